@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs the Debian 12 packages needed to build, run and test Verbarium 3.
+# Only what is missing is installed; apt-get runs through sudo when not root.
+set -e
+PACKAGES="cmake ninja-build g++ pkg-config python3
+qtbase5-dev qtmultimedia5-dev libqt5webkit5-dev qttranslations5-l10n
+libqt5multimedia5-plugins gstreamer1.0-plugins-good
+xvfb xauth
+libsword-utils sword-text-kjv sword-text-web sword-text-sparv
+sword-comm-scofield sword-dict-strongs-hebrew sword-dict-strongs-greek"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "Installing:$missing"
+$SUDO apt-get update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing

@@ -1,0 +1,16 @@
+#include "app/ui/boites.h"
+
+#include "app/messages.h"
+
+#include <QMessageBox>
+
+void InstallerBoitesMessages()
+{
+    outils::InstallerGestionnaireMessage([](const QString& texte) {
+        QMessageBox::information(nullptr, QStringLiteral("Message"), texte);
+    });
+    outils::InstallerGestionnaireQuestion([](const QString& texte) {
+        return QMessageBox::question(nullptr, QStringLiteral("Question"), texte,
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    });
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Developer driver. Each file of this folder registers its subcommands with
+// a static VmdevCommande object:
+//
+//     static VmdevCommande cmd("books", "vmdev books", &commandeBooks);
+//
+// A command gets its arguments (after its name) and returns the exit code:
+// 0 success, 1 refused input (the program's message on stderr), 2 usage.
+// Output is UTF-8, one record a line, tab-separated; use vmdev::out().
+
+#include <QStringList>
+#include <QTextStream>
+
+using VmdevFonction = int (*)(const QStringList& arguments);
+
+struct VmdevCommande {
+    VmdevCommande(const char* nom, const char* usage, VmdevFonction fonction);
+};
+
+namespace vmdev {
+QTextStream& out();   // standard output, UTF-8
+QTextStream& err();   // standard error, UTF-8
+int usage(const char* nom);  // prints the usage line of a command, returns 2
+}
