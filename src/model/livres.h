@@ -1,0 +1,38 @@
+#pragma once
+// The fixed model of the 74 books: numbers, codes, French names, accepted
+// designations, versification and the global chapter number.
+// Pure data with lookups: no state, no files, no messages.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace data {
+
+constexpr int NombreLivres = 74;
+constexpr int NombreChapitresBible = 1334;
+
+// Chapter count of a book; 0 outside 1..74.
+int NombreChapitres(int livre);
+// Verse count of a chapter; 1 for any pair outside the tables.
+int NombreVersets(int livre, int chapitre);
+// The 74 French names in book order (element i is book i+1).
+QStringList ListeLivresBibliques();
+// French name of a book (at most 22 bytes of UTF-8); empty outside 1..74.
+QString NomLivre(int livre);
+// Book code ("GEN", "1SA", ...); empty outside 1..74.
+QString AbbreviationLivre(int livre);
+// Book of the accepted designation equal to the whole text; 0 if none.
+// Exact comparison: no case or accent folding, no trimming.
+int NumeroLivre(const QString& texte);
+int NumeroLivre(const QByteArray& texteUtf8);
+// Global chapter number 1..1334; 0 for a book outside 1..74.
+int NumeroChapitre(int livre, int chapitre);
+// Inverse of NumeroChapitre (see the book model for the values outside).
+void NumerosLivreChapitre(int n, int& livre, int& chapitre);
+// Chapter file name: book code, "/", chapter on three digits, ".html"
+// ("GEN/001.html"); names a chapter's entry in a container and its notes
+// and marks files.
+QString NomFichierChapitre(int livre, int chapitre);
+
+} // namespace data
