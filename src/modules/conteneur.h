@@ -1,0 +1,46 @@
+#pragma once
+// Module containers: one file per module holding the raw bytes of every
+// source file, a table of contents, the word index of a Bible and a trailer
+// with the addresses of the other sections. Readers never trust a number
+// read from a container: a damaged or truncated container gives no text
+// (a null QByteArray), never a crash and never bytes beyond the entry.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+namespace data {
+
+// Module types of a container's root tag.
+enum TypeModule { ModuleBible = 1, ModuleCommentaire = 2, ModuleDictionnaire = 3, ModuleLivre = 4 };
+
+// Finds the table of contents through the trailer (last 512 bytes).
+// adresse and taille are both 0 when there is none.
+void AdresseTOC(QIODevice& conteneur, qint64& adresse, qint64& taille);
+// Address of the entry called `nom` (at most 511 bytes compared); 0 if absent.
+qint64 AdresseFichier(QIODevice& conteneur, const QByteArray& nom, qint64 adresseToc, qint64 tailleToc);
+// The entry at `adresse`; null when it cannot be read.
+QByteArray LireFichier(QIODevice& conteneur, qint64 adresse);
+// Opens the container, reads the named entry, closes it; null on failure.
+QByteArray LireFichier(const QString& conteneur, const QByteArray& nom);
+// Page `page` of library book `livre` ("index.html" for page 0).
+QByteArray LireChapitreLivre(int livre, int page);
+// Entry names of a dictionary whose second byte is '/', in table order.
+QStringList NomsFichiersDictionnaire(int dictionnaire);
+// The n-th (from 1) of those names, or the last name of the table.
+QByteArray NomSousFichierDictionnaire(int dictionnaire, int n);
+// Writes `octets` to resDir + "/" + nom, replacing it; false on failure.
+bool EcrireFichier(const QString& nom, const QByteArray& octets);
+
+} // namespace data
+
+namespace outils {
+
+// Reads a whole file; false (and `contenu` untouched) when it cannot.
+bool LireFichier(const QString& chemin, QByteArray& contenu);
+// Folder part of a path ("/a/b/index.html" -> "/a/b"); '\\' also separates.
+QString NomDossier(const QString& chemin);
+
+} // namespace outils
