@@ -26,6 +26,7 @@ QString AbbreviationLivre(int livre);
 // Exact comparison: no case or accent folding, no trimming.
 int NumeroLivre(const QString& texte);
 int NumeroLivre(const QByteArray& texteUtf8);
+int NumeroLivre(const char* texteUtf8);  // spares callers an ambiguous literal
 // Global chapter number 1..1334; 0 for a book outside 1..74.
 int NumeroChapitre(int livre, int chapitre);
 // Inverse of NumeroChapitre (see the book model for the values outside).

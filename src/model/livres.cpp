@@ -1,0 +1,146 @@
+#include "model/livres.h"
+
+#include "model/livres_tables.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace data {
+
+namespace {
+
+// The verse lists of the book table, read once into numbers, with the
+// global number of each book's first chapter.
+struct Versification {
+    std::array<std::vector<int>, NombreLivres + 1> versets;  // [book][chapter - 1]
+    std::array<int, NombreLivres + 2> decalage{};            // chapters before the book
+};
+
+const Versification& versification()
+{
+    static const Versification v = [] {
+        Versification r;
+        int total = 0;
+        for (int livre = 1; livre <= NombreLivres; ++livre) {
+            r.decalage[livre] = total;
+            const char* p = tables::livres[livre - 1].versets;
+            char* fin = nullptr;
+            for (long n = std::strtol(p, &fin, 10); fin != p; n = std::strtol(p, &fin, 10)) {
+                r.versets[livre].push_back(static_cast<int>(n));
+                p = fin;
+            }
+            total += static_cast<int>(r.versets[livre].size());
+        }
+        r.decalage[NombreLivres + 1] = total;
+        return r;
+    }();
+    return v;
+}
+
+bool livreValide(int livre)
+{
+    return livre >= 1 && livre <= NombreLivres;
+}
+
+} // namespace
+
+int NombreChapitres(int livre)
+{
+    if (!livreValide(livre))
+        return 0;
+    return static_cast<int>(versification().versets[livre].size());
+}
+
+int NombreVersets(int livre, int chapitre)
+{
+    if (chapitre < 1 || chapitre > NombreChapitres(livre))
+        return 1;
+    return versification().versets[livre][chapitre - 1];
+}
+
+QStringList ListeLivresBibliques()
+{
+    QStringList liste;
+    liste.reserve(NombreLivres);
+    for (int livre = 1; livre <= NombreLivres; ++livre)
+        liste << NomLivre(livre);
+    return liste;
+}
+
+QString NomLivre(int livre)
+{
+    if (!livreValide(livre))
+        return QString();
+    return QString::fromUtf8(tables::livres[livre - 1].nom);
+}
+
+QString AbbreviationLivre(int livre)
+{
+    if (!livreValide(livre))
+        return QString();
+    return QString::fromLatin1(tables::livres[livre - 1].code);
+}
+
+int NumeroLivre(const char* texteUtf8)
+{
+    if (!texteUtf8)
+        return 0;
+    for (const auto& ligne : tables::designations)
+        for (const char* nom : ligne.noms) {
+            if (!nom)
+                break;
+            if (std::strcmp(nom, texteUtf8) == 0)
+                return ligne.livre;
+        }
+    return 0;
+}
+
+int NumeroLivre(const QByteArray& texteUtf8)
+{
+    // A designation never holds a NUL, so text with one matches nothing.
+    if (texteUtf8.contains('\0'))
+        return 0;
+    return NumeroLivre(texteUtf8.constData());
+}
+
+int NumeroLivre(const QString& texte)
+{
+    return NumeroLivre(texte.toUtf8());
+}
+
+int NumeroChapitre(int livre, int chapitre)
+{
+    if (!livreValide(livre))
+        return 0;
+    return versification().decalage[livre] + chapitre;
+}
+
+void NumerosLivreChapitre(int n, int& livre, int& chapitre)
+{
+    // No lower bound: every n up to 50 falls in Genesis unchanged, so a
+    // slider at 0 still names a book.
+    const auto& v = versification();
+    for (int b = 1; b <= NombreLivres; ++b) {
+        if (v.decalage[b + 1] >= n) {
+            livre = b;
+            chapitre = n - v.decalage[b];
+            return;
+        }
+    }
+    livre = 1;
+    chapitre = 1;
+}
+
+QString NomFichierChapitre(int livre, int chapitre)
+{
+    const QString code = AbbreviationLivre(livre);
+    if (chapitre <= 9)
+        return QStringLiteral("%1/00%2.html").arg(code).arg(chapitre);
+    if (chapitre <= 99)
+        return QStringLiteral("%1/0%2.html").arg(code).arg(chapitre);
+    return QStringLiteral("%1/%2.html").arg(code).arg(chapitre);
+}
+
+} // namespace data
