@@ -1,22 +1,13 @@
 // Endings of the conjugation models of the verbs in -ir, -ïr and -oir.
 #include "conjugation/conjugaison.h"
 #include "conjugation/modeles_ir.h"
+#include "famille_ir.h"
 
 #include <QMap>
 #include <QSet>
 #include <QtTest>
 
 namespace {
-
-// Model and radical through the classification of the verb's family.
-int Classer(const QString& verbe, QString& radical)
-{
-    if (verbe.endsWith(QLatin1String("oir")) && verbe.size() >= 4)
-        return NumeroVerbeOir(verbe, radical);
-    if (verbe.endsWith(QString::fromUtf8("ïr")))
-        return NumeroVerbeItr(verbe, radical);
-    return NumeroVerbeIr(verbe, radical);
-}
 
 FormesVerbe Remplies(const QString& texte)
 {
@@ -258,7 +249,7 @@ void TestModelesIr::formesDesVerbes()
 
     QString radical;
     FormesVerbe formes;
-    QVERIFY(ConjugaisonModeleIr(Classer(verbe, radical), formes));
+    QVERIFY(ConjugaisonModeleIr(ClasserVerbeIr(verbe, radical), formes));
     QVERIFY(!formes[slot].isEmpty());
     QCOMPARE(radical + formes[slot], forme);
 }
@@ -300,7 +291,7 @@ void TestModelesIr::verbesDefectifs()
 
     QString radical;
     FormesVerbe terminaisons;
-    QVERIFY(ConjugaisonModeleIr(Classer(verbe, radical), terminaisons));
+    QVERIFY(ConjugaisonModeleIr(ClasserVerbeIr(verbe, radical), terminaisons));
     QStringList obtenues;
     for (const QString& terminaison : terminaisons)
         if (!terminaison.isEmpty())

@@ -2,6 +2,7 @@
 #include "conjugation/conjugaison.h"
 #include "conjugation/modeles_ir.h"
 #include "conjugation/regles_ir.h"
+#include "famille_ir.h"
 
 #include <QSet>
 #include <QtTest>
@@ -15,12 +16,8 @@ class TestVerbesIr : public QObject
 {
     Q_OBJECT
 private slots:
-    void verbesEnIr_data();
-    void verbesEnIr();
-    void verbesEnItr_data();
-    void verbesEnItr();
-    void verbesEnOir_data();
-    void verbesEnOir();
+    void classification_data();
+    void classification();
     void oirInconnuLaisseLeRadical_data();
     void oirInconnuLaisseLeRadical();
     void chaqueVerbeDesListesRetrouveSonInfinitif_data();
@@ -28,13 +25,13 @@ private slots:
     void listesCompletes();
 };
 
-void TestVerbesIr::verbesEnIr_data()
+void TestVerbesIr::classification_data()
 {
     QTest::addColumn<QString>("verbe");
     QTest::addColumn<int>("modele");
     QTest::addColumn<QString>("radical");
 
-    // One verb of each rule, in rule order.
+    // Verbs in -ir: one verb of each rule, in rule order.
     QTest::newRow("cueillir") << "cueillir" << 49 << "cueill";
     QTest::newRow("débouillir") << "débouillir" << 52 << "débou";
     QTest::newRow("bouillir") << "bouillir" << 52 << "bou";
@@ -70,55 +67,20 @@ void TestVerbesIr::verbesEnIr_data()
     QTest::newRow("vetir without circumflex") << "vetir" << 42 << "vet";
     QTest::newRow("vêtir with a combining circumflex")
         << QString::fromUtf8("ve\xCC\x82tir") << 42 << QString::fromUtf8("ve\xCC\x82t");
-    QTest::newRow("capital letter") << "Venir" << 42 << "Ven";
+    QTest::newRow("Venir, capital letter") << "Venir" << 42 << "Ven";
     QTest::newRow("with its pronoun") << "s'enfuir" << 42 << "s'enfu";
     QTest::newRow("oir, three letters") << "oir" << 42 << "o";
     QTest::newRow("fir") << "fir" << 42 << "f";
     QTest::newRow("ouir without diaeresis") << "ouir" << 42 << "ou";
-}
 
-void TestVerbesIr::verbesEnIr()
-{
-    QFETCH(QString, verbe);
-    QFETCH(int, modele);
-    QFETCH(QString, radical);
-
-    QString obtenu = avant;
-    QCOMPARE(NumeroVerbeIr(verbe, obtenu), modele);
-    QCOMPARE(obtenu, radical);
-}
-
-void TestVerbesIr::verbesEnItr_data()
-{
-    QTest::addColumn<QString>("verbe");
-    QTest::addColumn<int>("modele");
-    QTest::addColumn<QString>("radical");
-
+    // Verbs in -ïr: all but ouïr are conjugated like haïr.
     QTest::newRow("ouïr") << "ouïr" << 60 << "o";
     QTest::newRow("haïr") << "haïr" << 59 << "ha";
     QTest::newRow("aïr") << "aïr" << 59 << "a";
     QTest::newRow("réouïr, longer than ouïr") << "réouïr" << 59 << "réou";
-    QTest::newRow("capital letter") << "Ouïr" << 59 << "Ou";
-}
+    QTest::newRow("Ouïr, capital letter") << "Ouïr" << 59 << "Ou";
 
-void TestVerbesIr::verbesEnItr()
-{
-    QFETCH(QString, verbe);
-    QFETCH(int, modele);
-    QFETCH(QString, radical);
-
-    QString obtenu = avant;
-    QCOMPARE(NumeroVerbeItr(verbe, obtenu), modele);
-    QCOMPARE(obtenu, radical);
-}
-
-void TestVerbesIr::verbesEnOir_data()
-{
-    QTest::addColumn<QString>("verbe");
-    QTest::addColumn<int>("modele");
-    QTest::addColumn<QString>("radical");
-
-    // One verb of each rule, in rule order.
+    // Verbs in -oir: one verb of each rule, in rule order.
     QTest::newRow("prévaloir") << "prévaloir" << 73 << "préva";
     QTest::newRow("dépourvoir") << "dépourvoir" << 64 << "dépourv";
     QTest::newRow("pourvoir") << "pourvoir" << 64 << "pourv";
@@ -147,14 +109,15 @@ void TestVerbesIr::verbesEnOir_data()
     QTest::newRow("voir, four letters") << "voir" << 62 << "v";
 }
 
-void TestVerbesIr::verbesEnOir()
+// Every call writes the radical, whatever it held before.
+void TestVerbesIr::classification()
 {
     QFETCH(QString, verbe);
     QFETCH(int, modele);
     QFETCH(QString, radical);
 
     QString obtenu = avant;
-    QCOMPARE(NumeroVerbeOir(verbe, obtenu), modele);
+    QCOMPARE(ClasserVerbeIr(verbe, obtenu), modele);
     QCOMPARE(obtenu, radical);
 }
 
@@ -167,7 +130,8 @@ void TestVerbesIr::oirInconnuLaisseLeRadical_data()
     QTest::newRow("chaloir") << "chaloir";
     QTest::newRow("douloir") << "douloir";
     QTest::newRow("revouloir") << "revouloir";
-    // Passes the letters of rules 13 and 21, then of rules 2 and 21.
+    // Fit the letters of the -cevoir and -voir rules, of the -pourvoir and
+    // -voir rules, but stand in none of their lists.
     QTest::newRow("entrapercevoir") << "entrapercevoir";
     QTest::newRow("entrepourvoir") << "entrepourvoir";
     QTest::newRow("assoir") << "assoir";
@@ -211,10 +175,7 @@ void TestVerbesIr::chaqueVerbeDesListesRetrouveSonInfinitif()
     QFETCH(int, modele);
 
     QString radical = avant;
-    const int trouve = verbe.endsWith(QLatin1String("oir")) ? NumeroVerbeOir(verbe, radical)
-                       : verbe.endsWith(QString::fromUtf8("ïr")) ? NumeroVerbeItr(verbe, radical)
-                                                                 : NumeroVerbeIr(verbe, radical);
-    QCOMPARE(trouve, modele);
+    QCOMPARE(ClasserVerbeIr(verbe, radical), modele);
     FormesVerbe formes;
     QVERIFY(ConjugaisonModeleIr(modele, formes));
     QCOMPARE(radical + formes[0], verbe);
