@@ -51,6 +51,9 @@ private slots:
     void numeroHorsFamille_data();
     void numeroHorsFamille();
     void fonctionsDesModeles();
+    void parLeDispatcher_data();
+    void parLeDispatcher();
+    void inconnuParLeDispatcher();
 };
 
 void TestVerbesRe::regles_data()
@@ -192,6 +195,11 @@ void TestVerbesRe::infinitifsNommes()
         QString radical;
         QCOMPARE(NumeroVerbeRe(verbe, radical), modele);
         QCOMPARE(radical + remplies(modele)[0], verbe);
+
+        // The dispatcher hands the verb over and its answer back unchanged.
+        QString radicalDispatche;
+        QCOMPARE(NumeroVerbe(verbe, radicalDispatche), modele);
+        QCOMPARE(radicalDispatche, radical);
     }
     for (int m = PremierModeleRe; m <= DernierModeleRe; ++m)
         QVERIFY2(modeles.contains(m), qPrintable(QString::number(m) + " is reached by no verb"));
@@ -493,6 +501,64 @@ void TestVerbesRe::fonctionsDesModeles()
         ++m;
     }
     QCOMPARE(m, DernierModeleRe + 1);
+}
+
+void TestVerbesRe::parLeDispatcher_data()
+{
+    QTest::addColumn<QString>("verbe");
+    QTest::addColumn<int>("modele");
+    QTest::addColumn<QString>("radical");
+    // Slots 0, 1, 2, 6 and 8, as the search builds its words: an empty word
+    // for a form the verb lacks, never the bare radical.
+    QTest::addColumn<QStringList>("quelquesFormes");
+
+    QTest::newRow("être") << u("être") << 82 << ""
+        << QStringList{u("être"), u("étant"), u("été"), "suis", "est"};
+    QTest::newRow("prendre") << u("prendre") << 85 << "pr"
+        << QStringList{"prendre", "prenant", "pris", "prends", "prend"};
+    QTest::newRow("mettre") << u("mettre") << 87 << "m"
+        << QStringList{"mettre", "mettant", "mis", "mets", "met"};
+    QTest::newRow("faire") << u("faire") << 91 << "f"
+        << QStringList{"faire", "faisant", "fait", "fais", "fait"};
+    QTest::newRow("dire") << u("dire") << 113 << "d"
+        << QStringList{"dire", "disant", "dit", "dis", "dit"};
+    QTest::newRow("croire") << u("croire") << 100 << "cr"
+        << QStringList{"croire", "croyant", "cru", "crois", "croit"};
+    QTest::newRow("mécroire") << u("mécroire") << 100 << u("mécr")
+        << QStringList{u("mécroire"), u("mécroyant"), u("mécru"), u("mécrois"), u("mécroit")};
+    QTest::newRow("sourdre") << u("sourdre") << 125 << "sour"
+        << QStringList{"sourdre", "", "", "", "sourd"};
+    QTest::newRow("bruire") << u("bruire") << 124 << "br"
+        << QStringList{"bruire", "bruissant", "", "", "bruit"};
+}
+
+void TestVerbesRe::parLeDispatcher()
+{
+    QFETCH(QString, verbe);
+    QFETCH(int, modele);
+    QFETCH(QString, radical);
+    QFETCH(QStringList, quelquesFormes);
+
+    QString obtenu;
+    QCOMPARE(NumeroVerbe(verbe, obtenu), modele);
+    QCOMPARE(obtenu, radical);
+
+    FormesVerbe formes;
+    formes.fill(QStringLiteral("reste"));
+    ConjuguaisonsVerbe(modele, formes);
+    const int numeros[] = {0, 1, 2, 6, 8};
+    for (int i = 0; i < 5; ++i) {
+        const QString& terminaison = formes[numeros[i]];
+        QCOMPARE(terminaison.isEmpty() ? QString() : obtenu + terminaison, quelquesFormes.at(i));
+    }
+}
+
+void TestVerbesRe::inconnuParLeDispatcher()
+{
+    // Unlike an unknown -oir word, an unknown -re word empties the radical.
+    QString radical = QStringLiteral("avant");
+    QCOMPARE(NumeroVerbe(u("cendre"), radical), 0);
+    QVERIFY(radical.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestVerbesRe)
