@@ -1,7 +1,6 @@
 // Endings of the conjugation models of the verbs in -ir, -ïr and -oir.
 #include "conjugation/conjugaison.h"
 #include "conjugation/modeles_ir.h"
-#include "famille_ir.h"
 
 #include <QMap>
 #include <QSet>
@@ -247,9 +246,12 @@ void TestModelesIr::formesDesVerbes()
     QFETCH(int, slot);
     QFETCH(QString, forme);
 
+    // The search's road: model and radical, then the endings of the model.
     QString radical;
+    const int modele = NumeroVerbe(verbe, radical);
+    QVERIFY(modele > 0);
     FormesVerbe formes;
-    QVERIFY(ConjugaisonModeleIr(ClasserVerbeIr(verbe, radical), formes));
+    ConjuguaisonsVerbe(modele, formes);
     QVERIFY(!formes[slot].isEmpty());
     QCOMPARE(radical + formes[slot], forme);
 }
@@ -290,8 +292,10 @@ void TestModelesIr::verbesDefectifs()
     QFETCH(QStringList, formes);
 
     QString radical;
+    const int modele = NumeroVerbe(verbe, radical);
+    QVERIFY(modele > 0);
     FormesVerbe terminaisons;
-    QVERIFY(ConjugaisonModeleIr(ClasserVerbeIr(verbe, radical), terminaisons));
+    ConjuguaisonsVerbe(modele, terminaisons);
     QStringList obtenues;
     for (const QString& terminaison : terminaisons)
         if (!terminaison.isEmpty())

@@ -1,8 +1,8 @@
-// Choice of the model and radical of the verbs in -ir, -ïr and -oir.
+// Choice of the model and radical of the verbs in -ir, -ïr and -oir, through
+// the dispatch by ending that the searches call.
 #include "conjugation/conjugaison.h"
 #include "conjugation/modeles_ir.h"
 #include "conjugation/regles_ir.h"
-#include "famille_ir.h"
 
 #include <QSet>
 #include <QtTest>
@@ -117,7 +117,7 @@ void TestVerbesIr::classification()
     QFETCH(QString, radical);
 
     QString obtenu = avant;
-    QCOMPARE(ClasserVerbeIr(verbe, obtenu), modele);
+    QCOMPARE(NumeroVerbe(verbe, obtenu), modele);
     QCOMPARE(obtenu, radical);
 }
 
@@ -151,7 +151,7 @@ void TestVerbesIr::oirInconnuLaisseLeRadical()
     QFETCH(QString, verbe);
 
     QString radical = avant;
-    QCOMPARE(NumeroVerbeOir(verbe, radical), 0);
+    QCOMPARE(NumeroVerbe(verbe, radical), 0);
     QCOMPARE(radical, avant);
 }
 
@@ -175,7 +175,7 @@ void TestVerbesIr::chaqueVerbeDesListesRetrouveSonInfinitif()
     QFETCH(int, modele);
 
     QString radical = avant;
-    QCOMPARE(ClasserVerbeIr(verbe, radical), modele);
+    QCOMPARE(NumeroVerbe(verbe, radical), modele);
     FormesVerbe formes;
     QVERIFY(ConjugaisonModeleIr(modele, formes));
     QCOMPARE(radical + formes[0], verbe);
