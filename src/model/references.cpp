@@ -1,0 +1,276 @@
+#include "model/references.h"
+
+#include "app/messages.h"
+#include "model/livres.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <climits>
+
+namespace data {
+
+namespace {
+
+// Reads a number the way the C library's atoi does (blanks, sign, digits,
+// stop at anything else), but stops at the bounds of int instead of
+// overflowing, so that a huge chapter number is refused like any other.
+int lireNombre(const QByteArray& texte)
+{
+    int i = 0;
+    const int n = texte.size();
+    while (i < n && (texte[i] == ' ' || (texte[i] >= '\t' && texte[i] <= '\r')))
+        ++i;
+    bool negatif = false;
+    if (i < n && (texte[i] == '+' || texte[i] == '-')) {
+        negatif = texte[i] == '-';
+        ++i;
+    }
+    long long valeur = 0;
+    for (; i < n && texte[i] >= '0' && texte[i] <= '9'; ++i) {
+        valeur = valeur * 10 + (texte[i] - '0');
+        if (valeur > static_cast<long long>(INT_MAX) + 1)
+            valeur = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negatif)
+        valeur = -valeur;
+    if (valeur > INT_MAX)
+        return INT_MAX;
+    if (valeur < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(valeur);
+}
+
+// Shows the refusal and gives the result of the failed check.
+bool refuser(const char* texte)
+{
+    outils::Message(QString::fromUtf8(texte));
+    return false;
+}
+
+bool refuser(const char* prefixe, int limite)
+{
+    outils::Message(QString::fromUtf8(prefixe) + QString::number(limite) + QStringLiteral(" !"));
+    return false;
+}
+
+const char* const LivreIncorrect = "NOM DE LIVRE INCORRECT !";
+const char* const SyntaxeIncorrecte = "SYNTAXE INCORRECTE !";
+const char* const ChapitreHorsLimite = "NUMÉRO DE CHAPITRE HORS LIMITE !";
+const char* const ChapitreExcede = "NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER ";
+const char* const VersetHorsLimite = "NUMÉRO DE VERSET HORS LIMITE !";
+const char* const VersetExcede = "NUMÉRO DE VERSET HORS LIMITE !<br>NE PEUT EXCÉDER ";
+const char* const PremierChapitre = "PREMIER NUMÉRO DE CHAPITRE HORS LIMITE !";
+const char* const PremierChapitreExcede = "PREMIER NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER ";
+const char* const DeuxiemeChapitre = "DEUXIÈME NUMÉRO DE CHAPITRE HORS LIMITE !";
+const char* const DeuxiemeChapitreExcede = "DEUXIÈME NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER ";
+// The chapter-range text has always lacked the accent of the passage text;
+// both are kept as the user has seen them.
+const char* const ChapitresInverses = "PREMIER NUMÉRO DE CHAPITRE SUPERIEUR AU DEUXIÈME !";
+const char* const PassageInverse = "PREMIER NUMÉRO DE CHAPITRE SUPÉRIEUR AU DEUXIÈME !";
+const char* const PremierVerset = "PREMIER NUMÉRO DE VERSET HORS LIMITE !";
+const char* const PremierVersetExcede = "PREMIER NUMÉRO DE VERSET HORS LIMITE !<br>NE PEUT EXCÉDER ";
+const char* const DeuxiemeVerset = "DEUXIÈME NUMÉRO DE VERSET HORS LIMITE !";
+const char* const DeuxiemeVersetExcede = "DEUXIÈME NUMÉRO DE VERSET HORS LIMITE !<br>NE PEUT EXCÉDER ";
+const char* const VersetsInverses = "PREMIER NUMÉRO DE VERSET SUPÉRIEUR AU DEUXIÈME !";
+
+bool validerChapitre(int livre, const PartieReference& p)
+{
+    const int n = NombreChapitres(livre);
+    const int c = p.nombres[0];
+    if (c < 1 || c > n)
+        return refuser(ChapitreExcede, n);
+    return true;
+}
+
+bool validerChapitres(int livre, const PartieReference& p)
+{
+    const int n = NombreChapitres(livre);
+    const int c1 = p.nombres[0], c2 = p.nombres[1];
+    if (c1 < 1)
+        return refuser(PremierChapitre);
+    if (p.secondDonne && c2 < 1)
+        return refuser(DeuxiemeChapitre);
+    if (c1 > n)
+        return refuser(PremierChapitreExcede, n);
+    if (c2 > n)
+        return refuser(DeuxiemeChapitreExcede, n);
+    if (p.secondDonne && c2 < c1)
+        return refuser(ChapitresInverses);
+    return true;
+}
+
+bool validerVerset(int livre, const PartieReference& p)
+{
+    const int n = NombreChapitres(livre);
+    const int c = p.nombres[0], v = p.nombres[1];
+    if (c < 1)
+        return refuser(ChapitreHorsLimite);
+    if (c > n)
+        return refuser(ChapitreExcede, n);
+    const int m = NombreVersets(livre, c);
+    if (v < 1)
+        return refuser(VersetHorsLimite);
+    if (v > m)
+        return refuser(VersetExcede, m);
+    return true;
+}
+
+bool validerVersets(int livre, const PartieReference& p)
+{
+    const int n = NombreChapitres(livre);
+    const int c = p.nombres[0], v1 = p.nombres[1], v2 = p.nombres[2];
+    if (c < 1)
+        return refuser(PremierChapitre);
+    if (c > n)
+        return refuser(PremierChapitreExcede, n);
+    const int m = NombreVersets(livre, c);
+    if (v1 < 1)
+        return refuser(PremierVerset);
+    if (v1 > m)
+        return refuser(PremierVersetExcede, m);
+    if (p.secondDonne && v2 < 1)
+        return refuser(DeuxiemeVerset);
+    if (v2 > m)
+        return refuser(DeuxiemeVersetExcede, m);
+    if (p.secondDonne && v2 < v1)
+        return refuser(VersetsInverses);
+    return true;
+}
+
+// Both chapters are checked before the verses, and the verses before the
+// order of the chapters; the two verses are not compared with each other.
+bool validerPassage(int livre, const PartieReference& p)
+{
+    const int n = NombreChapitres(livre);
+    const int c1 = p.nombres[0], v1 = p.nombres[1], c2 = p.nombres[2], v2 = p.nombres[3];
+    if (c1 < 1)
+        return refuser(PremierChapitre);
+    if (c1 > n)
+        return refuser(PremierChapitreExcede, n);
+    if (c2 < 1)
+        return refuser(DeuxiemeChapitre);
+    if (c2 > n)
+        return refuser(DeuxiemeChapitreExcede, n);
+    if (v1 < 1)
+        return refuser(PremierVerset);
+    const int m1 = NombreVersets(livre, c1);
+    if (v1 > m1)
+        return refuser(PremierVersetExcede, m1);
+    if (v2 < 1)
+        return refuser(DeuxiemeVerset);
+    const int m2 = NombreVersets(livre, c2);
+    if (v2 > m2)
+        return refuser(DeuxiemeVersetExcede, m2);
+    if (c1 > c2)
+        return refuser(PassageInverse);
+    return true;
+}
+
+} // namespace
+
+PartieReference AnalyserPartieReference(const QByteArray& partie)
+{
+    PartieReference r;
+    if (partie.isEmpty()) {
+        r.forme = FormeReference::Livre;
+        return r;
+    }
+    QList<int> points, tirets;
+    for (int i = 0; i < partie.size(); ++i) {
+        if (partie[i] == '.')
+            points << i;
+        else if (partie[i] == '-')
+            tirets << i;
+    }
+    // The pieces between the separators, in their order.
+    QList<int> coupures = points + tirets;
+    std::sort(coupures.begin(), coupures.end());
+    QList<QByteArray> morceaux;
+    int debut = 0;
+    for (int c : coupures) {
+        morceaux << partie.mid(debut, c - debut);
+        debut = c + 1;
+    }
+    morceaux << partie.mid(debut);
+
+    const int nPoints = points.size(), nTirets = tirets.size();
+    if (nPoints == 0 && nTirets == 0)
+        r.forme = FormeReference::Chapitre;
+    else if (nPoints == 0 && nTirets == 1)
+        r.forme = FormeReference::Chapitres;
+    else if (nPoints == 1 && nTirets == 0)
+        r.forme = FormeReference::Verset;
+    else if (nPoints == 1 && nTirets == 1 && tirets[0] > points[0])
+        r.forme = FormeReference::Versets;
+    else if (nPoints == 2 && nTirets == 1 && points[0] < tirets[0] && tirets[0] < points[1])
+        r.forme = FormeReference::Passage;
+    else
+        return r;
+
+    r.compte = morceaux.size();
+    for (int i = 0; i < r.compte; ++i)
+        r.nombres[i] = lireNombre(morceaux[i]);
+    if (nTirets == 1)
+        r.secondDonne = tirets[0] + 1 < partie.size();
+    return r;
+}
+
+bool ValiditeReference(const QByteArray& reference)
+{
+    // A reference is a C string: nothing after a NUL belongs to it.
+    const QByteArray ref(reference.constData());
+    const QByteArray nomLivre = NomLivreReference(ref);
+    const int livre = NumeroLivre(nomLivre);
+    if (livre == 0)
+        return refuser(LivreIncorrect);
+    if (nomLivre.size() == ref.size())
+        return true;
+
+    const PartieReference p = AnalyserPartieReference(ref.mid(nomLivre.size()));
+    switch (p.forme) {
+    case FormeReference::Livre:
+        return true;
+    case FormeReference::Chapitre:
+        return validerChapitre(livre, p);
+    case FormeReference::Chapitres:
+        return validerChapitres(livre, p);
+    case FormeReference::Verset:
+        return validerVerset(livre, p);
+    case FormeReference::Versets:
+        return validerVersets(livre, p);
+    case FormeReference::Passage:
+        return validerPassage(livre, p);
+    case FormeReference::Incorrecte:
+        break;
+    }
+    return refuser(SyntaxeIncorrecte);
+}
+
+QByteArray LivreUnChapitre(int livre, const QByteArray& texte)
+{
+    if (NombreChapitres(livre) != 1 || texte.startsWith("1."))
+        return texte;
+    return (QByteArrayLiteral("1.") + texte).left(255);
+}
+
+QByteArray SupprimerVSlash(const QByteArray& texte)
+{
+    QByteArray sortie = texte;
+    sortie.replace("<v/>", "");
+    return sortie;
+}
+
+} // namespace data
+
+QByteArray NomLivreReference(const QByteArray& reference)
+{
+    if (reference.size() < 2)
+        return reference.left(1);
+    for (int i = 1; i < reference.size(); ++i) {
+        const char c = reference[i];
+        if ((c >= '0' && c <= '9') || c == ';')
+            return reference.left(i);
+    }
+    return reference;
+}
