@@ -1,0 +1,221 @@
+#include "modules/conteneur.h"
+#include "modules/conteneur_interne.h"
+
+#include "app/globals.h"
+#include "library/fichiers_livres.h"
+
+#include <QFile>
+#include <limits>
+
+namespace conteneur {
+
+int ChercherBalise(const QByteArray& octets, const char* motif, int debut)
+{
+    const int longueur = int(qstrlen(motif));
+    const int i = octets.indexOf(motif, qMax(debut, 0));
+    if (i < 0 || i + longueur >= octets.size())
+        return -1;
+    return i;
+}
+
+int FinValeur(const QByteArray& octets, int debut)
+{
+    const int i = octets.indexOf('<', debut);
+    return i < 0 ? octets.size() : i;
+}
+
+qint64 Nombre(const QByteArray& octets, int debut, int fin)
+{
+    fin = qMin(fin, octets.size());
+    int i = debut;
+    while (i < fin && (octets[i] == ' ' || octets[i] == '\t' || octets[i] == '\n' || octets[i] == '\r'))
+        ++i;
+    bool negatif = false;
+    if (i < fin && (octets[i] == '-' || octets[i] == '+')) {
+        negatif = octets[i] == '-';
+        ++i;
+    }
+    qint64 valeur = 0;
+    for (; i < fin && octets[i] >= '0' && octets[i] <= '9'; ++i) {
+        valeur = valeur * 10 + (octets[i] - '0');
+        if (valeur > std::numeric_limits<qint32>::max())
+            return -1;
+    }
+    return negatif ? -valeur : valeur;
+}
+
+QByteArray LireA(QIODevice& appareil, qint64 adresse, qint64 taille)
+{
+    const qint64 total = appareil.size();
+    if (adresse < 0 || taille <= 0 || adresse >= total)
+        return QByteArray();
+    taille = qMin(taille, total - adresse);
+    if (!appareil.seek(adresse))
+        return QByteArray();
+    return appareil.read(taille);
+}
+
+QByteArray LireTable(QIODevice& appareil)
+{
+    qint64 adresse = 0, taille = 0;
+    data::AdresseTOC(appareil, adresse, taille);
+    if (taille <= 0)
+        return QByteArray();
+    return LireA(appareil, adresse, taille);
+}
+
+} // namespace conteneur
+
+using namespace conteneur;
+
+namespace data {
+
+void AdresseTOC(QIODevice& appareil, qint64& adresse, qint64& taille)
+{
+    adresse = 0;
+    taille = 0;
+    const qint64 total = appareil.size();
+    const qint64 debut = qMax<qint64>(0, total - 512);
+    const QByteArray fenetre = LireA(appareil, debut, total - debut);
+
+    // The last <toc> of the window wins: in a small container the table of
+    // contents itself lies in the window before the trailer's line.
+    int p = 0;
+    for (;;) {
+        const int t = ChercherBalise(fenetre, "<toc>", p);
+        if (t < 0)
+            break;
+        int q = t + 5;
+        p = fenetre.size();
+        for (;;) {
+            const int a = ChercherBalise(fenetre, "<addr>", q);
+            const int s = ChercherBalise(fenetre, "<size>", q);
+            if (a < 0 && s < 0)
+                break;
+            if (a >= 0 && (s < 0 || a < s)) {
+                const int fin = FinValeur(fenetre, a + 6);
+                adresse = Nombre(fenetre, a + 6, fin);
+                q = fin;
+            } else {
+                const int fin = FinValeur(fenetre, s + 6);
+                taille = Nombre(fenetre, s + 6, fin);
+                p = fin;
+                break;
+            }
+        }
+    }
+    if (adresse < 0 || taille < 0) {
+        adresse = 0;
+        taille = 0;
+    }
+}
+
+qint64 AdresseFichier(QIODevice& appareil, const QByteArray& nom, qint64 adresseToc, qint64 tailleToc)
+{
+    if (adresseToc < 0 || tailleToc <= 0)
+        return 0;
+    const QByteArray table = LireA(appareil, adresseToc, tailleToc);
+    qint64 resultat = 0;
+    ParcourirTable(table, [&](const QByteArray& nomStocke, bool trouvee, qint64 adresse) {
+        if (nomStocke != nom)
+            return true;
+        resultat = trouvee && adresse > 0 ? adresse : 0;
+        return false;
+    });
+    return resultat;
+}
+
+QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
+{
+    if (adresse <= 0)
+        return QByteArray();
+    const QByteArray fenetre = LireA(appareil, adresse, 256);
+    const int s = ChercherBalise(fenetre, "<size>", 0);
+    if (s < 0)
+        return QByteArray();
+    const int finTaille = FinValeur(fenetre, s + 6);
+    const qint64 taille = Nombre(fenetre, s + 6, finTaille);
+    const int d = ChercherBalise(fenetre, "<data>", finTaille);
+    if (d < 0 || taille < 0)
+        return QByteArray();
+
+    // The size alone delimits the data; the closing tag that the writer puts
+    // right after it only confirms that the size is the one written, so a
+    // damaged size never hands out bytes of whatever follows the entry.
+    const qint64 debut = adresse + d + 6;
+    static const QByteArray fermeture("</data>");
+    if (debut + taille + fermeture.size() > appareil.size())
+        return QByteArray();
+    const QByteArray octets = LireA(appareil, debut, taille + fermeture.size());
+    if (octets.size() != taille + fermeture.size() || !octets.endsWith(fermeture))
+        return QByteArray();
+    if (taille == 0)
+        return QByteArray("");
+    return octets.left(int(taille));
+}
+
+QByteArray LireFichier(const QString& chemin, const QByteArray& nom)
+{
+    QFile fichier(chemin);
+    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly))
+        return QByteArray();
+    qint64 adresseToc = 0, tailleToc = 0;
+    AdresseTOC(fichier, adresseToc, tailleToc);
+    if (tailleToc == 0)
+        return QByteArray();
+    const qint64 adresse = AdresseFichier(fichier, nom, adresseToc, tailleToc);
+    if (adresse <= 0)
+        return QByteArray();
+    return LireFichier(fichier, adresse);
+}
+
+QByteArray LireChapitreLivre(int livre, int page)
+{
+    QByteArray nom;
+    if (page == 0)
+        nom = "index.html";
+    else if (page <= 9)
+        nom = "00" + QByteArray::number(page) + ".html";
+    else if (page <= 99)
+        nom = "0" + QByteArray::number(page) + ".html";
+    else
+        nom = QByteArray::number(page) + ".html";
+    return LireFichier(NomFichierBook(livre), nom);
+}
+
+bool EcrireFichier(const QString& nom, const QByteArray& octets)
+{
+    QFile fichier(resDir + "/" + nom);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool ecrit = fichier.write(octets) == octets.size();
+    fichier.close();
+    return ecrit && fichier.error() == QFileDevice::NoError;
+}
+
+} // namespace data
+
+namespace outils {
+
+bool LireFichier(const QString& chemin, QByteArray& contenu)
+{
+    QFile fichier(chemin);
+    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray octets = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError)
+        return false;
+    contenu = octets.isNull() ? QByteArray("") : octets;
+    return true;
+}
+
+QString NomDossier(const QString& chemin)
+{
+    for (int i = chemin.size() - 1; i >= 0; --i) {
+        if (chemin[i] == QLatin1Char('/') || chemin[i] == QLatin1Char('\\'))
+            return i == 0 ? QString() : chemin.left(i);
+    }
+    return QString();
+}
+
+} // namespace outils

@@ -1,0 +1,53 @@
+// The article names of a dictionary's container.
+
+#include "modules/conteneur.h"
+#include "modules/conteneur_interne.h"
+
+#include "model/catalogues.h"
+
+#include <QFile>
+
+namespace data {
+
+namespace {
+// The table of contents of a dictionary's container; null when it cannot be
+// read.
+QByteArray TableDictionnaire(int dictionnaire)
+{
+    const QString chemin = NomFichierDictionnaire(dictionnaire);
+    QFile fichier(chemin);
+    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return conteneur::LireTable(fichier);
+}
+
+// An article lies in a one-byte folder: "A/ABBA.html".
+bool EstArticle(const QByteArray& nom)
+{
+    return nom.size() >= 2 && nom[1] == '/';
+}
+}
+
+QStringList NomsFichiersDictionnaire(int dictionnaire)
+{
+    QStringList noms;
+    conteneur::ParcourirTable(TableDictionnaire(dictionnaire), [&](const QByteArray& nom, bool, qint64) {
+        if (EstArticle(nom))
+            noms.append(QString::fromUtf8(nom));
+        return true;
+    });
+    return noms;
+}
+
+QByteArray NomSousFichierDictionnaire(int dictionnaire, int n)
+{
+    QByteArray resultat("");
+    int compte = 0;
+    conteneur::ParcourirTable(TableDictionnaire(dictionnaire), [&](const QByteArray& nom, bool, qint64) {
+        resultat = nom;
+        return !(EstArticle(nom) && ++compte == n);
+    });
+    return resultat;
+}
+
+} // namespace data

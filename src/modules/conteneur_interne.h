@@ -1,0 +1,56 @@
+#pragma once
+// Byte scanning shared by the container readers and the unpacker. Everything
+// here works on bytes already read, never past the end of the array, and
+// treats every number found as untrusted.
+
+#include <QByteArray>
+#include <QIODevice>
+
+namespace conteneur {
+
+// Position of `motif` in `octets` from `debut`, counted only when the motif
+// and at least one byte after it lie in the array; -1 otherwise.
+int ChercherBalise(const QByteArray& octets, const char* motif, int debut);
+
+// The bytes after position `debut` up to the next '<' or the end.
+int FinValeur(const QByteArray& octets, int debut);
+
+// A container number: the leading decimal digits of the bytes from `debut`
+// to `fin` (leading blanks and a sign accepted). No digit gives 0; a value
+// that does not fit a signed 32-bit integer gives -1, which every reader
+// refuses as an address or a size.
+qint64 Nombre(const QByteArray& octets, int debut, int fin);
+
+// Reads at most `taille` bytes at `adresse`, never beyond the device's end
+// and never asking for more than the device holds.
+QByteArray LireA(QIODevice& appareil, qint64 adresse, qint64 taille);
+
+// Walks the `<name>` tags of a table of contents in order. For each name
+// (at most 511 bytes retained) calls `visiter(nom, trouvee, adresse)`:
+// `trouvee` tells whether an `<addr>` follows the name, `adresse` is its
+// value (-1 when it is not a usable number). The walk goes on after the name
+// while `visiter` returns true.
+template <typename Visiteur>
+void ParcourirTable(const QByteArray& table, Visiteur visiter)
+{
+    int p = 0;
+    for (;;) {
+        const int n = ChercherBalise(table, "<name>", p);
+        if (n < 0)
+            return;
+        const int debutNom = n + 6;
+        const int finNom = FinValeur(table, debutNom);
+        const QByteArray nom = table.mid(debutNom, qMin(finNom - debutNom, 511));
+        const int a = ChercherBalise(table, "<addr>", finNom);
+        const qint64 adresse = a < 0 ? -1 : Nombre(table, a + 6, FinValeur(table, a + 6));
+        if (!visiter(nom, a >= 0, adresse))
+            return;
+        p = finNom;
+    }
+}
+
+// Reads the table of contents of an open container; null when there is none
+// or it cannot be read.
+QByteArray LireTable(QIODevice& appareil);
+
+} // namespace conteneur

@@ -1,0 +1,36 @@
+#pragma once
+// Test helper: containers laid out by hand, line by line, so that the
+// readers are checked against the format itself rather than against our
+// own writer.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+namespace {
+
+using Entrees = QList<QPair<QByteArray, QByteArray>>;
+
+QByteArray Conteneur(const Entrees& entrees, const QByteArray& racine = "dictionary")
+{
+    QByteArray c = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + racine + ">\n<files>\n";
+    c += "<number>" + QByteArray::number(entrees.size()) + "</number>\n";
+    QList<int> adresses;
+    for (const auto& e : entrees) {
+        adresses.append(c.size());
+        c += "<file>\n<size>" + QByteArray::number(e.second.size()) + "</size>\n<data>" + e.second + "</data>\n</file>\n";
+    }
+    const int premiere = entrees.isEmpty() ? 0 : adresses.first();
+    const int fin = entrees.isEmpty() ? 0 : c.size();
+    c += "</files>\n<toc>\n";
+    const int toc = c.size();
+    for (int i = 0; i < entrees.size(); ++i)
+        c += "<input><name>" + entrees[i].first + "</name><addr>" + QByteArray::number(adresses[i]) + "</addr></input>\n";
+    const int tailleToc = c.size() - toc;
+    c += "</toc>\n<addresses>\n<files><addr>" + QByteArray::number(premiere) + "</addr><size>"
+        + QByteArray::number(fin - premiere) + "</size></files>\n<toc><addr>" + QByteArray::number(toc)
+        + "</addr><size>" + QByteArray::number(tailleToc) + "</size></toc>\n</addresses>\n</" + racine + ">";
+    return c;
+}
+
+} // namespace

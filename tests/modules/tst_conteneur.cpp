@@ -1,0 +1,234 @@
+#include "modules/conteneur.h"
+
+#include "app/globals.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "modules/conteneur_test.h"
+
+namespace {
+
+QByteArray Fixture(const QString& nom)
+{
+    QFile f(QStringLiteral(FIXTURES_DIR "/modules/") + nom);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+// Reads one entry of an in-memory container the way every reader does.
+QByteArray Lire(const QByteArray& octets, const QByteArray& nom)
+{
+    QBuffer tampon;
+    tampon.setData(octets);
+    tampon.open(QIODevice::ReadOnly);
+    qint64 adresse = 0, taille = 0;
+    data::AdresseTOC(tampon, adresse, taille);
+    if (taille == 0)
+        return QByteArray();
+    const qint64 a = data::AdresseFichier(tampon, nom, adresse, taille);
+    if (a <= 0)
+        return QByteArray();
+    return data::LireFichier(tampon, a);
+}
+
+} // namespace
+
+class TestConteneur : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exempleDictionnaire()
+    {
+        const QByteArray octets = Fixture("exemple_dictionnaire.xml");
+        QCOMPARE(octets.size(), 335);
+        QBuffer tampon;
+        tampon.setData(octets);
+        QVERIFY(tampon.open(QIODevice::ReadOnly));
+        qint64 adresse = 0, taille = 0;
+        data::AdresseTOC(tampon, adresse, taille);
+        // The table of contents itself lies in the window and is met first;
+        // the trailer's line comes later and wins.
+        QCOMPARE(adresse, qint64(147));
+        QCOMPARE(taille, qint64(54));
+        QCOMPARE(data::AdresseFichier(tampon, "index.html", adresse, taille), qint64(79));
+        QCOMPARE(data::LireFichier(tampon, 79), QByteArray("<p>Hi</p>"));
+        QCOMPARE(data::AdresseFichier(tampon, "index.htm", adresse, taille), qint64(0));
+    }
+
+    void exempleBible()
+    {
+        const QByteArray octets = Fixture("exemple_bible.xml");
+        QCOMPARE(octets.size(), 652);
+        QCOMPARE(Lire(octets, "GEN/001.html"), QByteArray("<v/><span class=\"vn\">1</span> Au commencement</p>"));
+    }
+
+    void lectureParChemin()
+    {
+        const QString chemin = QStringLiteral(FIXTURES_DIR "/modules/exemple_dictionnaire.xml");
+        QCOMPARE(data::LireFichier(chemin, "index.html"), QByteArray("<p>Hi</p>"));
+        QVERIFY(data::LireFichier(chemin, "absent.html").isNull());
+        QVERIFY(data::LireFichier(QStringLiteral("/nonexistent/x.xml"), "index.html").isNull());
+        QVERIFY(data::LireFichier(QString(), "index.html").isNull());
+    }
+
+    void entrees_data()
+    {
+        QTest::addColumn<QByteArray>("conteneur");
+        QTest::addColumn<QByteArray>("nom");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::addColumn<bool>("nul");
+
+        const QByteArray long512(512, 'n');
+        const Entrees entrees = {
+            {"a.html", "premier"},
+            {"vide.html", ""},
+            {"a.html", "second"},
+            {"brut.html", "x</data>\n</file>\n<size>3</size>\n<data>abc"},
+            {long512, "long"},
+            {"GEN/001.html", QByteArray("\0\1\2", 3)},
+        };
+        const QByteArray c = Conteneur(entrees);
+        QTest::newRow("first of two equal names") << c << QByteArray("a.html") << QByteArray("premier") << false;
+        QTest::newRow("entry of 0 bytes") << c << QByteArray("vide.html") << QByteArray("") << false;
+        QTest::newRow("closing tags inside the data") << c << QByteArray("brut.html") << entrees[3].second << false;
+        QTest::newRow("binary data") << c << QByteArray("GEN/001.html") << entrees[5].second << false;
+        QTest::newRow("long name by its first 511 bytes") << c << long512.left(511) << QByteArray("long") << false;
+        QTest::newRow("long name by its whole") << c << long512 << QByteArray() << true;
+        QTest::newRow("absent name") << c << QByteArray("b.html") << QByteArray() << true;
+        QTest::newRow("case matters") << c << QByteArray("A.html") << QByteArray() << true;
+        QTest::newRow("empty container") << Conteneur({}) << QByteArray("index.html") << QByteArray() << true;
+        QTest::newRow("not a container") << QByteArray("<p>Hi</p>") << QByteArray("index.html") << QByteArray() << true;
+        QTest::newRow("empty file") << QByteArray() << QByteArray("index.html") << QByteArray() << true;
+    }
+
+    void entrees()
+    {
+        QFETCH(QByteArray, conteneur);
+        QFETCH(QByteArray, nom);
+        QFETCH(QByteArray, attendu);
+        QFETCH(bool, nul);
+        const QByteArray lu = Lire(conteneur, nom);
+        QCOMPARE(lu.isNull(), nul);
+        QCOMPARE(lu, attendu);
+    }
+
+    void conteneurVide()
+    {
+        const QByteArray c = Conteneur({});
+        QVERIFY(c.contains("<number>0</number>\n"));
+        QVERIFY(c.contains("<files><addr>0</addr><size>0</size></files>\n"));
+        QBuffer tampon;
+        tampon.setData(c);
+        tampon.open(QIODevice::ReadOnly);
+        qint64 adresse = 0, taille = 0;
+        data::AdresseTOC(tampon, adresse, taille);
+        QVERIFY(adresse > 0);
+        QCOMPARE(taille, qint64(0));
+    }
+
+    // A large container whose trailer window no longer reaches the table
+    // of contents.
+    void grandConteneur()
+    {
+        Entrees entrees;
+        for (int i = 0; i < 50; ++i)
+            entrees.append(qMakePair("p" + QByteArray::number(i) + ".html", QByteArray(1000 + i, char('a' + i % 26))));
+        const QByteArray c = Conteneur(entrees);
+        for (const auto& e : entrees)
+            QCOMPARE(Lire(c, e.first), e.second);
+    }
+
+    void pagesDeLivre_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("entree");
+        QTest::newRow("0") << 0 << QByteArray("index.html");
+        QTest::newRow("7") << 7 << QByteArray("007.html");
+        QTest::newRow("10") << 10 << QByteArray("010.html");
+        QTest::newRow("99") << 99 << QByteArray("099.html");
+        QTest::newRow("100") << 100 << QByteArray("100.html");
+        QTest::newRow("1234") << 1234 << QByteArray("1234.html");
+    }
+
+    void pagesDeLivre()
+    {
+        QFETCH(int, page);
+        QFETCH(QByteArray, entree);
+        QTemporaryDir racine;
+        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+        QVERIFY(QDir().mkpath(racine.path() + "/Resources/livres"));
+        InitialiserDossiers(racine.path() + "/bin");
+        const Entrees entrees = {{"index.html", "0"}, {"007.html", "7"}, {"010.html", "10"},
+                                 {"099.html", "99"}, {"100.html", "100"}, {"1234.html", "1234"}};
+        QFile f(resDir + "/livres/RECH.xml");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Conteneur(entrees, "book"));
+        f.close();
+        for (const auto& e : entrees)
+            if (e.first == entree)
+                QCOMPARE(data::LireChapitreLivre(57, page), e.second);
+        QVERIFY(data::LireChapitreLivre(0, page).isNull());
+        QVERIFY(data::LireChapitreLivre(546, page).isNull());
+    }
+
+    void nomDossier_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("dossier");
+        QTest::newRow("slashes") << "/a/b/index.html" << "/a/b";
+        QTest::newRow("no separator") << "index.html" << "";
+        QTest::newRow("backslash") << "C:\\m\\src\\index.html" << "C:\\m\\src";
+        QTest::newRow("mixed, last wins") << "/a\\b/c" << "/a\\b";
+        QTest::newRow("only separator first") << "/index.html" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void nomDossier()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QString, dossier);
+        QCOMPARE(outils::NomDossier(chemin), dossier);
+    }
+
+    void lectureFichierEntier()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.path() + "/f.bin";
+        QByteArray contenu("inchangé");
+        QVERIFY(!outils::LireFichier(chemin, contenu));
+        QCOMPARE(contenu, QByteArray("inchangé"));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(outils::LireFichier(chemin, contenu));
+        QVERIFY(!contenu.isNull());
+        QVERIFY(contenu.isEmpty());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("a\0b", 3));
+        f.close();
+        QVERIFY(outils::LireFichier(chemin, contenu));
+        QCOMPARE(contenu, QByteArray("a\0b", 3));
+    }
+
+    void ecritureFichier()
+    {
+        QTemporaryDir racine;
+        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+        QVERIFY(QDir().mkpath(racine.path() + "/Resources"));
+        InitialiserDossiers(racine.path() + "/bin");
+        QVERIFY(data::EcrireFichier("1.html", "long contenu"));
+        QVERIFY(data::EcrireFichier("1.html", "court"));
+        QFile f(resDir + "/1.html");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("court"));
+        QVERIFY(!data::EcrireFichier("absent/1.html", "x"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConteneur)
+#include "tst_conteneur.moc"

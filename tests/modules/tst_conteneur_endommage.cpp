@@ -1,0 +1,172 @@
+// Damaged containers: cut short or with altered numbers, they must never
+// crash a reader nor hand out bytes that do not belong to one entry.
+
+#include "modules/conteneur.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "modules/conteneur_test.h"
+
+namespace {
+
+struct Echantillon {
+    QByteArray octets;
+    QList<QByteArray> donnees;   // the data of every entry, as written
+    QList<QByteArray> noms;
+    QList<QPair<int, int>> zonesDonnees;  // [start, end) of each entry's data
+};
+
+Echantillon Construire()
+{
+    Entrees entrees;
+    for (int i = 0; i < 40; ++i) {
+        QByteArray d;
+        for (int k = 0; k < 20 + i * 37; ++k)
+            d += char('A' + (i * 7 + k) % 26);
+        // Data that look like the container's own tags must not confuse it.
+        if (i % 5 == 0)
+            d += "</data>\n</file>\n<file>\n<size>12</size>\n<data>";
+        if (i % 7 == 0)
+            d.insert(d.size() / 2, "<toc><addr>1</addr><size>99999</size></toc>");
+        entrees.append(qMakePair("GEN/" + QByteArray::number(100 + i) + ".html", d));
+    }
+    entrees.append(qMakePair(QByteArray("vide.html"), QByteArray("")));
+    Echantillon e;
+    e.octets = Conteneur(entrees, "bible");
+    int p = 0;
+    for (const auto& en : entrees) {
+        e.noms.append(en.first);
+        e.donnees.append(en.second);
+        const int debut = e.octets.indexOf("<data>", p) + 6;
+        e.zonesDonnees.append({debut, debut + en.second.size()});
+        p = debut + en.second.size();
+    }
+    e.noms.append("");
+    e.noms.append("absent.html");
+    return e;
+}
+
+// A read is acceptable when it gives no text, or bytes that all lie inside
+// the data of a single entry.
+bool DansUneEntree(const QByteArray& lu, const QList<QByteArray>& donnees)
+{
+    if (lu.isNull())
+        return true;
+    for (const QByteArray& d : donnees)
+        if (d.contains(lu) || (lu.isEmpty() && d.isEmpty()))
+            return true;
+    return false;
+}
+
+QByteArray LireNom(QBuffer& tampon, const QByteArray& nom)
+{
+    qint64 adresse = 0, taille = 0;
+    data::AdresseTOC(tampon, adresse, taille);
+    if (taille == 0)
+        return QByteArray();
+    const qint64 a = data::AdresseFichier(tampon, nom, adresse, taille);
+    if (a <= 0)
+        return QByteArray();
+    return data::LireFichier(tampon, a);
+}
+
+// Every name, and every address as if a table had pointed there.
+bool ToutLire(const QByteArray& octets, const Echantillon& e, QString& erreur)
+{
+    QBuffer tampon;
+    tampon.setData(octets);
+    tampon.open(QIODevice::ReadOnly);
+    for (const QByteArray& nom : e.noms) {
+        const QByteArray lu = LireNom(tampon, nom);
+        if (!DansUneEntree(lu, e.donnees)) {
+            erreur = QString("name %1 gave %2 bytes").arg(QString::fromUtf8(nom)).arg(lu.size());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestConteneurEndommage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void intact()
+    {
+        const Echantillon e = Construire();
+        QBuffer tampon;
+        tampon.setData(e.octets);
+        tampon.open(QIODevice::ReadOnly);
+        for (int i = 0; i < e.donnees.size(); ++i)
+            QCOMPARE(LireNom(tampon, e.noms[i]), e.donnees[i]);
+    }
+
+    void tronque()
+    {
+        const Echantillon e = Construire();
+        QVERIFY(e.octets.size() > 30000);
+        QString erreur;
+        for (int longueur = 0; longueur < e.octets.size(); longueur += 997)
+            QVERIFY2(ToutLire(e.octets.left(longueur), e, erreur), qPrintable(QString::number(longueur) + ": " + erreur));
+        // The trailer and the end of the table of contents, byte by byte.
+        for (int longueur = e.octets.size() - 1; longueur > e.octets.size() - 4000; --longueur)
+            QVERIFY2(ToutLire(e.octets.left(longueur), e, erreur), qPrintable(QString::number(longueur) + ": " + erreur));
+    }
+
+    void nombresAlteres()
+    {
+        const Echantillon e = Construire();
+        // Every run of digits outside the entries' data, replaced by values
+        // around it, far above it, negative, empty and beyond 32 bits.
+        const QRegularExpression chiffres("[0-9]+");
+        auto it = chiffres.globalMatch(QString::fromLatin1(e.octets));
+        int alteres = 0;
+        QString erreur;
+        while (it.hasNext()) {
+            const auto m = it.next();
+            const int debut = m.capturedStart();
+            bool dansDonnees = false;
+            for (const auto& z : e.zonesDonnees)
+                dansDonnees = dansDonnees || (debut >= z.first && debut < z.second);
+            if (dansDonnees)
+                continue;
+            const qint64 valeur = m.captured().toLongLong();
+            const QList<QByteArray> remplacements = {
+                QByteArray::number(valeur + 1), QByteArray::number(valeur - 1), QByteArray::number(valeur * 10 + 7),
+                QByteArray::number(valeur + 300), "0", "", "-5", "2147483647", "2147483648", "99999999999999999999",
+                "12abc"};
+            for (const QByteArray& r : remplacements) {
+                QByteArray altere = e.octets;
+                altere.replace(debut, m.capturedLength(), r);
+                QVERIFY2(ToutLire(altere, e, erreur), qPrintable(QString("at %1 -> %2: %3").arg(debut).arg(QString(r)).arg(erreur)));
+            }
+            ++alteres;
+        }
+        QVERIFY(alteres > 80);
+    }
+
+    // An address taken from a damaged table may point anywhere.
+    void adresseQuelconque()
+    {
+        const Echantillon e = Construire();
+        QBuffer tampon;
+        tampon.setData(e.octets);
+        tampon.open(QIODevice::ReadOnly);
+        for (qint64 a = -3; a < e.octets.size() + 3; ++a) {
+            const QByteArray lu = data::LireFichier(tampon, a);
+            QVERIFY2(DansUneEntree(lu, e.donnees), qPrintable(QString::number(a)));
+        }
+        qint64 adresse = 0, taille = 0;
+        data::AdresseTOC(tampon, adresse, taille);
+        QCOMPARE(data::AdresseFichier(tampon, "GEN/100.html", -1, taille), qint64(0));
+        QCOMPARE(data::AdresseFichier(tampon, "GEN/100.html", adresse, -1), qint64(0));
+        QCOMPARE(data::AdresseFichier(tampon, "GEN/100.html", adresse, qint64(1) << 40), data::AdresseFichier(tampon, "GEN/100.html", adresse, taille));
+        QCOMPARE(data::AdresseFichier(tampon, "GEN/100.html", e.octets.size() + 10, taille), qint64(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConteneurEndommage)
+#include "tst_conteneur_endommage.moc"
