@@ -7,9 +7,10 @@
 // dialogs) and the page form (UTF-8 bytes, for pages, copy headers and tool
 // output). They carry the same text but for one version row.
 //
-// Availability map: the list functions resize `carte` to the catalog's
-// size + 1, set elements 1..size to 0, then element i+1 receives the catalog
-// number of list item i. Element 0 is never written.
+// Availability map: the list functions grow `carte` to at least the
+// catalog's size + 1, set elements 1..size to 0, then element i+1 receives
+// the catalog number of list item i. Element 0 and any element past the
+// catalog's size are never written.
 
 #include <QByteArray>
 #include <QString>
