@@ -1,0 +1,223 @@
+#include "tools/conversion_commentaire.h"
+
+#include "model/catalogues.h"
+#include "modules/conteneur.h"
+#include "tools/fichiers.h"
+#include "tools/octets.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QVector>
+#include <climits>
+
+namespace outils {
+
+namespace {
+
+// The largest verse count of a chapter: one slot per verse.
+constexpr int VersetsMax = 176;
+
+const QByteArray debutMarqueur = QByteArrayLiteral("<c v=\"");
+
+QByteArray Marqueur(int verset)
+{
+    return debutMarqueur + QByteArray::number(verset) + "\"/>";
+}
+
+// The number at the start of `texte` as the C library's atoi reads it.
+int LireEntier(const QByteArray& texte)
+{
+    int i = 0;
+    while (i < texte.size() && (texte.at(i) == ' ' || (texte.at(i) >= '\t' && texte.at(i) <= '\r')))
+        ++i;
+    bool negatif = false;
+    if (i < texte.size() && (texte.at(i) == '+' || texte.at(i) == '-'))
+        negatif = texte.at(i++) == '-';
+    long long valeur = 0;
+    while (i < texte.size() && texte.at(i) >= '0' && texte.at(i) <= '9') {
+        valeur = qMin<long long>(valeur * 10 + (texte.at(i) - '0'), INT_MAX);
+        ++i;
+    }
+    return static_cast<int>(negatif ? -valeur : valeur);
+}
+
+// The entries of an existing chapter file: one slot per verse 1..176, and
+// the entries whose number reads as 0 or below, which have no slot but are
+// kept as they stand rather than lost.
+struct Chapitre {
+    QVector<QByteArray> emplacements = QVector<QByteArray>(VersetsMax + 1);
+    QByteArray horsEmplacements;
+};
+
+Chapitre LireChapitre(const QByteArray& octets)
+{
+    Chapitre chapitre;
+    const int m = octets.size();
+    int p = octets.indexOf(debutMarqueur);
+    while (p >= 0) {
+        const int debutNombre = p + debutMarqueur.size();
+        int guillemet = octets.indexOf('"', debutNombre);
+        if (guillemet < 0)
+            guillemet = m;
+        int numero = LireEntier(octets.mid(debutNombre, qMin(guillemet - debutNombre, 31)));
+        if (numero > VersetsMax)
+            numero = VersetsMax;
+        const int debutContenu = qMin(guillemet + 3, m);
+        int suivant = guillemet < m ? octets.indexOf(debutMarqueur, guillemet) : -1;
+        const int finContenu = suivant < 0 ? m : qMax(suivant, debutContenu);
+        const QByteArray contenu = octets.mid(debutContenu, finContenu - debutContenu);
+        if (numero >= 1)
+            chapitre.emplacements[numero] = contenu;
+        else if (!contenu.isEmpty())
+            chapitre.horsEmplacements += octets.mid(p, finContenu - p);
+        p = suivant;
+    }
+    return chapitre;
+}
+
+} // namespace
+
+QByteArray TexteCommentaire(const QByteArray& page)
+{
+    const QByteArray lienReference = "<a class=\"ref\" href=\"r.php?v="
+        + data::AbbreviationVersion(data::VersionParDefaut).toUtf8() + "&r=";
+    QByteArray sortie;
+    sortie.reserve(page.size() + 64);
+    bool copie = false;
+    const int n = page.size();
+    int i = 0;
+    while (i < n) {
+        const char c = page.at(i);
+        if (c == '\n') {
+            const bool garde = Commence(page, i + 1, "<p") || Commence(page, i + 1, "<h")
+                || Commence(page, i + 1, "<br") || Commence(page, i + 1, "<ol")
+                || Commence(page, i + 1, "<ul") || Commence(page, i + 1, "<li")
+                || Commence(page, i + 1, "<ta") || Commence(page, i + 1, "<tr");
+            if (copie)
+                sortie += garde ? '\n' : ' ';
+            ++i;
+        } else if (c == '\r') {
+            ++i;
+        } else if (Commence(page, i, "<body")) {
+            const int chevron = page.indexOf('>', i);
+            i = chevron < 0 ? n : chevron + 1;
+            for (int k = 0; k < 5; ++k) {
+                if (i < n && page.at(i) == '\r')
+                    ++i;
+                if (i < n && page.at(i) == '\n')
+                    ++i;
+            }
+            copie = true;
+        } else if (Commence(page, i, "</body>")) {
+            break;
+        } else if (Commence(page, i, "<a href=\"*")) {
+            if (copie)
+                sortie += lienReference;
+            i += 10;
+        } else {
+            if (copie)
+                sortie += c;
+            ++i;
+        }
+    }
+    for (int k = 0; k < 5 && sortie.endsWith('\n'); ++k)
+        sortie.chop(1);
+    return sortie;
+}
+
+void NumerosCommentaire(const QString& nomFichier, int& chapitre, int& verset)
+{
+    const QByteArray nom = nomFichier.toUtf8();
+    int souligne = -1;
+    int point = -1;
+    for (int i = 1; i < nom.size(); ++i) {
+        if (nom.at(i) == '_')
+            souligne = i;
+        else if (nom.at(i) == '.')
+            point = i;
+    }
+    chapitre = souligne > 1 ? LireEntier(nom.mid(1, souligne - 1)) : 0;
+    verset = souligne >= 0 && point >= souligne + 2
+        ? LireEntier(nom.mid(souligne + 1, point - souligne - 1)) : 0;
+}
+
+bool EcrireCommentaire(const QString& page, int chapitre, int verset, bool latin1,
+                       QString* probleme)
+{
+    auto echec = [probleme](const QString& raison) {
+        if (probleme)
+            *probleme = raison;
+        return false;
+    };
+    if (verset < 1 || verset > VersetsMax)
+        return echec(QStringLiteral("verset %1 hors des versets 1 à 176").arg(verset));
+    QByteArray octets;
+    if (!LireFichier(page, octets))
+        return echec(QStringLiteral("fichier illisible"));
+    if (latin1) {
+        const int nul = octets.indexOf('\0');
+        if (nul >= 0)
+            octets.truncate(nul);
+        octets = QString::fromLatin1(octets).toUtf8();
+    }
+    const QByteArray texte = TexteCommentaire(octets);
+    // A marker inside the text would cut the entry in two the next time the
+    // chapter file is read, and its second half would take another verse's
+    // place.
+    if (texte.contains(debutMarqueur))
+        return echec(QStringLiteral("le texte contient un marqueur de verset « <c v=\" »"));
+
+    const QString cheminChapitre = NomDossier(page) + QLatin1Char('/') + NomFichierNumero(chapitre);
+    Chapitre ancien;
+    if (QFile::exists(cheminChapitre)) {
+        QByteArray existant;
+        if (!LireFichier(cheminChapitre, existant))
+            return echec(QStringLiteral("fichier %1 illisible").arg(NomFichierNumero(chapitre)));
+        ancien = LireChapitre(existant);
+    }
+
+    QByteArray nouveau = ancien.horsEmplacements;
+    for (int v = 1; v <= VersetsMax; ++v) {
+        if (v == verset) {
+            if (!texte.isEmpty())
+                nouveau += Marqueur(v) + texte + '\n';
+        } else if (!ancien.emplacements.at(v).isEmpty()) {
+            nouveau += Marqueur(v) + ancien.emplacements.at(v);
+        }
+    }
+    if (!EcrireFichierSur(cheminChapitre, nouveau))
+        return echec(QStringLiteral("impossible d'écrire le fichier %1").arg(NomFichierNumero(chapitre)));
+    QFile::remove(page);
+    return true;
+}
+
+QString ConvertirCommentairesVM2(const QString& fichierChoisi, const QString& dossier,
+                                 bool arborescence, bool latin1)
+{
+    QString journal = QStringLiteral("Nom du fichier HTML sélectionné : ") + fichierChoisi
+        + QStringLiteral("\n\nNom du dossier : ") + dossier;
+    QStringList pages;
+    if (arborescence)
+        ListeFichiersHTML(dossier, pages);
+    else
+        ListeFichiersHTMLDossier(dossier, pages);
+    journal += QStringLiteral("\n\nNombre de fichiers : %1").arg(pages.size());
+
+    QStringList problemes;
+    for (const QString& page : pages) {
+        const QString nom = page.mid(NomDossier(page).size() + 1);
+        int chapitre = 0;
+        int verset = 0;
+        NumerosCommentaire(nom, chapitre, verset);
+        if (chapitre < 1 || verset < 1)
+            continue;
+        QString probleme;
+        if (!EcrireCommentaire(page, chapitre, verset, latin1, &probleme))
+            problemes.append(CheminRelatif(page, dossier) + QStringLiteral(" : ") + probleme);
+    }
+    if (!problemes.isEmpty())
+        journal += QStringLiteral("\n\nFichiers non convertis :\n") + problemes.join(QLatin1Char('\n'));
+    return journal;
+}
+
+} // namespace outils
