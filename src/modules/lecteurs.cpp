@@ -1,0 +1,275 @@
+#include "modules/lecteurs.h"
+
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "modules/conteneur.h"
+#include "modules/entrees.h"
+#include "notes/lecteursnotes.h"
+
+#include <cstring>
+
+using namespace data;
+
+namespace {
+
+const char MarqueurVerset[] = "<v/>";
+const char Coche[] = " \xE2\x9C\x93";
+
+// The version whose container this is: the three characters before ".xml".
+int VersionConteneur(const QString& conteneur)
+{
+    if (conteneur.size() < 7)
+        return NumeroVersion(QString());
+    return NumeroVersion(conteneur.mid(conteneur.size() - 7, 3));
+}
+
+bool Motif(const char* s, qint64 n, qint64 i, const char* m, qint64 l)
+{
+    return l <= n - i && std::memcmp(s + i, m, size_t(l)) == 0;
+}
+
+// Length of a plain paragraph tag at i (0 when there is none): the tags
+// after which a verse's mark span is opened again.
+qint64 LongueurParagraphe(const char* s, qint64 n, qint64 i)
+{
+    static const char* const balises[] = {"<p>", "<p class=\"indent\">", "<p class=\"break\">",
+                                          "<p class=\"textindent\">"};
+    for (const char* b : balises) {
+        const qint64 l = qint64(std::strlen(b));
+        if (Motif(s, n, i, b, l))
+            return l;
+    }
+    return 0;
+}
+
+// Verse links around every number span; with the tables, note ticks and
+// mark spans as well.
+QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, int chapitre,
+                               const TableEntrees* notes, const TableMarques* marques)
+{
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    const QByteArray prefixe = "<a href=\"n*" + QByteArray::number(version) + '*' + QByteArray::number(livre)
+        + '*' + QByteArray::number(chapitre) + '*';
+    const bool complet = notes && marques;
+
+    QByteArray sortie;
+    sortie.reserve(int(qMin<qint64>(n + n / 4 + 1024, INT_MAX / 2)));
+    int verset = 0;
+    bool marqueOuverte = false, cocheDonnee = false, numeroVu = false;
+    auto aNote = [&](int v) { return complet && v >= 1 && v <= NombreEntreesMax && (*notes)[size_t(v - 1)] != -1; };
+    auto marque = [&](int v) -> short {
+        return complet && v >= 1 && v <= NombreEntreesMax ? (*marques)[size_t(v - 1)] : short(-1);
+    };
+
+    qint64 i = 0;
+    while (i < n) {
+        const char* p = static_cast<const char*>(std::memchr(s + i, '<', size_t(n - i)));
+        if (!p) {
+            sortie.append(s + i, int(n - i));
+            break;
+        }
+        const qint64 j = p - s;
+        sortie.append(s + i, int(j - i));
+        i = j;
+        if (Motif(s, n, i, MarqueurVerset, 4)) {
+            if (complet && marqueOuverte) {
+                // A blank that ended the verse goes after the span.
+                if (sortie.endsWith(' ')) {
+                    sortie.chop(1);
+                    sortie.append("</span> ");
+                } else {
+                    sortie.append("</span>");
+                }
+                marqueOuverte = false;
+            }
+            sortie.append(MarqueurVerset, 4);
+            ++verset;
+            cocheDonnee = numeroVu = false;
+            i += 4;
+        } else if (Motif(s, n, i, "<span class=\"cn\">", 17) || Motif(s, n, i, "<span class=\"vn\">", 17)) {
+            if (complet && marqueOuverte) {
+                // A second number in a marked verse: close the span opened
+                // after the first one, or the colour would run on past the
+                // verse.
+                sortie.append("</span>");
+                marqueOuverte = false;
+            }
+            sortie.append(prefixe);
+            sortie.append(QByteArray::number(verset));
+            sortie.append("\"><span class=\"");
+            sortie.append(s + i + 13, 2);
+            sortie.append("\">");
+            const qint64 debut = i + 17;
+            const qint64 fin = ChercherMotif(texte, debut, "</span>");
+            const qint64 finNombre = fin < 0 ? n : fin;
+            sortie.append(s + debut, int(finNombre - debut));
+            sortie.append("</span></a>");
+            i = fin < 0 ? n : fin + 7;
+            if (complet) {
+                if (!cocheDonnee && aNote(verset)) {
+                    sortie.append(Coche);
+                    cocheDonnee = true;
+                }
+                if (i < n && s[i] == ' ') {
+                    sortie.append(' ');
+                    ++i;
+                }
+                const short m = marque(verset);
+                if (m != -1) {
+                    InsererMarque(m, sortie);
+                    marqueOuverte = true;
+                } else {
+                    marqueOuverte = false;
+                }
+                numeroVu = true;
+            }
+        } else if (const qint64 l = complet ? LongueurParagraphe(s, n, i) : 0) {
+            sortie.append(s + i, int(l));
+            i += l;
+            // The paragraph that held the verse's mark span has ended.
+            const short m = marque(verset);
+            if (numeroVu && m != -1)
+                InsererMarque(m, sortie);
+        } else {
+            sortie.append('<');
+            ++i;
+        }
+    }
+    return sortie;
+}
+
+QByteArray LireChapitreLie(const QString& conteneur, int livre, int chapitre, bool avecEncoches)
+{
+    const QByteArray texte = LireChapitre(conteneur, livre, chapitre);
+    if (texte.isNull())
+        return QByteArray();
+    const int version = VersionConteneur(conteneur);
+    if (!avecEncoches)
+        return AjouterLiensVersets(texte, version, livre, chapitre, nullptr, nullptr);
+
+    TableEntrees debuts, fins;
+    debuts.fill(-1);
+    fins.fill(-1);
+    const QByteArray notes = LireChapitreNote(livre, chapitre);
+    if (!notes.isNull())
+        CalculerPointeursCommentaires(notes, debuts, fins);
+    TableMarques marques;
+    QByteArray fichierMarques;
+    LireMarques(livre, chapitre, fichierMarques, marques);
+    return AjouterLiensVersets(texte, version, livre, chapitre, &debuts, &marques);
+}
+
+} // namespace
+
+namespace data {
+
+QByteArray LireChapitre(const QString& conteneur, int livre, int chapitre)
+{
+    return LireFichier(conteneur, NomFichierChapitre(livre, chapitre).toUtf8());
+}
+
+QByteArray LireChapitreVersets(const QString& conteneur, int livre, int chapitre)
+{
+    return LireChapitreLie(conteneur, livre, chapitre, true);
+}
+
+QByteArray LireChapitreVersetsSansEncoche(const QString& conteneur, int livre, int chapitre)
+{
+    return LireChapitreLie(conteneur, livre, chapitre, false);
+}
+
+long CalculerPointeursCommentaires(const QByteArray& texte, TableEntrees& debuts, TableEntrees& fins)
+{
+    debuts.fill(-1);
+    fins.fill(-1);
+    long plusGrand = 0;
+    const qint64 n = texte.size();
+    ParcourirMarqueurs(texte, [&](const MarqueurEntree& m) {
+        const int numero = qMin(m.numero, NombreEntreesMax);
+        if (numero >= 1) {
+            debuts[size_t(numero - 1)] = qMin(m.guillemet + 3, n);
+            const qint64 suivant = ChercherMarqueur(texte, m.guillemet);
+            fins[size_t(numero - 1)] = suivant < 0 ? n : suivant;
+        }
+        plusGrand = qMax<long>(plusGrand, numero);
+        return true;
+    });
+    return plusGrand;
+}
+
+int LireMarques(int livre, int chapitre, QByteArray& texte, TableMarques& marques)
+{
+    marques.fill(-1);
+    texte = LireChapitreMarque(livre, chapitre);
+    if (texte.isNull())
+        return 0;
+    return CalculerCouleurs(texte, marques);
+}
+
+QByteArray EntreeVerset(const QByteArray& texte, int verset)
+{
+    QByteArray entree;
+    ParcourirMarqueurs(texte, [&](const MarqueurEntree& m) {
+        if (qMin(m.numero, 176) != verset)
+            return true;
+        const qint64 suivant = ChercherMarqueur(texte, m.guillemet);
+        const qint64 fin = suivant < 0 ? texte.size() : suivant;
+        entree = texte.mid(int(m.debut), int(fin - m.debut));
+        return false;
+    });
+    return entree;
+}
+
+QByteArray LireMarque(int livre, int chapitre, int verset)
+{
+    return EntreeVerset(LireChapitreMarque(livre, chapitre), verset);
+}
+
+int NombreVersets(int version, int livre, int chapitre)
+{
+    const QByteArray texte = LireChapitre(NomFichierVersion(version), livre, chapitre);
+    if (texte.isNull())
+        return -1;
+    return texte.count(MarqueurVerset);
+}
+
+bool CommentaireDisponible(int commentaire, int livre, int chapitre, int verset)
+{
+    const QByteArray texte = LireChapitre(NomFichierCommentaire(commentaire), livre, chapitre);
+    bool trouve = false;
+    ParcourirMarqueurs(texte, [&](const MarqueurEntree& m) {
+        trouve = m.numero == verset;
+        return !trouve;
+    });
+    return trouve;
+}
+
+} // namespace data
+
+int CalculerCouleurs(const QByteArray& texte, data::TableMarques& marques)
+{
+    marques.fill(-1);
+    int plusGrand = 0;
+    ParcourirMarqueurs(texte, [&](const MarqueurEntree& m) {
+        const int numero = qMin(m.numero, NombreEntreesMax);
+        const qint64 contenu = m.guillemet + 3;
+        // A marker that ends the file has no digit, hence no mark.
+        if (numero >= 1 && contenu < texte.size()) {
+            const char c = texte.at(int(contenu));
+            marques[size_t(numero - 1)] = short(c >= '2' && c <= '7' ? c - '0' : 1);
+        }
+        plusGrand = qMax(plusGrand, numero);
+        return true;
+    });
+    return plusGrand;
+}
+
+void InsererMarque(short marque, QByteArray& sortie)
+{
+    static const char* const couleurs[] = {"yellow", "#FF8080", "#80FF80", "#00BFFF", "orange", "violet", "#A0A0A0"};
+    sortie.append("<span style=\"background-color:");
+    if (marque >= 1 && marque <= 7)
+        sortie.append(couleurs[marque - 1]);
+    sortie.append("\">");
+}

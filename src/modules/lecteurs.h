@@ -1,0 +1,122 @@
+#pragma once
+// Readers of module text: chapters, books, verses, verse and chapter ranges,
+// passages and commentary entries, as module HTML.
+//
+// Every reader returns its text as a QByteArray; a null QByteArray means
+// "no text" (missing container, chapter or verse, damaged container), an
+// empty non-null one is an empty text (an empty range, for instance).
+//
+// Bible text comes in three kinds: "linked" (every verse and chapter number
+// wrapped in a verse link "n*version*book*chapter*verse", a tick after the
+// first link of a verse that has a personal note, and the verse's colour
+// mark as a background span), "without tick" (verse links only) and
+// "plain" (the chapter entry as stored, the *SansMarqueurs readers).
+// Commentary chapters are sequences of verse entries "<c v="N"/>" + text.
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+namespace data {
+
+// Verse entries of a commentary range, notes file or marks file are
+// numbered up to this; larger numbers share the last slot.
+constexpr int NombreEntreesMax = 2600;
+// Slot N - 1 belongs to entry N; -1 marks an empty slot.
+using TableEntrees = std::array<qint64, NombreEntreesMax>;
+// Slot N - 1 holds the mark (1 to 7) of verse N, or -1.
+using TableMarques = std::array<short, NombreEntreesMax>;
+
+// ---- Chapters --------------------------------------------------------
+
+// The chapter's container entry as stored.
+QByteArray LireChapitre(const QString& conteneur, int livre, int chapitre);
+
+// The chapter with verse links, note ticks and mark spans.
+QByteArray LireChapitreVersets(const QString& conteneur, int livre, int chapitre);
+// The chapter with verse links only.
+QByteArray LireChapitreVersetsSansEncoche(const QString& conteneur, int livre, int chapitre);
+
+// Fills the offset tables from a text of verse entries: debuts[N - 1] is
+// the first byte of entry N's content, fins[N - 1] the start of the next
+// entry marker (or the text length). Returns the highest entry number met.
+long CalculerPointeursCommentaires(const QByteArray& texte, TableEntrees& debuts, TableEntrees& fins);
+
+// Reads the chapter's marks file into `texte` (null without one) and fills
+// `marques` from it; returns the highest entry number (0 without file).
+int LireMarques(int livre, int chapitre, QByteArray& texte, TableMarques& marques);
+
+// The marks-file entry of one verse, marker included (entry numbers above
+// 176 count as 176); null when the verse has none.
+QByteArray LireMarque(int livre, int chapitre, int verset);
+
+// The number of verse markers in the version's chapter entry; -1 when the
+// entry cannot be read.
+int NombreVersets(int version, int livre, int chapitre);
+
+// True when the commentary's chapter holds an entry numbered `verset`.
+bool CommentaireDisponible(int commentaire, int livre, int chapitre, int verset);
+
+// The first verse entry numbered `verset` (numbers above 176 count as 176)
+// of a text of verse entries, from its marker up to the next marker or the
+// end; null when there is none.
+QByteArray EntreeVerset(const QByteArray& texte, int verset);
+
+// ---- Books, verses, ranges ---------------------------------------------
+
+QByteArray LireLivre(const QString& conteneur, int livre);
+QByteArray LireLivreSansMarqueurs(const QString& conteneur, int livre);
+// Every chapter of a commentary book, entries renumbered to running verse
+// numbers of the book.
+QByteArray LireLivreCommentaire(const QString& conteneur, int livre);
+
+QByteArray LireVerset(const QString& conteneur, int livre, int chapitre, int verset);
+QByteArray LireVersetSansMarqueurs(const QString& conteneur, int livre, int chapitre, int verset);
+QByteArray LireVersetSansEncoche(const QString& conteneur, int livre, int chapitre, int verset);
+// The commentary's verse entry for the verse, marker included.
+QByteArray LireCommentaire(const QString& conteneur, int livre, int chapitre, int verset);
+
+// The linked chapter; `debuts` receives the position of every verse marker
+// and, after them, the text length (empty without text). Returns the
+// number of verse markers.
+int LireVersets(const QString& conteneur, int livre, int chapitre, QByteArray& texte, QVector<qint64>& debuts);
+// The commentary chapter with its offset tables; returns the highest entry
+// number (0 without text).
+long LireCommentaires(const QString& conteneur, int livre, int chapitre, QByteArray& texte,
+                      TableEntrees& debuts, TableEntrees& fins);
+
+QByteArray LireGammeVersets(const QString& conteneur, int livre, int chapitre, int verset1, int verset2);
+QByteArray LireGammeVersetsSansMarqueurs(const QString& conteneur, int livre, int chapitre, int verset1, int verset2);
+QByteArray LireGammeChapitres(const QString& conteneur, int livre, int chapitre1, int chapitre2);
+QByteArray LireGammeChapitresSansMarqueurs(const QString& conteneur, int livre, int chapitre1, int chapitre2);
+// Commentary chapters with entries renumbered from the first chapter.
+QByteArray LireGammeChapitresCommentaire(const QString& conteneur, int livre, int chapitre1, int chapitre2);
+
+// ---- Passages and reference parts ------------------------------------
+
+// The passage chapitre1.verset1 to chapitre2.verset2 of a version.
+QByteArray LireReference(int version, int livre, int chapitre1, int verset1, int chapitre2, int verset2);
+QByteArray LireReferenceSansMarqueurs(int version, int livre, int chapitre1, int verset1, int chapitre2, int verset2);
+
+// The passage of a reference part (what follows the book in a reference
+// string: "", "3", "3-5", "3-", "3.16", "3.16-18", "3.16-", "3.16-4.2").
+QByteArray LireReference(int version, int livre, const QByteArray& reference);
+// The same; `offset` receives the passage's first verse minus one for the
+// verse forms, 0 for the others.
+QByteArray LireReferenceOffset(int version, int livre, const QByteArray& reference, int& offset);
+QByteArray LireReferenceSansMarqueurs(int version, int livre, const QByteArray& reference);
+QByteArray LireReferenceCommentaire(int commentaire, int livre, const QByteArray& reference);
+
+// ---- Stepping over the versification ---------------------------------
+
+void VersetSuivant(int& livre, int& chapitre, int& verset);
+void VersetPrecedent(int& livre, int& chapitre, int& verset);
+
+} // namespace data
+
+// Mark table from the text of a marks file; returns the highest entry number.
+int CalculerCouleurs(const QByteArray& texte, data::TableMarques& marques);
+// Appends the background span of a mark (1 to 7).
+void InsererMarque(short marque, QByteArray& sortie);

@@ -1,0 +1,405 @@
+// Chapter readers: verse links, note ticks, mark spans, verse-entry tables.
+
+#include "app/globals.h"
+#include "model/catalogues.h"
+#include "modules/lecteurs.h"
+
+#include "modules/conteneur_test.h"
+
+#include <QDir>
+#include <cctype>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const int Version = 12;
+const QByteArray Coche = " \xE2\x9C\x93";
+
+QByteArray Lien(int verset, const char* classe = "vn")
+{
+    return "<a href=\"n*" + QByteArray::number(Version) + "*1*1*" + QByteArray::number(verset)
+        + "\"><span class=\"" + classe + "\">";
+}
+
+QByteArray Marque(const char* couleur)
+{
+    return QByteArray("<span style=\"background-color:") + couleur + "\">";
+}
+
+} // namespace
+
+class TestLecteurs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void lireChapitre();
+    void exempleComplet();
+    void sansEncoche();
+    void coches();
+    void couleurs_data();
+    void couleurs();
+    void marqueSurDeuxParagraphes();
+    void marqueAvecDeuxNumeros();
+    void numeroAvantLePremierVerset();
+    void pointeurs_data();
+    void pointeurs();
+    void calculerCouleurs();
+    void lireMarque();
+    void nombreVersets();
+    void commentaireDisponible();
+    void insererMarque();
+    void conteneurCoupe();
+    void nombresAlteres();
+    void notesEndommagees();
+
+private:
+    QTemporaryDir racine;
+    QString conteneur;
+    void installer(const Entrees& entrees);
+    void ecrireUtilisateur(const QString& chemin, const QByteArray& octets);
+};
+
+void TestLecteurs::init()
+{
+    ReinitialiserGlobales();
+    QVERIFY(racine.isValid());
+    QDir(racine.path()).removeRecursively();
+    QDir().mkpath(racine.path() + "/bin");
+    QDir().mkpath(racine.path() + "/Resources/bibles");
+    QDir().mkpath(racine.path() + "/Resources/commentaires");
+    InitialiserDossiers(racine.path() + "/bin");
+    conteneur = data::NomFichierVersion(Version);
+    QCOMPARE(data::NumeroVersion(data::AbbreviationVersion(Version)), Version);
+}
+
+void TestLecteurs::installer(const Entrees& entrees)
+{
+    QFile f(conteneur);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(Conteneur(entrees, "bible"));
+}
+
+void TestLecteurs::ecrireUtilisateur(const QString& chemin, const QByteArray& octets)
+{
+    const QString complet = vm3Dir + "/" + chemin;
+    QDir().mkpath(complet.left(complet.lastIndexOf('/')));
+    QFile f(complet);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+void TestLecteurs::lireChapitre()
+{
+    QVERIFY(data::LireChapitre(conteneur, 1, 1).isNull());
+    installer({{"GEN/001.html", "<v/>Un"}, {"GEN/002.html", ""}, {"PSA/150.html", "<v/>Louez"}});
+    QCOMPARE(data::LireChapitre(conteneur, 1, 1), QByteArray("<v/>Un"));
+    QCOMPARE(data::LireChapitre(conteneur, 19, 150), QByteArray("<v/>Louez"));
+    // An empty entry is an empty text, a missing one no text.
+    QVERIFY(!data::LireChapitre(conteneur, 1, 2).isNull());
+    QVERIFY(data::LireChapitre(conteneur, 1, 2).isEmpty());
+    QVERIFY(data::LireChapitre(conteneur, 1, 3).isNull());
+    QVERIFY(data::LireChapitreVersets(conteneur, 1, 3).isNull());
+    QVERIFY(data::LireChapitreVersetsSansEncoche(conteneur, 1, 3).isNull());
+}
+
+void TestLecteurs::exempleComplet()
+{
+    installer({{"GEN/001.html", "<h1>Genèse</h1><v/><span class=\"vn\">1</span> Au commencement <v/>"
+                                "<span class=\"vn\">2</span> La terre <v/><span class=\"vn\">3</span> Dieu dit"}});
+    ecrireUtilisateur("notes/GEN/001.html", "<c v=\"2\"/>Ma note\n");
+    ecrireUtilisateur("marques/GEN/001.html", "<c v=\"2\"/>2\n");
+    const QByteArray attendu = "<h1>Genèse</h1><v/>" + Lien(1) + "1</span></a> Au commencement <v/>" + Lien(2)
+        + "2</span></a>" + Coche + " " + Marque("#FF8080") + "La terre</span> <v/>" + Lien(3)
+        + "3</span></a> Dieu dit";
+    QCOMPARE(data::LireChapitreVersets(conteneur, 1, 1), attendu);
+}
+
+void TestLecteurs::sansEncoche()
+{
+    installer({{"GEN/001.html", "<v/><span class=\"cn\">1</span><span class=\"vn\">1</span> Au <p>x<v/>"
+                                "<span class=\"vn\">2</span> La"}});
+    ecrireUtilisateur("notes/GEN/001.html", "<c v=\"1\"/>n\n<c v=\"2\"/>n\n");
+    ecrireUtilisateur("marques/GEN/001.html", "<c v=\"1\"/>3\n");
+    const QByteArray attendu = "<v/>" + Lien(1, "cn") + "1</span></a>" + Lien(1) + "1</span></a> Au <p>x<v/>"
+        + Lien(2) + "2</span></a> La";
+    QCOMPARE(data::LireChapitreVersetsSansEncoche(conteneur, 1, 1), attendu);
+}
+
+void TestLecteurs::coches()
+{
+    QByteArray chapitre;
+    for (int v = 1; v <= 6; ++v) {
+        chapitre += "<v/>";
+        if (v == 3)
+            chapitre += "<span class=\"cn\">3</span>";
+        chapitre += "<span class=\"vn\">" + QByteArray::number(v) + "</span> texte ";
+    }
+    installer({{"GEN/001.html", chapitre}});
+    ecrireUtilisateur("notes/GEN/001.html", "<c v=\"3\"/>trois\n<c v=\"5\"/>cinq\n");
+    const QByteArray sortie = data::LireChapitreVersets(conteneur, 1, 1);
+    QCOMPARE(sortie.count(Coche), 2);
+    // Verse 3: after its first link (the chapter number), not after the second.
+    QVERIFY(sortie.contains(Lien(3, "cn") + "3</span></a>" + Coche + Lien(3) + "3</span></a> texte"));
+    QVERIFY(sortie.contains(Lien(5) + "5</span></a>" + Coche + " texte"));
+    QVERIFY(sortie.contains(Lien(4) + "4</span></a> texte"));
+
+    // An empty notes file is no notes file.
+    ecrireUtilisateur("notes/GEN/001.html", "");
+    QCOMPARE(data::LireChapitreVersets(conteneur, 1, 1).count(Coche), 0);
+}
+
+void TestLecteurs::couleurs_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QByteArray>("couleur");
+    QTest::newRow("1") << QByteArray("1\n") << QByteArray("yellow");
+    QTest::newRow("2") << QByteArray("2\n") << QByteArray("#FF8080");
+    QTest::newRow("3") << QByteArray("3\n") << QByteArray("#80FF80");
+    QTest::newRow("4") << QByteArray("4\n") << QByteArray("#00BFFF");
+    QTest::newRow("5") << QByteArray("5\n") << QByteArray("orange");
+    QTest::newRow("6") << QByteArray("6\n") << QByteArray("violet");
+    QTest::newRow("7") << QByteArray("7\n") << QByteArray("#A0A0A0");
+    QTest::newRow("x") << QByteArray("x") << QByteArray("yellow");
+    QTest::newRow("8") << QByteArray("8\n") << QByteArray("yellow");
+}
+
+void TestLecteurs::couleurs()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QByteArray, couleur);
+    installer({{"GEN/001.html", "<v/><span class=\"vn\">1</span> Un <v/><span class=\"vn\">2</span> Deux"}});
+    ecrireUtilisateur("marques/GEN/001.html", "<c v=\"1\"/>" + contenu);
+    const QByteArray attendu = "<v/>" + Lien(1) + "1</span></a> " + Marque(couleur) + "Un</span> <v/>" + Lien(2)
+        + "2</span></a> Deux";
+    QCOMPARE(data::LireChapitreVersets(conteneur, 1, 1), attendu);
+}
+
+void TestLecteurs::marqueSurDeuxParagraphes()
+{
+    installer({{"GEN/001.html", "<p><v/><span class=\"vn\">1</span> a</p><p class=\"indent\">b</p>"
+                                "<p class=\"sr\">c</p><p class=\"break\">d</p><p class=\"textindent\">e</p><v/>"
+                                "<span class=\"vn\">2</span> f<p class=\"indent\">g"}});
+    ecrireUtilisateur("marques/GEN/001.html", "<c v=\"1\"/>4\n");
+    const QByteArray m = Marque("#00BFFF");
+    const QByteArray attendu = "<p><v/>" + Lien(1) + "1</span></a> " + m + "a</p><p class=\"indent\">" + m
+        + "b</p><p class=\"sr\">c</p><p class=\"break\">" + m + "d</p><p class=\"textindent\">" + m
+        + "e</p></span><v/>" + Lien(2) + "2</span></a> f<p class=\"indent\">g";
+    QCOMPARE(data::LireChapitreVersets(conteneur, 1, 1), attendu);
+}
+
+void TestLecteurs::marqueAvecDeuxNumeros()
+{
+    // A chapter number and a verse number in one marked verse: every
+    // colour span that opens is closed again, so the next verse stays
+    // uncoloured.
+    installer({{"GEN/001.html", "<p><v/><span class=\"cn\">1</span> <span class=\"vn\">1</span> Un <v/>"
+                                "<span class=\"vn\">2</span> Deux</p>"}});
+    ecrireUtilisateur("marques/GEN/001.html", "<c v=\"1\"/>5\n");
+    const QByteArray m = Marque("orange");
+    const QByteArray attendu = "<p><v/>" + Lien(1, "cn") + "1</span></a> " + m + "</span>" + Lien(1)
+        + "1</span></a> " + m + "Un</span> <v/>" + Lien(2) + "2</span></a> Deux</p>";
+    QCOMPARE(data::LireChapitreVersets(conteneur, 1, 1), attendu);
+}
+
+void TestLecteurs::numeroAvantLePremierVerset()
+{
+    installer({{"GEN/001.html", "<span class=\"cn\">1</span> <v/><span class=\"vn\">1</span> Un"}});
+    ecrireUtilisateur("notes/GEN/001.html", "<c v=\"0\"/>zéro\n<c v=\"1\"/>un\n");
+    const QByteArray attendu = Lien(0, "cn") + "1</span></a> <v/>" + Lien(1) + "1</span></a>" + Coche + " Un";
+    QCOMPARE(data::LireChapitreVersets(conteneur, 1, 1), attendu);
+}
+
+void TestLecteurs::pointeurs_data()
+{
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<int>("plusGrand");
+    QTest::addColumn<QList<int>>("remplis");   // entry numbers with a slot
+    QTest::newRow("3 et 5") << QByteArray("<c v=\"3\"/>a\n<c v=\"5\"/>b\n") << 5 << QList<int>{3, 5};
+    QTest::newRow("3000 va en 2600") << QByteArray("<c v=\"3000\"/>a") << 2600 << QList<int>{2600};
+    QTest::newRow("0 ne remplit rien") << QByteArray("<c v=\"4\"/>a<c v=\"0\"/>b") << 4 << QList<int>{4};
+    QTest::newRow("négatif") << QByteArray("<c v=\"-7\"/>a") << 0 << QList<int>{};
+    QTest::newRow("zéros de tête") << QByteArray("<c v=\"007\"/>a") << 7 << QList<int>{7};
+    QTest::newRow("sans chiffres") << QByteArray("<c v=\"x\"/>a") << 0 << QList<int>{};
+    QTest::newRow("énorme") << QByteArray("<c v=\"99999999999999999999999\"/>a") << 2600 << QList<int>{2600};
+    QTest::newRow("plus de 31 octets") << QByteArray("<c v=\"0000000000000000000000000000000012\"/>a") << 0
+                                       << QList<int>{};
+    QTest::newRow("sans guillemet final") << QByteArray("x<c v=\"12") << 12 << QList<int>{12};
+    QTest::newRow("marqueur coupé") << QByteArray("<c v=") << 0 << QList<int>{};
+    QTest::newRow("vide") << QByteArray() << 0 << QList<int>{};
+}
+
+void TestLecteurs::pointeurs()
+{
+    QFETCH(QByteArray, texte);
+    QFETCH(int, plusGrand);
+    QFETCH(QList<int>, remplis);
+    data::TableEntrees debuts, fins;
+    debuts.fill(123);
+    QCOMPARE(data::CalculerPointeursCommentaires(texte, debuts, fins), long(plusGrand));
+    for (int k = 1; k <= data::NombreEntreesMax; ++k) {
+        const qint64 d = debuts[size_t(k - 1)], f = fins[size_t(k - 1)];
+        if (!remplis.contains(k)) {
+            QCOMPARE(d, qint64(-1));
+            QCOMPARE(f, qint64(-1));
+            continue;
+        }
+        QVERIFY(d >= 0 && d <= f && f <= texte.size());
+    }
+    if (texte.startsWith("<c v=\"3\"/>a\n")) {
+        QCOMPARE(texte.mid(int(debuts[2]), int(fins[2] - debuts[2])), QByteArray("a\n"));
+        QCOMPARE(texte.mid(int(debuts[4]), int(fins[4] - debuts[4])), QByteArray("b\n"));
+    }
+}
+
+void TestLecteurs::calculerCouleurs()
+{
+    data::TableMarques marques;
+    QCOMPARE(CalculerCouleurs("<c v=\"1\"/>7\n<c v=\"3000\"/>2\n<c v=\"0\"/>5\n<c v=\"9\"/>", marques), 2600);
+    QCOMPARE(marques[0], short(7));
+    QCOMPARE(marques[2599], short(2));
+    // A marker that ends the file has no digit: no mark.
+    QCOMPARE(marques[8], short(-1));
+    QCOMPARE(marques[1], short(-1));
+
+    QByteArray texte;
+    QCOMPARE(data::LireMarques(1, 1, texte, marques), 0);
+    QVERIFY(texte.isNull());
+    ecrireUtilisateur("marques/GEN/001.html", "<c v=\"4\"/>6\n");
+    QCOMPARE(data::LireMarques(1, 1, texte, marques), 4);
+    QCOMPARE(texte, QByteArray("<c v=\"4\"/>6\n"));
+    QCOMPARE(marques[3], short(6));
+}
+
+void TestLecteurs::lireMarque()
+{
+    QVERIFY(data::LireMarque(1, 1, 1).isNull());
+    ecrireUtilisateur("marques/GEN/001.html", "<c v=\"3\"/>1\n<c v=\"3\"/>2\n<c v=\"200\"/>4\n");
+    QCOMPARE(data::LireMarque(1, 1, 3), QByteArray("<c v=\"3\"/>1\n"));
+    QCOMPARE(data::LireMarque(1, 1, 176), QByteArray("<c v=\"200\"/>4\n"));
+    QVERIFY(data::LireMarque(1, 1, 4).isNull());
+    QVERIFY(data::LireMarque(1, 2, 3).isNull());
+}
+
+void TestLecteurs::nombreVersets()
+{
+    QCOMPARE(data::NombreVersets(Version, 1, 1), -1);
+    installer({{"GEN/001.html", "<v/>a<v/>b<v/"}, {"GEN/002.html", "sans versets"}});
+    QCOMPARE(data::NombreVersets(Version, 1, 1), 2);
+    QCOMPARE(data::NombreVersets(Version, 1, 2), 0);
+    QCOMPARE(data::NombreVersets(Version, 1, 3), -1);
+}
+
+void TestLecteurs::commentaireDisponible()
+{
+    const int commentaire = 2;
+    QVERIFY(!data::CommentaireDisponible(commentaire, 1, 1, 3));
+    QFile f(data::NomFichierCommentaire(commentaire));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Conteneur({{"GEN/001.html", "intro<c v=\"1\"/>a<c v=\"03\"/>b<c v=\"200\"/>c"}}, "commentary"));
+    f.close();
+    QVERIFY(data::CommentaireDisponible(commentaire, 1, 1, 1));
+    QVERIFY(data::CommentaireDisponible(commentaire, 1, 1, 3));
+    QVERIFY(data::CommentaireDisponible(commentaire, 1, 1, 200));
+    QVERIFY(!data::CommentaireDisponible(commentaire, 1, 1, 2));
+    QVERIFY(!data::CommentaireDisponible(commentaire, 1, 1, 176));
+    QVERIFY(!data::CommentaireDisponible(commentaire, 1, 2, 1));
+}
+
+void TestLecteurs::insererMarque()
+{
+    QByteArray sortie = "x";
+    InsererMarque(6, sortie);
+    QCOMPARE(sortie, "x" + Marque("violet"));
+    sortie.clear();
+    InsererMarque(0, sortie);
+    QCOMPARE(sortie, Marque(""));
+    sortie.clear();
+    InsererMarque(8, sortie);
+    QCOMPARE(sortie, Marque(""));
+}
+
+void TestLecteurs::conteneurCoupe()
+{
+    const QByteArray chapitre = "<v/><span class=\"vn\">1</span> Au commencement <v/><span class=\"vn\">2</span> Fin";
+    const Entrees entrees = {{"GEN/001.html", chapitre}, {"GEN/002.html", "<v/>Deux"}, {"index.html", "<p>i</p>"}};
+    installer(entrees);
+    const QByteArray entier = data::LireChapitreVersets(conteneur, 1, 1);
+    QVERIFY(!entier.isEmpty());
+    const QByteArray octets = Conteneur(entrees, "bible");
+    for (int longueur = 0; longueur < octets.size(); ++longueur) {
+        QFile f(conteneur);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets.left(longueur));
+        f.close();
+        const QByteArray brut = data::LireChapitre(conteneur, 1, 1);
+        QVERIFY2(brut.isNull() || brut == chapitre, qPrintable(QString::number(longueur)));
+        const QByteArray lie = data::LireChapitreVersets(conteneur, 1, 1);
+        QVERIFY2(lie.isNull() || lie == entier, qPrintable(QString::number(longueur)));
+    }
+}
+
+void TestLecteurs::nombresAlteres()
+{
+    // Entry data without digits: every digit of the container is a number
+    // of the format (or part of an entry name).
+    const QByteArray chapitre = "<v/><span class=\"vn\">un</span> Au commencement <v/><span class=\"vn\">deux</span> Fin";
+    const QByteArray deux = "<v/><span class=\"vn\">un</span> Deux";
+    const Entrees entrees = {{"GEN/001.html", chapitre}, {"GEN/002.html", deux}};
+    const QByteArray octets = Conteneur(entrees, "bible");
+    const QList<QByteArray> remplacements = {"0", "1", "-1", "9", "99999", "2147483647", "2147483648",
+                                             "99999999999999999999", "", "x"};
+    int essais = 0;
+    for (int p = 0; p < octets.size(); ++p) {
+        if (!isdigit(static_cast<unsigned char>(octets.at(p))) || (p > 0 && isdigit(static_cast<unsigned char>(octets.at(p - 1)))))
+            continue;
+        int fin = p;
+        while (fin < octets.size() && isdigit(static_cast<unsigned char>(octets.at(fin))))
+            ++fin;
+        for (const QByteArray& r : remplacements) {
+            QByteArray altere = octets;
+            altere.replace(p, fin - p, r);
+            QFile f(conteneur);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(altere);
+            f.close();
+            ++essais;
+            // No text, or bytes that lie inside one entry.
+            for (int c = 1; c <= 2; ++c) {
+                const QByteArray lu = data::LireChapitre(conteneur, 1, c);
+                QVERIFY2(lu.isNull() || chapitre.contains(lu) || deux.contains(lu),
+                         qPrintable(QString("%1 %2").arg(p).arg(QString(r))));
+                data::LireChapitreVersets(conteneur, 1, c);
+            }
+        }
+    }
+    QVERIFY(essais > 50);
+}
+
+void TestLecteurs::notesEndommagees()
+{
+    QByteArray chapitre;
+    for (int v = 1; v <= 10; ++v)
+        chapitre += "<p><v/><span class=\"vn\">" + QByteArray::number(v) + "</span> v </p>";
+    installer({{"GEN/001.html", chapitre}});
+    const QByteArray sansRien = data::LireChapitreVersets(conteneur, 1, 1);
+    QByteArray notes;
+    for (int v = 1; v <= 10; ++v)
+        notes += "<c v=\"" + QByteArray::number(v) + "\"/>" + QByteArray::number(v % 8) + "\n";
+    notes += "<c v=\"99999999999999999999\"/>x<c v=\"-2147483649\"/>y<c v=\"";
+    for (int longueur = 0; longueur <= notes.size(); ++longueur) {
+        const QByteArray coupe = notes.left(longueur);
+        ecrireUtilisateur("notes/GEN/001.html", coupe);
+        ecrireUtilisateur("marques/GEN/001.html", coupe);
+        const QByteArray sortie = data::LireChapitreVersets(conteneur, 1, 1);
+        QVERIFY(!sortie.isNull());
+        QVERIFY(sortie.count(Coche) <= 10);
+        if (longueur == 0)
+            QCOMPARE(sortie, sansRien);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLecteurs)
+#include "tst_lecteurs.moc"
