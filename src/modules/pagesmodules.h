@@ -1,0 +1,31 @@
+#pragma once
+// Ready-made pages (the documents and tool pages shipped in resDir, the
+// front page "index.html" of every module) carry their own style block with
+// fixed font sizes. Before one is shown, its sizes are made to follow the
+// size the user has chosen (selectedTaille), headings scaled as in the
+// style sheet, so that these pages grow and shrink with the composed ones.
+
+#include <QByteArray>
+#include <QString>
+
+namespace data {
+
+// The source with every "font-size: " value of its first style block
+// replaced by the size of the current size number (selectedTaille).
+QByteArray ChangerTaille(const QByteArray& source);
+
+// Adapts the file resDir + "/" + source into resDir + "/" + cible
+// (replacing it). Nothing is written when the source is missing or empty.
+void ChangerTailleFichier(const QString& source, const QString& cible);
+
+// Write the module's front page, sizes adapted and links rewritten, as the
+// page file resDir + "/" + page. False (and nothing written) when the
+// module has no readable, non-empty "index.html".
+bool AfficherIndexVersion(int version, const QString& page);
+bool AfficherIndexCommentaire(int commentaire, const QString& page);
+bool AfficherIndexDictionnaire(int dictionnaire, const QString& page);
+
+// Family name of a font number (1 to 20); "Georgia" for any other number.
+QString NomPolice(int police);
+
+} // namespace data

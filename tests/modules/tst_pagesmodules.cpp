@@ -1,0 +1,211 @@
+#include "app/globals.h"
+#include "model/catalogues.h"
+#include "modules/pagesmodules.h"
+
+#include "modules/conteneur_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPagesModules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void tailles_data();
+    void tailles();
+    void changerTaille_data();
+    void changerTaille();
+    void changerTailleFichier();
+    void pageDeGarde();
+    void pageDeGardeAbsente();
+    void nomPolice();
+
+private:
+    QTemporaryDir racine;
+    void ecrire(const QString& chemin, const QByteArray& octets);
+    QByteArray lire(const QString& chemin);
+};
+
+void TestPagesModules::init()
+{
+    ReinitialiserGlobales();
+    QVERIFY(racine.isValid());
+    QDir(racine.path()).removeRecursively();
+    QDir().mkpath(racine.path() + "/bin");
+    QDir().mkpath(racine.path() + "/Resources/bibles");
+    QDir().mkpath(racine.path() + "/Resources/commentaires");
+    QDir().mkpath(racine.path() + "/Resources/dictionnaires");
+    InitialiserDossiers(racine.path() + "/bin");
+}
+
+void TestPagesModules::ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QFile f(resDir + "/" + chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+QByteArray TestPagesModules::lire(const QString& chemin)
+{
+    QFile f(resDir + "/" + chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void TestPagesModules::tailles_data()
+{
+    QTest::addColumn<int>("taille");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::newRow("1") << 1 << QByteArray("120 96 80 72 56 48 72");
+    QTest::newRow("6") << 6 << QByteArray("33 26 22 20 15 13 20");
+    QTest::newRow("7") << 7 << QByteArray("30 24 20 18 14 12 18");
+    QTest::newRow("12") << 12 << QByteArray("20 16 13 12 9 8 12");
+}
+
+void TestPagesModules::tailles()
+{
+    QFETCH(int, taille);
+    QFETCH(QByteArray, attendu);
+    selectedTaille = taille;
+    const QByteArray source = "<style>\nh1 {font-size: 18px;}\nh2 {font-size: 18px;}\nh3 {font-size: 18px;}\n"
+                              "h4 {font-size: 18px;}\nh5 {font-size: 18px;}\nh6 {font-size: 18px;}\n"
+                              "body {font-size: 18px;}\n</style>";
+    const QByteArray sortie = data::ChangerTaille(source);
+    QByteArrayList valeurs;
+    for (int p = sortie.indexOf("font-size: "); p >= 0; p = sortie.indexOf("font-size: ", p + 1))
+        valeurs << sortie.mid(p + 11, sortie.indexOf("px", p) - p - 11);
+    QCOMPARE(valeurs.join(' '), attendu);
+}
+
+void TestPagesModules::changerTaille_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("attendu");
+    // Size number 1: body 72, h1 120.
+    QTest::newRow("règle sur sa ligne") << QByteArray("<style>\nbody { font-size: 18px; }\n</style>")
+                                        << QByteArray("<style>\nbody { font-size: 72px; }\n</style>");
+    QTest::newRow("valeur d'un chiffre") << QByteArray("<style>\np {font-size: 9px;}\n</style>")
+                                         << QByteArray("<style>\np {font-size: 72x;}\n</style>");
+    QTest::newRow("valeur de trois chiffres") << QByteArray("<style>\np {font-size: 100px;}\n</style>")
+                                              << QByteArray("<style>\np {font-size: 720px;}\n</style>");
+    QTest::newRow("balise en capitales") << QByteArray("<STYLE>\np {font-size: 18px;}\n</STYLE>")
+                                         << QByteArray("<STYLE>\np {font-size: 18px;}\n</STYLE>");
+    QTest::newRow("nom qui commence par style") << QByteArray("<styles>\np {font-size: 18px;}\n</styles>")
+                                                << QByteArray("<styles>\np {font-size: 18px;}\n</styles>");
+    QTest::newRow("bloc sur une ligne") << QByteArray("<style>p {font-size: 18px;}</style>")
+                                        << QByteArray("<style>p {font-size: 18px;}</style>");
+    QTest::newRow("attributs sur la balise") << QByteArray("<style type=\"text/css\">\nh1 {font-size: 18px;}\n</style>")
+                                             << QByteArray("<style type=\"text/css\">\nh1 {font-size: 120px;}\n</style>");
+    QTest::newRow("second bloc intact")
+        << QByteArray("<style>\nh1 {font-size: 18px;}\n</style><p style=\"font-size: 18px\">\n<style>\nh1 {font-size: 18px;}\n</style>")
+        << QByteArray("<style>\nh1 {font-size: 120px;}\n</style><p style=\"font-size: 18px\">\n<style>\nh1 {font-size: 18px;}\n</style>");
+    QTest::newRow("CR LF") << QByteArray("<style>\r\nh1 {font-size: 18px;}\r\nh2 {font-size: 18px;}\r\n</style>")
+                           << QByteArray("<style>\r\nh1 {font-size: 120px;}\r\nh2 {font-size: 96px;}\r\n</style>");
+    QTest::newRow("deux lignes vides LF: plus de facteur")
+        << QByteArray("<style>\nbody {font-size: 18px;}\n\n\nh1 {font-size: 18px;}\n</style>")
+        << QByteArray("<style>\nbody {font-size: 72px;}\n\n\nh1 {font-size: 72px;}\n</style>");
+    QTest::newRow("une ligne vide CR LF: plus de facteur")
+        << QByteArray("<style>\r\nbody {font-size: 18px;}\r\n\r\nh1 {font-size: 18px;}\r\n</style>")
+        << QByteArray("<style>\r\nbody {font-size: 72px;}\r\n\r\nh1 {font-size: 72px;}\r\n</style>");
+    QTest::newRow("une ligne vide LF: facteur gardé")
+        << QByteArray("<style>\nbody {font-size: 18px;}\n\nh1 {font-size: 18px;}\n</style>")
+        << QByteArray("<style>\nbody {font-size: 72px;}\n\nh1 {font-size: 120px;}\n</style>");
+    QTest::newRow("commentaire avant la règle")
+        << QByteArray("<style>\n/* titre */\nh1 {font-size: 18px;}\n</style>")
+        << QByteArray("<style>\n/* titre */\nh1 {font-size: 72px;}\n</style>");
+    QTest::newRow("indentation: plus de facteur")
+        << QByteArray("<style>\n  h1 {font-size: 18px;}\n</style>")
+        << QByteArray("<style>\n  h1 {font-size: 72px;}\n</style>");
+    QTest::newRow("seconde règle sur la même ligne")
+        << QByteArray("<style>\nh1 {font-size: 18px;} p {font-size: 18px;}\n</style>")
+        << QByteArray("<style>\nh1 {font-size: 120px;} p {font-size: 18px;}\n</style>");
+    QTest::newRow("bloc sur plusieurs lignes")
+        << QByteArray("<style>\nh2 {\nfont-size: 18px;\nmargin: 0; font-size: 20px;\n}\n</style>")
+        << QByteArray("<style>\nh2 {\nfont-size: 96px;\nmargin: 0; font-size: 96px;\n}\n</style>");
+    QTest::newRow("liste de sélecteurs commençant par h1")
+        << QByteArray("<style>\nh1, p {font-size: 18px;}\n</style>")
+        << QByteArray("<style>\nh1, p {font-size: 120px;}\n</style>");
+    QTest::newRow("valeur en fin de source") << QByteArray("<style>\np {font-size: 1")
+                                             << QByteArray("<style>\np {font-size: 72");
+    QTest::newRow("sans accolade") << QByteArray("<style>\np font-size: 18px")
+                                   << QByteArray("<style>\np font-size: 18px");
+    QTest::newRow("vide") << QByteArray("") << QByteArray("");
+}
+
+void TestPagesModules::changerTaille()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, attendu);
+    selectedTaille = 1;
+    QCOMPARE(data::ChangerTaille(source), attendu);
+}
+
+void TestPagesModules::changerTailleFichier()
+{
+    selectedTaille = 12;
+    QDir().mkpath(resDir + "/html");
+    ecrire("html/aide.html", "<html><style>\nh1 {font-size: 18px;}\n</style></html>");
+    data::ChangerTailleFichier("html/aide.html", "html/aide (taille).html");
+    QCOMPARE(lire("html/aide (taille).html"), QByteArray("<html><style>\nh1 {font-size: 20px;}\n</style></html>"));
+
+    // A missing or empty source writes nothing.
+    data::ChangerTailleFichier("html/absent.html", "html/absent (taille).html");
+    QVERIFY(!QFile::exists(resDir + "/html/absent (taille).html"));
+    ecrire("html/vide.html", "");
+    data::ChangerTailleFichier("html/vide.html", "html/vide (taille).html");
+    QVERIFY(!QFile::exists(resDir + "/html/vide (taille).html"));
+}
+
+void TestPagesModules::pageDeGarde()
+{
+    selectedTaille = 1;
+    const QByteArray index = "<html><head><style>\nh1 {font-size: 18px;}\n</style></head><body>"
+                             "<h1>KJV</h1><v/><a href=\"g.php?v=KJV&g=Abba\">Abba</a><img src=\"i.png\"></body></html>";
+    const QByteArray attendu = "<html><head><style>\nh1 {font-size: 120px;}\n</style></head><body>"
+                               "<h1>KJV</h1><v/><a href=\"g*KJV*Abba\">Abba</a><img src=\"i.png\"></body></html>";
+    const QByteArray conteneur = Conteneur({{"index.html", index}, {"GEN/001.html", "<v/>x"}});
+
+    ecrire("bibles/" + data::AbbreviationVersion(12) + ".xml", conteneur);
+    QVERIFY(data::AfficherIndexVersion(12, "5.html"));
+    QCOMPARE(lire("5.html"), attendu);
+
+    ecrire("commentaires/" + data::AbbreviationCommentaire(2) + ".xml", conteneur);
+    QVERIFY(data::AfficherIndexCommentaire(2, "6.html"));
+    QCOMPARE(lire("6.html"), attendu);
+
+    ecrire("dictionnaires/" + data::AbbreviationDictionnaire(1) + ".xml", conteneur);
+    QVERIFY(data::AfficherIndexDictionnaire(1, "7.html"));
+    QCOMPARE(lire("7.html"), attendu);
+}
+
+void TestPagesModules::pageDeGardeAbsente()
+{
+    // No container, no index entry, an empty index: no page.
+    QVERIFY(!data::AfficherIndexVersion(12, "1.html"));
+    ecrire("bibles/" + data::AbbreviationVersion(12) + ".xml", Conteneur({{"GEN/001.html", "<v/>x"}}));
+    QVERIFY(!data::AfficherIndexVersion(12, "1.html"));
+    ecrire("bibles/" + data::AbbreviationVersion(12) + ".xml", Conteneur({{"index.html", ""}}));
+    QVERIFY(!data::AfficherIndexVersion(12, "1.html"));
+    QVERIFY(!QFile::exists(resDir + "/1.html"));
+    // A damaged container (cut before its trailer) gives no page either.
+    const QByteArray entier = Conteneur({{"index.html", "<p>Hi</p>"}});
+    ecrire("bibles/" + data::AbbreviationVersion(12) + ".xml", entier.left(entier.size() - 60));
+    QVERIFY(!data::AfficherIndexVersion(12, "1.html"));
+    QVERIFY(!QFile::exists(resDir + "/1.html"));
+}
+
+void TestPagesModules::nomPolice()
+{
+    QCOMPARE(data::NomPolice(1), QString("Arial"));
+    QCOMPARE(data::NomPolice(11), QString("Georgia"));
+    QCOMPARE(data::NomPolice(20), QString("Verdana"));
+    QCOMPARE(data::NomPolice(0), QString("Georgia"));
+    QCOMPARE(data::NomPolice(21), QString("Georgia"));
+}
+
+QTEST_GUILESS_MAIN(TestPagesModules)
+#include "tst_pagesmodules.moc"
