@@ -1,0 +1,115 @@
+// Reading one chapter through the chapter reader (verse links, note ticks,
+// marks), then through the display filter as a chapter page does. Uses
+// Psalm 119 of the bundle's King James Version when it is installed, else
+// a container of the same shape written here.
+
+#include "app/globals.h"
+#include "model/catalogues.h"
+#include "modules/filtre.h"
+#include "modules/lecteurs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+// Containers laid out by hand, shared with the tests.
+#include "../tests/modules/conteneur_test.h"
+
+namespace {
+
+const int Psaumes = 19;
+
+// 176 verses with Strong links and a note span in every tenth verse, about
+// the size of Psalm 119 in a module with Strong numbers.
+QByteArray PsaumeSynthetique()
+{
+    QByteArray t = "<h2>Psaume 119</h2>\n<p>";
+    for (int v = 1; v <= 176; ++v) {
+        t += "<v/><span class=\"vn\">" + QByteArray::number(v) + "</span> ";
+        for (int m = 0; m < 14; ++m)
+            t += "<a class=\"glossaire\" href=\"h.php?c=STR&f=H" + QByteArray::number(1000 + v * 14 + m)
+                + "\">word</a> ";
+        if (v % 10 == 0)
+            t += "<span class=\"note\">A note on this verse.</span> ";
+        if (v % 8 == 0)
+            t += "</p>\n<h3>Aleph</h3>\n<p>";
+    }
+    return t + "</p>\n";
+}
+
+double Mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir temporaire;
+
+    QString conteneur = QStringLiteral(BUNDLE_RES_DIR "/bibles/KJV.xml");
+    QString source = QStringLiteral("KJV Psalm 119");
+    if (QFile::exists(conteneur)) {
+        InitialiserDossiers(QStringLiteral(BUNDLE_BIN_DIR));
+    } else {
+        QDir().mkpath(temporaire.path() + "/bin");
+        QDir().mkpath(temporaire.path() + "/Resources/bibles");
+        InitialiserDossiers(temporaire.path() + "/bin");
+        conteneur = data::NomFichierVersion(data::NumeroVersion(QStringLiteral("KJV")));
+        QFile f(conteneur);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write(Conteneur({{"PSA/119.html", PsaumeSynthetique()}}, "bible"));
+        f.close();
+        // Notes and marks on a third of the verses.
+        QByteArray notes, marques;
+        for (int v = 1; v <= 176; v += 3) {
+            notes += "<c v=\"" + QByteArray::number(v) + "\"/>Note " + QByteArray::number(v) + "\n";
+            marques += "<c v=\"" + QByteArray::number(v) + "\"/>" + QByteArray::number(1 + v % 7) + "\n";
+        }
+        QDir().mkpath(vm3Dir + "/notes/PSA");
+        QDir().mkpath(vm3Dir + "/marques/PSA");
+        QFile n(vm3Dir + "/notes/PSA/119.html");
+        QFile m(vm3Dir + "/marques/PSA/119.html");
+        if (!n.open(QIODevice::WriteOnly) || !m.open(QIODevice::WriteOnly))
+            return 1;
+        n.write(notes);
+        m.write(marques);
+        source = QStringLiteral("synthetic Psalm 119 (no KJV sample in the bundle)");
+    }
+
+    const QByteArray essai = data::LireChapitreVersets(conteneur, Psaumes, 119);
+    if (essai.isNull()) {
+        out << "no text: " << conteneur << " PSA/119.html\n";
+        return 1;
+    }
+
+    const int tours = 21, lectures = 200;
+    std::vector<double> lecture, page;
+    QElapsedTimer chrono;
+    for (int t = 0; t < tours; ++t) {
+        chrono.start();
+        for (int i = 0; i < lectures; ++i)
+            data::LireChapitreVersets(conteneur, Psaumes, 119);
+        lecture.push_back(chrono.nsecsElapsed() / 1e6 / lectures);
+        chrono.start();
+        for (int i = 0; i < lectures; ++i)
+            data::FiltrerVSlash(data::LireChapitreVersets(conteneur, Psaumes, 119), "111111111");
+        page.push_back(chrono.nsecsElapsed() / 1e6 / lectures);
+    }
+    out << "source\t" << source << "\n";
+    out << "chapter bytes\t" << essai.size() << "\n";
+    out << "read chapter (ms)\t" << QString::number(Mediane(lecture), 'f', 4) << "\n";
+    out << "read and filter chapter (ms)\t" << QString::number(Mediane(page), 'f', 4) << "\n";
+    return 0;
+}

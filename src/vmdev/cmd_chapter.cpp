@@ -1,0 +1,70 @@
+#include "vmdev/vmdev.h"
+
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "modules/filtre.h"
+#include "modules/lecteurs.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace {
+
+// The book as a number (1 to 74) or as any accepted designation, in any
+// case (references are upper-cased before they are read).
+int LireLivre(const QString& texte)
+{
+    bool nombre = false;
+    const int n = texte.toInt(&nombre);
+    if (nombre)
+        return n >= 1 && n <= data::NombreLivres ? n : 0;
+    const int livre = data::NumeroLivre(texte);
+    return livre != 0 ? livre : data::NumeroLivre(texte.toUpper());
+}
+
+// The chapter as a chapter page gets it: verse links, note ticks and marks,
+// then the display filter, which also drops the verse markers.
+int commandeChapter(const QStringList& arguments)
+{
+    if (arguments.size() < 3 || arguments.size() > 4)
+        return vmdev::usage("chapter");
+    const QString filtre = arguments.value(3, QStringLiteral("111111111"));
+    if (!QRegularExpression(QStringLiteral("\\A[01]{9}\\z")).match(filtre).hasMatch())
+        return vmdev::usage("chapter");
+    bool nombre = false;
+    const int chapitre = arguments.at(2).toInt(&nombre);
+    if (!nombre)
+        return vmdev::usage("chapter");
+
+    const int version = data::NumeroVersion(arguments.at(0));
+    if (data::AbbreviationVersion(version) != arguments.at(0)) {
+        vmdev::err() << "unknown version: " << arguments.at(0) << "\n";
+        return 1;
+    }
+    const int livre = LireLivre(arguments.at(1));
+    if (livre == 0) {
+        vmdev::err() << "unknown book: " << arguments.at(1) << "\n";
+        return 1;
+    }
+    const QString conteneur = data::NomFichierVersion(version);
+    const QByteArray texte = data::LireChapitreVersets(conteneur, livre, chapitre);
+    if (texte.isNull()) {
+        vmdev::err() << "no text: " << conteneur << " " << data::NomFichierChapitre(livre, chapitre) << "\n";
+        return 1;
+    }
+    // Module bytes go out as they are, whatever their encoding.
+    const QByteArray sortie = data::FiltrerVSlash(texte, filtre.toLatin1());
+    vmdev::out().flush();
+    std::fwrite(sortie.constData(), 1, size_t(sortie.size()), stdout);
+    if (!sortie.endsWith('\n'))
+        std::fputc('\n', stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+const VmdevCommande chapter("chapter",
+                            "vmdev chapter ABBR BOOK CHAPTER [FILTER]  (BOOK: number or name; FILTER: nine 0/1, "
+                            "default 111111111)",
+                            &commandeChapter);
+
+} // namespace
