@@ -7,7 +7,7 @@
 #include <QFile>
 #include <limits>
 
-namespace conteneur {
+namespace lecture {
 
 int ChercherBalise(const QByteArray& octets, const char* motif, int debut)
 {
@@ -64,9 +64,9 @@ QByteArray LireTable(QIODevice& appareil)
     return LireA(appareil, adresse, taille);
 }
 
-} // namespace conteneur
+} // namespace lecture
 
-using namespace conteneur;
+using namespace lecture;
 
 namespace data {
 

@@ -18,7 +18,7 @@ QByteArray TableDictionnaire(int dictionnaire)
     QFile fichier(chemin);
     if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly))
         return QByteArray();
-    return conteneur::LireTable(fichier);
+    return lecture::LireTable(fichier);
 }
 
 // An article lies in a one-byte folder: "A/ABBA.html".
@@ -31,7 +31,7 @@ bool EstArticle(const QByteArray& nom)
 QStringList NomsFichiersDictionnaire(int dictionnaire)
 {
     QStringList noms;
-    conteneur::ParcourirTable(TableDictionnaire(dictionnaire), [&](const QByteArray& nom, bool, qint64) {
+    lecture::ParcourirTable(TableDictionnaire(dictionnaire), [&](const QByteArray& nom, bool, qint64) {
         if (EstArticle(nom))
             noms.append(QString::fromUtf8(nom));
         return true;
@@ -43,7 +43,7 @@ QByteArray NomSousFichierDictionnaire(int dictionnaire, int n)
 {
     QByteArray resultat("");
     int compte = 0;
-    conteneur::ParcourirTable(TableDictionnaire(dictionnaire), [&](const QByteArray& nom, bool, qint64) {
+    lecture::ParcourirTable(TableDictionnaire(dictionnaire), [&](const QByteArray& nom, bool, qint64) {
         resultat = nom;
         return !(EstArticle(nom) && ++compte == n);
     });

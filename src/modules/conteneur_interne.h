@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QIODevice>
 
-namespace conteneur {
+namespace lecture {
 
 // Position of `motif` in `octets` from `debut`, counted only when the motif
 // and at least one byte after it lie in the array; -1 otherwise.
@@ -28,10 +28,11 @@ QByteArray LireA(QIODevice& appareil, qint64 adresse, qint64 taille);
 // Walks the `<name>` tags of a table of contents in order. For each name
 // (at most 511 bytes retained) calls `visiter(nom, trouvee, adresse)`:
 // `trouvee` tells whether an `<addr>` follows the name, `adresse` is its
-// value (-1 when it is not a usable number). The walk goes on after the name
-// while `visiter` returns true.
+// value (-1 when it is not a usable number). The walk goes on while
+// `visiter` returns true, after the name, or after the address value when
+// `apresAdresse` is set.
 template <typename Visiteur>
-void ParcourirTable(const QByteArray& table, Visiteur visiter)
+void ParcourirTable(const QByteArray& table, Visiteur visiter, bool apresAdresse = false)
 {
     int p = 0;
     for (;;) {
@@ -42,10 +43,11 @@ void ParcourirTable(const QByteArray& table, Visiteur visiter)
         const int finNom = FinValeur(table, debutNom);
         const QByteArray nom = table.mid(debutNom, qMin(finNom - debutNom, 511));
         const int a = ChercherBalise(table, "<addr>", finNom);
-        const qint64 adresse = a < 0 ? -1 : Nombre(table, a + 6, FinValeur(table, a + 6));
+        const int finAdresse = a < 0 ? finNom : FinValeur(table, a + 6);
+        const qint64 adresse = a < 0 ? -1 : Nombre(table, a + 6, finAdresse);
         if (!visiter(nom, a >= 0, adresse))
             return;
-        p = finNom;
+        p = apresAdresse ? finAdresse : finNom;
     }
 }
 
@@ -53,4 +55,4 @@ void ParcourirTable(const QByteArray& table, Visiteur visiter)
 // or it cannot be read.
 QByteArray LireTable(QIODevice& appareil);
 
-} // namespace conteneur
+} // namespace lecture

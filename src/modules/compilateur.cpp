@@ -1,0 +1,292 @@
+#include "modules/compilateur.h"
+
+#include "modules/conteneur.h"
+#include "modules/conteneur_interne.h"
+#include "modules/ecrivain.h"
+#include "modules/index.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <new>
+#include <vector>
+
+namespace outils {
+
+namespace {
+
+const char* const racines[] = {"bible", "commentary", "dictionary", "book"};
+
+bool ExtensionCompilee(const QString& nom)
+{
+    static const char* const extensions[] = {".xml", ".htm", ".html", ".xhtml", ".css", ".jpg", ".gif", ".png"};
+    for (const char* e : extensions)
+        if (nom.endsWith(QLatin1String(e)))
+            return true;
+    return false;
+}
+
+bool MemeFichier(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+// A folder reached a second time through a symbolic link is not listed
+// again, so that a link loop cannot make the listing endless.
+void Lister(const QString& dossier, QStringList& fichiers, const QString& exclu, QSet<QString>& vus)
+{
+    const QString canonique = QFileInfo(dossier).canonicalFilePath();
+    if (!canonique.isEmpty()) {
+        if (vus.contains(canonique))
+            return;
+        vus.insert(canonique);
+    }
+    const QFileInfoList entrees = QDir(dossier).entryInfoList();
+    for (const QFileInfo& entree : entrees) {
+        const QString nom = entree.fileName();
+        if (entree.isDir()) {
+            if (nom != QLatin1String(".") && nom != QLatin1String(".."))
+                Lister(entree.filePath(), fichiers, exclu, vus);
+        } else if (entree.isFile() && ExtensionCompilee(nom)) {
+            if (exclu.isEmpty() || !MemeFichier(entree.filePath(), exclu))
+                fichiers.append(entree.filePath());
+        }
+    }
+}
+
+// The entry name of a listed file: its path inside the module folder.
+QString NomEntree(const QString& dossier, const QString& fichier)
+{
+    QString prefixe = dossier;
+    while (prefixe.size() > 1 && (prefixe.endsWith(QLatin1Char('/')) || prefixe.endsWith(QLatin1Char('\\'))))
+        prefixe.chop(1);
+    return fichier.mid(prefixe.size() + 1);
+}
+
+// A name read from a container is written only below the chosen folder.
+bool NomSur(const QString& nom)
+{
+    if (nom.isEmpty() || QDir::isAbsolutePath(nom) || nom.startsWith(QLatin1Char('/'))
+        || nom.startsWith(QLatin1Char('\\')))
+        return false;
+    QString chemin = nom;
+    chemin.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return !chemin.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+} // namespace
+
+void ListeFichiersCompilation(const QString& dossier, QStringList& fichiers, const QString& exclu)
+{
+    QSet<QString> vus;
+    Lister(dossier, fichiers, exclu, vus);
+}
+
+int Compilation(int type, bool concordance, QIODevice& sortie, const QString& dossier, const QStringList& fichiers)
+{
+    if (type < 1 || type > 4)
+        return EchecOuverture;
+    const QByteArray racine = racines[type - 1];
+    EcrivainConteneur e(sortie);
+    e.Ecrire("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<");
+    e.Ecrire(racine);
+    e.Ecrire(">\n<files>\n<number>");
+    e.Nombre(fichiers.size());
+    e.Ecrire("</number>\n");
+
+    std::vector<qint64> adresses;
+    try {
+        adresses.resize(size_t(fichiers.size()));
+    } catch (const std::bad_alloc&) {
+        e.Terminer();
+        return EchecAllocation;
+    }
+
+    ConstructeurIndex index;
+    for (int i = 0; i < fichiers.size(); ++i) {
+        adresses[size_t(i)] = e.Position();
+        QByteArray contenu;
+        const bool lu = LireFichier(fichiers[i], contenu);
+        e.Ecrire("<file>\n<size>");
+        e.Nombre(lu ? contenu.size() : 0);
+        e.Ecrire("</size>\n<data>");
+        if (lu)
+            e.Ecrire(contenu);
+        e.Ecrire("</data>\n</file>\n");
+        int livre = 0, chapitre = 0;
+        if (lu && concordance && EstChapitreIndexe(fichiers[i], livre, chapitre))
+            index.AjouterChapitre(contenu, livre, chapitre);
+    }
+    const qint64 premiere = fichiers.isEmpty() ? 0 : adresses.front();
+    const qint64 finEntrees = fichiers.isEmpty() ? 0 : e.Position();
+
+    e.Ecrire("</files>\n<toc>\n");
+    const qint64 toc = e.Position();
+    for (int i = 0; i < fichiers.size(); ++i) {
+        e.Ecrire("<input><name>");
+        e.Ecrire(NomEntree(dossier, fichiers[i]).toUtf8());
+        e.Ecrire("</name><addr>");
+        e.Nombre(adresses[size_t(i)]);
+        e.Ecrire("</addr></input>\n");
+    }
+    const qint64 tailleToc = e.Position() - toc;
+    e.Ecrire("</toc>\n");
+
+    qint64 adresseMots = 0, tailleMots = 0, adresseIndex = 0, tailleIndex = 0;
+    if (concordance)
+        index.Ecrire(e, adresseMots, tailleMots, adresseIndex, tailleIndex);
+
+    e.Ecrire("<addresses>\n<files><addr>");
+    e.Nombre(premiere);
+    e.Ecrire("</addr><size>");
+    e.Nombre(finEntrees - premiere);
+    e.Ecrire("</size></files>\n<toc><addr>");
+    e.Nombre(toc);
+    e.Ecrire("</addr><size>");
+    e.Nombre(tailleToc);
+    e.Ecrire("</size></toc>\n");
+    if (concordance) {
+        e.Ecrire("<words><addr>");
+        e.Nombre(adresseMots);
+        e.Ecrire("</addr><size>");
+        e.Nombre(tailleMots);
+        e.Ecrire("</size></words>\n<index><addr>");
+        e.Nombre(adresseIndex);
+        e.Ecrire("</addr><size>");
+        e.Nombre(tailleIndex);
+        e.Ecrire("</size></index>\n");
+    }
+    e.Ecrire("</addresses>\n</");
+    e.Ecrire(racine);
+    e.Ecrire(">");
+    return e.Terminer() ? CompilationReussie : EchecEcriture;
+}
+
+int Compilation(int type, bool concordance, const QString& conteneur, const QString& dossier,
+                const QStringList& fichiers)
+{
+    // The compiler never stores its own output, even when the caller listed
+    // a previous container lying inside the source folder.
+    QStringList sources;
+    for (const QString& f : fichiers)
+        if (!MemeFichier(f, conteneur))
+            sources.append(f);
+
+    QSaveFile fichier(conteneur);
+    if (conteneur.isEmpty() || type < 1 || type > 4 || !fichier.open(QIODevice::WriteOnly))
+        return EchecOuverture;
+    const int resultat = Compilation(type, concordance, fichier, dossier, sources);
+    if (resultat != CompilationReussie) {
+        fichier.cancelWriting();
+        return resultat;
+    }
+    return fichier.commit() ? CompilationReussie : EchecEcriture;
+}
+
+QString LigneTypeArchive(int type)
+{
+    static const char* const noms[] = {"Bible", "Commentaire", "Dictionnaire", "Livre"};
+    if (type < 1 || type > 4)
+        return QString();
+    return QStringLiteral("Type d'archive : ") + QLatin1String(noms[type - 1]) + QLatin1Char('\n');
+}
+
+QString JournalCompilation(int type, bool concordance, const QString& dossier, const QString& conteneur,
+                           int* resultat)
+{
+    QString journal = LigneTypeArchive(type);
+    journal += QStringLiteral("\nNom du dossier : ") + dossier + QLatin1Char('\n');
+    journal += QStringLiteral("\nNom du fichier d'enregistrement : ") + conteneur + QLatin1Char('\n');
+    QStringList fichiers;
+    ListeFichiersCompilation(dossier, fichiers, conteneur);
+    const int code = Compilation(type, concordance && type < 2, conteneur, dossier, fichiers);
+    if (resultat)
+        *resultat = code;
+    switch (code) {
+    case EchecAllocation:
+        journal += QStringLiteral("\nPROBLÈME D'ALLOCATION MÉMOIRE !");
+        break;
+    case EchecOuverture:
+        journal += QStringLiteral("\nPROBLÈME D'OUVERTURE DU FICHIER EN ÉCRITURE !");
+        break;
+    case EchecEcriture:
+        journal += QStringLiteral("\nPROBLÈME D'ÉCRITURE DU FICHIER !");
+        break;
+    default:
+        journal += QStringLiteral("\nLes fichiers suivants ont été incorporés dans l'archive :\n");
+        for (int k = 0; k < fichiers.size(); ++k)
+            journal += QLatin1Char('\n') + QString::number(k + 1) + QStringLiteral(". ") + NomEntree(dossier, fichiers[k]);
+        break;
+    }
+    return journal;
+}
+
+bool DecompilerArchive(const QString& conteneur, const QString& dossier, int& nombre, QStringList* refusees)
+{
+    nombre = 0;
+    QFile fichier(conteneur);
+    if (conteneur.isEmpty() || !fichier.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray table = lecture::LireTable(fichier);
+    if (table.isEmpty())
+        return false;
+
+    bool echec = false;
+    lecture::ParcourirTable(
+        table,
+        [&](const QByteArray& nomUtf8, bool trouvee, qint64 adresse) {
+            if (!trouvee)
+                return false;
+            if (adresse < 0)
+                return true;
+            const QByteArray octets = data::LireFichier(fichier, adresse);
+            if (octets.isEmpty()) {
+                echec = true;
+                return true;
+            }
+            const QString nom = QString::fromUtf8(nomUtf8);
+            if (!NomSur(nom)) {
+                if (refusees)
+                    refusees->append(nom);
+                echec = true;
+                return true;
+            }
+            const QString chemin = dossier + QLatin1Char('/') + nom;
+            const QString parent = NomDossier(chemin);
+            if (!parent.isEmpty() && !QDir(parent).exists())
+                QDir().mkpath(parent);
+            QSaveFile sortie(chemin);
+            if (!sortie.open(QIODevice::WriteOnly) || sortie.write(octets) != octets.size() || !sortie.commit()) {
+                echec = true;
+                return true;
+            }
+            ++nombre;
+            return true;
+        },
+        true);
+    return !echec;
+}
+
+QString JournalDecompilation(const QString& conteneur, const QString& dossier, bool* reussi)
+{
+    QString journal = QStringLiteral("Nom de l'archive XML : ") + conteneur;
+    journal += QStringLiteral("\n\nNom du dossier d'enregistrement : ") + dossier;
+    int nombre = 0;
+    QStringList refusees;
+    const bool complet = DecompilerArchive(conteneur, dossier, nombre, &refusees);
+    if (reussi)
+        *reussi = complet;
+    for (const QString& nom : refusees)
+        journal += QStringLiteral("\n\nENTRÉE REFUSÉE (HORS DU DOSSIER) : ") + nom;
+    if (!complet)
+        journal += QStringLiteral("\n\nPROBLÈME SURVENU LORS DE LA DÉCOMPILATION !");
+    journal += QStringLiteral("\n\nNombre de fichiers décompilés : ") + QString::number(nombre);
+    return journal;
+}
+
+} // namespace outils

@@ -1,0 +1,52 @@
+#pragma once
+// The module compiler: packs a module's source folder into one container
+// (and, for a Bible, its word index), and the reverse unpacker.
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+namespace outils {
+
+// Result of Compilation.
+enum ResultatCompilation {
+    CompilationReussie = 0,
+    EchecOuverture = 1,   // the container cannot be opened for writing
+    EchecAllocation = 2,  // no memory for the address list
+    EchecEcriture = 3,    // a write failed (full disk, short write); the old file stays
+};
+
+// Appends the source files of `dossier` and of its sub-folders in storage
+// order (names ignoring case, depth-first). `exclu`, when given, is left out:
+// a container written inside its own source folder is not a source.
+void ListeFichiersCompilation(const QString& dossier, QStringList& fichiers, const QString& exclu = QString());
+
+// Writes the container of a module of type 1 (Bible), 2 (commentary),
+// 3 (dictionary) or 4 (library book) from the listed files of `dossier`; the
+// word index is built when `concordance` is true. The container is written
+// to a temporary file and replaces `conteneur` only once complete.
+int Compilation(int type, bool concordance, const QString& conteneur, const QString& dossier,
+                const QStringList& fichiers);
+// The same onto an open device (the caller commits or discards it).
+int Compilation(int type, bool concordance, QIODevice& sortie, const QString& dossier, const QStringList& fichiers);
+
+// The type line of the compiler's log ("Type d'archive : Bible\n").
+QString LigneTypeArchive(int type);
+// Compiles the folder into the container as the compiler dialog does (the
+// word index only for a Bible) and returns the dialog's whole log; the
+// compilation's result goes to `resultat` when given.
+QString JournalCompilation(int type, bool concordance, const QString& dossier, const QString& conteneur,
+                           int* resultat = nullptr);
+
+// Writes every entry of the container into `dossier`; `nombre` counts the
+// files written. An entry name that would leave the folder (absolute, or
+// with a ".." part) is not written and is added to `refusees`. True when
+// every entry was written.
+bool DecompilerArchive(const QString& conteneur, const QString& dossier, int& nombre,
+                       QStringList* refusees = nullptr);
+// Unpacks as the unpacker dialog does and returns the dialog's whole log;
+// `reussi` tells whether every entry was written.
+QString JournalDecompilation(const QString& conteneur, const QString& dossier, bool* reussi = nullptr);
+
+} // namespace outils

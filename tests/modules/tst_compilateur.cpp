@@ -1,0 +1,374 @@
+#include "modules/compilateur.h"
+#include "modules/conteneur.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString fixtures = QStringLiteral(FIXTURES_DIR "/modules");
+
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+int Compiler(int type, bool concordance, const QString& dossier, const QString& conteneur)
+{
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(dossier, fichiers, conteneur);
+    return outils::Compilation(type, concordance, conteneur, dossier, fichiers);
+}
+
+QStringList Relatifs(const QString& dossier, const QStringList& fichiers)
+{
+    QStringList r;
+    for (const QString& f : fichiers)
+        r.append(f.mid(dossier.size() + 1));
+    return r;
+}
+
+} // namespace
+
+class TestCompilateur : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exemples_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("concordance");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("dictionary of 335 bytes") << "exemples/dictionnaire" << 3 << false << "exemple_dictionnaire.xml";
+        QTest::newRow("Bible of 652 bytes with its word index") << "exemples/bible" << 1 << true << "exemple_bible.xml";
+    }
+
+    void exemples()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, type);
+        QFETCH(bool, concordance);
+        QFETCH(QString, attendu);
+        QTemporaryDir sortie;
+        const QString conteneur = sortie.path() + "/m.xml";
+        QCOMPARE(Compiler(type, concordance, fixtures + "/" + source, conteneur), 0);
+        QCOMPARE(Contenu(conteneur), Contenu(fixtures + "/" + attendu));
+    }
+
+    void ordreDesFichiers()
+    {
+        QTemporaryDir d;
+        const QString m = d.path() + "/src";
+        for (const char* f : {"GEN/001.html", "GEN/002.html", "EXO/001.html", "index.html", "styles.css", "x.JPG",
+                              "notes.txt", ".hidden.html", "x.htm", "x.xhtml", "b/c/z.png", "A.html", "a.gif",
+                              "img.jpeg", "p.jpg", "m.xml", "B.css"})
+            QVERIFY(Ecrire(m + "/" + f, "x"));
+        QStringList fichiers;
+        outils::ListeFichiersCompilation(m, fichiers);
+        // Names ignoring case, folders mixed with files, depth-first.
+        QCOMPARE(Relatifs(m, fichiers), (QStringList{"a.gif", "A.html", "b/c/z.png", "B.css", "EXO/001.html",
+                                                     "GEN/001.html", "GEN/002.html", "index.html", "m.xml", "p.jpg",
+                                                     "styles.css", "x.htm", "x.xhtml"}));
+        // The list is appended to, not cleared.
+        outils::ListeFichiersCompilation(m + "/GEN", fichiers);
+        QCOMPARE(fichiers.size(), 15);
+    }
+
+    void boucleDeLiens()
+    {
+        QTemporaryDir d;
+        const QString m = d.path() + "/src";
+        QVERIFY(Ecrire(m + "/a/x.html", "x"));
+        QVERIFY(QFile::link(m, m + "/a/boucle"));
+        QStringList fichiers;
+        outils::ListeFichiersCompilation(m, fichiers);
+        QCOMPARE(Relatifs(m, fichiers), QStringList{"a/x.html"});
+    }
+
+    void dossierVide()
+    {
+        QTemporaryDir d;
+        QVERIFY(QDir().mkpath(d.path() + "/vide"));
+        QCOMPARE(Compiler(2, false, d.path() + "/vide", d.path() + "/v.xml"), 0);
+        QCOMPARE(Contenu(d.path() + "/v.xml"),
+                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<commentary>\n<files>\n<number>0</number>\n"
+                            "</files>\n<toc>\n</toc>\n<addresses>\n<files><addr>0</addr><size>0</size></files>\n"
+                            "<toc><addr>94</addr><size>0</size></toc>\n</addresses>\n</commentary>"));
+        QVERIFY(data::LireFichier(d.path() + "/v.xml", "index.html").isNull());
+    }
+
+    void bibleSansMots()
+    {
+        QTemporaryDir d;
+        QVERIFY(Ecrire(d.path() + "/m/GEN/001.html", "<h2>Titre</h2>"));
+        QVERIFY(Ecrire(d.path() + "/m/index.html", "<p>Accueil</p>"));
+        QCOMPARE(Compiler(1, true, d.path() + "/m", d.path() + "/b.xml"), 0);
+        const QByteArray c = Contenu(d.path() + "/b.xml");
+        QVERIFY(c.contains("</toc>\n<addresses>\n"));
+        QVERIFY(c.endsWith("<words><addr>0</addr><size>0</size></words>\n<index><addr>0</addr><size>0</size></index>\n</addresses>\n</bible>"));
+    }
+
+    void sansConcordance_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("fin");
+        QTest::newRow("Bible") << 1 << QByteArray("</bible>");
+        QTest::newRow("commentary") << 2 << QByteArray("</commentary>");
+        QTest::newRow("dictionary") << 3 << QByteArray("</dictionary>");
+        QTest::newRow("library book") << 4 << QByteArray("</book>");
+    }
+
+    void sansConcordance()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, fin);
+        QTemporaryDir d;
+        QCOMPARE(Compiler(type, false, fixtures + "/bible", d.path() + "/c.xml"), 0);
+        const QByteArray c = Contenu(d.path() + "/c.xml");
+        QVERIFY(c.endsWith("</size></toc>\n</addresses>\n" + fin));
+        QVERIFY(!c.contains("<words>"));
+    }
+
+    void fichierIlliblePasseVide()
+    {
+        QTemporaryDir d;
+        QVERIFY(Ecrire(d.path() + "/m/index.html", "<p>x</p>"));
+        const QStringList fichiers{d.path() + "/m/absent.html", d.path() + "/m/index.html"};
+        QCOMPARE(outils::Compilation(3, false, d.path() + "/c.xml", d.path() + "/m", fichiers), 0);
+        const QByteArray c = Contenu(d.path() + "/c.xml");
+        QVERIFY(c.contains("<file>\n<size>0</size>\n<data></data>\n</file>\n"));
+        QVERIFY(c.contains("<input><name>absent.html</name>"));
+        QCOMPARE(data::LireFichier(d.path() + "/c.xml", "absent.html"), QByteArray(""));
+        QCOMPARE(data::LireFichier(d.path() + "/c.xml", "index.html"), QByteArray("<p>x</p>"));
+    }
+
+    void nomsDesEntrees()
+    {
+        QTemporaryDir d;
+        const QString m = d.path() + "/src";
+        QVERIFY(Ecrire(m + "/GEN/001.html", "g"));
+        QVERIFY(Ecrire(m + QString::fromUtf8("/É/ÉDEN.html"), "e"));
+        for (const QString& dossier : {m, m + "/"}) {
+            QStringList fichiers;
+            outils::ListeFichiersCompilation(dossier, fichiers);
+            QCOMPARE(outils::Compilation(3, false, d.path() + "/c.xml", dossier, fichiers), 0);
+            QCOMPARE(data::LireFichier(d.path() + "/c.xml", "GEN/001.html"), QByteArray("g"));
+            QCOMPARE(data::LireFichier(d.path() + "/c.xml", QByteArray("\xC3\x89/\xC3\x89" "DEN.html")), QByteArray("e"));
+        }
+    }
+
+    // The compiler never takes its own output for a source, even when an
+    // earlier container lies in the folder being compiled.
+    void conteneurDansSonDossier()
+    {
+        QTemporaryDir d;
+        const QString m = d.path() + "/src";
+        QVERIFY(Ecrire(m + "/index.html", "<p>x</p>"));
+        const QString conteneur = m + "/src.xml";
+        QCOMPARE(Compiler(3, false, m, conteneur), 0);
+        const QByteArray premier = Contenu(conteneur);
+        QCOMPARE(Compiler(3, false, m, conteneur), 0);
+        QCOMPARE(Contenu(conteneur), premier);
+        // Even when the caller's list names it.
+        QStringList fichiers;
+        outils::ListeFichiersCompilation(m, fichiers);
+        QCOMPARE(fichiers.size(), 2);
+        QCOMPARE(outils::Compilation(3, false, m + "/./src.xml", m, fichiers), 0);
+        QCOMPARE(Contenu(conteneur), premier);
+        QVERIFY(data::LireFichier(conteneur, "src.xml").isNull());
+    }
+
+    void ouvertureImpossible()
+    {
+        QTemporaryDir d;
+        QVERIFY(Ecrire(d.path() + "/m/index.html", "x"));
+        QCOMPARE(Compiler(3, false, d.path() + "/m", d.path() + "/absent/c.xml"), int(outils::EchecOuverture));
+        QCOMPARE(Compiler(3, false, d.path() + "/m", QString()), int(outils::EchecOuverture));
+        QVERIFY(!QFile::exists(d.path() + "/absent/c.xml"));
+    }
+
+    // A disk that fills up while the container is written: the failure is
+    // reported and the container compiled before is left as it was.
+    void disquePlein()
+    {
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(Ecrire(m + "/index.html", "<p>petit</p>"));
+        const QString conteneur = d.path() + "/c.xml";
+        QCOMPARE(Compiler(3, false, m, conteneur), 0);
+        const QByteArray avant = Contenu(conteneur);
+        QVERIFY(Ecrire(m + "/gros.html", QByteArray(300000, 'g')));
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit ancienne{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+        rlimit limite = ancienne;
+        limite.rlim_cur = 100000;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        const int resultat = Compiler(3, false, m, conteneur);
+        setrlimit(RLIMIT_FSIZE, &ancienne);
+        std::signal(SIGXFSZ, SIG_DFL);
+
+        QCOMPARE(resultat, int(outils::EchecEcriture));
+        QCOMPARE(Contenu(conteneur), avant);
+        QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{"c.xml"});
+    }
+
+    void compilerPuisDecompiler_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("type");
+        QTest::newRow("Bible") << "bible" << 1;
+        QTest::newRow("commentary") << "commentaire" << 2;
+        QTest::newRow("dictionary") << "dictionnaire" << 3;
+    }
+
+    void compilerPuisDecompiler()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, type);
+        QTemporaryDir d;
+        const QString dossier = fixtures + "/" + source;
+        const QString conteneur = d.path() + "/c.xml";
+        QStringList fichiers;
+        outils::ListeFichiersCompilation(dossier, fichiers, conteneur);
+        QCOMPARE(outils::Compilation(type, type == 1, conteneur, dossier, fichiers), 0);
+
+        int nombre = -1;
+        QVERIFY(outils::DecompilerArchive(conteneur, d.path() + "/sortie/neuf", nombre));
+        QCOMPARE(nombre, fichiers.size());
+        int compares = 0;
+        QDirIterator it(d.path() + "/sortie/neuf", QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString chemin = it.next();
+            const QString relatif = chemin.mid(d.path().size() + 13);
+            QCOMPARE(Contenu(chemin), Contenu(dossier + "/" + relatif));
+            ++compares;
+        }
+        QCOMPARE(compares, fichiers.size());
+    }
+
+    void entreeVide()
+    {
+        QTemporaryDir d;
+        QVERIFY(Ecrire(d.path() + "/m/a.html", "a"));
+        QVERIFY(Ecrire(d.path() + "/m/vide.html", ""));
+        QVERIFY(Ecrire(d.path() + "/m/z/z.html", "z"));
+        QCOMPARE(Compiler(3, false, d.path() + "/m", d.path() + "/c.xml"), 0);
+        int nombre = 0;
+        QVERIFY(!outils::DecompilerArchive(d.path() + "/c.xml", d.path() + "/o", nombre));
+        QCOMPARE(nombre, 2);
+        QVERIFY(QFile::exists(d.path() + "/o/a.html"));
+        QVERIFY(QFile::exists(d.path() + "/o/z/z.html"));
+        QVERIFY(!QFile::exists(d.path() + "/o/vide.html"));
+    }
+
+    void decompilerHorsConteneur()
+    {
+        QTemporaryDir d;
+        int nombre = 7;
+        QVERIFY(!outils::DecompilerArchive(d.path() + "/absent.xml", d.path() + "/o", nombre));
+        QCOMPARE(nombre, 0);
+        QVERIFY(Ecrire(d.path() + "/p.html", "<p>pas un conteneur</p>"));
+        QVERIFY(!outils::DecompilerArchive(d.path() + "/p.html", d.path() + "/o", nombre));
+    }
+
+    // Entry names come from the container, which may have been made by
+    // anyone: none of them may lead out of the chosen folder.
+    void nomsHostiles()
+    {
+        QTemporaryDir d;
+        QByteArray c = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<book>\n<files>\n<number>5</number>\n";
+        const QList<QByteArray> noms = {"bon.html", "../dehors.html", "/tmp/absolu.html", "a/../../loin.html", "a\\..\\..\\x.html"};
+        QList<int> adresses;
+        for (const QByteArray& n : noms) {
+            adresses.append(c.size());
+            c += "<file>\n<size>5</size>\n<data>" + n.left(5) + "</data>\n</file>\n";
+        }
+        c += "</files>\n<toc>\n";
+        const int toc = c.size();
+        for (int i = 0; i < noms.size(); ++i)
+            c += "<input><name>" + noms[i] + "</name><addr>" + QByteArray::number(adresses[i]) + "</addr></input>\n";
+        const int taille = c.size() - toc;
+        c += "</toc>\n<addresses>\n<toc><addr>" + QByteArray::number(toc) + "</addr><size>" + QByteArray::number(taille)
+            + "</size></toc>\n</addresses>\n</book>";
+        QVERIFY(Ecrire(d.path() + "/h.xml", c));
+
+        const QString cible = d.path() + "/un/deux";
+        bool reussi = true;
+        const QString journal = outils::JournalDecompilation(d.path() + "/h.xml", cible, &reussi);
+        QVERIFY(!reussi);
+        QVERIFY(QFile::exists(cible + "/bon.html"));
+        QVERIFY(!QFile::exists(d.path() + "/un/dehors.html"));
+        QVERIFY(!QFile::exists(d.path() + "/loin.html"));
+        QVERIFY(!QFile::exists(QStringLiteral("/tmp/absolu.html")));
+        QDirIterator it(d.path(), QDir::Files, QDirIterator::Subdirectories);
+        QStringList ecrits;
+        while (it.hasNext())
+            ecrits.append(it.next().mid(d.path().size() + 1));
+        ecrits.sort();
+        QCOMPARE(ecrits, (QStringList{"h.xml", "un/deux/bon.html"}));
+        for (const QByteArray& n : noms.mid(1))
+            QVERIFY2(journal.contains("ENTRÉE REFUSÉE (HORS DU DOSSIER) : " + QString::fromUtf8(n)), qPrintable(journal));
+        QVERIFY(journal.endsWith("\n\nPROBLÈME SURVENU LORS DE LA DÉCOMPILATION !\n\nNombre de fichiers décompilés : 1"));
+    }
+
+    void journalCompilation()
+    {
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(Ecrire(m + "/EXO/001.html", "<v/>a"));
+        QVERIFY(Ecrire(m + "/EXO/002.html", "<v/>b"));
+        QVERIFY(Ecrire(m + "/index.html", "i"));
+        int resultat = -1;
+        QCOMPARE(outils::JournalCompilation(1, true, m, m + ".xml", &resultat),
+                 "Type d'archive : Bible\n\nNom du dossier : " + m + "\n\nNom du fichier d'enregistrement : " + m
+                     + ".xml\n\nLes fichiers suivants ont été incorporés dans l'archive :\n\n1. EXO/001.html\n"
+                       "2. EXO/002.html\n3. index.html");
+        QCOMPARE(resultat, 0);
+        QVERIFY(Contenu(m + ".xml").contains("<words>"));
+
+        // A commentary gets no word index, whatever the box says.
+        outils::JournalCompilation(2, true, m, m + ".xml");
+        QVERIFY(!Contenu(m + ".xml").contains("<words>"));
+
+        // A cancelled save dialog gives an empty name.
+        QCOMPARE(outils::JournalCompilation(3, true, m, QString(), &resultat),
+                 "Type d'archive : Dictionnaire\n\nNom du dossier : " + m
+                     + "\n\nNom du fichier d'enregistrement : \n\nPROBLÈME D'OUVERTURE DU FICHIER EN ÉCRITURE !");
+        QCOMPARE(resultat, 1);
+        QCOMPARE(outils::LigneTypeArchive(4), QStringLiteral("Type d'archive : Livre\n"));
+    }
+
+    void journalDecompilation()
+    {
+        QTemporaryDir d;
+        QVERIFY(Ecrire(d.path() + "/m/GEN/001.html", "<v/>a"));
+        QVERIFY(Ecrire(d.path() + "/m/glossaire/Jour.html", "j"));
+        QCOMPARE(Compiler(1, true, d.path() + "/m", d.path() + "/m.xml"), 0);
+        bool reussi = false;
+        QCOMPARE(outils::JournalDecompilation(d.path() + "/m.xml", d.path() + "/o", &reussi),
+                 "Nom de l'archive XML : " + d.path() + "/m.xml\n\nNom du dossier d'enregistrement : " + d.path()
+                     + "/o\n\nNombre de fichiers décompilés : 2");
+        QVERIFY(reussi);
+        QCOMPARE(Contenu(d.path() + "/o/glossaire/Jour.html"), QByteArray("j"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCompilateur)
+#include "tst_compilateur.moc"

@@ -1,0 +1,251 @@
+#include "modules/ecrivain.h"
+#include "modules/index.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QtTest>
+
+namespace {
+
+// The index as the word items give it, step by step: items of each
+// chapter sorted with repeats dropped, all items sorted, grouped, written.
+// The fast builder must produce exactly these bytes.
+QByteArray IndexDeReference(const QList<QPair<QByteArray, QPair<int, int>>>& chapitres, qint64 origine)
+{
+    QStringList tous;
+    for (const auto& c : chapitres) {
+        QStringList items = outils::ListeMots(c.first, c.second.first, c.second.second);
+        items.sort(Qt::CaseSensitive);
+        QString precedent;
+        for (int i = 0; i < items.size(); ++i) {
+            if (i > 0 && items[i] == precedent)
+                continue;
+            precedent = items[i];
+            tous.append(items[i]);
+        }
+    }
+    if (tous.isEmpty())
+        return QByteArray();
+    tous.sort(Qt::CaseSensitive);
+    QStringList mots, codes;
+    outils::RegrouperReferences(tous, mots, codes);
+
+    QByteArray s = "<words>\n<nb>" + QByteArray::number(mots.size()) + "</nb>\n";
+    QList<QPair<QChar, qint64>> blocs;
+    for (int k = 0; k < mots.size(); ++k) {
+        const QChar c = mots[k][0];
+        if (blocs.size() < 1023 && (k == 0 || c != blocs.last().first))
+            blocs.append({c, origine + s.size()});
+        s += "<n>" + mots[k].toUtf8() + "</n><r>" + codes[k].toUtf8() + "</r>\n";
+    }
+    const qint64 fin = origine + s.size();
+    s += "</words>\n<index>\n";
+    for (int b = 0; b < blocs.size(); ++b) {
+        const qint64 suivant = b + 1 < blocs.size() ? blocs[b + 1].second : fin;
+        s += "<name>" + QString(blocs[b].first).toUtf8() + "</name><addr>" + QByteArray::number(blocs[b].second)
+            + "</addr><size>" + QByteArray::number(suivant - blocs[b].second) + "</size>\n";
+    }
+    s += "</index>\n";
+    return s;
+}
+
+QByteArray IndexRapide(const QList<QPair<QByteArray, QPair<int, int>>>& chapitres, qint64 origine,
+                       qint64 nombres[4])
+{
+    outils::ConstructeurIndex index;
+    for (const auto& c : chapitres)
+        index.AjouterChapitre(c.first, c.second.first, c.second.second);
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    outils::EcrivainConteneur e(tampon);
+    e.Ecrire(QByteArray(int(origine), 'x'));
+    index.Ecrire(e, nombres[0], nombres[1], nombres[2], nombres[3]);
+    e.Terminer();
+    return tampon.data().mid(int(origine));
+}
+
+using Chapitres = QList<QPair<QByteArray, QPair<int, int>>>;
+
+} // namespace
+
+class TestIndex : public QObject
+{
+    Q_OBJECT
+private slots:
+    void codes_data()
+    {
+        QTest::addColumn<int>("livre");
+        QTest::addColumn<int>("chapitre");
+        QTest::addColumn<int>("verset");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Genesis 1:1") << 1 << 1 << 1 << "+E2/";
+        QTest::newRow("Genesis 1 before verse 1") << 1 << 1 << 0 << "+E2+";
+        QTest::newRow("Revelation 22:21") << 74 << 22 << 21 << "GVMJ";
+        QTest::newRow("Psalm 119:176") << 19 << 119 << 176 << "2rSk";
+    }
+
+    void codes()
+    {
+        QFETCH(int, livre);
+        QFETCH(int, chapitre);
+        QFETCH(int, verset);
+        QFETCH(QString, code);
+        QCOMPARE(outils::EncoderVerset(livre, chapitre, verset), code);
+    }
+
+    void alphabet()
+    {
+        QString tout;
+        for (int d = 0; d < 64; ++d)
+            tout += outils::base64(d);
+        QCOMPARE(tout, QStringLiteral("+/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        QCOMPARE(outils::base64(64), QStringLiteral("+"));
+        QCOMPARE(outils::base64(-1), QStringLiteral("+"));
+        // Codes sort in verse order.
+        QVERIFY(outils::EncoderVerset(1, 2, 1) < outils::EncoderVerset(1, 10, 1));
+        QVERIFY(outils::EncoderVerset(1, 150, 176) < outils::EncoderVerset(2, 1, 0));
+    }
+
+    void mots_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("verse text") << QByteArray("<v/><span class=\"vn\">1</span> Au commencement</p>")
+                                    << QStringList{"au=+E2/", "commencement=+E2/"};
+        QTest::newRow("case folded") << QByteArray("<v/>Dieu dieu") << QStringList{"dieu=+E2/", "dieu=+E2/"};
+        QTest::newRow("entities") << QByteArray("<v/>a&nbsp;b &amp; caf&eacute; x") << QStringList{"a=+E2/", "b=+E2/", "caf=+E2/", "x=+E2/"};
+        QTest::newRow("apostrophe") << QByteArray("<v/>l'homme") << QStringList{"l=+E2/", "homme=+E2/"};
+        QTest::newRow("before the first verse") << QByteArray("Avant <v/>apres") << QStringList{"avant=+E2+", "apres=+E2/"};
+        QTest::newRow("title then text before p") << QByteArray("<v/><h2>Titre</h2> suite<p>texte")
+                                                  << QStringList{"suite=+E2/", "texte=+E2/"};
+        QTest::newRow("note span") << QByteArray("<v/>a<span class=\"note\">non <b>plus</b></span> b") << QStringList{"a=+E2/", "b=+E2/"};
+        QTest::newRow("nested span in note") << QByteArray("<v/><span class=\"note\">x<span class=\"nn\">y</span>z</span>w")
+                                             << QStringList{"w=+E2/"};
+        QTest::newRow("other span counts") << QByteArray("<v/><span class=\"x\">a</span>b") << QStringList{"a=+E2/", "b=+E2/"};
+        QTest::newRow("intro element") << QByteArray("<v/><intro>non</intro>oui") << QStringList{"oui=+E2/"};
+        QTest::newRow("intro span") << QByteArray("<v/><span class=\"intro\">non</span>oui") << QStringList{"oui=+E2/"};
+        QTest::newRow("sr and box") << QByteArray("<v/><sr>Ps 1</sr>a<box>non</box>b<span class=\"sr\">c</span><span class=\"box\">d</span>e")
+                                    << QStringList{"a=+E2/", "b=+E2/", "e=+E2/"};
+        QTest::newRow("paragraphs") << QByteArray("<v/><p class=\"note\">n</p>a<p class=\"sr\">s</p><p class=\"box\">b</p><p class=\"indent\">c")
+                                    << QStringList{"a=+E2/", "c=+E2/"};
+        QTest::newRow("p inside a note paragraph") << QByteArray("<v/><p class=\"note\">n<p>v</p>") << QStringList{"v=+E2/"};
+        QTest::newRow("verse numbers") << QByteArray("<v/><span class=\"cn\">2</span> <span class=\"vn\">1</span> Un <v/><span class=\"vn\">2</span> deux")
+                                       << QStringList{"un=+E2/", "deux=+E20"};
+        QTest::newRow("tag with attributes not counted") << QByteArray("<v/><h2 id=\"t\">titre</h2>") << QStringList{"titre=+E2/"};
+        QTest::newRow("combining mark dropped") << QByteArray("<v/>cre\xCC\x81\xC3\xA9") << QStringList{QString::fromUtf8("creé=+E2/")};
+        QTest::newRow("hebrew points") << QByteArray("<v/>\xD7\x91\xD6\xBC\xD6\xB0\xD7\xA8") << QStringList{QString::fromUtf8("\xD7\x91\xD7\xA8=+E2/")};
+        QTest::newRow("mark alone") << QByteArray("<v/>\xCC\x81 a") << QStringList{"a=+E2/"};
+        QTest::newRow("link text counts") << QByteArray("<v/><a class=\"glossaire\" href=\"h.php?c=STR&f=H430\">Dieu</a>")
+                                          << QStringList{"dieu=+E2/"};
+        QTest::newRow("last word without closing tag") << QByteArray("<v/>fin") << QStringList{"fin=+E2/"};
+        QTest::newRow("unclosed tag eats the rest") << QByteArray("<v/>a <span class=\"x\" b c") << QStringList{"a=+E2/"};
+        QTest::newRow("nothing after a NUL") << QByteArray("<v/>a\0b", 6) << QStringList{"a=+E2/"};
+        QTest::newRow("typographic apostrophe") << QByteArray("<v/>l\xE2\x80\x99homme") << QStringList{"l=+E2/", "homme=+E2/"};
+    }
+
+    void mots()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(QStringList, items);
+        QCOMPARE(outils::ListeMots(html, 1, 1), items);
+    }
+
+    void regroupement()
+    {
+        QStringList mots, codes;
+        outils::RegrouperReferences({"ab1=+E2/", "ab=+E2/", "ab=+E20", "b=GVMJ"}, mots, codes);
+        QCOMPARE(mots, (QStringList{"ab1", "ab", "b"}));
+        QCOMPARE(codes, (QStringList{"+E2/", "+E2/+E20", "GVMJ"}));
+    }
+
+    void chapitresIndexes_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<int>("livre");
+        QTest::addColumn<int>("chapitre");
+        QTest::newRow("chapter") << "/m/GEN/001.html" << 1 << 1;
+        QTest::newRow("sub-folder") << "/m/x/REV/022.html" << 74 << 22;
+        QTest::newRow("introduction") << "/m/GEN/000.html" << 1 << 0;
+        QTest::newRow("front page") << "/m/index.html" << 0 << 0;
+        QTest::newRow("glossary") << "/m/glossaire/Jour.html" << 0 << 0;
+        QTest::newRow("unknown book") << "/m/XYZ/001.html" << 0 << 1;
+        QTest::newRow("leading digits") << "/m/PSA/1ab.html" << 19 << 1;
+        QTest::newRow("htm") << "/m/GEN/001.htm" << 0 << 0;
+    }
+
+    void chapitresIndexes()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(int, livre);
+        QFETCH(int, chapitre);
+        int l = -1, c = -1;
+        const bool indexe = outils::EstChapitreIndexe(chemin, l, c);
+        QCOMPARE(indexe, livre > 0 && chapitre > 0);
+        if (indexe || livre > 0 || chapitre > 0) {
+            QCOMPARE(l, livre);
+            QCOMPARE(c, chapitre);
+        }
+    }
+
+    void memeIndexQueLesItems_data()
+    {
+        QTest::addColumn<Chapitres>("chapitres");
+        QTest::newRow("digits sort below the end of a word")
+            << Chapitres{{"<v/>ab ab2c ab1 abc a b", {1, 1}}, {"<v/>ab <v/>ab1", {1, 2}}};
+        QTest::newRow("files out of book order") << Chapitres{{"<v/>x y", {2, 1}}, {"<v/>y x <v/>x", {1, 1}}};
+        QTest::newRow("one chapter in two files keeps both")
+            << Chapitres{{"<v/>mot mot", {1, 1}}, {"<v/>mot", {1, 1}}};
+        QTest::newRow("accents and scripts")
+            << Chapitres{{QByteArray("<v/>Élie élie ÉLIE œuvre ἀρχῇ λόγος בְּרֵאשִׁית Ζεύς zèle 3 33"), {40, 3}}};
+        QString beaucoup = "<v/>";
+        for (int u = 0x100; u < 0x100 + 1100; ++u)
+            if (QChar(u).isLetter() && QChar(u).toLower() == QChar(u))
+                beaucoup += QChar(u) + QString("x ");
+        for (int u = 0x100; u < 0x100 + 1100; ++u)
+            beaucoup += QChar(u) + QString("y ");
+        // Lower-cased words have fewer than 800 possible first letters, so the
+        // cap of 1023 blocks is never reached; hundreds of blocks are.
+        QTest::newRow("hundreds of first letters") << Chapitres{{beaucoup.toUtf8(), {1, 1}}};
+        QTest::newRow("chapter and verse numbers above 255")
+            << Chapitres{{QByteArray("<v/>a ").repeated(300) + "b", {74, 999}}};
+    }
+
+    void memeIndexQueLesItems()
+    {
+        QFETCH(Chapitres, chapitres);
+        qint64 nombres[4];
+        const QByteArray rapide = IndexRapide(chapitres, 1000, nombres);
+        QCOMPARE(rapide, IndexDeReference(chapitres, 1000));
+        QCOMPARE(nombres[0], qint64(1000));
+        QCOMPARE(nombres[2], nombres[0] + nombres[1]);
+        QCOMPARE(nombres[1] + nombres[3], qint64(rapide.size()));
+        QVERIFY(rapide.endsWith("</index>\n"));
+    }
+
+    void memeIndexSurLesFixtures()
+    {
+        Chapitres chapitres;
+        QDirIterator it(QStringLiteral(FIXTURES_DIR "/modules"), QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString chemin = it.next();
+            int livre = 0, chapitre = 0;
+            QFile f(chemin);
+            if (outils::EstChapitreIndexe(chemin, livre, chapitre) && f.open(QIODevice::ReadOnly))
+                chapitres.append({f.readAll(), {livre, chapitre}});
+        }
+        QVERIFY(chapitres.size() >= 4);
+        qint64 nombres[4];
+        QCOMPARE(IndexRapide(chapitres, 0, nombres), IndexDeReference(chapitres, 0));
+    }
+
+    void aucunMot()
+    {
+        qint64 nombres[4] = {1, 1, 1, 1};
+        const QByteArray index = IndexRapide({{"<h2>Titre</h2><span class=\"vn\">1</span>", {1, 1}}}, 10, nombres);
+        QVERIFY(index.isEmpty());
+        QCOMPARE(nombres[0] + nombres[1] + nombres[2] + nombres[3], qint64(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIndex)
+#include "tst_index.moc"
