@@ -1,0 +1,234 @@
+// The road of a chapter page through compiled modules: the hand-made
+// fixture folders are compiled, then read back through the readers and
+// the display filter.
+
+#include "app/globals.h"
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "modules/compilateur.h"
+#include "modules/filtre.h"
+#include "modules/lecteurs.h"
+#include "modules/pagesmodules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const int Version = 60;      // LSG
+const int Commentaire = 2;   // BAN
+
+QByteArray LireFichierDisque(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void EcrireFichierDisque(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(chemin.left(chemin.lastIndexOf('/')));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+} // namespace
+
+class TestLectureModules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void chapitreLie();
+    void noteEtMarqueSurDeuxNumeros();
+    void filtre_data();
+    void filtre();
+    void passages();
+    void commentaire();
+    void pageDeGarde();
+    void conteneurCoupe();
+
+private:
+    QTemporaryDir racine;
+    QString bible, conteneurCommentaire;
+};
+
+void TestLectureModules::initTestCase()
+{
+    QVERIFY(racine.isValid());
+    QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+    QVERIFY(QDir().mkpath(racine.path() + "/Resources/bibles"));
+    QVERIFY(QDir().mkpath(racine.path() + "/Resources/commentaires"));
+    InitialiserDossiers(racine.path() + "/bin");
+    bible = data::NomFichierVersion(Version);
+    conteneurCommentaire = data::NomFichierCommentaire(Commentaire);
+
+    const QString sources = QStringLiteral(FIXTURES_DIR "/modules/");
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(sources + "bible", fichiers);
+    QCOMPARE(outils::Compilation(1, true, bible, sources + "bible", fichiers), int(outils::CompilationReussie));
+    fichiers.clear();
+    outils::ListeFichiersCompilation(sources + "commentaire", fichiers);
+    QCOMPARE(outils::Compilation(2, false, conteneurCommentaire, sources + "commentaire", fichiers),
+             int(outils::CompilationReussie));
+}
+
+void TestLectureModules::init()
+{
+    ReinitialiserGlobales();
+    QDir(vm3Dir + "/notes").removeRecursively();
+    QDir(vm3Dir + "/marques").removeRecursively();
+}
+
+void TestLectureModules::chapitreLie()
+{
+    const QByteArray source = LireFichierDisque(FIXTURES_DIR "/modules/bible/GEN/001.html");
+    QCOMPARE(data::LireChapitre(bible, 1, 1), source);
+    const QByteArray lie = data::LireChapitreVersets(bible, 1, 1);
+    QCOMPARE(lie.count("<a href=\"n*60*1*1*"), 6);
+    for (int v = 1; v <= 5; ++v)
+        QVERIFY(lie.contains("<a href=\"n*60*1*1*" + QByteArray::number(v) + "\"><span class=\"vn\">"
+                             + QByteArray::number(v) + "</span></a>"));
+    QVERIFY(lie.contains("<a href=\"n*60*1*1*1\"><span class=\"cn\">1</span></a>"));
+    // The chapter page: markers gone, module links rewritten.
+    const QByteArray page = data::FiltrerVSlash(lie, "111111111");
+    QVERIFY(!page.contains("<v/>"));
+    QVERIFY(!page.contains(".php?"));
+    QVERIFY(page.contains("href=\"h*STR*H430\""));
+    QVERIFY(page.contains("href=\"r*LSG*JHN1.1\""));
+    QVERIFY(page.contains("href=\"g*LSG*Jour\""));
+    QCOMPARE(data::NombreVersets(Version, 1, 1), 5);
+}
+
+void TestLectureModules::noteEtMarqueSurDeuxNumeros()
+{
+    // Verse 1 of the fixture carries a chapter number and a verse number.
+    EcrireFichierDisque(vm3Dir + "/notes/GEN/001.html", "<c v=\"1\"/>Première note\n");
+    EcrireFichierDisque(vm3Dir + "/marques/GEN/001.html", "<c v=\"1\"/>1\n<c v=\"3\"/>3\n");
+    const QByteArray lie = data::LireChapitreVersets(bible, 1, 1);
+    const QByteArray jaune = "<span style=\"background-color:yellow\">";
+    QVERIFY(lie.contains("<p><v/><a href=\"n*60*1*1*1\"><span class=\"cn\">1</span></a> \xE2\x9C\x93 " + jaune
+                         + "</span><a href=\"n*60*1*1*1\"><span class=\"vn\">1</span></a> " + jaune
+                         + "Au commencement,"));
+    QCOMPARE(lie.count("\xE2\x9C\x93"), 1);
+    // Verse 3 opens a paragraph of its own: its mark comes after its number.
+    QVERIFY(lie.contains("<p class=\"indent\"><v/><a href=\"n*60*1*1*3\"><span class=\"vn\">3</span></a> "
+                         "<span style=\"background-color:#80FF80\">Dieu dit"));
+    // Every span of verse 1 is closed before verse 2, so verse 2 is not
+    // coloured.
+    const int debut1 = lie.indexOf("<v/>");
+    const int debut2 = lie.indexOf("<v/><a href=\"n*60*1*1*2\"");
+    QVERIFY(debut1 >= 0 && debut2 > debut1);
+    const QByteArray verset1 = lie.mid(debut1, debut2 - debut1);
+    QCOMPARE(verset1.count("<span"), verset1.count("</span>"));
+    QVERIFY(verset1.endsWith("Jean 1.1</a>.</span></span> "));
+}
+
+void TestLectureModules::filtre_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QByteArrayList>("absents");
+    QTest::addColumn<QByteArrayList>("presents");
+    QTest::newRow("titres") << QByteArray("011111111") << QByteArrayList{"<h2>", "<h3>"}
+                            << QByteArrayList{"<sr>", "Au commencement"};
+    QTest::newRow("références de section") << QByteArray("101111111") << QByteArrayList{"<sr>", "Ex 20.11"}
+                                           << QByteArrayList{"<h2>"};
+    QTest::newRow("numéros") << QByteArray("110111111") << QByteArrayList{"class=\"vn\"", "class=\"cn\""}
+                             << QByteArrayList{"<a href=\"n*60*1*1*1\"></a>"};
+    QTest::newRow("notes") << QByteArray("111011111")
+                           << QByteArrayList{"class=\"note\"", "<intro>", "Litt.", "Jean 1.1</a>.</span>"}
+                           << QByteArrayList{"class=\"nn\""};
+    QTest::newRow("numéros de notes") << QByteArray("111101111") << QByteArrayList{"class=\"nn\""}
+                                      << QByteArrayList{"class=\"note\""};
+    QTest::newRow("images") << QByteArray("111110111") << QByteArrayList{"<img "} << QByteArrayList{"<box>"};
+    QTest::newRow("encadrés") << QByteArray("111111011") << QByteArrayList{"<box>", "Le sabbat"}
+                              << QByteArrayList{"<h3>"};
+    QTest::newRow("liens références") << QByteArray("111111101") << QByteArrayList{"class=\"ref\""}
+                                      << QByteArrayList{"Jean 1.1", "class=\"glossaire\""};
+    QTest::newRow("liens glossaire") << QByteArray("111111110") << QByteArrayList{"class=\"glossaire\""}
+                                     << QByteArrayList{"Dieu créa", "class=\"ref\""};
+}
+
+void TestLectureModules::filtre()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QByteArrayList, absents);
+    QFETCH(QByteArrayList, presents);
+    const QByteArray page = data::FiltrerVSlash(data::LireGammeChapitres(bible, 1, 1, 2), options);
+    for (const QByteArray& a : absents)
+        QVERIFY2(!page.contains(a), a.constData());
+    for (const QByteArray& p : presents)
+        QVERIFY2(page.contains(p), p.constData());
+}
+
+void TestLectureModules::passages()
+{
+    // Genesis 1 of the fixture has 5 verses, the versification 31: a range
+    // up to the versification's end runs to the chapter's end.
+    const QByteArray passage = data::LireReferenceSansMarqueurs(Version, 1, "1.4-2.1");
+    const QByteArray chapitre1 = data::LireChapitre(bible, 1, 1);
+    const QByteArray chapitre2 = data::LireChapitre(bible, 1, 2);
+    const int v4 = chapitre1.indexOf("<v/><span class=\"vn\">4");
+    const int v2 = chapitre2.indexOf("<v/><span class=\"vn\">2");
+    const int v1 = chapitre2.indexOf("<v/>");
+    QCOMPARE(passage, chapitre1.mid(v4) + chapitre2.mid(v1, v2 - v1));
+    QCOMPARE(data::LireReferenceSansMarqueurs(Version, 1, "2"), chapitre2);
+    // Chapter 0 (a book introduction) is read like any chapter.
+    QVERIFY(!data::LireChapitre(bible, 1, 0).isNull());
+    // Jude has one chapter.
+    const int jude = data::NumeroLivre(QStringLiteral("JUD"));
+    QVERIFY(data::LireReference(Version, jude, "1.1").contains("<a href=\"n*60*" + QByteArray::number(jude) + "*1*1\">"));
+}
+
+void TestLectureModules::commentaire()
+{
+    QVERIFY(data::CommentaireDisponible(Commentaire, 1, 1, 3));
+    QVERIFY(!data::CommentaireDisponible(Commentaire, 1, 1, 2));
+    const QByteArray entree = data::LireReferenceCommentaire(Commentaire, 1, "1.3");
+    QVERIFY(entree.startsWith("<c v=\"3\"/><p>La lumière vient"));
+    QVERIFY(!entree.contains("<c v=\"5\""));
+    // Chapters 1 and 2 with running numbers: chapter 2 goes on after 31.
+    const QByteArray deux = data::LireReferenceCommentaire(Commentaire, 1, "1-2");
+    QVERIFY(deux.contains("<c v=\"32\"/><p>L'œuvre est achevée."));
+    QVERIFY(deux.contains("<c v=\"33\"/>"));
+    QVERIFY(deux.startsWith("<h2>Genèse 1</h2>"));
+}
+
+void TestLectureModules::pageDeGarde()
+{
+    selectedTaille = 12;
+    QVERIFY(data::AfficherIndexVersion(Version, "3.html"));
+    const QByteArray page = LireFichierDisque(resDir + "/3.html");
+    QVERIFY(page.contains("body { font-size: 12px; }"));
+    QVERIFY(page.contains("h1 { font-size: 20px; }"));
+    QVERIFY(page.contains("h2 { font-size: 16px; }"));
+    QVERIFY(page.contains("<a href=\"r*LSG*GEN1.1\">"));
+    QVERIFY(page.contains("<a href=\"index.html\">"));
+    QVERIFY(!data::AfficherIndexVersion(Version + 1, "4.html"));
+    QVERIFY(!QFile::exists(resDir + "/4.html"));
+}
+
+void TestLectureModules::conteneurCoupe()
+{
+    // A Bible container with its word index, cut short at many lengths.
+    const QByteArray octets = LireFichierDisque(bible);
+    QVERIFY(octets.size() > 1000);
+    const QString coupe = resDir + "/bibles/" + data::AbbreviationVersion(Version + 1) + ".xml";
+    EcrireFichierDisque(coupe, octets);
+    const QByteArray entier = data::LireChapitreVersets(coupe, 1, 1);
+    QVERIFY(!entier.isEmpty());
+    for (int longueur = 0; longueur < octets.size(); longueur += 7) {
+        EcrireFichierDisque(coupe, octets.left(longueur));
+        const QByteArray lu = data::LireChapitreVersets(coupe, 1, 1);
+        QVERIFY2(lu.isNull() || lu == entier, qPrintable(QString::number(longueur)));
+        const QByteArray passage = data::LireReference(Version + 1, 1, "1.2-2.3");
+        QVERIFY(passage.isEmpty() || passage.startsWith("<v/><a href=\"n*61*1*1*2\">"));
+    }
+    QFile::remove(coupe);
+}
+
+QTEST_GUILESS_MAIN(TestLectureModules)
+#include "tst_lecture_modules.moc"
