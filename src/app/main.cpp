@@ -1,9 +1,14 @@
+#include "app/demarrage.h"
 #include "app/globals.h"
+#include "app/preferences.h"
 #include "app/ui/boites.h"
 #include "app/ui/fenprincipale.h"
+#include "desktop/registres.h"
+#include "desktop/restauration.h"
+#include "desktop/ui/fenetres.h"
+#include "pages/feuillestyles.h"
 
 #include <QApplication>
-#include <QDesktopWidget>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -15,10 +20,10 @@ int main(int argc, char** argv)
     InitialiserDossiers(QCoreApplication::applicationDirPath());
     InstallerBoitesMessages();
 
-    const QRect ecran = QGuiApplication::primaryScreen()
-        ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
-    largeur_ecran = ecran.width();
-    hauteur_ecran = ecran.height();
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QRect bureau = ecran ? ecran->virtualGeometry() : QRect(0, 0, 1024, 768);
+    largeur_ecran = bureau.width();
+    hauteur_ecran = bureau.height();
 
     QTranslator traducteur;
     const QString langue = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
@@ -26,19 +31,18 @@ int main(int argc, char** argv)
                     QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     application.installTranslator(&traducteur);
 
-    if (largeur_fenetre == 0)
-        largeur_fenetre = largeur_ecran * 9 / 10;
-    if (hauteur_fenetre == 0)
-        hauteur_fenetre = hauteur_ecran * 9 / 10;
-    if (x_fenetre == 0)
-        x_fenetre = (largeur_ecran - largeur_fenetre) / 2;
-    if (y_fenetre == 0)
-        y_fenetre = (hauteur_ecran - hauteur_fenetre) / 2;
+    LirePreferences();
+    data::EcrireFeuilleStyles(selectedTheme, selectedPolice, selectedTaille);
+    CompleterGeometrie();
 
     QCoreApplication::setApplicationName(QStringLiteral("Verbarium 3"));
     auto* fenetre = new FenPrincipale(nullptr);
     mainwindow = fenetre;
     fenetre->show();
+
+    bureau::InitialiserFenetres();
+    bureau::InscrireGenresFenetres();
+    bureau::RestaurerBureau();
 
     const int code = application.exec();
     delete fenetre;

@@ -1,24 +1,302 @@
 #include "app/ui/fenprincipale.h"
 
+#include "app/demarrage.h"
 #include "app/globals.h"
+#include "app/preferences.h"
+#include "app/ui/police.h"
+#include "desktop/arrangement.h"
+#include "desktop/registres.h"
+#include "model/catalogues.h"
+#include "pages/feuillestyles.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 
 FenPrincipale* mainwindow = nullptr;
+QMdiArea* zoneCentrale = nullptr;
+bool selection_fenetre = true;
+QMenu* menuBureaux = nullptr;
 
 FenPrincipale::FenPrincipale(QWidget* parent)
     : QMainWindow(parent)
 {
-    zoneCentrale = new QMdiArea(this);
+    if (largeur_ecran > 0 && hauteur_ecran > 0) {
+        setMinimumSize(largeur_ecran / 3, hauteur_ecran / 3 - 46);
+        setMaximumSize(largeur_ecran, hauteur_ecran - 46);
+    }
+    setWindowIcon(QIcon(resDir + QStringLiteral("/images/app.png")));
+    setWindowTitle(QStringLiteral("Verbarium 3 (1.43)"));
+
+    zoneCentrale = new QMdiArea;
+    zoneCentrale->setBackground(QBrush(QColor(80, 80, 80)));
     setCentralWidget(zoneCentrale);
-    setWindowTitle(QStringLiteral("Verbarium 3"));
+
+    ConstruireStyle();
+    ConstruireFenetres();
+    ConstruireBible();
+    ConstruireVersion();
+    ConstruireTestaments();
+    ConstruireCommentaires();
+    ConstruireDictionnaires();
+    ConstruireLivre();
+    ConstruireScript();
+    ConstruireOutil();
+    ConstruireWeb();
+    ConstruireAPropos();
+    ConstruireBarreOutils();
+
+    ConnecterCommandes();
+    connect(listeFenetres, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &FenPrincipale::SelectionFenetre);
+    connect(zoneCentrale, &QMdiArea::subWindowActivated, this, &FenPrincipale::SelectionSousFenetre);
+    liste_ref.clear();
+    ActiverLivres();
+
     show();
-    setGeometry(x_fenetre, y_fenetre + 22, largeur_fenetre, hauteur_fenetre);
+    // The frame's position and the client size were stored at the last
+    // exit; putting them back the same way brings the window back where it
+    // stood, whatever the height of the title bar.
+    resize(largeur_fenetre, hauteur_fenetre);
+    move(x_fenetre, y_fenetre);
+}
+
+void FenPrincipale::ConnecterCommandes()
+{
+    BrancherFamille(QStringLiteral("SelectionTheme"), [this](int n) { SelectionTheme(n); });
+    BrancherFamille(QStringLiteral("SelectionPolice"), [this](int n) { SelectionPolice(n); });
+    BrancherFamille(QStringLiteral("SelectionTaille"), [this](int n) { SelectionTaille(n); });
+    Brancher(QStringLiteral("AffichageNormal"), [this] { AffichageNormal(); });
+    Brancher(QStringLiteral("AffichagePavage"), [this] { AffichagePavage(); });
+    Brancher(QStringLiteral("AffichageCascade"), [this] { AffichageCascade(); });
+    Brancher(QStringLiteral("AffichageHorizontal"), [this] { AffichageHorizontal(); });
+    Brancher(QStringLiteral("FermerFenetres"), [this] { FermerFenetres(); });
+    Brancher(QStringLiteral("FermerFenetresSaufActive"), [this] { FermerFenetresSaufActive(); });
+}
+
+void FenPrincipale::Brancher(const QString& commande, const std::function<void()>& action)
+{
+    for (QAction* a : commandes.value(commande)) {
+        connect(a, &QAction::triggered, this, [action] { action(); });
+        a->setEnabled(true);
+    }
+    branchees.insert(commande);
+}
+
+void FenPrincipale::BrancherFamille(const QString& commande, const std::function<void(int)>& action)
+{
+    for (QAction* a : commandes.value(commande)) {
+        const int numero = a->data().toInt();
+        connect(a, &QAction::triggered, this, [action, numero] { action(numero); });
+        a->setEnabled(true);
+    }
+    branchees.insert(commande);
+}
+
+QList<QAction*> FenPrincipale::Actions(const QString& commande) const
+{
+    return commandes.value(commande);
+}
+
+bool FenPrincipale::CommandeBranchee(const QString& commande) const
+{
+    return branchees.contains(commande);
+}
+
+QStringList FenPrincipale::Commandes() const
+{
+    return commandes.keys();
+}
+
+void FenPrincipale::ActiverLivres()
+{
+    // A book opens only when the chapter window exists and the current
+    // version holds the book.
+    const bool ouvrable = CommandeBranchee(QStringLiteral("OuvrirLivre"));
+    const QVector<int> disponibles = data::LivresDisponibles(selectedVersion);
+    for (int b = 1; b <= 74; ++b) {
+        if (actionLivresBibliques[b])
+            actionLivresBibliques[b]->setEnabled(ouvrable && b < disponibles.size()
+                                                 && disponibles.at(b) == 1);
+    }
+}
+
+void FenPrincipale::SelectionTheme(int theme)
+{
+    if (theme < 1 || theme > 17)
+        return;
+    for (int n = 1; n <= 17; ++n)
+        actionThemes[n]->setChecked(false);
+    actionThemes[theme]->setChecked(true);
+    data::SupprimerFeuilleStyles();
+    selectedTheme = theme;
+    data::EcrireFeuilleStyles(theme, selectedPolice, selectedTaille);
+    bureau::UpdateWindows();
+}
+
+void FenPrincipale::SelectionPolice(int police)
+{
+    if (police < 1 || police > 20)
+        return;
+    for (int n = 1; n <= 20; ++n)
+        actionPolices[n]->setChecked(false);
+    actionPolices[police]->setChecked(true);
+    data::SupprimerFeuilleStyles();
+    selectedPolice = police;
+    data::EcrireFeuilleStyles(selectedTheme, police, selectedTaille);
+    listeFenetres->setFont(PoliceCaracteres());
+    ligneReference->setFont(PoliceCaracteres());
+    bureau::UpdatePolices();
+    bureau::UpdateWindows();
+}
+
+void FenPrincipale::SelectionTaille(int taille)
+{
+    if (taille < 1 || taille > 12)
+        return;
+    for (int n = 1; n <= 12; ++n)
+        actionTailles[n]->setChecked(false);
+    actionTailles[taille]->setChecked(true);
+    data::SupprimerFeuilleStyles();
+    selectedTaille = taille;
+    data::EcrireFeuilleStyles(selectedTheme, selectedPolice, taille);
+    listeFenetres->setFont(PoliceCaracteres());
+    ligneReference->setFont(PoliceCaracteres());
+    bureau::UpdatePolices();
+    bureau::UpdateWindows();
+}
+
+void FenPrincipale::ChoisirMode(int mode)
+{
+    mode_affichage = mode;
+    for (int m = 1; m <= 4; ++m)
+        actionModes[m]->setChecked(m == mode);
+    AppliquerMode();
+}
+
+void FenPrincipale::AppliquerMode()
+{
+    switch (mode_affichage) {
+    case 2: zoneCentrale->tileSubWindows(); break;
+    case 3: zoneCentrale->cascadeSubWindows(); break;
+    case 4: horizontalSubWindows(); break;
+    default: break;
+    }
+}
+
+void FenPrincipale::AffichageNormal() { ChoisirMode(1); }
+void FenPrincipale::AffichagePavage() { ChoisirMode(2); }
+void FenPrincipale::AffichageCascade() { ChoisirMode(3); }
+void FenPrincipale::AffichageHorizontal() { ChoisirMode(4); }
+
+void FenPrincipale::horizontalSubWindows()
+{
+    if (!zoneCentrale)
+        return;
+    QList<QMdiSubWindow*> fenetres;
+    const QList<QMdiSubWindow*> pile = zoneCentrale->subWindowList(QMdiArea::StackingOrder);
+    // From the top-most window down; the bottom-most takes the last band,
+    // which runs to the bottom edge.
+    for (int i = pile.size() - 1; i >= 0; --i) {
+        if (!pile.at(i)->isModal())
+            fenetres.append(pile.at(i));
+    }
+    const QVector<QRect> bandes =
+        bureau::BandesHorizontales(zoneCentrale->width(), zoneCentrale->height(), fenetres.size());
+    for (int f = 0; f < fenetres.size(); ++f)
+        fenetres.at(f)->setGeometry(bandes.at(f));
+}
+
+void FenPrincipale::FermerFenetres()
+{
+    for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::CreationOrder))
+        fenetre->close();
+}
+
+void FenPrincipale::FermerFenetresSaufActive()
+{
+    QMdiSubWindow* active = zoneCentrale->activeSubWindow();
+    for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::CreationOrder)) {
+        if (fenetre != active)
+            fenetre->close();
+    }
+}
+
+void FenPrincipale::UpdateWindows(bool nouvelle)
+{
+    if (!zoneCentrale)
+        return;
+    const int precedent = nouvelle ? -1 : listeFenetres->currentIndex();
+    selection_fenetre = false;
+    listeFenetres->clear();
+    const QList<QMdiSubWindow*> fenetres = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* fenetre : fenetres) {
+        if (!fenetre->isModal())
+            listeFenetres->addItem(fenetre->windowTitle());
+    }
+    selection_fenetre = true;
+    const int cible = nouvelle ? fenetres.size() - 1 : precedent;
+    listeFenetres->setCurrentIndex(cible >= 0 && cible < listeFenetres->count() ? cible : -1);
+    if (!fenetres.isEmpty())
+        AppliquerMode();
+}
+
+void FenPrincipale::SelectionFenetre(int index)
+{
+    if (index < 0 || !selection_fenetre)
+        return;
+    const QList<QMdiSubWindow*> fenetres = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
+    if (index < fenetres.size())
+        fenetres.at(index)->setFocus(Qt::OtherFocusReason);
+}
+
+void FenPrincipale::SelectionSousFenetre(QMdiSubWindow* fenetre)
+{
+    if (!fenetre)
+        return;
+    const QList<QMdiSubWindow*> fenetres = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
+    if (listeFenetres->count() == fenetres.size())
+        listeFenetres->setCurrentIndex(fenetres.indexOf(fenetre));
+}
+
+int FenPrincipale::GetSelectedWindow() const
+{
+    return listeFenetres->currentIndex();
+}
+
+void FenPrincipale::SetSelectedWindow(int n)
+{
+    if (n >= 0 && n < listeFenetres->count())
+        listeFenetres->setCurrentIndex(n);
+}
+
+void FenPrincipale::RechargerFenetres()
+{
+    bureau::UpdateWindows();
+}
+
+void FenPrincipale::timerEvent(QTimerEvent* event)
+{
+    event->accept();
+    killTimer(event->timerId());
+    UpdateWindows(true);
 }
 
 void FenPrincipale::closeEvent(QCloseEvent* event)
 {
     closeWindows = true;
+    // Each window writes its record file as it closes, first created first.
+    for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::CreationOrder))
+        fenetre->close();
     event->accept();
+    x_fenetre = x();
+    y_fenetre = y();
+    largeur_fenetre = geometry().width();
+    hauteur_fenetre = geometry().height();
+    SauvegarderPreferences();
+    SupprimerFichiersTemporaires();
 }

@@ -1,21 +1,111 @@
 #pragma once
+// The main window: 13 menus, the tool bar with its window list and
+// reference field, and the multiple-document area zoneCentrale that holds
+// every reading window. Its close is the program's shut-down.
+//
+// Every menu entry and tool bar button belongs to a command named after the
+// slot it runs ("AfficherChapitre", "SelectionVersion"...). Numbered
+// families (themes, versions, books...) carry their number in the action's
+// data. An entry stays disabled until its command is connected in
+// ConnecterCommandes(): a later window enables its entries by adding one
+// Brancher() line there, next to its slot.
 
+#include <QHash>
 #include <QMainWindow>
+#include <QSet>
+#include <functional>
 
+class QAction;
+class QComboBox;
+class QLineEdit;
 class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
 
-// The main window: menus, tool bar and the multiple-document area that
-// holds every reading window.
 class FenPrincipale : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit FenPrincipale(QWidget* parent = nullptr);
 
-    QMdiArea* zoneCentrale = nullptr;
+    // Refills the window list with the titles of the subwindows in creation
+    // order; `nouvelle` selects the last entry, otherwise the selected one
+    // is kept; then re-applies the arrangement mode.
+    void UpdateWindows(bool nouvelle);
+    int GetSelectedWindow() const;
+    void SetSelectedWindow(int n);
+    // Arrangement mode 4: full-width bands, the top-most window first.
+    void horizontalSubWindows();
+
+    // The actions of a command (menu entries and tool bar buttons).
+    QList<QAction*> Actions(const QString& commande) const;
+    bool CommandeBranchee(const QString& commande) const;
+    QStringList Commandes() const;
+    QComboBox* ListeFenetres() const { return listeFenetres; }
+    QLineEdit* LigneReference() const { return ligneReference; }
+
+    // Tables indexed by their number (element 0 unused); null for a module
+    // that had no container at start.
+    QAction* actionThemes[18] = {};
+    QAction* actionPolices[21] = {};
+    QAction* actionTailles[13] = {};
+    QAction* actionVersions[84] = {};
+    QAction* actionCommentaires[30] = {};
+    QAction* actionDictionnaires[19] = {};
+    QAction* actionModes[5] = {};
+    QAction* actionLivresBibliques[75] = {};
+
+public slots:
+    void SelectionTheme(int theme);
+    void SelectionPolice(int police);
+    void SelectionTaille(int taille);
+    void AffichageNormal();
+    void AffichagePavage();
+    void AffichageCascade();
+    void AffichageHorizontal();
+    void FermerFenetres();
+    void FermerFenetresSaufActive();
+    void SelectionFenetre(int index);
+    void SelectionSousFenetre(QMdiSubWindow* fenetre);
+    void ActiverLivres();
+    void RechargerFenetres();
 
 protected:
+    void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* Entree(QMenu* menu, const QString& texte, const QString& commande,
+                    const QString& raccourci = QString(), int numero = 0);
+    void Brancher(const QString& commande, const std::function<void()>& action);
+    void BrancherFamille(const QString& commande, const std::function<void(int)>& action);
+    void ConstruireStyle();
+    void ConstruireFenetres();
+    void ConstruireBible();
+    void ConstruireVersion();
+    void ConstruireTestaments();
+    void ConstruireCommentaires();
+    void ConstruireDictionnaires();
+    void ConstruireLivre();
+    void ConstruireScript();
+    void ConstruireOutil();
+    void ConstruireWeb();
+    void ConstruireAPropos();
+    void ConstruireBarreOutils();
+    void ConnecterCommandes();
+    void ChoisirMode(int mode);
+    void AppliquerMode();
+
+    QHash<QString, QList<QAction*>> commandes;
+    QSet<QString> branchees;
+    QComboBox* listeFenetres = nullptr;
+    QLineEdit* ligneReference = nullptr;
 };
 
 extern FenPrincipale* mainwindow;
+extern QMdiArea* zoneCentrale;
+// False while the window list is being refilled, so that the index changes
+// of the refill activate no window.
+extern bool selection_fenetre;
+// The submenu "Bureaux enregistrés" of the Fenêtres menu.
+extern QMenu* menuBureaux;

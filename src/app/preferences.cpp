@@ -1,0 +1,236 @@
+#include "app/preferences.h"
+
+#include "app/balises.h"
+#include "app/globals.h"
+#include "model/catalogues.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+QString CheminPreferences()
+{
+    return vm3Dir + QStringLiteral("/prefs.xml");
+}
+
+int Borner(int valeur, int min, int max)
+{
+    return valeur < min ? min : (valeur > max ? max : valeur);
+}
+
+// The string fields keep their historical widths: a longer value read from
+// a damaged file is cut to the field instead of overflowing it.
+QString Texte(const QByteArray& valeur, int octetsMax)
+{
+    return QString::fromUtf8(outils::CouperUtf8(valeur, octetsMax));
+}
+
+void Appliquer(const QByteArray& cle, const QByteArray& valeur)
+{
+    const int n = outils::EntierC(valeur);
+    const QString abreviation = QString::fromUtf8(valeur);
+
+    struct Entier { const char* cle; int* globale; };
+    static const Entier libres[] = {
+        {"livre", &selectedLivre}, {"chapitre", &selectedChapitre},
+        {"chapitre2", &selectedChapitre2}, {"verset", &selectedVerset},
+        {"verset2", &selectedVerset2}, {"option", &selectedOption},
+        {"gamme", &selectedGamme}, {"affichage", &selectedAffichage},
+        {"histogramme", &Histogramme}, {"option_livre", &selectedOptionLivre},
+        {"livre_note", &selectedLivreNote}, {"chapitre_note", &selectedChapitreNote},
+        {"verset_note", &selectedVersetNote}, {"livre_note_html", &selectedLivreNoteHTML},
+        {"chapitre_note_html", &selectedChapitreNoteHTML},
+        {"verset_note_html", &selectedVersetNoteHTML},
+        {"x", &x_fenetre}, {"largeur", &largeur_fenetre}, {"hauteur", &hauteur_fenetre},
+    };
+    for (const Entier& e : libres) {
+        if (cle == e.cle) {
+            *e.globale = n;
+            return;
+        }
+    }
+
+    struct Borne { const char* cle; int* globale; int max; };
+    static const Borne bornes[] = {
+        {"mode_affichage", &mode_affichage, 4}, {"theme", &selectedTheme, 17},
+        {"police", &selectedPolice, 20}, {"taille", &selectedTaille, 12},
+    };
+    for (const Borne& b : bornes) {
+        if (cle == b.cle) {
+            *b.globale = Borner(n, 1, b.max);
+            return;
+        }
+    }
+
+    struct Version { const char* cle; int* globale; };
+    static const Version versions[] = {
+        {"version", &selectedVersion}, {"version2", &selectedVersion2},
+        {"version3", &selectedVersion3}, {"version4", &selectedVersion4},
+        {"version_recherche", &selectedVersionRecherche},
+    };
+    for (const Version& v : versions) {
+        if (cle == v.cle) {
+            const int numero = data::NumeroVersion(abreviation);
+            if (numero >= 1 && numero <= data::NombreVersionsCatalogue)
+                *v.globale = numero;
+            return;
+        }
+    }
+
+    struct Commentaire { const char* cle; int* globale; };
+    static const Commentaire commentaires[] = {
+        {"commentaire", &selectedCommentaire}, {"commentaire2", &selectedCommentaire2},
+        {"commentaire_commentaire", &selectedCommentaireCommentaire},
+    };
+    for (const Commentaire& c : commentaires) {
+        if (cle == c.cle) {
+            const int numero = data::NumeroCommentaire(abreviation);
+            if (numero >= 1 && numero <= data::NombreCommentairesCatalogue)
+                *c.globale = numero;
+            return;
+        }
+    }
+
+    struct Chaine { const char* cle; QString* globale; int octetsMax; };
+    static const Chaine chaines[] = {
+        {"reference", &selectedReference, 255}, {"filtre", &selectedFiltre, 11},
+        {"mot", &selectedMot, 255}, {"mot_livre", &selectedMotLivre, 255},
+        {"repertoire_dictionnaire", &selectedRepertoireDictionnaire, 31},
+        {"entree_dictionnaire", &selectedEntreeDictionnaire, 255},
+        {"reference_commentaire", &selectedReferenceCommentaire, 31},
+    };
+    for (const Chaine& c : chaines) {
+        if (cle == c.cle) {
+            *c.globale = Texte(valeur, c.octetsMax);
+            return;
+        }
+    }
+
+    if (cle == "dictionnaire") {
+        const int numero = data::NumeroDictionnaire(abreviation);
+        if (numero >= 1 && numero <= data::NombreDictionnairesCatalogue)
+            selectedDictionnaire = numero;
+    } else if (cle == "y") {
+        y_fenetre = n < 0 ? 0 : n;
+    } else if (cle == "interlineaire") {
+        flag_interlineaire = n != 0;
+    }
+}
+
+QByteArray Ligne(const char* cle, const QByteArray& valeur)
+{
+    return QByteArray("<") + cle + ">" + valeur + "</" + cle + ">\n";
+}
+
+QByteArray Ligne(const char* cle, int valeur)
+{
+    return Ligne(cle, QByteArray::number(valeur));
+}
+
+QByteArray Ligne(const char* cle, const QString& valeur)
+{
+    return Ligne(cle, valeur.toUtf8());
+}
+
+QByteArray Version(int v)
+{
+    return data::AbbreviationVersion(v).toUtf8();
+}
+
+QByteArray Commentaire(int c)
+{
+    return data::AbbreviationCommentaire(c).toUtf8();
+}
+
+} // namespace
+
+void LirePreferences()
+{
+    QFile fichier(CheminPreferences());
+    if (!fichier.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray contenu = fichier.readAll();
+    fichier.close();
+    const auto balises = outils::LireBalises(contenu, [](const QByteArray&) { return 255; });
+    for (const outils::Balise& b : balises)
+        Appliquer(b.nom, b.valeur);
+}
+
+QByteArray ContenuPreferences()
+{
+    QByteArray t;
+    t += "// mode d'affichage\n";
+    t += Ligne("mode_affichage", mode_affichage);
+    t += "// feuille de styles\n";
+    t += Ligne("theme", selectedTheme);
+    t += Ligne("police", selectedPolice);
+    t += Ligne("taille", selectedTaille);
+    t += "// version de la bible\n";
+    t += Ligne("version", Version(selectedVersion));
+    t += Ligne("version2", Version(selectedVersion2));
+    t += Ligne("version3", Version(selectedVersion3));
+    t += Ligne("version4", Version(selectedVersion4));
+    t += "// commentaire biblique\n";
+    t += Ligne("commentaire", Commentaire(selectedCommentaire));
+    t += Ligne("commentaire2", Commentaire(selectedCommentaire2));
+    t += "// livre\n";
+    t += Ligne("livre", selectedLivre);
+    t += "// chapitre\n";
+    t += Ligne("chapitre", selectedChapitre);
+    t += Ligne("chapitre2", selectedChapitre2);
+    t += "// verset\n";
+    t += Ligne("verset", selectedVerset);
+    t += Ligne("verset2", selectedVerset2);
+    t += "// r\xc3\xa9" "f\xc3\xa9" "rence biblique\n";
+    t += Ligne("reference", selectedReference);
+    t += "// filtre\n";
+    t += Ligne("filtre", selectedFiltre);
+    t += "// flag d'affichage en mode interlin\xc3\xa9" "aire\n";
+    t += Ligne("interlineaire", flag_interlineaire ? 1 : 0);
+    t += "// recherche dans la bible\n";
+    t += Ligne("mot", selectedMot);
+    t += Ligne("version_recherche", Version(selectedVersionRecherche));
+    t += Ligne("option", selectedOption);
+    t += Ligne("gamme", selectedGamme);
+    t += Ligne("affichage", selectedAffichage);
+    t += Ligne("histogramme", Histogramme);
+    t += "// recherche dans un livre\n";
+    t += Ligne("mot_livre", selectedMotLivre);
+    t += Ligne("option_livre", selectedOptionLivre);
+    t += "// entr\xc3\xa9" "es dictionnaire\n";
+    t += Ligne("dictionnaire", data::AbbreviationDictionnaire(selectedDictionnaire).toUtf8());
+    t += Ligne("repertoire_dictionnaire", selectedRepertoireDictionnaire);
+    t += Ligne("entree_dictionnaire", selectedEntreeDictionnaire);
+    t += "// entr\xc3\xa9" "es commentaire\n";
+    t += Ligne("commentaire_commentaire", Commentaire(selectedCommentaireCommentaire));
+    t += Ligne("reference_commentaire", selectedReferenceCommentaire);
+    t += "// notes personnelles\n";
+    t += Ligne("livre_note", selectedLivreNote);
+    t += Ligne("chapitre_note", selectedChapitreNote);
+    t += Ligne("verset_note", selectedVersetNote);
+    t += "// notes personnelles HTML\n";
+    t += Ligne("livre_note_html", selectedLivreNoteHTML);
+    t += Ligne("chapitre_note_html", selectedChapitreNoteHTML);
+    t += Ligne("verset_note_html", selectedVersetNoteHTML);
+    t += "// dimensions de la fen\xc3\xaa" "tre principale\n";
+    t += Ligne("x", x_fenetre);
+    t += Ligne("y", y_fenetre);
+    t += Ligne("largeur", largeur_fenetre);
+    t += Ligne("hauteur", hauteur_fenetre);
+    t.chop(1);  // the last line has no line feed
+    return t;
+}
+
+bool SauvegarderPreferences()
+{
+    QSaveFile fichier(CheminPreferences());
+    if (!fichier.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray contenu = ContenuPreferences();
+    if (fichier.write(contenu) != contenu.size()) {
+        fichier.cancelWriting();
+        return false;
+    }
+    return fichier.commit();
+}

@@ -1,0 +1,502 @@
+// The menus and the tool bar of the main window, built from tables.
+
+#include "app/ui/fenprincipale.h"
+
+#include "app/globals.h"
+#include "app/polices.h"
+#include "app/ui/police.h"
+#include "model/catalogues.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+// A menu entry: texte null stands for a separator.
+struct Ligne {
+    const char* texte;
+    const char* commande;
+    const char* raccourci;
+};
+
+QString Utf8(const char* texte)
+{
+    return QString::fromUtf8(texte);
+}
+
+QIcon Image(const char* nom)
+{
+    return QIcon(resDir + QStringLiteral("/images/") + QLatin1String(nom));
+}
+
+const char* const themes[17] = {
+    "Verbarium 3", "Verbarium 3 uni", "Beige (notes brunes)", "Beige (notes violettes)",
+    "Beige uni", "Orange", "Orange uni", "Bleu", "Bleu uni", "Bois", "Chocolat",
+    "Sable gris", "Sable gris bleu", "Assyriens", "Assyriens bleu", "Métal", "Métal bleu",
+};
+
+const char* const tailles[12] = {
+    "72 px", "48 px", "36 px", "30 px", "24 px", "20 px",
+    "18 px", "16 px", "15 px", "14 px", "13 px", "12 px",
+};
+
+const Ligne bibleDebut[] = {
+    {"Accès rapide", "AffichageRapide", "Ctrl+Shift+Z"},
+    {nullptr, nullptr, nullptr},
+    {"Afficher une référence biblique", "AfficherReference", "Ctrl+Shift+R"},
+    {"Afficher un passage biblique", "AfficherPassage", "Ctrl+Shift+P"},
+    {"Afficher la Bible par verset", "AfficherVerset", "Ctrl+Shift+V"},
+    {"Afficher la Bible par chapitre", "AfficherChapitre", "Ctrl+Shift+C"},
+    {"Afficher la Bible par livre", "AfficherLivre", "Ctrl+Shift+L"},
+    {"Afficher la Bible par titres", "AfficherTitres", "Ctrl+Shift+T"},
+    {nullptr, nullptr, nullptr},
+    {"Comparer deux versions de la Bible", "Comparer2Versions", "Ctrl+Shift+5"},
+    {"Comparer jusqu'à trois versions de la Bible", "Comparer3Versions", "Ctrl+Shift+6"},
+    {"Comparer jusqu'à quatre versions de la Bible", "Comparer4Versions", "Ctrl+Shift+7"},
+    {nullptr, nullptr, nullptr},
+    {"Le texte biblique et un commentaire", "UnCommentaire", "Ctrl+Shift+1"},
+    {"Le texte biblique et deux commentaires", "DeuxCommentaires", "Ctrl+Shift+2"},
+    {nullptr, nullptr, nullptr},
+    {"Rechercher dans la Bible", "RechercherBible", "Ctrl+R"},
+    {"Rechercher une définition Strong", "RechercherStrong", "Ctrl+S"},
+    {"Concordance de la Bible", "ConcordanceBible", "Ctrl+K"},
+    {"Sommaire des titres", "SommaireTitres", "Ctrl+Shift+F"},
+    {nullptr, nullptr, nullptr},
+    {"La Bible en un an", "Bible1An", "Ctrl+Shift+U"},
+    {"Une promesse biblique", "Promesse", "Ctrl+Shift+B"},
+    {"Trésors de la foi de Tessaline", "Tessaline", "Ctrl+Shift+S"},
+};
+
+struct SousMenuAnnees {
+    const char* titre;
+    const char* prefixe;
+    QVector<int> annees;
+};
+
+const Ligne bibleFin[] = {
+    {"Manne du matin", "ManneDuMatin", "Ctrl+Shift+X"},
+    {"Tout pour qu'Il règne", "TPQIR", "Ctrl+Shift+J"},
+    {nullptr, nullptr, nullptr},
+    {"Notes personnelles", "NotesPersonnelles", "Ctrl+Shift+N"},
+    {"Notes personnelles HTML", "NotesPersonnellesHTML", "Ctrl+Shift+H"},
+    {nullptr, nullptr, nullptr},
+    {"Cartes", "Cartes", "Ctrl+Shift+Y"},
+    {nullptr, nullptr, nullptr},
+    {"Liste des références saisies", "ListeReferences", "Ctrl+Shift+D"},
+};
+
+// Language image of each version; the others are French.
+struct Langue {
+    const char* image;
+    QVector<int> versions;
+};
+
+const char* ImageVersion(int version)
+{
+    static const Langue langues[] = {
+        {"hebreu.png", {2, 13, 14, 15, 41, 80, 81, 82}},
+        {"grec.png", {40, 42, 67, 68, 73}},
+        {"latin.png", {49, 78, 79}},
+        {"anglais.png", {24, 31}},
+        {"americain.png", {18, 38, 39}},
+        {"allemand.png", {25, 30, 36, 59}},
+        {"espagnol.png", {51, 58}},
+        {"italien.png", {50}},
+        {"corse.png", {27}},
+        {"armenien.png", {83}},
+    };
+    for (const Langue& l : langues) {
+        if (l.versions.contains(version))
+            return l.image;
+    }
+    return "francais.png";
+}
+
+// The Bible books of the two Testament menus, book 1 to 74 in order: a
+// group title (a submenu) or null for books placed in the menu itself.
+struct GroupeLivres {
+    const char* menu;
+    const char* sousMenu;
+    int nombre;
+};
+
+const GroupeLivres groupesLivres[] = {
+    {"AT", "Pentateuque", 5}, {"AT", "Livres historiques", 12},
+    {"AT", "Livres poétiques", 5}, {"AT", "Livres prophétiques", 17},
+    {"AT", "Livres deutérocanoniques", 8},
+    {"NT", "Évangiles", 4}, {"NT", nullptr, 1}, {"NT", "Épîtres de Paul", 13},
+    {"NT", nullptr, 1}, {"NT", "Épîtres générales", 7}, {"NT", nullptr, 1},
+};
+
+const char* const livresBibliques[74] = {
+    "Genèse", "Exode", "Lévitique", "Nombres", "Deutéronome",
+    "Josué", "Juges", "Ruth", "1 Samuel", "2 Samuel", "1 Rois", "2 Rois", "1 Chroniques",
+    "2 Chroniques", "Esdras", "Néhémie", "Esther",
+    "Job", "Psaumes", "Proverbes", "Ecclésiaste", "Cantique des cantiques",
+    "Ésaïe", "Jérémie", "Lamentations", "Ézéchiel", "Daniel", "Osée", "Joël", "Amos",
+    "Abdias", "Jonas", "Michée", "Nahum", "Habakuk", "Sophonie", "Aggée", "Zacharie",
+    "Malachie",
+    "Judith", "Tobie", "1 Maccabées", "2 Maccabées", "Sagesse", "Siracide", "Baruch",
+    "Lettre de Jérémie",
+    "Matthieu", "Marc", "Luc", "Jean",
+    "Actes",
+    "Romains", "1 Corinthiens", "2 Corinthiens", "Galates", "Éphésiens", "Philippiens",
+    "Colossiens", "1 Thessaloniciens", "2 Thessaloniciens", "1 Timothée", "2 Timothée",
+    "Tite", "Philémon",
+    "Hébreux",
+    "Jacques", "1 Pierre", "2 Pierre", "1 Jean", "2 Jean", "3 Jean", "Jude",
+    "Apocalypse",
+};
+
+const char* const lettresAuteurs = "ABCDEFGHIJKLMNOPRSTUVW";
+const char* const lettresTitres = "ABCDEFGHIJLMNOPQRSTUVWZ";
+
+const char* const categories[35] = {
+    "Apocryphe", "Apologie", "Art", "Atlas", "Bible", "Biographie", "Délivrance",
+    "Discours", "Édification", "Église", "Eschatologie", "Évangélisation", "Foi",
+    "Histoire de l'Église", "Jésus-Christ", "Judaïsme", "Lettre", "Ministère",
+    "Pères de l'Église", "Poésie", "Prière", "Protestantisme", "Réflexion", "Religion",
+    "Résurrection", "Réveil", "Roman et fiction", "Saint-Esprit", "Sanctification",
+    "Santé", "Science", "Sermons et Homélies", "Témoignage", "Théologie",
+    "Vie chrétienne",
+};
+
+const Ligne script[] = {
+    {"A propos du navigateur", "AProposNavigateur", nullptr},
+    {"Carnet d'adresses", "CarnetAdresses", nullptr},
+    {"Carnet de notes", "CarnetNotes", nullptr},
+    {"Convertisseur couleur RVB – hexa", "ConvertisseurRVBHexa", nullptr},
+    {"Convertisseur décimal – sexagésimal", "ConvertisseurDecimalSexa", nullptr},
+    {"Convertisseur hexa – décimal", "ConvertisseurHexaDecimal", nullptr},
+    {"Horloge digitale", "HorlogeDigitale", nullptr},
+    {"Horloge linéaire", "HorlogeLineaire", nullptr},
+    {"HTML – couleur la plus proche", "HTMLCouleurPlusProche", nullptr},
+    {"HTML – couleurs", "HTMLCouleurs", nullptr},
+    {"HTML – encodage d’une image en base 64", "HTMLBase64", nullptr},
+    {"HTML – version de JavaScript", "HTMLJavaScript", nullptr},
+    {"Villes et villages d'Alsace", "Alsace", nullptr},
+    {"Conjugaison des verbes français", "Lorvant", nullptr},
+    {"Statistiques sur la Bible", "Statistiques", nullptr},
+};
+
+// The outside sites of the Web menu; the XHTML converter of the Outil menu
+// names the first outside one.
+const char* const siteXhtml = "bible-xhtml.example.org";
+
+const Ligne outil[] = {
+    {"Compiler", "Compiler", "Ctrl+M"},
+    {"Décompiler", "Decompiler", nullptr},
+    {nullptr, nullptr, nullptr},
+    {"Numérotation des versets d'une version", "CalculerVersification", nullptr},
+    {nullptr, nullptr, nullptr},
+    {"Conversion bible VM2 vers VM3", "ConversionXMLVersHTML", nullptr},
+    {"Conversion commentaire VM2 vers VM3", "ConversionCommentaire", nullptr},
+    {nullptr, nullptr, nullptr},
+    {"Rechercher dans fichiers XML/HTML", "RechercherXMLHTML", nullptr},
+    {"Remplacer dans fichiers XML/HTML", "RemplacerXMLHTML", nullptr},
+    {nullptr, nullptr, nullptr},
+    {"Générer les liens sur les références", "GenererLiens", nullptr},
+    {"Générer les liens sur les codes Strong", "GenererLiensStrong", nullptr},
+    {nullptr, nullptr, nullptr},
+    {"Exporter la bible au format HTML", "ExporterHTML", nullptr},
+    {nullptr, nullptr, nullptr},
+};
+
+const Ligne web[] = {
+    {"Site web de Verbarium 3", "SiteWeb", "Ctrl+Shift+W"},
+    {nullptr, nullptr, nullptr},
+    {"bible-xhtml.example.org", "SiteExterne1", nullptr},
+    {"Bibliothèque chrétienne en ligne", "SiteExterne2", nullptr},
+    {"etudes-bibliques.example.org", "SiteExterne3", nullptr},
+    {"Omberlin", "Omberlin", nullptr},
+    {"Galvorin", "Galvorin", nullptr},
+    {nullptr, nullptr, nullptr},
+    {"Ouvrir une page HTML", "OuvrirPageHTML", "Ctrl+O"},
+};
+
+const Ligne aPropos[] = {
+    {"A propos du logiciel", "APropos", "Ctrl+Shift+A"},
+    {"Documentation", "Documentation", "Ctrl+Shift+I"},
+    {"Liste des modules", "ListeModules", "Ctrl+Shift+M"},
+    {"Historique des versions", "HistoriqueDesVersions", "Ctrl+Shift+O"},
+};
+
+struct Bouton {
+    const char* texte;
+    const char* image;
+    const char* commande;
+    bool separateurApres;
+};
+
+const Bouton boutons[21] = {
+    {"Accès rapide à la Bible", "app.png", "AffichageRapide", false},
+    {"Comparer jusqu'à quatre versions de la Bible", "comparer.png", "Comparer4Versions", false},
+    {"Rechercher dans la Bible", "rechercher.png", "RechercherBible", false},
+    {"La Bible en un an", "time.png", "Bible1An", false},
+    {"Une promesse biblique", "promesse.png", "Promesse", false},
+    {"Question - réponse", "question.png", "GotQuestions", false},
+    {"Trésors de la foi de Tessaline", "tresor.png", "Tessaline", false},
+    {"La Bonne Semence 2026", "calendrier.png", "LaBonneSemence2026", false},
+    {"Le Seigneur est proche 2026", "seigneur.png", "LeSeigneurProche2026", false},
+    {"Plaire au Seigneur 2026", "plaire.png", "PlaireAuSeigneur2026", false},
+    {"Notes personnelles", "note.png", "NotesPersonnelles", false},
+    {"Cartes et photos et recherche de médias", "carte.png", "Cartes", false},
+    {"Liste des références saisies", "liste.png", "ListeReferences", true},
+    {"Afficher une entrée commentaire", "commentaire.png", "AfficherCommentaire", true},
+    {"Afficher une entrée dictionnaire", "dictionnaire.png", "AfficherDictionnaire", true},
+    {"Les Évangiles en parallèle", "evangiles.png", "EvangilesParalleles", false},
+    {"La Bible Chronologique", "bible_chronologique.png", "BibleChronologique", false},
+    {"Atlas de la Bible", "globe.png", "AtlasBible", true},
+    {"Fermer toutes les fenêtres", "stop.png", "FermerFenetres", false},
+    {"Fermer toutes les fenêtres sauf la fenêtre active", "stop2.png", "FermerFenetresSaufActive", true},
+    {"Bibliothèque personnelle", "library.png", "Bibliotheque", true},
+};
+
+} // namespace
+
+QAction* FenPrincipale::Entree(QMenu* menu, const QString& texte, const QString& commande,
+                               const QString& raccourci, int numero)
+{
+    auto* action = new QAction(texte, this);
+    if (!raccourci.isEmpty())
+        action->setShortcut(QKeySequence(raccourci));
+    if (numero)
+        action->setData(numero);
+    // Enabled when the command gets its handler (ConnecterCommandes).
+    action->setEnabled(false);
+    if (menu)
+        menu->addAction(action);
+    commandes[commande].append(action);
+    return action;
+}
+
+void FenPrincipale::ConstruireStyle()
+{
+    QMenu* style = menuBar()->addMenu(QStringLiteral("Style"));
+    QMenu* theme = style->addMenu(QStringLiteral("Thème"));
+    for (int n = 1; n <= 17; ++n) {
+        actionThemes[n] = Entree(theme, Utf8(themes[n - 1]), QStringLiteral("SelectionTheme"), {}, n);
+        actionThemes[n]->setCheckable(true);
+    }
+    actionThemes[selectedTheme]->setChecked(true);
+    QMenu* police = style->addMenu(QStringLiteral("Police"));
+    for (int n = 1; n <= 20; ++n) {
+        actionPolices[n] = Entree(police, NomPolice(n), QStringLiteral("SelectionPolice"), {}, n);
+        actionPolices[n]->setCheckable(true);
+    }
+    actionPolices[selectedPolice]->setChecked(true);
+    QMenu* taille = style->addMenu(QStringLiteral("Taille"));
+    for (int n = 1; n <= 12; ++n) {
+        actionTailles[n] = Entree(taille, Utf8(tailles[n - 1]), QStringLiteral("SelectionTaille"), {}, n);
+        actionTailles[n]->setCheckable(true);
+    }
+    actionTailles[selectedTaille]->setChecked(true);
+}
+
+void FenPrincipale::ConstruireFenetres()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Fenêtres"));
+    const char* const modes[4][2] = {
+        {"Organisation automatique", "AffichageNormal"},
+        {"Organisation en pavage", "AffichagePavage"},
+        {"Organisation en cascade", "AffichageCascade"},
+        {"Organisation horizontale", "AffichageHorizontal"},
+    };
+    for (int m = 1; m <= 4; ++m) {
+        actionModes[m] = Entree(menu, Utf8(modes[m - 1][0]), Utf8(modes[m - 1][1]));
+        actionModes[m]->setCheckable(true);
+    }
+    actionModes[mode_affichage]->setChecked(true);
+    menu->addSeparator();
+    Entree(menu, QStringLiteral("Fermer toutes les fenêtres"), QStringLiteral("FermerFenetres"));
+    Entree(menu, QStringLiteral("Fermer toutes les fenêtres sauf la fenêtre active"),
+           QStringLiteral("FermerFenetresSaufActive"));
+    menu->addSeparator();
+    Entree(menu, QStringLiteral("Sauvegarder le bureau"), QStringLiteral("SauvegarderBureau"),
+           QStringLiteral("Ctrl+B"));
+    Entree(menu, QStringLiteral("Restaurer un bureau"), QStringLiteral("RestaurerBureau"));
+    Entree(menu, QStringLiteral("Supprimer un bureau"), QStringLiteral("SupprimerBureau"));
+    menuBureaux = menu->addMenu(QStringLiteral("Bureaux enregistrés"));
+}
+
+void FenPrincipale::ConstruireBible()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Bible"));
+    auto lignes = [this, menu](const Ligne* debut, const Ligne* fin) {
+        for (const Ligne* l = debut; l != fin; ++l) {
+            if (!l->texte)
+                menu->addSeparator();
+            else
+                Entree(menu, Utf8(l->texte), Utf8(l->commande), Utf8(l->raccourci));
+        }
+    };
+    lignes(std::begin(bibleDebut), std::end(bibleDebut));
+    const SousMenuAnnees sousMenus[] = {
+        {"La Bonne Semence", "LaBonneSemence", {2020, 2021, 2022, 2023, 2024, 2025, 2026}},
+        {"Le Seigneur est proche", "LeSeigneurProche", {2020, 2021, 2022, 2023, 2024, 2025, 2026}},
+        {"Plaire au Seigneur", "PlaireAuSeigneur", {2001, 2024, 2025, 2026}},
+    };
+    for (const SousMenuAnnees& s : sousMenus) {
+        QMenu* sousMenu = menu->addMenu(Utf8(s.titre));
+        for (int annee : s.annees)
+            Entree(sousMenu, QString::number(annee), Utf8(s.prefixe) + QString::number(annee));
+    }
+    lignes(std::begin(bibleFin), std::end(bibleFin));
+}
+
+void FenPrincipale::ConstruireVersion()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Version"));
+    int k = 1;
+    for (int v = 1; v <= data::NombreVersionsCatalogue; ++v) {
+        if (!data::VersionDisponible(v))
+            continue;
+        QAction* action = Entree(menu, QString::number(k++) + QStringLiteral(". ") + data::NomVersion(v),
+                                 QStringLiteral("SelectionVersion"), {}, v);
+        action->setIcon(Image(ImageVersion(v)));
+        action->setCheckable(true);
+        actionVersions[v] = action;
+    }
+    // A current version whose container is missing gives way to the first
+    // installed one, or to 1 when none is installed.
+    if (selectedVersion < 1 || selectedVersion > data::NombreVersionsCatalogue
+        || !actionVersions[selectedVersion]) {
+        selectedVersion = 1;
+        for (int v = 1; v <= data::NombreVersionsCatalogue; ++v) {
+            if (actionVersions[v]) {
+                selectedVersion = v;
+                break;
+            }
+        }
+    }
+    if (actionVersions[selectedVersion])
+        actionVersions[selectedVersion]->setChecked(true);
+}
+
+void FenPrincipale::ConstruireTestaments()
+{
+    QMenu* at = menuBar()->addMenu(QStringLiteral("AT"));
+    QMenu* nt = menuBar()->addMenu(QStringLiteral("NT"));
+    int livre = 1;
+    for (const GroupeLivres& g : groupesLivres) {
+        QMenu* menu = qstrcmp(g.menu, "AT") == 0 ? at : nt;
+        if (g.sousMenu)
+            menu = menu->addMenu(Utf8(g.sousMenu));
+        for (int i = 0; i < g.nombre; ++i, ++livre)
+            actionLivresBibliques[livre] = Entree(menu, Utf8(livresBibliques[livre - 1]),
+                                                  QStringLiteral("OuvrirLivre"), {}, livre);
+    }
+}
+
+void FenPrincipale::ConstruireCommentaires()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Commentaire"));
+    int k = 1;
+    for (int c = 1; c <= data::NombreCommentairesCatalogue; ++c) {
+        if (data::CommentaireDisponible(c))
+            actionCommentaires[c] = Entree(menu, QString::number(k++) + QStringLiteral(". ") + data::NomCommentaire(c),
+                                           QStringLiteral("SelectionCommentaire"), {}, c);
+    }
+    if (k > 1) {
+        menu->addSeparator();
+        Entree(menu, QStringLiteral("Afficher une entrée"), QStringLiteral("AfficherCommentaire"));
+    }
+}
+
+void FenPrincipale::ConstruireDictionnaires()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Dictionnaire"));
+    int k = 1;
+    for (int d = 1; d <= data::NombreDictionnairesCatalogue; ++d) {
+        if (data::DictionnaireDisponible(d))
+            actionDictionnaires[d] = Entree(menu, QString::number(k++) + QStringLiteral(". ") + data::NomDictionnaire(d),
+                                            QStringLiteral("SelectionDictionnaire"), {}, d);
+    }
+    if (k > 1) {
+        menu->addSeparator();
+        Entree(menu, QStringLiteral("Afficher une entrée"), QStringLiteral("AfficherDictionnaire"));
+    }
+}
+
+void FenPrincipale::ConstruireLivre()
+{
+    // The letters and categories stand whatever is installed; the books
+    // themselves come with the library catalog.
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Livre"));
+    QMenu* auteur = menu->addMenu(QStringLiteral("Auteur"));
+    for (const char* l = lettresAuteurs; *l; ++l)
+        auteur->addMenu(QString(QLatin1Char(*l)));
+    QMenu* titre = menu->addMenu(QStringLiteral("Titre"));
+    for (const char* l = lettresTitres; *l; ++l)
+        titre->addMenu(QString(QLatin1Char(*l)));
+    QMenu* categorie = menu->addMenu(QStringLiteral("Catégorie"));
+    for (const char* c : categories)
+        categorie->addMenu(Utf8(c));
+}
+
+void FenPrincipale::ConstruireScript()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Script"));
+    for (const Ligne& l : script)
+        Entree(menu, Utf8(l.texte), Utf8(l.commande));
+}
+
+void FenPrincipale::ConstruireOutil()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Outil"));
+    for (const Ligne& l : outil) {
+        if (!l.texte)
+            menu->addSeparator();
+        else
+            Entree(menu, Utf8(l.texte), Utf8(l.commande), Utf8(l.raccourci));
+    }
+    Entree(menu, QStringLiteral("Conversion XHTML ") + Utf8(siteXhtml), QStringLiteral("ConversionXHTML"));
+}
+
+void FenPrincipale::ConstruireWeb()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Web"));
+    for (const Ligne& l : web) {
+        if (!l.texte)
+            menu->addSeparator();
+        else
+            Entree(menu, Utf8(l.texte), Utf8(l.commande), Utf8(l.raccourci));
+    }
+}
+
+void FenPrincipale::ConstruireAPropos()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("A propos"));
+    for (const Ligne& l : aPropos)
+        Entree(menu, Utf8(l.texte), Utf8(l.commande), Utf8(l.raccourci));
+}
+
+void FenPrincipale::ConstruireBarreOutils()
+{
+    QToolBar* barre = addToolBar(QStringLiteral("barre d'outils"));
+    barre->setCursor(Qt::PointingHandCursor);
+    barre->setIconSize(QSize(32, 32));
+    for (const Bouton& b : boutons) {
+        QAction* action = Entree(nullptr, Utf8(b.texte), Utf8(b.commande));
+        action->setIcon(Image(b.image));
+        barre->addAction(action);
+        if (b.separateurApres)
+            barre->addSeparator();
+    }
+    const QFont police = PoliceCaracteres();
+    listeFenetres = new QComboBox(this);
+    listeFenetres->setFont(police);
+    listeFenetres->addItem(QString(50, QLatin1Char(' ')));
+    barre->addWidget(listeFenetres);
+    barre->addSeparator();
+    ligneReference = new QLineEdit(this);
+    ligneReference->setFont(police);
+    ligneReference->setStyleSheet(QStringLiteral("background-color: white"));
+    ligneReference->setText(selectedReference);
+    barre->addWidget(ligneReference);
+    barre->addSeparator();
+}

@@ -1,0 +1,9 @@
+#include "app/ui/police.h"
+
+#include "app/globals.h"
+#include "app/polices.h"
+
+QFont PoliceCaracteres()
+{
+    return QFont(NomPolice(selectedPolice), 18);
+}

@@ -1,0 +1,142 @@
+#pragma once
+// Window records: the short tagged text through which an open window
+// survives the end of the program or the saving of a desktop.
+//
+//     <fenetre>chapitre</fenetre>
+//     <version>KJV</version>
+//     ...
+//     <x>10</x>  <y>20</y>  <width>800</width>  <height>644</height>
+//
+// One tag line per field, the four geometry lines last. The file n.xml in
+// resDir belongs to window n. Kinds recorded at opening have their writer
+// here (Ecrire<Kind>); a window of such a kind appends its geometry lines
+// when the program ends. Kinds recorded at closing are written whole by
+// the window from its close handler; the Enregistrement<Kind> builders
+// below give the kind line and tag lines in their fixed order, so that a
+// window only adds LignesGeometrie.
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "app/balises.h"
+
+namespace bureau {
+
+// Default geometry of a record that lacks a geometry line.
+constexpr int XParDefaut = 1, YParDefaut = 1, LargeurParDefaut = 800, HauteurParDefaut = 644;
+
+QByteArray LigneGenre(const char* genre);
+QByteArray LigneBalise(const char* balise, const QByteArray& valeur);
+QByteArray LigneBalise(const char* balise, const QString& valeur);
+QByteArray LigneBalise(const char* balise, int valeur);
+// x, y, width and height of a subwindow's rectangle.
+QByteArray LignesGeometrie(const QRect& geometrie);
+
+// Records of the kinds recorded at closing (kind line and tag lines).
+// Versions, commentaries and dictionaries go by their abbreviation.
+QByteArray EnregistrementReference(const QString& reference, int version, const QString& filtre,
+                                   int affichage, int notes);
+QByteArray EnregistrementEntreeCommentaire(int commentaire, const QString& reference);
+QByteArray EnregistrementEntreeDictionnaire(int dictionnaire, const QString& repertoire,
+                                            const QString& entree);
+QByteArray EnregistrementBibleUnAn(int version, int notes);
+QByteArray EnregistrementPromesse(int version, long promesse, int notes);
+QByteArray EnregistrementChapitre(int version, int livre, int chapitre, const QString& filtre,
+                                  int affichage, int notes);
+QByteArray EnregistrementLivre(int version, int livre, const QString& filtre, int affichage,
+                               int notes);
+QByteArray EnregistrementVerset(int version, int livre, int chapitre, int verset,
+                                const QString& filtre, int affichage, int notes);
+QByteArray EnregistrementPassage(int version, int livre, int chapitre1, int verset1,
+                                 int chapitre2, int verset2, const QString& filtre, int notes,
+                                 int affichage);
+// Two to four versions: the kind is "2versions", "3versions" or "4versions".
+QByteArray EnregistrementVersions(const QVector<int>& versions, int livre, int chapitre,
+                                  const QString& filtre, int notes, bool inter);
+QByteArray Enregistrement1Commentaire(int version, int commentaire, int livre, int chapitre,
+                                      const QString& filtre, int notes, bool inter);
+QByteArray Enregistrement2Commentaires(int version, int commentaire1, int commentaire2,
+                                       int livre, int chapitre, const QString& filtre,
+                                       int notes, bool inter);
+QByteArray EnregistrementConcordance(int version);
+// genre: "note", "note_html" or "note_html_navigation".
+QByteArray EnregistrementNote(const char* genre, int livre, int chapitre, int verset);
+// module: the abbreviation of the version, commentary or library book of
+// type 1, 2 or 3.
+QByteArray EnregistrementGlossaireNavigation(int type, const QString& module,
+                                             const QString& entree);
+QByteArray EnregistrementTitres(int version, int affichage, int notes, int valeur);
+// livre: the library book's code.
+QByteArray EnregistrementBook(const QString& livre, int chapitre);
+
+// Writers of the kinds recorded at opening: each writes n.xml in resDir
+// (created or replaced) with the kind line and its tag lines. A file that
+// cannot be written is silently not written (false).
+bool EcrireListeModules(int n);
+bool EcrireIndexVersion(int version, int n);
+bool EcrireIndexCommentaire(int commentaire, int n);
+bool EcrireIndexDictionnaire(int dictionnaire, int n);
+bool EcrireHTML(const QString& fichier, int n);
+bool EcrireNavigation(const QString& fichier, int n);
+bool EcrireWeb(const QString& url, int n);
+bool EcrireRecherche(const QString& mot, int version, int affichage, const QString& minuscule,
+                     int option, int gamme, int n);
+bool EcrireHistogramme(const QString& mot, const QString& minuscule, int version, int option,
+                       int gamme, int n);
+bool EcrireBase64(const QString& image, int n);
+bool EcrireSommaire(int version, int n);
+
+// The record file of window n: resDir + "/" + n + ".xml".
+QString NomFichierEnregistrement(int n);
+// Replaces n.xml with `enregistrement` (a kind recorded at closing, at the
+// end of the program). Written beside and renamed, never left half-written.
+bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement);
+// Appends the four geometry lines to n.xml (a kind recorded at opening, at
+// the end of the program).
+bool AjouterGeometrie(int n, const QRect& geometrie);
+// The content of n.xml; a null array when it cannot be read.
+QByteArray LireFichierEnregistrement(int n);
+// Deletes n.xml (a normal close).
+void SupprimerFichierEnregistrement(int n);
+
+// One record scanned into its fields. Values are cut at 63 bytes, or 1023
+// for `reference` of a reference record, `fichier` of a navigation record
+// and `image` of a base64 record. A tag met twice keeps its last value;
+// balises() keeps them all in record order for a reader whose conversion
+// depends on an earlier tag.
+class ChampsEnregistrement
+{
+public:
+    explicit ChampsEnregistrement(const QByteArray& enregistrement);
+
+    // The kind after "<fenetre>" (empty when the record has no marker).
+    QByteArray genre() const { return genre_; }
+    const QVector<outils::Balise>& balises() const { return balises_; }
+    bool contient(const char* balise) const;
+    QByteArray texte(const char* balise, const QByteArray& defaut = QByteArray()) const;
+    QString chaine(const char* balise, const QString& defaut = QString()) const;
+    int entier(const char* balise, int defaut) const;
+    // Abbreviations: an unknown version gives 60, an unknown commentary or
+    // dictionary 0; a missing tag gives the default.
+    int version(const char* balise, int defaut = 60) const;
+    int commentaire(const char* balise, int defaut) const;
+    int dictionnaire(const char* balise, int defaut) const;
+    // The recorded rectangle, each value held within the range a screen
+    // can show so that no arithmetic on it can overflow.
+    QRect geometrie() const;
+
+private:
+    const outils::Balise* derniere(const char* balise) const;
+    QByteArray genre_;
+    QVector<outils::Balise> balises_;
+};
+
+// The kind of a record: the bytes after a leading "<fenetre>" up to the
+// next '<' (63 bytes at most); a null array when the record does not begin
+// with the marker.
+QByteArray GenreEnregistrement(const QByteArray& enregistrement);
+
+} // namespace bureau

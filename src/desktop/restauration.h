@@ -1,0 +1,40 @@
+#pragma once
+// Reopening the windows recorded at the last exit, and the dispatch of one
+// window record to the reader of its kind (also used by the desktops).
+//
+// A window kind plugs in by registering its reader:
+//
+//     bureau::InscrireLecteur("chapitre", &bureau::LireChapitre);
+//
+// The reader gets the whole record, kind line included, and opens the
+// window as its opener would (slot, page, window, zoneCentrale, geometry,
+// num_fenetre). A kind without a reader yet opens nothing.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace bureau {
+
+using LecteurEnregistrement = void (*)(const QByteArray& enregistrement);
+
+// The 33 window kinds in the order in which the dispatch tries them.
+QStringList GenresFenetres();
+// Registers the reader of a kind of that list; false for an unknown kind.
+bool InscrireLecteur(const char* genre, LecteurEnregistrement lecteur);
+bool LecteurInscrit(const char* genre);
+
+// Reads every record file of resDir (regular files named *.xml, not
+// prefs.xml, in name order ignoring case), deletes each one read, then
+// hands the records one after the other to AfficherFichier.
+void RestaurerBureau();
+// The record files RestaurerBureau takes, in its order.
+QStringList FichiersEnregistrement();
+// The whole file resDir/nom; a null array when it cannot be read or when
+// nom is not a plain file name.
+QByteArray LireFichier(const QString& nom);
+// Opens the window of one record: nothing when the record does not begin
+// with "<fenetre>", names no known kind or its kind has no reader.
+void AfficherFichier(const QByteArray& enregistrement);
+
+} // namespace bureau

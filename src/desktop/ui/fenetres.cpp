@@ -1,0 +1,48 @@
+#include "desktop/ui/fenetres.h"
+
+#include "app/ui/fenprincipale.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace bureau {
+
+QMdiSubWindow* AjouterFenetre(QWidget* fenetre)
+{
+    if (!zoneCentrale)
+        return nullptr;
+    QMdiSubWindow* sousFenetre = zoneCentrale->addSubWindow(fenetre);
+    fenetre->show();
+    return sousFenetre;
+}
+
+void AppliquerGeometrie(const QRect& geometrie)
+{
+    if (!zoneCentrale)
+        return;
+    const QList<QMdiSubWindow*> liste = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
+    if (!liste.isEmpty())
+        liste.last()->setGeometry(geometrie);
+}
+
+QRect GeometrieSousFenetre(const QWidget* fenetre)
+{
+    for (const QWidget* w = fenetre; w; w = w->parentWidget()) {
+        if (auto* sousFenetre = qobject_cast<const QMdiSubWindow*>(w))
+            return sousFenetre->geometry();
+    }
+    return QRect();
+}
+
+void DemarrerMinuterie()
+{
+    if (mainwindow)
+        mainwindow->startTimer(100, Qt::CoarseTimer);
+}
+
+void InscrireGenresFenetres()
+{
+    // One line per window kind, added with the kind's window class.
+}
+
+} // namespace bureau

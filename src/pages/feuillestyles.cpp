@@ -1,0 +1,245 @@
+#include "pages/feuillestyles.h"
+
+#include "app/globals.h"
+#include "app/polices.h"
+
+#include <QFile>
+
+namespace {
+
+enum Cadres { Ivoire, Gris };
+
+struct Theme {
+    const char* mot;
+    const char* couleur;
+    const char* fond;
+    const char* image;       // nullptr: the sheet has no background image
+    const char* pNote;
+    const char* aRef;
+    const char* h12;
+    const char* h36;
+    const char* cnVn;
+    const char* nn;
+    const char* spanNote;
+    Cadres cadres;
+};
+
+const Theme themes[17] = {
+    {"vm3", "black", "white", "bg.gif", "silver", "dodgerblue", "maroon", "chocolate", "silver", "silver", "silver", Ivoire},
+    {"vm3_uni", "black", "#F7F7F7", nullptr, "silver", "dodgerblue", "maroon", "chocolate", "silver", "silver", "silver", Ivoire},
+    {"beige", "black", "white", "beige.gif", "burlywood", "dodgerblue", "firebrick", "chocolate", "maroon", "brown", "burlywood", Ivoire},
+    {"beige_violet", "black", "white", "beige.gif", "purple", "dodgerblue", "firebrick", "chocolate", "maroon", "mediumpurple", "purple", Ivoire},
+    {"beige_uni", "black", "#FDF5E6", nullptr, "burlywood", "dodgerblue", "maroon", "chocolate", "maroon", "burlywood", "burlywood", Ivoire},
+    {"orange", "black", "white", "gris.png", "silver", "dodgerblue", "orangered", "orange", "silver", "silver", "silver", Ivoire},
+    {"orange_uni", "black", "#F7F7F7", nullptr, "silver", "dodgerblue", "orangered", "orange", "silver", "silver", "silver", Ivoire},
+    {"bleu", "white", "white", "bleu.png", "silver", "hotpink", "darkblue", "skyblue", "silver", "gold", "gold", Ivoire},
+    {"bleu_uni", "white", "royalblue", nullptr, "silver", "hotpink", "darkblue", "skyblue", "silver", "gold", "gold", Ivoire},
+    {"bois", "black", "white", "bois.png", "cornsilk", "dodgerblue", "maroon", "firebrick", "maroon", "cornsilk", "cornsilk", Ivoire},
+    {"chocolat", "black", "white", "chocolat.png", "chocolate", "dodgerblue", "maroon", "firebrick", "maroon", "goldenrod", "goldenrod", Ivoire},
+    {"sable_gris", "black", "white", "sable_gris.png", "white", "dodgerblue", "black", "#404040", "gray", "white", "white", Gris},
+    {"sable_gris_bleu", "black", "white", "sable_gris.png", "white", "dodgerblue", "darkblue", "slateblue", "darkblue", "white", "white", Gris},
+    {"assyriens", "black", "white", "assyriens.png", "white", "dodgerblue", "black", "#404040", "gray", "white", "white", Gris},
+    {"assyriens_bleu", "black", "white", "assyriens.png", "white", "dodgerblue", "darkblue", "slateblue", "darkblue", "white", "white", Gris},
+    {"metal", "black", "white", "metal.png", "white", "dodgerblue", "black", "#404040", "gray", "white", "white", Gris},
+    {"metal_bleu", "black", "white", "metal.png", "white", "dodgerblue", "darkblue", "slateblue", "darkblue", "white", "white", Gris},
+};
+
+const int corps[12] = {72, 48, 36, 30, 24, 20, 18, 16, 15, 14, 13, 12};
+
+struct Bord {
+    const char* suffixe;
+    bool gauche, droit, haut, bas;
+    bool deuxBlancs;
+};
+
+const Bord bords[14] = {
+    {"gauche", true, false, false, false, true},
+    {"droit", false, true, false, false, false},
+    {"bas", false, false, false, true, true},
+    {"haut", false, false, true, false, true},
+    {"droit_bas", false, true, false, true, false},
+    {"gauche_bas", true, false, false, true, false},
+    {"gauche_droit", true, true, false, false, false},
+    {"gauche_haut", true, false, true, false, false},
+    {"gauche_bas_haut", true, false, true, true, false},
+    {"droit_haut", false, true, true, false, false},
+    {"gauche_droit_bas", true, true, false, true, false},
+    {"gauche_droit_haut", true, true, true, false, false},
+    {"bas_haut", false, false, true, true, false},
+    {"droit_bas_haut", false, true, true, true, false},
+};
+
+const char* const infobulle[17] = {
+    "span.tip {",
+    "position: relative;",
+    "display: inline-block;",
+    "cursor: pointer;",
+    "border-bottom: 1px dotted #999; }",
+    "span.tip span.tiptt {",
+    "visibility: hidden;",
+    "background-color: #fdf6e3;",
+    "padding: 8px 12px;",
+    "border-radius: 8px;",
+    "border: 1px solid #ccc;",
+    "white-space: nowrap;",
+    "position: absolute;",
+    "z-index: 10;",
+    "bottom: 100%;",
+    "left: 0%; }",
+    "span.tip:hover span.tiptt, span.tip span.tiptt:hover { visibility: visible; }",
+};
+
+const Theme& ThemeDe(int theme)
+{
+    return themes[(theme >= 1 && theme <= 17) ? theme - 1 : 0];
+}
+
+QByteArray Nombre(int n)
+{
+    return QByteArray::number(n);
+}
+
+} // namespace
+
+namespace data {
+
+TaillesFeuille TaillesFeuilleStyles(int taille)
+{
+    const int b = (taille >= 1 && taille <= 12) ? corps[taille - 1] : 12;
+    return {b, b * 5 / 3, b * 4 / 3, b * 10 / 9, b, b * 7 / 9, b * 2 / 3};
+}
+
+QString NomFeuilleStyles(int theme, int police, int taille)
+{
+    QString nom = (theme >= 1 && theme <= 17) ? QString::fromLatin1(themes[theme - 1].mot)
+                                              : QStringLiteral("styles");
+    if (police >= 1 && police <= 20)
+        nom += QLatin1Char('_') + NomPolice(police).toLower();
+    if (taille >= 1 && taille <= 12)
+        nom += QLatin1Char('_') + QString::number(corps[taille - 1]);
+    return nom + QStringLiteral(".css");
+}
+
+QByteArray ContenuFeuilleStyles(int theme, int police, int taille)
+{
+    const Theme& t = ThemeDe(theme);
+    const TaillesFeuille s = TaillesFeuilleStyles(taille);
+    const QByteArray b = Nombre(s.corps);
+    QList<QByteArray> l;
+
+    l << "body {"
+      << "font-family: " + NomPolice(police).toLatin1() + ";"
+      << "font-size: " + b + "px;"
+      << QByteArray("color: ") + t.couleur + ";"
+      << QByteArray("background-color: ") + t.fond + ";";
+    if (t.image)
+        l << QByteArray("background-image: url(\"images/") + t.image + "\");";
+    l << "margin-top: 0%;" << "margin-bottom: 0%;" << "margin-left: 0%;" << "margin-right: 0%;"
+      << "padding-top: 1%;" << "padding-bottom: 1%;" << "padding-left: 2%;" << "padding-right: 2%;"
+      << "text-align: justify;"
+      << "}";
+
+    l << "p { text-indent: 0px; }"
+      << "p.center { text-align: center; }"
+      << "p.textindent { text-indent: " + b + "px; }"
+      << "p.indent { margin-bottom: 0px; margin-left: 4%; margin-right: 4%; }"
+      << "p.break { margin-top: 0px; margin-bottom: 0px; margin-left: 4%; margin-right: 4%; }"
+      << "p.i { text-indent: " + b + "px; margin-bottom: 0px; }"
+      << "p.b { text-indent: " + b + "px; margin-top: 0px; margin-bottom: 0px; }"
+      << "p.a { margin-bottom: 0px; }"
+      << "p.citation { text-indent: 0px; margin-left: 4%; margin-right: 4%; font-style: italic; }"
+      << "p.box { text-align: center; }"
+      << "p.sr { text-align: center; }"
+      << "p.sc { font-variant: small-caps; }"
+      << "p.csc { text-align: center; font-variant: small-caps; }"
+      << "p.rsc { text-align: right; font-variant: small-caps; }"
+      << "p.isc { text-indent: 20px; font-variant: small-caps; }"
+      << QByteArray("p.note { color: ") + t.pNote + "; }"
+      << "p.auteur { color: gray; }";
+
+    l << "a:link, a:visited, a:active { color: green; text-decoration: none; }"
+      << "a:hover { color: orangered; text-decoration: none; }"
+      << QByteArray("a.ref:link, a.ref:visited, a.ref:active { color: ") + t.aRef + "; }"
+      << "a.ref:hover { color: orangered; text-decoration: none; }"
+      << "a.glossaire:link, a.glossaire:visited, a.glossaire:active { color: mediumslateblue; }"
+      << "a.glossaire:hover { color: orangered; text-decoration: none; }";
+    const struct { const char* classe; const char* couleur; } liens[] = {
+        {"article", "orangered"}, {"biographie", "purple"}, {"saint", "green"},
+        {"journal", "goldenrod"}, {"groupe", "firebrick"}, {"lieu", "cornflowerblue"},
+        {"lien", "darkblue"},
+    };
+    for (const auto& lien : liens) {
+        const QByteArray c(lien.classe);
+        l << "a." + c + ":link, a." + c + ":visited, a." + c + ":active { color: " + lien.couleur + "; }"
+          << "a." + c + ":hover { color: dodgerblue; text-decoration: none; }";
+    }
+
+    const int titres[6] = {s.h1, s.h2, s.h3, s.h4, s.h5, s.h6};
+    for (int i = 0; i < 6; ++i)
+        l << "h" + Nombre(i + 1) + " { color: " + (i < 2 ? t.h12 : t.h36) + "; font-size: "
+                 + Nombre(titres[i]) + "px; text-align: center; text-indent: 0px; }";
+
+    l << "span.jesus { color: orangered; }"
+      << "span.citation { font-style: italic; }"
+      << QByteArray("span.cn { color: ") + t.cnVn + "; font-size: " + Nombre(s.h2)
+             + "px; font-weight: bold; vertical-align: 30%; }"
+      << QByteArray("span.vn { color: ") + t.cnVn + "; font-size: " + Nombre(s.h5)
+             + "px; font-weight: bold; vertical-align: 30%; }"
+      << QByteArray("span.nn { color: ") + t.nn + "; font-size: " + Nombre(s.h5)
+             + "px; font-weight: bold; vertical-align: 30%; }"
+      // The wood theme has always carried two blanks here; kept byte for byte.
+      << QByteArray(theme == 10 ? "span.note {  color: " : "span.note { color: ") + t.spanNote + "; }"
+      << "span.trans { font-family : Arial; }"
+      << "span.sc { font-variant: small-caps; }"
+      << "span.hbr { font-family: Ezra SIL; color: darkred; }"
+      << "span.grc { color: darkgreen; }";
+
+    for (const char* ligne : infobulle)
+        l << ligne;
+
+    l << "hr { height: 2px; background-color: gray; border-width: 0; }"
+      << "table { text-indent: 0px; font-size: " + b + "px; }"
+      << ".border { border-style: solid; border-color: black; border-width: 1px; border-radius: 5px; padding: 2px; }";
+    if (t.cadres == Ivoire)
+        l << ".background { color: black; background-color: ivory; border-style: solid; border-color: black; border-width: 1px; border-radius: 5px; padding: 2px; }"
+          << ".highlight { color: gold; background-color: saddlebrown; border-style: solid; border-color: ivory; border-width: 1px; border-radius: 5px; padding: 2px; }";
+    else
+        l << ".background { color: black; background-color: silver; border-style: solid; border-color: black; border-width: 1px; border-radius: 5px; padding: 2px; }"
+          << ".highlight { color: orangered; background-color: silver; border-style: solid; border-color: black; border-width: 1px; border-radius: 5px; padding: 2px; }";
+    l << ".rehaut { color: black; background-color: #F7F7F7; font-weight: bold; text-align: center; border-style: solid; border-color: gray; border-width: 1px; border-radius: 7px; padding: 5px; -webkit-box-shadow: 5px 5px 10px gray; box-shadow: 5px 5px 10px gray; }"
+      << "td.strong { background-color: black; color: white; padding: 5px; }"
+      << ".cadre { border-style: solid; border-width: 1px; border-color: black; padding: 2px; }";
+
+    auto cote = [](bool oui) { return QByteArray(oui ? "true" : "0"); };
+    for (const Bord& bord : bords)
+        l << QByteArray(".bord_") + bord.suffixe
+                 + " { border-style: solid; border-width: 1px; border-color: black;"
+                 + (bord.deuxBlancs ? "  " : " ") + "border-left: " + cote(bord.gauche)
+                 + "; border-right: " + cote(bord.droit) + "; border-top: " + cote(bord.haut)
+                 + "; border-bottom: " + cote(bord.bas) + "; padding: 2px; }";
+
+    QByteArray contenu;
+    for (int i = 0; i < l.size(); ++i) {
+        if (i)
+            contenu += '\n';
+        contenu += l.at(i);
+    }
+    return contenu;
+}
+
+bool EcrireFeuilleStyles(int theme, int police, int taille)
+{
+    QFile fichier(resDir + QLatin1Char('/') + NomFeuilleStyles(theme, police, taille));
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray contenu = ContenuFeuilleStyles(theme, police, taille);
+    return fichier.write(contenu) == contenu.size() && fichier.flush();
+}
+
+void SupprimerFeuilleStyles()
+{
+    QFile::remove(resDir + QLatin1Char('/')
+                  + NomFeuilleStyles(selectedTheme, selectedPolice, selectedTaille));
+}
+
+} // namespace data
