@@ -65,6 +65,16 @@ FenPrincipale::FenPrincipale(QWidget* parent)
     move(x_fenetre, y_fenetre);
 }
 
+FenPrincipale::~FenPrincipale()
+{
+    // The area goes with the window; nothing may reach it afterwards.
+    if (zoneCentrale && zoneCentrale->parent() == this)
+        zoneCentrale = nullptr;
+    if (mainwindow == this)
+        mainwindow = nullptr;
+    menuBureaux = nullptr;
+}
+
 void FenPrincipale::ConnecterCommandes()
 {
     BrancherFamille(QStringLiteral("SelectionTheme"), [this](int n) { SelectionTheme(n); });

@@ -27,6 +27,7 @@ class FenPrincipale : public QMainWindow
     Q_OBJECT
 public:
     explicit FenPrincipale(QWidget* parent = nullptr);
+    ~FenPrincipale() override;
 
     // Refills the window list with the titles of the subwindows in creation
     // order; `nouvelle` selects the last entry, otherwise the selected one

@@ -1,22 +1,468 @@
+#include "app/demarrage.h"
 #include "app/globals.h"
+#include "app/messages.h"
+#include "app/preferences.h"
 #include "app/ui/fenprincipale.h"
+#include "desktop/enregistrements.h"
+#include "desktop/registres.h"
+#include "desktop/ressources.h"
+#include "desktop/restauration.h"
+#include "desktop/ui/fenetres.h"
+#include "pages/feuillestyles.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QWidgetAction>
 #include <QtTest>
+#include <memory>
+
+namespace {
+
+QStringList fermetures;   // window numbers, in the order their close ran
+int pagesRecomposees = 0;
+int policesAppliquees = 0;
+
+// A registered reading window reduced to what the shell relies on: its
+// number, its slot, its page file, its record and its close protocol.
+class FenEssai : public QMainWindow
+{
+public:
+    FenEssai(int livre, int numero)
+        : livre(livre), numero(numero), emplacement(num_fen_chapitre)
+    {
+        setWindowTitle(QString("Essai %1").arg(numero));
+        QFile page(resDir + "/" + QString::number(numero) + ".html");
+        if (page.open(QIODevice::WriteOnly))
+            page.write("<html></html>");
+    }
+
+    void AfficherPage() { ++pagesRecomposees; }
+    void UpdatePolice() { ++policesAppliquees; }
+
+    int livre;
+    int numero;
+    int emplacement;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        fermetures << QString::number(numero);
+        bureau::SupprimerPage(QString::number(numero) + ".html");
+        if (closeWindows) {
+            bureau::EcrireFichierEnregistrement(
+                numero, bureau::EnregistrementChapitre(60, livre, 1, "111111111", 1, 1)
+                            + bureau::LignesGeometrie(bureau::GeometrieSousFenetre(this)));
+            return;
+        }
+        bureau::SupprimerFichierEnregistrement(numero);
+        fen_chapitre[emplacement] = nullptr;
+        deleteLater();
+        bureau::DemarrerMinuterie();
+    }
+};
+
+FenEssai* OuvrirEssai(int livre)
+{
+    num_fen_chapitre = bureau::NumeroFenetreChapitre();
+    if (num_fen_chapitre < 0) {
+        bureau::MessageDepassement();
+        return nullptr;
+    }
+    auto* fenetre = new FenEssai(livre, num_fenetre);
+    fen_chapitre[num_fen_chapitre] = fenetre;
+    bureau::AjouterFenetre(fenetre);
+    ++num_fenetre;
+    return fenetre;
+}
+
+void LireEssai(const QByteArray& enregistrement)
+{
+    const bureau::ChampsEnregistrement c(enregistrement);
+    if (OuvrirEssai(c.entier("livre", 1)))
+        bureau::AppliquerGeometrie(c.geometrie());
+}
+
+void InscrireEssai()
+{
+    bureau::InscrireLecteur("chapitre", &LireEssai);
+    bureau::InscrireOperations(
+        bureau::RegistreChapitre, [](QObject* f) { static_cast<FenEssai*>(f)->AfficherPage(); },
+        [](QObject* f) { static_cast<FenEssai*>(f)->UpdatePolice(); });
+}
+
+QStringList TitresMenus(const QMenuBar* barre)
+{
+    QStringList titres;
+    for (QAction* a : barre->actions())
+        titres << a->text();
+    return titres;
+}
+
+QMenu* Menu(const QMenuBar* barre, const QString& titre)
+{
+    for (QAction* a : barre->actions()) {
+        if (a->text() == titre)
+            return a->menu();
+    }
+    return nullptr;
+}
+
+void Creer(const QString& chemin, const QByteArray& contenu = "x")
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+} // namespace
 
 class TestFenPrincipale : public QObject
 {
     Q_OBJECT
-private slots:
-    void demarreEtSeFermeProprement()
+
+    std::unique_ptr<QTemporaryDir> racine;
+    QString res;
+
+    // The start-up up to the main window, as main() runs it.
+    std::unique_ptr<FenPrincipale> Demarrer()
     {
+        LirePreferences();
+        data::EcrireFeuilleStyles(selectedTheme, selectedPolice, selectedTaille);
+        CompleterGeometrie();
+        auto fenetre = std::make_unique<FenPrincipale>(nullptr);
+        mainwindow = fenetre.get();
+        bureau::InitialiserFenetres();
+        bureau::RestaurerBureau();
+        return fenetre;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        InscrireEssai();
+        outils::InstallerGestionnaireMessage([](const QString&) {});
+    }
+
+    void init()
+    {
+        racine = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir().mkpath(racine->path() + "/bin"));
+        res = racine->path() + "/Resources";
+        QVERIFY(QDir().mkpath(res));
         ReinitialiserGlobales();
-        largeur_fenetre = 800;
-        hauteur_fenetre = 600;
-        FenPrincipale fenetre;
-        QVERIFY(fenetre.isVisible());
-        QVERIFY(fenetre.zoneCentrale != nullptr);
-        QVERIFY(fenetre.close());
+        InitialiserDossiers(racine->path() + "/bin");
+        largeur_ecran = 1440;
+        hauteur_ecran = 900;
+        fermetures.clear();
+        pagesRecomposees = policesAppliquees = 0;
+    }
+
+    void premierDemarrageDansUnDossierVide()
+    {
+        auto fenetre = Demarrer();
+        QVERIFY(QDir(res + "/vm3/bibliotheque").exists());
+        QVERIFY(QFile::exists(res + "/beige_georgia_18.css"));
+        QCOMPARE(fenetre->windowTitle(), QString("Verbarium 3 (1.43)"));
+        QCOMPARE(fenetre->minimumSize(), QSize(480, 254));
+        QCOMPARE(fenetre->maximumSize(), QSize(1440, 854));
+        QCOMPARE(fenetre->geometry().size(), QSize(1296, 810));
+        QCOMPARE(fenetre->pos(), QPoint(72, 45));
+        QCOMPARE(TitresMenus(fenetre->menuBar()),
+                 (QStringList{"Style", QString::fromUtf8("Fenêtres"), "Bible", "Version", "AT", "NT",
+                              "Commentaire", "Dictionnaire", "Livre", "Script", "Outil", "Web", "A propos"}));
+        QCOMPARE(fenetre->ListeFenetres()->count(), 1);
+        QCOMPARE(fenetre->ListeFenetres()->itemText(0), QString(50, ' '));
+        QCOMPARE(fenetre->LigneReference()->text(), QString());
+        QCOMPARE(fenetre->ListeFenetres()->font().family(), QString("Georgia"));
+        QCOMPARE(fenetre->ListeFenetres()->font().pointSize(), 18);
+        // No version installed: the current version becomes 1, unchecked.
+        QCOMPARE(selectedVersion, 1);
+        QVERIFY(Menu(fenetre->menuBar(), "Version")->actions().isEmpty());
+        QVERIFY(Menu(fenetre->menuBar(), "Commentaire")->actions().isEmpty());
+
+        QVERIFY(fenetre->close());
         QVERIFY(closeWindows);
+        QFile prefs(res + "/vm3/prefs.xml");
+        QVERIFY(prefs.open(QIODevice::ReadOnly));
+        QCOMPARE(prefs.readAll().split('\n').size(), 58);
+        QCOMPARE(QDir(res).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"vm3"});
+        QCOMPARE(QDir(res + "/vm3").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"bibliotheque", "prefs.xml"}));
+    }
+
+    void barreOutils()
+    {
+        auto fenetre = Demarrer();
+        const QList<QToolBar*> barres = fenetre->findChildren<QToolBar*>();
+        QCOMPARE(barres.size(), 1);
+        QCOMPARE(barres.first()->windowTitle(), QString("barre d'outils"));
+        QCOMPARE(barres.first()->iconSize(), QSize(32, 32));
+        int boutons = 0, separateurs = 0;
+        for (QAction* a : barres.first()->actions()) {
+            if (a->isSeparator())
+                ++separateurs;
+            else if (!qobject_cast<QWidgetAction*>(a))
+                ++boutons;
+        }
+        QCOMPARE(boutons, 21);
+        QCOMPARE(separateurs, 8);
+        QCOMPARE(barres.first()->actions().first()->text(), QString::fromUtf8("Accès rapide à la Bible"));
+        // The closing commands work; what belongs to a later window does not pretend to.
+        QVERIFY(fenetre->Actions("FermerFenetres").last()->isEnabled());
+        QVERIFY(!fenetre->Actions("GotQuestions").first()->isEnabled());
+        QVERIFY(!fenetre->Actions("AfficherCommentaire").first()->isEnabled());
+    }
+
+    void entreesEtRaccourcis_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("raccourci");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("chapter") << "AfficherChapitre" << "Afficher la Bible par chapitre" << "Ctrl+Shift+C" << false;
+        QTest::newRow("quick") << "AffichageRapide" << QString::fromUtf8("Accès rapide") << "Ctrl+Shift+Z" << false;
+        QTest::newRow("search") << "RechercherBible" << "Rechercher dans la Bible" << "Ctrl+R" << false;
+        QTest::newRow("1 commentary") << "UnCommentaire" << "Le texte biblique et un commentaire" << "Ctrl+Shift+1" << false;
+        QTest::newRow("list") << "ListeReferences" << QString::fromUtf8("Liste des références saisies") << "Ctrl+Shift+D" << false;
+        QTest::newRow("year") << "PlaireAuSeigneur2001" << "2001" << "" << false;
+        QTest::newRow("desktop") << "SauvegarderBureau" << "Sauvegarder le bureau" << "Ctrl+B" << false;
+        QTest::newRow("compiler") << "Compiler" << "Compiler" << "Ctrl+M" << false;
+        QTest::newRow("web") << "OuvrirPageHTML" << "Ouvrir une page HTML" << "Ctrl+O" << false;
+        QTest::newRow("about") << "HistoriqueDesVersions" << "Historique des versions" << "Ctrl+Shift+O" << false;
+        QTest::newRow("base 64") << "HTMLBase64" << QString::fromUtf8("HTML – encodage d’une image en base 64") << "" << false;
+        QTest::newRow("tiles") << "AffichagePavage" << "Organisation en pavage" << "" << true;
+        QTest::newRow("close all") << "FermerFenetresSaufActive"
+                                   << QString::fromUtf8("Fermer toutes les fenêtres sauf la fenêtre active") << "" << true;
+    }
+    void entreesEtRaccourcis()
+    {
+        QFETCH(QString, commande);
+        QFETCH(QString, texte);
+        QFETCH(QString, raccourci);
+        QFETCH(bool, active);
+        auto fenetre = Demarrer();
+        const QList<QAction*> actions = fenetre->Actions(commande);
+        QVERIFY(!actions.isEmpty());
+        QCOMPARE(actions.first()->text(), texte);
+        QCOMPARE(actions.first()->shortcut(), QKeySequence(raccourci));
+        QCOMPARE(actions.first()->isEnabled(), active);
+        QCOMPARE(fenetre->CommandeBranchee(commande), active);
+    }
+
+    void menuBibleComplet()
+    {
+        auto fenetre = Demarrer();
+        QMenu* bible = Menu(fenetre->menuBar(), "Bible");
+        int commandes = 0, separateurs = 0, sousMenus = 0, raccourcis = 0;
+        for (QAction* a : bible->actions()) {
+            if (a->isSeparator())
+                ++separateurs;
+            else if (a->menu())
+                ++sousMenus;
+            else {
+                ++commandes;
+                raccourcis += a->shortcut().isEmpty() ? 0 : 1;
+            }
+        }
+        QCOMPARE(commandes, 25);
+        QCOMPARE(raccourcis, 25);
+        QCOMPARE(separateurs, 8);
+        QCOMPARE(sousMenus, 3);
+        // The Testament menus: books in order, greyed until the chapter window exists.
+        QMenu* nt = Menu(fenetre->menuBar(), "NT");
+        QStringList titres;
+        for (QAction* a : nt->actions())
+            titres << a->text();
+        QCOMPARE(titres, (QStringList{QString::fromUtf8("Évangiles"), "Actes", QString::fromUtf8("Épîtres de Paul"),
+                                      QString::fromUtf8("Hébreux"), QString::fromUtf8("Épîtres générales"), "Apocalypse"}));
+        QCOMPARE(fenetre->actionLivresBibliques[19]->text(), QString("Psaumes"));
+        QCOMPARE(fenetre->actionLivresBibliques[47]->text(), QString::fromUtf8("Lettre de Jérémie"));
+        QVERIFY(!fenetre->actionLivresBibliques[1]->isEnabled());
+        // The library menu stands with its letters and categories.
+        QMenu* livre = Menu(fenetre->menuBar(), "Livre");
+        QCOMPARE(livre->actions().size(), 3);
+        QCOMPARE(livre->actions().at(0)->menu()->actions().size(), 22);
+        QCOMPARE(livre->actions().at(1)->menu()->actions().size(), 23);
+        QCOMPARE(livre->actions().at(2)->menu()->actions().size(), 35);
+    }
+
+    void menusDesModulesInstalles()
+    {
+        Creer(res + "/bibles/KJV.xml");
+        Creer(res + "/bibles/BHS.xml");
+        Creer(res + "/commentaires/CAL.xml");
+        auto fenetre = Demarrer();
+        QMenu* version = Menu(fenetre->menuBar(), "Version");
+        QCOMPARE(version->actions().size(), 2);
+        QCOMPARE(version->actions().at(0)->text(), QString::fromUtf8("1. Biblia Hebraica Stuttgartensia"));
+        QCOMPARE(version->actions().at(1)->text(), QString::fromUtf8("2. King James Version (1769)"));
+        // Version 60 is not installed: the lowest installed one becomes current.
+        QCOMPARE(selectedVersion, 14);
+        QVERIFY(fenetre->actionVersions[14]->isChecked());
+        QVERIFY(!fenetre->actionVersions[31]->isChecked());
+        QVERIFY(!fenetre->actionVersions[60]);
+        QMenu* commentaire = Menu(fenetre->menuBar(), "Commentaire");
+        QCOMPARE(commentaire->actions().size(), 3);
+        QCOMPARE(commentaire->actions().at(0)->text(), QString("1. Calvin (1550)"));
+        QVERIFY(commentaire->actions().at(1)->isSeparator());
+        QCOMPARE(commentaire->actions().at(2)->text(), QString::fromUtf8("Afficher une entrée"));
+    }
+
+    void changementDeTheme()
+    {
+        Creer(res + "/vm3/prefs.xml", "<theme>5</theme>");
+        auto fenetre = Demarrer();
+        QVERIFY(fenetre->actionThemes[5]->isChecked());
+        QVERIFY(QFile::exists(res + "/beige_uni_georgia_18.css"));
+        OuvrirEssai(1);
+        fenetre->actionThemes[8]->trigger();
+        QCOMPARE(selectedTheme, 8);
+        QVERIFY(!QFile::exists(res + "/beige_uni_georgia_18.css"));
+        QVERIFY(QFile::exists(res + "/bleu_georgia_18.css"));
+        for (int t = 1; t <= 17; ++t)
+            QCOMPARE(fenetre->actionThemes[t]->isChecked(), t == 8);
+        QCOMPARE(pagesRecomposees, 1);
+        QCOMPARE(policesAppliquees, 0);
+        // Choosing the checked theme again: still checked, sheet rewritten.
+        fenetre->actionThemes[8]->trigger();
+        QVERIFY(fenetre->actionThemes[8]->isChecked());
+        QVERIFY(QFile::exists(res + "/bleu_georgia_18.css"));
+        QCOMPARE(pagesRecomposees, 2);
+    }
+
+    void changementDePoliceEtDeTaille()
+    {
+        auto fenetre = Demarrer();
+        OuvrirEssai(1);
+        fenetre->actionPolices[2]->trigger();
+        QVERIFY(QFile::exists(res + "/beige_avenir_18.css"));
+        QVERIFY(!QFile::exists(res + "/beige_georgia_18.css"));
+        QCOMPARE(fenetre->ListeFenetres()->font().family(), QString("Avenir"));
+        QCOMPARE(fenetre->LigneReference()->font().pointSize(), 18);
+        QCOMPARE(policesAppliquees, 1);
+        QCOMPARE(pagesRecomposees, 1);
+        fenetre->actionTailles[1]->trigger();
+        QVERIFY(QFile::exists(res + "/beige_avenir_72.css"));
+        QCOMPARE(QDir(res).entryList({"*.css"}), QStringList{"beige_avenir_72.css"});
+        QCOMPARE(fenetre->ListeFenetres()->font().pointSize(), 18);
+        QCOMPARE(policesAppliquees, 2);
+    }
+
+    void listeDesFenetresEtArrangement()
+    {
+        auto fenetre = Demarrer();
+        fenetre->resize(1000, 800);
+        for (int i = 0; i < 3; ++i)
+            OuvrirEssai(i + 1);
+        fenetre->UpdateWindows(true);
+        QComboBox* liste = fenetre->ListeFenetres();
+        QCOMPARE(liste->count(), 3);
+        QCOMPARE(liste->itemText(0), QString("Essai 1"));
+        QCOMPARE(liste->currentIndex(), 2);
+        fenetre->UpdateWindows(false);
+        QCOMPARE(liste->currentIndex(), 2);
+
+        fenetre->Actions("AffichageHorizontal").first()->trigger();
+        QCOMPARE(mode_affichage, 4);
+        QVERIFY(fenetre->actionModes[4]->isChecked());
+        QVERIFY(!fenetre->actionModes[1]->isChecked());
+        const int largeur = zoneCentrale->width();
+        const int hauteur = zoneCentrale->height();
+        const QList<QMdiSubWindow*> pile = zoneCentrale->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(pile.last()->geometry(), QRect(0, 0, largeur, hauteur / 3));
+        QCOMPARE(pile.first()->geometry().bottom(), hauteur - 1);
+
+        // Closing all but the active window; the list follows 100 ms later.
+        zoneCentrale->setActiveSubWindow(zoneCentrale->subWindowList().at(1));
+        fenetre->Actions("FermerFenetresSaufActive").first()->trigger();
+        QCOMPARE(fermetures, (QStringList{"1", "3"}));
+        QTRY_COMPARE(liste->count(), 1);
+        QCOMPARE(liste->itemText(0), QString("Essai 2"));
+        QCOMPARE(bureau::NombreFenetres(bureau::RegistreChapitre), 1);
+        QVERIFY(!QFile::exists(res + "/1.html"));
+        QVERIFY(QFile::exists(res + "/2.html"));
+        fenetre->Actions("FermerFenetres").first()->trigger();
+        QTRY_COMPARE(liste->count(), 0);
+        QCOMPARE(liste->currentIndex(), -1);
+    }
+
+    void choisirUneEntreeActiveSaFenetre()
+    {
+        auto fenetre = Demarrer();
+        fenetre->activateWindow();
+        for (int i = 0; i < 3; ++i)
+            OuvrirEssai(i + 1);
+        fenetre->UpdateWindows(true);
+        zoneCentrale->setActiveSubWindow(zoneCentrale->subWindowList().at(0));
+        QCOMPARE(fenetre->GetSelectedWindow(), 0);
+        fenetre->SetSelectedWindow(7);
+        QCOMPARE(fenetre->GetSelectedWindow(), 0);
+    }
+
+    void sortieEtRetour()
+    {
+        auto fenetre = Demarrer();
+        fenetre->move(100, 50);
+        fenetre->resize(1200, 700);
+        for (int i = 0; i < 5; ++i)
+            OuvrirEssai(10 + i);
+        Creer(res + "/notes.HTML");
+        QVERIFY(fenetre->close());
+        fenetre.reset();
+
+        // Each window was asked in creation order and left its record.
+        QCOMPARE(fermetures, (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(QDir(res).entryList(QDir::Files),
+                 (QStringList{"1.xml", "2.xml", "3.xml", "4.xml", "5.xml", "notes.HTML"}));
+        QFile prefs(res + "/vm3/prefs.xml");
+        QVERIFY(prefs.open(QIODevice::ReadOnly));
+        const QByteArray contenu = prefs.readAll();
+        QVERIFY(contenu.contains("<x>100</x>\n<y>50</y>\n<largeur>1200</largeur>\n<hauteur>700</hauteur>"));
+
+        // The next start reopens the five windows, in order, where they were.
+        ReinitialiserGlobales();
+        largeur_ecran = 1440;
+        hauteur_ecran = 900;
+        fermetures.clear();
+        fenetre = Demarrer();
+        QCOMPARE(fenetre->pos(), QPoint(100, 50));
+        QCOMPARE(fenetre->geometry().size(), QSize(1200, 700));
+        const QList<QMdiSubWindow*> liste = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(liste.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            auto* essai = static_cast<FenEssai*>(liste.at(i)->widget());
+            QCOMPARE(essai->livre, 10 + i);
+            QCOMPARE(essai->numero, i + 1);
+        }
+        QCOMPARE(num_fenetre, 6);
+        QVERIFY(QDir(res).entryList({"*.xml"}).isEmpty());
+    }
+
+    void enregistrementHostileNOuvreRienDeDangereux()
+    {
+        Creer(res + "/1.xml", "<fenetre>chapitre</fenetre>\n<livre>99999999999</livre>\n<x>99999999999</x>\n"
+                              "<y>-99999999999</y>\n<width>2147483647</width>\n<height>2147483647</height>\n");
+        Creer(res + "/2.xml", "<fenetre>chapitre</fenetre>");
+        Creer(res + "/3.xml", "<fenetre>html</fenetre>\n<fichier>../../etc/passwd</fichier>\n");
+        Creer(res + "/4.xml", "<fenetre>../4</fenetre>\n");
+        auto fenetre = Demarrer();
+        const QList<QMdiSubWindow*> liste = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(liste.size(), 2);
+        QVERIFY(liste.at(0)->geometry().width() <= 32767);
+        QCOMPARE(liste.at(1)->geometry(), QRect(1, 1, 800, 644));
+        QCOMPARE(static_cast<FenEssai*>(liste.at(1)->widget())->livre, 1);
+        QVERIFY(QDir(res).entryList({"*.xml"}).isEmpty());
     }
 };
 

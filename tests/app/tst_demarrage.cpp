@@ -1,0 +1,88 @@
+#include "app/demarrage.h"
+#include "app/globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <climits>
+
+namespace {
+
+void Creer(const QString& chemin, const QByteArray& contenu = "x")
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+} // namespace
+
+class TestDemarrage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void geometrie_data()
+    {
+        QTest::addColumn<QList<int>>("lue");       // x, y, width, height
+        QTest::addColumn<QList<int>>("attendue");
+        QTest::newRow("nothing stored: 9/10, centred") << QList<int>{0, 0, 0, 0}
+                                                       << QList<int>{72, 45, 1296, 810};
+        QTest::newRow("all stored") << QList<int>{100, 50, 1200, 700}
+                                    << QList<int>{100, 50, 1200, 700};
+        QTest::newRow("x 0 is unset") << QList<int>{0, 50, 1200, 700}
+                                      << QList<int>{120, 50, 1200, 700};
+        QTest::newRow("width 0, height 500") << QList<int>{0, 0, 0, 500}
+                                             << QList<int>{72, 200, 1296, 500};
+        QTest::newRow("wider than the screen") << QList<int>{0, 10, 2000, 700}
+                                               << QList<int>{-280, 10, 2000, 700};
+        QTest::newRow("huge numbers do not overflow") << QList<int>{0, 0, INT_MIN, INT_MAX}
+                                                      << QList<int>{1073742544, (900 - INT_MAX) / 2, INT_MIN, INT_MAX};
+    }
+    void geometrie()
+    {
+        QFETCH(QList<int>, lue);
+        QFETCH(QList<int>, attendue);
+        ReinitialiserGlobales();
+        largeur_ecran = 1440;
+        hauteur_ecran = 900;
+        x_fenetre = lue[0];
+        y_fenetre = lue[1];
+        largeur_fenetre = lue[2];
+        hauteur_fenetre = lue[3];
+        CompleterGeometrie();
+        QCOMPARE((QList<int>{x_fenetre, y_fenetre, largeur_fenetre, hauteur_fenetre}), attendue);
+    }
+
+    void nettoyageALaSortie()
+    {
+        QTemporaryDir racine;
+        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+        InitialiserDossiers(racine.path() + "/bin");
+        const QString res = racine.path() + "/Resources";
+        const QStringList partent = {"1.html", "12.html", "vm3_georgia_18.css", "a b.html"};
+        const QStringList restent = {"1.xml", "prefs.xml", "page.HTML", "feuille.CSS",
+                                     "html/documentation.html", "scripts/Horloge digitale (taille).html",
+                                     "cartes/c.html", "bibliotheque/b.html", "styles/s.css",
+                                     "vm3/prefs.xml", "vm3/bibliotheque/index.html", ".cachee.html",
+                                     "texte.html.bak"};
+        for (const QString& f : partent + restent)
+            Creer(res + "/" + f);
+        QVERIFY(QDir().mkpath(res + "/dossier.html"));
+        QVERIFY(QFile::link(res + "/1.xml", res + "/lien.html"));
+
+        SupprimerFichiersTemporaires();
+
+        for (const QString& f : partent)
+            QVERIFY2(!QFile::exists(res + "/" + f), qPrintable(f));
+        for (const QString& f : restent)
+            QVERIFY2(QFile::exists(res + "/" + f), qPrintable(f));
+        QVERIFY(QDir(res + "/dossier.html").exists());
+        QVERIFY(QFileInfo(res + "/lien.html").isSymLink());
+        QVERIFY(QFile::exists(res + "/1.xml"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDemarrage)
+#include "tst_demarrage.moc"

@@ -1,0 +1,222 @@
+#include "app/globals.h"
+#include "app/preferences.h"
+#include "model/catalogues.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPreferences : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir racine;
+
+    QString Chemin() const { return vm3Dir + "/prefs.xml"; }
+
+    void EcrireFichier(const QByteArray& contenu)
+    {
+        QFile f(Chemin());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenu);
+    }
+
+    QByteArray LireFichier()
+    {
+        QFile f(Chemin());
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return f.readAll();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(racine.isValid());
+        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+        InitialiserDossiers(racine.path() + "/bin");
+    }
+
+    void init()
+    {
+        ReinitialiserGlobales();
+        QFile::remove(Chemin());
+    }
+
+    void sansFichierRienNeChange()
+    {
+        LirePreferences();
+        QCOMPARE(selectedTheme, 3);
+        QCOMPARE(selectedVersion, 60);
+        QCOMPARE(selectedFiltre, QString("111111111"));
+        EcrireFichier("");
+        LirePreferences();
+        QCOMPARE(selectedPolice, 11);
+        EcrireFichier("// feuille de styles\n// rien d'autre\n");
+        LirePreferences();
+        QCOMPARE(selectedTaille, 7);
+    }
+
+    void fichierDe58Lignes()
+    {
+        QVERIFY(SauvegarderPreferences());
+        const QByteArray contenu = LireFichier();
+        QCOMPARE(contenu.count('\n'), 57);
+        QVERIFY(!contenu.endsWith('\n'));
+        const QList<QByteArray> lignes = contenu.split('\n');
+        QCOMPARE(lignes.size(), 58);
+        QCOMPARE(lignes.at(0), QByteArray("// mode d'affichage"));
+        QCOMPARE(lignes.at(7), QByteArray("<version>LSG</version>"));
+        QCOMPARE(lignes.at(22), QByteArray("// r\xc3\xa9" "f\xc3\xa9" "rence biblique"));
+        QCOMPARE(lignes.at(25), QByteArray("<filtre>111111111</filtre>"));
+        QCOMPARE(lignes.at(39), QByteArray("<dictionnaire>NDB</dictionnaire>"));
+        QCOMPARE(lignes.at(41), QByteArray("<entree_dictionnaire> A-Z</entree_dictionnaire>"));
+        QCOMPARE(lignes.at(53), QByteArray("// dimensions de la fen\xc3\xaa" "tre principale"));
+        QCOMPARE(lignes.at(57), QByteArray("<hauteur>0</hauteur>"));
+        // Written beside the old file and renamed over it: nothing else stays.
+        QCOMPARE(QDir(vm3Dir).entryList(QDir::Files), QStringList{"prefs.xml"});
+    }
+
+    void allerRetour()
+    {
+        mode_affichage = 4; selectedTheme = 17; selectedPolice = 2; selectedTaille = 1;
+        selectedVersion = 31; selectedVersion2 = 1; selectedVersion3 = 83; selectedVersion4 = 62;
+        selectedCommentaire = 1; selectedCommentaire2 = 29;
+        selectedLivre = 74; selectedChapitre = 22; selectedChapitre2 = 3;
+        selectedVerset = 21; selectedVerset2 = 4;
+        selectedReference = QString::fromUtf8("ÉSA53.1-12");
+        selectedFiltre = "101010101";
+        flag_interlineaire = true;
+        selectedMot = QString::fromUtf8("grâce et paix");
+        selectedVersionRecherche = 12;
+        selectedOption = 5; selectedGamme = 14; selectedAffichage = 2; Histogramme = 1;
+        selectedMotLivre = "amour"; selectedOptionLivre = 3;
+        selectedDictionnaire = 18; selectedRepertoireDictionnaire = "B";
+        selectedEntreeDictionnaire = QString::fromUtf8("Béthel");
+        selectedCommentaireCommentaire = 3; selectedReferenceCommentaire = "JHN3.16";
+        selectedLivreNote = 19; selectedChapitreNote = 23; selectedVersetNote = 1;
+        selectedLivreNoteHTML = 43; selectedChapitreNoteHTML = 3; selectedVersetNoteHTML = 16;
+        x_fenetre = -30; y_fenetre = 15; largeur_fenetre = 1200; hauteur_fenetre = 700;
+        QVERIFY(SauvegarderPreferences());
+        const QByteArray premier = LireFichier();
+
+        ReinitialiserGlobales();
+        LirePreferences();
+        QCOMPARE(mode_affichage, 4);
+        QCOMPARE(selectedTheme, 17);
+        QCOMPARE(selectedPolice, 2);
+        QCOMPARE(selectedTaille, 1);
+        QCOMPARE(selectedVersion, 31);
+        QCOMPARE(selectedVersion2, 1);
+        QCOMPARE(selectedVersion3, 83);
+        QCOMPARE(selectedVersion4, 62);
+        QCOMPARE(selectedCommentaire, 1);
+        QCOMPARE(selectedCommentaire2, 29);
+        QCOMPARE(selectedReference, QString::fromUtf8("ÉSA53.1-12"));
+        QCOMPARE(selectedFiltre, QString("101010101"));
+        QVERIFY(flag_interlineaire);
+        QCOMPARE(selectedMot, QString::fromUtf8("grâce et paix"));
+        QCOMPARE(selectedVersionRecherche, 12);
+        QCOMPARE(selectedDictionnaire, 18);
+        QCOMPARE(selectedEntreeDictionnaire, QString::fromUtf8("Béthel"));
+        QCOMPARE(selectedCommentaireCommentaire, 3);
+        QCOMPARE(selectedReferenceCommentaire, QString("JHN3.16"));
+        QCOMPARE(selectedVersetNoteHTML, 16);
+        QCOMPARE(x_fenetre, -30);
+        QCOMPARE(hauteur_fenetre, 700);
+        // Written again, the file is the same byte for byte.
+        QVERIFY(SauvegarderPreferences());
+        QCOMPARE(LireFichier(), premier);
+    }
+
+    void toutesLesVersionsRevientEn60()
+    {
+        selectedVersionRecherche = 0;
+        QVERIFY(SauvegarderPreferences());
+        QVERIFY(LireFichier().contains("<version_recherche></version_recherche>\n"));
+        LirePreferences();
+        QCOMPARE(selectedVersionRecherche, 60);
+    }
+
+    void lecture_data()
+    {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<QString>("globale");
+        QTest::addColumn<QString>("attendue");
+        QTest::newRow("theme 0") << QByteArray("<theme>0</theme>") << "theme" << "1";
+        QTest::newRow("theme 99") << QByteArray("<theme>99</theme>") << "theme" << "17";
+        QTest::newRow("theme without digits") << QByteArray("<theme>abc</theme>") << "theme" << "1";
+        QTest::newRow("theme with blanks and sign") << QByteArray("<theme>  +12xyz</theme>") << "theme" << "12";
+        QTest::newRow("size 13") << QByteArray("<taille>13</taille>") << "taille" << "12";
+        QTest::newRow("font -4") << QByteArray("<police>-4</police>") << "police" << "1";
+        QTest::newRow("mode 0") << QByteArray("<mode_affichage>0</mode_affichage>") << "mode" << "1";
+        QTest::newRow("mode 9") << QByteArray("<mode_affichage>9</mode_affichage>") << "mode" << "4";
+        QTest::newRow("huge theme") << QByteArray("<theme>99999999999999999999</theme>") << "theme" << "17";
+        QTest::newRow("y -30") << QByteArray("<y>-30</y>") << "y" << "0";
+        QTest::newRow("x -30") << QByteArray("<x>-30</x>") << "x" << "-30";
+        QTest::newRow("huge x held") << QByteArray("<x>99999999999</x>") << "x" << "2147483647";
+        QTest::newRow("book 500 unchanged") << QByteArray("<livre>500</livre>") << "livre" << "500";
+        QTest::newRow("book 0 unchanged") << QByteArray("<livre>0</livre>") << "livre" << "0";
+        QTest::newRow("unknown version") << QByteArray("<version>XYZ</version>") << "version" << "60";
+        QTest::newRow("empty version") << QByteArray("<version></version>") << "version" << "60";
+        QTest::newRow("version KJV") << QByteArray("<version>KJV</version>") << "version" << "31";
+        QTest::newRow("version case-sensitive") << QByteArray("<version>kjv</version>") << "version" << "60";
+        QTest::newRow("unknown commentary") << QByteArray("<commentaire>XYZ</commentaire>") << "commentaire" << "9";
+        QTest::newRow("commentary CAL") << QByteArray("<commentaire>CAL</commentaire>") << "commentaire" << "3";
+        QTest::newRow("unknown dictionary") << QByteArray("<dictionnaire>?</dictionnaire>") << "dictionnaire" << "2";
+        QTest::newRow("interlinear 5") << QByteArray("<interlineaire>5</interlineaire>") << "interlineaire" << "1";
+        QTest::newRow("last key wins") << QByteArray("<theme>4</theme>\n<theme>8</theme>") << "theme" << "8";
+        QTest::newRow("any order") << QByteArray("<taille>2</taille><theme>6</theme>") << "theme" << "6";
+        QTest::newRow("capital key ignored") << QByteArray("<Theme>8</Theme>") << "theme" << "3";
+        QTest::newRow("value cut at <") << QByteArray("<mot>a<b</mot>") << "mot" << "a";
+        QTest::newRow("next tag after value not read")
+            << QByteArray("<taille>2<theme>6</theme>") << "theme" << "3";
+        QTest::newRow("value to the end of file") << QByteArray("<mot>fin du fichier") << "mot" << "fin du fichier";
+        QTest::newRow("key cut before >") << QByteArray("<largeur>900</largeur><largeur") << "largeur" << "0";
+        QTest::newRow("no line feed at the end") << QByteArray("<hauteur>700</hauteur>") << "hauteur" << "700";
+        QTest::newRow("long filter cut to its field")
+            << QByteArray("<filtre>1111111110000000</filtre>") << "filtre" << "11111111100";
+        QTest::newRow("long folder cut to its field")
+            << QByteArray("<repertoire_dictionnaire>") + QByteArray(40, 'r') + "</repertoire_dictionnaire>"
+            << "repertoire" << QString(31, 'r');
+        QTest::newRow("no split UTF-8 character")
+            << QByteArray("<reference_commentaire>") + QByteArray(30, 'a') + "\xc3\xa9" + "</reference_commentaire>"
+            << "reference_commentaire" << QString(30, 'a');
+        QTest::newRow("words cut at 255 bytes")
+            << QByteArray("<mot>") + QByteArray(300, 'm') + "</mot>" << "mot" << QString(255, 'm');
+        QTest::newRow("tag longer than 63 bytes")
+            << QByteArray("<theme") + QByteArray(70, 'e') + ">8</theme>" << "theme" << "3";
+    }
+    void lecture()
+    {
+        QFETCH(QByteArray, fichier);
+        QFETCH(QString, globale);
+        QFETCH(QString, attendue);
+        EcrireFichier(fichier);
+        LirePreferences();
+        const QHash<QString, QString> valeurs = {
+            {"theme", QString::number(selectedTheme)},
+            {"police", QString::number(selectedPolice)},
+            {"taille", QString::number(selectedTaille)},
+            {"mode", QString::number(mode_affichage)},
+            {"x", QString::number(x_fenetre)},
+            {"y", QString::number(y_fenetre)},
+            {"largeur", QString::number(largeur_fenetre)},
+            {"hauteur", QString::number(hauteur_fenetre)},
+            {"livre", QString::number(selectedLivre)},
+            {"version", QString::number(selectedVersion)},
+            {"commentaire", QString::number(selectedCommentaire)},
+            {"dictionnaire", QString::number(selectedDictionnaire)},
+            {"interlineaire", QString::number(flag_interlineaire ? 1 : 0)},
+            {"mot", selectedMot},
+            {"filtre", selectedFiltre},
+            {"repertoire", selectedRepertoireDictionnaire},
+            {"reference_commentaire", selectedReferenceCommentaire},
+        };
+        QCOMPARE(valeurs.value(globale), attendue);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreferences)
+#include "tst_preferences.moc"

@@ -1,0 +1,172 @@
+#include "app/globals.h"
+#include "desktop/enregistrements.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestEnregistrements : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir racine;
+
+    QByteArray Lire(int n)
+    {
+        QFile f(bureau::NomFichierEnregistrement(n));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+        QVERIFY(QDir().mkpath(racine.path() + "/Resources"));
+        InitialiserDossiers(racine.path() + "/bin");
+    }
+
+    void enregistrementChapitreComplet()
+    {
+        const QByteArray e = bureau::EnregistrementChapitre(31, 19, 23, "111101111", 5, 2)
+            + bureau::LignesGeometrie(QRect(10, 20, 800, 600));
+        QCOMPARE(e, QByteArray("<fenetre>chapitre</fenetre>\n<version>KJV</version>\n<livre>19</livre>\n"
+                               "<chapitre>23</chapitre>\n<filtre>111101111</filtre>\n"
+                               "<affichage>5</affichage>\n<notes>2</notes>\n"
+                               "<x>10</x>\n<y>20</y>\n<width>800</width>\n<height>600</height>\n"));
+        const bureau::ChampsEnregistrement c(e);
+        QCOMPARE(c.genre(), QByteArray("chapitre"));
+        QCOMPARE(c.version("version"), 31);
+        QCOMPARE(c.entier("chapitre", 1), 23);
+        QCOMPARE(c.geometrie(), QRect(10, 20, 800, 600));
+    }
+
+    void enregistrementsDesAutresGenres()
+    {
+        QCOMPARE(bureau::EnregistrementVersions({31, 60, 12}, 1, 2, "111111111", 1, true),
+                 QByteArray("<fenetre>3versions</fenetre>\n<version1>KJV</version1>\n<version2>LSG</version2>\n"
+                            "<version3>BFC</version3>\n<livre>1</livre>\n<chapitre>2</chapitre>\n"
+                            "<filtre>111111111</filtre>\n<notes>1</notes>\n<inter>1</inter>\n"));
+        QCOMPARE(bureau::EnregistrementPromesse(60, 867, 0),
+                 QByteArray("<fenetre>promesse</fenetre>\n<version>60</version>\n<r>867</r>\n<notes>0</notes>\n"));
+        QCOMPARE(bureau::EnregistrementNote("note_html", 43, 3, 16),
+                 QByteArray("<fenetre>note_html</fenetre>\n<livre>43</livre>\n<chapitre>3</chapitre>\n<verset>16</verset>\n"));
+        QCOMPARE(bureau::EnregistrementPassage(60, 1, 2, 3, 4, 5, "111111111", 1, 3),
+                 QByteArray("<fenetre>passage</fenetre>\n<version>LSG</version>\n<livre>1</livre>\n"
+                            "<chapitre1>2</chapitre1>\n<verset1>3</verset1>\n<chapitre2>4</chapitre2>\n"
+                            "<verset2>5</verset2>\n<filtre>111111111</filtre>\n<notes>1</notes>\n"
+                            "<affichage>3</affichage>\n"));
+    }
+
+    void ecrivainsALOuverture()
+    {
+        QVERIFY(bureau::EcrireIndexVersion(31, 7));
+        QCOMPARE(Lire(7), QByteArray("<fenetre>version</fenetre>\n<version>KJV</version>\n"));
+        QVERIFY(bureau::AjouterGeometrie(7, QRect(1, 2, 3, 4)));
+        QCOMPARE(Lire(7), QByteArray("<fenetre>version</fenetre>\n<version>KJV</version>\n"
+                                     "<x>1</x>\n<y>2</y>\n<width>3</width>\n<height>4</height>\n"));
+        QVERIFY(bureau::EcrireListeModules(7));
+        QCOMPARE(Lire(7), QByteArray("<fenetre>modules</fenetre>\n"));
+        QVERIFY(bureau::EcrireRecherche("Dieu", 60, 2, QString::fromUtf8("dieu"), 1, 14, 8));
+        QCOMPARE(Lire(8), QByteArray("<fenetre>recherche</fenetre>\n<affichage>2</affichage>\n<mot>Dieu</mot>\n"
+                                     "<minuscule>dieu</minuscule>\n<version>LSG</version>\n"
+                                     "<option>1</option>\n<gamme>14</gamme>\n"));
+        QVERIFY(bureau::EcrireHistogramme("Dieu", "dieu", 60, 1, 1, 8));
+        QVERIFY(Lire(8).contains("<version>60</version>\n"));
+        QVERIFY(bureau::EcrireSommaire(31, 9));
+        QCOMPARE(Lire(9), QByteArray("<fenetre>sommaire</fenetre>\n<version>31</version>\n"));
+        bureau::SupprimerFichierEnregistrement(9);
+        QVERIFY(!QFile::exists(bureau::NomFichierEnregistrement(9)));
+        QVERIFY(bureau::LireFichierEnregistrement(9).isNull());
+    }
+
+    void lecture_data()
+    {
+        QTest::addColumn<QByteArray>("enregistrement");
+        QTest::addColumn<QByteArray>("balise");
+        QTest::addColumn<QByteArray>("valeur");
+        const QByteArray chapitre("<fenetre>chapitre</fenetre>\n");
+        QTest::newRow("two tags") << chapitre + "<livre>43</livre>\n<chapitre>3</chapitre>\n"
+                                  << QByteArray("chapitre") << QByteArray("3");
+        QTest::newRow("no line feeds") << QByteArray("<fenetre>chapitre</fenetre><chapitre>3</chapitre><livre>43</livre>")
+                                       << QByteArray("livre") << QByteArray("43");
+        QTest::newRow("last wins") << chapitre + "<chapitre>3</chapitre>\n<chapitre>5</chapitre>\n"
+                                   << QByteArray("chapitre") << QByteArray("5");
+        QTest::newRow("value cut at <") << QByteArray("<fenetre>recherche</fenetre>\n<mot>a<b</mot>\n<option>2</option>\n")
+                                        << QByteArray("mot") << QByteArray("a");
+        QTest::newRow("tag after a cut value still read")
+            << QByteArray("<fenetre>recherche</fenetre>\n<mot>a<b</mot>\n<option>2</option>\n")
+            << QByteArray("option") << QByteArray("2");
+        QTest::newRow("web address cut at 63")
+            << QByteArray("<fenetre>web</fenetre>\n<url>") + QByteArray(80, 'u') + "</url>\n"
+            << QByteArray("url") << QByteArray(63, 'u');
+        QTest::newRow("reference kept to 1023")
+            << QByteArray("<fenetre>reference</fenetre>\n<reference>") + QByteArray(1100, 'R') + "</reference>\n"
+            << QByteArray("reference") << QByteArray(1023, 'R');
+        QTest::newRow("reference of another kind cut at 63")
+            << QByteArray("<fenetre>entree_commentaire</fenetre>\n<reference>") + QByteArray(100, 'R') + "</reference>\n"
+            << QByteArray("reference") << QByteArray(63, 'R');
+        QTest::newRow("navigation path kept to 1023")
+            << QByteArray("<fenetre>navigation</fenetre>\n<fichier>") + QByteArray(500, 'f') + "</fichier>\n"
+            << QByteArray("fichier") << QByteArray(500, 'f');
+    }
+    void lecture()
+    {
+        QFETCH(QByteArray, enregistrement);
+        QFETCH(QByteArray, balise);
+        QFETCH(QByteArray, valeur);
+        const bureau::ChampsEnregistrement c(enregistrement);
+        QCOMPARE(c.texte(balise.constData()), valeur);
+    }
+
+    void defautsEtTagsInconnus()
+    {
+        const bureau::ChampsEnregistrement c("<fenetre>chapitre</fenetre>\n<livre>43</livre>\n<Chapitre>3</Chapitre>\n");
+        QCOMPARE(c.entier("chapitre", 1), 1);
+        QCOMPARE(c.version("version"), 60);
+        QCOMPARE(c.texte("filtre", "111111111"), QByteArray("111111111"));
+        QCOMPARE(c.geometrie(), QRect(1, 1, 800, 644));
+        const bureau::ChampsEnregistrement inconnus("<fenetre>1commentaire</fenetre>\n<version>XYZ</version>\n<commentaire>XYZ</commentaire>\n");
+        QCOMPARE(inconnus.version("version"), 60);
+        QCOMPARE(inconnus.commentaire("commentaire", 2), 0);
+        QCOMPARE(inconnus.dictionnaire("dictionnaire", 1), 1);
+    }
+
+    void geometrieHostileBornee()
+    {
+        const bureau::ChampsEnregistrement c("<fenetre>chapitre</fenetre>\n<x>99999999999</x>\n<y>-99999999999</y>"
+                                             "\n<width>2147483647</width>\n<height>-5</height>\n");
+        const QRect g = c.geometrie();
+        QCOMPARE(g.x(), 32767);
+        QCOMPARE(g.y(), -32768);
+        QCOMPARE(g.width(), 32767);
+        QCOMPARE(g.height(), 0);
+    }
+
+    void genre_data()
+    {
+        QTest::addColumn<QByteArray>("enregistrement");
+        QTest::addColumn<QByteArray>("genre");
+        QTest::addColumn<bool>("nul");
+        QTest::newRow("chapter") << QByteArray("<fenetre>chapitre</fenetre>\n") << QByteArray("chapitre") << false;
+        QTest::newRow("marker alone") << QByteArray("<fenetre>") << QByteArray("") << false;
+        QTest::newRow("no closing tag") << QByteArray("<fenetre>chapitre") << QByteArray("chapitre") << false;
+        QTest::newRow("geometry only") << QByteArray("<x>1</x>\n<y>1</y>\n") << QByteArray() << true;
+        QTest::newRow("empty") << QByteArray("") << QByteArray() << true;
+        QTest::newRow("leading blank") << QByteArray(" <fenetre>chapitre</fenetre>") << QByteArray() << true;
+        QTest::newRow("kind over 63 bytes") << QByteArray("<fenetre>") + QByteArray(70, 'k') + "</fenetre>"
+                                            << QByteArray(63, 'k') << false;
+    }
+    void genre()
+    {
+        QFETCH(QByteArray, enregistrement);
+        QFETCH(QByteArray, genre);
+        QFETCH(bool, nul);
+        const QByteArray g = bureau::GenreEnregistrement(enregistrement);
+        QCOMPARE(g.isNull(), nul);
+        QCOMPARE(g, genre);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEnregistrements)
+#include "tst_enregistrements.moc"

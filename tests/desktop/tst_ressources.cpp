@@ -1,0 +1,114 @@
+#include "app/globals.h"
+#include "desktop/ressources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestRessources : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir racine;
+    QString res;
+
+    void Creer(const QString& chemin)
+    {
+        QDir().mkpath(QFileInfo(chemin).path());
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+        res = racine.path() + "/Resources";
+        QVERIFY(QDir().mkpath(res));
+        InitialiserDossiers(racine.path() + "/bin");
+    }
+
+    void nomsSimples_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("simple");
+        QTest::newRow("page") << "12.html" << true;
+        QTest::newRow("blanks") << "a b (taille).html" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("climbs") << "../prefs.xml" << false;
+        QTest::newRow("subfolder") << "html/documentation.html" << false;
+        QTest::newRow("absolute") << "/etc/passwd" << false;
+        QTest::newRow("backslash") << "..\\x.html" << false;
+        QTest::newRow("nul") << QString("a") + QChar(0) + "b" << false;
+    }
+    void nomsSimples()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, simple);
+        QCOMPARE(bureau::NomSimple(nom), simple);
+    }
+
+    void suppressionConfinee()
+    {
+        Creer(racine.path() + "/dehors.html");
+        Creer(res + "/html/documentation.html");
+        Creer(res + "/scripts/Horloge digitale (taille).html");
+        Creer(res + "/3.html");
+        QVERIFY(QDir().mkpath(res + "/dossier.html"));
+
+        QVERIFY(!bureau::SupprimerPage("../dehors.html"));
+        QVERIFY(!bureau::SupprimerPage(racine.path() + "/dehors.html"));
+        QVERIFY(!bureau::SupprimerPage("html/documentation.html"));
+        QVERIFY(!bureau::SupprimerPage("scripts/Horloge digitale (taille).html"));
+        QVERIFY(!bureau::SupprimerPage("html/../3.html"));
+        QVERIFY(!bureau::SupprimerPage("dossier.html"));
+        QVERIFY(bureau::SupprimerPage("3.html"));
+        QVERIFY(!bureau::SupprimerPage("3.html"));
+
+        QVERIFY(QFile::exists(racine.path() + "/dehors.html"));
+        QVERIFY(QFile::exists(res + "/html/documentation.html"));
+        QVERIFY(QFile::exists(res + "/scripts/Horloge digitale (taille).html"));
+        QVERIFY(QDir(res + "/dossier.html").exists());
+    }
+
+    void pagesFixes_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("fixe");
+        QTest::newRow("html") << "html/documentation.html" << true;
+        QTest::newRow("cartes") << "cartes/a.html" << true;
+        QTest::newRow("scripts") << "scripts/Statistiques (taille).html" << true;
+        QTest::newRow("bibliotheque") << "bibliotheque/index.html" << true;
+        QTest::newRow("numbered page") << "4.html" << false;
+        QTest::newRow("prefix without slash") << "htmlx.html" << false;
+    }
+    void pagesFixes()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, fixe);
+        QCOMPARE(bureau::PageFixe(nom), fixe);
+    }
+
+    void cheminsDansLesRessources()
+    {
+        Creer(res + "/html/documentation.html");
+        const QString canon = QFileInfo(res).canonicalFilePath();
+        QCOMPARE(bureau::CheminRessource("html/documentation.html"), canon + "/html/documentation.html");
+        QCOMPARE(bureau::CheminRessource("html/absent.html"), canon + "/html/absent.html");
+        QVERIFY(bureau::CheminRessource("../bin/x.html").isEmpty());
+        QVERIFY(bureau::CheminRessource("html/../../x.html").isEmpty());
+        QVERIFY(bureau::CheminRessource("/etc/passwd").isEmpty());
+        QVERIFY(bureau::CheminRessource("").isEmpty());
+        QVERIFY(bureau::CheminRessource(".").isEmpty());
+        // A link inside the folder that leads out of it.
+        QVERIFY(QFile::link(racine.path(), res + "/fuite"));
+        QVERIFY(bureau::CheminRessource("fuite/bin").isEmpty());
+        QVERIFY(bureau::CheminRessource("fuite/absent/x.html").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRessources)
+#include "tst_ressources.moc"

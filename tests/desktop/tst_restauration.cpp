@@ -1,0 +1,156 @@
+#include "app/globals.h"
+#include "desktop/enregistrements.h"
+#include "desktop/restauration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// What the stand-in readers saw: "<window number> <kind> <book>".
+QStringList ouverts;
+
+void LireChapitre(const QByteArray& e)
+{
+    const bureau::ChampsEnregistrement c(e);
+    ouverts << QString("%1 chapitre %2").arg(num_fenetre).arg(c.entier("livre", 1));
+    ++num_fenetre;
+}
+
+// A kind recorded at opening writes its new record file at once.
+void LireIndexVersion(const QByteArray& e)
+{
+    const bureau::ChampsEnregistrement c(e);
+    ouverts << QString("%1 version %2").arg(num_fenetre).arg(c.version("version"));
+    bureau::EcrireIndexVersion(c.version("version"), num_fenetre);
+    ++num_fenetre;
+}
+
+void Creer(const QString& chemin, const QByteArray& contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+} // namespace
+
+class TestRestauration : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir* racine = nullptr;
+    QString res;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(bureau::GenresFenetres().size(), 33);
+        QVERIFY(bureau::InscrireLecteur("chapitre", &LireChapitre));
+        QVERIFY(bureau::InscrireLecteur("version", &LireIndexVersion));
+        QVERIFY(!bureau::InscrireLecteur("inconnu", &LireChapitre));
+        QVERIFY(bureau::LecteurInscrit("chapitre"));
+        QVERIFY(!bureau::LecteurInscrit("livre"));
+    }
+
+    void init()
+    {
+        delete racine;
+        racine = new QTemporaryDir;
+        QVERIFY(QDir().mkpath(racine->path() + "/bin"));
+        QVERIFY(QDir().mkpath(racine->path() + "/Resources"));
+        InitialiserDossiers(racine->path() + "/bin");
+        res = racine->path() + "/Resources";
+        ReinitialiserGlobales();
+        ouverts.clear();
+    }
+
+    void cleanupTestCase()
+    {
+        delete racine;
+    }
+
+    void ordreDesEnregistrements()
+    {
+        Creer(res + "/1.xml", "<fenetre>chapitre</fenetre>\n<livre>1</livre>\n");
+        Creer(res + "/10.xml", "<fenetre>version</fenetre>\n<version>KJV</version>\n<x>1</x>\n");
+        Creer(res + "/2.xml", "<fenetre>chapitre</fenetre>\n<livre>2</livre>\n");
+        QCOMPARE(bureau::FichiersEnregistrement(), (QStringList{"1.xml", "10.xml", "2.xml"}));
+
+        bureau::RestaurerBureau();
+
+        // Window 2 wrote a new 2.xml at once; the chapter of the former
+        // 2.xml still opened, as window 3.
+        QCOMPARE(ouverts, (QStringList{"1 chapitre 1", "2 version 31", "3 chapitre 2"}));
+        QCOMPARE(QDir(res).entryList(QDir::Files), QStringList{"2.xml"});
+        QCOMPARE(bureau::LireFichier("2.xml"), QByteArray("<fenetre>version</fenetre>\n<version>KJV</version>\n"));
+    }
+
+    void cequiNestPasUnEnregistrementReste()
+    {
+        Creer(res + "/prefs.xml", "<fenetre>chapitre</fenetre>");
+        Creer(res + "/3.XML", "<fenetre>chapitre</fenetre>");
+        Creer(res + "/.4.xml", "<fenetre>chapitre</fenetre>");
+        Creer(res + "/5.html", "<fenetre>chapitre</fenetre>");
+        QVERIFY(QDir().mkpath(res + "/6.xml"));
+        QVERIFY(QDir().mkpath(res + "/sous"));
+        Creer(res + "/sous/7.xml", "<fenetre>chapitre</fenetre>");
+        // A link may point anywhere: it is neither followed nor deleted.
+        Creer(racine->path() + "/dehors.xml", "<fenetre>chapitre</fenetre>");
+        QVERIFY(QFile::link(racine->path() + "/dehors.xml", res + "/8.xml"));
+
+        bureau::RestaurerBureau();
+
+        QVERIFY(ouverts.isEmpty());
+        for (const char* f : {"prefs.xml", "3.XML", ".4.xml", "5.html", "sous/7.xml"})
+            QVERIFY2(QFile::exists(res + "/" + f), f);
+        QVERIFY(QDir(res + "/6.xml").exists());
+        QVERIFY(QFileInfo(res + "/8.xml").isSymLink());
+        QVERIFY(QFile::exists(racine->path() + "/dehors.xml"));
+    }
+
+    void enregistrementsEndommagesEffacesSansRienOuvrir_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("marker alone") << QByteArray("<fenetre>");
+        QTest::newRow("geometry only") << QByteArray("<x>1</x>\n<y>1</y>\n<width>800</width>\n<height>644</height>\n");
+        QTest::newRow("unknown kind") << QByteArray("<fenetre>fenetre_inconnue</fenetre>\n");
+        QTest::newRow("kind without reader yet") << QByteArray("<fenetre>livre</fenetre>\n");
+        QTest::newRow("kind over 63 bytes") << QByteArray("<fenetre>chapitre") + QByteArray(60, 'x') + "</fenetre>";
+        QTest::newRow("binary garbage") << QByteArray("\x00\x01<\xff>\x00", 6);
+        QTest::newRow("capital kind") << QByteArray("<fenetre>Chapitre</fenetre>");
+    }
+    void enregistrementsEndommagesEffacesSansRienOuvrir()
+    {
+        QFETCH(QByteArray, contenu);
+        Creer(res + "/1.xml", contenu);
+        bureau::RestaurerBureau();
+        QVERIFY(ouverts.isEmpty());
+        QVERIFY(!QFile::exists(res + "/1.xml"));
+        QCOMPARE(num_fenetre, 1);
+    }
+
+    void genreSansBaliseFermante()
+    {
+        Creer(res + "/1.xml", "<fenetre>chapitre");
+        bureau::RestaurerBureau();
+        QCOMPARE(ouverts, QStringList{"1 chapitre 1"});
+    }
+
+    void lectureConfineeAuDossier()
+    {
+        Creer(racine->path() + "/secret.xml", "<fenetre>chapitre</fenetre>");
+        QVERIFY(bureau::LireFichier("../secret.xml").isNull());
+        QVERIFY(bureau::LireFichier("sous/x.xml").isNull());
+        QVERIFY(bureau::LireFichier("..").isNull());
+        QVERIFY(bureau::LireFichier("absent.xml").isNull());
+        Creer(res + "/vide.xml", "");
+        QVERIFY(!bureau::LireFichier("vide.xml").isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRestauration)
+#include "tst_restauration.moc"

@@ -1,0 +1,149 @@
+#include "app/globals.h"
+#include "pages/feuillestyles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QList<QByteArray> Lignes(int theme, int police, int taille)
+{
+    return data::ContenuFeuilleStyles(theme, police, taille).split('\n');
+}
+
+} // namespace
+
+class TestFeuilleStyles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void noms_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("police");
+        QTest::addColumn<int>("taille");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("vm3 Georgia 18") << 1 << 11 << 7 << "vm3_georgia_18.css";
+        QTest::newRow("longest name") << 13 << 3 << 5 << "sable_gris_bleu_baskerville_24.css";
+        QTest::newRow("theme 0") << 0 << 11 << 7 << "styles_georgia_18.css";
+        QTest::newRow("theme 18") << 18 << 11 << 7 << "styles_georgia_18.css";
+        QTest::newRow("font 21") << 1 << 21 << 7 << "vm3_18.css";
+        QTest::newRow("size 13") << 1 << 11 << 13 << "vm3_georgia.css";
+        QTest::newRow("72 px") << 2 << 1 << 1 << "vm3_uni_arial_72.css";
+        QTest::newRow("metal bleu verdana 12") << 17 << 20 << 12 << "metal_bleu_verdana_12.css";
+    }
+    void noms()
+    {
+        QFETCH(int, theme);
+        QFETCH(int, police);
+        QFETCH(int, taille);
+        QFETCH(QString, nom);
+        QCOMPARE(data::NomFeuilleStyles(theme, police, taille), nom);
+        QVERIFY(nom.size() <= 34);
+    }
+
+    void nombreDeLignes_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("lignes");
+        for (int t = 1; t <= 17; ++t) {
+            const bool uni = t == 2 || t == 5 || t == 7 || t == 9;
+            QTest::newRow(qPrintable(QString::number(t))) << t << (uni ? 107 : 108);
+        }
+    }
+    void nombreDeLignes()
+    {
+        QFETCH(int, theme);
+        QFETCH(int, lignes);
+        const QByteArray contenu = data::ContenuFeuilleStyles(theme, 11, 7);
+        QCOMPARE(contenu.count('\n') + 1, lignes);
+        QVERIFY(contenu.endsWith("padding: 2px; }"));
+        QVERIFY(!contenu.endsWith('\n'));
+    }
+
+    void corpsEtImageDuTheme()
+    {
+        const QList<QByteArray> l = Lignes(1, 11, 7);
+        QCOMPARE(l.at(0), QByteArray("body {"));
+        QCOMPARE(l.at(1), QByteArray("font-family: Georgia;"));
+        QCOMPARE(l.at(2), QByteArray("font-size: 18px;"));
+        QCOMPARE(l.at(5), QByteArray("background-image: url(\"images/bg.gif\");"));
+        QCOMPARE(l.at(15), QByteArray("}"));
+
+        const QList<QByteArray> bleu = Lignes(9, 11, 7);
+        QCOMPARE(bleu.at(3), QByteArray("color: white;"));
+        QCOMPARE(bleu.at(4), QByteArray("background-color: royalblue;"));
+        QCOMPARE(bleu.at(5), QByteArray("margin-top: 0%;"));
+    }
+
+    void themeHorsLimitesCommeLePremier()
+    {
+        QCOMPARE(data::ContenuFeuilleStyles(0, 11, 7), data::ContenuFeuilleStyles(1, 11, 7));
+        QCOMPARE(data::ContenuFeuilleStyles(18, 11, 7), data::ContenuFeuilleStyles(1, 11, 7));
+        QCOMPARE(Lignes(1, 21, 7).at(1), QByteArray("font-family: Georgia;"));
+        QCOMPARE(data::ContenuFeuilleStyles(1, 11, 13), data::ContenuFeuilleStyles(1, 11, 12));
+    }
+
+    void deuxBlancsDuBois()
+    {
+        QCOMPARE(Lignes(10, 11, 7).at(64), QByteArray("span.note {  color: cornsilk; }"));
+        QCOMPARE(Lignes(11, 11, 7).at(64), QByteArray("span.note { color: goldenrod; }"));
+    }
+
+    void taillesDesTitres()
+    {
+        const QList<QByteArray> l = Lignes(3, 11, 6);
+        QCOMPARE(l.at(53), QByteArray("h1 { color: firebrick; font-size: 33px; text-align: center; text-indent: 0px; }"));
+        QCOMPARE(l.at(54), QByteArray("h2 { color: firebrick; font-size: 26px; text-align: center; text-indent: 0px; }"));
+        QCOMPARE(l.at(55), QByteArray("h3 { color: chocolate; font-size: 22px; text-align: center; text-indent: 0px; }"));
+        QCOMPARE(l.at(57), QByteArray("h5 { color: chocolate; font-size: 15px; text-align: center; text-indent: 0px; }"));
+        QCOMPARE(l.at(58), QByteArray("h6 { color: chocolate; font-size: 13px; text-align: center; text-indent: 0px; }"));
+        QCOMPARE(l.at(61), QByteArray("span.cn { color: maroon; font-size: 26px; font-weight: bold; vertical-align: 30%; }"));
+        QCOMPARE(l.at(62), QByteArray("span.vn { color: maroon; font-size: 15px; font-weight: bold; vertical-align: 30%; }"));
+        QCOMPARE(l.at(63), QByteArray("span.nn { color: brown; font-size: 15px; font-weight: bold; vertical-align: 30%; }"));
+        QCOMPARE(l.at(87), QByteArray("table { text-indent: 0px; font-size: 20px; }"));
+    }
+
+    void cadresEtBordures()
+    {
+        const QList<QByteArray> ivoire = Lignes(1, 11, 7);
+        const QList<QByteArray> gris = Lignes(12, 11, 7);
+        QVERIFY(ivoire.at(89).contains("background-color: ivory;"));
+        QVERIFY(gris.at(89).contains("background-color: silver;"));
+        QVERIFY(gris.at(90).startsWith(".highlight { color: orangered;"));
+        QCOMPARE(ivoire.at(94), QByteArray(".bord_gauche { border-style: solid; border-width: 1px; border-color: black;  border-left: true; border-right: 0; border-top: 0; border-bottom: 0; padding: 2px; }"));
+        QCOMPARE(ivoire.at(95), QByteArray(".bord_droit { border-style: solid; border-width: 1px; border-color: black; border-left: 0; border-right: true; border-top: 0; border-bottom: 0; padding: 2px; }"));
+        QVERIFY(ivoire.at(97).startsWith(".bord_haut { border-style: solid; border-width: 1px; border-color: black;  border-left: 0;"));
+        QCOMPARE(ivoire.at(107), QByteArray(".bord_droit_bas_haut { border-style: solid; border-width: 1px; border-color: black; border-left: 0; border-right: true; border-top: true; border-bottom: true; padding: 2px; }"));
+        // Without the image line every later line moves up by one.
+        QCOMPARE(Lignes(2, 11, 7).at(106), ivoire.at(107));
+    }
+
+    void ecritureEtSuppression()
+    {
+        QTemporaryDir racine;
+        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+        QVERIFY(QDir().mkpath(racine.path() + "/Resources"));
+        InitialiserDossiers(racine.path() + "/bin");
+        ReinitialiserGlobales();
+
+        selectedTheme = 5;
+        QVERIFY(data::EcrireFeuilleStyles(5, 11, 7));
+        QFile fichier(resDir + "/beige_uni_georgia_18.css");
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        QCOMPARE(fichier.readAll(), data::ContenuFeuilleStyles(5, 11, 7));
+        fichier.close();
+
+        data::SupprimerFeuilleStyles();
+        QVERIFY(!fichier.exists());
+        data::SupprimerFeuilleStyles();  // already gone: nothing happens
+
+        resDir = racine.path() + "/absent";
+        QVERIFY(!data::EcrireFeuilleStyles(1, 11, 7));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFeuilleStyles)
+#include "tst_feuillestyles.moc"
