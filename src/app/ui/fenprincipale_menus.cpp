@@ -282,19 +282,22 @@ void FenPrincipale::ConstruireStyle()
         actionThemes[n] = Entree(theme, Utf8(themes[n - 1]), QStringLiteral("SelectionTheme"), {}, n);
         actionThemes[n]->setCheckable(true);
     }
-    actionThemes[selectedTheme]->setChecked(true);
+    if (selectedTheme >= 1 && selectedTheme <= 17)
+        actionThemes[selectedTheme]->setChecked(true);
     QMenu* police = style->addMenu(QStringLiteral("Police"));
     for (int n = 1; n <= 20; ++n) {
         actionPolices[n] = Entree(police, NomPolice(n), QStringLiteral("SelectionPolice"), {}, n);
         actionPolices[n]->setCheckable(true);
     }
-    actionPolices[selectedPolice]->setChecked(true);
+    if (selectedPolice >= 1 && selectedPolice <= 20)
+        actionPolices[selectedPolice]->setChecked(true);
     QMenu* taille = style->addMenu(QStringLiteral("Taille"));
     for (int n = 1; n <= 12; ++n) {
         actionTailles[n] = Entree(taille, Utf8(tailles[n - 1]), QStringLiteral("SelectionTaille"), {}, n);
         actionTailles[n]->setCheckable(true);
     }
-    actionTailles[selectedTaille]->setChecked(true);
+    if (selectedTaille >= 1 && selectedTaille <= 12)
+        actionTailles[selectedTaille]->setChecked(true);
 }
 
 void FenPrincipale::ConstruireFenetres()
@@ -310,7 +313,8 @@ void FenPrincipale::ConstruireFenetres()
         actionModes[m] = Entree(menu, Utf8(modes[m - 1][0]), Utf8(modes[m - 1][1]));
         actionModes[m]->setCheckable(true);
     }
-    actionModes[mode_affichage]->setChecked(true);
+    if (mode_affichage >= 1 && mode_affichage <= 4)
+        actionModes[mode_affichage]->setChecked(true);
     menu->addSeparator();
     Entree(menu, QStringLiteral("Fermer toutes les fenêtres"), QStringLiteral("FermerFenetres"));
     Entree(menu, QStringLiteral("Fermer toutes les fenêtres sauf la fenêtre active"),
