@@ -1,0 +1,50 @@
+#include "search/chapitres.h"
+
+#include "model/livres.h"
+#include "modules/conteneur.h"
+#include "modules/conteneur_interne.h"
+
+namespace find {
+
+ChapitresConteneur::ChapitresConteneur(QIODevice& conteneur) : m_conteneur(conteneur)
+{
+    const QByteArray table = lecture::LireTable(conteneur);
+    m_valide = !table.isEmpty();
+    // As the entry lookup of the container does: the first entry of a name
+    // wins, and a name without a usable address has no entry.
+    lecture::ParcourirTable(table, [&](const QByteArray& nom, bool trouvee, qint64 adresse) {
+        if (!m_adresses.contains(nom))
+            m_adresses.insert(nom, trouvee && adresse > 0 ? adresse : 0);
+        return true;
+    });
+}
+
+QByteArray ChapitresConteneur::Chapitre(int livre, int chapitre)
+{
+    if (livre == m_livre && chapitre == m_chapitre)
+        return m_texte;
+    m_livre = livre;
+    m_chapitre = chapitre;
+    const qint64 adresse = m_adresses.value(data::NomFichierChapitre(livre, chapitre).toUtf8());
+    m_texte = adresse > 0 ? data::LireFichier(m_conteneur, adresse) : QByteArray();
+    return m_texte;
+}
+
+QByteArray CouperVerset(const QByteArray& chapitre, int verset)
+{
+    static const QByteArray marqueur("<v/>");
+    if (verset < 1)
+        return QByteArray();
+    int debut = -marqueur.size();
+    for (int v = 0; v < verset; ++v) {
+        debut = chapitre.indexOf(marqueur, debut + marqueur.size());
+        if (debut < 0)
+            return QByteArray();
+    }
+    int fin = chapitre.indexOf(marqueur, debut + marqueur.size());
+    if (fin < 0)
+        fin = chapitre.size();
+    return chapitre.mid(debut, fin - debut);
+}
+
+} // namespace find

@@ -1,0 +1,371 @@
+#include "search/index.h"
+
+#include "model/livres.h"
+#include "modules/conteneur_interne.h"
+
+#include <QIODevice>
+#include <cstring>
+
+namespace find {
+
+namespace {
+
+// Position of `motif` from `debut` when the whole of it lies in `octets`.
+int Chercher(const QByteArray& octets, const char* motif, int debut)
+{
+    return octets.indexOf(motif, qMax(debut, 0));
+}
+
+// The number written after the tag found at `position`.
+qint64 ValeurApres(const QByteArray& octets, int position, int longueurBalise)
+{
+    const int debut = position + longueurBalise;
+    return lecture::Nombre(octets, debut, lecture::FinValeur(octets, debut));
+}
+
+// A range read from the container is kept only when it lies inside it.
+void Verifier(QIODevice& conteneur, qint64& adresse, qint64& taille)
+{
+    if (adresse < 0 || taille < 0 || adresse + taille > conteneur.size()) {
+        adresse = 0;
+        taille = 0;
+    }
+}
+
+// Trailer line "<balise><addr>A</addr><size>S</size>...": the last such line
+// of the last 512 bytes sets the values.
+void AdresseSection(QIODevice& conteneur, const char* balise, qint64& adresse, qint64& taille)
+{
+    adresse = 0;
+    taille = 0;
+    const qint64 total = conteneur.size();
+    const qint64 debut = qMax<qint64>(0, total - 512);
+    const QByteArray fenetre = lecture::LireA(conteneur, debut, total - debut);
+    const int longueur = int(std::strlen(balise));
+    int p = 0;
+    for (;;) {
+        const int t = Chercher(fenetre, balise, p);
+        if (t < 0)
+            break;
+        int q = t + longueur;
+        p = fenetre.size();
+        for (;;) {
+            const int a = Chercher(fenetre, "<addr>", q);
+            const int s = Chercher(fenetre, "<size>", q);
+            if (a >= 0 && (s < 0 || a < s)) {
+                adresse = ValeurApres(fenetre, a, 6);
+                q = lecture::FinValeur(fenetre, a + 6);
+            } else {
+                if (s >= 0) {
+                    taille = ValeurApres(fenetre, s, 6);
+                    p = lecture::FinValeur(fenetre, s + 6);
+                }
+                break;
+            }
+        }
+    }
+    Verifier(conteneur, adresse, taille);
+}
+
+QByteArray LireSection(QIODevice& conteneur, qint64 adresse, qint64 taille)
+{
+    Verifier(conteneur, adresse, taille);
+    if (taille <= 0)
+        return QByteArray();
+    const QByteArray octets = lecture::LireA(conteneur, adresse, taille);
+    return octets.size() == taille ? octets : QByteArray();
+}
+
+// Calls `visiter(debut, fin)` for the word of every "<n>" of a word-list
+// range, in order; the word runs up to the next '<' or the end.
+template <typename Visiteur>
+void ParcourirEntrees(const QByteArray& octets, Visiteur visiter)
+{
+    const char* d = octets.constData();
+    const int n = octets.size();
+    int p = 0;
+    while (p < n) {
+        const void* c = std::memchr(d + p, '<', size_t(n - p));
+        if (!c)
+            return;
+        const int i = int(static_cast<const char*>(c) - d);
+        if (i + 3 <= n && d[i + 1] == 'n' && d[i + 2] == '>') {
+            const int debut = i + 3;
+            const int fin = lecture::FinValeur(octets, debut);
+            visiter(debut, fin);
+            p = fin;
+        } else {
+            p = i + 1;
+        }
+    }
+}
+
+// The codes that follow the word entry ending at `finMot`; null without "<r>".
+QByteArray CodesApres(const QByteArray& bloc, int finMot)
+{
+    static const char ligne[] = "</n><r>";
+    int debut;
+    if (bloc.size() - finMot >= 7 && std::memcmp(bloc.constData() + finMot, ligne, 7) == 0) {
+        debut = finMot + 7;
+    } else {
+        const int r = Chercher(bloc, "<r>", finMot);
+        if (r < 0)
+            return QByteArray();
+        debut = r + 3;
+    }
+    const int fin = lecture::FinValeur(bloc, debut);
+    return QByteArray::fromRawData(bloc.constData() + debut, fin - debut);
+}
+
+// Directory walk: `visiter(initiale, adresse, taille)` for every entry, in
+// order, until it returns false. Entries with an empty name are skipped.
+template <typename Visiteur>
+void ParcourirRepertoire(const QByteArray& repertoire, Visiteur visiter)
+{
+    int p = 0;
+    for (;;) {
+        const int n = Chercher(repertoire, "<name>", p);
+        if (n < 0)
+            return;
+        const int debutNom = n + 6;
+        const int finNom = lecture::FinValeur(repertoire, debutNom);
+        p = finNom;
+        const QString nom = QString::fromUtf8(repertoire.constData() + debutNom, finNom - debutNom);
+        if (nom.isEmpty())
+            continue;
+        qint64 adresse = 0, taille = 0;
+        const int a = Chercher(repertoire, "<addr>", finNom);
+        if (a >= 0) {
+            adresse = ValeurApres(repertoire, a, 6);
+            const int s = Chercher(repertoire, "<size>", lecture::FinValeur(repertoire, a + 6));
+            if (s >= 0)
+                taille = ValeurApres(repertoire, s, 6);
+        }
+        if (!visiter(nom.at(0).unicode(), adresse, taille))
+            return;
+    }
+}
+
+void AjouterCodes(const QByteArray& codes, int premier, int dernier, std::vector<CodeVerset>& sortie)
+{
+    const char* d = codes.constData();
+    for (int i = 0; i + 4 <= codes.size(); i += 4) {
+        const CodeVerset code = Empaqueter(d + i);
+        const int livre = ValeurCode(code) / 65536;
+        if (livre >= premier && livre <= dernier)
+            sortie.push_back(code);
+    }
+}
+
+struct TableBase64 {
+    signed char valeurs[256];
+    TableBase64()
+    {
+        std::memset(valeurs, 0, sizeof valeurs);
+        const char alphabet[] = "+/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        for (int d = 0; d < 64; ++d)
+            valeurs[static_cast<unsigned char>(alphabet[d])] = static_cast<signed char>(d);
+    }
+};
+
+const TableBase64& Base64()
+{
+    static const TableBase64 table;
+    return table;
+}
+
+} // namespace
+
+void AdresseIndex(QIODevice& conteneur, qint64& adresse, qint64& taille)
+{
+    AdresseSection(conteneur, "<index>", adresse, taille);
+}
+
+void AdresseMots(QIODevice& conteneur, qint64& adresse, qint64& taille)
+{
+    AdresseSection(conteneur, "<words>", adresse, taille);
+}
+
+QStringList LectureMots(QIODevice& conteneur, qint64 adresse, qint64 taille)
+{
+    QStringList mots;
+    const QByteArray octets = LireSection(conteneur, adresse, taille);
+    ParcourirEntrees(octets, [&](int debut, int fin) {
+        mots.append(QString::fromUtf8(octets.constData() + debut, qMin(fin - debut, 255)));
+    });
+    return mots;
+}
+
+void AdresseMots(QIODevice& conteneur, qint64 adresseIndex, qint64 tailleIndex, const QString& mot, qint64& a,
+                 qint64& s)
+{
+    a = 0;
+    s = 0;
+    if (mot.isEmpty())
+        return;
+    const QByteArray repertoire = LireSection(conteneur, adresseIndex, tailleIndex);
+    const char16_t initiale = mot.at(0).unicode();
+    ParcourirRepertoire(repertoire, [&](char16_t lettre, qint64 adresse, qint64 taille) {
+        if (lettre != initiale)
+            return true;
+        a = adresse;
+        s = taille;
+        return false;
+    });
+    Verifier(conteneur, a, s);
+}
+
+QByteArray LectureReferencesMot(QIODevice& conteneur, qint64 adresse, qint64 taille, const QString& mot)
+{
+    const QByteArray bloc = LireSection(conteneur, adresse, taille);
+    const QByteArray cle = mot.toUtf8();
+    int finMot = -1;
+    ParcourirEntrees(bloc, [&](int debut, int fin) {
+        if (finMot < 0 && fin - debut == cle.size() && std::memcmp(bloc.constData() + debut, cle.constData(), size_t(cle.size())) == 0)
+            finMot = fin;
+    });
+    if (finMot < 0)
+        return QByteArray();
+    // A deep copy, never null: the word is there, even without codes.
+    const QByteArray codes = CodesApres(bloc, finMot);
+    return QByteArray(codes.constData(), codes.size());
+}
+
+void SeparerLesReferences(const QByteArray& codes, int premier, int dernier, QStringList& sortie)
+{
+    std::vector<CodeVerset> gardes;
+    AjouterCodes(codes, premier, dernier, gardes);
+    for (CodeVerset code : gardes) {
+        const char octets[4] = {char(code >> 24), char(code >> 16), char(code >> 8), char(code)};
+        sortie.append(QString::fromLatin1(octets, 4));
+    }
+}
+
+void ReferencesMot(QIODevice& conteneur, const QString& mot, qint64 adresseIndex, qint64 tailleIndex, int premier,
+                   int dernier, QStringList& sortie)
+{
+    qint64 a = 0, s = 0;
+    AdresseMots(conteneur, adresseIndex, tailleIndex, mot, a, s);
+    if (s <= 0)
+        return;
+    const QByteArray codes = LectureReferencesMot(conteneur, a, s, mot);
+    if (!codes.isEmpty())
+        SeparerLesReferences(codes, premier, dernier, sortie);
+}
+
+int base64Inv(char c)
+{
+    return Base64().valeurs[static_cast<unsigned char>(c)];
+}
+
+CodeVerset Empaqueter(const char* code)
+{
+    const auto octet = [&](int k) { return CodeVerset(static_cast<unsigned char>(code[k])); };
+    return octet(0) << 24 | octet(1) << 16 | octet(2) << 8 | octet(3);
+}
+
+int ValeurCode(CodeVerset code)
+{
+    const signed char* v = Base64().valeurs;
+    return v[code >> 24] * 262144 + v[(code >> 16) & 0xFF] * 4096 + v[(code >> 8) & 0xFF] * 64 + v[code & 0xFF];
+}
+
+void DecoderVerset(const QByteArray& code, int& livre, int& chapitre, int& verset)
+{
+    char octets[4] = {'+', '+', '+', '+'};
+    std::memcpy(octets, code.constData(), size_t(qMin(code.size(), 4)));
+    const int v = ValeurCode(Empaqueter(octets));
+    livre = v / 65536;
+    chapitre = (v / 256) % 256;
+    verset = v % 256;
+}
+
+QString Reference(CodeVerset code)
+{
+    static const QVector<QByteArray> livres = [] {
+        QVector<QByteArray> codes(data::NombreLivres + 1);
+        for (int l = 1; l <= data::NombreLivres; ++l)
+            codes[l] = data::AbbreviationLivre(l).toLatin1();
+        return codes;
+    }();
+    const int v = ValeurCode(code);
+    const int livre = v / 65536, chapitre = (v / 256) % 256, verset = v % 256;
+    if (livre < 1 || livre > data::NombreLivres || chapitre == 0 || verset == 0)
+        return QString();
+    // Built by hand: a search may turn thousands of codes into references.
+    char texte[16];
+    int n = 0;
+    for (char c : livres.at(livre))
+        texte[n++] = c;
+    const auto nombre = [&](int x) {
+        if (x >= 100)
+            texte[n++] = char('0' + x / 100);
+        if (x >= 10)
+            texte[n++] = char('0' + x / 10 % 10);
+        texte[n++] = char('0' + x % 10);
+    };
+    nombre(chapitre);
+    texte[n++] = '.';
+    nombre(verset);
+    return QString::fromLatin1(texte, n);
+}
+
+void ReferencesBase64(const QStringList& codes, QStringList& refs)
+{
+    for (const QString& code : codes) {
+        char octets[4] = {'+', '+', '+', '+'};
+        const QByteArray latin = code.toLatin1();
+        std::memcpy(octets, latin.constData(), size_t(qMin(latin.size(), 4)));
+        const QString reference = Reference(Empaqueter(octets));
+        if (!reference.isEmpty())
+            refs.append(reference);
+    }
+}
+
+IndexMots::IndexMots(QIODevice& conteneur) : m_conteneur(conteneur)
+{
+    AdresseIndex(conteneur, m_adresse, m_taille);
+    m_repertoire = LireSection(conteneur, m_adresse, m_taille);
+    if (m_repertoire.isEmpty())
+        m_taille = 0;
+}
+
+const IndexMots::Bloc* IndexMots::BlocDe(char16_t initiale)
+{
+    auto trouve = m_blocs.find(initiale);
+    if (trouve != m_blocs.end())
+        return &trouve.value();
+
+    // The first directory entry of that character wins.
+    qint64 a = 0, s = 0;
+    ParcourirRepertoire(m_repertoire, [&](char16_t lettre, qint64 adresse, qint64 taille) {
+        if (lettre != initiale)
+            return true;
+        a = adresse;
+        s = taille;
+        return false;
+    });
+    // Filled in place: the keys point into the block's own bytes.
+    Bloc& bloc = m_blocs[initiale];
+    bloc.octets = LireSection(m_conteneur, a, s);
+    const QByteArray& octets = bloc.octets;
+    ParcourirEntrees(octets, [&](int debut, int fin) {
+        const QByteArray mot = QByteArray::fromRawData(octets.constData() + debut, fin - debut);
+        if (!bloc.entrees.contains(mot))
+            bloc.entrees.insert(mot, fin);
+    });
+    return &bloc;
+}
+
+void IndexMots::References(const QString& mot, int premier, int dernier, std::vector<CodeVerset>& codes)
+{
+    if (mot.isEmpty() || !Valide())
+        return;
+    const Bloc* bloc = BlocDe(mot.at(0).unicode());
+    const auto entree = bloc->entrees.constFind(mot.toUtf8());
+    if (entree == bloc->entrees.constEnd())
+        return;
+    AjouterCodes(CodesApres(bloc->octets, entree.value()), premier, dernier, codes);
+}
+
+} // namespace find

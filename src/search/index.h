@@ -1,0 +1,94 @@
+#pragma once
+// Reader of the word index that a Bible container carries when it was
+// compiled with its concordance: the word list (every word of the verse
+// text with the codes of the verses that hold it) and its directory, which
+// cuts the list into one block per first character.
+//
+// Verse code: four characters of the ordered alphabet "+", "/", "0"-"9",
+// "A"-"Z", "a"-"z" (digit values 0 to 63) holding book × 65536 +
+// chapter × 256 + verse, most significant digit first, so that codes sort in
+// verse order.
+//
+// Every number read from a container is checked against the container's
+// size: a range that does not lie inside the file reads as no range.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QIODevice;
+
+namespace find {
+
+// Address and size of the directory / of the word list, from the trailer in
+// the last 512 bytes; both 0 when the container has none.
+void AdresseIndex(QIODevice& conteneur, qint64& adresse, qint64& taille);
+void AdresseMots(QIODevice& conteneur, qint64& adresse, qint64& taille);
+
+// Every word of the word list in stored order, each cut to 255 bytes.
+QStringList LectureMots(QIODevice& conteneur, qint64 adresse, qint64 taille);
+
+// Given the directory's range: the range of the block of the first
+// character of `mot`; 0 and 0 when there is none.
+void AdresseMots(QIODevice& conteneur, qint64 adresseIndex, qint64 tailleIndex, const QString& mot, qint64& a,
+                 qint64& s);
+
+// Given a block's range: the codes of the entry whose word equals `mot`
+// exactly; null when the block has no such entry.
+QByteArray LectureReferencesMot(QIODevice& conteneur, qint64 adresse, qint64 taille, const QString& mot);
+
+// Appends each whole 4-character code of `codes` whose book lies in
+// premier..dernier; a shorter tail is ignored.
+void SeparerLesReferences(const QByteArray& codes, int premier, int dernier, QStringList& sortie);
+
+// The whole lookup of one word, given the directory's range.
+void ReferencesMot(QIODevice& conteneur, const QString& mot, qint64 adresseIndex, qint64 tailleIndex, int premier,
+                   int dernier, QStringList& sortie);
+
+// Digit value of one code character (0 outside the alphabet).
+int base64Inv(char c);
+// Decodes the first four characters of `code` (fewer count as '+').
+void DecoderVerset(const QByteArray& code, int& livre, int& chapitre, int& verset);
+// Appends "GEN1.1"-form references for `codes`, in order; a code whose
+// book, chapter or verse is 0, or whose book is none of the 74, gives none.
+void ReferencesBase64(const QStringList& codes, QStringList& refs);
+
+// A verse code packed as an unsigned number from its four bytes, first byte
+// most significant, so that numbers compare as the codes' bytes do.
+using CodeVerset = quint32;
+CodeVerset Empaqueter(const char* code);
+int ValeurCode(CodeVerset code);
+// "GEN1.1", or an empty string for a code that names no verse.
+QString Reference(CodeVerset code);
+
+// The word index of one open container as one search reads it: the
+// directory is read once and every block at most once, however many words
+// are looked up.
+class IndexMots {
+public:
+    explicit IndexMots(QIODevice& conteneur);
+    // False when the container has no (readable) directory.
+    bool Valide() const { return m_taille > 0; }
+    // Appends the codes of `mot` whose book lies in premier..dernier, in
+    // index order. An empty word has none.
+    void References(const QString& mot, int premier, int dernier, std::vector<CodeVerset>& codes);
+
+private:
+    struct Bloc {
+        QByteArray octets;
+        // First position after "<n>" + word for each distinct word.
+        QHash<QByteArray, int> entrees;
+    };
+    const Bloc* BlocDe(char16_t initiale);
+
+    QIODevice& m_conteneur;
+    qint64 m_adresse = 0;
+    qint64 m_taille = 0;
+    QByteArray m_repertoire;
+    QHash<char16_t, Bloc> m_blocs;
+};
+
+} // namespace find

@@ -1,0 +1,173 @@
+// Prefix search: the word index is looked up by whole words, so a word
+// ending in '*' is searched by reading every chapter of the range.
+
+#include "search/recherche.h"
+
+#include "search/chapitres.h"
+#include "search/octets.h"
+
+#include "model/catalogues.h"
+#include "model/livres.h"
+
+#include <QFile>
+#include <cstring>
+
+namespace find {
+
+namespace {
+
+bool CommencePar(const QByteArray& texte, int i, const char* motif, int longueur)
+{
+    return texte.size() - i >= longueur && std::memcmp(texte.constData() + i, motif, size_t(longueur)) == 0;
+}
+
+template <int N>
+bool CommencePar(const QByteArray& texte, int i, const char (&motif)[N])
+{
+    return CommencePar(texte, i, motif, N - 1);
+}
+
+// Position after the first `fermeture` from `i`, or the end of the text.
+int Apres(const QByteArray& texte, int i, const char* fermeture)
+{
+    const int f = texte.indexOf(fermeture, i);
+    return f < 0 ? texte.size() : f + int(qstrlen(fermeture));
+}
+
+// Position after the next closing heading tag of any level.
+int ApresTitre(const QByteArray& texte, int i)
+{
+    for (int f = texte.indexOf("</h", i); f >= 0; f = texte.indexOf("</h", f + 1)) {
+        if (f + 5 <= texte.size() && texte.at(f + 3) >= '1' && texte.at(f + 3) <= '6' && texte.at(f + 4) == '>')
+            return f + 5;
+    }
+    return texte.size();
+}
+
+// Position after the "</span>" that closes a note or box span, counting the
+// plain "<span>" tags opened inside it.
+int ApresSpanImbrique(const QByteArray& texte, int i)
+{
+    int profondeur = 1;
+    for (int p = i; p < texte.size();) {
+        const int f = texte.indexOf('<', p);
+        if (f < 0)
+            break;
+        if (CommencePar(texte, f, "<span>")) {
+            ++profondeur;
+        } else if (CommencePar(texte, f, "</span>")) {
+            if (--profondeur == 0)
+                return f + 7;
+        }
+        p = f + 1;
+    }
+    return texte.size();
+}
+
+// Position after the tag that starts at `i`, the content of the verse-text
+// elements that are never searched included.
+int ApresBalise(const QByteArray& texte, int i)
+{
+    if (texte.size() - i >= 4 && texte.at(i + 1) == 'h' && texte.at(i + 2) >= '1' && texte.at(i + 2) <= '6'
+        && texte.at(i + 3) == '>')
+        return ApresTitre(texte, i + 4);
+    if (CommencePar(texte, i, "<intro>"))
+        return Apres(texte, i, "</intro>");
+    if (CommencePar(texte, i, "<box>"))
+        return Apres(texte, i, "</box>");
+    if (CommencePar(texte, i, "<sr>"))
+        return Apres(texte, i, "</sr>");
+    if (CommencePar(texte, i, "<p class=\"note\">") || CommencePar(texte, i, "<p class=\"sr\">")
+        || CommencePar(texte, i, "<p class=\"box\">"))
+        return Apres(texte, i, "</p>");
+    if (CommencePar(texte, i, "<span class=\"note\">") || CommencePar(texte, i, "<span class=\"box\">"))
+        return ApresSpanImbrique(texte, i + 1);
+    if (CommencePar(texte, i, "<span class=\"cn\">") || CommencePar(texte, i, "<span class=\"nn\">")
+        || CommencePar(texte, i, "<span class=\"vn\">"))
+        return Apres(texte, i, "</span>");
+    return Apres(texte, i, ">");
+}
+
+// Bytes of the UTF-8 character that starts with `c`.
+int LongueurCaractere(unsigned char c)
+{
+    if (c >= 0xF0 && c <= 0xF7)
+        return 4;
+    if (c >= 0xE0)
+        return c <= 0xEF ? 3 : 1;
+    if (c >= 0xC0)
+        return 2;
+    return 1;
+}
+
+} // namespace
+
+void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QString& livre, int chapitre,
+                        QStringList& refs)
+{
+    const QString prefixe = mot.left(mot.size() - 1).toLower();
+    const QString debutReference = livre + QString::number(chapitre) + QLatin1Char('.');
+    const char* t = texte.constData();
+    const int n = texte.size();
+    int verset = 0;
+    int dernier = 0;
+    bool dansVerset = false;
+    int i = 0;
+    while (i < n) {
+        if (CommencePar(texte, i, "<v/>")) {
+            ++verset;
+            dansVerset = true;
+            i += 4;
+            continue;
+        }
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        if (!dansVerset) {
+            i += LongueurCaractere(c);
+        } else if (octets::Separateur(c)) {
+            ++i;
+        } else if (c == '&') {
+            i = Apres(texte, i, ";");
+        } else if (const int p = octets::Ponctuation(t, i, n)) {
+            i += p;
+        } else if (c == '<') {
+            i = ApresBalise(texte, i);
+        } else {
+            const int fin = octets::FinDuMot(t, i, n);
+            const QString debutMot = QString::fromUtf8(t + i, qMin(fin - i, 63));
+            if (debutMot.size() >= prefixe.size() && debutMot.left(prefixe.size()).toLower() == prefixe
+                && verset != dernier) {
+                refs.append(debutReference + QString::number(verset));
+                dernier = verset;
+                dansVerset = false;
+            }
+            i = fin;
+        }
+    }
+}
+
+void ReferencesJoker(int version, const QString& mot, int gamme, QStringList& refs)
+{
+    int premier, dernier;
+    GammeLivres(gamme, premier, dernier);
+    const QVector<int> disponibles = data::LivresDisponibles(version);
+    const QString chemin = data::NomFichierVersion(version);
+    QFile conteneur(chemin);
+    if (chemin.isEmpty() || !conteneur.open(QIODevice::ReadOnly))
+        return;
+    ChapitresConteneur chapitres(conteneur);
+    if (!chapitres.Valide())
+        return;
+    refs.clear();
+    for (int livre = premier; livre <= dernier; ++livre) {
+        if (livre < disponibles.size() && disponibles.at(livre) != 1)
+            continue;
+        const QString code = data::AbbreviationLivre(livre);
+        for (int chapitre = 1; chapitre <= data::NombreChapitres(livre); ++chapitre) {
+            const QByteArray texte = chapitres.Chapitre(livre, chapitre);
+            if (!texte.isEmpty())
+                ReferencesChapitre(mot, texte, code, chapitre, refs);
+        }
+    }
+}
+
+} // namespace find

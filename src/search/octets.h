@@ -1,0 +1,60 @@
+#pragma once
+// Byte kinds of the two scans that cut UTF-8 text into words without the
+// character classes: the prefix search through a Bible's chapters and the
+// highlighting of a library page. Every byte that is none of these belongs
+// to a word (letters, digits, any other UTF-8 character, control bytes).
+
+#include <QByteArray>
+
+namespace find {
+namespace octets {
+
+// Space and ! # $ % ' ( ) * + , - . : ; = > ? @ [ ]
+inline bool Separateur(unsigned char c)
+{
+    switch (c) {
+    case ' ': case '!': case '#': case '$': case '%': case '\'': case '(': case ')':
+    case '*': case '+': case ',': case '-': case '.': case ':': case ';': case '=':
+    case '>': case '?': case '@': case '[': case ']':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Length of the typographic mark ‘ ’ “ ” « » or … that starts at `i`, when
+// the whole of it lies in the text; 0 otherwise.
+inline int Ponctuation(const char* texte, int i, int n)
+{
+    const auto octet = [&](int k) { return static_cast<unsigned char>(texte[k]); };
+    if (octet(i) == 0xC2 && i + 1 < n && (octet(i + 1) == 0xAB || octet(i + 1) == 0xBB))
+        return 2;
+    if (octet(i) == 0xE2 && i + 2 < n && octet(i + 1) == 0x80) {
+        switch (octet(i + 2)) {
+        case 0x98: case 0x99: case 0x9C: case 0x9D: case 0xA6:
+            return 3;
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
+// True when the byte at `i` ends a word: a separator, '&', '<' or a mark.
+inline bool FinMot(const char* texte, int i, int n)
+{
+    const unsigned char c = static_cast<unsigned char>(texte[i]);
+    return Separateur(c) || c == '&' || c == '<' || Ponctuation(texte, i, n) > 0;
+}
+
+// End of the word that starts at `i`.
+inline int FinDuMot(const char* texte, int i, int n)
+{
+    int j = i;
+    while (j < n && !FinMot(texte, j, n))
+        ++j;
+    return j;
+}
+
+} // namespace octets
+} // namespace find

@@ -1,0 +1,81 @@
+// Exact-phrase filter: of the verses that hold every word of the phrase,
+// keeps those where the words stand one after the other in the verse text,
+// walked exactly as the highlighting walks it.
+
+#include "search/recherche.h"
+
+#include "search/chapitres.h"
+#include "search/phrase.h"
+#include "search/zones.h"
+
+#include "model/livres.h"
+
+#include <QFile>
+
+namespace find {
+
+bool VersetContientPhrase(const QByteArray& verset, const QStringList& mots)
+{
+    const QString texte = QString::fromUtf8(verset);
+    zones::SuitePhrase suite(mots);
+    bool trouvee = false;
+    zones::Parcourir(
+        texte, [](int, int) {},
+        [&](int debut, int fin) {
+            trouvee = suite.Avancer(zones::FormeNormale(texte.midRef(debut, fin - debut)));
+            return !trouvee;
+        });
+    return trouvee;
+}
+
+bool PhraseDansVerset(ChapitresConteneur& chapitres, const QStringList& mots, int livre, int chapitre, int verset)
+{
+    const QByteArray texte = CouperVerset(chapitres.Chapitre(livre, chapitre), verset);
+    return !texte.isEmpty() && VersetContientPhrase(texte, mots);
+}
+
+namespace {
+
+// "GEN1.1": book of the first three characters, then chapter and verse.
+void LireReference(const QString& reference, int& livre, int& chapitre, int& verset)
+{
+    livre = data::NumeroLivre(reference.left(3));
+    const int point = reference.indexOf(QLatin1Char('.'), 3);
+    const auto nombre = [](const QStringRef& texte) {
+        int valeur = 0;
+        for (QChar c : texte) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9') || valeur > 100000)
+                break;
+            valeur = valeur * 10 + (c.unicode() - '0');
+        }
+        return valeur;
+    };
+    chapitre = nombre(reference.midRef(3, point < 0 ? -1 : point - 3));
+    verset = point < 0 ? 0 : nombre(reference.midRef(point + 1));
+}
+
+} // namespace
+
+void PhraseExacte(const QString& fichier, const QStringList& mots, const QStringList& references,
+                  QStringList& sortie)
+{
+    QFile conteneur(fichier);
+    if (fichier.isEmpty() || !conteneur.open(QIODevice::ReadOnly))
+        return;
+    ChapitresConteneur chapitres(conteneur);
+    for (const QString& reference : references) {
+        int livre, chapitre, verset;
+        LireReference(reference, livre, chapitre, verset);
+        if (livre > 0 && PhraseDansVerset(chapitres, mots, livre, chapitre, verset))
+            sortie.append(reference);
+    }
+}
+
+bool PhraseExacte(const QString& fichier, const QStringList& mots, const QString& reference)
+{
+    QStringList gardee;
+    PhraseExacte(fichier, mots, QStringList{reference}, gardee);
+    return !gardee.isEmpty();
+}
+
+} // namespace find

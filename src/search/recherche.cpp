@@ -1,0 +1,201 @@
+#include "search/recherche.h"
+
+#include "search/caracteres.h"
+#include "search/chapitres.h"
+#include "search/index.h"
+#include "search/phrase.h"
+#include "search/pluriel.h"
+
+#include "app/messages.h"
+#include "conjugation/conjugaison.h"
+#include "model/catalogues.h"
+#include "model/livres.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace find {
+
+namespace {
+
+enum Option { UnDesMots = 1, TousLesMots = 2, Pluriels = 3, Conjugaison = 4, PhraseExacteOption = 5 };
+
+// Cuts the typed text into words of word characters and '*'; marks are
+// dropped, every other character separates. At most 64 words.
+QStringList Decouper(const QString& texte)
+{
+    QStringList mots;
+    QString courant;
+    const auto ranger = [&] {
+        if (!courant.isEmpty() && mots.size() < MaximumMotsRecherche)
+            mots.append(courant);
+        courant.clear();
+    };
+    for (QChar c : texte) {
+        if (c == QLatin1Char('*')) {
+            courant += c;
+            continue;
+        }
+        switch (TypeUnite(c.unicode())) {
+        case CaractereMot:
+            courant += c;
+            break;
+        case MarqueIgnoree:
+            break;
+        default:
+            ranger();
+            break;
+        }
+    }
+    ranger();
+    return mots;
+}
+
+// The runs of equal codes of a sorted list: `garder(code, longueur)` is
+// called at each code with the length of its run so far.
+template <typename Liste, typename Garder>
+void ParcourirSuites(const Liste& codes, Garder garder)
+{
+    int suite = 0;
+    for (int i = 0; i < int(codes.size()); ++i) {
+        suite = i > 0 && codes[i] == codes[i - 1] ? suite + 1 : 1;
+        garder(codes[i], suite);
+    }
+}
+
+// The forms of a verb, or the typed words when the first one is no
+// infinitive the conjugator knows.
+bool FormesDuVerbe(QStringList& mots)
+{
+    QString radical;
+    const int modele = NumeroVerbe(mots.first(), radical);
+    if (modele <= 0)
+        return false;
+    FormesVerbe terminaisons;
+    ConjuguaisonsVerbe(modele, terminaisons);
+    mots.clear();
+    for (const QString& terminaison : terminaisons)
+        mots.append(terminaison.isEmpty() ? QString() : radical + terminaison);
+    return true;
+}
+
+} // namespace
+
+void GammeLivres(int gamme, int& premier, int& dernier)
+{
+    static const int gammes[15][2] = {
+        {1, 74},                                   // any other number
+        {1, 74},   {1, 47},  {1, 5},   {6, 17},   // Bible, Ancien Testament, Pentateuque, historiques
+        {18, 22},  {23, 39}, {40, 47}, {48, 74},  // poétiques, prophétiques, deutérocanoniques, NT
+        {48, 51},  {52, 52}, {53, 65}, {66, 66},  // Évangiles, Actes, Paul, Hébreux
+        {67, 73},  {74, 74},                       // Épîtres générales, Apocalypse
+    };
+    const int g = gamme >= 1 && gamme <= 14 ? gamme : 0;
+    premier = gammes[g][0];
+    dernier = gammes[g][1];
+}
+
+void EtReferences(const QStringList& codes, int n, QStringList& sortie)
+{
+    ParcourirSuites(codes, [&](const QString& code, int suite) {
+        if (suite == n)
+            sortie.append(code);
+    });
+}
+
+void OuReferences(const QStringList& codes, QStringList& sortie)
+{
+    ParcourirSuites(codes, [&](const QString& code, int suite) {
+        if (suite == 1)
+            sortie.append(code);
+    });
+}
+
+bool Rechercher(int version, const QString& texte, int option, int gamme, QStringList& mots, QStringList& refs)
+{
+    if (texte.isEmpty())
+        return false;
+    QStringList liste = Decouper(texte);
+
+    if (liste.size() == 1 && liste.first().endsWith(QLatin1Char('*'))) {
+        if (liste.first() == QLatin1String("*")) {
+            outils::Message(QStringLiteral("Recherche de tous les mots du texte interdite !"));
+            return false;
+        }
+        mots = liste;
+        ReferencesJoker(version, liste.first(), gamme, refs);
+        return !refs.isEmpty();
+    }
+
+    int effective = option;
+    if (liste.size() == 1 && option == PhraseExacteOption)
+        effective = UnDesMots;
+    if (!liste.isEmpty()) {
+        if (effective == Conjugaison && !FormesDuVerbe(liste))
+            effective = UnDesMots;
+        else if (effective == Pluriels)
+            liste = QStringList{liste.first(), Pluriel(liste.first())};
+    }
+    mots = liste;
+    if (liste.isEmpty())
+        return false;
+
+    int premier, dernier;
+    GammeLivres(gamme, premier, dernier);
+    const QString chemin = data::NomFichierVersion(version);
+    QFile conteneur(chemin);
+    if (chemin.isEmpty() || !conteneur.open(QIODevice::ReadOnly))
+        return false;
+    IndexMots index(conteneur);
+    if (!index.Valide())
+        return false;
+
+    std::vector<CodeVerset> codes;
+    for (const QString& mot : liste)
+        index.References(mot, premier, dernier, codes);
+
+    const bool intersection = effective == TousLesMots || effective == PhraseExacteOption;
+    if (liste.size() > 1) {
+        // Byte order of the codes is verse order; every word holds a verse
+        // once, so a verse of all n words stands n times in a row.
+        std::sort(codes.begin(), codes.end());
+        std::vector<CodeVerset> combines;
+        const int n = intersection ? liste.size() : 1;
+        ParcourirSuites(codes, [&](CodeVerset code, int suite) {
+            if (suite == n)
+                combines.push_back(code);
+        });
+        codes.swap(combines);
+    }
+
+    if (effective == PhraseExacteOption) {
+        ChapitresConteneur chapitres(conteneur);
+        for (CodeVerset code : codes) {
+            const QString reference = Reference(code);
+            const int v = ValeurCode(code);
+            if (!reference.isEmpty() && PhraseDansVerset(chapitres, liste, v / 65536, v / 256 % 256, v % 256))
+                refs.append(reference);
+        }
+    } else {
+        refs.reserve(refs.size() + int(codes.size()));
+        for (CodeVerset code : codes) {
+            const QString reference = Reference(code);
+            if (!reference.isEmpty())
+                refs.append(reference);
+        }
+    }
+    return !refs.isEmpty();
+}
+
+void StatistiquesHistogramme(const QStringList& references, int& total, ComptesLivres& compte)
+{
+    total = references.size();
+    compte.fill(0);
+    for (const QString& reference : references) {
+        const int livre = data::NumeroLivre(reference.left(3));
+        if (livre >= 1 && livre <= data::NombreLivres)
+            ++compte[livre - 1];
+    }
+}
+
+} // namespace find

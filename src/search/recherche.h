@@ -1,0 +1,69 @@
+#pragma once
+// Word search in a Bible version through its word index.
+//
+// Options: 1 any of the words, 2 all the words in one verse, 3 the first
+// word and its French plural, 4 every conjugated form of the first word
+// taken as a French infinitive, 5 the words as an exact phrase. A single
+// word ending in '*' is a prefix search by a scan of the text.
+//
+// Book ranges (GammeLivres): 1 Bible, 2 Old Testament with the
+// deuterocanonical books, 3 Pentateuch, 4 historical books, 5 poetic books,
+// 6 prophets, 7 deuterocanonical books, 8 New Testament, 9 Gospels, 10 Acts,
+// 11 Paul's epistles, 12 Hebrews, 13 general epistles, 14 Revelation; any
+// other number searches the 74 books.
+//
+// References are "GEN1.1" strings (book code, chapter, ".", verse), in
+// verse order, each verse once.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace find {
+
+constexpr int MaximumMotsRecherche = 64;
+
+// Searches `texte` in `version`. `mots` receives the words searched (after
+// the plural and verb widening; the highlighting of the results uses them),
+// `refs` the references found, appended. True when `refs` is not empty.
+// The text "*" alone is refused with a message.
+bool Rechercher(int version, const QString& texte, int option, int gamme, QStringList& mots, QStringList& refs);
+
+// First and last book of a range.
+void GammeLivres(int gamme, int& premier, int& dernier);
+
+// From sorted codes: each code that stands `n` times in a row, once.
+void EtReferences(const QStringList& codes, int n, QStringList& sortie);
+// From sorted codes: each code once.
+void OuReferences(const QStringList& codes, QStringList& sortie);
+
+// Prefix search: `mot` ends in '*'; `refs` is emptied, then receives the
+// verses of the range holding a verse-text word that begins with the
+// letters before the '*' (case ignored, accents significant). `refs` is
+// left as it was when the container or its table cannot be read.
+void ReferencesJoker(int version, const QString& mot, int gamme, QStringList& refs);
+// Scans the module HTML of one chapter of book `livre` (its code) for the
+// prefix search word `mot`; appends one reference per verse with a hit.
+void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QString& livre, int chapitre,
+                        QStringList& refs);
+
+// Whether the verse `reference` of the container at `fichier` holds the
+// words of `mots` one after the other in its verse text.
+bool PhraseExacte(const QString& fichier, const QStringList& mots, const QString& reference);
+// Appends to `sortie`, in order, the references that hold the phrase.
+void PhraseExacte(const QString& fichier, const QStringList& mots, const QStringList& references,
+                  QStringList& sortie);
+
+// Writes resDir + "/" + page: every word of the version's index, numbered,
+// each a link that searches it. False (nothing written) when the version
+// has no word index or the page cannot be written.
+bool Concordance(int version, const QString& page);
+// The page itself, given the words.
+QByteArray PageConcordance(int version, const QStringList& mots);
+
+// Hits per book: `compte[b - 1]` for book b, and the total.
+using ComptesLivres = std::array<int, 74>;
+void StatistiquesHistogramme(const QStringList& references, int& total, ComptesLivres& compte);
+
+} // namespace find

@@ -1,0 +1,93 @@
+#include "search/surlignage.h"
+
+#include "search/zones.h"
+
+namespace find {
+
+namespace {
+
+const QLatin1String Ouverture("<font color='dodgerblue'>");
+const QLatin1String Fermeture("</font>");
+constexpr int MaximumPositions = 256;
+
+QByteArray Resultat(const QString& sortie, qint64 taille)
+{
+    QByteArray octets = sortie.toUtf8();
+    if (octets.size() > taille)
+        octets.truncate(int(qMax<qint64>(taille, 0)));
+    return octets;
+}
+
+// Walks the verse with output: `trouve(debut, fin)` decides for each
+// eligible word whether it is marked.
+template <typename Trouve>
+QByteArray Surligner(const QByteArray& texte, qint64 taille, Trouve trouve)
+{
+    const QString t = QString::fromUtf8(texte);
+    QString sortie;
+    sortie.reserve(t.size() + t.size() / 4 + 64);
+    zones::Parcourir(
+        t, [&](int debut, int fin) { sortie.append(t.constData() + debut, fin - debut); },
+        [&](int debut, int fin) {
+            const bool marque = trouve(t.midRef(debut, fin - debut));
+            if (marque)
+                sortie += Ouverture;
+            sortie.append(t.constData() + debut, fin - debut);
+            if (marque)
+                sortie += Fermeture;
+            return true;
+        });
+    return Resultat(sortie, taille);
+}
+
+} // namespace
+
+QByteArray MettreEnGras(const QByteArray& texte, const QStringList& mots, qint64 taille)
+{
+    if (mots.size() == 1 && mots.first().endsWith(QLatin1Char('*'))) {
+        const QString prefixe = mots.first().chopped(1);
+        return Surligner(texte, taille,
+                         [&](const QStringRef& mot) { return zones::FormeNormale(mot).startsWith(prefixe); });
+    }
+    return Surligner(texte, taille, [&](const QStringRef& mot) {
+        const QString forme = zones::FormeNormale(mot);
+        return !forme.isEmpty() && mots.contains(forme);
+    });
+}
+
+QVector<int> PositionsPhraseExacte(const QByteArray& texte, const QStringList& mots)
+{
+    QVector<int> positions;
+    if (mots.isEmpty())
+        return positions;
+    const QString t = QString::fromUtf8(texte);
+    zones::SuitePhrase suite(mots);
+    int ordinal = 0;
+    zones::Parcourir(
+        t, [](int, int) {},
+        [&](int debut, int fin) {
+            ++ordinal;
+            if (suite.Avancer(zones::FormeNormale(t.midRef(debut, fin - debut))))
+                for (int k = ordinal - mots.size() + 1; k <= ordinal && positions.size() < MaximumPositions; ++k)
+                    positions.append(k);
+            return true;
+        });
+    return positions;
+}
+
+QByteArray MettreEnGrasPhraseExacte(const QByteArray& texte, const QStringList& mots, qint64 taille)
+{
+    const QVector<int> positions = PositionsPhraseExacte(texte, mots);
+    int ordinal = 0;
+    int suivante = 0;  // positions are in increasing order
+    return Surligner(texte, taille, [&](const QStringRef&) {
+        ++ordinal;
+        if (suivante < positions.size() && positions.at(suivante) == ordinal) {
+            ++suivante;
+            return true;
+        }
+        return false;
+    });
+}
+
+} // namespace find

@@ -1,0 +1,68 @@
+// The prefix search's scan of one chapter's module HTML.
+
+#include "search/recherche.h"
+
+#include <QtTest>
+
+class TestJoker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void chapitre_data()
+    {
+        QTest::addColumn<QString>("mot");
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QStringList>("refs");
+
+        const QByteArray v = "<v/>";
+        QTest::newRow("formes du préfixe")
+            << "lum*" << v + "la lumi\xC3\xA8re" + v + "Lumi\xC3\xA8res" + v + "lumineux" + v + "allumer"
+            << QStringList{"GEN1.1", "GEN1.2", "GEN1.3"};
+        QTest::newRow("accents comptent") << "eter*" << v + "l'\xC3\xA9ternel" << QStringList();
+        QTest::newRow("casse du préfixe") << "LUM*" << v + "lumi\xC3\xA8re" << QStringList{"GEN1.1"};
+        QTest::newRow("deux fois dans un verset") << "lum*" << v + "lumi\xC3\xA8re et lumi\xC3\xA8re" + v + "non" + v
+                                                         + "lumineux"
+                                                  << QStringList{"GEN1.1", "GEN1.3"};
+        QTest::newRow("avant le premier verset") << "lum*" << QByteArray("lumi\xC3\xA8re<v/>rien") << QStringList();
+        QTest::newRow("sans verset") << "lum*" << QByteArray("lumi\xC3\xA8re") << QStringList();
+        QTest::newRow("titre") << "lum*" << v + "<h2>Lumi\xC3\xA8re</h3>" << QStringList();
+        QTest::newRow("après le titre") << "lum*" << v + "<h2>x</h2>lumi\xC3\xA8re" << QStringList{"GEN1.1"};
+        QTest::newRow("introduction") << "lum*" << v + "<intro>lumi\xC3\xA8re</intro>" << QStringList();
+        QTest::newRow("encadré") << "lum*" << v + "<box>lumi\xC3\xA8re</box>" << QStringList();
+        QTest::newRow("renvois") << "lum*" << v + "<sr>lumi\xC3\xA8re</sr>" << QStringList();
+        QTest::newRow("paragraphe de note") << "lum*" << v + "<p class=\"note\">lumi\xC3\xA8re</p>" << QStringList();
+        QTest::newRow("autre paragraphe") << "lum*" << v + "<p class=\"indent\">lumi\xC3\xA8re</p>"
+                                          << QStringList{"GEN1.1"};
+        QTest::newRow("note") << "lum*" << v + "<span class=\"note\">lumi\xC3\xA8re</span>" << QStringList();
+        QTest::newRow("note imbriquée")
+            << "lum*" << v + "<span class=\"note\">a <span>b</span> lumi\xC3\xA8re</span> fin" << QStringList();
+        QTest::newRow("fin de note sur une autre span")
+            << "lum*" << v + "<span class=\"note\">a <span class=\"x\">b</span> lumi\xC3\xA8re</span>"
+            << QStringList{"GEN1.1"};
+        QTest::newRow("numéro de verset") << "1*" << v + "<span class=\"vn\">1</span> Au" << QStringList();
+        QTest::newRow("renvoi en span") << "lum*" << v + "<span class=\"sr\">lumi\xC3\xA8re</span>"
+                                        << QStringList{"GEN1.1"};
+        QTest::newRow("introduction en span") << "lum*" << v + "<span class=\"intro\">lumi\xC3\xA8re</span>"
+                                              << QStringList{"GEN1.1"};
+        QTest::newRow("apostrophe typographique") << "hom*" << v + "l\xE2\x80\x99homme" << QStringList{"GEN1.1"};
+        QTest::newRow("guillemet") << "hom*" << v + "\xC2\xABhomme\xC2\xBB" << QStringList{"GEN1.1"};
+        QTest::newRow("espace insécable") << "hom*" << v + "l\xC2\xA0homme" << QStringList();
+        QTest::newRow("saut de ligne") << "hom*" << v + "fin\nhomme" << QStringList();
+        QTest::newRow("entité") << "nbs*" << v + "a&nbsp;b" << QStringList();
+        QTest::newRow("mot de 80 octets") << "lum*" << v + "lumi" + QByteArray(76, 'x') << QStringList{"GEN1.1"};
+        QTest::newRow("balise jamais fermée") << "lum*" << v + "<h2>lumi\xC3\xA8re" << QStringList();
+        QTest::newRow("deux astérisques") << "**" << v + "* ** a*b" << QStringList();
+    }
+    void chapitre()
+    {
+        QFETCH(QString, mot);
+        QFETCH(QByteArray, texte);
+        QFETCH(QStringList, refs);
+        QStringList obtenu;
+        find::ReferencesChapitre(QString::fromUtf8(mot.toUtf8()), texte, "GEN", 1, obtenu);
+        QCOMPARE(obtenu, refs);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestJoker)
+#include "tst_joker.moc"

@@ -1,0 +1,460 @@
+// The search on a Bible compiled from a fixture folder, checked against a
+// plain scan of the fixture's verse text.
+
+#include "search/pluriel.h"
+#include "search/recherche.h"
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "modules/compilateur.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+const QString Source = QStringLiteral(FIXTURES_DIR "/search/bible");
+
+struct Verset {
+    int livre, chapitre, verset;
+    QString reference;
+    QStringList mots;  // verse-text words, lower-case, in order
+};
+
+// The verse-text words of the fixture, found without the program's own
+// tokeniser: the parts that are not verse text are cut out with patterns,
+// then the text is split at everything that is no letter or digit.
+QVector<Verset> LireFixture()
+{
+    QVector<Verset> versets;
+    const QRegularExpression::PatternOptions o = QRegularExpression::DotMatchesEverythingOption;
+    const QList<QRegularExpression> zones = {
+        QRegularExpression("<h[1-6]>.*?</h[1-6]>", o),
+        QRegularExpression("<span class=\"(?:vn|cn|nn|note|sr|box|intro)\">.*?</span>", o),
+        QRegularExpression("<(intro|sr|box)>.*?</\\1>", o),
+        QRegularExpression("<p class=\"(?:note|sr|box)\">.*?</p>", o),
+    };
+    const QRegularExpression balise("<[^>]*>"), entite("&[^;]*;"), marques("[\\x{0300}-\\x{036F}]"),
+        separateurs("[^\\p{L}\\p{N}]+");
+    QStringList fichiers;
+    QDirIterator it(Source, {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        fichiers << it.next();
+    for (const QString& f : fichiers) {
+        const QString livreCode = QFileInfo(f).dir().dirName();
+        const int livre = data::NumeroLivre(livreCode);
+        const int chapitre = QFileInfo(f).baseName().toInt();
+        if (livre == 0 || chapitre == 0)
+            continue;
+        QFile fichier(f);
+        if (!fichier.open(QIODevice::ReadOnly))
+            continue;
+        QString texte = QString::fromUtf8(fichier.readAll());
+        for (const QRegularExpression& z : zones)
+            texte.remove(z);
+        const QStringList parties = texte.split("<v/>");
+        for (int v = 1; v < parties.size(); ++v) {
+            QString t = parties[v];
+            t.replace(balise, " ").replace(entite, " ").remove(marques);
+            versets.append({livre, chapitre, v, livreCode + QString::number(chapitre) + "." + QString::number(v),
+                            t.toLower().split(separateurs, Qt::SkipEmptyParts)});
+        }
+    }
+    std::sort(versets.begin(), versets.end(), [](const Verset& a, const Verset& b) {
+        return std::tie(a.livre, a.chapitre, a.verset) < std::tie(b.livre, b.chapitre, b.verset);
+    });
+    return versets;
+}
+
+// The phrase matched word by word; a word that breaks the phrase is not
+// tried again as its first word, so "a b" is not found in "a a b".
+bool Suite(const QStringList& mots, const QStringList& phrase)
+{
+    int m = 0;
+    for (const QString& mot : mots) {
+        m = mot == phrase[m] ? m + 1 : 0;
+        if (m == phrase.size())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestRecherche : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void unMot();
+    void gammes();
+    void tousLesMots();
+    void phraseExacte();
+    void phraseParVerset();
+    void prefixe();
+    void cas_data();
+    void cas();
+    void pluriel();
+    void conjugaison();
+    void etoileSeule();
+    void soixanteQuatreMots();
+    void sansIndexOuSansConteneur();
+    void etOu();
+    void gammeLivres();
+    void histogramme();
+
+private:
+    QStringList Attendu(std::function<bool(const Verset&)> garder, int gamme = 1) const;
+
+    QTemporaryDir racine;
+    int version = 0;
+    QVector<Verset> versets;
+    QStringList tousMots;
+};
+
+void TestRecherche::initTestCase()
+{
+    QVERIFY(racine.isValid());
+    QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+    QVERIFY(QDir().mkpath(racine.path() + "/Resources/bibles"));
+    InitialiserDossiers(racine.path() + "/bin");
+    version = data::NumeroVersion("CRA");
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(Source, fichiers);
+    QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(version), Source, fichiers),
+             int(outils::CompilationReussie));
+    versets = LireFixture();
+    QVERIFY(versets.size() > 50);
+    for (const Verset& v : versets)
+        tousMots += v.mots;
+    tousMots.removeDuplicates();
+    QVERIFY(tousMots.size() > 300);
+    outils::InstallerGestionnaireMessage([](const QString&) {});
+}
+
+void TestRecherche::cleanupTestCase()
+{
+    outils::InstallerGestionnaireMessage({});
+}
+
+QStringList TestRecherche::Attendu(std::function<bool(const Verset&)> garder, int gamme) const
+{
+    int premier, dernier;
+    find::GammeLivres(gamme, premier, dernier);
+    QStringList refs;
+    for (const Verset& v : versets)
+        if (v.livre >= premier && v.livre <= dernier && garder(v))
+            refs << v.reference;
+    return refs;
+}
+
+void TestRecherche::unMot()
+{
+    for (const QString& mot : qAsConst(tousMots)) {
+        QStringList mots, refs;
+        const bool trouve = find::Rechercher(version, mot, 1, 1, mots, refs);
+        const QStringList attendu = Attendu([&](const Verset& v) { return v.mots.contains(mot); });
+        QVERIFY2(refs == attendu, qPrintable(mot + ": " + refs.join(' ') + " / " + attendu.join(' ')));
+        QCOMPARE(trouve, true);
+        QCOMPARE(mots, QStringList{mot});
+    }
+    // Words of headings, notes, numbers, introductions and insets only.
+    for (const char* absent : {"création", "évangile", "repos", "sabbat", "cantique", "psaume", "ex", "20", "23",
+                                  "introduction", "béatitudes"}) {
+        const QString mot = QString::fromUtf8(absent);
+        QVERIFY2(!tousMots.contains(mot), absent);
+        QStringList mots, refs;
+        QVERIFY2(!find::Rechercher(version, mot, 1, 1, mots, refs), absent);
+        QVERIFY(refs.isEmpty());
+    }
+}
+
+void TestRecherche::gammes()
+{
+    const QStringList mots{"dieu", "la", "lumière", "jour", "feu", "grâce", "justice", "cieux"};
+    for (int gamme = 0; gamme <= 15; ++gamme) {
+        for (const QString& mot : mots) {
+            QStringList m, refs;
+            find::Rechercher(version, mot, 1, gamme, m, refs);
+            QCOMPARE(refs, Attendu([&](const Verset& v) { return v.mots.contains(mot); }, gamme));
+        }
+    }
+}
+
+void TestRecherche::tousLesMots()
+{
+    const QStringList mots{"dieu", "la", "lumière", "jour", "et", "les", "ténèbres", "cieux", "terre", "il", "de"};
+    for (const QString& a : mots) {
+        for (const QString& b : mots) {
+            for (int option : {1, 2}) {
+                QStringList m, refs;
+                find::Rechercher(version, a + " " + b, option, 1, m, refs);
+                const QStringList attendu = Attendu([&](const Verset& v) {
+                    return option == 2 ? v.mots.contains(a) && v.mots.contains(b)
+                                       : v.mots.contains(a) || v.mots.contains(b);
+                });
+                QVERIFY2(refs == attendu, qPrintable(a + " " + b + " " + QString::number(option)));
+                QCOMPARE(m, (QStringList{a, b}));
+            }
+        }
+    }
+}
+
+void TestRecherche::phraseExacte()
+{
+    // Every run of two and three words of the text, and each of them
+    // reversed, which the text mostly does not hold.
+    QSet<QString> phrases;
+    for (const Verset& v : qAsConst(versets)) {
+        for (int n : {2, 3}) {
+            for (int i = 0; i + n <= v.mots.size(); ++i) {
+                QStringList p = v.mots.mid(i, n);
+                phrases << p.join(' ');
+                std::reverse(p.begin(), p.end());
+                phrases << p.join(' ');
+            }
+        }
+    }
+    QVERIFY(phrases.size() > 500);
+    for (const QString& phrase : qAsConst(phrases)) {
+        const QStringList mots = phrase.split(' ');
+        QStringList m, refs;
+        find::Rechercher(version, phrase, 5, 1, m, refs);
+        const QStringList attendu = Attendu([&](const Verset& v) { return Suite(v.mots, mots); });
+        QVERIFY2(refs == attendu, qPrintable(phrase + ": " + refs.join(' ') + " / " + attendu.join(' ')));
+        QCOMPARE(m, mots);
+    }
+}
+
+void TestRecherche::phraseParVerset()
+{
+    const QString fichier = data::NomFichierVersion(version);
+    const QStringList phrase{QString::fromUtf8("lumière"), "fut"};
+    QVERIFY(find::PhraseExacte(fichier, phrase, "GEN1.3"));
+    QVERIFY(!find::PhraseExacte(fichier, phrase, "GEN1.4"));
+    QVERIFY(!find::PhraseExacte(fichier, phrase, "GEN1.9"));
+    QVERIFY(!find::PhraseExacte(fichier, phrase, "GEN99.1"));
+    QVERIFY(!find::PhraseExacte(fichier, phrase, "XYZ1.3"));
+    QVERIFY(!find::PhraseExacte(fichier, phrase, "GEN1"));
+    QVERIFY(!find::PhraseExacte(QString(), phrase, "GEN1.3"));
+    // A phrase that runs from one verse into the next is not found.
+    QVERIFY(!find::PhraseExacte(fichier, {"premier", "jour", "ainsi"}, "GEN1.5"));
+    QStringList sortie{"avant"};
+    find::PhraseExacte(fichier, {"la", QString::fromUtf8("lumière")}, {"REV22.2", "GEN1.1", "GEN1.3", "MAT5.5"},
+                       sortie);
+    QCOMPARE(sortie, (QStringList{"avant", "GEN1.3", "MAT5.5"}));
+}
+
+void TestRecherche::prefixe()
+{
+    for (const QString& prefixe : QStringList{"lum", "cie", QString::fromUtf8("ténè"), "aim", "dieu", "ter", "jou",
+                                              "mon", "fe", "Lum", "zz"}) {
+        for (int gamme : {1, 2, 8, 14}) {
+            QStringList mots, refs{"restes d'avant"};
+            const bool trouve = find::Rechercher(version, prefixe + "*", 3, gamme, mots, refs);
+            const QString p = prefixe.toLower();
+            const QStringList attendu = Attendu(
+                [&](const Verset& v) {
+                    return std::any_of(v.mots.begin(), v.mots.end(), [&](const QString& m) { return m.startsWith(p); });
+                },
+                gamme);
+            QVERIFY2(refs == attendu, qPrintable(prefixe + ": " + refs.join(' ')));
+            QCOMPARE(trouve, !attendu.isEmpty());
+            QCOMPARE(mots, QStringList{prefixe + "*"});
+        }
+    }
+    QStringList mots, refs;
+    QVERIFY(!find::Rechercher(version, "**", 1, 1, mots, refs));
+    QCOMPARE(mots, QStringList{"**"});
+}
+
+void TestRecherche::cas_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QStringList>("mots");
+    QTest::addColumn<QStringList>("refs");
+
+    QTest::newRow("capitale") << "Dieu" << 1 << QStringList{"Dieu"} << QStringList();
+    QTest::newRow("apostrophe") << "l'homme" << 2 << QStringList{"l", "homme"} << QStringList{"GEN2.5", "GEN2.6"};
+    QTest::newRow("accent combinant") << "crees" << 1 << QStringList{"crees"} << QStringList{"GEN2.4"};
+    QTest::newRow("accent précomposé") << QString::fromUtf8("créés") << 1 << QStringList{QString::fromUtf8("créés")}
+                                       << QStringList();
+    QTest::newRow("marque tapée ignorée") << QString::fromUtf8("cre\u0301e\u0301s") << 1 << QStringList{"crees"}
+                                          << QStringList{"GEN2.4"};
+    QTest::newRow("préfixe parmi deux, un des mots")
+        << QString::fromUtf8("lumi* paisibles") << 1 << QStringList{"lumi*", "paisibles"} << QStringList{"PSA23.2"};
+    QTest::newRow("préfixe parmi deux, tous les mots")
+        << QString::fromUtf8("lumi* paisibles") << 2 << QStringList{"lumi*", "paisibles"} << QStringList();
+    QTest::newRow("phrase d'un mot") << "paisibles" << 5 << QStringList{"paisibles"} << QStringList{"PSA23.2"};
+    QTest::newRow("mot tapé deux fois") << "buisson buisson" << 2 << QStringList{"buisson", "buisson"}
+                                        << QStringList{"EXO3.2", "EXO3.3"};
+    QTest::newRow("séparateurs seuls") << ", ;" << 1 << QStringList() << QStringList();
+    QTest::newRow("séparateurs seuls, verbe") << ", ;" << 4 << QStringList() << QStringList();
+    QTest::newRow("phrase à travers une note")
+        << QString::fromUtf8("lumière fut") << 5 << QStringList{QString::fromUtf8("lumière"), "fut"}
+        << QStringList{"GEN1.3"};
+    // "nous nous l'aimons": the second "nous" breaks the phrase and is not
+    // taken as its start again.
+    QTest::newRow("phrase après un mot répété") << "nous l" << 5 << QStringList{"nous", "l"} << QStringList();
+    QTest::newRow("phrase répétée") << "nous nous l" << 5 << QStringList{"nous", "nous", "l"}
+                                    << QStringList{"1JN4.4"};
+    QTest::newRow("mot d'un livre unique") << "miséricorde" << 1 << QStringList{QString::fromUtf8("miséricorde")}
+                                           << QStringList{"JUD1.2"};
+    QTest::newRow("verbe inconnu cherché tel quel")
+        << "buisson feu" << 4 << QStringList{"buisson", "feu"} << QStringList{"EXO3.2", "EXO3.3", "ACT2.3"};
+}
+
+void TestRecherche::cas()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, option);
+    QFETCH(QStringList, mots);
+    QFETCH(QStringList, refs);
+    QStringList m{"ancien"}, r;
+    QCOMPARE(find::Rechercher(version, texte, option, 1, m, r), !refs.isEmpty());
+    QCOMPARE(m, mots);
+    QCOMPARE(r, refs);
+}
+
+void TestRecherche::pluriel()
+{
+    QStringList mots, refs;
+    QVERIFY(find::Rechercher(version, "cheval blanc", 3, 1, mots, refs));
+    QCOMPARE(mots, (QStringList{"cheval", "chevaux"}));
+    QCOMPARE(refs, (QStringList{"REV19.1", "REV19.2"}));
+    mots.clear();
+    refs.clear();
+    QVERIFY(find::Rechercher(version, "feu", 3, 1, mots, refs));
+    QCOMPARE(mots, (QStringList{"feu", "feux"}));
+    QCOMPARE(refs, (QStringList{"EXO3.2", "EXO3.4", "ACT2.3"}));
+}
+
+void TestRecherche::conjugaison()
+{
+    QStringList mots, refs;
+    QVERIFY(find::Rechercher(version, "aimer dieu", 4, 1, mots, refs));
+    QCOMPARE(mots.size(), 51);
+    QCOMPARE(mots.first(), QString("aimer"));
+    QCOMPARE(refs, (QStringList{"MAT5.6", "JHN3.2", "1JN4.1", "1JN4.2", "1JN4.3", "1JN4.4", "1JN4.5", "JUD1.1"}));
+
+    // A verb that lacks forms: the empty words find nothing and stay in
+    // the list that the highlighting receives.
+    mots.clear();
+    refs.clear();
+    find::Rechercher(version, "pleuvoir", 4, 1, mots, refs);
+    QCOMPARE(mots.size(), 51);
+    QVERIFY(mots.contains(QString()));
+    QCOMPARE(refs, QStringList{"GEN2.5"});
+}
+
+void TestRecherche::etoileSeule()
+{
+    QString message;
+    outils::InstallerGestionnaireMessage([&](const QString& texte) { message = texte; });
+    QStringList mots{"avant"}, refs{"GEN1.1"};
+    QVERIFY(!find::Rechercher(version, " * ", 1, 1, mots, refs));
+    QCOMPARE(message, QString::fromUtf8("Recherche de tous les mots du texte interdite !"));
+    QCOMPARE(mots, QStringList{"avant"});
+    QCOMPARE(refs, QStringList{"GEN1.1"});
+    message.clear();
+    QVERIFY(!find::Rechercher(version, QString(), 1, 1, mots, refs));
+    QCOMPARE(mots, QStringList{"avant"});
+    QVERIFY(message.isEmpty());
+    outils::InstallerGestionnaireMessage([](const QString&) {});
+}
+
+void TestRecherche::soixanteQuatreMots()
+{
+    QStringList texte;
+    for (int i = 0; i < 64; ++i)
+        texte << "zz" + QString::number(i);
+    texte << "paisibles";
+    QStringList mots, refs;
+    QVERIFY(!find::Rechercher(version, texte.join(' '), 1, 1, mots, refs));
+    QCOMPARE(mots.size(), 64);
+    QCOMPARE(mots.last(), QString("zz63"));
+}
+
+void TestRecherche::sansIndexOuSansConteneur()
+{
+    const int autre = data::NumeroVersion("JER");
+    QStringList mots, refs;
+    QVERIFY(!find::Rechercher(autre, "dieu", 1, 1, mots, refs));
+    QCOMPARE(mots, QStringList{"dieu"});
+    QVERIFY(!find::Rechercher(autre, "dieu*", 1, 1, mots, refs));
+    QVERIFY(!find::Rechercher(0, "dieu", 1, 1, mots, refs));
+
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(Source, fichiers);
+    QCOMPARE(outils::Compilation(1, false, data::NomFichierVersion(autre), Source, fichiers),
+             int(outils::CompilationReussie));
+    QVERIFY(!find::Rechercher(autre, "dieu", 1, 1, mots, refs));
+    QVERIFY(refs.isEmpty());
+    // The prefix scan reads the text and needs no index.
+    QVERIFY(find::Rechercher(autre, "paisib*", 1, 1, mots, refs));
+    QCOMPARE(refs, QStringList{"PSA23.2"});
+    QFile::remove(data::NomFichierVersion(autre));
+}
+
+void TestRecherche::etOu()
+{
+    const QStringList codes{"+E2/", "+E2/", "+E20", "+E21", "+E21", "+E21", "GVMJ"};
+    QStringList et2, et3, ou;
+    find::EtReferences(codes, 2, et2);
+    find::EtReferences(codes, 3, et3);
+    find::OuReferences(codes, ou);
+    QCOMPARE(et2, (QStringList{"+E2/", "+E21"}));
+    QCOMPARE(et3, QStringList{"+E21"});
+    QCOMPARE(ou, (QStringList{"+E2/", "+E20", "+E21", "GVMJ"}));
+    QStringList vide;
+    find::OuReferences({}, vide);
+    QVERIFY(vide.isEmpty());
+}
+
+void TestRecherche::gammeLivres()
+{
+    const QVector<QPair<int, int>> attendu = {{1, 74},  {1, 74},  {1, 47},  {1, 5},   {6, 17},
+                                              {18, 22}, {23, 39}, {40, 47}, {48, 74}, {48, 51},
+                                              {52, 52}, {53, 65}, {66, 66}, {67, 73}, {74, 74}};
+    for (int g = 0; g < attendu.size(); ++g) {
+        int p = 0, d = 0;
+        find::GammeLivres(g, p, d);
+        QCOMPARE(qMakePair(p, d), attendu[g]);
+    }
+    for (int g : {-1, 15, 1000}) {
+        int p = 0, d = 0;
+        find::GammeLivres(g, p, d);
+        QCOMPARE(qMakePair(p, d), qMakePair(1, 74));
+    }
+}
+
+void TestRecherche::histogramme()
+{
+    int total = -1;
+    find::ComptesLivres compte;
+    compte.fill(7);
+    find::StatistiquesHistogramme({"GEN1.1", "GEN1.2", "REV22.21"}, total, compte);
+    QCOMPARE(total, 3);
+    QCOMPARE(compte[0], 2);
+    QCOMPARE(compte[73], 1);
+    QCOMPARE(std::accumulate(compte.begin(), compte.end(), 0), 3);
+    find::StatistiquesHistogramme({}, total, compte);
+    QCOMPARE(total, 0);
+    QVERIFY(std::all_of(compte.begin(), compte.end(), [](int n) { return n == 0; }));
+    // A reference that names no book counts in the total only.
+    find::StatistiquesHistogramme({"XYZ1.1", "1JN4.2"}, total, compte);
+    QCOMPARE(total, 2);
+    QCOMPARE(std::accumulate(compte.begin(), compte.end(), 0), 1);
+}
+
+QTEST_GUILESS_MAIN(TestRecherche)
+#include "tst_recherche.moc"

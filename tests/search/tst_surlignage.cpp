@@ -1,0 +1,126 @@
+#include "search/surlignage.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray O = "<font color='dodgerblue'>";
+const QByteArray F = "</font>";
+
+QByteArray M(const QByteArray& mot)
+{
+    return O + mot + F;
+}
+
+const qint64 Large = 1 << 20;
+
+} // namespace
+
+class TestSurlignage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void mettreEnGras_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QStringList>("mots");
+        QTest::addColumn<QByteArray>("attendu");
+
+        const QStringList dieu{"dieu"};
+        QTest::newRow("capitale gardée") << QByteArray("Dieu dit") << dieu << M("Dieu") + " dit";
+        QTest::newRow("accent combinant")
+            << QByteArray("e\xCC\x81t ou et") << QStringList{"et"} << M("e\xCC\x81t") + " ou " + M("et");
+        QTest::newRow("numéro de verset") << QByteArray("<span class=\"vn\">12</span>Dieu")
+                                          << QStringList{"dieu", "12"}
+                                          << "<span class=\"vn\">12</span>" + M("Dieu");
+        QTest::newRow("titre") << QByteArray("<h3>Dieu</h3>Dieu") << dieu << "<h3>Dieu</h3>" + M("Dieu");
+        QTest::newRow("paragraphe de note")
+            << QByteArray("<p class=\"note\">Dieu <span class=\"vn\">3</span> Dieu</p> Dieu") << dieu
+            << "<p class=\"note\">Dieu <span class=\"vn\">3</span> Dieu</p> " + M("Dieu");
+        // The closing tag of an unknown span ends the introduction.
+        QTest::newRow("introduction")
+            << QByteArray("<span class=\"intro\">Dieu <span class=\"x\">a</span> Dieu</span> Dieu") << dieu
+            << "<span class=\"intro\">Dieu <span class=\"x\">a</span> " + M("Dieu") + "</span> " + M("Dieu");
+        QTest::newRow("entités") << QByteArray("&eacute;t&eacute;") << QStringList{"t"}
+                                 << "&eacute;" + M("t") + "&eacute;";
+        QTest::newRow("pas dans les balises") << QByteArray("<a href=\"dieu\">Dieu</a>") << dieu
+                                              << "<a href=\"dieu\">" + M("Dieu") + "</a>";
+        QTest::newRow("préfixe")
+            << QByteArray("Saint saints SAINTET\xC3\x89 sa") << QStringList{"sai*"}
+            << M("Saint") + " " + M("saints") + " " + M("SAINTET\xC3\x89") + " sa";
+        QTest::newRow("préfixe parmi deux mots") << QByteArray("Saint Dieu") << QStringList{"sai*", "dieu"}
+                                                 << "Saint " + M("Dieu");
+        // A form a verb lacks is an empty word: it marks nothing, not even
+        // a word made of marks alone.
+        QTest::newRow("mot vide") << QByteArray("a \xC2\xB4 b") << QStringList{"", "b"}
+                                  << "a \xC2\xB4 " + M("b");
+        QTest::newRow("apostrophe") << QByteArray("l'homme") << QStringList{"homme"} << "l'" + M("homme");
+        QTest::newRow("balise en capitales") << QByteArray("<H3>Dieu</H3>") << dieu << "<H3>" + M("Dieu") + "</H3>";
+        QTest::newRow("sans mot") << QByteArray("Dieu") << QStringList() << QByteArray("Dieu");
+    }
+    void mettreEnGras()
+    {
+        QFETCH(QByteArray, texte);
+        QFETCH(QStringList, mots);
+        QFETCH(QByteArray, attendu);
+        QCOMPARE(find::MettreEnGras(texte, mots, Large), attendu);
+    }
+
+    void phraseExacte_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QStringList>("mots");
+        QTest::addColumn<QByteArray>("attendu");
+
+        QTest::newRow("un mot") << QByteArray("Dieu dit dieu") << QStringList{"dieu"}
+                                << M("Dieu") + " dit " + M("dieu");
+        QTest::newRow("préfixe comparé entier") << QByteArray("Saint") << QStringList{"sai*"} << QByteArray("Saint");
+        QTest::newRow("à travers une note")
+            << QByteArray("Et Dieu<span class=\"note\">n</span> dit : et dieu") << QStringList{"et", "dieu", "dit"}
+            << M("Et") + " " + M("Dieu") + "<span class=\"note\">n</span> " + M("dit") + " : et dieu";
+        QTest::newRow("a a sur quatre") << QByteArray("a a a a") << QStringList{"a", "a"}
+                                        << M("a") + " " + M("a") + " " + M("a") + " " + M("a");
+        QTest::newRow("a a sur trois") << QByteArray("a a a") << QStringList{"a", "a"}
+                                       << M("a") + " " + M("a") + " a";
+        QTest::newRow("pas de reprise") << QByteArray("a a b") << QStringList{"a", "b"} << QByteArray("a a b");
+    }
+    void phraseExacte()
+    {
+        QFETCH(QByteArray, texte);
+        QFETCH(QStringList, mots);
+        QFETCH(QByteArray, attendu);
+        QCOMPARE(find::MettreEnGrasPhraseExacte(texte, mots, Large), attendu);
+    }
+
+    void positions()
+    {
+        QCOMPARE(find::PositionsPhraseExacte("a a a a", {"a", "a"}), (QVector<int>{1, 2, 3, 4}));
+        QCOMPARE(find::PositionsPhraseExacte("<h2>x</h2>a <span class=\"vn\">2</span>b", {"a", "b"}),
+                 (QVector<int>{1, 2}));
+        QCOMPARE(find::PositionsPhraseExacte("a b", {}), QVector<int>());
+        // At most 256 positions; the words after them stay unmarked.
+        QByteArray long_;
+        for (int i = 0; i < 300; ++i)
+            long_ += "dieu ";
+        const QVector<int> p = find::PositionsPhraseExacte(long_, {"dieu"});
+        QCOMPARE(p.size(), 256);
+        QCOMPARE(p.last(), 256);
+        QCOMPARE(find::MettreEnGrasPhraseExacte(long_, {"dieu"}, Large).count(O), 256);
+    }
+
+    void coupure()
+    {
+        // The result is cut at the capacity, inside the marker if need be.
+        const QByteArray complet = M("Dieu") + " dit";
+        for (qint64 taille : {qint64(1), qint64(10), qint64(complet.size() - 1), qint64(complet.size()),
+                              qint64(complet.size() + 5)}) {
+            const QByteArray r = find::MettreEnGras("Dieu dit", {"dieu"}, taille);
+            QCOMPARE(r, complet.left(int(taille)));
+        }
+        QCOMPARE(find::MettreEnGras(QByteArray(), {"dieu"}, 100), QByteArray());
+        QCOMPARE(find::MettreEnGrasPhraseExacte(QByteArray(), {"dieu"}, 100), QByteArray());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSurlignage)
+#include "tst_surlignage.moc"

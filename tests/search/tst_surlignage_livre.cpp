@@ -1,0 +1,167 @@
+#include "search/surlignage_livre.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+namespace {
+
+const QByteArray O = "<font color=\"orangered\">";
+const QByteArray F = "</font>";
+
+QByteArray M(const QByteArray& mot)
+{
+    return O + mot + F;
+}
+
+struct Liste {
+    QStringList mots;
+    QVector<bool> prefixes;
+    QVector<int> longueurs;
+};
+
+// Entries ending in '*' are prefixes of their length without the '*'.
+Liste ListeDe(const QStringList& mots)
+{
+    Liste l;
+    l.mots = mots;
+    for (const QString& m : mots) {
+        const bool prefixe = m.endsWith('*');
+        l.prefixes.append(prefixe);
+        l.longueurs.append(prefixe ? m.size() - 1 : 0);
+    }
+    return l;
+}
+
+} // namespace
+
+class TestSurlignageLivre : public QObject
+{
+    Q_OBJECT
+private slots:
+    void mettreEnGras_data()
+    {
+        QTest::addColumn<QByteArray>("bloc");
+        QTest::addColumn<QStringList>("mots");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::addColumn<int>("occurrences");
+        QTest::addColumn<int>("distincts");
+
+        const QStringList dieu{"dieu"};
+        QTest::newRow("capitale gardée") << QByteArray("Dieu dit") << dieu << M("Dieu") + " dit" << 1 << 1;
+        QTest::newRow("trois formes, un mot")
+            << QByteArray("Dieu, dieu et DIEU") << dieu << M("Dieu") + ", " + M("dieu") + " et " + M("DIEU") << 3 << 1;
+        QTest::newRow("apostrophe") << QByteArray("l'\xC3\x89ternel") << QStringList{QString::fromUtf8("éternel")}
+                                    << "l'" + M("\xC3\x89ternel") << 1 << 1;
+        QTest::newRow("guillemets") << QByteArray("\xC2\xAB Dieu \xC2\xBB") << dieu
+                                    << "\xC2\xAB " + M("Dieu") + " \xC2\xBB" << 1 << 1;
+        QTest::newRow("guillemet collé") << QByteArray("\xC2\xAB" "Dieu\xE2\x80\xA6") << dieu
+                                         << "\xC2\xAB" + M("Dieu") + "\xE2\x80\xA6" << 1 << 1;
+        QTest::newRow("espace insécable") << QByteArray("Dieu\xC2\xA0!") << dieu << QByteArray("Dieu\xC2\xA0!") << 0
+                                          << 0;
+        QTest::newRow("saut de ligne") << QByteArray("fin\nDieu") << dieu << QByteArray("fin\nDieu") << 0 << 0;
+        QTest::newRow("entité") << QByteArray("Dieu&nbsp;") << dieu << M("Dieu") + "&nbsp;" << 1 << 1;
+        QTest::newRow("lien") << QByteArray("<a href=\"dieu\">Dieu</a>") << dieu
+                              << "<a href=\"dieu\">" + M("Dieu") + "</a>" << 1 << 1;
+        QTest::newRow("accent combinant") << QByteArray("e\xCC\x81") << QStringList{"e"} << QByteArray("e\xCC\x81")
+                                          << 0 << 0;
+        QTest::newRow("préfixe") << QByteArray("Saint saints SAINTET\xC3\x89 sa Isa\xC3\xAF" "e")
+                                 << QStringList{"sai*"}
+                                 << M("Saint") + " " + M("saints") + " " + M("SAINTET\xC3\x89") + " sa Isa\xC3\xAF" "e"
+                                 << 3 << 3;
+        QTest::newRow("préfixe et mot") << QByteArray("Saint Dieu") << QStringList{"sai*", "dieu"}
+                                        << M("Saint") + " " + M("Dieu") << 2 << 2;
+        QTest::newRow("entrée vide") << QByteArray("a b") << QStringList{""} << QByteArray("a b") << 0 << 0;
+    }
+    void mettreEnGras()
+    {
+        QFETCH(QByteArray, bloc);
+        QFETCH(QStringList, mots);
+        QFETCH(QByteArray, attendu);
+        QFETCH(int, occurrences);
+        QFETCH(int, distincts);
+        const Liste l = ListeDe(mots);
+        QByteArray resultat;
+        int n = -1;
+        QCOMPARE(MettreEnGras(bloc, l.mots, l.prefixes, l.longueurs, 1 << 20, resultat, n), distincts);
+        QCOMPARE(resultat, attendu);
+        QCOMPARE(n, occurrences);
+    }
+
+    void soixanteTroisMotsDistincts()
+    {
+        QByteArray bloc;
+        for (int i = 0; i < 70; ++i)
+            bloc += "mot" + QByteArray::number(i) + " ";
+        const Liste l = ListeDe({"mot*"});
+        QByteArray resultat;
+        int n = 0;
+        QCOMPARE(MettreEnGras(bloc, l.mots, l.prefixes, l.longueurs, 1 << 20, resultat, n), 63);
+        QCOMPARE(n, 70);
+    }
+
+    void coupure()
+    {
+        const Liste l = ListeDe({"dieu"});
+        QByteArray resultat;
+        int n = 0;
+        MettreEnGras("Dieu dit dieu", l.mots, l.prefixes, l.longueurs, 10, resultat, n);
+        QCOMPARE(resultat, O.left(10));
+        QCOMPARE(n, 2);
+        QCOMPARE(MettreEnGrasPhraseExacte("Dieu dit", l.mots, l.prefixes, l.longueurs, 3, resultat), 1);
+        QCOMPARE(resultat, O.left(3));
+    }
+
+    void phraseExacte_data()
+    {
+        QTest::addColumn<QByteArray>("bloc");
+        QTest::addColumn<QStringList>("mots");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::addColumn<int>("occurrences");
+
+        const QStringList etDieuDit{"et", "dieu", "dit"};
+        QTest::newRow("mot intercalé") << QByteArray("Et Dieu <i>alors</i> dit") << etDieuDit
+                                       << QByteArray("Et Dieu <i>alors</i> dit") << 0;
+        QTest::newRow("ponctuation") << QByteArray("Et Dieu, dit-il") << etDieuDit
+                                     << M("Et") + " " + M("Dieu") + ", " + M("dit") + "-il" << 1;
+        QTest::newRow("a a sur quatre") << QByteArray("a a a a") << QStringList{"a", "a"}
+                                        << M("a") + " " + M("a") + " " + M("a") + " " + M("a") << 2;
+        QTest::newRow("a a sur trois") << QByteArray("a a a") << QStringList{"a", "a"}
+                                       << M("a") + " " + M("a") + " a" << 1;
+        QTest::newRow("pas de reprise") << QByteArray("a a b") << QStringList{"a", "b"} << QByteArray("a a b") << 0;
+        QTest::newRow("préfixe") << QByteArray("saints anges") << QStringList{"sai*", "ange*"}
+                                 << M("saints") + " " + M("anges") << 1;
+    }
+    void phraseExacte()
+    {
+        QFETCH(QByteArray, bloc);
+        QFETCH(QStringList, mots);
+        QFETCH(QByteArray, attendu);
+        QFETCH(int, occurrences);
+        const Liste l = ListeDe(mots);
+        QByteArray resultat;
+        QCOMPARE(MettreEnGrasPhraseExacte(bloc, l.mots, l.prefixes, l.longueurs, 1 << 20, resultat), occurrences);
+        QCOMPARE(resultat, attendu);
+    }
+
+    void positions()
+    {
+        const Liste l = ListeDe({"a", "a"});
+        QCOMPARE(PositionsPhraseExacte("a a a a", l.mots, l.prefixes, l.longueurs), (QVector<int>{1, 2, 3, 4}));
+        QCOMPARE(PositionsPhraseExacte("x <b>a</b> a", l.mots, l.prefixes, l.longueurs), (QVector<int>{2, 3}));
+        // Arrays shorter than the list: the missing entries are plain words.
+        QCOMPARE(PositionsPhraseExacte("a a", l.mots, {}, {}), (QVector<int>{1, 2}));
+    }
+
+    void entete()
+    {
+        for (int page : {12, 0}) {
+            QBuffer tampon;
+            tampon.open(QIODevice::WriteOnly);
+            EcrireEnteteChapitre(page, tampon);
+            QCOMPARE(tampon.data(), page ? QByteArray("<h2>Page 12</h2>\n") : QByteArray("<h2>Page d'index</h2>\n"));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSurlignageLivre)
+#include "tst_surlignage_livre.moc"
