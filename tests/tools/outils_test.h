@@ -35,3 +35,62 @@ inline QStringList Entrees(const QString& dossier)
 }
 
 } // namespace
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "modules/compilateur.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+
+namespace {
+
+// Keeps the last message the program would have shown, while it lives.
+struct Messages {
+    QString dernier;
+    Messages()
+    {
+        outils::InstallerGestionnaireMessage([this](const QString& t) { dernier = t; });
+    }
+    ~Messages() { outils::InstallerGestionnaireMessage(nullptr); }
+};
+
+// A resources folder of its own, set as the program's folders.
+struct Ressources {
+    QTemporaryDir racine;
+    Ressources()
+    {
+        QDir().mkpath(racine.path() + "/bin");
+        QDir().mkpath(racine.path() + "/Resources/bibles");
+        ReinitialiserGlobales();
+        InitialiserDossiers(racine.path() + "/bin");
+    }
+};
+
+// Compiles a Bible container resDir/bibles/<abreviation>.xml from chapter
+// entries named as in a container ("GEN/001.html").
+inline bool CompilerBible(const QString& abreviation, const QMap<QString, QByteArray>& chapitres)
+{
+    QTemporaryDir sources;
+    for (auto it = chapitres.constBegin(); it != chapitres.constEnd(); ++it)
+        if (!Ecrire(sources.path() + "/" + it.key(), it.value()))
+            return false;
+    if (!Ecrire(sources.path() + "/index.html", "<p>index</p>"))
+        return false;
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(sources.path(), fichiers);
+    return outils::Compilation(1, false, resDir + "/bibles/" + abreviation + ".xml", sources.path(),
+                               fichiers)
+        == outils::CompilationReussie;
+}
+
+// `n` verses "<v/>1 … <v/>n".
+inline QByteArray Versets(int n)
+{
+    QByteArray t;
+    for (int v = 1; v <= n; ++v)
+        t += "<v/>" + QByteArray::number(v) + " ";
+    return t;
+}
+
+} // namespace

@@ -1,6 +1,5 @@
 #include "tools/conversion_bible.h"
 
-#include "app/messages.h"
 #include "outils_test.h"
 
 #include <QTemporaryDir>
@@ -24,15 +23,11 @@ class TestConversionBible : public QObject
 {
     Q_OBJECT
 private:
-    QString message;
+    Messages messages;
+    QString& message = messages.dernier;
 
 private slots:
-    void init()
-    {
-        message.clear();
-        outils::InstallerGestionnaireMessage([this](const QString& t) { message = t; });
-    }
-    void cleanup() { outils::InstallerGestionnaireMessage(nullptr); }
+    void init() { message.clear(); }
 
     void balises_data()
     {

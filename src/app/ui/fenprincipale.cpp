@@ -8,6 +8,7 @@
 #include "desktop/registres.h"
 #include "model/catalogues.h"
 #include "pages/feuillestyles.h"
+#include "tools/ui/commandes.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -86,6 +87,8 @@ void FenPrincipale::ConnecterCommandes()
     Brancher(QStringLiteral("AffichageHorizontal"), [this] { AffichageHorizontal(); });
     Brancher(QStringLiteral("FermerFenetres"), [this] { FermerFenetres(); });
     Brancher(QStringLiteral("FermerFenetresSaufActive"), [this] { FermerFenetresSaufActive(); });
+    for (const QString& outil : outils::ui::CommandesOutils())
+        Brancher(outil, [this, outil] { outils::ui::LancerOutil(outil, this); });
 }
 
 void FenPrincipale::Brancher(const QString& commande, const std::function<void()>& action)

@@ -1,0 +1,47 @@
+#pragma once
+// The frame shared by the tool dialogs: one column of controls in the
+// interface font, a log box that receives the tool's report and one action
+// button; and the file choices the tools ask for, through a seam that the
+// tests replace.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+namespace outils {
+namespace ui {
+
+// Window-modal, the application icon, `titre`; deleted when closed.
+void PreparerCadre(QWidget* dialogue, const QString& titre);
+// Places the controls one per row, from row 0, and gives them the interface
+// font.
+void Disposer(QWidget* dialogue, std::initializer_list<QWidget*> controles);
+
+QLabel* Etiquette(const QString& texte, const QString& style = QStringLiteral("color: #FF4500"));
+QLineEdit* Champ(const QString& style, const QString& texte = QString());
+QCheckBox* Case(const QString& texte, bool cochee);
+QPlainTextEdit* Journal();
+QPushButton* Bouton(const QString& texte);
+
+// Shows the dialog, then centres it over `principale`.
+void OuvrirCentre(QWidget* dialogue, QWidget* principale);
+
+// An open-file or a save-file dialog without parent; an empty answer means
+// the user cancelled. `proposition` is the file a save dialog proposes.
+QString ChoisirFichier(const QString& titre, const QString& filtre);
+QString ChoisirFichierEnregistrement(const QString& titre, const QString& proposition,
+                                     const QString& filtre);
+
+// Tests answer the file dialogs instead of the user; an empty function
+// restores the real dialogs.
+using ChoixFichier = std::function<QString(const QString& titre, const QString& filtre)>;
+void InstallerChoixFichier(ChoixFichier choix);
+
+} // namespace ui
+} // namespace outils

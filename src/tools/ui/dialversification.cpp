@@ -1,0 +1,45 @@
+#include "tools/ui/dialversification.h"
+
+#include "app/globals.h"
+#include "model/catalogues.h"
+#include "tools/ui/cadre.h"
+#include "tools/versification.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+DialVersification::DialVersification(QWidget* parent)
+    : QWidget(parent)
+{
+    using namespace outils::ui;
+    PreparerCadre(this, QStringLiteral("Numérotation des versets d'une version"));
+    comboVersions = new QComboBox;
+    comboVersions->setCursor(Qt::PointingHandCursor);
+    comboVersions->addItems(data::ListeVersionsDisponibles(carte));
+    int index = 0;
+    for (int k = 1; k < carte.size() && k - 1 < comboVersions->count(); ++k) {
+        if (carte.at(k) == selectedVersion) {
+            index = k - 1;
+            break;
+        }
+    }
+    comboVersions->setCurrentIndex(comboVersions->count() ? index : -1);
+    SelectionVersion(comboVersions->currentIndex());
+    journal = Journal();
+    auto* bouton = Bouton(QStringLiteral("Calculer"));
+    Disposer(this, {Etiquette(QStringLiteral("Version")), comboVersions, journal, bouton});
+    connect(comboVersions, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DialVersification::SelectionVersion);
+    connect(bouton, &QPushButton::clicked, this, &DialVersification::CalculerVersification);
+}
+
+void DialVersification::SelectionVersion(int index)
+{
+    version = index >= 0 && index + 1 < carte.size() ? carte.at(index + 1) : 0;
+}
+
+void DialVersification::CalculerVersification()
+{
+    journal->setPlainText(outils::RapportVersification(version));
+}

@@ -1,0 +1,49 @@
+#include "tools/versification.h"
+
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "modules/lecteurs.h"
+
+#include <QVector>
+
+namespace outils {
+
+namespace {
+// The log box shows at most this many bytes of the report.
+constexpr int TailleRapportMax = 65535;
+} // namespace
+
+QString RapportVersification(int version)
+{
+    const QVector<int> livres = data::LivresDisponibles(version);
+    QByteArray rapport = "<" + data::NomVersionUtf8(version) + ">";
+    int chapitresTrouves = 0;
+    int erreurs = 0;
+    for (int livre = 1; livre <= data::NombreLivres; ++livre) {
+        if (livre >= livres.size() || livres.at(livre) == 0)
+            continue;
+        const QByteArray nom = data::NomLivre(livre).toUtf8();
+        rapport += "\n\n<" + nom + " = " + data::AbbreviationLivre(livre).toUtf8() + ">";
+        const int chapitres = data::NombreChapitres(livre);
+        rapport += "\n\n" + QByteArray::number(chapitres)
+            + (chapitres == 1 ? " chapitre" : " chapitres");
+        for (int c = 1; c <= chapitres; ++c) {
+            const int versets = data::NombreVersets(version, livre, c);
+            if (versets < 0)
+                continue;
+            rapport += (c == 1 ? "\n\n" : "\n") + nom + ' ' + QByteArray::number(c) + " : "
+                + QByteArray::number(versets) + " versets";
+            ++chapitresTrouves;
+            const int attendus = data::NombreVersets(livre, c);
+            if (versets != attendus) {
+                rapport += (versets < attendus ? " (* < " : " (* > ") + QByteArray::number(attendus) + ')';
+                ++erreurs;
+            }
+        }
+    }
+    rapport += "\n\nNombre total de chapitres = " + QByteArray::number(chapitresTrouves);
+    rapport += "\n\nNombre d'erreurs = " + QByteArray::number(erreurs);
+    return QString::fromUtf8(rapport.left(TailleRapportMax));
+}
+
+} // namespace outils

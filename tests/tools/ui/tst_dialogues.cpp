@@ -1,0 +1,211 @@
+#include "app/globals.h"
+#include "app/messages.h"
+#include "tools/ui/cadre.h"
+#include "tools/ui/commandes.h"
+#include "tools/ui/dialconvcommentaire.h"
+#include "tools/ui/dialgenererliens.h"
+#include "tools/ui/dialrechercher.h"
+#include "tools/ui/dialversification.h"
+#include "tools/ui/dialxmlvershtml.h"
+
+#include "../outils_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QPushButton* BoutonAction(QWidget* dialogue)
+{
+    return dialogue->findChild<QPushButton*>();
+}
+} // namespace
+
+class TestDialogues : public QObject
+{
+    Q_OBJECT
+private:
+    QStringList titresDemandes;
+    QString reponse;
+    QString message;
+
+private slots:
+    void init()
+    {
+        titresDemandes.clear();
+        reponse.clear();
+        message.clear();
+        outils::ui::InstallerChoixFichier([this](const QString& titre, const QString&) {
+            titresDemandes.append(titre);
+            return reponse;
+        });
+        outils::InstallerGestionnaireMessage([this](const QString& t) { message = t; });
+    }
+    void cleanup()
+    {
+        outils::ui::InstallerChoixFichier(nullptr);
+        outils::InstallerGestionnaireMessage(nullptr);
+    }
+
+    void cadresEtEtatsInitiaux()
+    {
+        DialXMLVersHTML xml;
+        QCOMPARE(xml.windowTitle(), QString("Conversion bible VM2 vers VM3"));
+        QVERIFY(xml.caseTous->isChecked());
+        QVERIFY(!xml.caseOe->isChecked());
+        QCOMPARE(xml.windowModality(), Qt::WindowModal);
+
+        DialConvCommentaire commentaire;
+        QCOMPARE(commentaire.windowTitle(), QString("Conversion commentaire VM2 vers VM3"));
+        QVERIFY(commentaire.caseArborescence->isChecked());
+        QVERIFY(!commentaire.caseLatin1->isChecked());
+
+        DialRechercher rechercher;
+        QCOMPARE(rechercher.windowTitle(), QString("Rechercher dans les fichiers HTML/XML"));
+        QVERIFY(rechercher.caseArborescence->isChecked());
+        DialRemplacer remplacer;
+        QCOMPARE(remplacer.windowTitle(), QString("Remplacer dans les fichiers HTML/XML"));
+
+        DialGenererLiens liens;
+        QCOMPARE(liens.windowTitle(), QString("Générer les liens sur les références"));
+        QVERIFY(!liens.caseArborescence->isChecked());
+        QVERIFY(!liens.caseNomsLongs->isChecked());
+        QCOMPARE(liens.champAbreviation->text(), QString("LSG"));
+
+        DialVersification versification;
+        QCOMPARE(versification.windowTitle(), QString("Numérotation des versets d'une version"));
+        QCOMPARE(BoutonAction(&versification)->text(), QString("Calculer"));
+    }
+
+    void rechercheSansTexteDemandeUneChaine()
+    {
+        DialRechercher dialogue;
+        dialogue.journal->setPlainText("ancien");
+        BoutonAction(&dialogue)->click();
+        QCOMPARE(message, QString("VOUS DEVEZ SAISIR UNE CHAÎNE DE CARACTÈRES !"));
+        QVERIFY(titresDemandes.isEmpty());
+        QCOMPARE(dialogue.journal->toPlainText(), QString("ancien"));
+
+        DialRemplacer remplacer;
+        BoutonAction(&remplacer)->click();
+        QCOMPARE(message, QString("VOUS DEVEZ SAISIR UNE CHAÎNE DE CARACTÈRES A RECHERCHER !"));
+    }
+
+    void rechercheDansLeDossierDuFichierChoisi()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(Ecrire(tmp.path() + "/a.html", "Dieu"));
+        QVERIFY(Ecrire(tmp.path() + "/s/b.xml", "Dieu"));
+        DialRechercher dialogue;
+        dialogue.champRecherche->setText("Dieu");
+        dialogue.journal->setPlainText("ancien");
+        BoutonAction(&dialogue)->click();   // cancelled
+        QCOMPARE(dialogue.journal->toPlainText(), QString("ancien"));
+        reponse = tmp.path() + "/a.html";
+        BoutonAction(&dialogue)->click();
+        QCOMPARE(titresDemandes.last(), QString("Ouvrir un fichier XML/HTML"));
+        QVERIFY(dialogue.journal->toPlainText().endsWith("\n1. a.html\n2. s/b.xml"));
+        dialogue.caseArborescence->setChecked(false);
+        BoutonAction(&dialogue)->click();
+        QVERIFY(dialogue.journal->toPlainText().endsWith(":\n\n1. a.html"));
+    }
+
+    void conversionBibleAnnulee()
+    {
+        DialXMLVersHTML dialogue;
+        BoutonAction(&dialogue)->click();
+        QCOMPARE(titresDemandes, QStringList({"Ouvrir un fichier XML"}));
+        QCOMPARE(dialogue.journal->toPlainText(), QString("0 fichier XML converti"));
+        QVERIFY(message.isEmpty());
+    }
+
+    void conversionBibleDuDossier()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(Ecrire(tmp.path() + "/ABC/GEN.xml", Lire(FIXTURES_DIR "/tools/vm2/ABC/GEN.xml")));
+        QVERIFY(Ecrire(tmp.path() + "/ABC/EXO.xml", "<v c=\"1\" v=\"1\">x</v>"));
+        DialXMLVersHTML dialogue;
+        reponse = tmp.path() + "/ABC/GEN.xml";
+        BoutonAction(&dialogue)->click();
+        QCOMPARE(dialogue.journal->toPlainText(), QString("2 fichiers XML convertis"));
+        QCOMPARE(message, QString("CONVERSION TERMINÉE !"));
+    }
+
+    void liensAvecLesCasesCochees()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(Ecrire(tmp.path() + "/a.html", "Jn.3.16"));
+        QVERIFY(Ecrire(tmp.path() + "/s/b.html", "Gn 1.1"));
+        DialGenererLiens dialogue;
+        dialogue.caseArborescence->setChecked(true);
+        dialogue.caseNomsLongs->setChecked(true);
+        dialogue.champAbreviation->setText("ABC");
+        reponse = tmp.path() + "/a.html";
+        BoutonAction(&dialogue)->click();
+        QCOMPARE(dialogue.journal->toPlainText(),
+                 QString("Nombre de fichiers traités = 2\nNombre de références générées = 2"));
+        QCOMPARE(Lire(tmp.path() + "/a.html"),
+                 QByteArray("<a class=\"ref\" href=\"r.php?v=ABC&r=JHN3.16\">Jean 3.16</a>"));
+    }
+
+    void commentaireConvertiAvecLeDossierSeul()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(Ecrire(tmp.path() + "/c1_1.htm", "<body>un</body>"));
+        QVERIFY(Ecrire(tmp.path() + "/s/c1_2.htm", "<body>deux</body>"));
+        DialConvCommentaire dialogue;
+        dialogue.caseArborescence->setChecked(false);
+        reponse = tmp.path() + "/c1_1.htm";
+        BoutonAction(&dialogue)->click();
+        QVERIFY(dialogue.journal->toPlainText().endsWith("Nombre de fichiers : 1"));
+        QCOMPARE(Lire(tmp.path() + "/001.html"), QByteArray("<c v=\"1\"/>un\n"));
+        QVERIFY(QFile::exists(tmp.path() + "/s/c1_2.htm"));
+    }
+
+    void versionAbsenteDonneLePremierElement()
+    {
+        QTemporaryDir racine;
+        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+        InitialiserDossiers(racine.path() + "/bin");
+        selectedVersion = 5;
+        DialVersification dialogue;
+        QCOMPARE(dialogue.comboVersions->count(), 0);
+        QCOMPARE(dialogue.Version(), 0);
+        BoutonAction(&dialogue)->click();
+        const QString rapport = dialogue.journal->toPlainText();
+        QVERIFY(rapport.startsWith("<>\n\n<Genèse = GEN>\n\n50 chapitres"));
+        QVERIFY(rapport.endsWith("Nombre total de chapitres = 0\n\nNombre d'erreurs = 0"));
+    }
+
+    void strongDemandeSourceEtSortie()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(Ecrire(tmp.path() + "/p.html", "0430"));
+        reponse = tmp.path() + "/p.html";
+        outils::ui::CommandeGenererLiensStrong();
+        QCOMPARE(titresDemandes, QStringList({"Ouvrir un fichier HTML", "Enregistrer"}));
+        QCOMPARE(Lire(tmp.path() + "/p.html"),
+                 QByteArray("<a class=\"glossaire\" href=\"h.php?c=STR&f=H430\">0430</a>"));
+    }
+
+    void ouvertureCentree()
+    {
+        QWidget principale;
+        principale.setGeometry(100, 80, 1000, 700);
+        principale.show();
+        auto* dialogue = new DialRechercher(nullptr);
+        outils::ui::OuvrirCentre(dialogue, &principale);
+        QVERIFY(dialogue->isVisible());
+        QCOMPARE(dialogue->x(), principale.x() + (principale.width() - dialogue->width()) / 2);
+        QCOMPARE(dialogue->y(), principale.y() + (principale.height() - dialogue->height()) / 2);
+        QVERIFY(dialogue->testAttribute(Qt::WA_DeleteOnClose));
+        dialogue->close();
+    }
+};
+
+QTEST_MAIN(TestDialogues)
+#include "tst_dialogues.moc"
