@@ -26,6 +26,11 @@ QString CodeBook(int n)
 }
 }
 
+QString AbbreviationBook(int n)
+{
+    return CodeBook(n);
+}
+
 QString NomFichierBook(int n)
 {
     const QString code = CodeBook(n);

@@ -9,5 +9,8 @@ namespace data {
 // ".xml"; empty for a number outside the catalog (or a book whose code is
 // not known yet), which names no file.
 QString NomFichierBook(int n);
+// Library book n's code, its container's name without ".xml"; empty when
+// not known.
+QString AbbreviationBook(int n);
 
 } // namespace data

@@ -18,6 +18,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 
 namespace data {
 
@@ -108,6 +109,13 @@ QByteArray LireReference(int version, int livre, const QByteArray& reference);
 QByteArray LireReferenceOffset(int version, int livre, const QByteArray& reference, int& offset);
 QByteArray LireReferenceSansMarqueurs(int version, int livre, const QByteArray& reference);
 QByteArray LireReferenceCommentaire(int commentaire, int livre, const QByteArray& reference);
+
+// The same three commentary readers over any source of chapters of verse
+// entries (a commentary's container, the user's notes files).
+using SourceEntrees = std::function<QByteArray(int livre, int chapitre)>;
+QByteArray LireLivreEntrees(const SourceEntrees& source, int livre);
+QByteArray LireGammeChapitresEntrees(const SourceEntrees& source, int livre, int chapitre1, int chapitre2);
+QByteArray LireReferenceEntrees(const SourceEntrees& source, int livre, const QByteArray& reference);
 
 // ---- Stepping over the versification ---------------------------------
 

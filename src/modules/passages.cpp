@@ -241,6 +241,12 @@ QByteArray Reference(const Famille& f, int version, int livre, const QByteArray&
     return QByteArray();
 }
 
+// The chapters of a commentary's container as a source of verse entries.
+SourceEntrees SourceCommentaire(const QString& conteneur)
+{
+    return [conteneur](int livre, int chapitre) { return LireChapitre(conteneur, livre, chapitre); };
+}
+
 } // namespace
 
 namespace data {
@@ -257,10 +263,15 @@ QByteArray LireLivreSansMarqueurs(const QString& conteneur, int livre)
 
 QByteArray LireLivreCommentaire(const QString& conteneur, int livre)
 {
+    return LireLivreEntrees(SourceCommentaire(conteneur), livre);
+}
+
+QByteArray LireLivreEntrees(const SourceEntrees& source, int livre)
+{
     QVector<QByteArray> parties;
     qint64 decalage = 0;
     for (int c = 1; c <= NombreChapitres(livre); ++c) {
-        const QByteArray texte = LireChapitre(conteneur, livre, c);
+        const QByteArray texte = source(livre, c);
         if (!texte.isNull()) {
             QByteArray partie;
             RenumeroterEntrees(texte, decalage, true, partie);
@@ -336,6 +347,11 @@ QByteArray LireGammeChapitresSansMarqueurs(const QString& conteneur, int livre, 
 
 QByteArray LireGammeChapitresCommentaire(const QString& conteneur, int livre, int chapitre1, int chapitre2)
 {
+    return LireGammeChapitresEntrees(SourceCommentaire(conteneur), livre, chapitre1, chapitre2);
+}
+
+QByteArray LireGammeChapitresEntrees(const SourceEntrees& source, int livre, int chapitre1, int chapitre2)
+{
     const int dernierLivre = NombreChapitres(livre);
     int premier = qMin(chapitre1, dernierLivre);
     const int dernier = qMin(chapitre2, dernierLivre);
@@ -350,7 +366,7 @@ QByteArray LireGammeChapitresCommentaire(const QString& conteneur, int livre, in
         premier = 1;
     }
     for (int c = premier; c <= dernier; ++c) {
-        const QByteArray texte = LireChapitre(conteneur, livre, c);
+        const QByteArray texte = source(livre, c);
         if (!texte.isNull())
             RenumeroterEntrees(texte, decalage, false, sortie);
         decalage += data::NombreVersets(livre, c);
@@ -385,24 +401,28 @@ QByteArray LireReferenceSansMarqueurs(int version, int livre, const QByteArray& 
 
 QByteArray LireReferenceCommentaire(int commentaire, int livre, const QByteArray& reference)
 {
-    const QString conteneur = NomFichierCommentaire(commentaire);
+    return LireReferenceEntrees(SourceCommentaire(NomFichierCommentaire(commentaire)), livre, reference);
+}
+
+QByteArray LireReferenceEntrees(const SourceEntrees& source, int livre, const QByteArray& reference)
+{
     const Partie p = Analyser(reference);
     switch (p.forme) {
     case Partie::Livre:
-        return LireLivreCommentaire(conteneur, livre);
+        return LireLivreEntrees(source, livre);
     case Partie::Chapitre:
     case Partie::GammeVersets:
-        return LireChapitre(conteneur, livre, p.c1);
+        return source(livre, p.c1);
     case Partie::GammeChapitres:
         if (p.c1 <= 0 || p.c2 < 0)
             return QByteArray();
-        return LireGammeChapitresCommentaire(conteneur, livre, p.c1, p.c2 == 0 ? NombreChapitres(livre) : p.c2);
+        return LireGammeChapitresEntrees(source, livre, p.c1, p.c2 == 0 ? NombreChapitres(livre) : p.c2);
     case Partie::Verset:
         if (p.c1 <= 0 || p.v1 <= 0)
             return QByteArray();
-        return LireCommentaire(conteneur, livre, p.c1, p.v1);
+        return EntreeVerset(source(livre, p.c1), p.v1);
     case Partie::Passage:
-        return LireGammeChapitresCommentaire(conteneur, livre, p.c1, p.c2);
+        return LireGammeChapitresEntrees(source, livre, p.c1, p.c2);
     case Partie::Aucune:
         break;
     }

@@ -1,0 +1,412 @@
+#include "pages/commentaires.h"
+
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "modules/filtre.h"
+#include "modules/lecteurs.h"
+#include "notes/notesreferences.h"
+#include "pages/squelette.h"
+#include "pages/versions.h"
+
+#include <memory>
+
+using pages::Ajouter;
+
+namespace pages {
+
+const char DebutTable[] = "<table width='100%' align='center' cellspacing='10' cellpading='2'>\n";
+
+QByteArray LigneEnTeteCommentaire(const QByteArray& version, const QByteArray& commentaire, bool finDeLigne)
+{
+    QByteArray ligne = Format("<tr><td valign='top' width='50%'><h1>%s</h1></td><td valign='top' "
+                              "width='50%'><h1>%s</h1></td></tr>",
+                              {version, commentaire});
+    if (finDeLigne)
+        ligne += '\n';
+    return ligne;
+}
+
+} // namespace pages
+
+namespace {
+
+// A commentary chapter (or a chapter of notes) with its verse entries:
+// entry N runs from debuts[N - 1] to fins[N - 1].
+struct Commentaire {
+    QByteArray texte;
+    std::unique_ptr<data::TableEntrees> debuts{new data::TableEntrees};
+    std::unique_ptr<data::TableEntrees> fins{new data::TableEntrees};
+    long plusHaut = 0;
+
+    Commentaire() { vider(); }
+    void vider()
+    {
+        texte = QByteArray();
+        debuts->fill(-1);
+        fins->fill(-1);
+        plusHaut = 0;
+    }
+    void indexer()
+    {
+        debuts->fill(-1);
+        fins->fill(-1);
+        plusHaut = texte.isEmpty() ? 0 : data::CalculerPointeursCommentaires(texte, *debuts, *fins);
+    }
+    // Entry of verse v (from 1): present when it has a slot and v is not
+    // above the highest number met.
+    bool aEntree(long v) const
+    {
+        return !texte.isEmpty() && v >= 1 && v <= plusHaut && v <= data::NombreEntreesMax && (*debuts)[v - 1] >= 0;
+    }
+    QByteArray entree(long v) const
+    {
+        const qint64 d = (*debuts)[v - 1];
+        const qint64 f = qMin<qint64>((*fins)[v - 1], texte.size());
+        if (d < 0 || f <= d)
+            return QByteArray("");
+        return texte.mid(int(d), int(f - d));
+    }
+    // Rows covered by the entry of verse i (from 0) among n verses: up to
+    // the next verse that has an entry, or to the last row.
+    int etendue(int i, int n, long decalage = 1) const
+    {
+        for (int j = i + 1; j < n; ++j)
+            if (aEntree(j + decalage))
+                return j - i;
+        return n - i;
+    }
+};
+
+// Reads the chapter's commentary (commentary 0: the user's notes).
+void LireCommentaireChapitre(Commentaire& c, int commentaire, int livre, int chapitre, bool notes)
+{
+    c.vider();
+    if (commentaire == 0 && notes) {
+        c.plusHaut = data::LireNotes(livre, chapitre, c.texte, *c.debuts, *c.fins);
+    } else {
+        c.plusHaut =
+            data::LireCommentaires(data::NomFichierCommentaire(commentaire), livre, chapitre, c.texte, *c.debuts, *c.fins);
+    }
+}
+
+QByteArray Tranche(const data::ChapitreVersion& v, int i)
+{
+    const qint64 d = v.debuts.at(i);
+    const qint64 f = v.debuts.at(i + 1);
+    if (d < 0 || f < d || f > v.texte.size())
+        return QByteArray("");
+    return QByteArray::fromRawData(v.texte.constData() + d, int(f - d));
+}
+
+// The leading-paragraph rule of the chapter pages: a text of four bytes
+// or more loses a "<p>" at its start.
+QByteArray SansParagrapheChapitre(const QByteArray& texte)
+{
+    return texte.size() >= 4 ? pages::SansParagrapheInitial(texte) : texte;
+}
+
+void CelluleCommentaire(QByteArray& page, int etendue, const QByteArray& entree, const char* fin)
+{
+    if (etendue == 1)
+        page += "<td valign='top'>";
+    else
+        Ajouter(page, "<td valign='top' rowspan='%d'>", {etendue});
+    page += entree;
+    page += fin;
+}
+
+void ParagrapheEntree(QByteArray& page, const QByteArray& nom, const QByteArray& entree)
+{
+    Ajouter(page, "<p><b style='color: chocolate'>%s</b> %s</p>\n", {nom, entree});
+}
+
+void ParagrapheVerset(QByteArray& page, const QByteArray& nom, const QByteArray& verset)
+{
+    Ajouter(page, "<p><b style='color: maroon'>%s</b> %s</p>\n", {nom, verset});
+}
+
+QByteArray TitreChapitre(int livre, int chapitre, const QByteArray& v, const QByteArray& genre)
+{
+    const QByteArray b = pages::NomLivre(livre);
+    QByteArray tete;
+    if (pages::LivreUnChapitre(livre)) {
+        Ajouter(tete, "<title>%s (%s) (%s)</title>\n</head>\n<body>\n", {b, v, genre});
+        Ajouter(tete, "<h1>%s</h1>\n", {b});
+    } else {
+        Ajouter(tete, "<title>%s %d (%s) (%s)</title>\n</head>\n<body>\n", {b, chapitre, v, genre});
+        Ajouter(tete, "<h1>%s %d</h1>\n", {b, chapitre});
+    }
+    return tete;
+}
+
+} // namespace
+
+namespace data {
+
+bool Afficher1Commentaire(const QByteArray& genre, int version, int commentaire, int livre, int chapitre,
+                          const QByteArray& filtre, bool interlineaire, const QString& nomPage)
+{
+    const ChapitreVersion bible = LireChapitreVersion(version, livre, chapitre);
+    Commentaire c;
+    LireCommentaireChapitre(c, commentaire, livre, chapitre, true);
+
+    const QByteArray v = pages::NomVersion(version);
+    const QByteArray nom = pages::NomCommentaireOuNotes(commentaire);
+    QByteArray page = pages::DebutPage();
+    page += TitreChapitre(livre, chapitre, v, genre);
+    if (!interlineaire) {
+        page += pages::DebutTable;
+        page += pages::LigneEnTeteCommentaire(v, nom, true);
+    }
+
+    const int n = bible.nombreVersets();
+    for (int i = 0; i < n; ++i) {
+        const QByteArray verset = FiltrerVSlash(Tranche(bible, i), filtre);
+        if (verset.isEmpty())
+            continue;
+        if (interlineaire)
+            ParagrapheVerset(page, v, SansParagrapheChapitre(verset));
+        else
+            page += "<tr><td valign='top'>" + SansParagrapheChapitre(verset) + "</td>";
+        if (!c.aEntree(i + 1))
+            continue;
+        const QByteArray entree = SansParagrapheChapitre(Filtrer(c.entree(i + 1), filtre));
+        if (interlineaire)
+            ParagrapheEntree(page, nom, entree);
+        else
+            CelluleCommentaire(page, c.etendue(i, n), entree, "</td></tr>\n");
+    }
+    if (!interlineaire)
+        page += "\n</table>";
+    page += pages::FinPage;
+    return pages::EcrirePage(nomPage, page);
+}
+
+bool Afficher2Commentaires(int version, int commentaire1, int commentaire2, int livre, int chapitre,
+                           const QByteArray& filtre, bool interlineaire, const QString& nomPage)
+{
+    const ChapitreVersion bible = LireChapitreVersion(version, livre, chapitre);
+    Commentaire c1, c2;
+    // Commentary 0 names no module here: it gives no entries and no name.
+    LireCommentaireChapitre(c1, commentaire1, livre, chapitre, false);
+    LireCommentaireChapitre(c2, commentaire2, livre, chapitre, false);
+
+    const QByteArray v = pages::NomVersion(version);
+    const QByteArray nom1 = pages::NomCommentaire(commentaire1);
+    const QByteArray nom2 = pages::NomCommentaire(commentaire2);
+    QByteArray page = pages::DebutPage();
+    page += TitreChapitre(livre, chapitre, v, "2 commentaires");
+    if (!interlineaire) {
+        page += pages::DebutTable;
+        Ajouter(page,
+                "<tr><td valign='top' width='33.33%'><h1>%s</h1></td><td valign='top' width='33.33%'><h1>%s</h1></td>"
+                "<td valign='top' width='33.33%'><h1>%s</h1></td></tr>",
+                {v, nom1, nom2});
+    }
+
+    // Until the first commentary has shown an entry, an empty cell keeps
+    // its column so that the second commentary's entries stay in the third.
+    bool premiereEcrite = false;
+    const int n = bible.nombreVersets();
+    for (int i = 0; i < n; ++i) {
+        const QByteArray verset = FiltrerVSlash(Tranche(bible, i), filtre);
+        const bool ecrit = !verset.isEmpty();
+        if (ecrit) {
+            if (interlineaire)
+                ParagrapheVerset(page, v, SansParagrapheChapitre(verset));
+            else
+                page += "<tr><td valign='top'>" + SansParagrapheChapitre(verset) + "</td>";
+        }
+        if (ecrit && c1.aEntree(i + 1)) {
+            const QByteArray entree = SansParagrapheChapitre(Filtrer(c1.entree(i + 1), filtre));
+            if (interlineaire)
+                ParagrapheEntree(page, nom1, entree);
+            else
+                CelluleCommentaire(page, c1.etendue(i, n), entree, "</td>");
+            premiereEcrite = true;
+        } else if (!interlineaire && !premiereEcrite) {
+            page += "<td></td>";
+        }
+        if (ecrit && c2.aEntree(i + 1)) {
+            const QByteArray entree = SansParagrapheChapitre(Filtrer(c2.entree(i + 1), filtre));
+            if (interlineaire)
+                ParagrapheEntree(page, nom2, entree);
+            else
+                CelluleCommentaire(page, c2.etendue(i, n), entree, "</td></tr>\n");
+        }
+    }
+    if (!interlineaire)
+        page += "\n</table>";
+    page += pages::FinPage;
+    return pages::EcrirePage(nomPage, page);
+}
+
+bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QByteArray& filtre, bool interlineaire,
+                              const QString& nomPage)
+{
+    const QByteArray v = pages::NomVersion(version);
+    const QByteArray nom = pages::NomCommentaireOuNotes(commentaire);
+    QByteArray page = pages::DebutPage();
+    Ajouter(page, "<title>%s (%s) (livre)</title>\n</head>\n<body>\n", {pages::NomLivre(livre), v});
+    if (!interlineaire) {
+        page += pages::DebutTable;
+        page += pages::LigneEnTeteCommentaire(v, nom, false);
+    }
+
+    Commentaire c;
+    const int chapitres = NombreChapitres(livre);
+    for (int chapitre = 1; chapitre <= chapitres; ++chapitre) {
+        const ChapitreVersion bible = LireChapitreVersion(version, livre, chapitre);
+        LireCommentaireChapitre(c, commentaire, livre, chapitre, true);
+        const int n = bible.nombreVersets();
+        for (int i = 0; i < n; ++i) {
+            const QByteArray verset = FiltrerVSlash(Tranche(bible, i), filtre);
+            QByteArray entree;
+            if (!verset.isEmpty() && c.aEntree(i + 1))
+                entree = pages::SansParagrapheInitial(Filtrer(c.entree(i + 1), filtre));
+            if (interlineaire) {
+                if (!verset.isEmpty())
+                    ParagrapheVerset(page, v, pages::SansParagrapheInitial(verset));
+                if (!entree.isEmpty())
+                    ParagrapheEntree(page, nom, entree);
+                continue;
+            }
+            page += "\n<tr><td valign='top'>";
+            page += pages::SansParagrapheInitial(verset);
+            page += "</td>";
+            if (!entree.isEmpty())
+                CelluleCommentaire(page, c.etendue(i, n), entree, "</td>");
+            if (!verset.isEmpty())
+                page += "</tr>";
+        }
+    }
+    if (!interlineaire)
+        page += "\n</table>";
+    page += pages::FinPage;
+    return pages::EcrirePage(nomPage, page);
+}
+
+bool AfficherVersetCommentaire(int version, int commentaire, int livre, int chapitre, int verset,
+                               const QByteArray& filtre, bool interlineaire, const QString& nomPage)
+{
+    const QByteArray texte = LireVerset(NomFichierVersion(version), livre, chapitre, verset);
+    const QByteArray entree = commentaire == 0
+                                  ? LireNote(livre, chapitre, verset)
+                                  : LireCommentaire(NomFichierCommentaire(commentaire), livre, chapitre, verset);
+
+    const QByteArray b = pages::NomLivre(livre);
+    const QByteArray v = pages::NomVersion(version);
+    const QByteArray nom = pages::NomCommentaireOuNotes(commentaire);
+    QByteArray page = pages::DebutPage();
+    Ajouter(page, "<title>%s %d.%d</title>\n</head>\n<body>\n", {b, chapitre, verset});
+    Ajouter(page, "<h1>%s %d.%d</h1>\n", {b, chapitre, verset});
+    if (!interlineaire) {
+        page += pages::DebutTable;
+        page += pages::LigneEnTeteCommentaire(v, nom, true);
+    }
+    const QByteArray filtre1 = texte.isNull() ? QByteArray() : FiltrerVSlash(texte, filtre);
+    if (!filtre1.isEmpty()) {
+        const QByteArray filtre2 = entree.isNull() ? QByteArray() : Filtrer(entree, filtre);
+        if (interlineaire) {
+            ParagrapheVerset(page, v, pages::SansParagrapheInitial(filtre1));
+            if (!entree.isNull())
+                ParagrapheEntree(page, nom, filtre2);
+        } else {
+            page += "<tr><td valign='top'>" + pages::SansParagrapheInitial(filtre1) + "</td>";
+            if (!entree.isNull())
+                page += "<td valign='top'>" + filtre2 + "</td></tr>";
+        }
+    }
+    if (!interlineaire)
+        page += "\n</table>";
+    page += pages::FinPage;
+    return pages::EcrirePage(nomPage, page);
+}
+
+bool AfficherPassageCommentaire(int version, int commentaire, int livre, int chapitre1, int verset1, int chapitre2,
+                                int verset2, const QByteArray& filtre, bool interlineaire, const QString& nomPage)
+{
+    const QByteArray bible = Filtrer(LireReference(version, livre, chapitre1, verset1, chapitre2, verset2), filtre);
+    const QByteArray notes =
+        commentaire == 0
+            ? LireGammeChapitresNote(livre, chapitre1, chapitre2)
+            : LireGammeChapitresCommentaire(NomFichierCommentaire(commentaire), livre, chapitre1, chapitre2);
+    const QByteArray entrees = Filtrer(notes, filtre);
+
+    const QByteArray b = pages::NomLivre(livre);
+    const QByteArray v = pages::NomVersion(version);
+    QByteArray page = pages::DebutPage();
+    QByteArray titre;
+    if (chapitre1 == chapitre2 && verset1 == verset2)
+        titre = pages::Format("%s %d.%d", {b, chapitre1, verset1});
+    else if (chapitre1 == chapitre2)
+        titre = pages::Format("%s %d.%d–%d", {b, chapitre1, verset1, verset2});
+    else
+        titre = pages::Format("%s %d.%d–%d.%d", {b, chapitre1, verset1, chapitre2, verset2});
+    Ajouter(page, "<title>%s (%s) (passage)</title>\n</head>\n<body>\n", {titre, v});
+    Ajouter(page, "<h1>%s</h1>\n", {titre});
+
+    const QByteArray nom = pages::NomCommentaireOuNotes(commentaire);
+    if (!interlineaire) {
+        page += pages::DebutTable;
+        page += pages::LigneEnTeteCommentaire(v, nom, true);
+    }
+    pages::EcrireLignesPassage(page, bible, entrees, verset1, false, interlineaire ? &v : nullptr, nom);
+    if (!interlineaire)
+        page += "</table>\n";
+    page += "</body>\n</html>";
+    return pages::EcrirePage(nomPage, page);
+}
+
+} // namespace data
+
+namespace pages {
+
+void EcrireLignesPassage(QByteArray& page, const QByteArray& bible, const QByteArray& commentaire,
+                         int premiereEntree, bool celluleVide, const QByteArray* interlineaire,
+                         const QByteArray& nomCommentaire)
+{
+    // Positions just after each verse marker; text before the first marker
+    // belongs to no verse.
+    QVector<int> positions;
+    for (int p = bible.indexOf("<v/>"); p >= 0; p = bible.indexOf("<v/>", p + 4))
+        positions.append(p + 4);
+    const int n = positions.size();
+
+    Commentaire c;
+    c.texte = commentaire;
+    c.indexer();
+
+    for (int k = 0; k < n; ++k) {
+        const int debut = positions.at(k);
+        const int fin = k + 1 < n ? positions.at(k + 1) : bible.size();
+        QByteArray verset = SansParagrapheInitial(bible.mid(debut, fin - debut));
+        verset.replace("<v/>", "");
+        const bool rempli = !verset.isEmpty();
+        const long numero = long(premiereEntree) + k;
+        const QByteArray entree = rempli && c.aEntree(numero) ? c.entree(numero) : QByteArray();
+        if (interlineaire) {
+            if (rempli)
+                ParagrapheVerset(page, *interlineaire, verset);
+            if (!entree.isEmpty())
+                ParagrapheEntree(page, nomCommentaire, entree);
+            continue;
+        }
+        if (rempli || celluleVide)
+            page += "<tr>\n<td valign='top' width='50%'>" + verset + "</td>";
+        if (!rempli)
+            continue;
+        if (!entree.isEmpty()) {
+            const int etendue = c.etendue(k, n, premiereEntree);
+            if (etendue == 1)
+                page += "<td valign='top' width='50%'>";
+            else
+                Ajouter(page, "<td valign='top'  width='50%' rowspan='%d'>", {etendue});
+            page += entree;
+            page += "</td>";
+        }
+        page += "</tr>\n";
+    }
+}
+
+} // namespace pages

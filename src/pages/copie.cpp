@@ -1,0 +1,326 @@
+#include "pages/copie.h"
+
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "model/references.h"
+#include "modules/conteneur.h"
+#include "modules/entrees.h"
+#include "modules/lecteurs.h"
+#include "pages/pagesreferences.h"
+#include "pages/squelette.h"
+
+#include <cstring>
+
+namespace {
+
+struct Entite {
+    const char* nom;
+    const char* octets;
+};
+
+// &nbsp; becomes a plain blank: the clipboard text is for typing on.
+const Entite entites[] = {
+    {"&nbsp;", " "},           {"&quot;", "\""},          {"&laquo;", "\xC2\xAB"},   {"&raquo;", "\xC2\xBB"},
+    {"&ldquo;", "\xE2\x80\x9C"}, {"&rdquo;", "\xE2\x80\x9D"}, {"&lsquo;", "\xE2\x80\x98"}, {"&rsquo;", "\xE2\x80\x99"},
+    {"&times;", "\xC3\x97"},   {"&divide;", "\xC3\xB7"},  {"&ndash;", "\xE2\x80\x93"}, {"&mdash;", "\xE2\x80\x94"},
+    {"&amp;", "&"},            {"&copy;", "\xC2\xA9"},    {"&reg;", "\xC2\xAE"},     {"&larr;", "\xE2\x86\x90"},
+    {"&rarr;", "\xE2\x86\x92"}, {"&uarr;", "\xE2\x86\x91"}, {"&sect;", "\xC2\xA7"},    {"&euro;", "\xE2\x82\xAC"},
+    {"&deg;", "\xC2\xB0"},     {"&lt;", "<"},             {"&gt;", ">"},
+};
+
+class Convertisseur {
+public:
+    Convertisseur(const QByteArray& html) : m_html(html), m_capacite(2 * qint64(html.size()) + 1023)
+    {
+        m_sortie.reserve(int(qMin<qint64>(m_capacite, html.size() + 256)));
+    }
+
+    QByteArray convertir(const QByteArray& entete)
+    {
+        if (!entete.isEmpty()) {
+            ecrire(entete);
+            ecrire("\n");
+        }
+        const char* s = m_html.constData();
+        const int n = m_html.size();
+        int i = 0;
+        while (i < n) {
+            const char c = s[i];
+            if (c == '&')
+                i = entite(i);
+            else if (c == '<')
+                i = balise(i);
+            else {
+                if (c != '\r' && c != '\n')
+                    texte(QByteArray(1, c));
+                ++i;
+            }
+        }
+        // The copy ends on its last text, not on the line breaks of its
+        // structure.
+        for (int k = 0; k < 5 && !m_sortie.isEmpty(); ++k) {
+            const char d = m_sortie.at(m_sortie.size() - 1);
+            if (d != ' ' && d != '\r' && d != '\n')
+                break;
+            m_sortie.chop(1);
+        }
+        return m_sortie;
+    }
+
+private:
+    void ecrire(const QByteArray& octets)
+    {
+        const qint64 place = m_capacite - m_sortie.size();
+        if (place <= 0)
+            return;
+        m_sortie += octets.size() <= place ? octets : octets.left(int(place));
+    }
+    void texte(const QByteArray& octets)
+    {
+        ecrire(octets);
+        m_ligne = true;
+    }
+    void saut(const char* octets = "\n")
+    {
+        ecrire(octets);
+        m_ligne = false;
+    }
+    void sautSiLigne()
+    {
+        if (m_ligne)
+            saut();
+    }
+
+    bool commencePar(int i, const char* motif) const
+    {
+        const int l = int(std::strlen(motif));
+        return i + l <= m_html.size() && std::memcmp(m_html.constData() + i, motif, size_t(l)) == 0;
+    }
+
+    int entite(int i)
+    {
+        for (const Entite& e : entites)
+            if (commencePar(i, e.nom)) {
+                texte(e.octets);
+                return i + int(std::strlen(e.nom));
+            }
+        texte("&");
+        return i + 1;
+    }
+
+    // After a tag: the position just past its '>' (the end when none).
+    int apresChevron(int i) const
+    {
+        const int f = m_html.indexOf('>', i);
+        return f < 0 ? m_html.size() : f + 1;
+    }
+
+    // The bytes up to the next '<', copied as they are (line breaks too).
+    int copierJusquaBalise(int i)
+    {
+        int f = m_html.indexOf('<', i);
+        if (f < 0)
+            f = m_html.size();
+        ecrire(m_html.mid(i, f - i));
+        return f;
+    }
+
+    int balise(int i)
+    {
+        struct Forme {
+            const char* texte;
+            int action;
+        };
+        enum {
+            Cn, Note, Nn, Sr, Span, FinSpan, FinP, FinH1, FinH2, FinH3, PNote, P, H1, H2, H3, Br
+        };
+        static const Forme formes[] = {
+            {"<span class=\"cn\">", Cn},  {"<span class=\"note\">", Note}, {"<span class=\"nn\">", Nn},
+            {"<span class=\"sr\">", Sr},  {"<span>", Span},                {"</span>", FinSpan},
+            {"</p>", FinP},               {"</h1>", FinH1},                {"</h2>", FinH2},
+            {"</h3>", FinH3},             {"<p class=\"note\">", PNote},   {"<p>", P},
+            {"<h1>", H1},                 {"<h2>", H2},                    {"<h3>", H3},
+            {"<br>", Br},                 {"<br/>", Br},                   {"<br />", Br},
+        };
+        for (const Forme& f : formes) {
+            if (!commencePar(i, f.texte))
+                continue;
+            const int suite = i + int(std::strlen(f.texte));
+            switch (f.action) {
+            case Cn:
+                ecrire("#");
+                m_ligne = true;
+                return apresChevron(copierJusquaBalise(suite));
+            case Nn:
+                ecrire("(");
+                {
+                    const int fin = copierJusquaBalise(suite);
+                    ecrire(")");
+                    m_ligne = true;
+                    return apresChevron(fin);
+                }
+            case Note:
+                ecrire("[");
+                m_note = 1;
+                break;
+            case Sr:
+                m_ligne = true;
+                ecrire("{");
+                m_renvoi = true;
+                break;
+            case Span:
+                if (m_note > 0)
+                    ++m_note;
+                break;
+            case FinSpan:
+                if (m_note == 1) {
+                    ecrire("]");
+                    m_note = 0;
+                } else if (m_note > 1) {
+                    --m_note;
+                }
+                if (m_renvoi) {
+                    ecrire("}");
+                    m_renvoi = false;
+                }
+                break;
+            case FinP:
+                if (m_paragrapheNote) {
+                    ecrire("]");
+                    m_paragrapheNote = false;
+                }
+                sautSiLigne();
+                break;
+            case FinH1:
+                ecrire(">>>");
+                if (m_ligne)
+                    saut("\r\n");
+                break;
+            case FinH2:
+                ecrire(">>");
+                sautSiLigne();
+                break;
+            case FinH3:
+                ecrire(">");
+                sautSiLigne();
+                break;
+            case PNote:
+                sautSiLigne();
+                m_paragrapheNote = true;
+                ecrire("[");
+                break;
+            case P:
+                sautSiLigne();
+                m_paragrapheNote = false;
+                break;
+            case H1:
+            case H2:
+            case H3:
+                sautSiLigne();
+                ecrire(f.action == H1 ? "<<<" : f.action == H2 ? "<<" : "<");
+                break;
+            case Br:
+                sautSiLigne();
+                break;
+            }
+            return suite;
+        }
+        return apresChevron(i);
+    }
+
+    const QByteArray& m_html;
+    const qint64 m_capacite;
+    QByteArray m_sortie;
+    bool m_ligne = false;
+    int m_note = 0;
+    bool m_paragrapheNote = false;
+    bool m_renvoi = false;
+};
+
+} // namespace
+
+namespace data {
+
+QByteArray FiltrerTexte(const QByteArray& entete, const QByteArray& html)
+{
+    return Convertisseur(html).convertir(entete);
+}
+
+QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references, bool avecVersion)
+{
+    const pages::ReferenceDecoupee r = pages::DecouperReference(references);
+    const int livre = NumeroLivre(r.livre);
+    if (livre == 0)
+        return QByteArray();
+    const QByteArray v = NomVersionUtf8(version);
+    const QByteArray b = NomLivre(livre).toUtf8();
+    QByteArray copie("");
+    bool premiere = true;
+    for (const QByteArray& partie : pages::PartiesReference(r.chapitresVersets)) {
+        if (!premiere)
+            copie += "\n\n";
+        premiere = false;
+        const QByteArray h = pages::RegleTiret(partie);
+        if (avecVersion)
+            copie += partie.isEmpty() ? pages::Format("<<<%s – %s>>>", {v, b}) : pages::Format("<<<%s – %s %s>>>", {v, b, h});
+        else
+            copie += partie.isEmpty() ? pages::Format("<<<%s>>>", {b}) : pages::Format("<<<%s %s>>>", {b, h});
+        const QByteArray texte = LireReferenceSansMarqueurs(version, livre, partie);
+        if (!texte.isEmpty())
+            copie += FiltrerTexte(QByteArray(), texte);
+    }
+    return copie;
+}
+
+QByteArray TexteDictionnaire(int dictionnaire, const QByteArray& sousDossier, const QByteArray& entree)
+{
+    const QByteArray texte = LireFichier(NomFichierDictionnaire(dictionnaire), sousDossier + "/" + entree + ".html");
+    if (texte.isEmpty())
+        return QByteArray();
+    return FiltrerTexte(QByteArray(), texte);
+}
+
+QByteArray TexteCommentaire(int commentaire, const QByteArray& reference)
+{
+    // A reference without its '.' names no verse: nothing to copy.
+    const int point = reference.lastIndexOf('.');
+    if (reference.size() < 3 || point < 3)
+        return QByteArray();
+    const int livre = NumeroLivre(reference.left(3));
+    const QByteArray c = reference.mid(3, point - 3);
+    const QByteArray v = reference.mid(point + 1);
+    const int chapitre = NombreTexte(c.constData(), c.size());
+    const int verset = NombreTexte(v.constData(), v.size());
+    const QByteArray texte = LireCommentaire(NomFichierCommentaire(commentaire), livre, chapitre, verset);
+    if (texte.isEmpty())
+        return QByteArray();
+    return FiltrerTexte(QByteArray(), texte);
+}
+
+QByteArray EnteteChapitre(int version, int livre, int chapitre)
+{
+    return pages::Format("<<<%s – %s %d>>>", {NomVersionUtf8(version), NomLivre(livre).toUtf8(), chapitre});
+}
+
+QByteArray EnteteLivre(int version, int livre)
+{
+    return pages::Format("<<<%s – %s>>>", {NomVersionUtf8(version), NomLivre(livre).toUtf8()});
+}
+
+QByteArray EnteteVerset(int version, int livre, int chapitre, int verset)
+{
+    return pages::Format("<<<%s – %s %d.%d>>>", {NomVersionUtf8(version), NomLivre(livre).toUtf8(), chapitre, verset});
+}
+
+QByteArray EntetePassage(int version, int livre, int chapitre1, int verset1, int chapitre2, int verset2)
+{
+    return pages::Format("<<<%s – %s %d.%d–%d.%d>>>",
+                         {NomVersionUtf8(version), NomLivre(livre).toUtf8(), chapitre1, verset1, chapitre2, verset2});
+}
+
+QByteArray EnteteNote(int livre, int chapitre, int verset)
+{
+    return pages::Format("<<<Note %s %d.%d>>>", {NomLivre(livre).toUtf8(), chapitre, verset});
+}
+
+} // namespace data

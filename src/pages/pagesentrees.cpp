@@ -1,0 +1,87 @@
+#include "pages/pagesentrees.h"
+
+#include "library/catalogue_livres.h"
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "modules/conteneur.h"
+#include "modules/entrees.h"
+#include "modules/filtre.h"
+#include "modules/lecteurs.h"
+#include "pages/squelette.h"
+
+namespace {
+
+const QByteArray tout("111111111");
+
+// Entry names and references come from links in module files: they are
+// shown escaped.
+bool EcrirePageEntree(const QString& nom, const QByteArray& titre, const QByteArray& corps)
+{
+    QByteArray page = pages::DebutPage();
+    page += titre;
+    page += "</head>\n<body>\n";
+    page += corps;
+    page += pages::FinPage;
+    return pages::EcrirePage(nom, page);
+}
+
+bool AfficherGlossaireModule(const QString& conteneur, const QByteArray& nomModule, const QByteArray& entree,
+                             const QString& page)
+{
+    const QByteArray texte = data::LireFichier(conteneur, "glossaire/" + entree + ".html");
+    return EcrirePageEntree(page,
+                            pages::Format("<title>%s (%s)</title>\n", {pages::TexteHtml(entree), nomModule}),
+                            texte.isNull() ? QByteArray() : data::FiltrerVSlash(texte, tout));
+}
+
+} // namespace
+
+namespace data {
+
+bool AfficherGlossaire(int version, const QByteArray& entree, const QString& page)
+{
+    return AfficherGlossaireModule(NomFichierVersion(version), NomVersionUtf8(version), entree, page);
+}
+
+bool AfficherGlossaireCommentaire(int commentaire, const QByteArray& entree, const QString& page)
+{
+    return AfficherGlossaireModule(NomFichierCommentaire(commentaire), NomCommentaireUtf8(commentaire), entree, page);
+}
+
+bool AfficherGlossaireLivre(int livre, const QByteArray& entree, const QString& page)
+{
+    return AfficherGlossaireModule(NomFichierBook(livre), NomBookUtf8(livre), entree, page);
+}
+
+bool AfficherDictionnaire(int dictionnaire, const QByteArray& sousDossier, const QByteArray& entree,
+                          const QString& page)
+{
+    const QByteArray texte = LireFichier(NomFichierDictionnaire(dictionnaire), sousDossier + "/" + entree + ".html");
+    return EcrirePageEntree(page,
+                            pages::Format("<title>%s (%s) (dictionnaire)</title>\n",
+                                          {pages::TexteHtml(entree), NomDictionnaireUtf8(dictionnaire)}),
+                            texte.isNull() ? QByteArray() : Filtrer(texte, tout));
+}
+
+bool AfficherCommentaire(int commentaire, const QByteArray& reference, const QString& page)
+{
+    // Book code, then the chapter up to the last '.', then the verse.
+    const QByteArray code = reference.left(3);
+    const int point = reference.lastIndexOf('.');
+    const QByteArray chapitre = point >= 3 ? reference.mid(3, point - 3) : reference.mid(3);
+    const QByteArray verset = point >= 3 ? reference.mid(point + 1) : QByteArray();
+    const int livre = NumeroLivre(code);
+    const QByteArray texte =
+        point >= 3 ? LireCommentaire(NomFichierCommentaire(commentaire), livre,
+                                     NombreTexte(chapitre.constData(), chapitre.size()),
+                                     NombreTexte(verset.constData(), verset.size()))
+                   : QByteArray();
+    return EcrirePageEntree(
+        page,
+        pages::Format("<title>%s %s.%s (%s) (commentaire)</title>\n",
+                      {NomLivre(livre).toUtf8(), pages::TexteHtml(chapitre), pages::TexteHtml(verset),
+                       NomCommentaireUtf8(commentaire)}),
+        texte.isEmpty() ? QByteArray() : Filtrer(texte, tout));
+}
+
+} // namespace data

@@ -1,0 +1,210 @@
+#include "pages/pagesreferences.h"
+
+#include "app/messages.h"
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "model/references.h"
+#include "modules/filtre.h"
+#include "modules/lecteurs.h"
+#include "notes/notesreferences.h"
+#include "pages/commentaires.h"
+#include "pages/squelette.h"
+
+using pages::Ajouter;
+
+namespace pages {
+
+ReferenceDecoupee DecouperReference(const QByteArray& references)
+{
+    ReferenceDecoupee r;
+    r.livre = NomLivreReference(references);
+    r.chapitresVersets = references.mid(r.livre.size());
+    return r;
+}
+
+QList<QByteArray> PartiesReference(const QByteArray& chapitresVersets)
+{
+    return chapitresVersets.split(';');
+}
+
+QByteArray RegleTiret(const QByteArray& texte)
+{
+    const int points = texte.count('.');
+    if (points != 0 && points != 2)
+        return texte;
+    QByteArray sortie = texte;
+    return sortie.replace("-", "–");
+}
+
+} // namespace pages
+
+namespace {
+
+// The title's reference: at most 32 bytes of the chapter-and-verse part,
+// followed by an ellipsis when it is longer.
+QByteArray TitreReference(const QByteArray& livre, const QByteArray& chapitresVersets, int version, int genre)
+{
+    const QByteArray v = pages::NomVersion(version);
+    const QByteArray sorte = genre == 1 ? QByteArray("référence") : QByteArray("titres");
+    if (chapitresVersets.isEmpty())
+        return pages::Format("<title>%s (%s) (%s)</title>\n", {livre, v, sorte});
+    QByteArray montre = chapitresVersets;
+    if (montre.size() >= 33)
+        montre = pages::Champ(montre, 33) + "…";
+    return pages::Format("<title>%s %s (%s) (%s)</title>\n", {livre, pages::TexteHtml(montre), v, sorte});
+}
+
+bool LivreReconnu(const QByteArray& partieLivre, int& livre)
+{
+    livre = data::NumeroLivre(partieLivre);
+    if (livre != 0)
+        return true;
+    outils::Message(QStringLiteral("NOM DE LIVRE INCORRECT !"));
+    return false;
+}
+
+// Every single reference a reference part names, as the validation checks
+// them: the part itself when it has no '.', else for every '.' the bytes
+// before it joined to each item of the list after it.
+bool PartieValide(const QByteArray& partieLivre, const QByteArray& r)
+{
+    if (!r.contains('.'))
+        return data::ValiditeReference(partieLivre + r);
+    for (int p = r.indexOf('.'); p >= 0; p = r.indexOf('.', p + 1)) {
+        const QByteArray avant = r.left(p);
+        for (const QByteArray& item : r.mid(p + 1).split(','))
+            if (!data::ValiditeReference(partieLivre + avant + "." + item))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace data {
+
+bool AfficherPassage(int version, int livre, int chapitre1, int verset1, int chapitre2, int verset2,
+                     const QByteArray& filtre, const QString& nomPage)
+{
+    const QByteArray texte = LireReference(version, livre, chapitre1, verset1, chapitre2, verset2);
+    const QByteArray b = pages::NomLivre(livre);
+    const QByteArray v = pages::NomVersion(version);
+    QByteArray titre, entete;
+    if (chapitre1 == chapitre2 && verset1 == verset2) {
+        if (pages::LivreUnChapitre(livre)) {
+            titre = pages::Format("%s %d", {b, verset1});
+            entete = titre;
+        } else {
+            titre = pages::Format("%s %d.%d", {b, chapitre1, verset1});
+            entete = titre;
+        }
+    } else if (chapitre1 == chapitre2) {
+        if (pages::LivreUnChapitre(livre)) {
+            titre = pages::Format("%s %d-%d", {b, verset1, verset2});
+            entete = titre;
+        } else {
+            // The title has an en dash, the heading a hyphen.
+            titre = pages::Format("%s %d.%d–%d", {b, chapitre1, verset1, verset2});
+            entete = pages::Format("%s %d.%d-%d", {b, chapitre1, verset1, verset2});
+        }
+    } else {
+        titre = pages::Format("%s %d.%d–%d.%d", {b, chapitre1, verset1, chapitre2, verset2});
+        entete = titre;
+    }
+    QByteArray page = pages::DebutPage();
+    Ajouter(page, "<title>%s (%s) (passage)</title>\n</head>\n<body>\n", {titre, v});
+    Ajouter(page, "<h1>%s</h1>\n", {entete});
+    if (!texte.isNull())
+        page += FiltrerVSlash(texte, filtre);
+    page += pages::FinPage;
+    return pages::EcrirePage(nomPage, page);
+}
+
+bool AfficherReference(int version, const QByteArray& references, const QByteArray& filtre, int genre,
+                       const QString& nomPage)
+{
+    const pages::ReferenceDecoupee r = pages::DecouperReference(references);
+    int livre = 0;
+    if (!LivreReconnu(r.livre, livre))
+        return false;
+    const QList<QByteArray> parties = pages::PartiesReference(r.chapitresVersets);
+    for (const QByteArray& partie : parties)
+        if (!PartieValide(r.livre, partie))
+            return false;
+
+    QByteArray page = pages::DebutPage();
+    page += TitreReference(pages::NomLivre(livre), r.chapitresVersets, version, genre);
+    page += "</head>\n<body>\n";
+    for (const QByteArray& partie : parties)
+        LireReference(page, version, livre, partie, filtre);
+    page += pages::FinPage;
+    return pages::EcrirePage(nomPage, page);
+}
+
+void LireReference(QByteArray& page, int version, int livre, const QByteArray& reference, const QByteArray& filtre)
+{
+    const QByteArray b = pages::NomLivre(livre);
+    const int point = reference.indexOf('.');
+    if (point >= 0) {
+        const QByteArray chapitre = reference.left(point);
+        for (const QByteArray& item : reference.mid(point + 1).split(',')) {
+            const QByteArray t = chapitre + "." + item;
+            const QByteArray texte = LireReference(version, livre, t);
+            if (texte.isEmpty())
+                continue;
+            QByteArray h = pages::RegleTiret(t);
+            if (pages::LivreUnChapitre(livre) && h.startsWith("1."))
+                h = h.mid(2);
+            Ajouter(page, "<h1>%s %s</h1>", {b, pages::TexteHtml(h)});
+            page += FiltrerVSlash(texte, filtre);
+        }
+        return;
+    }
+    const QByteArray texte = LireReference(version, livre, reference);
+    if (texte.isEmpty())
+        return;
+    if (reference.isEmpty())
+        Ajouter(page, "<h1>%s</h1>\n", {b});
+    else
+        Ajouter(page, "<h1>%s %s</h1>\n", {b, pages::TexteHtml(QByteArray(reference).replace("-", "–"))});
+    page += FiltrerVSlash(texte, filtre);
+}
+
+bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray& references,
+                                  const QByteArray& filtre, bool interlineaire, int genre, const QString& nomPage)
+{
+    // Every caller asks for the column layout; the table serves both.
+    Q_UNUSED(interlineaire)
+    const pages::ReferenceDecoupee r = pages::DecouperReference(references);
+    int livre = 0;
+    if (!LivreReconnu(r.livre, livre))
+        return false;
+    const QByteArray b = pages::NomLivre(livre);
+    const QByteArray v = pages::NomVersion(version);
+    const QByteArray nom = pages::NomCommentaireOuNotes(commentaire);
+
+    QByteArray page = pages::DebutPage();
+    page += TitreReference(b, r.chapitresVersets, version, genre);
+    page += "</head>\n<body>\n";
+    for (const QByteArray& partie : pages::PartiesReference(r.chapitresVersets)) {
+        if (partie.isEmpty())
+            Ajouter(page, "<h1>%s</h1>\n", {b});
+        else
+            Ajouter(page, "<h1>%s %s</h1>\n", {b, pages::TexteHtml(partie)});
+        page += pages::DebutTable;
+        page += pages::LigneEnTeteCommentaire(v, nom, true);
+
+        int decalage = 0;
+        const QByteArray texte = LireReferenceOffset(version, livre, partie, decalage);
+        const QByteArray bible = texte.isEmpty() ? QByteArray() : Filtrer(texte, filtre);
+        const QByteArray notes = commentaire == 0 ? LireReferenceNote(livre, partie)
+                                                  : LireReferenceCommentaire(commentaire, livre, partie);
+        const QByteArray entrees = notes.isEmpty() ? QByteArray() : Filtrer(notes, filtre);
+        pages::EcrireLignesPassage(page, bible, entrees, decalage + 1, true);
+        page += "</table>\n";
+    }
+    page += "</body>\n</html>";
+    return pages::EcrirePage(nomPage, page);
+}
+
+} // namespace data

@@ -1,0 +1,53 @@
+#pragma once
+// Pages of a run of verses: a passage, a typed reference string (one
+// section per reference part), and the same beside a commentary column.
+//
+// A reference string is a book designation and its chapter-and-verse part,
+// split at ';' into reference parts and each part's verse list at ','.
+// The strings come from the user (typed references) or from links; they
+// are shown escaped, as typed.
+
+#include <QByteArray>
+#include <QString>
+
+namespace data {
+
+bool AfficherPassage(int version, int livre, int chapitre1, int verset1, int chapitre2, int verset2,
+                     const QByteArray& filtre, const QString& page);
+
+// Validates `references` (upper-case, without blanks) and writes the page;
+// the kind 1 gives the page kind "référence", any other "titres". False,
+// after the validation's message, when a part is invalid (no page
+// written), or when the page cannot be written.
+bool AfficherReference(int version, const QByteArray& references, const QByteArray& filtre, int genre,
+                       const QString& page);
+
+// The section writer: appends the heading and the filtered text of one
+// reference part (the bytes after the book part, without ';') to `page`.
+void LireReference(QByteArray& page, int version, int livre, const QByteArray& reference, const QByteArray& filtre);
+
+// The reference page with a commentary column (0: the personal notes).
+// Does not validate the references. False when the book part names no book
+// (after the message "NOM DE LIVRE INCORRECT !") or the page cannot be
+// written.
+bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray& references,
+                                  const QByteArray& filtre, bool interlineaire, int genre, const QString& page);
+
+} // namespace data
+
+namespace pages {
+
+// A reference string cut into its book part and its chapter-and-verse part.
+struct ReferenceDecoupee {
+    QByteArray livre;
+    QByteArray chapitresVersets;
+};
+ReferenceDecoupee DecouperReference(const QByteArray& references);
+// The reference parts: the chapter-and-verse part split at ';' (an empty
+// part stands for the whole book).
+QList<QByteArray> PartiesReference(const QByteArray& chapitresVersets);
+// A heading's text with its hyphens turned into en dashes when it holds
+// no '.' or exactly two (a chapter range or a range across chapters).
+QByteArray RegleTiret(const QByteArray& texte);
+
+} // namespace pages

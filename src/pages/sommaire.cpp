@@ -1,0 +1,294 @@
+#include "pages/sommaire.h"
+
+#include "app/globals.h"
+#include "app/polices.h"
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "modules/lecteurs.h"
+#include "pages/squelette.h"
+
+#include <cstring>
+
+using pages::Ajouter;
+
+namespace {
+
+// The verse before the next section's position (chapitre, verset): the
+// section's last verse, possibly in the chapter or the book before.
+void FinSection(int livre, int chapitre, int verset, int& chapitreFin, int& versetFin)
+{
+    if (verset >= 2) {
+        chapitreFin = chapitre;
+        versetFin = verset - 1;
+    } else if (chapitre > 1) {
+        chapitreFin = chapitre - 1;
+        versetFin = data::NombreVersets(livre, chapitre - 1);
+    } else if (livre > 1) {
+        chapitreFin = data::NombreChapitres(livre - 1);
+        versetFin = data::NombreVersets(livre - 1, chapitreFin);
+    } else {
+        chapitreFin = chapitre;
+        versetFin = verset;
+    }
+}
+
+constexpr int TailleTitre = 800;
+constexpr int TailleNiveau = 2048;
+
+// What one scan does with the sections it finds.
+class Recepteur {
+public:
+    virtual ~Recepteur() = default;
+    virtual void debutLivre(int) {}
+    virtual void finLivre() {}
+    virtual bool enAttente() const = 0;
+    virtual void ajouter(int niveau, const QByteArray& titre) = 0;
+    virtual void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2) = 0;
+};
+
+void Parcourir(int version, Recepteur& recepteur, bool ecrit)
+{
+    const QVector<int> livres = data::LivresDisponibles(version);
+    const QString conteneur = data::NomFichierVersion(version);
+    for (int livre = 1; livre <= 74; ++livre) {
+        if (livre >= livres.size() || livres.at(livre) != 1)
+            continue;
+        const QByteArray code = data::AbbreviationLivre(livre).toUtf8();
+        recepteur.debutLivre(livre);
+        int chapitreDebut = 0, versetDebut = 0;
+        const int chapitres = data::NombreChapitres(livre);
+        int versets = 0;
+        for (int chapitre = 1; chapitre <= chapitres; ++chapitre) {
+            const QByteArray texte = data::LireChapitre(conteneur, livre, chapitre);
+            const char* s = texte.constData();
+            const int n = texte.size();
+            versets = 0;
+            for (int i = 0; i < n;) {
+                if (s[i] != '<' || i + 3 >= n) {
+                    ++i;
+                    continue;
+                }
+                if (std::memcmp(s + i, "<v/>", 4) == 0) {
+                    ++versets;
+                    ecrit = false;
+                    ++i;
+                    continue;
+                }
+                if (!(s[i + 1] == 'h' && s[i + 2] >= '1' && s[i + 2] <= '3' && s[i + 3] == '>')) {
+                    ++i;
+                    continue;
+                }
+                // The book's opening titles (its name, then its first
+                // section's title) follow the first verse marker of
+                // chapter 1 and stay one section.
+                if (!ecrit && !(chapitre == 1 && versets == 1) && recepteur.enAttente()) {
+                    recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitre, versets);
+                    ecrit = true;
+                }
+                const char fermeture[6] = {'<', '/', 'h', s[i + 2], '>', 0};
+                const int debut = i + 4;
+                const int fin = texte.indexOf(fermeture, debut);
+                const int finTitre = fin >= 0 ? fin : qMax(n - 4, debut);
+                recepteur.ajouter(s[i + 2] - '0', texte.mid(debut, qMin(finTitre - debut, TailleTitre)));
+                chapitreDebut = chapitre;
+                versetDebut = versets;
+                i = fin >= 0 ? fin + 5 : n;
+            }
+        }
+        if (!ecrit && recepteur.enAttente()) {
+            recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitres, versets + 1);
+            ecrit = true;
+        }
+        recepteur.finLivre();
+    }
+}
+
+class RecepteurSommaire : public Recepteur {
+public:
+    RecepteurSommaire(QByteArray& page, const QByteArray& abreviation) : m_page(page), m_abreviation(abreviation) {}
+
+    void debutLivre(int livre) override
+    {
+        for (QByteArray& t : m_titres)
+            t.clear();
+        Ajouter(m_page, "<p><a name=\"%s\"></a></p>\n", {data::AbbreviationLivre(livre).toUtf8()});
+        m_page += "<table width=\"90%\" align=\"center\" cellpadding=\"3\" cellspacing=\"1\" class=\"border\">";
+        Ajouter(m_page, "<tr><td class=\"titre\" colspan=\"4\">%s</td></tr>", {data::NomLivre(livre).toUtf8()});
+    }
+    void finLivre() override { m_page += "</table>\n"; }
+    bool enAttente() const override
+    {
+        return !m_titres[0].isEmpty() || !m_titres[1].isEmpty() || !m_titres[2].isEmpty();
+    }
+    void ajouter(int niveau, const QByteArray& titre) override
+    {
+        QByteArray& t = m_titres[niveau - 1];
+        const QByteArray texte = data::SupprimerTags(titre);
+        if (t.isEmpty())
+            t = texte;
+        else if (t.size() + texte.size() + 4 <= TailleNiveau - 3)
+            t += "<br>" + texte;
+    }
+    void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2) override
+    {
+        data::EcrireLigneSommaire(m_page, m_abreviation, code, livre, c1, v1, c2, v2, m_titres[0], m_titres[1],
+                                  m_titres[2]);
+        for (QByteArray& t : m_titres)
+            t.clear();
+    }
+
+private:
+    QByteArray& m_page;
+    QByteArray m_abreviation;
+    QByteArray m_titres[3];
+};
+
+class RecepteurListe : public Recepteur {
+public:
+    explicit RecepteurListe(QStringList& liste) : m_liste(liste) {}
+    void debutLivre(int) override { m_attente = false; }
+    bool enAttente() const override { return m_attente; }
+    void ajouter(int, const QByteArray&) override { m_attente = true; }
+    void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2) override
+    {
+        m_liste.append(QString::fromUtf8(data::ReferenceTitre(livre, code, c1, v1, c2, v2)));
+        m_attente = false;
+    }
+
+private:
+    QStringList& m_liste;
+    bool m_attente = false;
+};
+
+} // namespace
+
+namespace data {
+
+bool AfficherSommaireTitre(int version, int fenetre)
+{
+    const QByteArray nom = NomVersionUtf8(version);
+    const QByteArray abreviation = AbbreviationVersion(version).toUtf8();
+    const int p = TaillePolice(selectedTaille);
+
+    QByteArray page(pages::TeteSquelette);
+    Ajouter(page, "<title>Sommaire de %s</title>\n", {nom});
+    const char* const style[] = {
+        "<style type=\"text/css\">", "body", "{", "color: black;", "background-color: #F7F7F7;", nullptr};
+    for (int k = 0; style[k]; ++k)
+        page += QByteArray(style[k]) + '\n';
+    Ajouter(page, "font-family: %s;\nfont-size: %dpx;\n}\n", {NomPolice(selectedPolice).toUtf8(), p});
+    page += "a:link, a:visited, a:active { color: dodgerblue; text-decoration: none; }\n"
+            "a:hover { color: orangered; text-decoration: none; }\n"
+            "h1\n{\ncolor: maroon;\ntext-indent: 0px;\n";
+    Ajouter(page, "font-size: %dpx;\ntext-align: center;\n}\n", {p * 5 / 3});
+    Ajouter(page, "table { font-size: %dpx; }\ntable.border\n{\nfont-size: %dpx;\n", {p, p});
+    page += "border-style: solid;\n"
+            "border-color: silver;\n"
+            "border-width: 1px;\n"
+            "padding: 5px;\n"
+            "-moz-box-shadow: 5px 5px 10px gray;\n"
+            "-webkit-box-shadow: 5px 5px 10px gray;\n"
+            "box-shadow: 5px 5px 10px gray;\n"
+            "}\n"
+            "td { background-color: #E7E7E7; }\n"
+            "td.titre { color: green;  background-color: #E7E7E7; text-align: center; font-size: 24px; }\n"
+            "span.nn { display: none; }\n"
+            "</style>\n"
+            "</head>\n"
+            "<body>\n";
+    Ajouter(page, "<h1>Sommaire de %s</h1>\n", {nom});
+    EcrireTableLivres(page, LivresDisponibles(version));
+
+    RecepteurSommaire recepteur(page, abreviation);
+    Parcourir(version, recepteur, true);
+    page += "</body>\n</html>";
+    return pages::EcrirePage(QString::number(fenetre) + ".html", page);
+}
+
+void ListeReferencesTitres(int version, QStringList& liste)
+{
+    liste.clear();
+    RecepteurListe recepteur(liste);
+    Parcourir(version, recepteur, false);
+}
+
+void EcrireTableLivres(QByteArray& page, const QVector<int>& livres)
+{
+    page += "<table width=\"90%\" align=\"center\" cellpadding=\"3\" cellspacing=\"1\" class=\"border\">\n";
+    int k = 0;
+    for (int livre = 1; livre <= 74 && livre < livres.size(); ++livre) {
+        if (livres.at(livre) != 1)
+            continue;
+        if (k % 4 == 0)
+            page += "<tr>\n";
+        Ajouter(page, "<td valign=\"top\"><a href=\"#%s\">%s</a></td>",
+                {AbbreviationLivre(livre).toUtf8(), NomLivre(livre).toUtf8()});
+        if (k % 4 == 3)
+            page += "</tr>\n";
+        ++k;
+    }
+    if (k % 4 != 0) {
+        for (int vide = k % 4; vide < 4; ++vide)
+            page += "<td valign=\"top\"></td>\n";
+        page += "</tr>\n";
+    }
+    page += "</table>\n";
+}
+
+void EcrireLigneSommaire(QByteArray& page, const QByteArray& abreviation, const QByteArray& code, int livre,
+                         int chapitre, int verset, int chapitreSuivant, int versetSuivant, const QByteArray& titres1,
+                         const QByteArray& titres2, const QByteArray& titres3)
+{
+    int c2 = 0, v2 = 0;
+    FinSection(livre, chapitreSuivant, versetSuivant, c2, v2);
+    page += "<tr>\n";
+    Ajouter(page, "<td valign=\"top\" width=\"25%\">%s</td>\n", {titres1});
+    Ajouter(page, "<td valign=\"top\" width=\"25%\">%s</td>\n", {titres2});
+    Ajouter(page, "<td valign=\"top\" width=\"35%\">%s</td>\n", {titres3});
+    if (chapitre == c2 && verset == v2)
+        Ajouter(page, "<td valign=\"top\" width=\"15%\"><a href=\"r*%s*%s%d.%d\">%d.%d</a></td>\n",
+                {abreviation, code, chapitre, verset, chapitre, verset});
+    else if (chapitre == c2)
+        Ajouter(page, "<td valign=\"top\" width=\"15%\"><a href=\"r*%s*%s%d.%d-%d\">%d.%d-%d</a></td>\n",
+                {abreviation, code, chapitre, verset, v2, chapitre, verset, v2});
+    else
+        Ajouter(page, "<td valign=\"top\" width=\"15%\"><a href=\"r*%s*%s%d.%d-%d.%d\">%d.%d–%d.%d</a></td>\n",
+                {abreviation, code, chapitre, verset, c2, v2, chapitre, verset, c2, v2});
+    page += "</tr>\n";
+}
+
+QByteArray SupprimerTags(const QByteArray& source)
+{
+    static const char numeroNote[] = "<span class=\"nn\">";
+    const int l = int(sizeof(numeroNote)) - 1;
+    QByteArray sortie;
+    sortie.reserve(source.size());
+    const int n = source.size();
+    for (int i = 0; i < n;) {
+        if (source.at(i) != '<') {
+            sortie += source.at(i++);
+            continue;
+        }
+        int depuis = i;
+        // A note number goes with its closing tag.
+        if (i + l < n && std::memcmp(source.constData() + i, numeroNote, size_t(l)) == 0)
+            depuis = i + l;
+        const int fin = source.indexOf('>', depuis);
+        i = fin < 0 ? n : fin + 1;
+    }
+    return sortie;
+}
+
+QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int verset, int chapitreSuivant,
+                          int versetSuivant)
+{
+    int c2 = 0, v2 = 0;
+    FinSection(livre, chapitreSuivant, versetSuivant, c2, v2);
+    if (chapitre == c2 && verset == v2)
+        return pages::Format("%s%d.%d", {code, chapitre, verset});
+    if (chapitre == c2)
+        return pages::Format("%s%d.%d-%d", {code, chapitre, verset, v2});
+    return pages::Format("%s%d.%d-%d.%d", {code, chapitre, verset, c2, v2});
+}
+
+} // namespace data

@@ -1,0 +1,39 @@
+#pragma once
+// The table of section titles of a version. Its module text marks the
+// titles of sections with the headings h1, h2 and h3; a scan of every
+// chapter of every book the version holds groups the titles that follow
+// one another without a verse between them into one section and works out
+// the verses each section covers. The result is either the summary page
+// (book links, then per book one row per section with its titles by level
+// and its range as a link) or the list of section ranges that the
+// section-titles window steps through.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace data {
+
+// Writes resDir + "/" + fenetre + ".html"; false when it cannot be written.
+bool AfficherSommaireTitre(int version, int fenetre);
+// Empties `liste`, then appends one reference string per section
+// ("GEN1.1-25", "GEN1.26-2.3"), in book order.
+void ListeReferencesTitres(int version, QStringList& liste);
+
+// The table of links to the held books (`livres`: element b is 1 when
+// the version holds book b), four to a row.
+void EcrireTableLivres(QByteArray& page, const QVector<int>& livres);
+// One row of the summary: the titles of the three levels and the range
+// from (chapitre, verset) to the verse before (chapitreSuivant,
+// versetSuivant).
+void EcrireLigneSommaire(QByteArray& page, const QByteArray& abreviation, const QByteArray& code, int livre,
+                         int chapitre, int verset, int chapitreSuivant, int versetSuivant, const QByteArray& titres1,
+                         const QByteArray& titres2, const QByteArray& titres3);
+// A title's text without its tags (and without its note numbers).
+QByteArray SupprimerTags(const QByteArray& source);
+// The section range: book code and "C.V", "C.V-V" or "C.V-C.V".
+QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int verset, int chapitreSuivant,
+                          int versetSuivant);
+
+} // namespace data
