@@ -1,0 +1,151 @@
+// The plain-text copy: module HTML to clipboard text, copy headers and the
+// copies of references and entries.
+
+#include "pages/copie.h"
+
+#include "pages/pages_test.h"
+
+#include <QtTest>
+
+class TestCopie : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void conversion_data();
+    void conversion();
+    void capacite();
+    void entetes();
+    void referenceAvecVersion();
+    void referenceSansVersion();
+    void referenceLivreInconnu();
+    void entrees();
+};
+
+void TestCopie::initTestCase() {}
+
+void TestCopie::conversion_data()
+{
+    QTest::addColumn<QByteArray>("entete");
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QByteArray>("copie");
+
+    QTest::newRow("titre et texte") << QByteArray() << QByteArray("<h1>Titre</h1><p>Texte</p>")
+                                    << QByteArray("<<<Titre>>>\r\nTexte");
+    QTest::newRow("entête seule") << QByteArray("<<<KJV – Genèse 1>>>") << QByteArray()
+                                  << QByteArray("<<<KJV – Genèse 1>>>");
+    QTest::newRow("entête et texte") << QByteArray("<<<E>>>") << QByteArray("<p>a</p><p>b</p>")
+                                     << QByteArray("<<<E>>>\na\nb");
+    QTest::newRow("six blancs") << QByteArray() << QByteArray("a      ") << QByteArray("a ");
+    QTest::newRow("sauts de la source") << QByteArray() << QByteArray("a\r\nb\n\n") << QByteArray("ab");
+    QTest::newRow("entités") << QByteArray() << QByteArray("&quot;&gt;&nbsp;&laquo;&amp;&hellip;")
+                             << QByteArray("\"> \xC2\xAB&&hellip;");
+    QTest::newRow("entité coupée") << QByteArray() << QByteArray("x&quot") << QByteArray("x&quot");
+    QTest::newRow("note avec span") << QByteArray() << QByteArray("a<span class=\"note\">b<span>c</span>d</span>e")
+                                    << QByteArray("a[bcd]e");
+    QTest::newRow("note avec span de classe")
+        << QByteArray() << QByteArray("a<span class=\"note\">b<span class=\"x\">c</span>d</span>e")
+        << QByteArray("a[bc]de");
+    QTest::newRow("paragraphe de note") << QByteArray() << QByteArray("<p class=\"note\">n</p>t")
+                                        << QByteArray("[n]\nt");
+    QTest::newRow("paragraphe de note sans fin") << QByteArray() << QByteArray("<p class=\"note\">n<p>t")
+                                                 << QByteArray("[n\nt");
+    QTest::newRow("numéro de chapitre") << QByteArray() << QByteArray("<span class=\"cn\">12</span> Au")
+                                        << QByteArray("#12 Au");
+    QTest::newRow("numéro de note") << QByteArray() << QByteArray("x<span class=\"nn\">3</span>y")
+                                    << QByteArray("x(3)y");
+    QTest::newRow("renvoi") << QByteArray() << QByteArray("<span class=\"sr\">Mt 1.1</span> x")
+                            << QByteArray("{Mt 1.1} x");
+    QTest::newRow("titre vide") << QByteArray() << QByteArray("<h1></h1>") << QByteArray("<<<>>>");
+    QTest::newRow("titres 2 et 3") << QByteArray() << QByteArray("a<h2>B</h2><h3>C</h3>d")
+                                   << QByteArray("a\n<<B>>\n<C>\nd");
+    QTest::newRow("saut de ligne") << QByteArray() << QByteArray("a<br>b<br/>c<br />d<br>")
+                                   << QByteArray("a\nb\nc\nd");
+    QTest::newRow("liens et versets") << QByteArray()
+                                      << QByteArray("<v/><a href=\"n*1\"><span class=\"vn\">1</span></a> Au")
+                                      << QByteArray("1 Au");
+    QTest::newRow("balise sans fin") << QByteArray() << QByteArray("a<b") << QByteArray("a");
+    QTest::newRow("chevron non fermé dans numéro") << QByteArray() << QByteArray("<span class=\"cn\">\n7")
+                                                   << QByteArray("#\n7");
+}
+
+void TestCopie::conversion()
+{
+    QFETCH(QByteArray, entete);
+    QFETCH(QByteArray, html);
+    QFETCH(QByteArray, copie);
+    QCOMPARE(data::FiltrerTexte(entete, html), copie);
+}
+
+void TestCopie::capacite()
+{
+    // Headers are not counted in the source: with an empty source only
+    // 1023 bytes fit.
+    const QByteArray longue(2000, 'x');
+    QCOMPARE(data::FiltrerTexte(longue, QByteArray()).size(), 1023);
+    QCOMPARE(data::FiltrerTexte(QByteArray(), longue), longue);
+}
+
+void TestCopie::entetes()
+{
+    QCOMPARE(data::EnteteChapitre(KJV, 1, 3), QByteArray("<<<King James Version (1769) – Genèse 3>>>"));
+    QCOMPARE(data::EnteteLivre(KJV, 1), QByteArray("<<<King James Version (1769) – Genèse>>>"));
+    QCOMPARE(data::EnteteVerset(KJV, 1, 3, 16), QByteArray("<<<King James Version (1769) – Genèse 3.16>>>"));
+    QCOMPARE(data::EntetePassage(KJV, 1, 3, 16, 4, 2),
+             QByteArray("<<<King James Version (1769) – Genèse 3.16–4.2>>>"));
+    QCOMPARE(data::EnteteNote(51, 3, 16), QByteArray("<<<Note Jean 3.16>>>"));
+}
+
+void TestCopie::referenceAvecVersion()
+{
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    QVERIFY(Ressources::bible(KJV, {{1, 1, Chapitre(1, 2)}, {1, 2, Chapitre(2, 2)}}));
+    QCOMPARE(data::LireReferenceSansMarqueurs(KJV, "GEN1.1;2", true),
+             QByteArray("<<<King James Version (1769) – Genèse 1.1>>>1 T1.1\n\n"
+                        "<<<King James Version (1769) – Genèse 2>>>1 T2.1 2 T2.2"));
+    QVERIFY(data::LireReferenceSansMarqueurs(KJV, "GEN1-2", true)
+                .startsWith("<<<King James Version (1769) – Genèse 1–2>>>1 T1"));
+    // A part that cannot be read keeps its header.
+    QCOMPARE(data::LireReferenceSansMarqueurs(KJV, "GEN9", true),
+             QByteArray("<<<King James Version (1769) – Genèse 9>>>"));
+}
+
+void TestCopie::referenceSansVersion()
+{
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    QVERIFY(Ressources::bible(KJV, {{1, 1, Chapitre(1, 2)}}));
+    QCOMPARE(data::LireReferenceSansMarqueurs(KJV, "GEN1.2", false), QByteArray("<<<Genèse 1.2>>>2 T1.2"));
+    QVERIFY(data::LireReferenceSansMarqueurs(KJV, "GEN", false).startsWith("<<<Genèse>>>1 T1.1"));
+    // Many parts: every header whole.
+    QByteArray beaucoup = "GEN1.1";
+    for (int k = 0; k < 60; ++k)
+        beaucoup += ";1.2";
+    const QByteArray copie = data::LireReferenceSansMarqueurs(KJV, beaucoup, false);
+    QCOMPARE(copie.count("<<<Genèse 1.2>>>2 T1.2"), 60);
+}
+
+void TestCopie::referenceLivreInconnu()
+{
+    QVERIFY(data::LireReferenceSansMarqueurs(KJV, "XYZ1.1", true).isNull());
+}
+
+void TestCopie::entrees()
+{
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    QVERIFY(Ressources::commentaire(SCO, {{1, 12, EntreeCommentaire(3, "<p>Sur <a href=\"r.php?r=GEN1.1\">1.1</a></p>")}}));
+    QCOMPARE(data::TexteCommentaire(SCO, "GEN12.3"), QByteArray("Sur 1.1"));
+    QVERIFY(data::TexteCommentaire(SCO, "GEN12.4").isEmpty());
+    QVERIFY(data::TexteCommentaire(SCO, "GEN12").isEmpty());
+    QVERIFY(data::TexteCommentaire(SCO, "GE").isEmpty());
+
+    QVERIFY(Ressources::ecrire(data::NomFichierDictionnaire(1),
+                               Conteneur({{"A/ABBA.html", "<h2>Abba</h2><p>P&egrave;re</p>"}})));
+    QCOMPARE(data::TexteDictionnaire(1, "A", "ABBA"), QByteArray("<<Abba>>\nP&egrave;re"));
+    QVERIFY(data::TexteDictionnaire(1, "B", "ABBA").isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCopie)
+#include "tst_copie.moc"

@@ -1,0 +1,250 @@
+// Passage pages and pages of typed reference strings, with and without a
+// commentary column.
+
+#include "pages/pagesreferences.h"
+
+#include "app/messages.h"
+
+#include "pages/pages_test.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray Texte(int livre, int c, int v)
+{
+    return VersetFiltre(KJV, livre, c, v, " T" + QByteArray::number(c) + "." + QByteArray::number(v) + " ");
+}
+
+} // namespace
+
+class TestPagesReferences : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void passage_data();
+    void passage();
+    void livreEntier();
+    void plusieursSections();
+    void titres_data();
+    void titres();
+    void referenceRefusee_data();
+    void referenceRefusee();
+    void texteEchappe();
+    void commentaireEtendues();
+    void commentaireNotes();
+    void commentaireLivreInconnu();
+    void regleTiret_data();
+    void regleTiret();
+
+private:
+    Ressources ressources;
+    QString message;
+};
+
+void TestPagesReferences::initTestCase()
+{
+    QVERIFY(ressources.installer());
+    QVERIFY(Ressources::bible(KJV, {{1, 1, Chapitre(1, 5, "<h1>Genèse</h1>")},
+                                    {1, 2, Chapitre(2, 3)},
+                                    {1, 3, Chapitre(3, 3)},
+                                    {73, 1, Chapitre(1, 6)}}));
+    QVERIFY(Ressources::commentaire(SCO, {{1, 1, EntreeCommentaire(1, "A1") + EntreeCommentaire(4, "A4")}}));
+    outils::InstallerGestionnaireMessage([this](const QString& texte) { message = texte; });
+}
+
+void TestPagesReferences::init()
+{
+    message.clear();
+    Ressources::effacerNotes();
+}
+
+void TestPagesReferences::passage_data()
+{
+    QTest::addColumn<int>("livre");
+    QTest::addColumn<int>("c1");
+    QTest::addColumn<int>("v1");
+    QTest::addColumn<int>("c2");
+    QTest::addColumn<int>("v2");
+    QTest::addColumn<QByteArray>("titre");
+    QTest::addColumn<QByteArray>("entete");
+
+    QTest::newRow("un verset") << 1 << 1 << 2 << 1 << 2 << QByteArray("Genèse 1.2") << QByteArray("Genèse 1.2");
+    QTest::newRow("un verset, Jude") << 73 << 1 << 5 << 1 << 5 << QByteArray("Jude 5") << QByteArray("Jude 5");
+    // One chapter: an en dash in the title, a hyphen in the heading.
+    QTest::newRow("un chapitre") << 1 << 1 << 2 << 1 << 4 << QByteArray("Genèse 1.2–4") << QByteArray("Genèse 1.2-4");
+    QTest::newRow("un chapitre, Jude") << 73 << 1 << 2 << 1 << 4 << QByteArray("Jude 2-4") << QByteArray("Jude 2-4");
+    QTest::newRow("deux chapitres") << 1 << 1 << 5 << 2 << 1 << QByteArray("Genèse 1.5–2.1")
+                                    << QByteArray("Genèse 1.5–2.1");
+}
+
+void TestPagesReferences::passage()
+{
+    QFETCH(int, livre);
+    QFETCH(int, c1);
+    QFETCH(int, v1);
+    QFETCH(int, c2);
+    QFETCH(int, v2);
+    QFETCH(QByteArray, titre);
+    QFETCH(QByteArray, entete);
+    QVERIFY(data::AfficherPassage(KJV, livre, c1, v1, c2, v2, "111111111", "1.html"));
+    const QByteArray page = Ressources::page("1.html");
+    QVERIFY(page.startsWith(Tete + "<title>" + titre + " (King James Version (1769)) (passage)</title>\n</head>\n"
+                            "<body>\n<h1>" + entete + "</h1>\n" + Texte(livre, c1, v1)));
+    QVERIFY(page.endsWith(Texte(livre, c2, v2) + "\n</body>\n</html>"));
+}
+
+void TestPagesReferences::livreEntier()
+{
+    QVERIFY(data::AfficherReference(KJV, "GEN", "111111111", 1, "2.html"));
+    const QByteArray page = Ressources::page("2.html");
+    QVERIFY(page.startsWith(Tete + "<title>Genèse (King James Version (1769)) (référence)</title>\n</head>\n<body>\n"
+                                   "<h1>Genèse</h1>\n<h1>Genèse</h1>"));
+    QVERIFY(page.endsWith(Texte(1, 3, 3) + "\n</body>\n</html>"));
+}
+
+void TestPagesReferences::plusieursSections()
+{
+    // Three sections: 1.1-3 and 1.5 (their headings followed directly by
+    // their text), then chapter 2 (its heading on a line of its own).
+    QVERIFY(data::AfficherReference(KJV, "GEN1.1-3,5;2", "111111111", 1, "3.html"));
+    const QByteArray attendu = Tete
+        + "<title>Genèse 1.1-3,5;2 (King James Version (1769)) (référence)</title>\n</head>\n<body>\n"
+        + "<h1>Genèse 1.1-3</h1>" + Texte(1, 1, 1) + Texte(1, 1, 2) + Texte(1, 1, 3) + "<h1>Genèse 1.5</h1>"
+        + Texte(1, 1, 5) + "<h1>Genèse 2</h1>\n" + Texte(1, 2, 1) + Texte(1, 2, 2) + Texte(1, 2, 3)
+        + "\n</body>\n</html>";
+    QCOMPARE(Ressources::page("3.html"), attendu);
+}
+
+void TestPagesReferences::titres_data()
+{
+    QTest::addColumn<QByteArray>("reference");
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<QByteArray>("titre");
+    QTest::addColumn<QByteArray>("entete");
+
+    QTest::newRow("en dash entre chapitres") << QByteArray("GEN1.5-2.3") << 1
+                                             << QByteArray("<title>Genèse 1.5-2.3 (King James Version (1769)) (référence)</title>")
+                                             << QByteArray("<h1>Genèse 1.5–2.3</h1>");
+    QTest::newRow("gamme de chapitres") << QByteArray("GEN1-3") << 1 << QByteArray("(référence)</title>")
+                                        << QByteArray("<h1>Genèse 1–3</h1>\n");
+    QTest::newRow("Jude un chapitre") << QByteArray("JUD1.5") << 1 << QByteArray("<title>Jude 1.5 (")
+                                      << QByteArray("<h1>Jude 5</h1>");
+    QTest::newRow("titres") << QByteArray("GEN1.1") << 2 << QByteArray("(King James Version (1769)) (titres)</title>")
+                            << QByteArray("<h1>Genèse 1.1</h1>");
+    // A chapter-and-verse part of 32 bytes is shown whole, a longer one cut
+    // to 32 bytes and an ellipsis.
+    QTest::newRow("32 octets") << QByteArray("GEN1.1,1,1,1,1,1,1,1,1,1,1,1,1,1,1") << 1
+                               << QByteArray("<title>Genèse 1.1,1,1,1,1,1,1,1,1,1,1,1,1,1,1 (") << QByteArray("<h1>");
+    QTest::newRow("40 octets") << QByteArray("GEN1.1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1") << 1
+                               << QByteArray("<title>Genèse 1.1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,…") << QByteArray("<h1>");
+}
+
+void TestPagesReferences::titres()
+{
+    QFETCH(QByteArray, reference);
+    QFETCH(int, genre);
+    QFETCH(QByteArray, titre);
+    QFETCH(QByteArray, entete);
+    QVERIFY(data::AfficherReference(KJV, reference, "111111111", genre, "4.html"));
+    const QByteArray page = Ressources::page("4.html");
+    QVERIFY2(page.contains(titre), page.constData());
+    QVERIFY2(page.contains(entete), page.constData());
+}
+
+void TestPagesReferences::referenceRefusee_data()
+{
+    QTest::addColumn<QByteArray>("reference");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("livre inconnu") << QByteArray("XYZ1.1") << QString("NOM DE LIVRE INCORRECT !");
+    QTest::newRow("verset hors chapitre") << QByteArray("GEN1.40") << QString();
+    QTest::newRow("second élément") << QByteArray("GEN1.1,99") << QString();
+}
+
+void TestPagesReferences::referenceRefusee()
+{
+    QFETCH(QByteArray, reference);
+    QFETCH(QString, attendu);
+    Ressources::effacer("5.html");
+    QVERIFY(!data::AfficherReference(KJV, reference, "111111111", 1, "5.html"));
+    QVERIFY(Ressources::page("5.html").isNull());
+    QVERIFY(!message.isEmpty());
+    if (!attendu.isEmpty())
+        QCOMPARE(message, attendu);
+}
+
+void TestPagesReferences::texteEchappe()
+{
+    // The commentary form does not validate: what the reference holds is
+    // shown as text and cannot change the page.
+    QVERIFY(data::AfficherReferenceCommentaire(KJV, SCO, "GEN1<b>x</b>&", "111111111", false, 1, "6.html"));
+    const QByteArray page = Ressources::page("6.html");
+    QVERIFY(!page.contains("<b>x</b>"));
+    QVERIFY(page.contains("<title>Genèse 1&lt;b&gt;x&lt;/b&gt;&amp; ("));
+    QVERIFY(page.contains("<h1>Genèse 1&lt;b&gt;x&lt;/b&gt;&amp;</h1>\n"));
+}
+
+void TestPagesReferences::commentaireEtendues()
+{
+    // Entries for verses 1 and 4 of a four-verse part: a cell of three rows
+    // and a single cell; verses 2 and 3 have none.
+    QVERIFY(data::AfficherReferenceCommentaire(KJV, SCO, "GEN1.1-4", "111111111", false, 1, "7.html"));
+    const QByteArray cellule = "<tr>\n<td valign='top' width='50%'>";
+    const QByteArray attendu = Tete
+        + "<title>Genèse 1.1-4 (King James Version (1769)) (référence)</title>\n</head>\n<body>\n"
+        + "<h1>Genèse 1.1-4</h1>\n"
+        + "<table width='100%' align='center' cellspacing='10' cellpading='2'>\n"
+        + "<tr><td valign='top' width='50%'><h1>King James Version (1769)</h1></td><td valign='top' "
+          "width='50%'><h1>Scofield Reference Notes (1917)</h1></td></tr>\n"
+        + cellule + Texte(1, 1, 1) + "</td><td valign='top'  width='50%' rowspan='3'>A1</td></tr>\n" + cellule
+        + Texte(1, 1, 2) + "</td></tr>\n" + cellule + Texte(1, 1, 3) + "</td></tr>\n" + cellule + Texte(1, 1, 4)
+        + "</td><td valign='top' width='50%'>A4</td></tr>\n" + "</table>\n</body>\n</html>";
+    QCOMPARE(Ressources::page("7.html"), attendu);
+
+    // A part that starts at verse 2: its first verse meets entry 2.
+    QVERIFY(data::AfficherReferenceCommentaire(KJV, SCO, "GEN1.2-4", "111111111", false, 1, "7.html"));
+    const QByteArray p2 = Ressources::page("7.html");
+    QVERIFY(!p2.contains("A1"));
+    QVERIFY(p2.contains(Texte(1, 1, 4) + "</td><td valign='top' width='50%'>A4</td></tr>\n"));
+}
+
+void TestPagesReferences::commentaireNotes()
+{
+    QVERIFY(Ressources::notes(1, 2, EntreeCommentaire(2, "N2\n")));
+    QVERIFY(data::AfficherReferenceCommentaire(KJV, 0, "GEN2;1.1", "111111111", false, 1, "8.html"));
+    const QByteArray page = Ressources::page("8.html");
+    QCOMPARE(page.count("<h1>Notes personnelles</h1>"), 2);
+    QVERIFY(page.contains("<h1>Genèse 2</h1>\n"));
+    QVERIFY(page.contains("</td><td valign='top'  width='50%' rowspan='2'>N2\n</td></tr>\n"));
+    QVERIFY(page.endsWith("</table>\n</body>\n</html>"));
+}
+
+void TestPagesReferences::commentaireLivreInconnu()
+{
+    Ressources::effacer("9.html");
+    QVERIFY(!data::AfficherReferenceCommentaire(KJV, SCO, "XYZ1", "111111111", false, 1, "9.html"));
+    QCOMPARE(message, QString("NOM DE LIVRE INCORRECT !"));
+    QVERIFY(Ressources::page("9.html").isNull());
+}
+
+void TestPagesReferences::regleTiret_data()
+{
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::newRow("verset à verset") << QByteArray("3.12-15") << QByteArray("3.12-15");
+    QTest::newRow("entre chapitres") << QByteArray("3.12-4.5") << QByteArray("3.12–4.5");
+    QTest::newRow("chapitres") << QByteArray("1-3") << QByteArray("1–3");
+    QTest::newRow("trois points") << QByteArray("1.2.3.4-5") << QByteArray("1.2.3.4-5");
+}
+
+void TestPagesReferences::regleTiret()
+{
+    QFETCH(QByteArray, texte);
+    QFETCH(QByteArray, attendu);
+    QCOMPARE(pages::RegleTiret(texte), attendu);
+}
+
+QTEST_GUILESS_MAIN(TestPagesReferences)
+#include "tst_pagesreferences.moc"
