@@ -139,7 +139,11 @@ void TestPagesSimples::verset()
         QVERIFY(data::AfficherVerset(KJV, livre, chapitre, verset, "111111111", "5.html"));
     const QByteArray page = Ressources::page("5.html");
     QVERIFY(page.startsWith(Tete + titre + "</head>\n<body>\n" + entete));
-    QVERIFY(page.contains(texte.mid(1, 3)));
+    // A hit has the searched word highlighted.
+    if (recherche)
+        QVERIFY(page.contains("<font color='dodgerblue'>T1</font>.4 "));
+    else
+        QVERIFY(page.contains(texte));
     QVERIFY(page.endsWith("\n</body>\n</html>"));
 }
 
