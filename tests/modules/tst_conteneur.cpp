@@ -1,6 +1,7 @@
 #include "modules/conteneur.h"
 
 #include "app/globals.h"
+#include "model/catalogues.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -174,6 +175,33 @@ private slots:
                 QCOMPARE(data::LireChapitreLivre(57, page), e.second);
         QVERIFY(data::LireChapitreLivre(0, page).isNull());
         QVERIFY(data::LireChapitreLivre(546, page).isNull());
+    }
+
+    void articlesDeDictionnaire()
+    {
+        QTemporaryDir racine;
+        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+        QVERIFY(QDir().mkpath(racine.path() + "/Resources/dictionnaires"));
+        InitialiserDossiers(racine.path() + "/bin");
+        QVERIFY(data::NomsFichiersDictionnaire(1).isEmpty());
+        QCOMPARE(data::NomSousFichierDictionnaire(1, 1), QByteArray(""));
+
+        // A folder whose initial takes two bytes does not count as an
+        // article folder; neither does the front page.
+        const QByteArray eden("\xC3\x89/\xC3\x89" "DEN.html");
+        const Entrees entrees = {{"A/ABBA.html", "a"}, {"A/ALLIANCE.html", "b"}, {"B/BETHEL.html", "c"},
+                                 {"index.html", "i"}, {eden, "e"}};
+        QFile f(data::NomFichierDictionnaire(1));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Conteneur(entrees));
+        f.close();
+        QCOMPARE(data::NomsFichiersDictionnaire(1), (QStringList{"A/ABBA.html", "A/ALLIANCE.html", "B/BETHEL.html"}));
+        QCOMPARE(data::NomSousFichierDictionnaire(1, 1), QByteArray("A/ABBA.html"));
+        QCOMPARE(data::NomSousFichierDictionnaire(1, 3), QByteArray("B/BETHEL.html"));
+        // Past the last article, or below 1: the last name of the table.
+        QCOMPARE(data::NomSousFichierDictionnaire(1, 4), eden);
+        QCOMPARE(data::NomSousFichierDictionnaire(1, 0), eden);
+        QVERIFY(data::NomsFichiersDictionnaire(2).isEmpty());
     }
 
     void nomDossier_data()

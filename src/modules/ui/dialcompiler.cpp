@@ -1,0 +1,110 @@
+#include "modules/ui/dialcompiler.h"
+
+#include "app/globals.h"
+#include "app/ui/police.h"
+#include "modules/compilateur.h"
+#include "modules/conteneur.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+DialCompiler::DialCompiler(QWidget* parent) : QWidget(parent)
+{
+    const QFont police = PoliceCaracteres();
+
+    auto* titre = new QLabel(QStringLiteral("Type d'archive"));
+    titre->setFont(police);
+    titre->setStyleSheet(QStringLiteral("color: #FF4500"));
+
+    auto* groupe = new QGroupBox;
+    auto* boutons = new QVBoxLayout(groupe);
+    QRadioButton* radios[4];
+    const char* const textes[] = {"Bible", "Commentaire", "Dictionnaire", "Livre"};
+    for (int i = 0; i < 4; ++i) {
+        radios[i] = new QRadioButton(QString::fromUtf8(textes[i]));
+        radios[i]->setFont(police);
+        radios[i]->setCursor(Qt::PointingHandCursor);
+        boutons->addWidget(radios[i]);
+    }
+    radios[0]->setChecked(true);
+
+    auto* caseConcordance = new QCheckBox(QStringLiteral("Concordance"));
+    caseConcordance->setFont(police);
+    caseConcordance->setCursor(Qt::PointingHandCursor);
+    caseConcordance->setChecked(true);
+
+    journal = new QPlainTextEdit;
+    journal->setFont(police);
+    journal->setStyleSheet(QStringLiteral("background-color: white; color: black"));
+
+    auto* bouton = new QPushButton(QStringLiteral("Compiler"));
+    bouton->setFont(police);
+    bouton->setCursor(Qt::PointingHandCursor);
+
+    auto* grille = new QGridLayout(this);
+    grille->addWidget(titre, 0, 0);
+    grille->addWidget(groupe, 1, 0);
+    grille->addWidget(caseConcordance, 2, 0);
+    grille->addWidget(journal, 3, 0);
+    grille->addWidget(bouton, 4, 0);
+
+    connect(radios[0], &QRadioButton::toggled, this, &DialCompiler::selectionBible);
+    connect(radios[1], &QRadioButton::toggled, this, &DialCompiler::selectionCommentaire);
+    connect(radios[2], &QRadioButton::toggled, this, &DialCompiler::selectionDictionnaire);
+    connect(radios[3], &QRadioButton::toggled, this, &DialCompiler::selectionLivre);
+    connect(caseConcordance, &QCheckBox::toggled, this, &DialCompiler::selectionConcordance);
+    connect(bouton, &QPushButton::clicked, this, &DialCompiler::Compiler);
+
+    setWindowModality(Qt::WindowModal);
+    setWindowIcon(QIcon(resDir + "/images/app.png"));
+    setWindowTitle(QStringLiteral("Compiler"));
+}
+
+void DialCompiler::selectionBible(bool actif)
+{
+    if (actif)
+        type = 1;
+}
+
+void DialCompiler::selectionCommentaire(bool actif)
+{
+    if (actif)
+        type = 2;
+}
+
+void DialCompiler::selectionDictionnaire(bool actif)
+{
+    if (actif)
+        type = 3;
+}
+
+void DialCompiler::selectionLivre(bool actif)
+{
+    if (actif)
+        type = 4;
+}
+
+void DialCompiler::selectionConcordance(bool actif)
+{
+    concordance = actif;
+}
+
+void DialCompiler::Compiler()
+{
+    journal->setPlainText(outils::LigneTypeArchive(type));
+    const QString index = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Ouvrir un fichier index.html"),
+                                                       QString(), QStringLiteral("Fichier d'index (index.html)"));
+    if (index.isEmpty())
+        return;
+    const QString dossier = outils::NomDossier(index);
+    const QString conteneur = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Enregistrer"), dossier + ".xml");
+    journal->setPlainText(outils::JournalCompilation(type, concordance, dossier, conteneur));
+}

@@ -1,0 +1,222 @@
+#include "modules/ui/dialcompiler.h"
+#include "modules/ui/dialdecompiler.h"
+
+#include "app/globals.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Answers the next file dialog: selects `chemin` (empty: cancels) and
+// remembers the name the dialog proposed.
+struct Reponse {
+    QString chemin;
+    QString propose;
+    QString titre;
+};
+
+void Repondre(QList<Reponse>* reponses, int indice, int essais = 100)
+{
+    QTimer::singleShot(50, [reponses, indice, essais] {
+        auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialogue) {
+            if (essais > 0)
+                Repondre(reponses, indice, essais - 1);
+            return;
+        }
+        Reponse& r = (*reponses)[indice];
+        r.titre = dialogue->windowTitle();
+        r.propose = dialogue->selectedFiles().value(0);
+        if (r.chemin.isEmpty()) {
+            dialogue->reject();
+            return;
+        }
+        if (indice + 1 < reponses->size())
+            Repondre(reponses, indice + 1);
+        // Typed as a user types it: the listing of the folder is loaded
+        // in the background and may not be there yet.
+        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(r.chemin);
+        static_cast<QDialog*>(dialogue)->accept();
+    });
+}
+
+void Ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QRadioButton* Radio(QWidget& w, const QString& texte)
+{
+    for (QRadioButton* r : w.findChildren<QRadioButton*>())
+        if (r->text() == texte)
+            return r;
+    return nullptr;
+}
+
+} // namespace
+
+class TestDialogues : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir racine;
+    QString source;
+
+    // Runs the compile command answering its two dialogs; returns the log.
+    QString Compiler(DialCompiler& d, const QString& index, const QString& conteneur, QList<Reponse>& reponses)
+    {
+        reponses = {{index, {}, {}}, {conteneur, {}, {}}};
+        Repondre(&reponses, 0);
+        d.findChild<QPushButton*>()->click();
+        return d.findChild<QPlainTextEdit*>()->toPlainText();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QVERIFY(racine.isValid());
+        InitialiserDossiers(racine.path() + "/bin");
+        source = racine.path() + "/src";
+        Ecrire(source + "/index.html", "<p>Accueil</p>");
+        Ecrire(source + "/GEN/001.html", "<v/><span class=\"vn\">1</span> Au commencement</p>");
+    }
+
+    void controlesDuCompilateur()
+    {
+        DialCompiler d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Compiler"));
+        QCOMPARE(d.windowModality(), Qt::WindowModal);
+        QCOMPARE(d.findChild<QLabel*>()->text(), QStringLiteral("Type d'archive"));
+        QCOMPARE(d.findChild<QLabel*>()->styleSheet(), QStringLiteral("color: #FF4500"));
+        QVERIFY(Radio(d, "Bible")->isChecked());
+        for (const char* t : {"Commentaire", "Dictionnaire", "Livre"})
+            QVERIFY(Radio(d, t) && !Radio(d, t)->isChecked());
+        QCOMPARE(d.findChild<QCheckBox*>()->text(), QStringLiteral("Concordance"));
+        QVERIFY(d.findChild<QCheckBox*>()->isChecked());
+        QCOMPARE(d.findChild<QPushButton*>()->text(), QStringLiteral("Compiler"));
+        QCOMPARE(d.findChild<QPlainTextEdit*>()->styleSheet(), QStringLiteral("background-color: white; color: black"));
+    }
+
+    void compilationParDefaut()
+    {
+        DialCompiler d;
+        QList<Reponse> reponses;
+        const QString conteneur = racine.path() + "/defaut.xml";
+        const QString journal = Compiler(d, source + "/index.html", conteneur, reponses);
+        QCOMPARE(reponses[0].titre, QStringLiteral("Ouvrir un fichier index.html"));
+        QCOMPARE(reponses[1].titre, QStringLiteral("Enregistrer"));
+        // A container beside the folder, named after it.
+        QCOMPARE(reponses[1].propose, source + ".xml");
+        QCOMPARE(journal, "Type d'archive : Bible\n\nNom du dossier : " + source + "\n\nNom du fichier d'enregistrement : "
+                              + conteneur + "\n\nLes fichiers suivants ont été incorporés dans l'archive :\n\n"
+                                            "1. GEN/001.html\n2. index.html");
+        QVERIFY(Contenu(conteneur).contains("<words>"));
+    }
+
+    void typeEtConcordance_data()
+    {
+        QTest::addColumn<QStringList>("clics");
+        QTest::addColumn<QString>("ligneType");
+        QTest::addColumn<bool>("index");
+        QTest::newRow("commentary never gets an index") << QStringList{"Commentaire"} << "Commentaire" << false;
+        QTest::newRow("library book") << QStringList{"Livre"} << "Livre" << false;
+        QTest::newRow("concordance off") << QStringList{"Concordance"} << "Bible" << false;
+        QTest::newRow("off and on again") << QStringList{"Concordance", "Concordance"} << "Bible" << true;
+        QTest::newRow("another type, then Bible") << QStringList{"Dictionnaire", "Bible"} << "Bible" << true;
+    }
+
+    void typeEtConcordance()
+    {
+        QFETCH(QStringList, clics);
+        QFETCH(QString, ligneType);
+        QFETCH(bool, index);
+        DialCompiler d;
+        for (const QString& c : clics) {
+            if (c == "Concordance")
+                d.findChild<QCheckBox*>()->click();
+            else
+                Radio(d, c)->click();
+        }
+        QList<Reponse> reponses;
+        const QString conteneur = racine.path() + "/" + QString::number(qHash(clics.join(','))) + ".xml";
+        const QString journal = Compiler(d, source + "/index.html", conteneur, reponses);
+        QVERIFY(journal.startsWith("Type d'archive : " + ligneType + "\n"));
+        QCOMPARE(Contenu(conteneur).contains("<words>"), index);
+    }
+
+    void ouvertureAnnulee()
+    {
+        DialCompiler d;
+        Radio(d, "Dictionnaire")->click();
+        d.findChild<QPlainTextEdit*>()->setPlainText("ancien");
+        QList<Reponse> reponses;
+        QCOMPARE(Compiler(d, QString(), QString(), reponses), QStringLiteral("Type d'archive : Dictionnaire\n"));
+    }
+
+    void enregistrementAnnule()
+    {
+        DialCompiler d;
+        QList<Reponse> reponses;
+        const QString journal = Compiler(d, source + "/index.html", QString(), reponses);
+        QVERIFY(journal.endsWith("\n\nNom du fichier d'enregistrement : \n\nPROBLÈME D'OUVERTURE DU FICHIER EN ÉCRITURE !"));
+    }
+
+    void decompilation()
+    {
+        DialCompiler c;
+        QList<Reponse> reponses;
+        const QString conteneur = racine.path() + "/a_decompiler.xml";
+        Compiler(c, source + "/index.html", conteneur, reponses);
+
+        DialDecompiler d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Décompiler"));
+        QCOMPARE(d.findChild<QPushButton*>()->text(), QStringLiteral("Décompiler"));
+        auto* journal = d.findChild<QPlainTextEdit*>();
+
+        // Cancelling either question leaves the log as it was.
+        journal->setPlainText("ancien");
+        reponses = {{QString(), {}, {}}};
+        Repondre(&reponses, 0);
+        d.findChild<QPushButton*>()->click();
+        QCOMPARE(journal->toPlainText(), QStringLiteral("ancien"));
+        reponses = {{conteneur, {}, {}}, {QString(), {}, {}}};
+        Repondre(&reponses, 0);
+        d.findChild<QPushButton*>()->click();
+        QCOMPARE(journal->toPlainText(), QStringLiteral("ancien"));
+        QCOMPARE(reponses[0].titre, QStringLiteral("Ouvrir un fichier XML"));
+        QCOMPARE(reponses[1].titre, QStringLiteral("Décompiler dans le dossier"));
+        QCOMPARE(reponses[1].propose, racine.path() + "/a_decompiler");
+
+        const QString cible = racine.path() + "/sortie";
+        reponses = {{conteneur, {}, {}}, {cible, {}, {}}};
+        Repondre(&reponses, 0);
+        d.findChild<QPushButton*>()->click();
+        QCOMPARE(journal->toPlainText(), "Nom de l'archive XML : " + conteneur + "\n\nNom du dossier d'enregistrement : "
+                                             + cible + "\n\nNombre de fichiers décompilés : 2");
+        QCOMPARE(Contenu(cible + "/GEN/001.html"), Contenu(source + "/GEN/001.html"));
+    }
+};
+
+QTEST_MAIN(TestDialogues)
+#include "tst_dialogues.moc"
