@@ -146,16 +146,6 @@ void ParcourirRepertoire(const QByteArray& repertoire, Visiteur visiter)
     }
 }
 
-void AjouterCodes(const QByteArray& codes, int premier, int dernier, std::vector<CodeVerset>& sortie)
-{
-    const char* d = codes.constData();
-    for (int i = 0; i + 4 <= codes.size(); i += 4) {
-        const CodeVerset code = Empaqueter(d + i);
-        const int livre = ValeurCode(code) / 65536;
-        if (livre >= premier && livre <= dernier)
-            sortie.push_back(code);
-    }
-}
 
 struct TableBase64 {
     signed char valeurs[256];
@@ -172,6 +162,19 @@ const TableBase64& Base64()
 {
     static const TableBase64 table;
     return table;
+}
+
+void AjouterCodes(const QByteArray& codes, int premier, int dernier, std::vector<CodeVerset>& sortie)
+{
+    const signed char* valeur = Base64().valeurs;
+    const auto* d = reinterpret_cast<const unsigned char*>(codes.constData());
+    for (int i = 0; i + 4 <= codes.size(); i += 4) {
+        // The book is the value's bits above 16: the first digit and the
+        // two high bits of the second.
+        const int livre = valeur[d[i]] * 4 + valeur[d[i + 1]] / 16;
+        if (livre >= premier && livre <= dernier)
+            sortie.push_back(Empaqueter(codes.constData() + i));
+    }
 }
 
 } // namespace
@@ -192,6 +195,17 @@ QStringList LectureMots(QIODevice& conteneur, qint64 adresse, qint64 taille)
     const QByteArray octets = LireSection(conteneur, adresse, taille);
     ParcourirEntrees(octets, [&](int debut, int fin) {
         mots.append(QString::fromUtf8(octets.constData() + debut, qMin(fin - debut, 255)));
+    });
+    return mots;
+}
+
+QList<QPair<QString, int>> LectureMotsComptes(QIODevice& conteneur, qint64 adresse, qint64 taille)
+{
+    QList<QPair<QString, int>> mots;
+    const QByteArray octets = LireSection(conteneur, adresse, taille);
+    ParcourirEntrees(octets, [&](int debut, int fin) {
+        mots.append({QString::fromUtf8(octets.constData() + debut, qMin(fin - debut, 255)),
+                     CodesApres(octets, fin).size() / 4});
     });
     return mots;
 }
@@ -330,42 +344,101 @@ IndexMots::IndexMots(QIODevice& conteneur) : m_conteneur(conteneur)
         m_taille = 0;
 }
 
-const IndexMots::Bloc* IndexMots::BlocDe(char16_t initiale)
+IndexMots::Bloc& IndexMots::BlocDe(char16_t initiale)
 {
     auto trouve = m_blocs.find(initiale);
     if (trouve != m_blocs.end())
-        return &trouve.value();
-
+        return trouve.value();
+    Bloc& bloc = m_blocs[initiale];
     // The first directory entry of that character wins.
-    qint64 a = 0, s = 0;
     ParcourirRepertoire(m_repertoire, [&](char16_t lettre, qint64 adresse, qint64 taille) {
         if (lettre != initiale)
             return true;
-        a = adresse;
-        s = taille;
+        bloc.adresse = adresse;
+        bloc.taille = taille;
         return false;
     });
-    // Filled in place: the keys point into the block's own bytes.
-    Bloc& bloc = m_blocs[initiale];
-    bloc.octets = LireSection(m_conteneur, a, s);
+    Verifier(m_conteneur, bloc.adresse, bloc.taille);
+    return bloc;
+}
+
+bool IndexMots::LireSuite(Bloc& bloc)
+{
+    const qint64 part = 64 * 1024;
+    if (bloc.Complet())
+        return false;
+    // Read in place: the block's storage is reserved once, whole.
+    if (bloc.octets.capacity() < bloc.taille)
+        bloc.octets.reserve(int(bloc.taille));
+    const int deja = bloc.octets.size();
+    const qint64 voulu = qMin(part, bloc.taille - deja);
+    qint64 lu = -1;
+    if (m_conteneur.seek(bloc.adresse + deja)) {
+        bloc.octets.resize(deja + int(voulu));
+        lu = m_conteneur.read(bloc.octets.data() + deja, voulu);
+    }
+    if (lu <= 0) {
+        bloc.octets.resize(deja);
+        bloc.taille = deja;  // a short read ends the block
+        return false;
+    }
+    bloc.octets.resize(deja + int(lu));
+    return true;
+}
+
+void IndexMots::Indexer(Bloc& bloc)
+{
+    while (LireSuite(bloc)) {
+    }
+    // The keys point into the block's bytes, which no longer change.
     const QByteArray& octets = bloc.octets;
     ParcourirEntrees(octets, [&](int debut, int fin) {
         const QByteArray mot = QByteArray::fromRawData(octets.constData() + debut, fin - debut);
         if (!bloc.entrees.contains(mot))
             bloc.entrees.insert(mot, fin);
     });
-    return &bloc;
+    bloc.indexe = true;
+}
+
+int IndexMots::ChercherEntree(Bloc& bloc, const QByteArray& mot)
+{
+    if (++bloc.recherches > 1 && !bloc.indexe)
+        Indexer(bloc);
+    if (bloc.indexe)
+        return bloc.entrees.value(mot, -1);
+    // The first "<n>" whose word (up to the next '<') is `mot`.
+    const QByteArray motif = "<n>" + mot + '<';
+    int depuis = 0;
+    for (;;) {
+        const int p = bloc.octets.indexOf(motif, depuis);
+        if (p >= 0)
+            return p + motif.size() - 1;
+        depuis = qMax(0, bloc.octets.size() - motif.size() + 1);
+        if (!LireSuite(bloc))
+            return -1;
+    }
+}
+
+QByteArray IndexMots::CodesEntree(Bloc& bloc, int finMot)
+{
+    // Enough bytes for the codes and the '<' that ends them.
+    for (;;) {
+        const int r = bloc.octets.indexOf("<r>", finMot);
+        if ((r >= 0 && bloc.octets.indexOf('<', r + 3) >= 0) || !LireSuite(bloc))
+            return CodesApres(bloc.octets, finMot);
+    }
 }
 
 void IndexMots::References(const QString& mot, int premier, int dernier, std::vector<CodeVerset>& codes)
 {
     if (mot.isEmpty() || !Valide())
         return;
-    const Bloc* bloc = BlocDe(mot.at(0).unicode());
-    const auto entree = bloc->entrees.constFind(mot.toUtf8());
-    if (entree == bloc->entrees.constEnd())
+    Bloc& bloc = BlocDe(mot.at(0).unicode());
+    if (bloc.taille <= 0)
         return;
-    AjouterCodes(CodesApres(bloc->octets, entree.value()), premier, dernier, codes);
+    const int finMot = ChercherEntree(bloc, mot.toUtf8());
+    if (finMot >= 0)
+        AjouterCodes(CodesEntree(bloc, finMot), premier, dernier, codes);
 }
 
 } // namespace find

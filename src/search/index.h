@@ -14,6 +14,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,10 @@ void AdresseMots(QIODevice& conteneur, qint64& adresse, qint64& taille);
 
 // Every word of the word list in stored order, each cut to 255 bytes.
 QStringList LectureMots(QIODevice& conteneur, qint64 adresse, qint64 taille);
+
+// Every word of the word list with the number of verses that hold it (its
+// whole codes), in stored order, each word cut to 255 bytes.
+QList<QPair<QString, int>> LectureMotsComptes(QIODevice& conteneur, qint64 adresse, qint64 taille);
 
 // Given the directory's range: the range of the block of the first
 // character of `mot`; 0 and 0 when there is none.
@@ -77,12 +83,27 @@ public:
     void References(const QString& mot, int premier, int dernier, std::vector<CodeVerset>& codes);
 
 private:
+    // A block is read from its start only as far as a lookup needs; once a
+    // second word is looked up in it, it is read whole and its words are
+    // indexed.
     struct Bloc {
-        QByteArray octets;
-        // First position after "<n>" + word for each distinct word.
+        qint64 adresse = 0;
+        qint64 taille = 0;
+        QByteArray octets;  // the bytes read so far
+        int recherches = 0;
+        // First position after "<n>" + word for each distinct word, once the
+        // block is read whole.
         QHash<QByteArray, int> entrees;
+        bool indexe = false;
+        bool Complet() const { return octets.size() >= taille; }
     };
-    const Bloc* BlocDe(char16_t initiale);
+    Bloc& BlocDe(char16_t initiale);
+    // Reads the next part of the block; false when nothing more comes.
+    bool LireSuite(Bloc& bloc);
+    void Indexer(Bloc& bloc);
+    // Position after the word of the first entry of `mot`, or -1.
+    int ChercherEntree(Bloc& bloc, const QByteArray& mot);
+    QByteArray CodesEntree(Bloc& bloc, int finMot);
 
     QIODevice& m_conteneur;
     qint64 m_adresse = 0;

@@ -19,10 +19,12 @@ bool VersetContientPhrase(const QByteArray& verset, const QStringList& mots)
     const QString texte = QString::fromUtf8(verset);
     zones::SuitePhrase suite(mots);
     bool trouvee = false;
+    QString forme;
     zones::Parcourir(
         texte, [](int, int) {},
         [&](int debut, int fin) {
-            trouvee = suite.Avancer(zones::FormeNormale(texte.midRef(debut, fin - debut)));
+            zones::FormeNormale(texte.constData() + debut, fin - debut, forme);
+            trouvee = suite.Avancer(forme);
             return !trouvee;
         });
     return trouvee;

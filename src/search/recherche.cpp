@@ -79,6 +79,18 @@ bool FormesDuVerbe(QStringList& mots)
     return true;
 }
 
+// Sorts codes made of one run per word, each in index order already: the
+// runs are merged rather than the whole sorted again.
+void Trier(std::vector<CodeVerset>& codes, const std::vector<size_t>& debuts)
+{
+    const auto debut = [&](size_t k) { return codes.begin() + std::ptrdiff_t(k < debuts.size() ? debuts[k] : codes.size()); };
+    for (size_t k = 0; k < debuts.size(); ++k)
+        if (!std::is_sorted(debut(k), debut(k + 1)))
+            std::sort(debut(k), debut(k + 1));
+    for (size_t k = 1; k < debuts.size(); ++k)
+        std::inplace_merge(codes.begin(), debut(k), debut(k + 1));
+}
+
 } // namespace
 
 void GammeLivres(int gamme, int& premier, int& dernier)
@@ -144,21 +156,25 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
     GammeLivres(gamme, premier, dernier);
     const QString chemin = data::NomFichierVersion(version);
     QFile conteneur(chemin);
-    if (chemin.isEmpty() || !conteneur.open(QIODevice::ReadOnly))
+    // Unbuffered: every read is a known range, often large.
+    if (chemin.isEmpty() || !conteneur.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     IndexMots index(conteneur);
     if (!index.Valide())
         return false;
 
     std::vector<CodeVerset> codes;
-    for (const QString& mot : liste)
+    std::vector<size_t> debuts;
+    for (const QString& mot : liste) {
+        debuts.push_back(codes.size());
         index.References(mot, premier, dernier, codes);
+    }
 
     const bool intersection = effective == TousLesMots || effective == PhraseExacteOption;
     if (liste.size() > 1) {
         // Byte order of the codes is verse order; every word holds a verse
         // once, so a verse of all n words stands n times in a row.
-        std::sort(codes.begin(), codes.end());
+        Trier(codes, debuts);
         std::vector<CodeVerset> combines;
         const int n = intersection ? liste.size() : 1;
         ParcourirSuites(codes, [&](CodeVerset code, int suite) {

@@ -50,6 +50,11 @@ const Regle Regles[] = {
 void Etat::Balise(const QString& texte, int i)
 {
     const QStringRef reste = texte.midRef(i);
+    if (reste.size() >= 2 && reste.at(1) == QLatin1Char('/') && reste.size() >= 3) {
+        const QChar c = reste.at(2);
+        if (c != QLatin1Char('h') && c != QLatin1Char('s') && c != QLatin1Char('p'))
+            return;
+    }
     for (const Regle& r : Regles) {
         if (!reste.startsWith(r.balise))
             continue;
@@ -73,9 +78,32 @@ void Etat::Balise(const QString& texte, int i)
     }
 }
 
+void FormeNormale(const QChar* mot, int longueur, QString& forme)
+{
+    forme.resize(0);
+    bool ascii = true;
+    for (int k = 0; k < longueur && ascii; ++k)
+        ascii = mot[k].unicode() < 0x80;
+    if (!ascii) {
+        forme = SupprimerLesAccents(QString(mot, longueur).toLower());
+        return;
+    }
+    // Most words: ASCII lower-cases to ASCII, whose word characters are the
+    // letters and digits.
+    for (int k = 0; k < longueur; ++k) {
+        const char16_t u = mot[k].unicode();
+        if (u >= 'A' && u <= 'Z')
+            forme.append(QChar(u + ('a' - 'A')));
+        else if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
+            forme.append(QChar(u));
+    }
+}
+
 QString FormeNormale(const QStringRef& mot)
 {
-    return SupprimerLesAccents(mot.toString().toLower());
+    QString forme;
+    FormeNormale(mot.constData(), mot.size(), forme);
+    return forme;
 }
 
 } // namespace zones

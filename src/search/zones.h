@@ -33,7 +33,9 @@ private:
     bool m_intro = false;
 };
 
-// The word lower-cased, then reduced to its word characters.
+// The word lower-cased, then reduced to its word characters, into `forme`
+// (whose storage is reused from word to word).
+void FormeNormale(const QChar* mot, int longueur, QString& forme);
 QString FormeNormale(const QStringRef& mot);
 
 // Walks `texte`: `copier(debut, fin)` for the units that are never a word
@@ -49,8 +51,12 @@ void Parcourir(const QString& texte, Copier copier, Mot mot)
     while (i < n) {
         const char16_t u = t[i].unicode();
         if (u == '&' || u == '<') {
-            if (u == '<')
-                etat.Balise(texte, i);
+            if (u == '<' && i + 1 < n) {
+                // Only tags that begin "<h", "<s", "<p" or "</" can change the zone.
+                const char16_t v = t[i + 1].unicode();
+                if (v == 'h' || v == 's' || v == 'p' || v == '/')
+                    etat.Balise(texte, i);
+            }
             // The ';' or '>' that ends it is copied next, as a separator.
             int j = texte.indexOf(QChar(u == '&' ? ';' : '>'), i);
             if (j < 0)

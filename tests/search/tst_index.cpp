@@ -257,11 +257,45 @@ private slots:
         QCOMPARE(refs.size(), 3);
 
         Appareil sansIndex(QByteArray("<bible>\n</bible>"));
+        QVERIFY(!find::IndexMots(sansIndex.tampon).Valide());
         find::IndexMots vide(sansIndex.tampon);
-        QVERIFY(!vide.Valide());
         std::vector<find::CodeVerset> codes;
         vide.References("a", 1, 74, codes);
         QVERIFY(codes.empty());
+    }
+
+    // A block far larger than one read: a first lookup reads it only as
+    // far as the word, so entries that straddle the reads are looked up
+    // afresh each time.
+    void grandBloc()
+    {
+        MotsIndex mots;
+        for (int k = 0; k < 3000; ++k) {
+            QByteArray codes;
+            for (int v = 1; v <= 1 + k % 20; ++v)
+                codes += Code(1 + k % 74, 1 + k % 50, v);
+            mots.append({"a" + QByteArray::number(100000 + k), codes});
+        }
+        const ConteneurIndex c = ConstruireConteneur(mots);
+        const int debutBloc = c.octets.indexOf("<n>a");
+        Appareil a(c.octets);
+        int essais = 0;
+        for (const auto& m : mots) {
+            const int entree = c.octets.indexOf("<n>" + m.first + "<") - debutBloc;
+            const int fin = entree + m.first.size() + m.second.size() + 16;
+            if ((entree - 8) / 65536 == (fin + 8) / 65536 && m.first != mots.last().first)
+                continue;
+            ++essais;
+            QStringList attendu;
+            find::ReferencesMot(a.tampon, QString::fromLatin1(m.first), c.adresseIndex, c.tailleIndex, 1, 74, attendu);
+            QCOMPARE(attendu.size(), m.second.size() / 4);
+            find::IndexMots index(a.tampon);
+            std::vector<find::CodeVerset> codes;
+            index.References(QString::fromLatin1(m.first), 1, 74, codes);
+            QCOMPARE(int(codes.size()), attendu.size());
+            QCOMPARE(find::Reference(codes.front()), find::Reference(find::Empaqueter(attendu.first().toLatin1())));
+        }
+        QVERIFY(essais >= 3);
     }
 };
 

@@ -1,0 +1,100 @@
+// Searches in the bundle's King James Version: one word, all of two words,
+// the 51 forms of a verb (a French -er infinitive whose forms include
+// English words) and a phrase of three words. Prints the median time of
+// each search in the process, then of the same search run through vmdev as
+// a whole process (start-up included).
+
+#include "app/globals.h"
+#include "model/catalogues.h"
+#include "search/recherche.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct Requete {
+    const char* nom;
+    const char* texte;
+    int option;
+};
+
+const Requete Requetes[] = {
+    {"one word", "light", 1},
+    {"all words (2)", "light darkness", 2},
+    {"verb (51 forms)", "lover", 4},
+    {"exact phrase (3)", "in the beginning", 5},
+};
+
+double Mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    InitialiserDossiers(QStringLiteral(BUNDLE_BIN_DIR));
+    const int version = data::NumeroVersion(QStringLiteral("KJV"));
+    if (!QFile::exists(data::NomFichierVersion(version))) {
+        out << "the King James Version sample is not in the bundle: " << data::NomFichierVersion(version) << "\n";
+        return 1;
+    }
+
+    const int tours = 50;
+    out << "search in KJV, median of " << tours << " runs in the process\n";
+    for (const Requete& r : Requetes) {
+        std::vector<double> temps;
+        int trouves = 0;
+        for (int i = 0; i <= tours; ++i) {
+            QStringList mots, refs;
+            QElapsedTimer chrono;
+            chrono.start();
+            find::Rechercher(version, QString::fromUtf8(r.texte), r.option, 1, mots, refs);
+            const double ms = chrono.nsecsElapsed() / 1e6;
+            if (i > 0)  // the first run warms the file cache
+                temps.push_back(ms);
+            trouves = refs.size();
+        }
+        out << QString("  %1 \"%2\" option %3: %4 ms, %5 hits\n")
+                   .arg(QString::fromUtf8(r.nom), -18)
+                   .arg(QString::fromUtf8(r.texte))
+                   .arg(r.option)
+                   .arg(Mediane(temps), 0, 'f', 3)
+                   .arg(trouves);
+    }
+
+    const int processus = 11;
+    out << "the same through vmdev search, whole process, median of " << processus << " runs\n";
+    for (const Requete& r : Requetes) {
+        std::vector<double> temps;
+        for (int i = 0; i < processus; ++i) {
+            QProcess vmdev;
+            QElapsedTimer chrono;
+            chrono.start();
+            vmdev.start(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"),
+                        QStringList{"search", "KJV", QString::number(r.option), "1"}
+                            + QString::fromUtf8(r.texte).split(' '));
+            if (!vmdev.waitForFinished() || vmdev.exitCode() != 0) {
+                out << "  vmdev search failed: " << vmdev.readAllStandardError() << "\n";
+                return 1;
+            }
+            temps.push_back(chrono.nsecsElapsed() / 1e6);
+        }
+        out << QString("  %1 \"%2\": %3 ms\n")
+                   .arg(QString::fromUtf8(r.nom), -18)
+                   .arg(QString::fromUtf8(r.texte))
+                   .arg(Mediane(temps), 0, 'f', 1);
+    }
+    return 0;
+}

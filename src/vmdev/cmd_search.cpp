@@ -1,0 +1,90 @@
+// The search engine from the command line: a search as the search dialog
+// runs it, and the words of a version's index.
+
+#include "vmdev/vmdev.h"
+
+#include "app/messages.h"
+#include "model/catalogues.h"
+#include "search/index.h"
+#include "search/recherche.h"
+
+#include <QFile>
+
+namespace {
+
+// The version of an abbreviation, or 0 (with the reason on stderr) when it
+// names none or its container is not installed.
+int VersionInstallee(const QString& abreviation)
+{
+    const int version = data::NumeroVersion(abreviation);
+    if (data::AbbreviationVersion(version) != abreviation) {
+        vmdev::err() << "unknown version: " << abreviation << "\n";
+        return 0;
+    }
+    if (!QFile::exists(data::NomFichierVersion(version))) {
+        vmdev::err() << "no container: " << data::NomFichierVersion(version) << "\n";
+        return 0;
+    }
+    return version;
+}
+
+int commandeSearch(const QStringList& arguments)
+{
+    if (arguments.size() < 4)
+        return vmdev::usage("search");
+    bool optionLue = false, gammeLue = false;
+    const int option = arguments.at(1).toInt(&optionLue);
+    const int gamme = arguments.at(2).toInt(&gammeLue);
+    if (!optionLue || !gammeLue || option < 1 || option > 5)
+        return vmdev::usage("search");
+    const int version = VersionInstallee(arguments.at(0));
+    if (version == 0)
+        return 1;
+
+    // The search dialog lower-cases the typed text before it searches.
+    const QString texte = arguments.mid(3).join(QLatin1Char(' ')).toLower();
+    outils::EffacerDernierMessage();
+    QStringList mots, refs;
+    find::Rechercher(version, texte, option, gamme, mots, refs);
+    if (!outils::DernierMessage().isEmpty())
+        return 1;
+    QTextStream& out = vmdev::out();
+    for (const QString& reference : qAsConst(refs))
+        out << reference << '\n';
+    out << refs.size() << " hits\n";
+    return 0;
+}
+
+int commandeConcordance(const QStringList& arguments)
+{
+    if (arguments.size() != 1)
+        return vmdev::usage("concordance");
+    const int version = VersionInstallee(arguments.at(0));
+    if (version == 0)
+        return 1;
+    QFile conteneur(data::NomFichierVersion(version));
+    if (!conteneur.open(QIODevice::ReadOnly)) {
+        vmdev::err() << "cannot open: " << conteneur.fileName() << "\n";
+        return 1;
+    }
+    qint64 adresse = 0, taille = 0;
+    find::AdresseMots(conteneur, adresse, taille);
+    if (taille == 0) {
+        vmdev::err() << "no word index: " << conteneur.fileName() << "\n";
+        return 1;
+    }
+    QTextStream& out = vmdev::out();
+    for (const auto& mot : find::LectureMotsComptes(conteneur, adresse, taille))
+        out << mot.first << '\t' << mot.second << '\n';
+    return 0;
+}
+
+const VmdevCommande search("search",
+                           "vmdev search ABBR OPTION RANGE WORDS...  (OPTION 1 any word, 2 all words, 3 French "
+                           "plural, 4 French verb, 5 exact phrase; RANGE 1-14, other: all books; the text is "
+                           "lower-cased as the search dialog does)",
+                           &commandeSearch);
+const VmdevCommande concordance("concordance", "vmdev concordance ABBR  (each word of the index and its verse count)",
+                                &commandeConcordance);
+
+} // namespace

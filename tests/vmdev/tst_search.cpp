@@ -1,0 +1,141 @@
+// vmdev search and concordance, run from a copy of the driver beside a
+// resources folder of its own holding a Bible compiled from a fixture.
+
+#include "model/catalogues.h"
+#include "modules/compilateur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Sortie {
+    int code;
+    QStringList lignes;
+    QString erreur;
+};
+
+} // namespace
+
+class TestVmdevSearch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void recherche_data();
+    void recherche();
+    void refus_data();
+    void refus();
+    void concordance();
+
+private:
+    QTemporaryDir racine;
+    Sortie lancer(const QStringList& arguments);
+};
+
+void TestVmdevSearch::initTestCase()
+{
+    QVERIFY(racine.isValid());
+    QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+    QVERIFY(QDir().mkpath(racine.path() + "/Resources/bibles"));
+    QVERIFY(QFile::copy(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), racine.path() + "/bin/vmdev"));
+    const QString source = QStringLiteral(FIXTURES_DIR "/search/bible");
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(source, fichiers);
+    QCOMPARE(outils::Compilation(1, true, racine.path() + "/Resources/bibles/CRA.xml", source, fichiers),
+             int(outils::CompilationReussie));
+    // A Bible without word index.
+    QCOMPARE(outils::Compilation(1, false, racine.path() + "/Resources/bibles/JER.xml", source, fichiers),
+             int(outils::CompilationReussie));
+}
+
+Sortie TestVmdevSearch::lancer(const QStringList& arguments)
+{
+    QProcess vmdev;
+    vmdev.start(racine.path() + "/bin/vmdev", arguments);
+    if (!vmdev.waitForStarted() || !vmdev.waitForFinished())
+        return {-1, {}, {}};
+    QString texte = QString::fromUtf8(vmdev.readAllStandardOutput());
+    if (texte.endsWith('\n'))
+        texte.chop(1);
+    return {vmdev.exitCode(), texte.isEmpty() ? QStringList() : texte.split('\n'),
+            QString::fromUtf8(vmdev.readAllStandardError())};
+}
+
+void TestVmdevSearch::recherche_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lignes");
+
+    QTest::newRow("un mot, en capitales") << QStringList{"CRA", "1", "1", QString::fromUtf8("LUMIÈRE")}
+                                          << QStringList{"GEN1.3", "GEN1.4", "GEN1.5", "MAT5.5", "MAT5.7", "JHN3.3",
+                                                         "REV22.2", "7 hits"};
+    QTest::newRow("tous les mots") << QStringList{"CRA", "2", "1", "buisson", "feu"}
+                                   << QStringList{"EXO3.2", "1 hits"};
+    QTest::newRow("phrase") << QStringList{"CRA", "5", "8", "la", QString::fromUtf8("lumière")}
+                            << QStringList{"MAT5.5", "JHN3.3", "2 hits"};
+    QTest::newRow("pluriel") << QStringList{"CRA", "3", "14", "cheval"} << QStringList{"REV19.1", "REV19.2", "2 hits"};
+    QTest::newRow("verbe") << QStringList{"CRA", "4", "1", "pleuvoir"} << QStringList{"GEN2.5", "1 hits"};
+    QTest::newRow("préfixe") << QStringList{"CRA", "1", "3", "ténè*"} << QStringList{"GEN1.2", "GEN1.4", "GEN1.5",
+                                                                                    "3 hits"};
+    QTest::newRow("rien") << QStringList{"CRA", "1", "1", "zzz"} << QStringList{"0 hits"};
+    QTest::newRow("sans index") << QStringList{"JER", "1", "1", "dieu"} << QStringList{"0 hits"};
+}
+
+void TestVmdevSearch::recherche()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lignes);
+    const Sortie s = lancer(QStringList{"search"} + arguments);
+    QCOMPARE(s.code, 0);
+    QCOMPARE(s.lignes, lignes);
+}
+
+void TestVmdevSearch::refus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("erreur");
+
+    QTest::newRow("étoile seule") << QStringList{"search", "CRA", "1", "1", "*"} << 1
+                                  << QString::fromUtf8("Recherche de tous les mots du texte interdite !");
+    QTest::newRow("version inconnue") << QStringList{"search", "XXX", "1", "1", "dieu"} << 1 << "unknown version";
+    QTest::newRow("version absente") << QStringList{"search", "KJV", "1", "1", "dieu"} << 1 << "no container";
+    QTest::newRow("option hors limites") << QStringList{"search", "CRA", "6", "1", "dieu"} << 2 << "usage";
+    QTest::newRow("option illisible") << QStringList{"search", "CRA", "x", "1", "dieu"} << 2 << "usage";
+    QTest::newRow("sans mot") << QStringList{"search", "CRA", "1", "1"} << 2 << "usage";
+    QTest::newRow("concordance sans index") << QStringList{"concordance", "JER"} << 1 << "no word index";
+    QTest::newRow("concordance sans version") << QStringList{"concordance"} << 2 << "usage";
+}
+
+void TestVmdevSearch::refus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, erreur);
+    const Sortie s = lancer(arguments);
+    QCOMPARE(s.code, code);
+    QVERIFY2(s.erreur.contains(erreur), qPrintable(s.erreur));
+    QVERIFY(s.lignes.isEmpty());
+}
+
+void TestVmdevSearch::concordance()
+{
+    const Sortie s = lancer({"concordance", "CRA"});
+    QCOMPARE(s.code, 0);
+    QVERIFY(s.lignes.contains(QString::fromUtf8("lumière\t7")));
+    QVERIFY(s.lignes.contains("buisson\t2"));
+    QVERIFY(s.lignes.contains("crees\t1"));
+    // Index order: every word once.
+    QStringList mots;
+    for (const QString& l : s.lignes)
+        mots << l.section('\t', 0, 0);
+    QCOMPARE(mots.removeDuplicates(), 0);
+    QVERIFY(!mots.contains(QString::fromUtf8("création")));
+}
+
+QTEST_GUILESS_MAIN(TestVmdevSearch)
+#include "tst_search.moc"
