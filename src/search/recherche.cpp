@@ -203,10 +203,10 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
     return !refs.isEmpty();
 }
 
-void StatistiquesHistogramme(const QStringList& references, int& total, ComptesLivres& compte)
+void StatistiquesHistogramme(const QStringList& references, int& total, QVector<int>& compte)
 {
     total = references.size();
-    compte.fill(0);
+    compte.fill(0, data::NombreLivres);
     for (const QString& reference : references) {
         const int livre = data::NumeroLivre(reference.left(3));
         if (livre >= 1 && livre <= data::NombreLivres)

@@ -18,7 +18,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
+#include <QVector>
 
 namespace find {
 
@@ -62,8 +62,8 @@ bool Concordance(int version, const QString& page);
 // The page itself, given the words.
 QByteArray PageConcordance(int version, const QStringList& mots);
 
-// Hits per book: `compte[b - 1]` for book b, and the total.
-using ComptesLivres = std::array<int, 74>;
-void StatistiquesHistogramme(const QStringList& references, int& total, ComptesLivres& compte);
+// Hits per book: `compte` becomes 74 counts, `compte[b - 1]` for book b
+// (the form the histogram page takes), and the total.
+void StatistiquesHistogramme(const QStringList& references, int& total, QVector<int>& compte);
 
 } // namespace find

@@ -440,15 +440,16 @@ void TestRecherche::gammeLivres()
 void TestRecherche::histogramme()
 {
     int total = -1;
-    find::ComptesLivres compte;
-    compte.fill(7);
+    QVector<int> compte(3, 7);
     find::StatistiquesHistogramme({"GEN1.1", "GEN1.2", "REV22.21"}, total, compte);
     QCOMPARE(total, 3);
+    QCOMPARE(compte.size(), 74);
     QCOMPARE(compte[0], 2);
     QCOMPARE(compte[73], 1);
     QCOMPARE(std::accumulate(compte.begin(), compte.end(), 0), 3);
     find::StatistiquesHistogramme({}, total, compte);
     QCOMPARE(total, 0);
+    QCOMPARE(compte.size(), 74);
     QVERIFY(std::all_of(compte.begin(), compte.end(), [](int n) { return n == 0; }));
     // A reference that names no book counts in the total only.
     find::StatistiquesHistogramme({"XYZ1.1", "1JN4.2"}, total, compte);
