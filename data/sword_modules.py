@@ -178,9 +178,15 @@ class Converter:
         out = []
         stack = []          # closing html of the open elements, by element
         capture = []        # nested captures: [kind, html parts, extra]
+        # Some texts put a note between two words without a blank; one is
+        # added, so that the words stay apart when notes are hidden.
+        after_note = False
         for token in TOKEN.findall(fragment):
             if token[0] != "<":
                 text = SPACES.sub(" ", token)
+                if after_note and not capture and text[:1].isalnum():
+                    text = " " + text
+                after_note = False
                 if capture:
                     capture[-1][1].append(text)
                 else:
@@ -212,6 +218,7 @@ class Converter:
                         if inner:
                             emit('<span class="nn">%s</span><span class="note">%s</span>'
                                  % (self.note_mark(), inner))
+                            after_note = not capture
                     elif kind == "title":
                         if inner:
                             block(("h", extra, inner))
@@ -222,14 +229,19 @@ class Converter:
                     else:
                         emit(typed_references(self.version, inner))
                     continue
-                while stack and stack[-1][0] != name:
-                    stack.pop()
-                if stack:
+                # A closing tag closes whatever was left open inside it;
+                # one that matches nothing open is dropped.
+                if any(element == name for element, _ in stack):
+                    while stack[-1][0] != name:
+                        emit(stack.pop()[1])
                     emit(stack.pop()[1])
                 continue
 
             if name == "w":
                 number = strong_number(attrs.get("lemma", "")) if "strong:" in attrs.get("lemma", "") else None
+                if after_note and not empty:
+                    emit(" ")
+                after_note = False
                 if not empty:
                     if number:
                         emit('<a class="glossaire" href="h.php?c=STR&f=%s">' % number)
@@ -412,7 +424,8 @@ def verses_by_chapter(entries):
 
 
 def only_titles(events):
-    return [e for e in events if e[0] == "h"]
+    """The book's main title (the last one: front matter comes first)."""
+    return [e for e in events if e[0] == "h" and e[1] == 2][-1:]
 
 
 def bible_chapter(converter, verses, chapter):
@@ -527,7 +540,7 @@ def build_commentary(mod2imp, module, abbreviation, out, version="KJV"):
     write(os.path.join(out, "index.html"), build_front_page(abbreviation))
 
 
-LEXICON = {"pron": ("<i>(", ")</i>"), "foreign": ("<i>", "</i>"), "hi": None}
+LEXICON = {"pron": ("<i>(", ")</i>"), "foreign": ("<i>", "</i>")}
 HI = {"italic": ("<i>", "</i>"), "bold": ("<b>", "</b>"), "super": ("<sup>", "</sup>")}
 
 

@@ -11,6 +11,18 @@
 
 namespace {
 
+// The log goes to stdout whole; its problem lines are the message of a
+// refused input and go to stderr as well.
+void ImprimerJournal(const QString& journal, bool reussi)
+{
+    vmdev::out() << journal << "\n";
+    if (reussi)
+        return;
+    for (const QString& ligne : journal.split(QLatin1Char('\n')))
+        if (ligne.startsWith(QStringLiteral("PROBLÈME")) || ligne.startsWith(QStringLiteral("ENTRÉE REFUSÉE")))
+            vmdev::err() << ligne << "\n";
+}
+
 int commandeCompile(const QStringList& arguments)
 {
     QStringList args = arguments;
@@ -27,7 +39,8 @@ int commandeCompile(const QStringList& arguments)
         return 1;
     }
     int resultat = 0;
-    vmdev::out() << outils::JournalCompilation(type, index, dossier, args[1], &resultat) << "\n";
+    const QString journal = outils::JournalCompilation(type, index, dossier, args[1], &resultat);
+    ImprimerJournal(journal, resultat == outils::CompilationReussie);
     return resultat == outils::CompilationReussie ? 0 : 1;
 }
 
@@ -36,7 +49,7 @@ int commandeUnpack(const QStringList& arguments)
     if (arguments.size() != 2)
         return vmdev::usage("unpack");
     bool reussi = false;
-    vmdev::out() << outils::JournalDecompilation(arguments[0], QDir::cleanPath(arguments[1]), &reussi) << "\n";
+    ImprimerJournal(outils::JournalDecompilation(arguments[0], QDir::cleanPath(arguments[1]), &reussi), reussi);
     return reussi ? 0 : 1;
 }
 

@@ -1,0 +1,85 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Sortie {
+    int code;
+    QByteArray sortie;
+    QString erreur;
+};
+
+Sortie Lancer(const QStringList& arguments)
+{
+    QProcess vmdev;
+    vmdev.start(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), arguments);
+    if (!vmdev.waitForStarted() || !vmdev.waitForFinished())
+        return {-1, {}, {}};
+    return {vmdev.exitCode(), vmdev.readAllStandardOutput(), QString::fromUtf8(vmdev.readAllStandardError()).trimmed()};
+}
+
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString fixtures = QStringLiteral(FIXTURES_DIR "/modules");
+
+} // namespace
+
+class TestVmdevModules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void compilerLireDecompiler()
+    {
+        QTemporaryDir d;
+        const QString conteneur = d.path() + "/b.xml";
+        // A trailing separator on the folder changes no entry name.
+        const Sortie c = Lancer({"compile", fixtures + "/exemples/bible/", conteneur, "1", "--index"});
+        QCOMPARE(c.code, 0);
+        QVERIFY(c.sortie.startsWith("Type d'archive : Bible\n"));
+        QVERIFY(c.sortie.contains("\n1. GEN/001.html"));
+        QCOMPARE(Contenu(conteneur), Contenu(fixtures + "/exemple_bible.xml"));
+
+        const Sortie r = Lancer({"read", conteneur, "GEN/001.html"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.sortie, Contenu(fixtures + "/exemples/bible/GEN/001.html"));
+
+        const Sortie u = Lancer({"unpack", conteneur, d.path() + "/o"});
+        QCOMPARE(u.code, 0);
+        QVERIFY(u.sortie.endsWith("Nombre de fichiers décompilés : 1\n"));
+        QCOMPARE(Contenu(d.path() + "/o/GEN/001.html"), r.sortie);
+    }
+
+    void refus_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::newRow("compile without type") << QStringList{"compile", "a", "b.xml"} << 2;
+        QTest::newRow("compile type 5") << QStringList{"compile", fixtures + "/bible", "/tmp/x.xml", "5"} << 2;
+        QTest::newRow("compile missing folder") << QStringList{"compile", "/nonexistent/src", "/tmp/x.xml", "1"} << 1;
+        QTest::newRow("compile unwritable") << QStringList{"compile", fixtures + "/bible", "/nonexistent/x.xml", "1"} << 1;
+        QTest::newRow("read absent entry") << QStringList{"read", fixtures + "/exemple_bible.xml", "GEN/002.html"} << 1;
+        QTest::newRow("read absent container") << QStringList{"read", "/nonexistent.xml", "index.html"} << 1;
+        QTest::newRow("read without entry") << QStringList{"read", fixtures + "/exemple_bible.xml"} << 2;
+        QTest::newRow("unpack absent container") << QStringList{"unpack", "/nonexistent.xml", "/tmp/o"} << 1;
+        QTest::newRow("unpack without folder") << QStringList{"unpack", "/nonexistent.xml"} << 2;
+    }
+
+    void refus()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        const Sortie s = Lancer(arguments);
+        QCOMPARE(s.code, code);
+        QVERIFY(!s.erreur.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVmdevModules)
+#include "tst_modules.moc"
