@@ -1,0 +1,115 @@
+// Composing the pages of Psalm 119 of the King James Version (176 verses,
+// Strong links): beside one commentary with personal notes and marks on
+// (goal under 5 ms), and in four versions (goal under 10 ms). Prints the
+// median of many runs of each, in milliseconds.
+//
+// The sample modules come from the bundle; the notes and marks live in a
+// temporary user folder so that the bundle's own stays untouched.
+
+#include "app/globals.h"
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "pages/commentaires.h"
+#include "pages/versions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const int Psaumes = 19;
+const int Chapitre = 119;
+
+bool Ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+double Mediane(const std::function<bool()>& composer, int essais)
+{
+    std::vector<double> temps;
+    for (int k = 0; k < essais; ++k) {
+        QElapsedTimer chrono;
+        chrono.start();
+        if (!composer())
+            return -1;
+        temps.push_back(double(chrono.nsecsElapsed()) / 1e6);
+    }
+    std::sort(temps.begin(), temps.end());
+    return temps[temps.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    const QString bundle = QStringLiteral(BUNDLE_RES_DIR);
+
+    // A resources folder of our own whose module folders are the bundle's.
+    QTemporaryDir racine;
+    QDir().mkpath(racine.path() + "/bin");
+    QDir().mkpath(racine.path() + "/Resources");
+    for (const char* dossier : {"bibles", "commentaires"})
+        QFile::link(bundle + "/" + dossier, racine.path() + "/Resources/" + dossier);
+    InitialiserDossiers(racine.path() + "/bin");
+
+    const int kjv = data::NumeroVersion("KJV"), web = data::NumeroVersion("WEB"), rva = data::NumeroVersion("RVA");
+    const int sco = data::NumeroCommentaire("SCO");
+    if (!data::VersionDisponible(kjv) || !data::CommentaireDisponible(sco)) {
+        out << "the sample modules KJV and SCO are not in " << bundle << "\n";
+        return 1;
+    }
+
+    // A note on every fourth verse, a mark on every third.
+    QByteArray notes, marques;
+    for (int v = 1; v <= data::NombreVersets(Psaumes, Chapitre); ++v) {
+        if (v % 4 == 1)
+            notes += "<c v=\"" + QByteArray::number(v) + "\"/><p>Note du verset " + QByteArray::number(v) + "</p>\n";
+        if (v % 3 == 1)
+            marques += "<c v=\"" + QByteArray::number(v) + "\"/>" + QByteArray::number(v % 7 + 1) + "\n";
+    }
+    const QString fichier = data::NomFichierChapitre(Psaumes, Chapitre);
+    if (!Ecrire(vm3Dir + "/notes/" + fichier, notes) || !Ecrire(vm3Dir + "/marques/" + fichier, marques)) {
+        out << "cannot write the notes and marks\n";
+        return 1;
+    }
+
+    const int essais = 200;
+    const double commentaire = Mediane(
+        [&] {
+            return data::Afficher1Commentaire("chapitre", kjv, sco, Psaumes, Chapitre, "111111111", false, "bench.html");
+        },
+        essais);
+    const double notesPerso = Mediane(
+        [&] { return data::Afficher1Commentaire("chapitre", kjv, 0, Psaumes, Chapitre, "111111111", false, "bench.html"); },
+        essais);
+    const double quatre = Mediane(
+        [&] {
+            return data::Afficher4Versions(kjv, web, rva, kjv, Psaumes, Chapitre, "111111111", false, "bench.html");
+        },
+        essais);
+    const QByteArray page = [&] {
+        QFile f(resDir + "/bench.html");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    out << "Psalm 119 (KJV) beside the SCO commentary, notes and marks on: " << QString::number(commentaire, 'f', 2)
+        << " ms (goal < 5 ms)\n";
+    out << "Psalm 119 (KJV) beside the personal notes: " << QString::number(notesPerso, 'f', 2) << " ms\n";
+    out << "Psalm 119 in four versions (KJV, WEB, RVA, KJV): " << QString::number(quatre, 'f', 2)
+        << " ms (goal < 10 ms), " << page.size() << " bytes\n";
+    return commentaire < 0 || quatre < 0 ? 1 : 0;
+}

@@ -1,0 +1,346 @@
+// vmdev page KIND ARGS... OUT.html: composes a page as a window would and
+// copies it to OUT.html (the page links its style sheet by name, as in the
+// resources folder). vmdev copy KIND ARGS...: prints the plain-text copy
+// the clipboard would receive.
+//
+// Options, anywhere: -f FILTER (display options, default 111111111) and
+// -i (interlinear layout). Modules go by abbreviation; a commentary may be
+// "notes" for the personal notes; a book by number or designation.
+
+#include "vmdev/vmdev.h"
+
+#include "app/globals.h"
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "modules/conteneur.h"
+#include "modules/lecteurs.h"
+#include "pages/commentaires.h"
+#include "pages/copie.h"
+#include "pages/listemodules.h"
+#include "pages/pagesentrees.h"
+#include "pages/pagesreferences.h"
+#include "pages/pagessimples.h"
+#include "pages/sommaire.h"
+#include "pages/speciales.h"
+#include "pages/versions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+// A refused argument: the message goes to stderr, the exit code is 1.
+struct Refus : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A malformed command line: usage, exit code 2.
+struct Usage {};
+
+struct Arguments {
+    QStringList mots;
+    QByteArray filtre = "111111111";
+    bool interlineaire = false;
+    bool sansVersion = false;
+    int suivant = 0;
+
+    explicit Arguments(const QStringList& arguments)
+    {
+        for (int i = 0; i < arguments.size(); ++i) {
+            const QString& a = arguments.at(i);
+            if (a == QLatin1String("-i")) {
+                interlineaire = true;
+            } else if (a == QLatin1String("-n")) {
+                sansVersion = true;
+            } else if (a == QLatin1String("-f")) {
+                if (++i >= arguments.size()
+                    || !QRegularExpression(QStringLiteral("\\A[01]{9}\\z")).match(arguments.at(i)).hasMatch())
+                    throw Usage();
+                filtre = arguments.at(i).toLatin1();
+            } else {
+                mots << a;
+            }
+        }
+    }
+    void attendre(int n) const
+    {
+        if (mots.size() != n)
+            throw Usage();
+    }
+    QString texte() { return mots.value(suivant++); }
+    QByteArray octets() { return texte().toUtf8(); }
+    int nombre()
+    {
+        bool ok = false;
+        const int n = texte().toInt(&ok);
+        if (!ok)
+            throw Usage();
+        return n;
+    }
+    int version()
+    {
+        const QString a = texte();
+        const int n = data::NumeroVersion(a);
+        if (data::AbbreviationVersion(n) != a)
+            throw Refus("unknown version: " + a.toStdString());
+        return n;
+    }
+    // A commentary abbreviation, or "notes" for the personal notes (0).
+    int commentaire(bool notes)
+    {
+        const QString a = texte();
+        if (notes && a == QLatin1String("notes"))
+            return 0;
+        const int n = data::NumeroCommentaire(a);
+        if (n == 0)
+            throw Refus("unknown commentary: " + a.toStdString());
+        return n;
+    }
+    int dictionnaire()
+    {
+        const QString a = texte();
+        const int n = data::NumeroDictionnaire(a);
+        if (n == 0)
+            throw Refus("unknown dictionary: " + a.toStdString());
+        return n;
+    }
+    int livre()
+    {
+        const QString a = texte();
+        bool ok = false;
+        int n = a.toInt(&ok);
+        if (!ok)
+            n = data::NumeroLivre(a.toUpper());
+        if (n < 1 || n > data::NombreLivres)
+            throw Refus("unknown book: " + a.toStdString());
+        return n;
+    }
+};
+
+// Composes into a page file of resDir, then moves it to the path asked.
+int Composer(const QString& sortie, const std::function<bool(const QString&)>& composer)
+{
+    const QString nom = QStringLiteral("vmdev-%1.html").arg(QCoreApplication::applicationPid());
+    const QString chemin = resDir + "/" + nom;
+    const bool ecrit = composer(nom);
+    QByteArray page;
+    const bool lu = ecrit && outils::LireFichier(chemin, page);
+    QFile::remove(chemin);
+    if (!lu) {
+        vmdev::err() << "no page written\n";
+        return 1;
+    }
+    QFile f(sortie);
+    if (!f.open(QIODevice::WriteOnly) || f.write(page) != page.size()) {
+        vmdev::err() << "cannot write " << sortie << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Page(Arguments& a)
+{
+    const QString genre = a.texte();
+    const QString sortie = a.mots.value(a.mots.size() - 1);
+    std::function<bool(const QString&)> f;
+    if (genre == "chapter") {
+        a.attendre(5);
+        const int v = a.version(), l = a.livre(), c = a.nombre();
+        f = [=](const QString& p) { return data::AfficherChapitre(v, l, c, a.filtre, p); };
+    } else if (genre == "book") {
+        a.attendre(4);
+        const int v = a.version(), l = a.livre();
+        f = [=](const QString& p) { return data::AfficherLivre(v, l, a.filtre, p); };
+    } else if (genre == "verse") {
+        a.attendre(6);
+        const int v = a.version(), l = a.livre(), c = a.nombre(), vv = a.nombre();
+        f = [=](const QString& p) { return data::AfficherVerset(v, l, c, vv, a.filtre, p); };
+    } else if (genre == "hit") {
+        a.attendre(8);
+        const int v = a.version(), l = a.livre(), c = a.nombre(), vv = a.nombre(), o = a.nombre();
+        const QStringList mots = a.texte().split(',');
+        f = [=](const QString& p) { return data::AfficherVerset(v, l, c, vv, o, a.filtre, mots, p); };
+    } else if (genre == "versions") {
+        a.attendre(5);
+        const QStringList abreviations = a.texte().split(',');
+        if (abreviations.size() < 2 || abreviations.size() > 4)
+            throw Usage();
+        QVector<int> v;
+        for (const QString& ab : abreviations) {
+            Arguments un({ab});
+            v << un.version();
+        }
+        const int l = a.livre(), c = a.nombre();
+        f = [=](const QString& p) {
+            if (v.size() == 2)
+                return data::Afficher2Versions(v[0], v[1], l, c, a.filtre, a.interlineaire, p);
+            if (v.size() == 3)
+                return data::Afficher3Versions(v[0], v[1], v[2], l, c, a.filtre, a.interlineaire, p);
+            return data::Afficher4Versions(v[0], v[1], v[2], v[3], l, c, a.filtre, a.interlineaire, p);
+        };
+    } else if (genre == "commentary") {
+        a.attendre(6);
+        const int v = a.version(), m = a.commentaire(true), l = a.livre(), c = a.nombre();
+        f = [=](const QString& p) {
+            return data::Afficher1Commentaire("1 commentaire", v, m, l, c, a.filtre, a.interlineaire, p);
+        };
+    } else if (genre == "commentaries") {
+        a.attendre(7);
+        const int v = a.version(), m1 = a.commentaire(false), m2 = a.commentaire(false), l = a.livre(),
+                  c = a.nombre();
+        f = [=](const QString& p) { return data::Afficher2Commentaires(v, m1, m2, l, c, a.filtre, a.interlineaire, p); };
+    } else if (genre == "passage") {
+        a.attendre(8);
+        const int v = a.version(), l = a.livre(), c1 = a.nombre(), v1 = a.nombre(), c2 = a.nombre(),
+                  v2 = a.nombre();
+        f = [=](const QString& p) { return data::AfficherPassage(v, l, c1, v1, c2, v2, a.filtre, p); };
+    } else if (genre == "reference") {
+        a.attendre(4);
+        const int v = a.version();
+        const QByteArray r = a.octets().toUpper().replace(" ", "");
+        f = [=](const QString& p) { return data::AfficherReference(v, r, a.filtre, 1, p); };
+    } else if (genre == "reference-commentary") {
+        a.attendre(5);
+        const int v = a.version(), m = a.commentaire(true);
+        const QByteArray r = a.octets().toUpper().replace(" ", "");
+        f = [=](const QString& p) { return data::AfficherReferenceCommentaire(v, m, r, a.filtre, false, 1, p); };
+    } else if (genre == "dictionary") {
+        a.attendre(5);
+        const int d = a.dictionnaire();
+        const QByteArray sous = a.octets(), entree = a.octets();
+        f = [=](const QString& p) { return data::AfficherDictionnaire(d, sous, entree, p); };
+    } else if (genre == "commentary-entry") {
+        a.attendre(4);
+        const int m = a.commentaire(false);
+        const QByteArray r = a.octets();
+        f = [=](const QString& p) { return data::AfficherCommentaire(m, r, p); };
+    } else if (genre == "glossary") {
+        a.attendre(4);
+        const int v = a.version();
+        const QByteArray entree = a.octets();
+        f = [=](const QString& p) { return data::AfficherGlossaire(v, entree, p); };
+    } else if (genre == "modules") {
+        a.attendre(2);
+        f = [](const QString& p) { return data::AfficherListeModules(p); };
+    } else if (genre == "titles") {
+        a.attendre(3);
+        const int v = a.version();
+        f = [=](const QString& p) {
+            // The summary page is named after its window number.
+            const bool ecrit = data::AfficherSommaireTitre(v, 0);
+            return ecrit && QFile::rename(resDir + "/0.html", resDir + "/" + p);
+        };
+    } else {
+        throw Usage();
+    }
+    return Composer(sortie, f);
+}
+
+int commandePage(const QStringList& arguments)
+{
+    try {
+        Arguments a(arguments);
+        if (a.mots.size() < 2)
+            return vmdev::usage("page");
+        return Page(a);
+    } catch (const Usage&) {
+        return vmdev::usage("page");
+    } catch (const Refus& r) {
+        vmdev::err() << r.what() << "\n";
+        return 1;
+    }
+}
+
+QByteArray Copie(Arguments& a)
+{
+    const QString genre = a.texte();
+    if (genre == "chapter") {
+        a.attendre(4);
+        const int v = a.version(), l = a.livre(), c = a.nombre();
+        const QByteArray t = data::LireChapitre(data::NomFichierVersion(v), l, c);
+        return t.isEmpty() ? QByteArray() : data::FiltrerTexte(data::EnteteChapitre(v, l, c), t);
+    }
+    if (genre == "book") {
+        a.attendre(3);
+        const int v = a.version(), l = a.livre();
+        const QByteArray t = data::LireLivreSansMarqueurs(data::NomFichierVersion(v), l);
+        return t.isEmpty() ? QByteArray() : data::FiltrerTexte(data::EnteteLivre(v, l), t);
+    }
+    if (genre == "verse") {
+        a.attendre(5);
+        const int v = a.version(), l = a.livre(), c = a.nombre(), vv = a.nombre();
+        const QByteArray t = data::LireVersetSansMarqueurs(data::NomFichierVersion(v), l, c, vv);
+        return t.isEmpty() ? QByteArray() : data::FiltrerTexte(data::EnteteVerset(v, l, c, vv), t);
+    }
+    if (genre == "passage") {
+        a.attendre(7);
+        const int v = a.version(), l = a.livre(), c1 = a.nombre(), v1 = a.nombre(), c2 = a.nombre(), v2 = a.nombre();
+        const QByteArray t = data::LireReferenceSansMarqueurs(v, l, c1, v1, c2, v2);
+        return t.isEmpty() ? QByteArray() : data::FiltrerTexte(data::EntetePassage(v, l, c1, v1, c2, v2), t);
+    }
+    if (genre == "reference") {
+        a.attendre(3);
+        const int v = a.version();
+        const QByteArray r = a.octets().toUpper().replace(" ", "");
+        const QByteArray t = data::LireReferenceSansMarqueurs(v, r, !a.sansVersion);
+        if (t.isNull())
+            throw Refus("unknown book: " + r.toStdString());
+        return t;
+    }
+    if (genre == "dictionary") {
+        a.attendre(4);
+        const int d = a.dictionnaire();
+        const QByteArray sous = a.octets(), entree = a.octets();
+        return data::TexteDictionnaire(d, sous, entree);
+    }
+    if (genre == "commentary") {
+        a.attendre(3);
+        const int m = a.commentaire(false);
+        return data::TexteCommentaire(m, a.octets());
+    }
+    throw Usage();
+}
+
+int commandeCopie(const QStringList& arguments)
+{
+    try {
+        Arguments a(arguments);
+        const QByteArray copie = Copie(a);
+        if (copie.isEmpty()) {
+            // The window copies nothing and says nothing.
+            vmdev::err() << "nothing to copy\n";
+            return 1;
+        }
+        vmdev::out().flush();
+        std::fwrite(copie.constData(), 1, size_t(copie.size()), stdout);
+        std::fputc('\n', stdout);
+        return 0;
+    } catch (const Usage&) {
+        return vmdev::usage("copy");
+    } catch (const Refus& r) {
+        vmdev::err() << r.what() << "\n";
+        return 1;
+    }
+}
+
+const VmdevCommande page("page",
+                         "vmdev page [-f FILTER] [-i] KIND ARGS... OUT.html\n"
+                         "  chapter ABBR BOOK CHAPTER | book ABBR BOOK | verse ABBR BOOK CHAPTER VERSE\n"
+                         "  hit ABBR BOOK CHAPTER VERSE OPTION WORD[,WORD...]\n"
+                         "  versions ABBR,ABBR[,ABBR[,ABBR]] BOOK CHAPTER\n"
+                         "  commentary ABBR COMM|notes BOOK CHAPTER | commentaries ABBR COMM COMM BOOK CHAPTER\n"
+                         "  passage ABBR BOOK C1 V1 C2 V2 | reference ABBR REFS | reference-commentary ABBR COMM|notes REFS\n"
+                         "  dictionary DICT FOLDER ENTRY | commentary-entry COMM REF | glossary ABBR ENTRY\n"
+                         "  modules | titles ABBR",
+                         &commandePage);
+const VmdevCommande copie("copy",
+                          "vmdev copy [-n] KIND ARGS...\n"
+                          "  chapter ABBR BOOK CHAPTER | book ABBR BOOK | verse ABBR BOOK CHAPTER VERSE\n"
+                          "  passage ABBR BOOK C1 V1 C2 V2 | reference ABBR REFS (-n: headers without version)\n"
+                          "  dictionary DICT FOLDER ENTRY | commentary COMM REF",
+                          &commandeCopie);
+
+} // namespace
