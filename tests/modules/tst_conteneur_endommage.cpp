@@ -1,10 +1,12 @@
 // Damaged containers: cut short or with altered numbers, they must never
 // crash a reader nor hand out bytes that do not belong to one entry.
 
+#include "modules/compilateur.h"
 #include "modules/conteneur.h"
 
 #include <QBuffer>
-#include <QRegularExpression>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "modules/conteneur_test.h"
@@ -18,8 +20,41 @@ struct Echantillon {
     QList<QPair<int, int>> zonesDonnees;  // [start, end) of each entry's data
 };
 
-Echantillon Construire()
+// The fixture Bible compiled with its word index: the index section holds
+// <name> and <addr> tags of its own, after the table of contents.
+Echantillon Compiler()
 {
+    Echantillon e;
+    QTemporaryDir d;
+    const QString dossier = QStringLiteral(FIXTURES_DIR "/modules/bible");
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(dossier, fichiers);
+    if (outils::Compilation(1, true, d.path() + "/b.xml", dossier, fichiers) != 0)
+        return e;
+    QFile f(d.path() + "/b.xml");
+    f.open(QIODevice::ReadOnly);
+    e.octets = f.readAll();
+    for (const QString& chemin : fichiers) {
+        QFile source(chemin);
+        source.open(QIODevice::ReadOnly);
+        const QByteArray nom = chemin.mid(dossier.size() + 1).toUtf8();
+        e.noms.append(nom);
+        e.donnees.append(source.readAll());
+        const QByteArray ligne = "<input><name>" + nom + "</name><addr>";
+        const int a = e.octets.indexOf(ligne) + ligne.size();
+        const int adresse = e.octets.mid(a, e.octets.indexOf('<', a) - a).toInt();
+        const int debut = e.octets.indexOf("<data>", adresse) + 6;
+        e.zonesDonnees.append({debut, debut + e.donnees.last().size()});
+    }
+    e.noms.append("a");
+    e.noms.append("absent.html");
+    return e;
+}
+
+Echantillon Construire(bool compile)
+{
+    if (compile)
+        return Compiler();
     Entrees entrees;
     for (int i = 0; i < 40; ++i) {
         QByteArray d;
@@ -93,10 +128,24 @@ bool ToutLire(const QByteArray& octets, const Echantillon& e, QString& erreur)
 class TestConteneurEndommage : public QObject
 {
     Q_OBJECT
+private:
+    static void Echantillons()
+    {
+        QTest::addColumn<bool>("compile");
+        QTest::newRow("hand-made, tags inside the data") << false;
+        QTest::newRow("compiled Bible with its word index") << true;
+    }
+
 private slots:
+    void intact_data() { Echantillons(); }
+    void tronque_data() { Echantillons(); }
+    void nombresAlteres_data() { Echantillons(); }
+    void adresseQuelconque_data() { Echantillons(); }
+
     void intact()
     {
-        const Echantillon e = Construire();
+        QFETCH(bool, compile);
+        const Echantillon e = Construire(compile);
         QBuffer tampon;
         tampon.setData(e.octets);
         tampon.open(QIODevice::ReadOnly);
@@ -106,8 +155,9 @@ private slots:
 
     void tronque()
     {
-        const Echantillon e = Construire();
-        QVERIFY(e.octets.size() > 30000);
+        QFETCH(bool, compile);
+        const Echantillon e = Construire(compile);
+        QVERIFY(e.octets.size() > (compile ? 4000 : 30000));
         QString erreur;
         for (int longueur = 0; longueur < e.octets.size(); longueur += 997)
             QVERIFY2(ToutLire(e.octets.left(longueur), e, erreur), qPrintable(QString::number(longueur) + ": " + erreur));
@@ -118,40 +168,44 @@ private slots:
 
     void nombresAlteres()
     {
-        const Echantillon e = Construire();
+        QFETCH(bool, compile);
+        const Echantillon e = Construire(compile);
         // Every run of digits outside the entries' data, replaced by values
         // around it, far above it, negative, empty and beyond 32 bits.
-        const QRegularExpression chiffres("[0-9]+");
-        auto it = chiffres.globalMatch(QString::fromLatin1(e.octets));
         int alteres = 0;
         QString erreur;
-        while (it.hasNext()) {
-            const auto m = it.next();
-            const int debut = m.capturedStart();
+        for (int debut = 0, longueur = 0; debut < e.octets.size(); debut += qMax(longueur, 1)) {
+            longueur = 0;
+            while (debut + longueur < e.octets.size() && e.octets[debut + longueur] >= '0'
+                   && e.octets[debut + longueur] <= '9')
+                ++longueur;
+            if (longueur == 0)
+                continue;
             bool dansDonnees = false;
             for (const auto& z : e.zonesDonnees)
                 dansDonnees = dansDonnees || (debut >= z.first && debut < z.second);
             if (dansDonnees)
                 continue;
-            const qint64 valeur = m.captured().toLongLong();
+            const qint64 valeur = e.octets.mid(debut, longueur).toLongLong();
             const QList<QByteArray> remplacements = {
                 QByteArray::number(valeur + 1), QByteArray::number(valeur - 1), QByteArray::number(valeur * 10 + 7),
                 QByteArray::number(valeur + 300), "0", "", "-5", "2147483647", "2147483648", "99999999999999999999",
                 "12abc"};
             for (const QByteArray& r : remplacements) {
                 QByteArray altere = e.octets;
-                altere.replace(debut, m.capturedLength(), r);
+                altere.replace(debut, longueur, r);
                 QVERIFY2(ToutLire(altere, e, erreur), qPrintable(QString("at %1 -> %2: %3").arg(debut).arg(QString(r)).arg(erreur)));
             }
             ++alteres;
         }
-        QVERIFY(alteres > 80);
+        QVERIFY2(alteres > (compile ? 50 : 80), qPrintable(QString::number(alteres)));
     }
 
     // An address taken from a damaged table may point anywhere.
     void adresseQuelconque()
     {
-        const Echantillon e = Construire();
+        QFETCH(bool, compile);
+        const Echantillon e = Construire(compile);
         QBuffer tampon;
         tampon.setData(e.octets);
         tampon.open(QIODevice::ReadOnly);
@@ -161,10 +215,12 @@ private slots:
         }
         qint64 adresse = 0, taille = 0;
         data::AdresseTOC(tampon, adresse, taille);
-        QCOMPARE(data::AdresseFichier(tampon, "GEN/100.html", -1, taille), qint64(0));
-        QCOMPARE(data::AdresseFichier(tampon, "GEN/100.html", adresse, -1), qint64(0));
-        QCOMPARE(data::AdresseFichier(tampon, "GEN/100.html", adresse, qint64(1) << 40), data::AdresseFichier(tampon, "GEN/100.html", adresse, taille));
-        QCOMPARE(data::AdresseFichier(tampon, "GEN/100.html", e.octets.size() + 10, taille), qint64(0));
+        const QByteArray nom = e.noms.first();
+        QVERIFY(data::AdresseFichier(tampon, nom, adresse, taille) > 0);
+        QCOMPARE(data::AdresseFichier(tampon, nom, -1, taille), qint64(0));
+        QCOMPARE(data::AdresseFichier(tampon, nom, adresse, -1), qint64(0));
+        QCOMPARE(data::AdresseFichier(tampon, nom, adresse, qint64(1) << 40), data::AdresseFichier(tampon, nom, adresse, taille));
+        QCOMPARE(data::AdresseFichier(tampon, nom, e.octets.size() + 10, taille), qint64(0));
     }
 };
 
