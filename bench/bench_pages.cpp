@@ -21,6 +21,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -36,18 +37,40 @@ bool Ecrire(const QString& chemin, const QByteArray& octets)
     return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
 }
 
-double Mediane(const std::function<bool()>& composer, int essais)
+double TempsProcesseur()
 {
-    std::vector<double> temps;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Medians in milliseconds of the wall time and of the processor time (the
+// latter moves less when other programs share the machine).
+struct Mesure {
+    double mur = -1;
+    double processeur = -1;
+};
+
+Mesure Mediane(const std::function<bool()>& composer, int essais)
+{
+    std::vector<double> mur, processeur;
     for (int k = 0; k < essais; ++k) {
         QElapsedTimer chrono;
+        const double debut = TempsProcesseur();
         chrono.start();
         if (!composer())
-            return -1;
-        temps.push_back(double(chrono.nsecsElapsed()) / 1e6);
+            return {};
+        mur.push_back(double(chrono.nsecsElapsed()) / 1e6);
+        processeur.push_back(TempsProcesseur() - debut);
     }
-    std::sort(temps.begin(), temps.end());
-    return temps[temps.size() / 2];
+    std::sort(mur.begin(), mur.end());
+    std::sort(processeur.begin(), processeur.end());
+    return {mur[mur.size() / 2], processeur[processeur.size() / 2]};
+}
+
+QString Texte(const Mesure& m)
+{
+    return QString::number(m.mur, 'f', 2) + " ms (processor " + QString::number(m.processeur, 'f', 2) + " ms)";
 }
 
 } // namespace
@@ -88,15 +111,15 @@ int main(int argc, char** argv)
     }
 
     const int essais = 200;
-    const double commentaire = Mediane(
+    const Mesure commentaire = Mediane(
         [&] {
             return data::Afficher1Commentaire("chapitre", kjv, sco, Psaumes, Chapitre, "111111111", false, "bench.html");
         },
         essais);
-    const double notesPerso = Mediane(
+    const Mesure notesPerso = Mediane(
         [&] { return data::Afficher1Commentaire("chapitre", kjv, 0, Psaumes, Chapitre, "111111111", false, "bench.html"); },
         essais);
-    const double quatre = Mediane(
+    const Mesure quatre = Mediane(
         [&] {
             return data::Afficher4Versions(kjv, web, rva, kjv, Psaumes, Chapitre, "111111111", false, "bench.html");
         },
@@ -106,10 +129,10 @@ int main(int argc, char** argv)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
 
-    out << "Psalm 119 (KJV) beside the SCO commentary, notes and marks on: " << QString::number(commentaire, 'f', 2)
-        << " ms (goal < 5 ms)\n";
-    out << "Psalm 119 (KJV) beside the personal notes: " << QString::number(notesPerso, 'f', 2) << " ms\n";
-    out << "Psalm 119 in four versions (KJV, WEB, RVA, KJV): " << QString::number(quatre, 'f', 2)
-        << " ms (goal < 10 ms), " << page.size() << " bytes\n";
-    return commentaire < 0 || quatre < 0 ? 1 : 0;
+    out << "Psalm 119 (KJV) beside the SCO commentary, notes and marks on: " << Texte(commentaire)
+        << " (goal < 5 ms)\n";
+    out << "Psalm 119 (KJV) beside the personal notes: " << Texte(notesPerso) << "\n";
+    out << "Psalm 119 in four versions (KJV, WEB, RVA, KJV): " << Texte(quatre) << " (goal < 10 ms), " << page.size()
+        << " bytes\n";
+    return commentaire.mur < 0 || quatre.mur < 0 ? 1 : 0;
 }

@@ -153,6 +153,8 @@ bool Afficher1Commentaire(const QByteArray& genre, int version, int commentaire,
     const QByteArray v = pages::NomVersion(version);
     const QByteArray nom = pages::NomCommentaireOuNotes(commentaire);
     QByteArray page = pages::DebutPage();
+    page.reserve(int(qMin<qint64>(qint64(bible.texte.size()) + c.texte.size() + 64 * bible.nombreVersets() + 4096,
+                                  INT_MAX / 2)));
     page += TitreChapitre(livre, chapitre, v, genre);
     if (!interlineaire) {
         page += pages::DebutTable;

@@ -42,6 +42,11 @@ bool EcrireFichierVersions(const QString& nom, const QVector<const data::Chapitr
     const QByteArray genre = QByteArray::number(n) + " versions";
 
     QByteArray page = pages::DebutPage();
+    // The page is about the size of the texts: one allocation up front.
+    qint64 taille = 4096;
+    for (const auto* v : versions)
+        taille += v->texte.size() + 64 * v->nombreVersets();
+    page.reserve(int(qMin<qint64>(taille, INT_MAX / 2)));
     if (unChapitre)
         Ajouter(page, "<title>%s (%s) (%s)</title>\n", {b, v1, genre});
     else

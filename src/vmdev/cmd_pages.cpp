@@ -222,6 +222,23 @@ int Page(Arguments& a)
         const int v = a.version();
         const QByteArray entree = a.octets();
         f = [=](const QString& p) { return data::AfficherGlossaire(v, entree, p); };
+    } else if (genre == "hits") {
+        // The grouped hits of a search: option, words, then the hits.
+        if (a.mots.size() < 6)
+            throw Usage();
+        const int v = a.version(), o = a.nombre();
+        const QString mots = a.texte();
+        QStringList touches;
+        while (a.suivant < a.mots.size() - 1)
+            touches << a.texte();
+        f = [=](const QString& p) {
+            return data::AfficherVersetsRegroupes(mots.toUtf8(), v, o, mots.split(','), touches, p);
+        };
+    } else if (genre == "typed") {
+        QStringList references;
+        while (a.suivant < a.mots.size() - 1)
+            references << a.texte();
+        f = [=](const QString& p) { return data::AfficherListeReferences(p, references); };
     } else if (genre == "modules") {
         a.attendre(2);
         f = [](const QString& p) { return data::AfficherListeModules(p); };
@@ -334,6 +351,7 @@ const VmdevCommande page("page",
                          "  commentary ABBR COMM|notes BOOK CHAPTER | commentaries ABBR COMM COMM BOOK CHAPTER\n"
                          "  passage ABBR BOOK C1 V1 C2 V2 | reference ABBR REFS | reference-commentary ABBR COMM|notes REFS\n"
                          "  dictionary DICT FOLDER ENTRY | commentary-entry COMM REF | glossary ABBR ENTRY\n"
+                         "  hits ABBR OPTION WORD[,WORD...] HIT... | typed [REFERENCE...]\n"
                          "  modules | titles ABBR",
                          &commandePage);
 const VmdevCommande copie("copy",
