@@ -27,6 +27,7 @@ private slots:
     void pageImpossibleAEcrire_data();
     void pageImpossibleAEcrire();
     void pageDeLivreDeBibliotheque();
+    void pageRecomposeePlusCourte();
     void champs_data();
     void champs();
 
@@ -204,6 +205,18 @@ void TestPagesSimples::pageDeLivreDeBibliotheque()
              Tete + "<title>Recherche de livres…</title>\n</head>\n<body>\n\n</body>\n</html>");
     QVERIFY(data::AfficherChapitreLivre(57, 3, "9.html"));
     QVERIFY(Ressources::page("9.html").endsWith("<body>\n\n</body>\n</html>"));
+}
+
+void TestPagesSimples::pageRecomposeePlusCourte()
+{
+    // Recomposing a window's page into its file: nothing of the longer
+    // page before is left at the end.
+    QVERIFY(data::AfficherLivre(KJV, 65, "111111111", "11.html"));
+    const QByteArray longue = Ressources::page("11.html");
+    QVERIFY(data::AfficherChapitre(KJV, 1, 9, "111111111", "11.html"));
+    const QByteArray courte = Ressources::page("11.html");
+    QVERIFY(courte.size() < longue.size());
+    QVERIFY(courte.endsWith("<h1>Genèse 9</h1>\n\n</body>\n</html>"));
 }
 
 void TestPagesSimples::champs_data()
