@@ -50,10 +50,15 @@ public:
                 i = entite(i);
             else if (c == '<')
                 i = balise(i);
-            else {
-                if (c != '\r' && c != '\n')
-                    texte(QByteArray(1, c));
+            else if (c == '\r' || c == '\n')
                 ++i;
+            else {
+                // A run of plain bytes goes out in one piece.
+                int fin = i + 1;
+                while (fin < n && s[fin] != '&' && s[fin] != '<' && s[fin] != '\r' && s[fin] != '\n')
+                    ++fin;
+                texte(QByteArray::fromRawData(s + i, fin - i));
+                i = fin;
             }
         }
         // The copy ends on its last text, not on the line breaks of its
