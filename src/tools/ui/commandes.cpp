@@ -2,6 +2,8 @@
 
 #include "app/globals.h"
 #include "modules/conteneur.h"
+#include "modules/ui/dialcompiler.h"
+#include "modules/ui/dialdecompiler.h"
 #include "tools/export.h"
 #include "tools/strong.h"
 #include "tools/ui/cadre.h"
@@ -30,7 +32,19 @@ void OuvrirDialogue(QWidget* principale)
     OuvrirCentre(new Dialogue(nullptr), principale);
 }
 
+// The compiler's windows come from the module area; like the tool dialogs
+// they go when closed.
+template <typename Dialogue>
+void OuvrirDialogueModule(QWidget* principale)
+{
+    auto* dialogue = new Dialogue(nullptr);
+    dialogue->setAttribute(Qt::WA_DeleteOnClose);
+    OuvrirCentre(dialogue, principale);
+}
+
 const Commande commandes[] = {
+    {"Compiler", OuvrirDialogueModule<DialCompiler>},
+    {"Decompiler", OuvrirDialogueModule<DialDecompiler>},
     {"CalculerVersification", OuvrirDialogue<DialVersification>},
     {"ConversionXMLVersHTML", OuvrirDialogue<DialXMLVersHTML>},
     {"ConversionCommentaire", OuvrirDialogue<DialConvCommentaire>},

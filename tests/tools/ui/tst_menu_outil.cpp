@@ -1,6 +1,8 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/ui/fenprincipale.h"
+#include "modules/ui/dialcompiler.h"
+#include "modules/ui/dialdecompiler.h"
 #include "tools/ui/cadre.h"
 #include "tools/ui/commandes.h"
 #include "tools/ui/dialconvcommentaire.h"
@@ -94,6 +96,8 @@ private slots:
 
     void dialoguesOuvertsCentres()
     {
+        VerifierOuverture<DialCompiler>("Compiler", "Compiler");
+        VerifierOuverture<DialDecompiler>("Decompiler", "Décompiler");
         VerifierOuverture<DialVersification>("CalculerVersification",
                                              "Numérotation des versets d'une version");
         VerifierOuverture<DialXMLVersHTML>("ConversionXMLVersHTML", "Conversion bible VM2 vers VM3");
