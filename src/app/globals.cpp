@@ -13,6 +13,8 @@ int x_fenetre = 0, y_fenetre = 0, largeur_fenetre = 0, hauteur_fenetre = 0;
 bool closeWindows = false;
 QStringList liste_ref;
 int num_fenetre = 1;
+QIODevice* file_desktop = nullptr;
+int window_desktop = 0;
 
 int mode_affichage = 1;
 int selectedTheme = 3, selectedPolice = 11, selectedTaille = 7;
@@ -58,6 +60,8 @@ void ReinitialiserGlobales()
     closeWindows = false;
     liste_ref.clear();
     num_fenetre = 1;
+    file_desktop = nullptr;
+    window_desktop = 0;
     mode_affichage = 1;
     selectedTheme = 3; selectedPolice = 11; selectedTaille = 7;
     selectedVersion = 60; selectedVersion2 = 29; selectedVersion3 = 12; selectedVersion4 = 6;

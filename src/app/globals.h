@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 // Folders, set once at start-up (see InitialiserDossiers).
 extern QString appDir;   // the executable's folder
 extern QString resDir;   // appDir + "/../Resources", not normalised
@@ -18,6 +20,11 @@ extern int x_fenetre, y_fenetre, largeur_fenetre, hauteur_fenetre;
 extern bool closeWindows;
 extern QStringList liste_ref;
 extern int num_fenetre;
+// Open on the desktop file while a desktop is being saved, null otherwise:
+// a reading window asked to close then appends its record to it and stays
+// open. window_desktop is the place of that window among the subwindows.
+extern QIODevice* file_desktop;
+extern int window_desktop;
 
 // Current selections (saved in prefs.xml).
 extern int mode_affichage;

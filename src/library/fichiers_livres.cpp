@@ -39,4 +39,15 @@ QString NomFichierBook(int n)
     return resDir + "/livres/" + code + ".xml";
 }
 
+int NumeroBook(const QString& code)
+{
+    if (code.isEmpty())
+        return 0;
+    for (int n = 1; n <= 545; ++n) {
+        if (CodeBook(n) == code)
+            return n;
+    }
+    return 0;
+}
+
 } // namespace data

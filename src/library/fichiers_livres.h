@@ -13,4 +13,8 @@ QString NomFichierBook(int n);
 // not known.
 QString AbbreviationBook(int n);
 
+// The library book number of a book code (exact, case-sensitive); 0 for a
+// code that names no book known here.
+int NumeroBook(const QString& code);
+
 } // namespace data

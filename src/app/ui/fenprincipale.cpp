@@ -89,6 +89,12 @@ void FenPrincipale::ConnecterCommandes()
     Brancher(QStringLiteral("FermerFenetresSaufActive"), [this] { FermerFenetresSaufActive(); });
     for (const QString& outil : outils::ui::CommandesOutils())
         Brancher(outil, [this, outil] { outils::ui::LancerOutil(outil, this); });
+    Brancher(QStringLiteral("AffichageRapide"), [this] { AffichageRapide(); });
+    Brancher(QStringLiteral("AfficherVerset"), [this] { AfficherVerset(); });
+    Brancher(QStringLiteral("AfficherChapitre"), [this] { AfficherChapitre(); });
+    Brancher(QStringLiteral("AfficherLivre"), [this] { AfficherLivre(); });
+    BrancherFamille(QStringLiteral("OuvrirLivre"), [this](int n) { OuvrirLivre(n); });
+    BrancherFamille(QStringLiteral("SelectionVersion"), [this](int n) { SelectionVersion(n); });
 }
 
 void FenPrincipale::Brancher(const QString& commande, const std::function<void()>& action)

@@ -71,6 +71,16 @@ public slots:
     void ActiverLivres();
     void RechargerFenetres();
 
+    // Bible text: the selection dialogs, the quick access, a book's first
+    // chapter from the testament menus and the choice of the current
+    // version with its front page (fenprincipale_lecture.cpp).
+    void AffichageRapide();
+    void AfficherVerset();
+    void AfficherChapitre();
+    void AfficherLivre();
+    void OuvrirLivre(int livre);
+    void SelectionVersion(int version);
+
 protected:
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

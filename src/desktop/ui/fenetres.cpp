@@ -1,6 +1,7 @@
 #include "desktop/ui/fenetres.h"
 
 #include "app/ui/fenprincipale.h"
+#include "windows/reading/inscription.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -43,6 +44,7 @@ void DemarrerMinuterie()
 void InscrireGenresFenetres()
 {
     // One line per window kind, added with the kind's window class.
+    InscrireFenetresLecture();
 }
 
 } // namespace bureau

@@ -8,6 +8,7 @@
 #include "desktop/ressources.h"
 #include "desktop/restauration.h"
 #include "desktop/ui/fenetres.h"
+#include "model/catalogues.h"
 #include "pages/feuillestyles.h"
 
 #include <QAction>
@@ -230,8 +231,8 @@ private slots:
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("raccourci");
         QTest::addColumn<bool>("active");
-        QTest::newRow("chapter") << "AfficherChapitre" << "Afficher la Bible par chapitre" << "Ctrl+Shift+C" << false;
-        QTest::newRow("quick") << "AffichageRapide" << QString::fromUtf8("Accès rapide") << "Ctrl+Shift+Z" << false;
+        QTest::newRow("chapter") << "AfficherChapitre" << "Afficher la Bible par chapitre" << "Ctrl+Shift+C" << true;
+        QTest::newRow("quick") << "AffichageRapide" << QString::fromUtf8("Accès rapide") << "Ctrl+Shift+Z" << true;
         QTest::newRow("search") << "RechercherBible" << "Rechercher dans la Bible" << "Ctrl+R" << false;
         QTest::newRow("1 commentary") << "UnCommentaire" << "Le texte biblique et un commentaire" << "Ctrl+Shift+1" << false;
         QTest::newRow("list") << "ListeReferences" << QString::fromUtf8("Liste des références saisies") << "Ctrl+Shift+D" << false;
@@ -279,7 +280,7 @@ private slots:
         QCOMPARE(raccourcis, 25);
         QCOMPARE(separateurs, 8);
         QCOMPARE(sousMenus, 3);
-        // The Testament menus: books in order, greyed until the chapter window exists.
+        // The Testament menus: books in order, each enabled when the current version holds it.
         QMenu* nt = Menu(fenetre->menuBar(), "NT");
         QStringList titres;
         for (QAction* a : nt->actions())
@@ -288,7 +289,9 @@ private slots:
                                       QString::fromUtf8("Hébreux"), QString::fromUtf8("Épîtres générales"), "Apocalypse"}));
         QCOMPARE(fenetre->actionLivresBibliques[19]->text(), QString("Psaumes"));
         QCOMPARE(fenetre->actionLivresBibliques[47]->text(), QString::fromUtf8("Lettre de Jérémie"));
-        QVERIFY(!fenetre->actionLivresBibliques[1]->isEnabled());
+        const QVector<int> livres = data::LivresDisponibles(selectedVersion);
+        for (int b = 1; b <= 74; ++b)
+            QCOMPARE(fenetre->actionLivresBibliques[b]->isEnabled(), livres.value(b) == 1);
         // The library menu stands with its letters and categories.
         QMenu* livre = Menu(fenetre->menuBar(), "Livre");
         QCOMPARE(livre->actions().size(), 3);

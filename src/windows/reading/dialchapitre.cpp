@@ -1,0 +1,51 @@
+#include "windows/reading/dialchapitre.h"
+
+#include "app/globals.h"
+#include "model/livres.h"
+#include "windows/reading/fenchapitre.h"
+
+#include <QComboBox>
+
+DialChapitre::DialChapitre(QWidget* parent)
+    : DialSelection(QStringLiteral("Afficher la Bible par chapitre"), parent)
+{
+    CreerIcone(3);
+    CreerComboVersion(0);
+    CreerComboLivre(1);
+    comboChapitre = CreerCombo(2, QStringLiteral("Chapitre"));
+    const int n = data::NombreChapitres(selectedLivre);
+    RemplirNombres(comboChapitre, n);
+    if (selectedChapitre < 1 || selectedChapitre > n)
+        selectedChapitre = 1;
+    comboChapitre->setCurrentIndex(selectedChapitre - 1);
+    CreerOptions(3);
+    CreerBoutonAfficher(4);
+
+    ConnecterCommun();
+    connect(comboChapitre, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DialChapitre::selectionChapitre);
+    ConnecterOptions();
+}
+
+void DialChapitre::selectionLivre(int position)
+{
+    selectedLivre = LivreALaPosition(position);
+    // Adding the first chapter makes it current, which stores chapter 1.
+    RemplirNombres(comboChapitre, data::NombreChapitres(selectedLivre));
+}
+
+void DialChapitre::selectionChapitre(int index)
+{
+    selectedChapitre = index + 1;
+    selectedVerset = 1;
+}
+
+void DialChapitre::boutonClique()
+{
+    const int version = VersionChoisie();
+    const int livre = LivreChoisi();
+    const int chapitre = comboChapitre->currentIndex() + 1;
+    EcrireFiltre();
+    OuvrirFenChapitre(version, livre, chapitre, selectedFiltre.toLatin1(), 1, NotesFiltre());
+    close();
+}

@@ -1,0 +1,33 @@
+#include "windows/reading/diallivre.h"
+
+#include "app/globals.h"
+#include "windows/reading/fenlivre.h"
+
+DialLivre::DialLivre(QWidget* parent)
+    : DialSelection(QStringLiteral("Afficher la Bible par livre"), parent)
+{
+    CreerIcone(2);
+    CreerComboVersion(0);
+    CreerComboLivre(1);
+    CreerOptions(2);
+    CreerBoutonAfficher(3);
+
+    ConnecterCommun();
+    ConnecterOptions();
+}
+
+void DialLivre::selectionLivre(int position)
+{
+    selectedLivre = LivreALaPosition(position);
+    selectedChapitre = 1;
+    selectedVerset = 1;
+}
+
+void DialLivre::boutonClique()
+{
+    const int version = VersionChoisie();
+    const int livre = LivreChoisi();
+    EcrireFiltre();
+    OuvrirFenLivre(version, livre, selectedFiltre.toLatin1(), 1, NotesFiltre());
+    close();
+}

@@ -1,0 +1,247 @@
+#include "windows/reading/dialselection.h"
+
+#include "app/globals.h"
+#include "app/ui/police.h"
+#include "model/catalogues.h"
+#include "model/livres.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const optionsTextes[8] = {"Titres", "Références de section", "Numéros de versets", "Notes",
+                                      "Images", "Encadrés", "Liens références", "Liens glossaire"};
+// The character of selectedFiltre each box presets from and writes to;
+// "Notes" writes the next one as well.
+const int optionsCaracteres[8] = {0, 1, 2, 3, 5, 6, 7, 8};
+
+// The model role that holds a standard item's flags: 0 there disables the
+// item and keeps it from being chosen.
+constexpr int RoleDrapeaux = Qt::UserRole - 1;
+
+void CompleterFiltre()
+{
+    if (selectedFiltre.size() < 9)
+        selectedFiltre += QString(9 - selectedFiltre.size(), QLatin1Char('1'));
+}
+
+} // namespace
+
+DialSelection::DialSelection(const QString& titre, QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(resDir + QStringLiteral("/images/app.png")));
+    setWindowTitle(titre);
+    grille = new QGridLayout;
+    setLayout(grille);
+}
+
+int DialSelection::PositionDuLivre(int livre)
+{
+    if (livre < 1 || livre > data::NombreLivres)
+        return -1;
+    return livre - 1 + (livre >= 40 ? 1 : 0) + (livre >= 48 ? 1 : 0);
+}
+
+int DialSelection::LivreALaPosition(int position)
+{
+    if (position >= 0 && position < 39)
+        return position + 1;
+    if (position >= 40 && position <= 47)
+        return position;
+    if (position >= 49 && position <= 75)
+        return position - 1;
+    return 0;
+}
+
+QLabel* DialSelection::CreerEtiquette(int ligne, const QString& texte)
+{
+    auto* etiquette = new QLabel(texte);
+    etiquette->setFont(PoliceCaracteres());
+    etiquette->setStyleSheet(QStringLiteral("color: #FF4500"));
+    grille->addWidget(etiquette, ligne, 1);
+    return etiquette;
+}
+
+QComboBox* DialSelection::CreerCombo(int ligne, const QString& etiquette)
+{
+    CreerEtiquette(ligne, etiquette);
+    auto* combo = new QComboBox;
+    combo->setFont(PoliceCaracteres());
+    combo->setCursor(Qt::PointingHandCursor);
+    grille->addWidget(combo, ligne, 2);
+    return combo;
+}
+
+void DialSelection::CreerIcone(int lignes)
+{
+    auto* icone = new QLabel;
+    icone->setPixmap(QPixmap(resDir + QStringLiteral("/images/app.png")));
+    grille->addWidget(icone, 0, 0, lignes, 1);
+}
+
+void DialSelection::CreerComboVersion(int ligne)
+{
+    comboVersion = CreerCombo(ligne, QStringLiteral("Version"));
+    comboVersion->addItems(data::ListeVersionsDisponibles(carteVersions));
+    carteVersions.resize(84);
+    int courant = 0;
+    for (int k = 1; k <= data::NombreVersionsCatalogue; ++k) {
+        if (carteVersions.at(k) == selectedVersion) {
+            courant = k - 1;
+            break;
+        }
+    }
+    comboVersion->setCurrentIndex(courant);
+}
+
+void DialSelection::CreerComboLivre(int ligne)
+{
+    comboLivre = CreerCombo(ligne, QStringLiteral("Livre"));
+    comboLivre->addItems(data::ListeLivresBibliques());
+    comboLivre->insertSeparator(39);
+    comboLivre->insertSeparator(48);
+    const QVector<int> livres = data::LivresDisponibles(selectedVersion);
+    for (int b = 1; b <= data::NombreLivres; ++b) {
+        if (livres.value(b, 1) == 0)
+            comboLivre->setItemData(PositionDuLivre(b), 0, RoleDrapeaux);
+    }
+    // A book 0 is kept (no current book); a book out of range, which only
+    // damaged preferences can bring, is treated like "none chosen".
+    if (selectedLivre < 0 || selectedLivre > data::NombreLivres
+        || (selectedLivre > 0 && livres.value(selectedLivre, 1) == 0)) {
+        int premier = 0;
+        for (int b = 1; b <= data::NombreLivres; ++b) {
+            if (livres.value(b, 1) == 1) {
+                premier = b;
+                break;
+            }
+        }
+        selectedLivre = premier;
+    }
+    comboLivre->setCurrentIndex(PositionDuLivre(selectedLivre));
+}
+
+void DialSelection::CreerOptions(int ligne)
+{
+    CompleterFiltre();
+    CreerEtiquette(ligne, QStringLiteral("Filtre"));
+    auto* groupe = new QGroupBox;
+    auto* colonne = new QVBoxLayout;
+    for (int i = 0; i < 8; ++i) {
+        cases[i] = new QCheckBox(QString::fromUtf8(optionsTextes[i]));
+        cases[i]->setFont(PoliceCaracteres());
+        cases[i]->setCursor(Qt::PointingHandCursor);
+        cases[i]->setChecked(selectedFiltre.at(optionsCaracteres[i]) == QLatin1Char('1'));
+        colonne->addWidget(cases[i]);
+    }
+    groupe->setLayout(colonne);
+    grille->addWidget(groupe, ligne, 2);
+}
+
+void DialSelection::CreerBoutonAfficher(int ligne)
+{
+    boutonAfficher = new QPushButton(QStringLiteral("Afficher"));
+    boutonAfficher->setFont(PoliceCaracteres());
+    boutonAfficher->setCursor(Qt::PointingHandCursor);
+    grille->addWidget(boutonAfficher, ligne, 0, 1, 3);
+}
+
+void DialSelection::ConnecterCommun()
+{
+    connect(boutonAfficher, &QPushButton::clicked, this, [this] { boutonClique(); });
+    connect(comboVersion, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DialSelection::selectionVersion);
+    connect(comboLivre, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int position) { selectionLivre(position); });
+}
+
+void DialSelection::ConnecterOptions()
+{
+    void (DialSelection::*actions[8])(int) = {
+        &DialSelection::selectionTitres, &DialSelection::selectionReferencesSections,
+        &DialSelection::selectionNumerosVersets, &DialSelection::selectionNotes,
+        &DialSelection::selectionImages, &DialSelection::selectionEncadres,
+        &DialSelection::selectionLiensReferences, &DialSelection::selectionLiensGlossaire};
+    for (int i = 0; i < 8; ++i)
+        connect(cases[i], &QCheckBox::stateChanged, this, actions[i]);
+}
+
+void DialSelection::RemplirNombres(QComboBox* combo, int n)
+{
+    combo->clear();
+    combo->setMaxVisibleItems(qMax(1, n));
+    for (int i = 1; i <= n; ++i)
+        combo->addItem(QString::number(i), i);
+}
+
+void DialSelection::selectionVersion(int index)
+{
+    RemplirLivres(carteVersions.value(index + 1));
+}
+
+void DialSelection::RemplirLivres(int version)
+{
+    // The combo's own signals run the book slot as it empties (-1), refills
+    // (the first book) and moves to the version's first book.
+    comboLivre->clear();
+    comboLivre->addItems(data::ListeLivresBibliques());
+    comboLivre->insertSeparator(39);
+    comboLivre->insertSeparator(48);
+    const QVector<int> livres = data::LivresDisponibles(version);
+    int premier = 0;
+    for (int b = 1; b <= data::NombreLivres; ++b) {
+        if (livres.value(b, 1) == 0)
+            comboLivre->setItemData(PositionDuLivre(b), 0, RoleDrapeaux);
+        else if (premier == 0)
+            premier = b;
+    }
+    comboLivre->setCurrentIndex(PositionDuLivre(premier));
+}
+
+void DialSelection::EcrireOption(int caractere, int etat)
+{
+    CompleterFiltre();
+    const QChar c = etat != 0 ? QLatin1Char('1') : QLatin1Char('0');
+    selectedFiltre[caractere] = c;
+    if (caractere == 3)
+        selectedFiltre[4] = c;
+}
+
+void DialSelection::selectionTitres(int etat) { EcrireOption(0, etat); }
+void DialSelection::selectionReferencesSections(int etat) { EcrireOption(1, etat); }
+void DialSelection::selectionNumerosVersets(int etat) { EcrireOption(2, etat); }
+void DialSelection::selectionNotes(int etat) { EcrireOption(3, etat); }
+void DialSelection::selectionImages(int etat) { EcrireOption(5, etat); }
+void DialSelection::selectionEncadres(int etat) { EcrireOption(6, etat); }
+void DialSelection::selectionLiensReferences(int etat) { EcrireOption(7, etat); }
+void DialSelection::selectionLiensGlossaire(int etat) { EcrireOption(8, etat); }
+
+void DialSelection::EcrireFiltre()
+{
+    for (int i = 0; i < 8; ++i)
+        EcrireOption(optionsCaracteres[i], cases[i]->isChecked() ? 2 : 0);
+}
+
+int DialSelection::VersionChoisie() const
+{
+    return carteVersions.value(comboVersion->currentIndex() + 1);
+}
+
+int DialSelection::LivreChoisi() const
+{
+    return LivreALaPosition(comboLivre->currentIndex());
+}
+
+int DialSelection::NotesFiltre()
+{
+    return selectedFiltre.size() > 3 && selectedFiltre.at(3) == QLatin1Char('1') ? 1 : 0;
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The selection dialog every "Afficher …" command of the Bible menu opens:
+// a parentless window-modal widget with a grid of labelled controls
+// (version, book, chapter, verse…), the eight display options and an
+// "Afficher" button that opens the window and closes the dialog.
+//
+// The controls are preset from the current selections (selectedVersion,
+// selectedLivre, selectedChapitre, selectedVerset, selectedFiltre) and
+// write every change of book, chapter, verse or option back at once, so
+// the next dialog opens on the same choice; the version chosen serves only
+// the window opened (selectedVersion is read, never written).
+//
+// A dialog class builds its rows with the Creer… helpers, in row order,
+// then connects its controls once every preset is made (Connecter…), so
+// that building it runs none of its slots. The version combo's slot
+// refills the book combo, whose own signal then reaches the derived
+// class's selectionLivre.
+
+#include <QVector>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+class DialSelection : public QWidget
+{
+    Q_OBJECT
+public:
+    QComboBox* ComboVersion() const { return comboVersion; }
+    QComboBox* ComboLivre() const { return comboLivre; }
+    QPushButton* BoutonAfficher() const { return boutonAfficher; }
+    // The eight option boxes, in their order ("Titres" … "Liens glossaire").
+    QCheckBox* CaseOption(int i) const { return i >= 0 && i < 8 ? cases[i] : nullptr; }
+
+    // Book combo positions: books 1-39 at 0-38, a separator at 39, books
+    // 40-47 at 40-47, a separator at 48, books 48-74 at 49-75.
+    static int PositionDuLivre(int livre);
+    // The book at a position: 0 for -1, a separator or a position past the
+    // list.
+    static int LivreALaPosition(int position);
+
+public slots:
+    // Refills the book combo for the version of combo item `index`; its
+    // current item becomes the first book the version holds.
+    void selectionVersion(int index);
+    void selectionTitres(int etat);
+    void selectionReferencesSections(int etat);
+    void selectionNumerosVersets(int etat);
+    void selectionNotes(int etat);
+    void selectionImages(int etat);
+    void selectionEncadres(int etat);
+    void selectionLiensReferences(int etat);
+    void selectionLiensGlossaire(int etat);
+
+protected:
+    DialSelection(const QString& titre, QWidget* parent);
+
+    // Rows of the grid: the text label in column 1 ("color: #FF4500"), the
+    // control in column 2.
+    QLabel* CreerEtiquette(int ligne, const QString& texte);
+    QComboBox* CreerCombo(int ligne, const QString& etiquette);
+    // The application picture at row 0, column 0, over `lignes` rows.
+    void CreerIcone(int lignes);
+    // "Version": the installed versions, preset from selectedVersion.
+    void CreerComboVersion(int ligne);
+    // "Livre": preset from selectedLivre, replaced (and stored back) by the
+    // first book the preset version holds when it is -1, out of range or a
+    // book the version lacks.
+    void CreerComboLivre(int ligne);
+    // "Filtre": the eight boxes, preset from selectedFiltre.
+    void CreerOptions(int ligne);
+    void CreerBoutonAfficher(int ligne);
+    // Button, version combo, book combo (to the derived class's
+    // selectionLivre) and the eight boxes.
+    void ConnecterCommun();
+    void ConnecterOptions();
+    // Fills a combo with "1" … "n" (item data 1 … n), showing n rows.
+    static void RemplirNombres(QComboBox* combo, int n);
+
+    // All nine characters of selectedFiltre from the boxes.
+    void EcrireFiltre();
+    // The version of the version combo's current item (0 when none).
+    int VersionChoisie() const;
+    int LivreChoisi() const;
+    // 1 when the notes option of selectedFiltre is on.
+    static int NotesFiltre();
+
+    // The derived class's slots: the "Afficher" button and the book combo.
+    virtual void boutonClique() = 0;
+    virtual void selectionLivre(int position) = 0;
+
+    QGridLayout* grille = nullptr;
+    QComboBox* comboVersion = nullptr;
+    QComboBox* comboLivre = nullptr;
+    QPushButton* boutonAfficher = nullptr;
+    QCheckBox* cases[8] = {};
+    QVector<int> carteVersions = QVector<int>(84, 0);
+
+private:
+    void RemplirLivres(int version);
+    void EcrireOption(int caractere, int etat);
+};

@@ -1,0 +1,65 @@
+#include "windows/reading/dialverset.h"
+
+#include "app/globals.h"
+#include "model/livres.h"
+#include "windows/reading/fenverset.h"
+
+#include <QComboBox>
+
+DialVerset::DialVerset(QWidget* parent)
+    : DialSelection(QStringLiteral("Afficher la Bible par verset"), parent)
+{
+    CreerIcone(3);
+    CreerComboVersion(0);
+    CreerComboLivre(1);
+    comboChapitre = CreerCombo(2, QStringLiteral("Chapitre"));
+    const int n = data::NombreChapitres(selectedLivre);
+    RemplirNombres(comboChapitre, n);
+    if (selectedChapitre < 1 || selectedChapitre > n)
+        selectedChapitre = 1;
+    comboChapitre->setCurrentIndex(selectedChapitre - 1);
+    comboVerset = CreerCombo(3, QStringLiteral("Verset"));
+    const int versets = data::NombreVersets(selectedLivre, selectedChapitre);
+    RemplirNombres(comboVerset, versets);
+    if (selectedVerset < 1 || selectedVerset > versets)
+        selectedVerset = 1;
+    comboVerset->setCurrentIndex(selectedVerset - 1);
+    CreerOptions(4);
+    CreerBoutonAfficher(5);
+
+    ConnecterCommun();
+    connect(comboChapitre, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DialVerset::selectionChapitre);
+    connect(comboVerset, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DialVerset::selectionVerset);
+    ConnecterOptions();
+}
+
+void DialVerset::selectionLivre(int position)
+{
+    selectedLivre = LivreALaPosition(position);
+    RemplirNombres(comboChapitre, data::NombreChapitres(selectedLivre));
+}
+
+void DialVerset::selectionChapitre(int index)
+{
+    selectedChapitre = index + 1;
+    // The refill of the verse combo stores verse 1 through its own slot.
+    RemplirNombres(comboVerset, data::NombreVersets(selectedLivre, index + 1));
+}
+
+void DialVerset::selectionVerset(int index)
+{
+    selectedVerset = index + 1;
+}
+
+void DialVerset::boutonClique()
+{
+    const int version = VersionChoisie();
+    const int livre = LivreChoisi();
+    const int chapitre = comboChapitre->currentIndex() + 1;
+    const int verset = comboVerset->currentIndex() + 1;
+    EcrireFiltre();
+    OuvrirFenVerset(version, livre, chapitre, verset, selectedFiltre.toLatin1(), 1, NotesFiltre());
+    close();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// One chapter of one version. The slider runs over the 1334 chapters of the
+// Bible (global chapter numbers); the audio button plays the chapter's
+// recording; the copy button puts the chapter as the module stores it on
+// the clipboard, whatever the window shows.
+
+#include "windows/reading/fenlecture.h"
+
+class QSlider;
+class QToolButton;
+
+class FenChapitre : public FenLecture
+{
+    Q_OBJECT
+public:
+    // The opener has taken the slot (num_fen_chapitre) and written `page`.
+    // `notes`: 0 off, any other value on (sets options 3 and 4).
+    FenChapitre(int version, int livre, int chapitre, const QByteArray& filtre, int affichage, int notes,
+                const QString& page);
+
+    int Livre() const { return livre; }
+    int Chapitre() const { return chapitre; }
+    int PositionCurseur() const { return positionCurseur; }
+    QSlider* Curseur() const { return curseur; }
+
+    // Writes the page of a chapter window by display code; the commentary
+    // of a code from 5 on is the (code − 4)-th of `carte`. False when the
+    // code shows nothing.
+    static bool ComposerPage(const QVector<int>& carte, int version, int livre, int chapitre,
+                             const QByteArray& filtre, int affichage, const QString& page);
+
+public slots:
+    void Back();
+    void Forward();
+    void Slider(int n);
+    void Audio();
+    void Copier();
+
+protected:
+    bool ComposerTexte() override;
+    bool ComposerCommentaire(int commentaire) override;
+    QByteArray Enregistrement() const override;
+    void AvantFermeture() override;
+
+private:
+    int livre;
+    int chapitre;
+    int positionCurseur = 1;
+    QSlider* curseur = nullptr;
+};
+
+// Opens a chapter window as every opener does: slot (overflow message when
+// none), page composed by display code, window in zoneCentrale, window
+// number advanced. The window, or null when no slot was free.
+FenChapitre* OuvrirFenChapitre(int version, int livre, int chapitre, const QByteArray& filtre, int affichage,
+                            int notes);

@@ -1,0 +1,101 @@
+#include "windows/reading/fenverset.h"
+
+#include "app/globals.h"
+#include "desktop/enregistrements.h"
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "modules/lecteurs.h"
+#include "pages/commentaires.h"
+#include "pages/copie.h"
+#include "pages/pagessimples.h"
+#include "windows/reading/ouverture.h"
+
+#include <QToolButton>
+
+FenVerset::FenVerset(int version_, int livre_, int chapitre_, int verset_, const QByteArray& filtre_,
+                     int affichage_, int notes_, const QString& page)
+    : FenLecture(page, bureau::RegistreVerset),
+      livre(livre_),
+      chapitre(chapitre_),
+      verset(verset_)
+{
+    InitialiserTexte(version_, filtre_, affichage_, notes_);
+    setWindowTitle(data::NomVersion(version) + QLatin1Char(' ') + data::NomLivre(livre) + QLatin1Char(' ')
+                   + QString::number(chapitre) + QLatin1Char('.') + QString::number(verset));
+
+    AjouterComboVersion();
+    AjouterComboAffichage();
+    AjouterCaseNotes();
+    QToolButton* retour = AjouterBouton(QStringLiteral("back.png"), QStringLiteral("Alt+M"));
+    QToolButton* avance = AjouterBouton(QStringLiteral("forward.png"), QStringLiteral("Alt+P"));
+    QToolButton* copie = AjouterBouton(QStringLiteral("copier.png"));
+    AjouterBoutonImpression();
+    AjouterRaccourcisVersion();
+    AjouterVue();
+
+    connect(retour, &QToolButton::clicked, this, &FenVerset::Back);
+    connect(avance, &QToolButton::clicked, this, &FenVerset::Forward);
+    connect(copie, &QToolButton::clicked, this, &FenVerset::Copier);
+}
+
+bool FenVerset::ComposerPage(const QVector<int>& carte, int version, int livre, int chapitre, int verset,
+                             const QByteArray& filtre, int affichage, const QString& page)
+{
+    return ComposerParAffichage(
+        affichage, carte, [&] { data::AfficherVerset(version, livre, chapitre, verset, filtre, page); },
+        [&](int commentaire) {
+            data::AfficherVersetCommentaire(version, commentaire, livre, chapitre, verset, filtre, false, page);
+        });
+}
+
+bool FenVerset::ComposerTexte()
+{
+    return data::AfficherVerset(version, livre, chapitre, verset, filtre, Page());
+}
+
+bool FenVerset::ComposerCommentaire(int commentaire)
+{
+    // Commentary 0 stands for the personal note of the verse.
+    return data::AfficherVersetCommentaire(version, commentaire, livre, chapitre, verset, filtre, false, Page());
+}
+
+void FenVerset::Back()
+{
+    data::VersetPrecedent(livre, chapitre, verset);
+    AfficherPage();
+}
+
+void FenVerset::Forward()
+{
+    data::VersetSuivant(livre, chapitre, verset);
+    AfficherPage();
+}
+
+void FenVerset::Copier()
+{
+    CopierTexte(data::EnteteVerset(version, livre, chapitre, verset),
+                data::LireVersetSansMarqueurs(data::NomFichierVersion(version), livre, chapitre, verset),
+                QStringLiteral("VERSET COPIÉ DANS LE PRESSE-PAPIERS !"));
+}
+
+QByteArray FenVerset::Enregistrement() const
+{
+    return bureau::EnregistrementVerset(version, livre, chapitre, verset, QString::fromLatin1(filtre), affichage,
+                                        notes);
+}
+
+FenVerset* OuvrirFenVerset(int version, int livre, int chapitre, int verset, const QByteArray& filtre,
+                           int affichage, int notes)
+{
+    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreVerset);
+    if (emplacement < 0)
+        return nullptr;
+    const QString page = lecture::PageSuivante();
+    QVector<int> carte;
+    data::ListeCommentairesDisponibles(carte);
+    FenVerset::ComposerPage(carte, version, livre, chapitre, verset, filtre, affichage, page);
+    ++num_fenetre;
+    auto* fenetre = new FenVerset(version, livre, chapitre, verset, filtre, affichage, notes, page);
+    lecture::Placer(bureau::RegistreVerset, emplacement, fenetre);
+    return fenetre;
+}

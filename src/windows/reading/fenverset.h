@@ -1,0 +1,39 @@
+#pragma once
+// One verse of one version. Back and forward step verse by verse over the
+// built-in versification of the 74 books; there is no slider and no audio.
+
+#include "windows/reading/fenlecture.h"
+
+class FenVerset : public FenLecture
+{
+    Q_OBJECT
+public:
+    FenVerset(int version, int livre, int chapitre, int verset, const QByteArray& filtre, int affichage,
+              int notes, const QString& page);
+
+    int Livre() const { return livre; }
+    int Chapitre() const { return chapitre; }
+    int Verset() const { return verset; }
+
+    static bool ComposerPage(const QVector<int>& carte, int version, int livre, int chapitre, int verset,
+                             const QByteArray& filtre, int affichage, const QString& page);
+
+public slots:
+    void Back();
+    void Forward();
+    void Copier();
+
+protected:
+    bool ComposerTexte() override;
+    bool ComposerCommentaire(int commentaire) override;
+    QByteArray Enregistrement() const override;
+
+private:
+    int livre;
+    int chapitre;
+    int verset;
+};
+
+// Opens a verse window as every opener does (see OuvrirFenChapitre).
+FenVerset* OuvrirFenVerset(int version, int livre, int chapitre, int verset, const QByteArray& filtre,
+                           int affichage, int notes);

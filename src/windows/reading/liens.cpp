@@ -1,0 +1,356 @@
+#include "windows/reading/liens.h"
+
+#include "app/globals.h"
+#include "library/fichiers_livres.h"
+#include "model/catalogues.h"
+
+#include <climits>
+
+namespace lien {
+
+namespace {
+
+struct Marque {
+    Genre genre;
+    const char* marqueur;
+    int largeur;        // bytes of the remainder kept
+    const char* classe;
+};
+
+// In the order in which the markers are tried.
+const Marque marques[] = {
+    {Genre::Reference, "/r*", 1023, "FenReference"},
+    {Genre::GlossaireVersion, "/g*", 255, "FenGlossaireNavigation"},
+    {Genre::GlossaireCommentaire, "/h*", 255, "FenGlossaireNavigation"},
+    {Genre::GlossaireLivre, "/i*", 255, "FenGlossaireNavigation"},
+    {Genre::Recherche, "/c*", 255, "FenRecherche"},
+    {Genre::Verset, "/n*", 255, "DialCommentaires"},
+    {Genre::EntreeCommentaire, "/k*", 255, "FenCommentaire"},
+    {Genre::EntreeDictionnaire, "/d*", 255, "FenNavigation"},
+    {Genre::IndexVersion, "/v*", 31, "FenWebImprimer"},
+    {Genre::IndexCommentaire, "/m*", 31, "FenWebImprimer"},
+    {Genre::IndexDictionnaire, "/p*", 31, "FenNavigation"},
+    {Genre::Book, "/b*", 63, "FenBook"},
+};
+
+const Marque* Trouver(Genre genre)
+{
+    for (const Marque& m : marques) {
+        if (m.genre == genre)
+            return &m;
+    }
+    return nullptr;
+}
+
+// The first `largeur` bytes, backed off so that no UTF-8 character is cut
+// in two.
+QByteArray Couper(const QByteArray& texte, int largeur)
+{
+    if (texte.size() <= largeur)
+        return texte;
+    int n = largeur;
+    while (n > 0 && (uchar(texte.at(n)) & 0xC0) == 0x80)
+        --n;
+    return texte.left(n);
+}
+
+// The separator of a two-field link: the first '*', searched from index 1
+// when `depuisUn` (a '*' in front is then part of the first field), 0 when
+// there is none.
+int Separateur(const QByteArray& reste, bool depuisUn)
+{
+    const int p = reste.indexOf('*', depuisUn ? 1 : 0);
+    return p < 0 ? 0 : p;
+}
+
+void DeuxChamps(Decision& d, const QByteArray& reste, bool depuisUn)
+{
+    const int p = Separateur(reste, depuisUn);
+    d.champ1 = reste.left(p);
+    d.champ2 = reste.mid(p + 1);
+}
+
+// One field of a verse link: a decimal number of one to nine digits (so
+// that it cannot overflow), -1 for anything else.
+int NombreVerset(const QByteArray& champ)
+{
+    if (champ.isEmpty() || champ.size() > 9)
+        return -1;
+    for (char c : champ) {
+        if (c < '0' || c > '9')
+            return -1;
+    }
+    return champ.toInt();
+}
+
+void LireVerset(Decision& d, const QByteArray& reste)
+{
+    const int p1 = reste.indexOf('*', 1);
+    const int p2 = p1 < 0 ? -1 : reste.indexOf('*', p1 + 1);
+    const int p3 = p2 < 0 ? -1 : reste.indexOf('*', p2 + 1);
+    if (p3 < 0) {
+        d.motif = QStringLiteral("lien de verset incomplet");
+        return;
+    }
+    const int version = NombreVerset(reste.left(p1));
+    d.livre = NombreVerset(reste.mid(p1 + 1, p2 - p1 - 1));
+    d.chapitre = NombreVerset(reste.mid(p2 + 1, p3 - p2 - 1));
+    d.verset = NombreVerset(reste.mid(p3 + 1));
+    if (version < 0 || d.livre < 0 || d.chapitre < 0 || d.verset < 0) {
+        d.motif = QStringLiteral("champ non numérique ou trop long");
+        return;
+    }
+    d.module = version;
+    if (version < 1 || version > data::NombreVersionsCatalogue || d.livre < 1 || d.livre > 74) {
+        d.motif = QStringLiteral("version ou livre hors limite");
+        return;
+    }
+    d.valide = true;
+}
+
+QString Propre(const QByteArray& octets)
+{
+    QString texte = QString::fromUtf8(octets);
+    for (QChar& c : texte) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    return texte;
+}
+
+} // namespace
+
+int Entier(const QByteArray& texte)
+{
+    int i = 0;
+    const int n = texte.size();
+    while (i < n && (texte.at(i) == ' ' || (texte.at(i) >= '\t' && texte.at(i) <= '\r')))
+        ++i;
+    bool negatif = false;
+    if (i < n && (texte.at(i) == '+' || texte.at(i) == '-'))
+        negatif = texte.at(i++) == '-';
+    qint64 valeur = 0;
+    for (; i < n && texte.at(i) >= '0' && texte.at(i) <= '9'; ++i) {
+        valeur = valeur * 10 + (texte.at(i) - '0');
+        if (valeur > qint64(INT_MAX) + 1)
+            valeur = qint64(INT_MAX) + 1;
+    }
+    if (negatif)
+        return int(-valeur < INT_MIN ? INT_MIN : -valeur);
+    return int(valeur > INT_MAX ? INT_MAX : valeur);
+}
+
+QString ClasseFenetre(Genre genre)
+{
+    if (genre == Genre::Web)
+        return QStringLiteral("FenWeb");
+    const Marque* m = Trouver(genre);
+    return m ? QString::fromLatin1(m->classe) : QString();
+}
+
+QByteArray Marqueur(Genre genre)
+{
+    if (genre == Genre::Web)
+        return "http://";
+    const Marque* m = Trouver(genre);
+    return m ? QByteArray(m->marqueur) : QByteArray();
+}
+
+Decision Decider(const QUrl& url, const QByteArray& filtre)
+{
+    Decision d;
+    // Secure addresses open in the internet window as plain ones do.
+    const QString adresse = url.toString();
+    if (adresse.startsWith(QLatin1String("http://")) || adresse.startsWith(QLatin1String("https://"))) {
+        d.genre = Genre::Web;
+        d.url = url;
+        d.valide = true;
+        return d;
+    }
+
+    const QString chemin = url.path(QUrl::FullyDecoded);
+    const Marque* marque = nullptr;
+    int position = -1;
+    for (const Marque& m : marques) {
+        position = chemin.indexOf(QLatin1String(m.marqueur));
+        if (position >= 1) {
+            marque = &m;
+            break;
+        }
+    }
+    if (!marque)
+        return d;
+    d.genre = marque->genre;
+    const QByteArray reste = Couper(chemin.mid(position + 3).toUtf8(), marque->largeur);
+
+    switch (d.genre) {
+    case Genre::Reference: {
+        DeuxChamps(d, reste, true);
+        d.module = data::NumeroVersion(QString::fromUtf8(d.champ1));
+        // The default version's abbreviation, or one that names no
+        // version, stands for the current version.
+        if (d.module == data::VersionParDefaut && selectedVersion >= 1
+            && selectedVersion <= data::NombreVersionsCatalogue)
+            d.module = selectedVersion;
+        d.texte = d.champ2;
+        d.filtre = filtre;
+        d.notes = 0;
+        if (d.filtre.size() > 4) {
+            if (d.filtre.at(3) == '1') {
+                d.filtre[4] = '1';
+                d.notes = 1;
+            } else if (d.filtre.at(3) == '0') {
+                d.filtre[4] = '0';
+            }
+        }
+        d.valide = d.module > 0;
+        break;
+    }
+    case Genre::GlossaireVersion:
+    case Genre::GlossaireCommentaire:
+    case Genre::GlossaireLivre: {
+        DeuxChamps(d, reste, false);
+        const QString code = QString::fromUtf8(d.champ1);
+        if (d.genre == Genre::GlossaireVersion) {
+            d.type = 1;
+            d.module = data::NumeroVersion(code);
+        } else if (d.genre == Genre::GlossaireCommentaire) {
+            d.type = 2;
+            d.module = data::NumeroCommentaire(code);
+        } else {
+            d.type = 3;
+            d.module = data::NumeroBook(code);
+        }
+        d.texte = d.champ2;
+        d.valide = d.module > 0;
+        if (!d.valide)
+            d.motif = QStringLiteral("module inconnu");
+        break;
+    }
+    case Genre::Recherche:
+        DeuxChamps(d, reste, true);
+        d.module = data::NumeroVersion(QString::fromUtf8(d.champ1));
+        d.texte = d.champ2;
+        d.valide = d.module > 0;
+        break;
+    case Genre::Verset:
+        LireVerset(d, reste);
+        break;
+    case Genre::EntreeCommentaire:
+        DeuxChamps(d, reste, true);
+        // An abbreviation that names no commentary still opens the window,
+        // on commentary 0.
+        d.module = data::NumeroCommentaire(QString::fromUtf8(d.champ1));
+        d.texte = d.champ2;
+        d.valide = true;
+        break;
+    case Genre::EntreeDictionnaire: {
+        DeuxChamps(d, reste, true);
+        d.module = data::NumeroDictionnaire(QString::fromUtf8(d.champ1));
+        const int barre = d.champ2.indexOf('/');
+        d.sousDossier = barre < 0 ? QByteArray() : d.champ2.left(barre);
+        d.entree = d.champ2.mid(barre + 1);
+        if (d.entree.endsWith(".html"))
+            d.entree.chop(5);
+        d.valide = true;
+        break;
+    }
+    case Genre::IndexVersion:
+    case Genre::IndexCommentaire:
+    case Genre::IndexDictionnaire:
+        d.module = Entier(reste);
+        d.valide = true;
+        break;
+    case Genre::Book:
+        if (!reste.isEmpty() && reste.at(0) >= '0' && reste.at(0) <= '9')
+            d.module = Entier(reste);
+        else
+            d.module = data::NumeroBook(QString::fromUtf8(reste));
+        d.valide = d.module > 0;
+        if (!d.valide)
+            d.motif = QStringLiteral("livre 0");
+        break;
+    case Genre::Aucun:
+    case Genre::Web:
+        break;
+    }
+    return d;
+}
+
+QUrl UrlDansPage(const QString& lien)
+{
+    const QUrl base = QUrl::fromLocalFile(resDir + QStringLiteral("/1.html"));
+    return base.resolved(QUrl(lien));
+}
+
+QString Decrire(const Decision& d)
+{
+    if (d.genre == Genre::Aucun)
+        return QString();
+    if (!d.valide)
+        return QStringLiteral("rien\t") + QString::fromLatin1(Marqueur(d.genre)) + QLatin1Char('\t') + d.motif;
+
+    QStringList champs{ClasseFenetre(d.genre)};
+    auto ajouter = [&champs](const char* nom, const QString& valeur) {
+        champs << QString::fromLatin1(nom) + QLatin1Char('=') + valeur;
+    };
+    auto nombre = [&ajouter](const char* nom, int valeur) { ajouter(nom, QString::number(valeur)); };
+    switch (d.genre) {
+    case Genre::Web:
+        ajouter("url", Propre(d.url.toString().toUtf8()));
+        break;
+    case Genre::Reference:
+        nombre("version", d.module);
+        ajouter("references", Propre(d.texte));
+        ajouter("filtre", Propre(d.filtre));
+        nombre("affichage", 1);
+        nombre("notes", d.notes);
+        break;
+    case Genre::GlossaireVersion:
+    case Genre::GlossaireCommentaire:
+    case Genre::GlossaireLivre:
+        nombre("type", d.type);
+        nombre("module", d.module);
+        ajouter("entree", Propre(d.texte));
+        break;
+    case Genre::Recherche:
+        nombre("version", d.module);
+        ajouter("mot", Propre(d.texte));
+        nombre("option", 1);
+        nombre("gamme", 1);
+        break;
+    case Genre::Verset:
+        nombre("version", d.module);
+        nombre("livre", d.livre);
+        nombre("chapitre", d.chapitre);
+        nombre("verset", d.verset);
+        break;
+    case Genre::EntreeCommentaire:
+        nombre("commentaire", d.module);
+        ajouter("reference", Propre(d.texte));
+        break;
+    case Genre::EntreeDictionnaire:
+        nombre("dictionnaire", d.module);
+        ajouter("sousDossier", Propre(d.sousDossier));
+        ajouter("entree", Propre(d.entree));
+        break;
+    case Genre::IndexVersion:
+        nombre("version", d.module);
+        break;
+    case Genre::IndexCommentaire:
+        nombre("commentaire", d.module);
+        break;
+    case Genre::IndexDictionnaire:
+        nombre("dictionnaire", d.module);
+        break;
+    case Genre::Book:
+        nombre("livre", d.module);
+        nombre("page", 0);
+        break;
+    case Genre::Aucun:
+        break;
+    }
+    return champs.join(QLatin1Char('\t'));
+}
+
+} // namespace lien

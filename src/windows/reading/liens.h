@@ -1,0 +1,90 @@
+#pragma once
+// What a clicked link asks for, decided from the URL alone: an outside web
+// page, or one of the twelve internal links that the pages write as
+// relative links ("r*KJV*GEN1.1", "n*31*1*1*1"...), which the web view
+// turns into a path below the page's folder. The decision reads the link's
+// fields and looks its module up in the catalogs, but opens nothing and
+// needs no widget: TraiterLien acts on it, `vmdev link` prints it.
+//
+// Link markers, in the order in which they are tried: "/r*" reference,
+// "/g*" "/h*" "/i*" glossary entry of a version, a commentary or a library
+// book, "/c*" word search, "/n*" verse, "/k*" commentary entry, "/d*"
+// dictionary entry, "/v*" "/m*" "/p*" front page of a version, a
+// commentary or a dictionary, "/b*" library book. The first marker of that
+// order found in the path after its first character wins, even when
+// another one stands earlier.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace lien {
+
+enum class Genre {
+    Aucun,                  // not a link of ours: the caller may load it itself
+    Web,                    // "http://" or "https://"
+    Reference,              // "/r*"
+    GlossaireVersion,       // "/g*"
+    GlossaireCommentaire,   // "/h*"
+    GlossaireLivre,         // "/i*"
+    Recherche,              // "/c*"
+    Verset,                 // "/n*"
+    EntreeCommentaire,      // "/k*"
+    EntreeDictionnaire,     // "/d*"
+    IndexVersion,           // "/v*"
+    IndexCommentaire,       // "/m*"
+    IndexDictionnaire,      // "/p*"
+    Book                    // "/b*"
+};
+
+struct Decision {
+    Genre genre = Genre::Aucun;
+    // False when the link is recognised but asks for nothing that can be
+    // opened (a module that names nothing, a damaged verse link): the
+    // dispatcher then does nothing, and still counts the link as its own.
+    bool valide = false;
+    // Why a recognised link opens nothing (for the developer driver).
+    QString motif;
+
+    QUrl url;               // Web: the address as clicked
+    QByteArray champ1;      // the two fields of a two-field link, as read
+    QByteArray champ2;
+
+    int module = 0;         // version, commentary, dictionary or library book number
+    int type = 0;           // glossary: 1 version, 2 commentary, 3 library book
+    QByteArray texte;       // references, glossary entry, searched word, commentary reference
+    QByteArray sousDossier; // dictionary entry: the subfolder ...
+    QByteArray entree;      // ... and the entry name without ".html"
+    int livre = 0, chapitre = 0, verset = 0;
+    QByteArray filtre;      // reference: the window's options, note characters aligned
+    int notes = 0;          // reference: the notes flag
+};
+
+// The window class or popup the decision opens ("FenReference",
+// "DialCommentaires"...); empty for Genre::Aucun.
+QString ClasseFenetre(Genre genre);
+// The marker as it stands in a path ("/r*"), or "http://" for Web.
+QByteArray Marqueur(Genre genre);
+
+// The decision for a clicked URL. `filtre` is the display-option string of
+// the window that holds the link (nine '0'/'1'); only reference links read
+// it, and it is copied, never changed.
+Decision Decider(const QUrl& url, const QByteArray& filtre);
+
+// The URL that the web view hands over for `lien`, an href written in a
+// page of resDir: resolved against that page's folder (an absolute address
+// stays as it is).
+QUrl UrlDansPage(const QString& lien);
+
+// One tab-separated line naming the window and its parameters:
+// "FenReference\tversion=31\treferences=GEN1.1-3\tfiltre=111111111\tnotes=1".
+// A recognised link that opens nothing gives "rien\t<marker>\t<reason>".
+QString Decrire(const Decision& decision);
+
+// Helpers shared with the dispatcher.
+// atoi of the leading decimal number of `texte` (blanks, sign, digits),
+// held within the bounds of an int instead of overflowing.
+int Entier(const QByteArray& texte);
+
+} // namespace lien

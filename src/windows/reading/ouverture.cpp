@@ -1,0 +1,35 @@
+#include "windows/reading/ouverture.h"
+
+#include "app/globals.h"
+#include "desktop/ui/fenetres.h"
+
+#include <QWidget>
+
+namespace lecture {
+
+int PrendreEmplacement(bureau::Registre registre)
+{
+    const int emplacement = bureau::PremierEmplacementLibre(registre);
+    *bureau::Descripteur(registre).numero = emplacement;
+    if (emplacement < 0)
+        bureau::MessageDepassement();
+    return emplacement;
+}
+
+QString PageSuivante()
+{
+    return QString::number(num_fenetre) + QStringLiteral(".html");
+}
+
+void Placer(bureau::Registre registre, int emplacement, QWidget* fenetre)
+{
+    if (!fenetre)
+        return;
+    if (registre >= 0 && registre < bureau::NombreRegistres && emplacement >= 0
+        && emplacement < bureau::NombreEmplacements)
+        bureau::Descripteur(registre).fenetres[emplacement] = fenetre;
+    if (!bureau::AjouterFenetre(fenetre))
+        fenetre->show();
+}
+
+} // namespace lecture

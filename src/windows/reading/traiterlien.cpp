@@ -1,0 +1,190 @@
+#include "windows/reading/traiterlien.h"
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "desktop/enregistrements.h"
+#include "library/catalogue_livres.h"
+#include "model/catalogues.h"
+#include "modules/lecteurs.h"
+#include "modules/pagesmodules.h"
+#include "pages/pagesentrees.h"
+#include "pages/pagesreferences.h"
+#include "windows/reading/centrage.h"
+#include "windows/reading/dialcommentaires.h"
+#include "windows/reading/liens.h"
+#include "windows/reading/ouverture.h"
+#include "windows/reference/fenwebimprimer.h"
+
+#include <QWidget>
+
+namespace lien {
+
+FabriquesFenetres& Fabriques()
+{
+    static FabriquesFenetres fabriques;
+    return fabriques;
+}
+
+namespace {
+
+// A window built by a constructor plugged in from outside: stored in its
+// registry slot, shown, and the window number advanced.
+void Terminer(bureau::Registre registre, int emplacement, QWidget* fenetre)
+{
+    if (!fenetre)
+        return;
+    lecture::Placer(registre, emplacement, fenetre);
+    ++num_fenetre;
+}
+
+void OuvrirWeb(const Decision& d)
+{
+    auto& f = Fabriques();
+    if (!f.web)
+        return;
+    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreWeb);
+    if (emplacement < 0)
+        return;
+    QByteArray adresse = d.url.toString().toUtf8();
+    if (adresse.size() > 255)
+        adresse.truncate(255);
+    bureau::EcrireWeb(QString::fromUtf8(adresse), num_fenetre);
+    Terminer(bureau::RegistreWeb, emplacement, f.web(d.url, num_fenetre));
+}
+
+void OuvrirGlossaire(const Decision& d)
+{
+    auto& f = Fabriques();
+    if (!f.glossaire)
+        return;
+    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreGlossaireNavigation);
+    if (emplacement < 0)
+        return;
+    Terminer(bureau::RegistreGlossaireNavigation, emplacement, f.glossaire(num_fenetre, d.type, d.module, d.texte));
+}
+
+void OuvrirRecherche(const Decision& d)
+{
+    auto& f = Fabriques();
+    if (!f.recherche || !f.rechercher)
+        return;
+    const QString mot = QString::fromUtf8(d.texte);
+    QStringList mots, refs;
+    // No hit: nothing opens, and the search has said nothing.
+    if (!f.rechercher(d.module, mot, 1, 1, mots, refs))
+        return;
+    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreRecherche);
+    if (emplacement < 0)
+        return;
+    bureau::EcrireRecherche(mot, d.module, 1, mot.toLower(), 1, 1, num_fenetre);
+    Terminer(bureau::RegistreRecherche, emplacement, f.recherche(d.module, mots, refs, 1));
+}
+
+void OuvrirVerset(const Decision& d)
+{
+    bool disponibles[30] = {};
+    for (int c = 1; c <= data::NombreCommentairesCatalogue; ++c)
+        disponibles[c] = data::CommentaireDisponible(c)
+            && data::CommentaireDisponible(c, d.livre, d.chapitre, d.verset);
+    auto* popup = new DialCommentaires(d.module, d.livre, d.chapitre, d.verset, disponibles);
+    popup->show();
+    CentrerSurFenetrePrincipale(popup);
+}
+
+void OuvrirDictionnaire(const Decision& d)
+{
+    auto& f = Fabriques();
+    if (!f.navigation)
+        return;
+    const QString page = lecture::PageSuivante();
+    data::AfficherDictionnaire(d.module, d.sousDossier, d.entree, page);
+    Terminer(bureau::NombreRegistres, -1, f.navigation(resDir + QLatin1Char('/') + page, num_fenetre));
+}
+
+void OuvrirIndexDictionnaire(int dictionnaire)
+{
+    auto& f = Fabriques();
+    if (!f.navigation)
+        return;
+    const QString page = lecture::PageSuivante();
+    if (!data::AfficherIndexDictionnaire(dictionnaire, page))
+        return;
+    bureau::EcrireIndexDictionnaire(dictionnaire, num_fenetre);
+    Terminer(bureau::NombreRegistres, -1, f.navigation(resDir + QLatin1Char('/') + page, num_fenetre));
+}
+
+void OuvrirBook(int livre)
+{
+    auto& f = Fabriques();
+    if (!f.book)
+        return;
+    if (!data::BookDisponible(livre)) {
+        outils::Message(QStringLiteral("Ce livre n'est pas disponible !"));
+        return;
+    }
+    // A full book registry opens nothing, and says nothing.
+    const int emplacement = bureau::PremierEmplacementLibre(bureau::RegistreBook);
+    num_fen_book = emplacement;
+    if (emplacement < 0)
+        return;
+    Terminer(bureau::RegistreBook, emplacement, f.book(livre, 0, num_fenetre));
+}
+
+} // namespace
+
+void OuvrirReference(int version, const QByteArray& references, const QByteArray& filtre, int notes)
+{
+    auto& f = Fabriques();
+    if (!f.reference)
+        return;
+    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreReference);
+    if (emplacement < 0)
+        return;
+    const QString page = lecture::PageSuivante();
+    if (!data::AfficherReference(version, references, filtre, 1, page))
+        return;
+    Terminer(bureau::RegistreReference, emplacement, f.reference(version, references, filtre, 1, notes, page));
+}
+
+void OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference)
+{
+    auto& f = Fabriques();
+    if (!f.commentaire)
+        return;
+    // The page comes first; it stays in resDir when no slot is free.
+    const QString page = lecture::PageSuivante();
+    data::AfficherCommentaire(commentaire, reference, page);
+    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreCommentaire);
+    if (emplacement < 0)
+        return;
+    Terminer(bureau::RegistreCommentaire, emplacement, f.commentaire(page, num_fenetre, commentaire, reference));
+}
+
+} // namespace lien
+
+bool TraiterLien(const QUrl& url, const QByteArray& filtre)
+{
+    using lien::Genre;
+    const lien::Decision d = lien::Decider(url, filtre);
+    if (d.genre == Genre::Aucun)
+        return false;
+    if (!d.valide)
+        return true;
+    switch (d.genre) {
+    case Genre::Web: lien::OuvrirWeb(d); break;
+    case Genre::Reference: lien::OuvrirReference(d.module, d.texte, d.filtre, d.notes); break;
+    case Genre::GlossaireVersion:
+    case Genre::GlossaireCommentaire:
+    case Genre::GlossaireLivre: lien::OuvrirGlossaire(d); break;
+    case Genre::Recherche: lien::OuvrirRecherche(d); break;
+    case Genre::Verset: lien::OuvrirVerset(d); break;
+    case Genre::EntreeCommentaire: lien::OuvrirEntreeCommentaire(d.module, d.texte); break;
+    case Genre::EntreeDictionnaire: lien::OuvrirDictionnaire(d); break;
+    case Genre::IndexVersion: OuvrirIndexVersion(d.module); break;
+    case Genre::IndexCommentaire: OuvrirIndexCommentaire(d.module); break;
+    case Genre::IndexDictionnaire: lien::OuvrirIndexDictionnaire(d.module); break;
+    case Genre::Book: lien::OuvrirBook(d.module); break;
+    case Genre::Aucun: break;
+    }
+    return true;
+}

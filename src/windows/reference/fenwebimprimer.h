@@ -1,0 +1,29 @@
+#pragma once
+// The printable page window: one page file of resDir and a print button.
+// It shows the pages no other window owns (module front pages, shipped
+// documents and tool pages, lists...). Its record is written by its opener
+// when it opens (n.xml, kind "version", "commentaire"...); the window adds
+// its geometry when the program ends. It has no registry, so the refresh
+// of all windows does not reach it.
+
+#include "windows/reading/fenlecture.h"
+
+class FenWebImprimer : public FenLecture
+{
+    Q_OBJECT
+public:
+    // `page`: a name relative to resDir, the window's own numbered page or
+    // a shipped page ("html/…", "scripts/…"), which its close keeps.
+    // `numero`: the window number, which names the record file.
+    FenWebImprimer(const QString& page, int numero);
+
+public slots:
+    // No composer of its own: the page stays as its opener wrote it.
+    void AfficherPage() override {}
+};
+
+// Front page of a version or a commentary in a new printable page window,
+// with its record written at once; nothing (no window, no number used)
+// when the module has no readable front page. The window, or null.
+FenWebImprimer* OuvrirIndexVersion(int version);
+FenWebImprimer* OuvrirIndexCommentaire(int commentaire);

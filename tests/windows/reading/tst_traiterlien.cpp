@@ -1,0 +1,358 @@
+// What a click on each kind of link opens. The windows that belong to other
+// parts of the program are stood in for by a window that records what it
+// was given; until such a window is plugged in, its links open nothing.
+
+#include "windows/reading/environnement.h"
+
+#include "windows/reading/dialcommentaires.h"
+#include "windows/reading/fenchapitre.h"
+#include "windows/reading/liens.h"
+#include "windows/reading/traiterlien.h"
+#include "windows/reference/fenwebimprimer.h"
+
+#include <QMainWindow>
+#include <QPushButton>
+#include <QWebView>
+
+namespace {
+
+// A window of another part of the program: what it was built with.
+class FenFactice : public QMainWindow
+{
+public:
+    FenFactice(const QString& classe, const QStringList& arguments, int emplacement)
+        : classe(classe), arguments(arguments), emplacement(emplacement)
+    {
+    }
+    QString classe;
+    QStringList arguments;
+    int emplacement;
+};
+
+QString Texte(const QByteArray& octets)
+{
+    return QString::fromUtf8(octets);
+}
+
+void BrancherFactices()
+{
+    auto& f = lien::Fabriques();
+    f.web = [](const QUrl& url, int numero) {
+        return new FenFactice("FenWeb", {url.toString(), QString::number(numero)}, num_fen_web);
+    };
+    f.reference = [](int version, const QByteArray& references, const QByteArray& filtre, int affichage, int notes,
+                     const QString& page) {
+        return new FenFactice("FenReference",
+                              {QString::number(version), Texte(references), Texte(filtre), QString::number(affichage),
+                               QString::number(notes), page},
+                              num_fen_reference);
+    };
+    f.glossaire = [](int numero, int type, int module, const QByteArray& entree) {
+        return new FenFactice("FenGlossaireNavigation",
+                              {QString::number(numero), QString::number(type), QString::number(module), Texte(entree)},
+                              num_fen_glossaire_navigation);
+    };
+    f.rechercher = [](int, const QString& texte, int option, int gamme, QStringList& mots, QStringList& refs) {
+        if (texte != QLatin1String("commencement") || option != 1 || gamme != 1)
+            return false;
+        mots << texte;
+        refs << "GEN1.1";
+        return true;
+    };
+    f.recherche = [](int version, const QStringList& mots, const QStringList& refs, int option) {
+        return new FenFactice("FenRecherche",
+                              {QString::number(version), mots.join(','), refs.join(','), QString::number(option)},
+                              num_fen_recherche);
+    };
+    f.commentaire = [](const QString& page, int numero, int commentaire, const QByteArray& reference) {
+        return new FenFactice("FenCommentaire",
+                              {page, QString::number(numero), QString::number(commentaire), Texte(reference)},
+                              num_fen_commentaire);
+    };
+    f.navigation = [](const QString& chemin, int numero) {
+        return new FenFactice("FenNavigation", {QFileInfo(chemin).fileName(), QString::number(numero)}, -1);
+    };
+    f.book = [](int livre, int page, int numero) {
+        return new FenFactice("FenBook", {QString::number(livre), QString::number(page), QString::number(numero)},
+                              num_fen_book);
+    };
+}
+
+bool Traiter(const QString& lien, const QByteArray& filtre = "111111111")
+{
+    return TraiterLien(lien::UrlDansPage(lien), filtre);
+}
+
+} // namespace
+
+class TestTraiterLien : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        lien::Fabriques() = lien::FabriquesFenetres();
+    }
+
+    // Each link opens its window in the area under the next window number,
+    // in its registry slot, on the page composed for it, with its record
+    // where the kind has one written at opening.
+    void fenetres_data()
+    {
+        QTest::addColumn<QString>("lien");
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QStringList>("arguments");   // "#" stands for the window number
+        QTest::addColumn<bool>("page");                // N.html composed
+        QTest::addColumn<QByteArray>("enregistrement"); // N.xml at opening
+
+        QTest::newRow("reference")
+            << "r*KJV*GEN1.1-3" << "FenReference" << QStringList{"31", "GEN1.1-3", "111111111", "1", "1", "#.html"}
+            << true << QByteArray();
+        QTest::newRow("glossary") << "g*KJV*Jour" << "FenGlossaireNavigation" << QStringList{"#", "1", "31", "Jour"}
+                                  << false << QByteArray();
+        QTest::newRow("Strong number") << "h*SCO*H430" << "FenGlossaireNavigation"
+                                       << QStringList{"#", "2", "26", "H430"} << false << QByteArray();
+        QTest::newRow("word search")
+            << "c*KJV*commencement" << "FenRecherche" << QStringList{"31", "commencement", "GEN1.1", "1"} << false
+            << QByteArray("<fenetre>recherche</fenetre>\n<affichage>1</affichage>\n<mot>commencement</mot>\n"
+                          "<minuscule>commencement</minuscule>\n<version>KJV</version>\n<option>1</option>\n"
+                          "<gamme>1</gamme>\n");
+        QTest::newRow("commentary entry") << "k*SCO*GEN1.3" << "FenCommentaire"
+                                          << QStringList{"#.html", "#", "26", "GEN1.3"} << true << QByteArray();
+        QTest::newRow("entry of an unknown commentary") << "k*XYZ*GEN1.3" << "FenCommentaire"
+                                                        << QStringList{"#.html", "#", "0", "GEN1.3"} << true
+                                                        << QByteArray();
+        QTest::newRow("dictionary entry") << "d*STR*H/H430.html" << "FenNavigation" << QStringList{"#.html", "#"}
+                                          << true << QByteArray();
+        QTest::newRow("outside page") << "http://example.org/" << "FenWeb"
+                                      << QStringList{"http://example.org/", "#"} << false
+                                      << QByteArray("<fenetre>web</fenetre>\n<url>http://example.org/</url>\n");
+        QTest::newRow("secure outside page") << "https://example.org/" << "FenWeb"
+                                             << QStringList{"https://example.org/", "#"} << false
+                                             << QByteArray("<fenetre>web</fenetre>\n<url>https://example.org/</url>\n");
+    }
+    void fenetres()
+    {
+        QFETCH(QString, lien);
+        QFETCH(QString, classe);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, page);
+        QFETCH(QByteArray, enregistrement);
+        Environnement env({31}, {26});
+        BrancherFactices();
+        const int n = num_fenetre;
+        const QString numero = QString::number(n);
+
+        QVERIFY(Traiter(lien));
+
+        QCOMPARE(num_fenetre, n + 1);
+        QCOMPARE(env.SousFenetres().size(), 1);
+        auto* fenetre = dynamic_cast<FenFactice*>(env.SousFenetres().first()->widget());
+        QVERIFY(fenetre);
+        QCOMPARE(fenetre->classe, classe);
+        QStringList attendus;
+        for (const QString& a : arguments)
+            attendus << QString(a).replace(QLatin1Char('#'), numero);
+        QCOMPARE(fenetre->arguments, attendus);
+        QCOMPARE(env.Existe(numero + ".html"), page);
+        QCOMPARE(env.Lire(numero + ".xml"), enregistrement);
+        if (fenetre->emplacement >= 0) {
+            bool trouve = false;
+            for (int r = 0; r < bureau::NombreRegistres; ++r)
+                trouve = trouve || bureau::Descripteur(bureau::Registre(r)).fenetres[fenetre->emplacement] == fenetre;
+            QVERIFY(trouve);
+        }
+        QVERIFY(env.messages.isEmpty());
+    }
+
+    // Links that are recognised and open nothing, with what the user is
+    // told.
+    void rien_data()
+    {
+        QTest::addColumn<QString>("lien");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("invalid reference") << "r*KJV*XYZ1.1" << QStringList{"NOM DE LIVRE INCORRECT !"};
+        QTest::newRow("glossary of an unknown commentary") << "h*XYZ*H430" << QStringList{};
+        QTest::newRow("search without hit") << "c*KJV*absent" << QStringList{};
+        QTest::newRow("front page of a dictionary not installed") << "p*1" << QStringList{};
+        QTest::newRow("front page of a version not installed") << "v*20" << QStringList{};
+        QTest::newRow("front page of a number out of the catalog") << "v*99999" << QStringList{};
+        QTest::newRow("library book not installed") << "b*52"
+                                                    << QStringList{"Ce livre n'est pas disponible !"};
+        QTest::newRow("library book 0") << "b*0" << QStringList{};
+        QTest::newRow("damaged verse link") << "n*31*1*x*1" << QStringList{};
+    }
+    void rien()
+    {
+        QFETCH(QString, lien);
+        QFETCH(QStringList, messages);
+        Environnement env({31}, {26});
+        BrancherFactices();
+        const int n = num_fenetre;
+        QVERIFY(Traiter(lien));
+        QCOMPARE(env.messages, messages);
+        QCOMPARE(num_fenetre, n);
+        QCOMPARE(env.SousFenetres().size(), 0);
+        QVERIFY(env.Fenetres<DialCommentaires>().isEmpty());
+        QVERIFY(!env.Existe(QString::number(n) + ".xml"));
+        QCOMPARE(bureau::PremierEmplacementLibre(bureau::RegistreReference), 0);
+    }
+
+    // Until another part plugs its window in, its links are recognised and
+    // do nothing at all: no page, no record, no number used.
+    void fenetresAVenir_data()
+    {
+        QTest::addColumn<QString>("lien");
+        QTest::newRow("outside page") << "http://example.org/";
+        QTest::newRow("reference") << "r*KJV*GEN1.1";
+        QTest::newRow("glossary") << "g*KJV*Jour";
+        QTest::newRow("Strong number") << "h*STR*H430";
+        QTest::newRow("library glossary") << "i*CARTES*Rome";
+        QTest::newRow("word search") << "c*KJV*commencement";
+        QTest::newRow("commentary entry") << "k*SCO*GEN1.1";
+        QTest::newRow("dictionary entry") << "d*STR*H/H430.html";
+        QTest::newRow("dictionary front page") << "p*1";
+        QTest::newRow("library book") << "b*52";
+    }
+    void fenetresAVenir()
+    {
+        QFETCH(QString, lien);
+        Environnement env({31}, {26});
+        const int n = num_fenetre;
+        QVERIFY(Traiter(lien));
+        QCOMPARE(num_fenetre, n);
+        QCOMPARE(env.SousFenetres().size(), 0);
+        QVERIFY(!env.Existe(QString::number(n) + ".html"));
+        QVERIFY(!env.Existe(QString::number(n) + ".xml"));
+        QVERIFY(env.messages.isEmpty());
+    }
+
+    void nonReconnu()
+    {
+        Environnement env;
+        QVERIFY(!Traiter("html/documentation.html"));
+        QVERIFY(!TraiterLien(QUrl("/r*KJV*GEN1.1"), "111111111"));
+        QCOMPARE(env.SousFenetres().size(), 0);
+    }
+
+    // A verse number opens the verse actions popup, centred over the main
+    // window, with a button for every installed commentary that covers the
+    // verse; no window number is used.
+    void verset_data()
+    {
+        QTest::addColumn<QString>("lien");
+        QTest::addColumn<bool>("commentaire");
+        QTest::newRow("verse with a comment") << "n*31*1*1*3" << true;
+        QTest::newRow("verse without comment") << "n*31*1*1*2" << false;
+    }
+    void verset()
+    {
+        QFETCH(QString, lien);
+        QFETCH(bool, commentaire);
+        Environnement env({31}, {26});
+        const int n = num_fenetre;
+        QVERIFY(Traiter(lien));
+        QCOMPARE(num_fenetre, n);
+        const QList<DialCommentaires*> popups = env.Fenetres<DialCommentaires>();
+        QCOMPARE(popups.size(), 1);
+        DialCommentaires* popup = popups.first();
+        QCOMPARE(popup->windowTitle(), QString("Commentaires disponibles"));
+        QCOMPARE(popup->BoutonCommentaire(26) != nullptr, commentaire);
+        const FenPrincipale* m = env.principale.get();
+        QCOMPARE(popup->pos(), QPoint(m->x() + (m->width() - popup->width()) / 2,
+                                      m->y() + (m->height() - popup->height()) / 2));
+    }
+
+    // The front page of a version or a commentary opens in a printable page
+    // window, its record written at once.
+    void pagesDeGarde_data()
+    {
+        QTest::addColumn<QString>("lien");
+        QTest::addColumn<QByteArray>("enregistrement");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("version") << "v*31" << QByteArray("<fenetre>version</fenetre>\n<version>KJV</version>\n")
+                                 << "Bible d'essai";
+        QTest::newRow("commentary") << "m*26"
+                                    << QByteArray("<fenetre>commentaire</fenetre>\n<commentaire>SCO</commentaire>\n")
+                                    << "Commentaire d'essai";
+    }
+    void pagesDeGarde()
+    {
+        QFETCH(QString, lien);
+        QFETCH(QByteArray, enregistrement);
+        QFETCH(QString, titre);
+        Environnement env({31}, {26});
+        const int n = num_fenetre;
+        QVERIFY(Traiter(lien));
+        QCOMPARE(num_fenetre, n + 1);
+        QCOMPARE(env.Lire(QString::number(n) + ".xml"), enregistrement);
+        QCOMPARE(env.SousFenetres().size(), 1);
+        auto* fenetre = qobject_cast<FenWebImprimer*>(env.SousFenetres().first()->widget());
+        QVERIFY(fenetre);
+        QCOMPARE(fenetre->Numero(), n);
+        QTRY_COMPARE(fenetre->windowTitle(), titre);
+
+        // A link of its page that the dispatcher does not know is followed
+        // in the window itself; the window's page stays its own.
+        QFile autre(env.Res() + "/autre.html");
+        QVERIFY(autre.open(QIODevice::WriteOnly));
+        autre.write("<html><head><title>Autre</title></head></html>");
+        autre.close();
+        fenetre->Lien(QUrl::fromLocalFile(autre.fileName()));
+        QTRY_COMPARE(fenetre->Vue()->url().fileName(), QString("autre.html"));
+        QCOMPARE(fenetre->Page(), QString::number(n) + ".html");
+    }
+
+    // A full registry: the overflow message, nothing opens, the slot index
+    // holds -1.
+    void registrePlein()
+    {
+        Environnement env;
+        BrancherFactices();
+        QObject occupant;
+        for (int i = 0; i < bureau::NombreEmplacements; ++i)
+            fen_reference[i] = &occupant;
+        const int n = num_fenetre;
+        QVERIFY(Traiter("r*KJV*GEN1.1"));
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !")});
+        QCOMPARE(num_fen_reference, -1);
+        QCOMPARE(num_fenetre, n);
+        QVERIFY(!env.Existe(QString::number(n) + ".html"));
+        bureau::InitialiserFenetres();
+    }
+
+    // A reading window hands its own options to the dispatcher: a
+    // reference opened from a page without notes has no note numbers.
+    void optionsDeLaFenetre_data()
+    {
+        QTest::addColumn<int>("notes");
+        QTest::addColumn<QByteArray>("filtre");
+        QTest::addColumn<int>("notesReference");
+        QTest::newRow("notes shown") << 1 << QByteArray("101111110") << 1;
+        QTest::newRow("notes hidden") << 0 << QByteArray("101001110") << 0;
+    }
+    void optionsDeLaFenetre()
+    {
+        QFETCH(int, notes);
+        QFETCH(QByteArray, filtre);
+        QFETCH(int, notesReference);
+        Environnement env;
+        QByteArray recu;
+        int notesRecues = -1;
+        lien::Fabriques().reference = [&](int, const QByteArray&, const QByteArray& f, int, int n,
+                                          const QString&) -> QWidget* {
+            recu = f;
+            notesRecues = n;
+            return nullptr;
+        };
+        FenChapitre* fenetre = OuvrirFenChapitre(31, 1, 1, "101101110", 1, notes);
+        fenetre->Lien(lien::UrlDansPage("r*KJV*GEN1.1"));
+        QCOMPARE(recu, filtre);
+        QCOMPARE(notesRecues, notesReference);
+        QCOMPARE(fenetre->Filtre(), filtre);
+    }
+};
+
+QTEST_MAIN(TestTraiterLien)
+#include "tst_traiterlien.moc"
