@@ -1,6 +1,6 @@
 #include "vmdev/vmdev.h"
 
-#include "windows/reading/liens.h"
+#include "windows/reading/core/liens.h"
 
 namespace {
 

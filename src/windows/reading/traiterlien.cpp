@@ -11,7 +11,7 @@
 #include "pages/pagesreferences.h"
 #include "windows/reading/centrage.h"
 #include "windows/reading/dialcommentaires.h"
-#include "windows/reading/liens.h"
+#include "windows/reading/core/liens.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reference/fenwebimprimer.h"
 

@@ -3,7 +3,7 @@
 // the page's folder.
 
 #include "app/globals.h"
-#include "windows/reading/liens.h"
+#include "windows/reading/core/liens.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -6,7 +6,7 @@
 
 #include "windows/reading/dialcommentaires.h"
 #include "windows/reading/fenchapitre.h"
-#include "windows/reading/liens.h"
+#include "windows/reading/core/liens.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/fenwebimprimer.h"
 

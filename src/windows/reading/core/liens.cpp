@@ -1,4 +1,4 @@
-#include "windows/reading/liens.h"
+#include "windows/reading/core/liens.h"
 
 #include "app/globals.h"
 #include "library/fichiers_livres.h"
