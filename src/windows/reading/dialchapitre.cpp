@@ -12,12 +12,8 @@ DialChapitre::DialChapitre(QWidget* parent)
     CreerIcone(3);
     CreerComboVersion(0);
     CreerComboLivre(1);
-    comboChapitre = CreerCombo(2, QStringLiteral("Chapitre"));
-    const int n = data::NombreChapitres(selectedLivre);
-    RemplirNombres(comboChapitre, n);
-    if (selectedChapitre < 1 || selectedChapitre > n)
-        selectedChapitre = 1;
-    comboChapitre->setCurrentIndex(selectedChapitre - 1);
+    comboChapitre =
+        CreerComboNombres(2, QStringLiteral("Chapitre"), data::NombreChapitres(selectedLivre), selectedChapitre);
     CreerOptions(3);
     CreerBoutonAfficher(4);
 

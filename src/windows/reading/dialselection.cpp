@@ -183,6 +183,16 @@ void DialSelection::RemplirNombres(QComboBox* combo, int n)
         combo->addItem(QString::number(i), i);
 }
 
+QComboBox* DialSelection::CreerComboNombres(int ligne, const QString& etiquette, int n, int& selection)
+{
+    QComboBox* combo = CreerCombo(ligne, etiquette);
+    RemplirNombres(combo, n);
+    if (selection < 1 || selection > n)
+        selection = 1;
+    combo->setCurrentIndex(selection - 1);
+    return combo;
+}
+
 void DialSelection::selectionVersion(int index)
 {
     RemplirLivres(carteVersions.value(index + 1));

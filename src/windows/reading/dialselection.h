@@ -79,6 +79,9 @@ protected:
     void ConnecterOptions();
     // Fills a combo with "1" … "n" (item data 1 … n), showing n rows.
     static void RemplirNombres(QComboBox* combo, int n);
+    // A combo of "1" … "n" preset from `selection` (a current selection,
+    // stored back as 1 when it lies outside 1..n).
+    QComboBox* CreerComboNombres(int ligne, const QString& etiquette, int n, int& selection);
 
     // All nine characters of selectedFiltre from the boxes.
     void EcrireFiltre();

@@ -12,18 +12,10 @@ DialVerset::DialVerset(QWidget* parent)
     CreerIcone(3);
     CreerComboVersion(0);
     CreerComboLivre(1);
-    comboChapitre = CreerCombo(2, QStringLiteral("Chapitre"));
-    const int n = data::NombreChapitres(selectedLivre);
-    RemplirNombres(comboChapitre, n);
-    if (selectedChapitre < 1 || selectedChapitre > n)
-        selectedChapitre = 1;
-    comboChapitre->setCurrentIndex(selectedChapitre - 1);
-    comboVerset = CreerCombo(3, QStringLiteral("Verset"));
-    const int versets = data::NombreVersets(selectedLivre, selectedChapitre);
-    RemplirNombres(comboVerset, versets);
-    if (selectedVerset < 1 || selectedVerset > versets)
-        selectedVerset = 1;
-    comboVerset->setCurrentIndex(selectedVerset - 1);
+    comboChapitre =
+        CreerComboNombres(2, QStringLiteral("Chapitre"), data::NombreChapitres(selectedLivre), selectedChapitre);
+    comboVerset = CreerComboNombres(3, QStringLiteral("Verset"), data::NombreVersets(selectedLivre, selectedChapitre),
+                                    selectedVerset);
     CreerOptions(4);
     CreerBoutonAfficher(5);
 

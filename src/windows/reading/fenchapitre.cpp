@@ -10,7 +10,6 @@
 #include "pages/pagessimples.h"
 #include "windows/reading/ouverture.h"
 
-#include <QSlider>
 #include <QToolButton>
 
 FenChapitre::FenChapitre(int version_, int livre_, int chapitre_, const QByteArray& filtre_, int affichage_,
@@ -26,21 +25,15 @@ FenChapitre::FenChapitre(int version_, int livre_, int chapitre_, const QByteArr
     AjouterComboVersion();
     AjouterComboAffichage();
     AjouterCaseNotes();
-    QToolButton* retour = AjouterBouton(QStringLiteral("back.png"), QStringLiteral("Alt+M"));
-    positionCurseur = data::NumeroChapitre(livre, chapitre);
-    curseur = AjouterCurseur(1, data::NombreChapitresBible, positionCurseur);
-    QToolButton* avance = AjouterBouton(QStringLiteral("forward.png"), QStringLiteral("Alt+P"));
-    QToolButton* audio = AjouterBouton(QStringLiteral("audio.png"));
-    CreerLecteur();
+    AjouterBoutonRetour();
+    AjouterCurseur(1, data::NombreChapitresBible, data::NumeroChapitre(livre, chapitre));
+    AjouterBoutonAvance();
+    AjouterBoutonAudio();
     QToolButton* copie = AjouterBouton(QStringLiteral("copier.png"));
     AjouterBoutonImpression();
     AjouterRaccourcisVersion();
     AjouterVue();
 
-    connect(retour, &QToolButton::clicked, this, &FenChapitre::Back);
-    connect(curseur, &QSlider::valueChanged, this, &FenChapitre::Slider);
-    connect(avance, &QToolButton::clicked, this, &FenChapitre::Forward);
-    connect(audio, &QToolButton::clicked, this, &FenChapitre::Audio);
     connect(copie, &QToolButton::clicked, this, &FenChapitre::Copier);
 }
 
@@ -65,35 +58,14 @@ bool FenChapitre::ComposerCommentaire(int commentaire)
     return data::Afficher1Commentaire("chapitre", version, commentaire, livre, chapitre, filtre, false, Page());
 }
 
-void FenChapitre::Slider(int n)
+void FenChapitre::SuivreCurseur(int position)
 {
-    positionCurseur = n;
-    data::NumerosLivreChapitre(n, livre, chapitre);
-    ArreterEnregistrement();
-    AfficherPage();
+    data::NumerosLivreChapitre(position, livre, chapitre);
 }
 
-void FenChapitre::Back()
+QStringList FenChapitre::FichiersAudio() const
 {
-    if (positionCurseur >= 2)
-        --positionCurseur;
-    curseur->setValue(positionCurseur);
-}
-
-void FenChapitre::Forward()
-{
-    if (positionCurseur <= data::NombreChapitresBible - 1)
-        ++positionCurseur;
-    curseur->setValue(positionCurseur);
-}
-
-void FenChapitre::Audio()
-{
-    if (lecture) {
-        ArreterEnregistrement();
-        return;
-    }
-    JouerEnregistrements({FichierAudio(livre, chapitre)});
+    return {FichierAudio(livre, chapitre)};
 }
 
 void FenChapitre::Copier()
@@ -109,24 +81,13 @@ QByteArray FenChapitre::Enregistrement() const
     return bureau::EnregistrementChapitre(version, livre, chapitre, QString::fromLatin1(filtre), affichage, notes);
 }
 
-void FenChapitre::AvantFermeture()
-{
-    if (lecture)
-        ArreterEnregistrement();
-}
-
 FenChapitre* OuvrirFenChapitre(int version, int livre, int chapitre, const QByteArray& filtre, int affichage,
                             int notes)
 {
-    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreChapitre);
-    if (emplacement < 0)
-        return nullptr;
-    const QString page = lecture::PageSuivante();
-    QVector<int> carte;
-    data::ListeCommentairesDisponibles(carte);
-    FenChapitre::ComposerPage(carte, version, livre, chapitre, filtre, affichage, page);
-    ++num_fenetre;
-    auto* fenetre = new FenChapitre(version, livre, chapitre, filtre, affichage, notes, page);
-    lecture::Placer(bureau::RegistreChapitre, emplacement, fenetre);
-    return fenetre;
+    return lecture::Ouvrir(
+        bureau::RegistreChapitre,
+        [&](const QString& page) {
+            FenChapitre::ComposerPage(lecture::CarteCommentaires(), version, livre, chapitre, filtre, affichage, page);
+        },
+        [&](const QString& page) { return new FenChapitre(version, livre, chapitre, filtre, affichage, notes, page); });
 }

@@ -6,9 +6,6 @@
 
 #include "windows/reading/fenlecture.h"
 
-class QSlider;
-class QToolButton;
-
 class FenChapitre : public FenLecture
 {
     Q_OBJECT
@@ -20,8 +17,6 @@ public:
 
     int Livre() const { return livre; }
     int Chapitre() const { return chapitre; }
-    int PositionCurseur() const { return positionCurseur; }
-    QSlider* Curseur() const { return curseur; }
 
     // Writes the page of a chapter window by display code; the commentary
     // of a code from 5 on is the (code − 4)-th of `carte`. False when the
@@ -30,23 +25,18 @@ public:
                              const QByteArray& filtre, int affichage, const QString& page);
 
 public slots:
-    void Back();
-    void Forward();
-    void Slider(int n);
-    void Audio();
     void Copier();
 
 protected:
     bool ComposerTexte() override;
     bool ComposerCommentaire(int commentaire) override;
     QByteArray Enregistrement() const override;
-    void AvantFermeture() override;
+    void SuivreCurseur(int position) override;
+    QStringList FichiersAudio() const override;
 
 private:
     int livre;
     int chapitre;
-    int positionCurseur = 1;
-    QSlider* curseur = nullptr;
 };
 
 // Opens a chapter window as every opener does: slot (overflow message when

@@ -150,14 +150,34 @@ void FenLecture::AppliquerNotes()
     filtre[4] = c;
 }
 
+QToolButton* FenLecture::AjouterBoutonRetour()
+{
+    boutonRetour = AjouterBouton(QStringLiteral("back.png"), QStringLiteral("Alt+M"));
+    return boutonRetour;
+}
+
+QToolButton* FenLecture::AjouterBoutonAvance()
+{
+    boutonAvance = AjouterBouton(QStringLiteral("forward.png"), QStringLiteral("Alt+P"));
+    return boutonAvance;
+}
+
 QSlider* FenLecture::AjouterCurseur(int minimum, int maximum, int valeur)
 {
-    auto* curseur = new QSlider(Qt::Horizontal);
+    positionCurseur = valeur;
+    curseur = new QSlider(Qt::Horizontal);
     curseur->setCursor(Qt::PointingHandCursor);
     curseur->setRange(minimum, maximum);
     curseur->setValue(valeur);
     barre_->addWidget(curseur);
     return curseur;
+}
+
+QToolButton* FenLecture::AjouterBoutonAudio()
+{
+    boutonAudio = AjouterBouton(QStringLiteral("audio.png"));
+    CreerLecteur();
+    return boutonAudio;
 }
 
 QToolButton* FenLecture::AjouterBoutonImpression()
@@ -197,6 +217,14 @@ void FenLecture::AjouterVue()
                 &FenLecture::SelectionAffichage);
     if (caseNotes)
         connect(caseNotes, &QCheckBox::stateChanged, this, &FenLecture::SelectionNotes);
+    if (boutonRetour)
+        connect(boutonRetour, &QToolButton::clicked, this, &FenLecture::Back);
+    if (curseur)
+        connect(curseur, &QSlider::valueChanged, this, &FenLecture::Slider);
+    if (boutonAvance)
+        connect(boutonAvance, &QToolButton::clicked, this, &FenLecture::Forward);
+    if (boutonAudio)
+        connect(boutonAudio, &QToolButton::clicked, this, &FenLecture::Audio);
     if (boutonImpression)
         connect(boutonImpression, &QToolButton::clicked, this, &FenLecture::Imprimer);
 }
@@ -357,6 +385,54 @@ void FenLecture::ChoisirVersion(int k)
     version = carteVersions.at(k);
     if (comboVersion->currentIndex() == avant && version != ancienne)
         AfficherPage();
+}
+
+void FenLecture::Back()
+{
+    if (!curseur)
+        return;
+    if (positionCurseur > curseur->minimum())
+        --positionCurseur;
+    curseur->setValue(positionCurseur);
+}
+
+void FenLecture::Forward()
+{
+    if (!curseur)
+        return;
+    if (positionCurseur < curseur->maximum())
+        ++positionCurseur;
+    curseur->setValue(positionCurseur);
+}
+
+void FenLecture::Slider(int n)
+{
+    positionCurseur = n;
+    SuivreCurseur(n);
+    ArreterEnregistrement();
+    AfficherPage();
+}
+
+void FenLecture::SuivreCurseur(int) {}
+
+void FenLecture::Audio()
+{
+    if (lecture) {
+        ArreterEnregistrement();
+        return;
+    }
+    JouerEnregistrements(FichiersAudio());
+}
+
+QStringList FenLecture::FichiersAudio() const
+{
+    return QStringList();
+}
+
+void FenLecture::AvantFermeture()
+{
+    if (lecture)
+        ArreterEnregistrement();
 }
 
 void FenLecture::CreerLecteur()

@@ -99,6 +99,11 @@ public:
     QMediaPlaylist* ListeLecture() const { return listeLecture; }
     bool EnLecture() const { return lecture; }
 
+    // The slider of a window that steps through the Bible with one (null
+    // otherwise) and the position the window last took from it.
+    QSlider* Curseur() const { return curseur; }
+    int PositionCurseur() const { return positionCurseur; }
+
     // Prints the page on a printer already set up: the print dialog's, or
     // a PDF file.
     void ImprimerSur(QPrinter* imprimante);
@@ -133,6 +138,16 @@ public slots:
     void VersionPrecedente();
     void VersionSuivante();
 
+    // The back and forward buttons move the slider by one position within
+    // its range (nothing without a slider); moving the slider stops what
+    // plays, takes the new place (SuivreCurseur) and composes the page.
+    virtual void Back();
+    virtual void Forward();
+    void Slider(int n);
+    // The audio button: stops what plays, or else plays the window's
+    // recordings (FichiersAudio) one after the other.
+    void Audio();
+
 protected:
     // `registre`: the window's registry, or bureau::NombreRegistres for a
     // window that has none. The registry slot is read from the registry's
@@ -152,12 +167,19 @@ protected:
     QComboBox* AjouterComboVersion();
     QComboBox* AjouterComboAffichage();
     QCheckBox* AjouterCaseNotes();
+    // Back (Alt+M) and forward (Alt+P).
+    QToolButton* AjouterBoutonRetour();
+    QToolButton* AjouterBoutonAvance();
+    // The slider over minimum..maximum, at `valeur`, which becomes the
+    // window's position.
     QSlider* AjouterCurseur(int minimum, int maximum, int valeur);
+    // The audio button, and the player it needs.
+    QToolButton* AjouterBoutonAudio();
     QToolButton* AjouterBoutonImpression();
     void AjouterRaccourcisVersion();
     // The web view, on the page file; then the connections of the frame
-    // (link, title, combos, Notes box, print button, Alt+R, Alt+V) and the
-    // focus on the version combo.
+    // (link, title, combos, Notes box, back, slider, forward, audio and
+    // print buttons, Alt+R, Alt+V) and the focus on the version combo.
     void AjouterVue();
     // Loads the page file again.
     void Recharger();
@@ -171,7 +193,11 @@ protected:
     // a window that has no record of its own.
     virtual QByteArray Enregistrement() const;
     // Stops what plays in the window before a close is carried out.
-    virtual void AvantFermeture() {}
+    virtual void AvantFermeture();
+    // The place of slider position `position` (the window's book, chapter…).
+    virtual void SuivreCurseur(int position);
+    // The recordings the audio button plays, in order.
+    virtual QStringList FichiersAudio() const;
 
     // By display code: 1 `texte`, 3 `commentaire(0)` (the personal notes),
     // 5 to 33 `commentaire` of the (code − 4)-th installed commentary of
@@ -211,6 +237,9 @@ protected:
     QMediaPlaylist* listeLecture = nullptr;
     bool lecture = false;
 
+    QSlider* curseur = nullptr;
+    int positionCurseur = 1;
+
 private:
     void AppliquerNotes();
     void ChoisirVersion(int k);
@@ -223,5 +252,8 @@ private:
     Enregistre enregistre_;
     QToolBar* barre_ = nullptr;
     QWebView* vue_ = nullptr;
+    QToolButton* boutonRetour = nullptr;
+    QToolButton* boutonAvance = nullptr;
+    QToolButton* boutonAudio = nullptr;
     QToolButton* boutonImpression = nullptr;
 };

@@ -10,7 +10,6 @@
 #include "pages/pagessimples.h"
 #include "windows/reading/ouverture.h"
 
-#include <QSlider>
 #include <QToolButton>
 
 FenLivre::FenLivre(int version_, int livre_, const QByteArray& filtre_, int affichage_, int notes_,
@@ -24,21 +23,15 @@ FenLivre::FenLivre(int version_, int livre_, const QByteArray& filtre_, int affi
     AjouterComboVersion();
     AjouterComboAffichage();
     AjouterCaseNotes();
-    QToolButton* retour = AjouterBouton(QStringLiteral("back.png"), QStringLiteral("Alt+M"));
-    positionCurseur = livre;
-    curseur = AjouterCurseur(1, data::NombreLivres, positionCurseur);
-    QToolButton* avance = AjouterBouton(QStringLiteral("forward.png"), QStringLiteral("Alt+P"));
-    QToolButton* audio = AjouterBouton(QStringLiteral("audio.png"));
-    CreerLecteur();
+    AjouterBoutonRetour();
+    AjouterCurseur(1, data::NombreLivres, livre);
+    AjouterBoutonAvance();
+    AjouterBoutonAudio();
     QToolButton* copie = AjouterBouton(QStringLiteral("copier.png"));
     AjouterBoutonImpression();
     AjouterRaccourcisVersion();
     AjouterVue();
 
-    connect(retour, &QToolButton::clicked, this, &FenLivre::Back);
-    connect(curseur, &QSlider::valueChanged, this, &FenLivre::Slider);
-    connect(avance, &QToolButton::clicked, this, &FenLivre::Forward);
-    connect(audio, &QToolButton::clicked, this, &FenLivre::Audio);
     connect(copie, &QToolButton::clicked, this, &FenLivre::Copier);
 }
 
@@ -60,39 +53,18 @@ bool FenLivre::ComposerCommentaire(int commentaire)
     return data::AfficherLivreCommentaire(version, commentaire, livre, filtre, false, Page());
 }
 
-void FenLivre::Slider(int n)
+void FenLivre::SuivreCurseur(int position)
 {
-    positionCurseur = n;
-    livre = n;
-    ArreterEnregistrement();
-    AfficherPage();
+    livre = position;
 }
 
-void FenLivre::Back()
+QStringList FenLivre::FichiersAudio() const
 {
-    if (positionCurseur >= 2)
-        --positionCurseur;
-    curseur->setValue(positionCurseur);
-}
-
-void FenLivre::Forward()
-{
-    if (positionCurseur <= data::NombreLivres - 1)
-        ++positionCurseur;
-    curseur->setValue(positionCurseur);
-}
-
-void FenLivre::Audio()
-{
-    if (lecture) {
-        ArreterEnregistrement();
-        return;
-    }
     QStringList fichiers;
     const int n = data::NombreChapitres(livre);
     for (int c = 1; c <= n; ++c)
         fichiers << FichierAudio(livre, c);
-    JouerEnregistrements(fichiers);
+    return fichiers;
 }
 
 void FenLivre::Copier()
@@ -107,23 +79,12 @@ QByteArray FenLivre::Enregistrement() const
     return bureau::EnregistrementLivre(version, livre, QString::fromLatin1(filtre), affichage, notes);
 }
 
-void FenLivre::AvantFermeture()
-{
-    if (lecture)
-        ArreterEnregistrement();
-}
-
 FenLivre* OuvrirFenLivre(int version, int livre, const QByteArray& filtre, int affichage, int notes)
 {
-    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreLivre);
-    if (emplacement < 0)
-        return nullptr;
-    const QString page = lecture::PageSuivante();
-    QVector<int> carte;
-    data::ListeCommentairesDisponibles(carte);
-    FenLivre::ComposerPage(carte, version, livre, filtre, affichage, page);
-    ++num_fenetre;
-    auto* fenetre = new FenLivre(version, livre, filtre, affichage, notes, page);
-    lecture::Placer(bureau::RegistreLivre, emplacement, fenetre);
-    return fenetre;
+    return lecture::Ouvrir(
+        bureau::RegistreLivre,
+        [&](const QString& page) {
+            FenLivre::ComposerPage(lecture::CarteCommentaires(), version, livre, filtre, affichage, page);
+        },
+        [&](const QString& page) { return new FenLivre(version, livre, filtre, affichage, notes, page); });
 }

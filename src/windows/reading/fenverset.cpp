@@ -26,15 +26,13 @@ FenVerset::FenVerset(int version_, int livre_, int chapitre_, int verset_, const
     AjouterComboVersion();
     AjouterComboAffichage();
     AjouterCaseNotes();
-    QToolButton* retour = AjouterBouton(QStringLiteral("back.png"), QStringLiteral("Alt+M"));
-    QToolButton* avance = AjouterBouton(QStringLiteral("forward.png"), QStringLiteral("Alt+P"));
+    AjouterBoutonRetour();
+    AjouterBoutonAvance();
     QToolButton* copie = AjouterBouton(QStringLiteral("copier.png"));
     AjouterBoutonImpression();
     AjouterRaccourcisVersion();
     AjouterVue();
 
-    connect(retour, &QToolButton::clicked, this, &FenVerset::Back);
-    connect(avance, &QToolButton::clicked, this, &FenVerset::Forward);
     connect(copie, &QToolButton::clicked, this, &FenVerset::Copier);
 }
 
@@ -87,15 +85,13 @@ QByteArray FenVerset::Enregistrement() const
 FenVerset* OuvrirFenVerset(int version, int livre, int chapitre, int verset, const QByteArray& filtre,
                            int affichage, int notes)
 {
-    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreVerset);
-    if (emplacement < 0)
-        return nullptr;
-    const QString page = lecture::PageSuivante();
-    QVector<int> carte;
-    data::ListeCommentairesDisponibles(carte);
-    FenVerset::ComposerPage(carte, version, livre, chapitre, verset, filtre, affichage, page);
-    ++num_fenetre;
-    auto* fenetre = new FenVerset(version, livre, chapitre, verset, filtre, affichage, notes, page);
-    lecture::Placer(bureau::RegistreVerset, emplacement, fenetre);
-    return fenetre;
+    return lecture::Ouvrir(
+        bureau::RegistreVerset,
+        [&](const QString& page) {
+            FenVerset::ComposerPage(lecture::CarteCommentaires(), version, livre, chapitre, verset, filtre,
+                                    affichage, page);
+        },
+        [&](const QString& page) {
+            return new FenVerset(version, livre, chapitre, verset, filtre, affichage, notes, page);
+        });
 }

@@ -19,8 +19,8 @@ public:
                              const QByteArray& filtre, int affichage, const QString& page);
 
 public slots:
-    void Back();
-    void Forward();
+    void Back() override;
+    void Forward() override;
     void Copier();
 
 protected:

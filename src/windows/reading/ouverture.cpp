@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "desktop/ui/fenetres.h"
+#include "model/catalogues.h"
 
 #include <QWidget>
 
@@ -30,6 +31,13 @@ void Placer(bureau::Registre registre, int emplacement, QWidget* fenetre)
         bureau::Descripteur(registre).fenetres[emplacement] = fenetre;
     if (!bureau::AjouterFenetre(fenetre))
         fenetre->show();
+}
+
+QVector<int> CarteCommentaires()
+{
+    QVector<int> carte;
+    data::ListeCommentairesDisponibles(carte);
+    return carte;
 }
 
 } // namespace lecture
