@@ -1,8 +1,9 @@
 #pragma once
-// Verse entries "<c v="N"/>" + content, as commentary chapters, notes files
-// and marks files hold them: finding their markers and reading their
-// numbers. The numbers come from files the program does not control, so
-// they are read with saturation, never with undefined overflow.
+// Byte scanning of module HTML, and verse entries "<c v="N"/>" + content,
+// as commentary chapters, notes files and marks files hold them: finding
+// their markers and reading their numbers. The numbers come from files the
+// program does not control, so they are read with saturation, never with
+// undefined overflow.
 
 #include <QByteArray>
 
@@ -10,6 +11,26 @@
 #include <cstring>
 
 namespace data {
+
+// True when the `l` bytes of `m` begin at `i` and lie wholly within the
+// `n` bytes of `s`.
+inline bool Motif(const char* s, qint64 n, qint64 i, const char* m, qint64 l)
+{
+    return i >= 0 && l <= n - i && std::memcmp(s + i, m, size_t(l)) == 0;
+}
+
+// Appends the bytes of `s` (`n` bytes) from `i` up to the next '<' and
+// returns where that '<' stands: `n` when there is none. The walks that
+// copy text and handle each tag in turn go through it.
+inline qint64 CopierJusquABalise(const char* s, qint64 n, qint64 i, QByteArray& sortie)
+{
+    if (i >= n)
+        return n;
+    const void* p = std::memchr(s + i, '<', size_t(n - i));
+    const qint64 j = p ? static_cast<const char*>(p) - s : n;
+    sortie.append(s + i, int(j - i));
+    return j;
+}
 
 // Position of the first `motif` at or after `depuis`; -1 when absent.
 inline qint64 ChercherMotif(const QByteArray& texte, qint64 depuis, const char* motif)

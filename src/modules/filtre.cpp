@@ -1,5 +1,7 @@
 #include "modules/filtre.h"
 
+#include "modules/entrees.h"
+
 #include <cstring>
 
 namespace {
@@ -11,7 +13,7 @@ class Filtre
 {
 public:
     Filtre(const QByteArray& source, const QByteArray& options, bool sansVersets)
-        : s(source.constData()), n(source.size()), options(options), sansVersets(sansVersets)
+        : source(source), s(source.constData()), n(source.size()), options(options), sansVersets(sansVersets)
     {
     }
 
@@ -22,20 +24,13 @@ public:
             return QByteArray("");
         sortie.reserve(n);
         qint64 i = 0;
-        while (i < n) {
-            const char* p = static_cast<const char*>(std::memchr(s + i, '<', size_t(n - i)));
-            if (!p) {
-                sortie.append(s + i, int(n - i));
-                break;
-            }
-            const qint64 j = p - s;
-            sortie.append(s + i, int(j - i));
-            i = traiterBalise(j, sortie);
-        }
+        while ((i = data::CopierJusquABalise(s, n, i, sortie)) < n)
+            i = traiterBalise(i, sortie);
         return sortie;
     }
 
 private:
+    const QByteArray& source;
     const char* s;
     const qint64 n;
     const QByteArray& options;
@@ -43,32 +38,10 @@ private:
 
     bool supprime(int k) const { return options.size() > k && options.at(k) == '0'; }
 
-    bool motif(qint64 i, const char* m, size_t l) const
-    {
-        return i >= 0 && qint64(l) <= n - i && std::memcmp(s + i, m, l) == 0;
-    }
     template <size_t L>
-    bool motif(qint64 i, const char (&m)[L]) const { return motif(i, m, L - 1); }
+    bool motif(qint64 i, const char (&m)[L]) const { return data::Motif(s, n, i, m, qint64(L - 1)); }
 
-    qint64 chercher(qint64 depuis, const char* m, size_t l) const
-    {
-        if (depuis < 0)
-            depuis = 0;
-        while (depuis + qint64(l) <= n) {
-            const void* p = std::memchr(s + depuis, m[0], size_t(n - depuis));
-            if (!p)
-                return -1;
-            const qint64 k = static_cast<const char*>(p) - s;
-            if (k + qint64(l) > n)
-                return -1;
-            if (std::memcmp(s + k, m, l) == 0)
-                return k;
-            depuis = k + 1;
-        }
-        return -1;
-    }
-    template <size_t L>
-    qint64 chercher(qint64 depuis, const char (&m)[L]) const { return chercher(depuis, m, L - 1); }
+    qint64 chercher(qint64 depuis, const char* m) const { return data::ChercherMotif(source, depuis, m); }
 
     // Position just after the closing tag, searched from `depuis`; the end
     // of the source when it is missing.

@@ -23,11 +23,6 @@ int VersionConteneur(const QString& conteneur)
     return NumeroVersion(conteneur.mid(conteneur.size() - 7, 3));
 }
 
-bool Motif(const char* s, qint64 n, qint64 i, const char* m, qint64 l)
-{
-    return l <= n - i && std::memcmp(s + i, m, size_t(l)) == 0;
-}
-
 // Length of a plain paragraph tag at i (0 when there is none): the tags
 // after which a verse's mark span is opened again.
 qint64 LongueurParagraphe(const char* s, qint64 n, qint64 i)
@@ -63,15 +58,7 @@ QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, 
     };
 
     qint64 i = 0;
-    while (i < n) {
-        const char* p = static_cast<const char*>(std::memchr(s + i, '<', size_t(n - i)));
-        if (!p) {
-            sortie.append(s + i, int(n - i));
-            break;
-        }
-        const qint64 j = p - s;
-        sortie.append(s + i, int(j - i));
-        i = j;
+    while ((i = CopierJusquABalise(s, n, i, sortie)) < n) {
         if (Motif(s, n, i, MarqueurVerset, 4)) {
             if (complet && marqueOuverte) {
                 // A blank that ended the verse goes after the span.
