@@ -55,6 +55,44 @@ QByteArray LireA(QIODevice& appareil, qint64 adresse, qint64 taille)
     return appareil.read(taille);
 }
 
+void LireLigneQueue(QIODevice& appareil, const char* balise, FinBalise regle, qint64& adresse, qint64& taille)
+{
+    adresse = 0;
+    taille = 0;
+    const qint64 total = appareil.size();
+    const qint64 debut = qMax<qint64>(0, total - 512);
+    const QByteArray fenetre = LireA(appareil, debut, total - debut);
+    const auto chercher = [&](const char* motif, int depuis) {
+        return regle == FinBalise::OctetApres ? ChercherBalise(fenetre, motif, depuis)
+                                              : fenetre.indexOf(motif, qMax(depuis, 0));
+    };
+    const int longueur = int(qstrlen(balise));
+    int p = 0;
+    for (;;) {
+        const int t = chercher(balise, p);
+        if (t < 0)
+            break;
+        int q = t + longueur;
+        p = fenetre.size();
+        for (;;) {
+            const int a = chercher("<addr>", q);
+            const int s = chercher("<size>", q);
+            if (a < 0 && s < 0)
+                break;
+            if (a >= 0 && (s < 0 || a < s)) {
+                const int fin = FinValeur(fenetre, a + 6);
+                adresse = Nombre(fenetre, a + 6, fin);
+                q = fin;
+            } else {
+                const int fin = FinValeur(fenetre, s + 6);
+                taille = Nombre(fenetre, s + 6, fin);
+                p = fin;
+                break;
+            }
+        }
+    }
+}
+
 QByteArray LireTable(QIODevice& appareil)
 {
     qint64 adresse = 0, taille = 0;
@@ -72,38 +110,9 @@ namespace data {
 
 void AdresseTOC(QIODevice& appareil, qint64& adresse, qint64& taille)
 {
-    adresse = 0;
-    taille = 0;
-    const qint64 total = appareil.size();
-    const qint64 debut = qMax<qint64>(0, total - 512);
-    const QByteArray fenetre = LireA(appareil, debut, total - debut);
-
-    // The last <toc> of the window wins: in a small container the table of
-    // contents itself lies in the window before the trailer's line.
-    int p = 0;
-    for (;;) {
-        const int t = ChercherBalise(fenetre, "<toc>", p);
-        if (t < 0)
-            break;
-        int q = t + 5;
-        p = fenetre.size();
-        for (;;) {
-            const int a = ChercherBalise(fenetre, "<addr>", q);
-            const int s = ChercherBalise(fenetre, "<size>", q);
-            if (a < 0 && s < 0)
-                break;
-            if (a >= 0 && (s < 0 || a < s)) {
-                const int fin = FinValeur(fenetre, a + 6);
-                adresse = Nombre(fenetre, a + 6, fin);
-                q = fin;
-            } else {
-                const int fin = FinValeur(fenetre, s + 6);
-                taille = Nombre(fenetre, s + 6, fin);
-                p = fin;
-                break;
-            }
-        }
-    }
+    // In a small container the table of contents itself lies in the window
+    // before the trailer's line, which comes last and wins.
+    LireLigneQueue(appareil, "<toc>", FinBalise::OctetApres, adresse, taille);
     if (adresse < 0 || taille < 0) {
         adresse = 0;
         taille = 0;

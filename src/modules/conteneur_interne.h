@@ -25,6 +25,19 @@ qint64 Nombre(const QByteArray& octets, int debut, int fin);
 // and never asking for more than the device holds.
 QByteArray LireA(QIODevice& appareil, qint64 adresse, qint64 taille);
 
+// When a tag found in the trailer counts: only with at least one byte after
+// it (the table of contents), or as soon as it ends inside the window (the
+// word index).
+enum class FinBalise { OctetApres, DansFenetre };
+
+// The values of the trailer line `balise` ("<toc>", "<index>", "<words>"),
+// read in the last 512 bytes of the device. After a `balise`, an `<addr>`
+// value sets `adresse` and the scan goes on; a `<size>` value sets `taille`
+// and the search for the next `balise` resumes after it, so the last line
+// of the window wins. Both 0 when there is none; the values are as read
+// (Nombre), unchecked.
+void LireLigneQueue(QIODevice& appareil, const char* balise, FinBalise regle, qint64& adresse, qint64& taille);
+
 // Walks the `<name>` tags of a table of contents in order. For each name
 // (at most 511 bytes retained) calls `visiter(nom, trouvee, adresse)`:
 // `trouvee` tells whether an `<addr>` follows the name, `adresse` is its

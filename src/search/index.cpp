@@ -36,34 +36,7 @@ void Verifier(QIODevice& conteneur, qint64& adresse, qint64& taille)
 // of the last 512 bytes sets the values.
 void AdresseSection(QIODevice& conteneur, const char* balise, qint64& adresse, qint64& taille)
 {
-    adresse = 0;
-    taille = 0;
-    const qint64 total = conteneur.size();
-    const qint64 debut = qMax<qint64>(0, total - 512);
-    const QByteArray fenetre = lecture::LireA(conteneur, debut, total - debut);
-    const int longueur = int(std::strlen(balise));
-    int p = 0;
-    for (;;) {
-        const int t = Chercher(fenetre, balise, p);
-        if (t < 0)
-            break;
-        int q = t + longueur;
-        p = fenetre.size();
-        for (;;) {
-            const int a = Chercher(fenetre, "<addr>", q);
-            const int s = Chercher(fenetre, "<size>", q);
-            if (a >= 0 && (s < 0 || a < s)) {
-                adresse = ValeurApres(fenetre, a, 6);
-                q = lecture::FinValeur(fenetre, a + 6);
-            } else {
-                if (s >= 0) {
-                    taille = ValeurApres(fenetre, s, 6);
-                    p = lecture::FinValeur(fenetre, s + 6);
-                }
-                break;
-            }
-        }
-    }
+    lecture::LireLigneQueue(conteneur, balise, lecture::FinBalise::DansFenetre, adresse, taille);
     Verifier(conteneur, adresse, taille);
 }
 
