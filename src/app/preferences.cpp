@@ -3,9 +3,9 @@
 #include "app/balises.h"
 #include "app/globals.h"
 #include "model/catalogues.h"
+#include "tools/fichiers.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -26,6 +26,24 @@ QString Texte(const QByteArray& valeur, int octetsMax)
     return QString::fromUtf8(outils::CouperUtf8(valeur, octetsMax));
 }
 
+// The entry of `table` whose key is `cle`; null when there is none.
+template <typename Entree, size_t N>
+const Entree* Chercher(const Entree (&table)[N], const QByteArray& cle)
+{
+    for (const Entree& e : table) {
+        if (cle == e.cle)
+            return &e;
+    }
+    return nullptr;
+}
+
+// A catalog number is kept only when it names an entry of the catalog.
+void PoserNumero(int& globale, int numero, int nombre)
+{
+    if (numero >= 1 && numero <= nombre)
+        globale = numero;
+}
+
 void Appliquer(const QByteArray& cle, const QByteArray& valeur)
 {
     const int n = outils::EntierC(valeur);
@@ -44,11 +62,9 @@ void Appliquer(const QByteArray& cle, const QByteArray& valeur)
         {"verset_note_html", &selectedVersetNoteHTML},
         {"x", &x_fenetre}, {"largeur", &largeur_fenetre}, {"hauteur", &hauteur_fenetre},
     };
-    for (const Entier& e : libres) {
-        if (cle == e.cle) {
-            *e.globale = n;
-            return;
-        }
+    if (const Entier* e = Chercher(libres, cle)) {
+        *e->globale = n;
+        return;
     }
 
     struct Borne { const char* cle; int* globale; int max; };
@@ -56,40 +72,28 @@ void Appliquer(const QByteArray& cle, const QByteArray& valeur)
         {"mode_affichage", &mode_affichage, 4}, {"theme", &selectedTheme, 17},
         {"police", &selectedPolice, 20}, {"taille", &selectedTaille, 12},
     };
-    for (const Borne& b : bornes) {
-        if (cle == b.cle) {
-            *b.globale = Borner(n, 1, b.max);
-            return;
-        }
+    if (const Borne* b = Chercher(bornes, cle)) {
+        *b->globale = Borner(n, 1, b->max);
+        return;
     }
 
-    struct Version { const char* cle; int* globale; };
-    static const Version versions[] = {
+    static const Entier versions[] = {
         {"version", &selectedVersion}, {"version2", &selectedVersion2},
         {"version3", &selectedVersion3}, {"version4", &selectedVersion4},
         {"version_recherche", &selectedVersionRecherche},
     };
-    for (const Version& v : versions) {
-        if (cle == v.cle) {
-            const int numero = data::NumeroVersion(abreviation);
-            if (numero >= 1 && numero <= data::NombreVersionsCatalogue)
-                *v.globale = numero;
-            return;
-        }
+    if (const Entier* v = Chercher(versions, cle)) {
+        PoserNumero(*v->globale, data::NumeroVersion(abreviation), data::NombreVersionsCatalogue);
+        return;
     }
 
-    struct Commentaire { const char* cle; int* globale; };
-    static const Commentaire commentaires[] = {
+    static const Entier commentaires[] = {
         {"commentaire", &selectedCommentaire}, {"commentaire2", &selectedCommentaire2},
         {"commentaire_commentaire", &selectedCommentaireCommentaire},
     };
-    for (const Commentaire& c : commentaires) {
-        if (cle == c.cle) {
-            const int numero = data::NumeroCommentaire(abreviation);
-            if (numero >= 1 && numero <= data::NombreCommentairesCatalogue)
-                *c.globale = numero;
-            return;
-        }
+    if (const Entier* c = Chercher(commentaires, cle)) {
+        PoserNumero(*c->globale, data::NumeroCommentaire(abreviation), data::NombreCommentairesCatalogue);
+        return;
     }
 
     struct Chaine { const char* cle; QString* globale; int octetsMax; };
@@ -100,17 +104,13 @@ void Appliquer(const QByteArray& cle, const QByteArray& valeur)
         {"entree_dictionnaire", &selectedEntreeDictionnaire, 255},
         {"reference_commentaire", &selectedReferenceCommentaire, 31},
     };
-    for (const Chaine& c : chaines) {
-        if (cle == c.cle) {
-            *c.globale = Texte(valeur, c.octetsMax);
-            return;
-        }
+    if (const Chaine* c = Chercher(chaines, cle)) {
+        *c->globale = Texte(valeur, c->octetsMax);
+        return;
     }
 
     if (cle == "dictionnaire") {
-        const int numero = data::NumeroDictionnaire(abreviation);
-        if (numero >= 1 && numero <= data::NombreDictionnairesCatalogue)
-            selectedDictionnaire = numero;
+        PoserNumero(selectedDictionnaire, data::NumeroDictionnaire(abreviation), data::NombreDictionnairesCatalogue);
     } else if (cle == "y") {
         y_fenetre = n < 0 ? 0 : n;
     } else if (cle == "interlineaire") {
@@ -224,13 +224,5 @@ QByteArray ContenuPreferences()
 
 bool SauvegarderPreferences()
 {
-    QSaveFile fichier(CheminPreferences());
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray contenu = ContenuPreferences();
-    if (fichier.write(contenu) != contenu.size()) {
-        fichier.cancelWriting();
-        return false;
-    }
-    return fichier.commit();
+    return outils::EcrireFichierSur(CheminPreferences(), ContenuPreferences());
 }

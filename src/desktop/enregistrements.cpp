@@ -1,10 +1,11 @@
 #include "desktop/enregistrements.h"
 
 #include "app/globals.h"
+#include "desktop/restauration.h"
 #include "model/catalogues.h"
+#include "tools/fichiers.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace bureau {
 
@@ -266,14 +267,7 @@ QString NomFichierEnregistrement(int n)
 
 bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement)
 {
-    QSaveFile fichier(NomFichierEnregistrement(n));
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
-    if (fichier.write(enregistrement) != enregistrement.size()) {
-        fichier.cancelWriting();
-        return false;
-    }
-    return fichier.commit();
+    return outils::EcrireFichierSur(NomFichierEnregistrement(n), enregistrement);
 }
 
 bool AjouterGeometrie(int n, const QRect& geometrie)
@@ -287,13 +281,7 @@ bool AjouterGeometrie(int n, const QRect& geometrie)
 
 QByteArray LireFichierEnregistrement(int n)
 {
-    QFile fichier(NomFichierEnregistrement(n));
-    if (!fichier.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray contenu = fichier.readAll();
-    if (contenu.isNull())
-        contenu = QByteArray("");
-    return contenu;
+    return LireFichier(QString::number(n) + QStringLiteral(".xml"));
 }
 
 void SupprimerFichierEnregistrement(int n)

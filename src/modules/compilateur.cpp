@@ -4,11 +4,11 @@
 #include "modules/conteneur_interne.h"
 #include "modules/ecrivain.h"
 #include "modules/index.h"
+#include "tools/fichiers.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
 
 #include <new>
 #include <vector>
@@ -36,29 +36,6 @@ bool MemeFichier(const QString& a, const QString& b)
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
-// A folder reached a second time through a symbolic link is not listed
-// again, so that a link loop cannot make the listing endless.
-void Lister(const QString& dossier, QStringList& fichiers, const QString& exclu, QSet<QString>& vus)
-{
-    const QString canonique = QFileInfo(dossier).canonicalFilePath();
-    if (!canonique.isEmpty()) {
-        if (vus.contains(canonique))
-            return;
-        vus.insert(canonique);
-    }
-    const QFileInfoList entrees = QDir(dossier).entryInfoList();
-    for (const QFileInfo& entree : entrees) {
-        const QString nom = entree.fileName();
-        if (entree.isDir()) {
-            if (nom != QLatin1String(".") && nom != QLatin1String(".."))
-                Lister(entree.filePath(), fichiers, exclu, vus);
-        } else if (entree.isFile() && ExtensionCompilee(nom)) {
-            if (exclu.isEmpty() || !MemeFichier(entree.filePath(), exclu))
-                fichiers.append(entree.filePath());
-        }
-    }
-}
-
 // The entry name of a listed file: its path inside the module folder.
 QString NomEntree(const QString& dossier, const QString& fichier)
 {
@@ -83,8 +60,12 @@ bool NomSur(const QString& nom)
 
 void ListeFichiersCompilation(const QString& dossier, QStringList& fichiers, const QString& exclu)
 {
-    QSet<QString> vus;
-    Lister(dossier, fichiers, exclu, vus);
+    ListerArbre(
+        dossier,
+        [&](const QFileInfo& e) {
+            return ExtensionCompilee(e.fileName()) && (exclu.isEmpty() || !MemeFichier(e.filePath(), exclu));
+        },
+        fichiers);
 }
 
 int Compilation(int type, bool concordance, QIODevice& sortie, const QString& dossier, const QStringList& fichiers)
@@ -260,8 +241,7 @@ bool DecompilerArchive(const QString& conteneur, const QString& dossier, int& no
             const QString parent = NomDossier(chemin);
             if (!parent.isEmpty() && !QDir(parent).exists())
                 QDir().mkpath(parent);
-            QSaveFile sortie(chemin);
-            if (!sortie.open(QIODevice::WriteOnly) || sortie.write(octets) != octets.size() || !sortie.commit()) {
+            if (!EcrireFichierSur(chemin, octets)) {
                 echec = true;
                 return true;
             }

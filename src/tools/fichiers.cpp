@@ -22,11 +22,8 @@ bool FinitPar(const QString& nom, const QStringList& suffixes)
     return false;
 }
 
-// Links to folders are followed; `visites` holds the canonical paths of the
-// folders already listed, so that a link leading back into the tree cannot
-// make the listing run forever.
-void ListerArbre(const QString& dossier, const QStringList& suffixes, QStringList& fichiers,
-                 QSet<QString>& visites)
+void Lister(const QString& dossier, const std::function<bool(const QFileInfo&)>& retenir, QStringList& fichiers,
+            QSet<QString>& visites)
 {
     const QString canonique = QFileInfo(dossier).canonicalFilePath();
     if (!canonique.isEmpty()) {
@@ -38,10 +35,10 @@ void ListerArbre(const QString& dossier, const QStringList& suffixes, QStringLis
     for (const QFileInfo& e : entrees) {
         const QString nom = e.fileName();
         if (e.isFile()) {
-            if (FinitPar(nom, suffixes))
+            if (retenir(e))
                 fichiers.append(e.filePath());
         } else if (e.isDir() && nom != QLatin1String(".") && nom != QLatin1String("..")) {
-            ListerArbre(e.filePath(), suffixes, fichiers, visites);
+            Lister(e.filePath(), retenir, fichiers, visites);
         }
     }
 }
@@ -58,14 +55,21 @@ void ListeFichiersHTMLDossier(const QString& dossier, QStringList& fichiers)
 
 void ListeFichiersHTML(const QString& dossier, QStringList& fichiers)
 {
-    QSet<QString> visites;
-    ListerArbre(dossier, suffixesHTML, fichiers, visites);
+    ListerArbre(
+        dossier, [](const QFileInfo& e) { return FinitPar(e.fileName(), suffixesHTML); }, fichiers);
 }
 
 void ListeFichiersXMLHTML(const QString& dossier, QStringList& fichiers)
 {
+    ListerArbre(
+        dossier, [](const QFileInfo& e) { return FinitPar(e.fileName(), suffixesXMLHTML); }, fichiers);
+}
+
+void ListerArbre(const QString& dossier, const std::function<bool(const QFileInfo&)>& retenir,
+                 QStringList& fichiers)
+{
     QSet<QString> visites;
-    ListerArbre(dossier, suffixesXMLHTML, fichiers, visites);
+    Lister(dossier, retenir, fichiers, visites);
 }
 
 bool EcrireFichierSur(const QString& chemin, const QByteArray& octets)

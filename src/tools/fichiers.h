@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QFileInfo;
+
 namespace outils {
 
 // The listings append to `fichiers` (they never clear it), in the order of
@@ -21,6 +25,12 @@ void ListeFichiersHTMLDossier(const QString& dossier, QStringList& fichiers);
 void ListeFichiersHTML(const QString& dossier, QStringList& fichiers);
 // As ListeFichiersHTML, ".xml" files taken as well.
 void ListeFichiersXMLHTML(const QString& dossier, QStringList& fichiers);
+// The walk behind these listings: every regular file of `dossier` and of
+// its sub-folders that `retenir` accepts. Links to folders are followed; a
+// folder reached a second time is not listed again, so that a link leading
+// back into the tree cannot make the listing run forever.
+void ListerArbre(const QString& dossier, const std::function<bool(const QFileInfo&)>& retenir,
+                 QStringList& fichiers);
 
 // Replaces the content of `chemin` with `octets` through a temporary file in
 // the same folder renamed over the original, so that an interrupted run
