@@ -2,22 +2,12 @@
 // of its own, so that the bundle's sample modules are never touched.
 
 #include "modules/conteneur_test.h"
+#include "vmdev_test.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-struct Sortie {
-    int code;
-    QByteArray sortie;
-    QString erreur;
-};
-
-} // namespace
 
 class TestVmdevChapter : public QObject
 {
@@ -37,9 +27,8 @@ private:
 void TestVmdevChapter::initTestCase()
 {
     QVERIFY(racine.isValid());
-    QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+    QVERIFY(CopierVmdev(racine.path()));
     QVERIFY(QDir().mkpath(racine.path() + "/Resources/bibles"));
-    QVERIFY(QFile::copy(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), racine.path() + "/bin/vmdev"));
     const QByteArray genese = "<h1>Genèse</h1><v/><span class=\"vn\">1</span> Au "
                               "<a class=\"ref\" href=\"r.php?v=KJV&r=JHN1.1\">commencement</a> <v/>"
                               "<span class=\"vn\">2</span> Fin";
@@ -56,11 +45,7 @@ void TestVmdevChapter::initTestCase()
 
 Sortie TestVmdevChapter::lancer(const QStringList& arguments)
 {
-    QProcess vmdev;
-    vmdev.start(racine.path() + "/bin/vmdev", QStringList{"chapter"} + arguments);
-    if (!vmdev.waitForStarted() || !vmdev.waitForFinished())
-        return {-1, {}, {}};
-    return {vmdev.exitCode(), vmdev.readAllStandardOutput(), QString::fromUtf8(vmdev.readAllStandardError())};
+    return LancerVmdev(QStringList{"chapter"} + arguments, racine.path() + "/bin/vmdev");
 }
 
 void TestVmdevChapter::chapitre_data()

@@ -1,26 +1,12 @@
-#include <QProcess>
+#include "vmdev_test.h"
+
 #include <QtTest>
 
 namespace {
 
-struct Sortie {
-    int code;
-    QStringList lignes;
-};
-
 Sortie Lancer(const QStringList& arguments, const QByteArray& entree = QByteArray())
 {
-    QProcess vmdev;
-    vmdev.start(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), QStringList{"conjugate"} + arguments);
-    if (!vmdev.waitForStarted())
-        return {-1, {}};
-    vmdev.write(entree);
-    vmdev.closeWriteChannel();
-    vmdev.waitForFinished();
-    QString texte = QString::fromUtf8(vmdev.readAllStandardOutput());
-    if (texte.endsWith('\n'))
-        texte.chop(1);
-    return {vmdev.exitCode(), texte.split('\n')};
+    return LancerVmdev(QStringList{"conjugate"} + arguments, QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), entree);
 }
 
 } // namespace

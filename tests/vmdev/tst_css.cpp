@@ -1,5 +1,6 @@
+#include "vmdev_test.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 class TestCss : public QObject
@@ -8,12 +9,10 @@ class TestCss : public QObject
 
     int Lancer(const QStringList& arguments, QString* sortie = nullptr)
     {
-        QProcess vmdev;
-        vmdev.start(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), QStringList{"css"} + arguments);
-        vmdev.waitForFinished();
+        const Sortie s = LancerVmdev(QStringList{"css"} + arguments);
         if (sortie)
-            *sortie = QString::fromUtf8(vmdev.readAllStandardOutput());
-        return vmdev.exitCode();
+            *sortie = QString::fromUtf8(s.sortie);
+        return s.code;
     }
 
 private slots:

@@ -1,6 +1,7 @@
 // vmdev link: what the dispatcher would open for a link of a page.
 
-#include <QProcess>
+#include "vmdev_test.h"
+
 #include <QtTest>
 
 class TestVmdevLink : public QObject
@@ -29,13 +30,11 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, code);
         QFETCH(QString, sortie);
-        QProcess vmdev;
-        vmdev.start(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), arguments);
-        QVERIFY(vmdev.waitForFinished());
-        QCOMPARE(vmdev.exitCode(), code);
-        QCOMPARE(QString::fromUtf8(vmdev.readAllStandardOutput()).trimmed(), sortie);
+        const Sortie s = LancerVmdev(arguments);
+        QCOMPARE(s.code, code);
+        QCOMPARE(QString::fromUtf8(s.sortie).trimmed(), sortie);
         if (code != 0)
-            QVERIFY(!vmdev.readAllStandardError().isEmpty());
+            QVERIFY(!s.erreur.isEmpty());
     }
 };
 

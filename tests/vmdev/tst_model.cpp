@@ -1,29 +1,7 @@
+#include "vmdev_test.h"
+
 #include <QFileInfo>
-#include <QProcess>
 #include <QtTest>
-
-namespace {
-
-struct Sortie {
-    int code;
-    QStringList lignes;
-    QString erreur;
-};
-
-Sortie Lancer(const QStringList& arguments)
-{
-    QProcess vmdev;
-    vmdev.start(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), arguments);
-    if (!vmdev.waitForStarted() || !vmdev.waitForFinished())
-        return {-1, {}, {}};
-    QString texte = QString::fromUtf8(vmdev.readAllStandardOutput());
-    if (texte.endsWith('\n'))
-        texte.chop(1);
-    return {vmdev.exitCode(), texte.isEmpty() ? QStringList() : texte.split('\n'),
-            QString::fromUtf8(vmdev.readAllStandardError()).trimmed()};
-}
-
-} // namespace
 
 class TestVmdevModele : public QObject
 {
@@ -31,7 +9,7 @@ class TestVmdevModele : public QObject
 private slots:
     void books()
     {
-        const Sortie s = Lancer({"books"});
+        const Sortie s = LancerVmdev({"books"});
         QCOMPARE(s.code, 0);
         QCOMPARE(s.lignes.size(), 74);
         QCOMPARE(s.lignes.first(), QStringLiteral("1\tGEN\tGenèse\t50\t1533"));
@@ -72,7 +50,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, ligne);
         QFETCH(QString, erreur);
-        const Sortie s = Lancer(QStringList{"ref"} + arguments);
+        const Sortie s = LancerVmdev(QStringList{"ref"} + arguments);
         QCOMPARE(s.code, code);
         QCOMPARE(s.lignes, ligne.isEmpty() ? QStringList() : QStringList{ligne});
         if (code != 2)
@@ -93,7 +71,7 @@ private slots:
         QFETCH(QString, catalogue);
         QFETCH(int, lignes);
         QFETCH(QString, dossier);
-        const Sortie s = Lancer({"catalog", catalogue});
+        const Sortie s = LancerVmdev({"catalog", catalogue});
         QCOMPARE(s.code, 0);
         QCOMPARE(s.lignes.size(), lignes);
         for (int n = 1; n <= lignes; ++n) {
@@ -108,8 +86,8 @@ private slots:
 
     void catalogInconnu()
     {
-        QCOMPARE(Lancer({"catalog", "books"}).code, 2);
-        QCOMPARE(Lancer({"catalog"}).code, 2);
+        QCOMPARE(LancerVmdev({"catalog", "books"}).code, 2);
+        QCOMPARE(LancerVmdev({"catalog"}).code, 2);
     }
 };
 

@@ -1,25 +1,11 @@
+#include "vmdev_test.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-struct Sortie {
-    int code;
-    QByteArray sortie;
-    QString erreur;
-};
-
-Sortie Lancer(const QStringList& arguments)
-{
-    QProcess vmdev;
-    vmdev.start(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), arguments);
-    if (!vmdev.waitForStarted() || !vmdev.waitForFinished())
-        return {-1, {}, {}};
-    return {vmdev.exitCode(), vmdev.readAllStandardOutput(), QString::fromUtf8(vmdev.readAllStandardError()).trimmed()};
-}
 
 QByteArray Contenu(const QString& chemin)
 {
@@ -40,17 +26,17 @@ private slots:
         QTemporaryDir d;
         const QString conteneur = d.path() + "/b.xml";
         // A trailing separator on the folder changes no entry name.
-        const Sortie c = Lancer({"compile", fixtures + "/exemples/bible/", conteneur, "1", "--index"});
+        const Sortie c = LancerVmdev({"compile", fixtures + "/exemples/bible/", conteneur, "1", "--index"});
         QCOMPARE(c.code, 0);
         QVERIFY(c.sortie.startsWith("Type d'archive : Bible\n"));
         QVERIFY(c.sortie.contains("\n1. GEN/001.html"));
         QCOMPARE(Contenu(conteneur), Contenu(fixtures + "/exemple_bible.xml"));
 
-        const Sortie r = Lancer({"read", conteneur, "GEN/001.html"});
+        const Sortie r = LancerVmdev({"read", conteneur, "GEN/001.html"});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.sortie, Contenu(fixtures + "/exemples/bible/GEN/001.html"));
 
-        const Sortie u = Lancer({"unpack", conteneur, d.path() + "/o"});
+        const Sortie u = LancerVmdev({"unpack", conteneur, d.path() + "/o"});
         QCOMPARE(u.code, 0);
         QVERIFY(u.sortie.endsWith("Nombre de fichiers décompilés : 1\n"));
         QCOMPARE(Contenu(d.path() + "/o/GEN/001.html"), r.sortie);
@@ -75,7 +61,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, code);
-        const Sortie s = Lancer(arguments);
+        const Sortie s = LancerVmdev(arguments);
         QCOMPARE(s.code, code);
         QVERIFY(!s.erreur.isEmpty());
     }

@@ -2,20 +2,14 @@
 // resources folder of its own.
 
 #include "modules/conteneur_test.h"
+#include "vmdev_test.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-struct Sortie {
-    int code;
-    QByteArray sortie;
-    QString erreur;
-};
 
 bool Ecrire(const QString& chemin, const QByteArray& octets)
 {
@@ -50,8 +44,7 @@ private:
 void TestVmdevPages::initTestCase()
 {
     QVERIFY(racine.isValid());
-    QVERIFY(QDir().mkpath(racine.path() + "/bin"));
-    QVERIFY(QFile::copy(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), racine.path() + "/bin/vmdev"));
+    QVERIFY(CopierVmdev(racine.path()));
     const QByteArray genese = "<h1>Genèse</h1><v/><span class=\"vn\">1</span> Au commencement <v/>"
                               "<span class=\"vn\">2</span> La terre";
     QVERIFY(Ecrire(racine.path() + "/Resources/bibles/KJV.xml",
@@ -66,11 +59,7 @@ void TestVmdevPages::initTestCase()
 
 Sortie TestVmdevPages::lancer(const QStringList& arguments)
 {
-    QProcess vmdev;
-    vmdev.start(racine.path() + "/bin/vmdev", arguments);
-    if (!vmdev.waitForStarted() || !vmdev.waitForFinished())
-        return {-1, {}, {}};
-    return {vmdev.exitCode(), vmdev.readAllStandardOutput(), QString::fromUtf8(vmdev.readAllStandardError())};
+    return LancerVmdev(arguments, racine.path() + "/bin/vmdev");
 }
 
 void TestVmdevPages::page_data()

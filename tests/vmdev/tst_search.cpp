@@ -4,21 +4,12 @@
 #include "model/catalogues.h"
 #include "modules/compilateur.h"
 
+#include "vmdev_test.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-struct Sortie {
-    int code;
-    QStringList lignes;
-    QString erreur;
-};
-
-} // namespace
 
 class TestVmdevSearch : public QObject
 {
@@ -39,9 +30,8 @@ private:
 void TestVmdevSearch::initTestCase()
 {
     QVERIFY(racine.isValid());
-    QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+    QVERIFY(CopierVmdev(racine.path()));
     QVERIFY(QDir().mkpath(racine.path() + "/Resources/bibles"));
-    QVERIFY(QFile::copy(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), racine.path() + "/bin/vmdev"));
     const QString source = QStringLiteral(FIXTURES_DIR "/search/bible");
     QStringList fichiers;
     outils::ListeFichiersCompilation(source, fichiers);
@@ -54,15 +44,7 @@ void TestVmdevSearch::initTestCase()
 
 Sortie TestVmdevSearch::lancer(const QStringList& arguments)
 {
-    QProcess vmdev;
-    vmdev.start(racine.path() + "/bin/vmdev", arguments);
-    if (!vmdev.waitForStarted() || !vmdev.waitForFinished())
-        return {-1, {}, {}};
-    QString texte = QString::fromUtf8(vmdev.readAllStandardOutput());
-    if (texte.endsWith('\n'))
-        texte.chop(1);
-    return {vmdev.exitCode(), texte.isEmpty() ? QStringList() : texte.split('\n'),
-            QString::fromUtf8(vmdev.readAllStandardError())};
+    return LancerVmdev(arguments, racine.path() + "/bin/vmdev");
 }
 
 void TestVmdevSearch::recherche_data()

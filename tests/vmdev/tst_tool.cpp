@@ -1,28 +1,14 @@
 #include "../tools/outils_test.h"
+#include "vmdev_test.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Execution {
-    int code = -1;
-    QString sortie;
-    QString erreur;
-};
-
-Execution Outil(const QStringList& arguments)
+Sortie Outil(const QStringList& arguments)
 {
-    QProcess processus;
-    processus.start(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), QStringList({"tool"}) + arguments);
-    Execution e;
-    if (!processus.waitForFinished(120000))
-        return e;
-    e.code = processus.exitCode();
-    e.sortie = QString::fromUtf8(processus.readAllStandardOutput());
-    e.erreur = QString::fromUtf8(processus.readAllStandardError());
-    return e;
+    return LancerVmdev(QStringList({"tool"}) + arguments);
 }
 
 } // namespace
@@ -42,7 +28,7 @@ private slots:
     void usage()
     {
         QFETCH(QStringList, arguments);
-        const Execution e = Outil(arguments);
+        const Sortie e = Outil(arguments);
         QCOMPARE(e.code, 2);
         QVERIFY(e.erreur.contains("usage"));
     }
@@ -61,7 +47,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        const Execution e = Outil(arguments);
+        const Sortie e = Outil(arguments);
         QCOMPARE(e.code, 1);
         QVERIFY2(e.erreur.contains(message), qPrintable(e.erreur));
     }
@@ -71,15 +57,15 @@ private slots:
         QTemporaryDir tmp;
         const QString d = tmp.path();
         QVERIFY(Ecrire(d + "/ABC/GEN.xml", Lire(FIXTURES_DIR "/tools/vm2/ABC/GEN.xml")));
-        Execution e = Outil({"convert-bible", d + "/ABC"});
+        Sortie e = Outil({"convert-bible", d + "/ABC"});
         QCOMPARE(e.code, 0);
-        QCOMPARE(e.sortie, QString("1 fichier XML converti\n"));
+        QCOMPARE(e.sortie, QByteArray("1 fichier XML converti\n"));
         QCOMPARE(Lire(d + "/ABC/GEN/002.html"), Lire(FIXTURES_DIR "/tools/vm2/attendu/GEN/002.html"));
 
         QVERIFY(Ecrire(d + "/p/a.html", "<p>Jean 3:16-18 et 0430</p>"));
         e = Outil({"reflinks", d + "/p", "ABC"});
         QCOMPARE(e.code, 0);
-        QCOMPARE(e.sortie, QString("Nombre de fichiers traités = 1\nNombre de références générées = 1\n"));
+        QCOMPARE(e.sortie, QByteArray("Nombre de fichiers traités = 1\nNombre de références générées = 1\n"));
         e = Outil({"find", d + "/p", "JHN3.16-18"});
         QCOMPARE(e.code, 0);
         QVERIFY(e.sortie.endsWith("\n1. a.html\n"));
@@ -93,7 +79,7 @@ private slots:
         QVERIFY(Ecrire(d + "/x/a.xhtml", "<p>L'a</p>"));
         e = Outil({"xhtml", d + "/x"});
         QCOMPARE(e.code, 0);
-        QCOMPARE(e.sortie, QString("a.xhtml -> a.html\n"));
+        QCOMPARE(e.sortie, QByteArray("a.xhtml -> a.html\n"));
 
         QVERIFY(Ecrire(d + "/c/c1_1.htm", "<body>un</body>"));
         e = Outil({"convert-commentary", d + "/c"});
@@ -106,18 +92,18 @@ private slots:
     {
         if (!QFileInfo::exists(BUNDLE_RES_DIR "/bibles/KJV.xml"))
             QSKIP("no King James Version in the bundle");
-        const Execution e = Outil({"check", "KJV"});
+        const Sortie e = Outil({"check", "KJV"});
         QCOMPARE(e.code, 0);
-        const QStringList lignes = e.sortie.split('\n');
-        QVERIFY(lignes.first().startsWith("<"));
-        QVERIFY(e.sortie.contains("\n<Genèse = GEN>\n"));
+        const QString sortie = QString::fromUtf8(e.sortie);
+        QVERIFY(sortie.startsWith("<"));
+        QVERIFY(sortie.contains("\n<Genèse = GEN>\n"));
         const QRegularExpression totaux("Nombre total de chapitres = (\\d+)\n\nNombre d'erreurs = (\\d+)\n$");
-        const QRegularExpressionMatch m = totaux.match(e.sortie);
+        const QRegularExpressionMatch m = totaux.match(sortie);
         QVERIFY(m.hasMatch());
         QVERIFY(m.captured(1).toInt() > 0);
         // The English versification differs from the model in some chapters.
         QVERIFY(m.captured(2).toInt() > 0);
-        QCOMPARE(e.sortie.count(" (* "), m.captured(2).toInt());
+        QCOMPARE(sortie.count(" (* "), m.captured(2).toInt());
     }
 };
 
