@@ -9,6 +9,8 @@
 #include "modules/index.h"
 #include "modules/conteneur.h"
 
+#include "../tests/modules/index_reference.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,39 +23,17 @@
 
 namespace {
 
-// The words and index sections written from the word items, as the compiler
-// of the format describes them, for comparison.
-QByteArray IndexParItems(const QStringList& fichiers, qint64 origine)
+// The chapter files of the list, with their book and chapter numbers.
+QList<QPair<QByteArray, QPair<int, int>>> Chapitres(const QStringList& fichiers)
 {
-    QStringList tous;
+    QList<QPair<QByteArray, QPair<int, int>>> chapitres;
     for (const QString& f : fichiers) {
         int livre = 0, chapitre = 0;
         QByteArray html;
-        if (!outils::EstChapitreIndexe(f, livre, chapitre) || !outils::LireFichier(f, html))
-            continue;
-        QStringList items = outils::ListeMots(html, livre, chapitre);
-        items.sort(Qt::CaseSensitive);
-        items.removeDuplicates();
-        tous += items;
+        if (outils::EstChapitreIndexe(f, livre, chapitre) && outils::LireFichier(f, html))
+            chapitres.append({html, {livre, chapitre}});
     }
-    tous.sort(Qt::CaseSensitive);
-    QStringList mots, codes;
-    outils::RegrouperReferences(tous, mots, codes);
-    QByteArray s = "<words>\n<nb>" + QByteArray::number(mots.size()) + "</nb>\n";
-    QList<QPair<QChar, qint64>> blocs;
-    for (int k = 0; k < mots.size(); ++k) {
-        if (blocs.size() < 1023 && (k == 0 || mots[k][0] != blocs.last().first))
-            blocs.append({mots[k][0], origine + s.size()});
-        s += "<n>" + mots[k].toUtf8() + "</n><r>" + codes[k].toUtf8() + "</r>\n";
-    }
-    const qint64 fin = origine + s.size();
-    s += "</words>\n<index>\n";
-    for (int b = 0; b < blocs.size(); ++b) {
-        const qint64 suivant = b + 1 < blocs.size() ? blocs[b + 1].second : fin;
-        s += "<name>" + QString(blocs[b].first).toUtf8() + "</name><addr>" + QByteArray::number(blocs[b].second)
-            + "</addr><size>" + QByteArray::number(suivant - blocs[b].second) + "</size>\n";
-    }
-    return s + "</index>\n";
+    return chapitres;
 }
 
 } // namespace
@@ -97,7 +77,7 @@ int main(int argc, char** argv)
         const int fin = octets.lastIndexOf("<addresses>\n");
         QStringList fichiers;
         outils::ListeFichiersCompilation(dossier, fichiers, conteneur);
-        const bool identique = octets.mid(debut, fin - debut) == IndexParItems(fichiers, debut);
+        const bool identique = octets.mid(debut, fin - debut) == IndexDeReference(Chapitres(fichiers), debut);
         out << "word index identical to the sorted word items: " << (identique ? "yes" : "NO") << "\n";
         return identique ? 0 : 1;
     }

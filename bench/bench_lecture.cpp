@@ -8,6 +8,8 @@
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
 
+#include "mesures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,12 +43,6 @@ QByteArray PsaumeSynthetique()
             t += "</p>\n<h3>Aleph</h3>\n<p>";
     }
     return t + "</p>\n";
-}
-
-double Mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "model/catalogues.h"
 #include "search/recherche.h"
 
+#include "mesures.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,12 +33,6 @@ const Requete Requetes[] = {
     {"verb (51 forms)", "lover", 4},
     {"exact phrase (3)", "in the beginning", 5},
 };
-
-double Mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 

@@ -3,7 +3,10 @@
 // readers are checked against the format itself rather than against our
 // own writer.
 
+#include "modules/conteneur.h"
+
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QPair>
 
@@ -31,6 +34,20 @@ QByteArray Conteneur(const Entrees& entrees, const QByteArray& racine = "diction
         + QByteArray::number(fin - premiere) + "</size></files>\n<toc><addr>" + QByteArray::number(toc)
         + "</addr><size>" + QByteArray::number(tailleToc) + "</size></toc>\n</addresses>\n</" + racine + ">";
     return c;
+}
+
+// Reads one entry of an open container the way every reader does: the
+// table of contents, the entry's address, the entry. Null when it fails.
+inline QByteArray LireEntree(QIODevice& conteneur, const QByteArray& nom)
+{
+    qint64 adresse = 0, taille = 0;
+    data::AdresseTOC(conteneur, adresse, taille);
+    if (taille == 0)
+        return QByteArray();
+    const qint64 a = data::AdresseFichier(conteneur, nom, adresse, taille);
+    if (a <= 0)
+        return QByteArray();
+    return data::LireFichier(conteneur, a);
 }
 
 } // namespace

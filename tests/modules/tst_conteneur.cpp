@@ -3,6 +3,8 @@
 #include "app/globals.h"
 #include "model/catalogues.h"
 
+#include "dossiers_test.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -27,14 +29,7 @@ QByteArray Lire(const QByteArray& octets, const QByteArray& nom)
     QBuffer tampon;
     tampon.setData(octets);
     tampon.open(QIODevice::ReadOnly);
-    qint64 adresse = 0, taille = 0;
-    data::AdresseTOC(tampon, adresse, taille);
-    if (taille == 0)
-        return QByteArray();
-    const qint64 a = data::AdresseFichier(tampon, nom, adresse, taille);
-    if (a <= 0)
-        return QByteArray();
-    return data::LireFichier(tampon, a);
+    return LireEntree(tampon, nom);
 }
 
 } // namespace
@@ -161,9 +156,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QByteArray, entree);
         QTemporaryDir racine;
-        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
-        QVERIFY(QDir().mkpath(racine.path() + "/Resources/livres"));
-        InitialiserDossiers(racine.path() + "/bin");
+        QVERIFY(PreparerDossiers(racine.path(), {"livres"}));
         const Entrees entrees = {{"index.html", "0"}, {"007.html", "7"}, {"010.html", "10"},
                                  {"099.html", "99"}, {"100.html", "100"}, {"1234.html", "1234"}};
         QFile f(resDir + "/livres/RECH.xml");
@@ -180,9 +173,7 @@ private slots:
     void articlesDeDictionnaire()
     {
         QTemporaryDir racine;
-        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
-        QVERIFY(QDir().mkpath(racine.path() + "/Resources/dictionnaires"));
-        InitialiserDossiers(racine.path() + "/bin");
+        QVERIFY(PreparerDossiers(racine.path(), {"dictionnaires"}));
         QVERIFY(data::NomsFichiersDictionnaire(1).isEmpty());
         QCOMPARE(data::NomSousFichierDictionnaire(1, 1), QByteArray(""));
 
@@ -246,9 +237,7 @@ private slots:
     void ecritureFichier()
     {
         QTemporaryDir racine;
-        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
-        QVERIFY(QDir().mkpath(racine.path() + "/Resources"));
-        InitialiserDossiers(racine.path() + "/bin");
+        QVERIFY(PreparerDossiers(racine.path()));
         QVERIFY(data::EcrireFichier("1.html", "long contenu"));
         QVERIFY(data::EcrireFichier("1.html", "court"));
         QFile f(resDir + "/1.html");

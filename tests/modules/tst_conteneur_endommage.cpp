@@ -95,18 +95,6 @@ bool DansUneEntree(const QByteArray& lu, const QList<QByteArray>& donnees)
     return false;
 }
 
-QByteArray LireNom(QBuffer& tampon, const QByteArray& nom)
-{
-    qint64 adresse = 0, taille = 0;
-    data::AdresseTOC(tampon, adresse, taille);
-    if (taille == 0)
-        return QByteArray();
-    const qint64 a = data::AdresseFichier(tampon, nom, adresse, taille);
-    if (a <= 0)
-        return QByteArray();
-    return data::LireFichier(tampon, a);
-}
-
 // Every name, and every address as if a table had pointed there.
 bool ToutLire(const QByteArray& octets, const Echantillon& e, QString& erreur)
 {
@@ -114,7 +102,7 @@ bool ToutLire(const QByteArray& octets, const Echantillon& e, QString& erreur)
     tampon.setData(octets);
     tampon.open(QIODevice::ReadOnly);
     for (const QByteArray& nom : e.noms) {
-        const QByteArray lu = LireNom(tampon, nom);
+        const QByteArray lu = LireEntree(tampon, nom);
         if (!DansUneEntree(lu, e.donnees)) {
             erreur = QString("name %1 gave %2 bytes").arg(QString::fromUtf8(nom)).arg(lu.size());
             return false;
@@ -150,7 +138,7 @@ private slots:
         tampon.setData(e.octets);
         tampon.open(QIODevice::ReadOnly);
         for (int i = 0; i < e.donnees.size(); ++i)
-            QCOMPARE(LireNom(tampon, e.noms[i]), e.donnees[i]);
+            QCOMPARE(LireEntree(tampon, e.noms[i]), e.donnees[i]);
     }
 
     void tronque()

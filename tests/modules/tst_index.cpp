@@ -1,53 +1,12 @@
 #include "modules/ecrivain.h"
 #include "modules/index.h"
+#include "modules/index_reference.h"
 
 #include <QBuffer>
 #include <QDirIterator>
 #include <QtTest>
 
 namespace {
-
-// The index as the word items give it, step by step: items of each
-// chapter sorted with repeats dropped, all items sorted, grouped, written.
-// The fast builder must produce exactly these bytes.
-QByteArray IndexDeReference(const QList<QPair<QByteArray, QPair<int, int>>>& chapitres, qint64 origine)
-{
-    QStringList tous;
-    for (const auto& c : chapitres) {
-        QStringList items = outils::ListeMots(c.first, c.second.first, c.second.second);
-        items.sort(Qt::CaseSensitive);
-        QString precedent;
-        for (int i = 0; i < items.size(); ++i) {
-            if (i > 0 && items[i] == precedent)
-                continue;
-            precedent = items[i];
-            tous.append(items[i]);
-        }
-    }
-    if (tous.isEmpty())
-        return QByteArray();
-    tous.sort(Qt::CaseSensitive);
-    QStringList mots, codes;
-    outils::RegrouperReferences(tous, mots, codes);
-
-    QByteArray s = "<words>\n<nb>" + QByteArray::number(mots.size()) + "</nb>\n";
-    QList<QPair<QChar, qint64>> blocs;
-    for (int k = 0; k < mots.size(); ++k) {
-        const QChar c = mots[k][0];
-        if (blocs.size() < 1023 && (k == 0 || c != blocs.last().first))
-            blocs.append({c, origine + s.size()});
-        s += "<n>" + mots[k].toUtf8() + "</n><r>" + codes[k].toUtf8() + "</r>\n";
-    }
-    const qint64 fin = origine + s.size();
-    s += "</words>\n<index>\n";
-    for (int b = 0; b < blocs.size(); ++b) {
-        const qint64 suivant = b + 1 < blocs.size() ? blocs[b + 1].second : fin;
-        s += "<name>" + QString(blocs[b].first).toUtf8() + "</name><addr>" + QByteArray::number(blocs[b].second)
-            + "</addr><size>" + QByteArray::number(suivant - blocs[b].second) + "</size>\n";
-    }
-    s += "</index>\n";
-    return s;
-}
 
 QByteArray IndexRapide(const QList<QPair<QByteArray, QPair<int, int>>>& chapitres, qint64 origine,
                        qint64 nombres[4])

@@ -6,6 +6,8 @@
 
 #include "modules/conteneur_test.h"
 
+#include "dossiers_test.h"
+
 #include <QDir>
 #include <cctype>
 #include <QFile>
@@ -67,10 +69,7 @@ void TestLecteurs::init()
     ReinitialiserGlobales();
     QVERIFY(racine.isValid());
     QDir(racine.path()).removeRecursively();
-    QDir().mkpath(racine.path() + "/bin");
-    QDir().mkpath(racine.path() + "/Resources/bibles");
-    QDir().mkpath(racine.path() + "/Resources/commentaires");
-    InitialiserDossiers(racine.path() + "/bin");
+    QVERIFY(PreparerDossiers(racine.path(), {"bibles", "commentaires"}));
     conteneur = data::NomFichierVersion(Version);
     QCOMPARE(data::NumeroVersion(data::AbbreviationVersion(Version)), Version);
 }

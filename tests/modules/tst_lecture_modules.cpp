@@ -10,6 +10,8 @@
 #include "modules/lecteurs.h"
 #include "modules/pagesmodules.h"
 
+#include "dossiers_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,10 +61,7 @@ private:
 void TestLectureModules::initTestCase()
 {
     QVERIFY(racine.isValid());
-    QVERIFY(QDir().mkpath(racine.path() + "/bin"));
-    QVERIFY(QDir().mkpath(racine.path() + "/Resources/bibles"));
-    QVERIFY(QDir().mkpath(racine.path() + "/Resources/commentaires"));
-    InitialiserDossiers(racine.path() + "/bin");
+    QVERIFY(PreparerDossiers(racine.path(), {"bibles", "commentaires"}));
     bible = data::NomFichierVersion(Version);
     conteneurCommentaire = data::NomFichierCommentaire(Commentaire);
 

@@ -4,6 +4,8 @@
 
 #include "modules/conteneur_test.h"
 
+#include "dossiers_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,11 +36,7 @@ void TestPagesModules::init()
     ReinitialiserGlobales();
     QVERIFY(racine.isValid());
     QDir(racine.path()).removeRecursively();
-    QDir().mkpath(racine.path() + "/bin");
-    QDir().mkpath(racine.path() + "/Resources/bibles");
-    QDir().mkpath(racine.path() + "/Resources/commentaires");
-    QDir().mkpath(racine.path() + "/Resources/dictionnaires");
-    InitialiserDossiers(racine.path() + "/bin");
+    QVERIFY(PreparerDossiers(racine.path(), {"bibles", "commentaires", "dictionnaires"}));
 }
 
 void TestPagesModules::ecrire(const QString& chemin, const QByteArray& octets)

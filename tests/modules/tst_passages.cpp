@@ -7,6 +7,8 @@
 
 #include "modules/conteneur_test.h"
 
+#include "dossiers_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -111,10 +113,7 @@ private:
 void TestPassages::initTestCase()
 {
     QVERIFY(racine.isValid());
-    QDir().mkpath(racine.path() + "/bin");
-    QDir().mkpath(racine.path() + "/Resources/bibles");
-    QDir().mkpath(racine.path() + "/Resources/commentaires");
-    InitialiserDossiers(racine.path() + "/bin");
+    QVERIFY(PreparerDossiers(racine.path(), {"bibles", "commentaires"}));
     conteneur = data::NomFichierVersion(Version);
     conteneurCommentaire = data::NomFichierCommentaire(Commentaire);
 

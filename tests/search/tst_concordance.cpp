@@ -8,6 +8,8 @@
 #include "model/catalogues.h"
 #include "pages/squelette.h"
 
+#include "dossiers_test.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,9 +21,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(racine.isValid());
-        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
-        QVERIFY(QDir().mkpath(racine.path() + "/Resources/bibles"));
-        InitialiserDossiers(racine.path() + "/bin");
+        QVERIFY(PreparerDossiers(racine.path(), {"bibles"}));
     }
 
     void page()

@@ -10,6 +10,8 @@
 #include "model/livres.h"
 #include "modules/compilateur.h"
 
+#include "dossiers_test.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -123,9 +125,7 @@ private:
 void TestRecherche::initTestCase()
 {
     QVERIFY(racine.isValid());
-    QVERIFY(QDir().mkpath(racine.path() + "/bin"));
-    QVERIFY(QDir().mkpath(racine.path() + "/Resources/bibles"));
-    InitialiserDossiers(racine.path() + "/bin");
+    QVERIFY(PreparerDossiers(racine.path(), {"bibles"}));
     version = data::NumeroVersion("CRA");
     QStringList fichiers;
     outils::ListeFichiersCompilation(Source, fichiers);

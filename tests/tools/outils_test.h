@@ -39,6 +39,7 @@ inline QStringList Entrees(const QString& dossier)
 #include "app/globals.h"
 #include "app/messages.h"
 #include "modules/compilateur.h"
+#include "dossiers_test.h"
 
 #include <QMap>
 #include <QTemporaryDir>
@@ -60,10 +61,8 @@ struct Ressources {
     QTemporaryDir racine;
     Ressources()
     {
-        QDir().mkpath(racine.path() + "/bin");
-        QDir().mkpath(racine.path() + "/Resources/bibles");
         ReinitialiserGlobales();
-        InitialiserDossiers(racine.path() + "/bin");
+        PreparerDossiers(racine.path(), {"bibles"});
     }
 };
 
