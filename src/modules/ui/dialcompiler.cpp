@@ -4,25 +4,19 @@
 #include "app/ui/police.h"
 #include "modules/compilateur.h"
 #include "modules/conteneur.h"
+#include "tools/ui/cadre.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 DialCompiler::DialCompiler(QWidget* parent) : QWidget(parent)
 {
     const QFont police = PoliceCaracteres();
-
-    auto* titre = new QLabel(QStringLiteral("Type d'archive"));
-    titre->setFont(police);
-    titre->setStyleSheet(QStringLiteral("color: #FF4500"));
 
     auto* groupe = new QGroupBox;
     auto* boutons = new QVBoxLayout(groupe);
@@ -36,25 +30,11 @@ DialCompiler::DialCompiler(QWidget* parent) : QWidget(parent)
     }
     radios[0]->setChecked(true);
 
-    auto* caseConcordance = new QCheckBox(QStringLiteral("Concordance"));
-    caseConcordance->setFont(police);
-    caseConcordance->setCursor(Qt::PointingHandCursor);
-    caseConcordance->setChecked(true);
-
-    journal = new QPlainTextEdit;
-    journal->setFont(police);
-    journal->setStyleSheet(QStringLiteral("background-color: white; color: black"));
-
-    auto* bouton = new QPushButton(QStringLiteral("Compiler"));
-    bouton->setFont(police);
-    bouton->setCursor(Qt::PointingHandCursor);
-
-    auto* grille = new QGridLayout(this);
-    grille->addWidget(titre, 0, 0);
-    grille->addWidget(groupe, 1, 0);
-    grille->addWidget(caseConcordance, 2, 0);
-    grille->addWidget(journal, 3, 0);
-    grille->addWidget(bouton, 4, 0);
+    auto* caseConcordance = outils::ui::Case(QStringLiteral("Concordance"), true);
+    journal = outils::ui::Journal();
+    auto* bouton = outils::ui::Bouton(QStringLiteral("Compiler"));
+    outils::ui::Disposer(
+        this, {outils::ui::Etiquette(QStringLiteral("Type d'archive")), groupe, caseConcordance, journal, bouton});
 
     connect(radios[0], &QRadioButton::toggled, this, &DialCompiler::selectionBible);
     connect(radios[1], &QRadioButton::toggled, this, &DialCompiler::selectionCommentaire);

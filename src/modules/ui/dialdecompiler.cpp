@@ -1,30 +1,19 @@
 #include "modules/ui/dialdecompiler.h"
 
 #include "app/globals.h"
-#include "app/ui/police.h"
 #include "modules/compilateur.h"
+#include "tools/ui/cadre.h"
 
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 DialDecompiler::DialDecompiler(QWidget* parent) : QWidget(parent)
 {
-    const QFont police = PoliceCaracteres();
-
-    journal = new QPlainTextEdit;
-    journal->setFont(police);
-    journal->setStyleSheet(QStringLiteral("background-color: white; color: black"));
-
-    auto* bouton = new QPushButton(QStringLiteral("Décompiler"));
-    bouton->setFont(police);
-    bouton->setCursor(Qt::PointingHandCursor);
-
-    auto* grille = new QGridLayout(this);
-    grille->addWidget(journal, 0, 0);
-    grille->addWidget(bouton, 1, 0);
+    journal = outils::ui::Journal();
+    auto* bouton = outils::ui::Bouton(QStringLiteral("Décompiler"));
+    outils::ui::Disposer(this, {journal, bouton});
 
     connect(bouton, &QPushButton::clicked, this, &DialDecompiler::Decompiler);
 
