@@ -1,6 +1,8 @@
 #include "app/demarrage.h"
 #include "app/globals.h"
 
+#include "dossiers_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,13 +11,6 @@
 
 namespace {
 
-void Creer(const QString& chemin, const QByteArray& contenu = "x")
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
 
 } // namespace
 
@@ -68,7 +63,7 @@ private slots:
                                      "vm3/prefs.xml", "vm3/bibliotheque/index.html", ".cachee.html",
                                      "texte.html.bak"};
         for (const QString& f : partent + restent)
-            Creer(res + "/" + f);
+            QVERIFY(Ecrire(res + "/" + f, "x"));
         QVERIFY(QDir().mkpath(res + "/dossier.html"));
         QVERIFY(QFile::link(res + "/1.xml", res + "/lien.html"));
 

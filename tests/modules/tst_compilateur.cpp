@@ -1,6 +1,8 @@
 #include "modules/compilateur.h"
 #include "modules/conteneur.h"
 
+#include "dossiers_test.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,19 +15,6 @@
 namespace {
 
 const QString fixtures = QStringLiteral(FIXTURES_DIR "/modules");
-
-QByteArray Contenu(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
 
 int Compiler(int type, bool concordance, const QString& dossier, const QString& conteneur)
 {
@@ -67,7 +56,7 @@ private slots:
         QTemporaryDir sortie;
         const QString conteneur = sortie.path() + "/m.xml";
         QCOMPARE(Compiler(type, concordance, fixtures + "/" + source, conteneur), 0);
-        QCOMPARE(Contenu(conteneur), Contenu(fixtures + "/" + attendu));
+        QCOMPARE(Lire(conteneur), Lire(fixtures + "/" + attendu));
     }
 
     void ordreDesFichiers()
@@ -105,7 +94,7 @@ private slots:
         QTemporaryDir d;
         QVERIFY(QDir().mkpath(d.path() + "/vide"));
         QCOMPARE(Compiler(2, false, d.path() + "/vide", d.path() + "/v.xml"), 0);
-        QCOMPARE(Contenu(d.path() + "/v.xml"),
+        QCOMPARE(Lire(d.path() + "/v.xml"),
                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<commentary>\n<files>\n<number>0</number>\n"
                             "</files>\n<toc>\n</toc>\n<addresses>\n<files><addr>0</addr><size>0</size></files>\n"
                             "<toc><addr>94</addr><size>0</size></toc>\n</addresses>\n</commentary>"));
@@ -118,7 +107,7 @@ private slots:
         QVERIFY(Ecrire(d.path() + "/m/GEN/001.html", "<h2>Titre</h2>"));
         QVERIFY(Ecrire(d.path() + "/m/index.html", "<p>Accueil</p>"));
         QCOMPARE(Compiler(1, true, d.path() + "/m", d.path() + "/b.xml"), 0);
-        const QByteArray c = Contenu(d.path() + "/b.xml");
+        const QByteArray c = Lire(d.path() + "/b.xml");
         QVERIFY(c.contains("</toc>\n<addresses>\n"));
         QVERIFY(c.endsWith("<words><addr>0</addr><size>0</size></words>\n<index><addr>0</addr><size>0</size></index>\n</addresses>\n</bible>"));
     }
@@ -139,7 +128,7 @@ private slots:
         QFETCH(QByteArray, fin);
         QTemporaryDir d;
         QCOMPARE(Compiler(type, false, fixtures + "/bible", d.path() + "/c.xml"), 0);
-        const QByteArray c = Contenu(d.path() + "/c.xml");
+        const QByteArray c = Lire(d.path() + "/c.xml");
         QVERIFY(c.endsWith("</size></toc>\n</addresses>\n" + fin));
         QVERIFY(!c.contains("<words>"));
     }
@@ -150,7 +139,7 @@ private slots:
         QVERIFY(Ecrire(d.path() + "/m/index.html", "<p>x</p>"));
         const QStringList fichiers{d.path() + "/m/absent.html", d.path() + "/m/index.html"};
         QCOMPARE(outils::Compilation(3, false, d.path() + "/c.xml", d.path() + "/m", fichiers), 0);
-        const QByteArray c = Contenu(d.path() + "/c.xml");
+        const QByteArray c = Lire(d.path() + "/c.xml");
         QVERIFY(c.contains("<file>\n<size>0</size>\n<data></data>\n</file>\n"));
         QVERIFY(c.contains("<input><name>absent.html</name>"));
         QCOMPARE(data::LireFichier(d.path() + "/c.xml", "absent.html"), QByteArray(""));
@@ -181,15 +170,15 @@ private slots:
         QVERIFY(Ecrire(m + "/index.html", "<p>x</p>"));
         const QString conteneur = m + "/src.xml";
         QCOMPARE(Compiler(3, false, m, conteneur), 0);
-        const QByteArray premier = Contenu(conteneur);
+        const QByteArray premier = Lire(conteneur);
         QCOMPARE(Compiler(3, false, m, conteneur), 0);
-        QCOMPARE(Contenu(conteneur), premier);
+        QCOMPARE(Lire(conteneur), premier);
         // Even when the caller's list names it.
         QStringList fichiers;
         outils::ListeFichiersCompilation(m, fichiers);
         QCOMPARE(fichiers.size(), 2);
         QCOMPARE(outils::Compilation(3, false, m + "/./src.xml", m, fichiers), 0);
-        QCOMPARE(Contenu(conteneur), premier);
+        QCOMPARE(Lire(conteneur), premier);
         QVERIFY(data::LireFichier(conteneur, "src.xml").isNull());
     }
 
@@ -211,7 +200,7 @@ private slots:
         QVERIFY(Ecrire(m + "/index.html", "<p>petit</p>"));
         const QString conteneur = d.path() + "/c.xml";
         QCOMPARE(Compiler(3, false, m, conteneur), 0);
-        const QByteArray avant = Contenu(conteneur);
+        const QByteArray avant = Lire(conteneur);
         QVERIFY(Ecrire(m + "/gros.html", QByteArray(300000, 'g')));
 
         std::signal(SIGXFSZ, SIG_IGN);
@@ -225,7 +214,7 @@ private slots:
         std::signal(SIGXFSZ, SIG_DFL);
 
         QCOMPARE(resultat, int(outils::EchecEcriture));
-        QCOMPARE(Contenu(conteneur), avant);
+        QCOMPARE(Lire(conteneur), avant);
         QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{"c.xml"});
     }
 
@@ -257,7 +246,7 @@ private slots:
         while (it.hasNext()) {
             const QString chemin = it.next();
             const QString relatif = chemin.mid(d.path().size() + 13);
-            QCOMPARE(Contenu(chemin), Contenu(dossier + "/" + relatif));
+            QCOMPARE(Lire(chemin), Lire(dossier + "/" + relatif));
             ++compares;
         }
         QCOMPARE(compares, fichiers.size());
@@ -341,11 +330,11 @@ private slots:
                      + ".xml\n\nLes fichiers suivants ont été incorporés dans l'archive :\n\n1. EXO/001.html\n"
                        "2. EXO/002.html\n3. index.html");
         QCOMPARE(resultat, 0);
-        QVERIFY(Contenu(m + ".xml").contains("<words>"));
+        QVERIFY(Lire(m + ".xml").contains("<words>"));
 
         // A commentary gets no word index, whatever the box says.
         outils::JournalCompilation(2, true, m, m + ".xml");
-        QVERIFY(!Contenu(m + ".xml").contains("<words>"));
+        QVERIFY(!Lire(m + ".xml").contains("<words>"));
 
         // A cancelled save dialog gives an empty name.
         QCOMPARE(outils::JournalCompilation(3, true, m, QString(), &resultat),
@@ -366,7 +355,7 @@ private slots:
                  "Nom de l'archive XML : " + d.path() + "/m.xml\n\nNom du dossier d'enregistrement : " + d.path()
                      + "/o\n\nNombre de fichiers décompilés : 2");
         QVERIFY(reussi);
-        QCOMPARE(Contenu(d.path() + "/o/glossaire/Jour.html"), QByteArray("j"));
+        QCOMPARE(Lire(d.path() + "/o/glossaire/Jour.html"), QByteArray("j"));
     }
 };
 

@@ -83,11 +83,7 @@ void TestLecteurs::installer(const Entrees& entrees)
 
 void TestLecteurs::ecrireUtilisateur(const QString& chemin, const QByteArray& octets)
 {
-    const QString complet = vm3Dir + "/" + chemin;
-    QDir().mkpath(complet.left(complet.lastIndexOf('/')));
-    QFile f(complet);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(octets);
+    QVERIFY(Ecrire(vm3Dir + "/" + chemin, octets));
 }
 
 void TestLecteurs::lireChapitre()

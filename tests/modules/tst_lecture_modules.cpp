@@ -22,20 +22,6 @@ namespace {
 const int Version = 60;      // LSG
 const int Commentaire = 2;   // BAN
 
-QByteArray LireFichierDisque(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void EcrireFichierDisque(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(chemin.left(chemin.lastIndexOf('/')));
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(octets);
-}
-
 } // namespace
 
 class TestLectureModules : public QObject
@@ -84,7 +70,7 @@ void TestLectureModules::init()
 
 void TestLectureModules::chapitreLie()
 {
-    const QByteArray source = LireFichierDisque(FIXTURES_DIR "/modules/bible/GEN/001.html");
+    const QByteArray source = Lire(FIXTURES_DIR "/modules/bible/GEN/001.html");
     QCOMPARE(data::LireChapitre(bible, 1, 1), source);
     const QByteArray lie = data::LireChapitreVersets(bible, 1, 1);
     QCOMPARE(lie.count("<a href=\"n*60*1*1*"), 6);
@@ -105,8 +91,8 @@ void TestLectureModules::chapitreLie()
 void TestLectureModules::noteEtMarqueSurDeuxNumeros()
 {
     // Verse 1 of the fixture carries a chapter number and a verse number.
-    EcrireFichierDisque(vm3Dir + "/notes/GEN/001.html", "<c v=\"1\"/>Première note\n");
-    EcrireFichierDisque(vm3Dir + "/marques/GEN/001.html", "<c v=\"1\"/>1\n<c v=\"3\"/>3\n");
+    QVERIFY(Ecrire(vm3Dir + "/notes/GEN/001.html", "<c v=\"1\"/>Première note\n"));
+    QVERIFY(Ecrire(vm3Dir + "/marques/GEN/001.html", "<c v=\"1\"/>1\n<c v=\"3\"/>3\n"));
     const QByteArray lie = data::LireChapitreVersets(bible, 1, 1);
     const QByteArray jaune = "<span style=\"background-color:yellow\">";
     QVERIFY(lie.contains("<p><v/><a href=\"n*60*1*1*1\"><span class=\"cn\">1</span></a> \xE2\x9C\x93 " + jaune
@@ -200,7 +186,7 @@ void TestLectureModules::pageDeGarde()
 {
     selectedTaille = 12;
     QVERIFY(data::AfficherIndexVersion(Version, "3.html"));
-    const QByteArray page = LireFichierDisque(resDir + "/3.html");
+    const QByteArray page = Lire(resDir + "/3.html");
     QVERIFY(page.contains("body { font-size: 12px; }"));
     QVERIFY(page.contains("h1 { font-size: 20px; }"));
     QVERIFY(page.contains("h2 { font-size: 16px; }"));
@@ -213,14 +199,14 @@ void TestLectureModules::pageDeGarde()
 void TestLectureModules::conteneurCoupe()
 {
     // A Bible container with its word index, cut short at many lengths.
-    const QByteArray octets = LireFichierDisque(bible);
+    const QByteArray octets = Lire(bible);
     QVERIFY(octets.size() > 1000);
     const QString coupe = resDir + "/bibles/" + data::AbbreviationVersion(Version + 1) + ".xml";
-    EcrireFichierDisque(coupe, octets);
+    QVERIFY(Ecrire(coupe, octets));
     const QByteArray entier = data::LireChapitreVersets(coupe, 1, 1);
     QVERIFY(!entier.isEmpty());
     for (int longueur = 0; longueur < octets.size(); longueur += 7) {
-        EcrireFichierDisque(coupe, octets.left(longueur));
+        QVERIFY(Ecrire(coupe, octets.left(longueur)));
         const QByteArray lu = data::LireChapitreVersets(coupe, 1, 1);
         QVERIFY2(lu.isNull() || lu == entier, qPrintable(QString::number(longueur)));
         const QByteArray passage = data::LireReference(Version + 1, 1, "1.2-2.3");

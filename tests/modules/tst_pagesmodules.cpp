@@ -41,17 +41,12 @@ void TestPagesModules::init()
 
 void TestPagesModules::ecrire(const QString& chemin, const QByteArray& octets)
 {
-    QFile f(resDir + "/" + chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(octets);
+    QVERIFY(Ecrire(resDir + "/" + chemin, octets));
 }
 
 QByteArray TestPagesModules::lire(const QString& chemin)
 {
-    QFile f(resDir + "/" + chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
+    return Lire(resDir + "/" + chemin);
 }
 
 void TestPagesModules::tailles_data()

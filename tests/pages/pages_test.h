@@ -6,6 +6,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 
+#include "dossiers_test.h"
 #include "modules/conteneur_test.h"
 
 #include <QDir>
@@ -72,21 +73,8 @@ public:
             m_racine.setAutoRemove(false);
             qInfo("%s", qPrintable(m_racine.path()));
         }
-        QDir().mkpath(m_racine.path() + "/bin");
-        for (const char* d : {"bibles", "commentaires", "dictionnaires", "livres"})
-            QDir().mkpath(m_racine.path() + "/Resources/" + d);
         ReinitialiserGlobales();
-        InitialiserDossiers(m_racine.path() + "/bin");
-        return true;
-    }
-
-    static bool ecrire(const QString& chemin, const QByteArray& octets)
-    {
-        QDir().mkpath(QFileInfo(chemin).path());
-        QFile f(chemin);
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        return f.write(octets) == octets.size();
+        return PreparerDossiers(m_racine.path(), {"bibles", "commentaires", "dictionnaires", "livres"});
     }
 
     // A Bible container of version `version` holding the chapters given
@@ -102,7 +90,7 @@ public:
         for (const auto& c : chapitres)
             entrees.append({data::NomFichierChapitre(c.livre, c.chapitre).toUtf8(), c.texte});
         entrees += autres;
-        return ecrire(data::NomFichierVersion(version), Conteneur(entrees, "bible"));
+        return Ecrire(data::NomFichierVersion(version), Conteneur(entrees, "bible"));
     }
     static bool commentaire(int commentaire, const QList<ChapitreSource>& chapitres,
                             const Entrees& autres = Entrees())
@@ -111,11 +99,11 @@ public:
         for (const auto& c : chapitres)
             entrees.append({data::NomFichierChapitre(c.livre, c.chapitre).toUtf8(), c.texte});
         entrees += autres;
-        return ecrire(data::NomFichierCommentaire(commentaire), Conteneur(entrees, "commentary"));
+        return Ecrire(data::NomFichierCommentaire(commentaire), Conteneur(entrees, "commentary"));
     }
     static bool notes(int livre, int chapitre, const QByteArray& texte)
     {
-        return ecrire(vm3Dir + "/notes/" + data::NomFichierChapitre(livre, chapitre), texte);
+        return Ecrire(vm3Dir + "/notes/" + data::NomFichierChapitre(livre, chapitre), texte);
     }
     static void effacerNotes()
     {

@@ -141,7 +141,7 @@ void TestCopie::entrees()
     QVERIFY(data::TexteCommentaire(SCO, "GEN12").isEmpty());
     QVERIFY(data::TexteCommentaire(SCO, "GE").isEmpty());
 
-    QVERIFY(Ressources::ecrire(data::NomFichierDictionnaire(1),
+    QVERIFY(Ecrire(data::NomFichierDictionnaire(1),
                                Conteneur({{"A/ABBA.html", "<h2>Abba</h2><p>P&egrave;re</p>"}})));
     QCOMPARE(data::TexteDictionnaire(1, "A", "ABBA"), QByteArray("<<Abba>>\nP&egrave;re"));
     QVERIFY(data::TexteDictionnaire(1, "B", "ABBA").isEmpty());

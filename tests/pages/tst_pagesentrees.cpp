@@ -53,7 +53,7 @@ void TestPagesEntrees::glossaireCommentaireEtLivre()
     QCOMPARE(Ressources::page("2.html"),
              Tete + "<title>H7225 (Lexique Strong)</title>\n</head>\n<body>\n<p>reshith</p>\n</body>\n</html>");
 
-    QVERIFY(Ressources::ecrire(data::NomFichierBook(53), Conteneur({{"glossaire/Toile.html", "<p>t</p>"}}, "book")));
+    QVERIFY(Ecrire(data::NomFichierBook(53), Conteneur({{"glossaire/Toile.html", "<p>t</p>"}}, "book")));
     QVERIFY(data::AfficherGlossaireLivre(53, "Toile", "3.html"));
     QVERIFY(Ressources::page("3.html").contains("<title>Toile (National Gallery of Art)</title>\n</head>\n<body>\n<p>t</p>\n"));
 }
@@ -62,7 +62,7 @@ void TestPagesEntrees::dictionnaire()
 {
     Ressources ressources;
     QVERIFY(ressources.installer());
-    QVERIFY(Ressources::ecrire(data::NomFichierDictionnaire(1), Conteneur({{"A/ABBA.html", "<p>P<v/>ère</p>"}})));
+    QVERIFY(Ecrire(data::NomFichierDictionnaire(1), Conteneur({{"A/ABBA.html", "<p>P<v/>ère</p>"}})));
     QVERIFY(data::AfficherDictionnaire(1, "A", "ABBA", "4.html"));
     // The dictionary page keeps the verse markers.
     QCOMPARE(Ressources::page("4.html"),
@@ -113,7 +113,7 @@ void TestPagesEntrees::listeModules()
     QVERIFY(Ressources::commentaire(SCO, {}));
     // Books 53 and 56 share an author, book 91 has its own.
     for (int b : {53, 56, 91})
-        QVERIFY(Ressources::ecrire(data::NomFichierBook(b), Conteneur({}, "book")));
+        QVERIFY(Ecrire(data::NomFichierBook(b), Conteneur({}, "book")));
     QVERIFY(data::AfficherListeModules("7.html"));
     const QByteArray page = Ressources::page("7.html");
     auto ligne = [](int r, const QString& abreviation, const char* lien, int n, const QByteArray& nom) {

@@ -195,7 +195,7 @@ void TestPagesSimples::pageImpossibleAEcrire()
 void TestPagesSimples::pageDeLivreDeBibliotheque()
 {
     // Book 57: its front page, then a page without text.
-    QVERIFY(Ressources::ecrire(data::NomFichierBook(57),
+    QVERIFY(Ecrire(data::NomFichierBook(57),
                                Conteneur({{"index.html", "<p>Accueil<v/></p>"}, {"002.html", ""}}, "book")));
     QVERIFY(data::AfficherChapitreLivre(57, 0, "9.html"));
     QCOMPARE(Ressources::page("9.html"), Tete + "<title>Recherche de livres…</title>\n</head>\n<body>\n"

@@ -10,23 +10,6 @@
 
 namespace {
 
-inline bool Ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    return f.write(octets) == octets.size();
-}
-
-inline QByteArray Lire(const QString& chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
 // The names of the entries of a folder, hidden ones included, sorted.
 inline QStringList Entrees(const QString& dossier)
 {

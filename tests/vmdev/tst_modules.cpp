@@ -1,3 +1,4 @@
+#include "dossiers_test.h"
 #include "vmdev_test.h"
 
 #include <QDir>
@@ -6,12 +7,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray Contenu(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QString fixtures = QStringLiteral(FIXTURES_DIR "/modules");
 
@@ -30,16 +25,16 @@ private slots:
         QCOMPARE(c.code, 0);
         QVERIFY(c.sortie.startsWith("Type d'archive : Bible\n"));
         QVERIFY(c.sortie.contains("\n1. GEN/001.html"));
-        QCOMPARE(Contenu(conteneur), Contenu(fixtures + "/exemple_bible.xml"));
+        QCOMPARE(Lire(conteneur), Lire(fixtures + "/exemple_bible.xml"));
 
         const Sortie r = LancerVmdev({"read", conteneur, "GEN/001.html"});
         QCOMPARE(r.code, 0);
-        QCOMPARE(r.sortie, Contenu(fixtures + "/exemples/bible/GEN/001.html"));
+        QCOMPARE(r.sortie, Lire(fixtures + "/exemples/bible/GEN/001.html"));
 
         const Sortie u = LancerVmdev({"unpack", conteneur, d.path() + "/o"});
         QCOMPARE(u.code, 0);
         QVERIFY(u.sortie.endsWith("Nombre de fichiers décompilés : 1\n"));
-        QCOMPARE(Contenu(d.path() + "/o/GEN/001.html"), r.sortie);
+        QCOMPARE(Lire(d.path() + "/o/GEN/001.html"), r.sortie);
     }
 
     void refus_data()

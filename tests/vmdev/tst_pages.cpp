@@ -1,6 +1,7 @@
 // vmdev page and vmdev copy, run from a copy of the driver beside a
 // resources folder of its own.
 
+#include "dossiers_test.h"
 #include "modules/conteneur_test.h"
 #include "vmdev_test.h"
 
@@ -10,13 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-bool Ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
 
 const QByteArray Tete = "<!doctype html>\n<html>\n<head>\n"
                         "<meta http-equiv='content-type' content='text/html; charset=utf-8' />\n"

@@ -11,6 +11,8 @@
 #include "model/catalogues.h"
 #include "pages/feuillestyles.h"
 
+#include "dossiers_test.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -117,13 +119,6 @@ QMenu* Menu(const QMenuBar* barre, const QString& titre)
     return nullptr;
 }
 
-void Creer(const QString& chemin, const QByteArray& contenu = "x")
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
 
 } // namespace
 
@@ -302,9 +297,9 @@ private slots:
 
     void menusDesModulesInstalles()
     {
-        Creer(res + "/bibles/KJV.xml");
-        Creer(res + "/bibles/BHS.xml");
-        Creer(res + "/commentaires/CAL.xml");
+        QVERIFY(Ecrire(res + "/bibles/KJV.xml", "x"));
+        QVERIFY(Ecrire(res + "/bibles/BHS.xml", "x"));
+        QVERIFY(Ecrire(res + "/commentaires/CAL.xml", "x"));
         auto fenetre = Demarrer();
         QMenu* version = Menu(fenetre->menuBar(), "Version");
         QCOMPARE(version->actions().size(), 2);
@@ -324,7 +319,7 @@ private slots:
 
     void changementDeTheme()
     {
-        Creer(res + "/vm3/prefs.xml", "<theme>5</theme>");
+        QVERIFY(Ecrire(res + "/vm3/prefs.xml", "<theme>5</theme>"));
         auto fenetre = Demarrer();
         QVERIFY(fenetre->actionThemes[5]->isChecked());
         QVERIFY(QFile::exists(res + "/beige_uni_georgia_18.css"));
@@ -420,7 +415,7 @@ private slots:
         fenetre->resize(1200, 700);
         for (int i = 0; i < 5; ++i)
             OuvrirEssai(10 + i);
-        Creer(res + "/notes.HTML");
+        QVERIFY(Ecrire(res + "/notes.HTML", "x"));
         QVERIFY(fenetre->close());
         fenetre.reset();
 
@@ -454,11 +449,11 @@ private slots:
 
     void enregistrementHostileNOuvreRienDeDangereux()
     {
-        Creer(res + "/1.xml", "<fenetre>chapitre</fenetre>\n<livre>99999999999</livre>\n<x>99999999999</x>\n"
-                              "<y>-99999999999</y>\n<width>2147483647</width>\n<height>2147483647</height>\n");
-        Creer(res + "/2.xml", "<fenetre>chapitre</fenetre>");
-        Creer(res + "/3.xml", "<fenetre>html</fenetre>\n<fichier>../../etc/passwd</fichier>\n");
-        Creer(res + "/4.xml", "<fenetre>../4</fenetre>\n");
+        QVERIFY(Ecrire(res + "/1.xml", "<fenetre>chapitre</fenetre>\n<livre>99999999999</livre>\n<x>99999999999</x>\n"
+                                      "<y>-99999999999</y>\n<width>2147483647</width>\n<height>2147483647</height>\n"));
+        QVERIFY(Ecrire(res + "/2.xml", "<fenetre>chapitre</fenetre>"));
+        QVERIFY(Ecrire(res + "/3.xml", "<fenetre>html</fenetre>\n<fichier>../../etc/passwd</fichier>\n"));
+        QVERIFY(Ecrire(res + "/4.xml", "<fenetre>../4</fenetre>\n"));
         auto fenetre = Demarrer();
         const QList<QMdiSubWindow*> liste = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
         QCOMPARE(liste.size(), 2);

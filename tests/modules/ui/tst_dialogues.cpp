@@ -3,6 +3,8 @@
 
 #include "app/globals.h"
 
+#include "dossiers_test.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -51,20 +53,6 @@ void Repondre(QList<Reponse>* reponses, int indice, int essais = 100)
     });
 }
 
-void Ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
-
-QByteArray Contenu(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QRadioButton* Radio(QWidget& w, const QString& texte)
 {
     for (QRadioButton* r : w.findChildren<QRadioButton*>())
@@ -98,8 +86,8 @@ private slots:
         QVERIFY(racine.isValid());
         InitialiserDossiers(racine.path() + "/bin");
         source = racine.path() + "/src";
-        Ecrire(source + "/index.html", "<p>Accueil</p>");
-        Ecrire(source + "/GEN/001.html", "<v/><span class=\"vn\">1</span> Au commencement</p>");
+        QVERIFY(Ecrire(source + "/index.html", "<p>Accueil</p>"));
+        QVERIFY(Ecrire(source + "/GEN/001.html", "<v/><span class=\"vn\">1</span> Au commencement</p>"));
     }
 
     void controlesDuCompilateur()
@@ -131,7 +119,7 @@ private slots:
         QCOMPARE(journal, "Type d'archive : Bible\n\nNom du dossier : " + source + "\n\nNom du fichier d'enregistrement : "
                               + conteneur + "\n\nLes fichiers suivants ont été incorporés dans l'archive :\n\n"
                                             "1. GEN/001.html\n2. index.html");
-        QVERIFY(Contenu(conteneur).contains("<words>"));
+        QVERIFY(Lire(conteneur).contains("<words>"));
     }
 
     void typeEtConcordance_data()
@@ -162,7 +150,7 @@ private slots:
         const QString conteneur = racine.path() + "/" + QString::number(qHash(clics.join(','))) + ".xml";
         const QString journal = Compiler(d, source + "/index.html", conteneur, reponses);
         QVERIFY(journal.startsWith("Type d'archive : " + ligneType + "\n"));
-        QCOMPARE(Contenu(conteneur).contains("<words>"), index);
+        QCOMPARE(Lire(conteneur).contains("<words>"), index);
     }
 
     void ouvertureAnnulee()
@@ -214,7 +202,7 @@ private slots:
         d.findChild<QPushButton*>()->click();
         QCOMPARE(journal->toPlainText(), "Nom de l'archive XML : " + conteneur + "\n\nNom du dossier d'enregistrement : "
                                              + cible + "\n\nNombre de fichiers décompilés : 2");
-        QCOMPARE(Contenu(cible + "/GEN/001.html"), Contenu(source + "/GEN/001.html"));
+        QCOMPARE(Lire(cible + "/GEN/001.html"), Lire(source + "/GEN/001.html"));
     }
 };
 
