@@ -153,6 +153,14 @@ TAG = re.compile(r"<(/?)([A-Za-z]+)([^>]*?)(/?)>")
 ATTRIBUTE = re.compile(r'([\w.:]+)="([^"]*)"')
 SPACES = re.compile(r"\s+")
 
+
+def parse_tag(token):
+    """(closing, name, attributes, empty) of a markup token; None for one that is no tag."""
+    m = TAG.match(token)
+    if not m:
+        return None
+    return m.group(1), m.group(2), dict(ATTRIBUTE.findall(m.group(3))), m.group(4)
+
 # Events: ("t", html) inline text, ("p", cls) paragraph break (cls None or a
 # paragraph class), ("h", level, html) heading, ("pre",) and ("/pre",) the
 # text that stands before a verse.
@@ -192,11 +200,10 @@ class Converter:
                 else:
                     out.append(("t", text))
                 continue
-            m = TAG.match(token)
-            if not m:
+            tag = parse_tag(token)
+            if not tag:
                 continue
-            closing, name, rest, empty = m.group(1), m.group(2), m.group(3), m.group(4)
-            attrs = dict(ATTRIBUTE.findall(rest))
+            closing, name, attrs, empty = tag
 
             def emit(html):
                 if capture:
@@ -562,11 +569,10 @@ def lexicon_entry(number, text):
             elif kind != "skip":
                 body.append(text_part)
             continue
-        m = TAG.match(token)
-        if not m:
+        tag = parse_tag(token)
+        if not tag:
             continue
-        closing, name, rest, empty = m.group(1), m.group(2), m.group(3), m.group(4)
-        attrs = dict(ATTRIBUTE.findall(rest))
+        closing, name, attrs, empty = tag
         if closing:
             while stack and stack[-1][0] != name:
                 stack.pop()
