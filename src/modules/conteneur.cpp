@@ -194,10 +194,17 @@ QByteArray LireChapitreLivre(int livre, int page)
 
 bool EcrireFichier(const QString& nom, const QByteArray& octets)
 {
-    QFile fichier(resDir + "/" + nom);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (nom.isEmpty() || nom.contains('/') || nom.contains('\\') || nom == QLatin1String(".")
+        || nom == QLatin1String(".."))
         return false;
-    const bool ecrit = fichier.write(octets) == octets.size();
+    // The file is overwritten in place and then cut to its new length,
+    // rather than emptied first: a file emptied and rewritten is flushed to
+    // disk on closing (ext4 guards against losing it), which would make
+    // every recomposition wait on the disk.
+    QFile fichier(resDir + "/" + nom);
+    if (!fichier.open(QIODevice::ReadWrite))
+        return false;
+    const bool ecrit = fichier.write(octets) == octets.size() && fichier.resize(octets.size());
     fichier.close();
     return ecrit && fichier.error() == QFileDevice::NoError;
 }

@@ -31,7 +31,10 @@ QByteArray LireChapitreLivre(int livre, int page);
 QStringList NomsFichiersDictionnaire(int dictionnaire);
 // The n-th (from 1) of those names, or the last name of the table.
 QByteArray NomSousFichierDictionnaire(int dictionnaire, int n);
-// Writes `octets` to resDir + "/" + nom, replacing it; false on failure.
+// The page writer: writes `octets` to resDir + "/" + nom, replacing it.
+// The name is a bare file name: one that would reach outside resDir (a
+// separator, "..") is refused. False when the file does not now hold
+// `octets`, so that a window never shows an older page as if it were new.
 bool EcrireFichier(const QString& nom, const QByteArray& octets);
 
 } // namespace data

@@ -2,6 +2,7 @@
 
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
 #include "notes/notesreferences.h"
@@ -181,7 +182,7 @@ bool Afficher1Commentaire(const QByteArray& genre, int version, int commentaire,
     if (!interlineaire)
         page += "\n</table>";
     page += pages::FinPage;
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 bool Afficher2Commentaires(int version, int commentaire1, int commentaire2, int livre, int chapitre,
@@ -240,7 +241,7 @@ bool Afficher2Commentaires(int version, int commentaire1, int commentaire2, int 
     if (!interlineaire)
         page += "\n</table>";
     page += pages::FinPage;
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QByteArray& filtre, bool interlineaire,
@@ -285,7 +286,7 @@ bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QBy
     if (!interlineaire)
         page += "\n</table>";
     page += pages::FinPage;
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 bool AfficherVersetCommentaire(int version, int commentaire, int livre, int chapitre, int verset,
@@ -322,7 +323,7 @@ bool AfficherVersetCommentaire(int version, int commentaire, int livre, int chap
     if (!interlineaire)
         page += "\n</table>";
     page += pages::FinPage;
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 bool AfficherPassageCommentaire(int version, int commentaire, int livre, int chapitre1, int verset1, int chapitre2,
@@ -357,7 +358,7 @@ bool AfficherPassageCommentaire(int version, int commentaire, int livre, int cha
     if (!interlineaire)
         page += "</table>\n";
     page += "</body>\n</html>";
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 } // namespace data

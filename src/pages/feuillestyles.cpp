@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/polices.h"
+#include "modules/conteneur.h"
 
 #include <QFile>
 
@@ -229,11 +230,7 @@ QByteArray ContenuFeuilleStyles(int theme, int police, int taille)
 
 bool EcrireFeuilleStyles(int theme, int police, int taille)
 {
-    QFile fichier(resDir + QLatin1Char('/') + NomFeuilleStyles(theme, police, taille));
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray contenu = ContenuFeuilleStyles(theme, police, taille);
-    return fichier.write(contenu) == contenu.size() && fichier.flush();
+    return EcrireFichier(NomFeuilleStyles(theme, police, taille), ContenuFeuilleStyles(theme, police, taille));
 }
 
 void SupprimerFeuilleStyles()

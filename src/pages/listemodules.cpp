@@ -2,6 +2,7 @@
 
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
 #include "pages/squelette.h"
 
 using pages::Ajouter;
@@ -65,7 +66,7 @@ bool AfficherListeModules(const QString& nomPage)
                 {++r, pages::Champ(AbbreviationBook(n).toUtf8(), 32), n, pages::Champ(NomBookUtf8(n), 128)});
     }
     page += "</table></body>\n</html>";
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 } // namespace data

@@ -22,7 +22,7 @@ bool EcrirePageEntree(const QString& nom, const QByteArray& titre, const QByteAr
     page += "</head>\n<body>\n";
     page += corps;
     page += pages::FinPage;
-    return pages::EcrirePage(nom, page);
+    return data::EcrireFichier(nom, page);
 }
 
 bool AfficherGlossaireModule(const QString& conteneur, const QByteArray& nomModule, const QByteArray& entree,

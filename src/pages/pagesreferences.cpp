@@ -4,6 +4,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "model/references.h"
+#include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
 #include "notes/notesreferences.h"
@@ -117,7 +118,7 @@ bool AfficherPassage(int version, int livre, int chapitre1, int verset1, int cha
     if (!texte.isNull())
         page += FiltrerVSlash(texte, filtre);
     page += pages::FinPage;
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 bool AfficherReference(int version, const QByteArray& references, const QByteArray& filtre, int genre,
@@ -138,7 +139,7 @@ bool AfficherReference(int version, const QByteArray& references, const QByteArr
     for (const QByteArray& partie : parties)
         LireReference(page, version, livre, partie, filtre);
     page += pages::FinPage;
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 void LireReference(QByteArray& page, int version, int livre, const QByteArray& reference, const QByteArray& filtre)
@@ -204,7 +205,7 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
         page += "</table>\n";
     }
     page += "</body>\n</html>";
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 } // namespace data

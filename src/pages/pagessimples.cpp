@@ -24,7 +24,7 @@ bool EcrireFichierTexte(const QString& nom, const QByteArray& titre, const QByte
     page += entete;
     page += texte;
     page += pages::FinPage;
-    return pages::EcrirePage(nom, page);
+    return data::EcrireFichier(nom, page);
 }
 
 } // namespace
@@ -125,7 +125,7 @@ bool AfficherChapitreLivre(int livre, int numeroPage, const QString& page)
     if (!texte.isEmpty())
         contenu += Filtrer(texte, "111111111");
     contenu += pages::FinPage;
-    return pages::EcrirePage(page, contenu);
+    return data::EcrireFichier(page, contenu);
 }
 
 } // namespace data

@@ -4,6 +4,7 @@
 #include "app/polices.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "modules/conteneur.h"
 #include "modules/lecteurs.h"
 #include "pages/squelette.h"
 
@@ -202,7 +203,7 @@ bool AfficherSommaireTitre(int version, int fenetre)
     RecepteurSommaire recepteur(page, abreviation);
     Parcourir(version, recepteur, true);
     page += "</body>\n</html>";
-    return pages::EcrirePage(QString::number(fenetre) + ".html", page);
+    return data::EcrireFichier(QString::number(fenetre) + ".html", page);
 }
 
 void ListeReferencesTitres(int version, QStringList& liste)

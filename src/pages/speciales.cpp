@@ -5,6 +5,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "model/references.h"
+#include "modules/conteneur.h"
 #include "modules/entrees.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
@@ -137,7 +138,7 @@ bool AfficherVersetsRegroupes(const QByteArray& texteCherche, int version, int o
         page += pages::Surligner(Filtrer(SupprimerVSlash(texte), "110000011"), mots, option);
     }
     page += pages::FinPage;
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 bool AfficherHistogramme(const QByteArray& texteCherche, int version, int option, int gamme, int total,
@@ -202,7 +203,7 @@ bool AfficherHistogramme(const QByteArray& texteCherche, int version, int option
             "<td class='bg' align='center'>\n</td>\n</table>\n",
             {total});
     page += "</body>\n</html>";
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 bool AfficherBase64(const QString& nomPage, const QString& cheminImage)
@@ -259,7 +260,7 @@ bool AfficherBase64(const QString& nomPage, const QString& cheminImage)
             "</center>\n"
             "</body>\n"
             "</html>";
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 bool AfficherListeReferences(const QString& nomPage, const QStringList& references)
@@ -287,7 +288,7 @@ bool AfficherListeReferences(const QString& nomPage, const QStringList& referenc
         page += "</ol>\n</blockquote>\n";
     }
     page += "</body>\n</html>";
-    return pages::EcrirePage(nomPage, page);
+    return data::EcrireFichier(nomPage, page);
 }
 
 } // namespace data

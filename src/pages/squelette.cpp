@@ -3,10 +3,8 @@
 #include "app/globals.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
-#include "modules/conteneur.h"
 #include "pages/feuillestyles.h"
 
-#include <QFile>
 
 namespace data {
 
@@ -132,23 +130,6 @@ QByteArray TexteHtml(const QByteArray& texte)
 QByteArray AttributHtml(const QByteArray& texte)
 {
     return Echapper(texte, true);
-}
-
-bool EcrirePage(const QString& nom, const QByteArray& contenu)
-{
-    if (nom.isEmpty() || nom.contains('/') || nom.contains('\\') || nom == QLatin1String(".")
-        || nom == QLatin1String(".."))
-        return false;
-    // The file is overwritten in place and then cut to its new length,
-    // rather than emptied first: a file emptied and rewritten is flushed to
-    // disk on closing (ext4 guards against losing it), which would make
-    // every recomposition wait on the disk.
-    QFile fichier(resDir + "/" + nom);
-    if (!fichier.open(QIODevice::ReadWrite))
-        return false;
-    const bool ecrit = fichier.write(contenu) == contenu.size() && fichier.resize(contenu.size());
-    fichier.close();
-    return ecrit && fichier.error() == QFileDevice::NoError;
 }
 
 QByteArray SansParagrapheInitial(const QByteArray& texte)

@@ -1,8 +1,8 @@
 #pragma once
 // The frame every composed page shares: the page skeleton (doctype, head
-// with the style-sheet link, title, body), the writing of the page file
-// into resDir, and the small formatting helpers the composers build their
-// lines with.
+// with the style-sheet link, title, body) and the small formatting helpers
+// the composers build their lines with. Pages are written by the page
+// writer data::EcrireFichier (modules/conteneur.h).
 //
 // A page is built whole in memory and written in one go. The window loads
 // it from disk right after the composer returns, so a composer tells its
@@ -71,11 +71,6 @@ bool LivreUnChapitre(int livre);
 // element content (& < >) and quoted attribute values (& < > " ').
 QByteArray TexteHtml(const QByteArray& texte);
 QByteArray AttributHtml(const QByteArray& texte);
-
-// Writes a whole page as resDir + "/" + nom. The name is a bare file name:
-// one that would reach outside resDir (a separator, "..") is refused.
-// False when nothing could be written.
-bool EcrirePage(const QString& nom, const QByteArray& contenu);
 
 // A verse or entry that starts with "<p>" loses those three bytes.
 QByteArray SansParagrapheInitial(const QByteArray& texte);

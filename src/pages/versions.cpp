@@ -1,6 +1,7 @@
 #include "pages/versions.h"
 
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
 #include "pages/squelette.h"
@@ -97,7 +98,7 @@ bool EcrireFichierVersions(const QString& nom, const QVector<const data::Chapitr
     if (!interlineaire)
         page += "\n</table>";
     page += pages::FinPage;
-    return pages::EcrirePage(nom, page);
+    return data::EcrireFichier(nom, page);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "search/index.h"
 
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
 #include "pages/squelette.h"
 
 #include <QFile>
@@ -41,7 +42,7 @@ bool Concordance(int version, const QString& page)
         return false;
     const QStringList mots = LectureMots(conteneur, adresse, taille);
     conteneur.close();
-    return pages::EcrirePage(page, PageConcordance(version, mots));
+    return data::EcrireFichier(page, PageConcordance(version, mots));
 }
 
 } // namespace find
