@@ -1,5 +1,8 @@
 #include "conjugation/conjugaison.h"
 
+#include "conjugation/modeles.h"
+#include "conjugation/regles.h"
+
 // Only the last two or three code units choose the family; the word goes to
 // the family rule as typed (no case folding, no normalisation), so a
 // decomposed accent or a capital ending is simply not recognised.
@@ -25,15 +28,29 @@ int NumeroVerbe(QString verbe, QString& radical)
     return 0;
 }
 
-void ConjuguaisonsVerbe(int modele, FormesVerbe& formes)
+namespace conjugaison {
+
+int ModeleSelonRegles(const std::vector<RegleVerbe>& regles, int longueurTerminaison, const QString& verbe)
 {
-    // 40, 41 and 48 are gaps in the numbering, not models.
-    if (modele <= 0 || modele > 125 || modele == 40 || modele == 41 || modele == 48)
-        return;
-    if (modele <= 39)
-        ConjugaisonModeleEr(modele, formes);
-    else if (modele <= 81)
-        ConjugaisonModeleIr(modele, formes);
-    else
-        ConjugaisonModeleRe(modele, formes);
+    const int n = verbe.size();
+    for (const RegleVerbe& regle : regles) {
+        if (regle.garde == AuMoins ? n < regle.longueur : n != regle.longueur)
+            continue;
+        const int nombreLettres = regle.lettres.size();
+        const int debut = n - longueurTerminaison - nombreLettres;
+        if (debut < 0 || verbe.midRef(debut, nombreLettres) != regle.lettres)
+            continue;
+        if (regle.verbes.isEmpty() || regle.verbes.contains(verbe, Qt::CaseSensitive))
+            return regle.modele;
+    }
+    return 0;
 }
+
+QString RadicalSelonModele(const QString& verbe, int modele)
+{
+    QString radical = verbe;
+    radical.chop(InfinitifModele(modele).size());
+    return radical;
+}
+
+} // namespace conjugaison

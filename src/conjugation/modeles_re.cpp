@@ -1,33 +1,9 @@
-// Endings of the verbs in -re, models 82 to 125.
-#include "conjugation/modeles_re.h"
+// Endings of the models of the verbs in -re, 82 to 125, "être" among them.
+#include "conjugation/modeles.h"
 
-namespace {
-
-// A form that the verbs of a model lack: the searches leave its slot out.
-constexpr const char* manque = "";
-
-struct ModeleRe {
-    int numero;
-    const char* paradigme;
-    const char* terminaisons[NombreFormesVerbe];
-};
-
-// One block per model, its number and paradigm verb, then its 51 endings in
-// slot order, one line per group of slots:
-//   infinitive, present participle
-//   past participle m. sg., f. sg., m. pl., f. pl.
-//   indicatif présent            1s, 2s, 3s, 1p, 2p, 3p
-//   imparfait                    1s, 2s, 3s, 1p, 2p, 3p
-//   passé simple                 1s, 2s, 3s, 1p, 2p, 3p
-//   futur                        1s, 2s, 3s, 1p, 2p, 3p
-//   subjonctif présent           1s, 2s, 3s, 1p, 2p, 3p
-//   subjonctif imparfait         1s, 2s, 3s, 1p, 2p, 3p
-//   conditionnel présent         1s, 2s, 3s, 1p, 2p, 3p
-//   impératif 2s, 1p, 2p
-// Accented letters are precomposed, one character each, so that a radical
-// cut by character count meets its ending exactly.
-const ModeleRe modeles[] = {
-    {82, "être", {
+constexpr LigneModele ModelesRe[44] = {
+    // 82: être
+    {82, {
         "être", "étant",
         "été", manque, manque, manque,
         "suis", "es", "est", "sommes", "êtes", "sont",
@@ -39,7 +15,8 @@ const ModeleRe modeles[] = {
         "serais", "serais", "serait", "serions", "seriez", "seraient",
         "sois", "soyons", "soyez"
     }},
-    {83, "rendre", {
+    // 83: rendre
+    {83, {
         "dre", "dant",
         "du", "due", "dus", "dues",
         "ds", "ds", "d", "dons", "dez", "dent",
@@ -51,7 +28,8 @@ const ModeleRe modeles[] = {
         "drais", "drais", "drait", "drions", "driez", "draient",
         "ds", "dons", "dez"
     }},
-    {84, "rompre", {
+    // 84: rompre
+    {84, {
         "re", "ant",
         "u", "ue", "us", "ues",
         "s", "s", "t", "ons", "ez", "ent",
@@ -63,7 +41,8 @@ const ModeleRe modeles[] = {
         "rais", "rais", "rait", "rions", "riez", "raient",
         "s", "ons", "ez"
     }},
-    {85, "prendre", {
+    // 85: prendre
+    {85, {
         "endre", "enant",
         "is", "ise", "is", "ises",
         "ends", "ends", "end", "enons", "enez", "ennent",
@@ -75,7 +54,8 @@ const ModeleRe modeles[] = {
         "endrais", "endrais", "endrait", "endrions", "endriez", "endraient",
         "ends", "enons", "enez"
     }},
-    {86, "battre", {
+    // 86: battre
+    {86, {
         "ttre", "ttant",
         "ttu", "ttue", "ttus", "ttues",
         "ts", "ts", "t", "ttons", "ttez", "ttent",
@@ -87,7 +67,8 @@ const ModeleRe modeles[] = {
         "ttrais", "ttrais", "ttrait", "ttrions", "ttriez", "ttraient",
         "ts", "ttons", "ttez"
     }},
-    {87, "mettre", {
+    // 87: mettre
+    {87, {
         "ettre", "ettant",
         "is", "ise", "is", "ises",
         "ets", "ets", "et", "ettons", "ettez", "ettent",
@@ -99,7 +80,8 @@ const ModeleRe modeles[] = {
         "ettrais", "ettrais", "ettrait", "ettrions", "ettriez", "ettraient",
         "ets", "ettons", "ettez"
     }},
-    {88, "peindre", {
+    // 88: peindre
+    {88, {
         "indre", "ignant",
         "int", "inte", "ints", "intes",
         "ins", "ins", "int", "ignons", "ignez", "ignent",
@@ -111,7 +93,8 @@ const ModeleRe modeles[] = {
         "indrais", "indrais", "indrait", "indrions", "indriez", "indraient",
         "ins", "ignons", "ignez"
     }},
-    {89, "vaincre", {
+    // 89: vaincre
+    {89, {
         "cre", "quant",
         "cu", "cue", "cus", "cues",
         "cs", "cs", "c", "quons", "quez", "quent",
@@ -123,7 +106,8 @@ const ModeleRe modeles[] = {
         "crais", "crais", "crait", "crions", "criez", "craient",
         "cs", "quons", "quez"
     }},
-    {90, "traire", {
+    // 90: traire
+    {90, {
         "ire", "yant",
         "it", "ite", "its", "ites",
         "is", "is", "it", "yons", "yez", "ient",
@@ -135,7 +119,8 @@ const ModeleRe modeles[] = {
         "irais", "irais", "irait", "irions", "iriez", "iraient",
         manque, "yons", "yez"
     }},
-    {91, "faire", {
+    // 91: faire
+    {91, {
         "aire", "aisant",
         "ait", "aite", "aits", "aites",
         "ais", "ais", "ait", "aisons", "aites", "ont",
@@ -147,7 +132,8 @@ const ModeleRe modeles[] = {
         "erais", "erais", "erait", "erions", "eriez", "eraient",
         "ais", "aisons", "aites"
     }},
-    {92, "plaire", {
+    // 92: plaire
+    {92, {
         "aire", "aisant",
         "u", manque, manque, manque,
         "ais", "ais", "aît", "aisons", "aisez", "aisent",
@@ -159,7 +145,8 @@ const ModeleRe modeles[] = {
         "airais", "airais", "airait", "airions", "airiez", "airaient",
         "ais", "aisons", "aisez"
     }},
-    {93, "taire", {
+    // 93: taire
+    {93, {
         "aire", "aisant",
         "u", "ue", "us", "ues",
         "ais", "ais", "ait", "aisons", "aisez", "aisent",
@@ -171,7 +158,8 @@ const ModeleRe modeles[] = {
         "airais", "airais", "airait", "airions", "airiez", "airaient",
         "ais", "aisons", "aisez"
     }},
-    {94, "connaître", {
+    // 94: connaître
+    {94, {
         "aître", "aissant",
         "u", "ue", "us", "ues",
         "ais", "ais", "aît", "aissons", "aissez", "aissent",
@@ -183,7 +171,8 @@ const ModeleRe modeles[] = {
         "aîtrais", "aîtrais", "aîtrait", "aîtrions", "aîtriez", "aîtraient",
         "ais", "aissons", "aissez"
     }},
-    {95, "naître", {
+    // 95: naître
+    {95, {
         "aître", "aissant",
         "é", "ée", "és", "ées",
         "ais", "ais", "aît", "aissons", "aissez", "aissent",
@@ -195,7 +184,8 @@ const ModeleRe modeles[] = {
         "aîtrais", "aîtrais", "aîtrait", "aîtrions", "aîtriez", "aîtraient",
         "ais", "aissons", "aissez"
     }},
-    {96, "paître", {
+    // 96: paître
+    {96, {
         "aître", "aissant",
         manque, manque, manque, manque,
         "ais", "ais", "aît", "aissons", "aissez", "aissent",
@@ -207,7 +197,8 @@ const ModeleRe modeles[] = {
         "aîtrais", "aîtrais", "aîtrait", "aîtrions", "aîtriez", "aîtraient",
         "ais", "aissons", "aissez"
     }},
-    {97, "accroître", {
+    // 97: accroître
+    {97, {
         "oître", "oissant",
         "u", "ue", manque, manque,
         "ois", "ois", "oît", "oissons", "oissez", "oissent",
@@ -219,7 +210,8 @@ const ModeleRe modeles[] = {
         "oîtrais", "oîtrais", "oîtrait", "oîtrions", "oîtriez", "oîtraient",
         "ois", "oissons", "oissez"
     }},
-    {98, "croître", {
+    // 98: croître
+    {98, {
         "oître", "oissant",
         "û", "ue", manque, manque,
         "oîs", "oîs", "oît", "oissons", "oissez", "oissent",
@@ -231,7 +223,8 @@ const ModeleRe modeles[] = {
         "oîtrais", "oîtrais", "oîtrait", "oîtrions", "oîtriez", "oîtraient",
         "oîs", "oissons", "oissez"
     }},
-    {99, "recroître", {
+    // 99: recroître
+    {99, {
         "oître", "oissant",
         "û", "ue", manque, manque,
         "ois", "ois", "oît", "oissons", "oissez", "oissent",
@@ -243,7 +236,8 @@ const ModeleRe modeles[] = {
         "oîtrais", "oîtrais", "oîtrait", "oîtrions", "oîtriez", "oîtraient",
         "ois", "oissons", "oissez"
     }},
-    {100, "croire", {
+    // 100: croire
+    {100, {
         "oire", "oyant",
         "u", "ue", "us", "ues",
         "ois", "ois", "oit", "oyons", "oyez", "oient",
@@ -255,7 +249,8 @@ const ModeleRe modeles[] = {
         "oirais", "oirais", "oirait", "oirions", "oiriez", "oiraient",
         "ois", "oyons", "oyez"
     }},
-    {101, "boire", {
+    // 101: boire
+    {101, {
         "oire", "uvant",
         "u", "ue", "us", "ues",
         "ois", "ois", "oit", "uvons", "uvez", "oivent",
@@ -267,7 +262,8 @@ const ModeleRe modeles[] = {
         "oirais", "oirais", "oirait", "oirions", "oiriez", "oiraient",
         "ois", "uvons", "uvez"
     }},
-    {102, "clore", {
+    // 102: clore
+    {102, {
         "ore", "osant",
         "os", "ose", "os", "oses",
         "os", "os", "ôt", manque, manque, "osent",
@@ -279,7 +275,8 @@ const ModeleRe modeles[] = {
         "orais", "orais", "orait", "orions", "oriez", "oraient",
         "os", manque, manque
     }},
-    {103, "éclore", {
+    // 103: éclore
+    {103, {
         "ore", "osant",
         "os", "ose", "os", "oses",
         "os", "os", "ot", "osons", "osez", "osent",
@@ -291,7 +288,8 @@ const ModeleRe modeles[] = {
         "orais", "orais", "orait", "orions", "oriez", "oraient",
         "os", "osons", "osez"
     }},
-    {104, "conclure", {
+    // 104: conclure
+    {104, {
         "ure", "uant",
         "u", "ue", "us", "ues",
         "us", "us", "ut", "uons", "uez", "uent",
@@ -303,7 +301,8 @@ const ModeleRe modeles[] = {
         "urais", "urais", "urait", "urions", "uriez", "uraient",
         "us", "uons", "uez"
     }},
-    {105, "inclure", {
+    // 105: inclure
+    {105, {
         "ure", "uant",
         "us", "use", "us", "uses",
         "us", "us", "ut", "uons", "uez", "uent",
@@ -315,7 +314,8 @@ const ModeleRe modeles[] = {
         "urais", "urais", "urait", "urions", "uriez", "uraient",
         "us", "uons", "uez"
     }},
-    {106, "absoudre", {
+    // 106: absoudre
+    {106, {
         "udre", "lvant",
         "us", "ute", "us", "utes",
         "us", "us", "ut", "lvons", "lvez", "lvent",
@@ -327,7 +327,8 @@ const ModeleRe modeles[] = {
         "udrais", "udrais", "udrait", "udrions", "udriez", "udraient",
         "us", "lvons", "lvez"
     }},
-    {107, "résoudre", {
+    // 107: résoudre
+    {107, {
         "udre", "lvant",
         "lu", "lue", "lus", "lues",
         "us", "us", "ut", "lvons", "lvez", "lvent",
@@ -339,7 +340,8 @@ const ModeleRe modeles[] = {
         "udrais", "udrais", "udrait", "udrions", "udriez", "udraient",
         "us", "lvons", "lvez"
     }},
-    {108, "coudre", {
+    // 108: coudre
+    {108, {
         "dre", "sant",
         "su", "sue", "sus", "sues",
         "ds", "ds", "d", "sons", "sez", "sent",
@@ -351,7 +353,8 @@ const ModeleRe modeles[] = {
         "drais", "drais", "drait", "drions", "driez", "draient",
         "ds", "sons", "sez"
     }},
-    {109, "moudre", {
+    // 109: moudre
+    {109, {
         "dre", "lant",
         "lu", "lue", "lus", "lues",
         "ds", "ds", "d", "lons", "lez", "lent",
@@ -363,7 +366,8 @@ const ModeleRe modeles[] = {
         "drais", "drais", "drait", "drions", "driez", "draient",
         "ds", "lons", "lez"
     }},
-    {110, "suivre", {
+    // 110: suivre
+    {110, {
         "vre", "vant",
         "vi", "vie", "vis", "vies",
         "s", "s", "t", "vons", "vez", "vent",
@@ -375,7 +379,8 @@ const ModeleRe modeles[] = {
         "vrais", "vrais", "vrait", "vrions", "vriez", "vraient",
         "s", "vons", "vez"
     }},
-    {111, "vivre", {
+    // 111: vivre
+    {111, {
         "ivre", "ivant",
         "écu", "écue", "écus", "écues",
         "is", "is", "it", "ivons", "ivez", "ivent",
@@ -387,7 +392,8 @@ const ModeleRe modeles[] = {
         "ivrais", "ivrais", "ivrait", "ivrions", "ivriez", "ivraient",
         "is", "ivons", "ivez"
     }},
-    {112, "lire", {
+    // 112: lire
+    {112, {
         "ire", "isant",
         "u", "ue", "us", "ues",
         "is", "is", "it", "isons", "isez", "isent",
@@ -399,7 +405,8 @@ const ModeleRe modeles[] = {
         "irais", "irais", "irait", "irions", "iriez", "iraient",
         "is", "isons", "isez"
     }},
-    {113, "dire", {
+    // 113: dire
+    {113, {
         "ire", "isant",
         "it", "ite", "its", "ites",
         "is", "is", "it", "isons", "ites", "isent",
@@ -411,7 +418,8 @@ const ModeleRe modeles[] = {
         "irais", "irais", "irait", "irions", "iriez", "iraient",
         "is", "isons", "ites"
     }},
-    {114, "contredire", {
+    // 114: contredire
+    {114, {
         "ire", "isant",
         "it", "ite", "its", "ites",
         "is", "is", "it", "isons", "isez", "isent",
@@ -423,7 +431,8 @@ const ModeleRe modeles[] = {
         "irais", "irais", "irait", "irions", "iriez", "iraient",
         "is", "isons", "isez"
     }},
-    {115, "maudire", {
+    // 115: maudire
+    {115, {
         "ire", "issant",
         "it", "ite", "its", "ites",
         "is", "is", "it", "issons", "issez", "issent",
@@ -435,7 +444,8 @@ const ModeleRe modeles[] = {
         "irais", "irais", "irait", "irions", "iriez", "iraient",
         "is", "issons", "issez"
     }},
-    {116, "rire", {
+    // 116: rire
+    {116, {
         "ire", "iant",
         "i", manque, manque, manque,
         "is", "is", "it", "ions", "iez", "ient",
@@ -447,7 +457,8 @@ const ModeleRe modeles[] = {
         "irais", "irais", "irait", "irions", "iriez", "iraient",
         "is", "ions", "iez"
     }},
-    {117, "écrire", {
+    // 117: écrire
+    {117, {
         "crire", "crivant",
         "crit", "crite", "crits", "crites",
         "cris", "cris", "crit", "crivons", "crivez", "crivent",
@@ -459,7 +470,8 @@ const ModeleRe modeles[] = {
         "crirais", "crirais", "crirait", "cririons", "cririez", "criraient",
         "cris", "crivons", "crivez"
     }},
-    {118, "circoncire", {
+    // 118: circoncire
+    {118, {
         "ire", "isant",
         "is", "ise", "is", "ises",
         "is", "is", "it", "isons", "isez", "isent",
@@ -471,7 +483,8 @@ const ModeleRe modeles[] = {
         "irais", "irais", "irait", "irions", "iriez", "iraient",
         "is", "isons", "isez"
     }},
-    {119, "suffire", {
+    // 119: suffire
+    {119, {
         "ire", "isant",
         "i", manque, manque, manque,
         "is", "is", "it", "isons", "isez", "isent",
@@ -483,7 +496,8 @@ const ModeleRe modeles[] = {
         "irais", "irais", "irait", "irions", "iriez", "iraient",
         "is", "isons", "isez"
     }},
-    {120, "frire", {
+    // 120: frire
+    {120, {
         "ire", manque,
         "it", "ite", "its", "ites",
         "is", "is", "it", manque, manque, manque,
@@ -495,7 +509,8 @@ const ModeleRe modeles[] = {
         "irais", "irais", "irait", "irions", "iriez", "iraient",
         "is", manque, manque
     }},
-    {121, "cuire", {
+    // 121: cuire
+    {121, {
         "uire", "uisant",
         "uit", "uite", "uits", "uites",
         "uis", "uis", "uit", "uisons", "uisez", "uisent",
@@ -507,7 +522,8 @@ const ModeleRe modeles[] = {
         "uirais", "uirais", "uirait", "uirions", "uiriez", "uiraient",
         "uis", "uisons", "uisez"
     }},
-    {122, "luire", {
+    // 122: luire
+    {122, {
         "uire", "uisant",
         "ui", manque, manque, manque,
         "uis", "uis", "uit", "uisons", "uisez", "uisent",
@@ -519,7 +535,8 @@ const ModeleRe modeles[] = {
         "uirais", "uirais", "uirait", "uirions", "uiriez", "uiraient",
         "uis", "uisons", "uisez"
     }},
-    {123, "nuire", {
+    // 123: nuire
+    {123, {
         "uire", "uisant",
         "ui", manque, manque, manque,
         "uis", "uis", "uit", "uisons", "uisez", "uisent",
@@ -531,7 +548,8 @@ const ModeleRe modeles[] = {
         "uirais", "uirais", "uirait", "uirions", "uiriez", "uiraient",
         "uis", "uisons", "uisez"
     }},
-    {124, "bruire", {
+    // 124: bruire
+    {124, {
         "uire", "uissant",
         manque, manque, manque, manque,
         manque, manque, "uit", manque, manque, "uissent",
@@ -543,7 +561,8 @@ const ModeleRe modeles[] = {
         manque, manque, manque, manque, manque, manque,
         manque, manque, manque
     }},
-    {125, "sourdre", {
+    // 125: sourdre
+    {125, {
         "dre", manque,
         manque, manque, manque, manque,
         manque, manque, "d", manque, manque, "dent",
@@ -556,80 +575,4 @@ const ModeleRe modeles[] = {
         manque, manque, manque
     }},
 };
-
-constexpr int nombreModeles = int(sizeof modeles / sizeof modeles[0]);
-static_assert(nombreModeles == DernierModeleRe - PremierModeleRe + 1,
-              "one table per model number, in order");
-
-const ModeleRe* trouverModele(int modele)
-{
-    if (modele < PremierModeleRe || modele > DernierModeleRe)
-        return nullptr;
-    const ModeleRe* m = &modeles[modele - PremierModeleRe];
-    return m->numero == modele ? m : nullptr;
-}
-
-} // namespace
-
-QString InfinitifModeleRe(int modele)
-{
-    const ModeleRe* m = trouverModele(modele);
-    return m ? QString::fromUtf8(m->terminaisons[0]) : QString();
-}
-
-bool ConjugaisonModeleRe(int modele, FormesVerbe& formes)
-{
-    const ModeleRe* m = trouverModele(modele);
-    if (!m)
-        return false;
-    // Every slot is assigned, the empty ones too, so nothing of an earlier
-    // filling survives.
-    for (int i = 0; i < NombreFormesVerbe; ++i)
-        formes[i] = QString::fromUtf8(m->terminaisons[i]);
-    return true;
-}
-
-void ConjugaisonModele82(FormesVerbe& formes)  { ConjugaisonModeleRe(82, formes); }
-void ConjugaisonModele83(FormesVerbe& formes)  { ConjugaisonModeleRe(83, formes); }
-void ConjugaisonModele84(FormesVerbe& formes)  { ConjugaisonModeleRe(84, formes); }
-void ConjugaisonModele85(FormesVerbe& formes)  { ConjugaisonModeleRe(85, formes); }
-void ConjugaisonModele86(FormesVerbe& formes)  { ConjugaisonModeleRe(86, formes); }
-void ConjugaisonModele87(FormesVerbe& formes)  { ConjugaisonModeleRe(87, formes); }
-void ConjugaisonModele88(FormesVerbe& formes)  { ConjugaisonModeleRe(88, formes); }
-void ConjugaisonModele89(FormesVerbe& formes)  { ConjugaisonModeleRe(89, formes); }
-void ConjugaisonModele90(FormesVerbe& formes)  { ConjugaisonModeleRe(90, formes); }
-void ConjugaisonModele91(FormesVerbe& formes)  { ConjugaisonModeleRe(91, formes); }
-void ConjugaisonModele92(FormesVerbe& formes)  { ConjugaisonModeleRe(92, formes); }
-void ConjugaisonModele93(FormesVerbe& formes)  { ConjugaisonModeleRe(93, formes); }
-void ConjugaisonModele94(FormesVerbe& formes)  { ConjugaisonModeleRe(94, formes); }
-void ConjugaisonModele95(FormesVerbe& formes)  { ConjugaisonModeleRe(95, formes); }
-void ConjugaisonModele96(FormesVerbe& formes)  { ConjugaisonModeleRe(96, formes); }
-void ConjugaisonModele97(FormesVerbe& formes)  { ConjugaisonModeleRe(97, formes); }
-void ConjugaisonModele98(FormesVerbe& formes)  { ConjugaisonModeleRe(98, formes); }
-void ConjugaisonModele99(FormesVerbe& formes)  { ConjugaisonModeleRe(99, formes); }
-void ConjugaisonModele100(FormesVerbe& formes) { ConjugaisonModeleRe(100, formes); }
-void ConjugaisonModele101(FormesVerbe& formes) { ConjugaisonModeleRe(101, formes); }
-void ConjugaisonModele102(FormesVerbe& formes) { ConjugaisonModeleRe(102, formes); }
-void ConjugaisonModele103(FormesVerbe& formes) { ConjugaisonModeleRe(103, formes); }
-void ConjugaisonModele104(FormesVerbe& formes) { ConjugaisonModeleRe(104, formes); }
-void ConjugaisonModele105(FormesVerbe& formes) { ConjugaisonModeleRe(105, formes); }
-void ConjugaisonModele106(FormesVerbe& formes) { ConjugaisonModeleRe(106, formes); }
-void ConjugaisonModele107(FormesVerbe& formes) { ConjugaisonModeleRe(107, formes); }
-void ConjugaisonModele108(FormesVerbe& formes) { ConjugaisonModeleRe(108, formes); }
-void ConjugaisonModele109(FormesVerbe& formes) { ConjugaisonModeleRe(109, formes); }
-void ConjugaisonModele110(FormesVerbe& formes) { ConjugaisonModeleRe(110, formes); }
-void ConjugaisonModele111(FormesVerbe& formes) { ConjugaisonModeleRe(111, formes); }
-void ConjugaisonModele112(FormesVerbe& formes) { ConjugaisonModeleRe(112, formes); }
-void ConjugaisonModele113(FormesVerbe& formes) { ConjugaisonModeleRe(113, formes); }
-void ConjugaisonModele114(FormesVerbe& formes) { ConjugaisonModeleRe(114, formes); }
-void ConjugaisonModele115(FormesVerbe& formes) { ConjugaisonModeleRe(115, formes); }
-void ConjugaisonModele116(FormesVerbe& formes) { ConjugaisonModeleRe(116, formes); }
-void ConjugaisonModele117(FormesVerbe& formes) { ConjugaisonModeleRe(117, formes); }
-void ConjugaisonModele118(FormesVerbe& formes) { ConjugaisonModeleRe(118, formes); }
-void ConjugaisonModele119(FormesVerbe& formes) { ConjugaisonModeleRe(119, formes); }
-void ConjugaisonModele120(FormesVerbe& formes) { ConjugaisonModeleRe(120, formes); }
-void ConjugaisonModele121(FormesVerbe& formes) { ConjugaisonModeleRe(121, formes); }
-void ConjugaisonModele122(FormesVerbe& formes) { ConjugaisonModeleRe(122, formes); }
-void ConjugaisonModele123(FormesVerbe& formes) { ConjugaisonModeleRe(123, formes); }
-void ConjugaisonModele124(FormesVerbe& formes) { ConjugaisonModeleRe(124, formes); }
-void ConjugaisonModele125(FormesVerbe& formes) { ConjugaisonModeleRe(125, formes); }
+static_assert(LignesCompletes(ModelesRe), "every row has 51 endings and an infinitive ending");

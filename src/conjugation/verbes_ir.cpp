@@ -1,44 +1,39 @@
-// Choice of the conjugation model of the verbs in -ir and -ïr.
+// Choice of the model of an infinitive in -ir or -ïr.
 #include "conjugation/conjugaison.h"
-#include "conjugation/regles_ir.h"
+#include "conjugation/regles.h"
 
-namespace ir {
+namespace conjugaison {
 
 const std::vector<RegleVerbe>& ReglesVerbesIr()
 {
-    // Model, guard on the length, letters before "ir", verbs, radical.
+    // Model, guard on the length, letters before "ir", verbs.
     static const std::vector<RegleVerbe> regles = {
-        {49, AuMoins, 8, "cueill", {"cueillir", "accueillir", "recueillir"}, SaufDerniers, 2},
-        {52, AuMoins, 8, "bouill", {"bouillir", "débouillir", "rebouillir"}, SaufDerniers, 5},
-        {51, Exactement, 7, "", {"faillir"}, Premiers, 2},
-        {50, AuMoins, 7, "aill", {"assaillir", "saillir", "tressaillir", "défaillir"}, SaufDerniers, 2},
-        {53, AuMoins, 6, "dorm", {"dormir", "endormir", "redormir", "rendormir"}, SaufDerniers, 3},
+        {49, AuMoins, 8, "cueill", {"cueillir", "accueillir", "recueillir"}},
+        {52, AuMoins, 8, "bouill", {"bouillir", "débouillir", "rebouillir"}},
+        {51, Exactement, 7, "", {"faillir"}},
+        {50, AuMoins, 7, "aill", {"assaillir", "saillir", "tressaillir", "défaillir"}},
+        {53, AuMoins, 6, "dorm", {"dormir", "endormir", "redormir", "rendormir"}},
         {54, AuMoins, 6, "cour",
          {"courir", "accourir", "concourir", "discourir", "encourir", "parcourir", "recourir",
-          "secourir"},
-         SaufDerniers, 2},
-        {55, Exactement, 6, "", {"mourir"}, Premiers, 1},
-        {56, AuMoins, 6, "serv", {"servir", "desservir", "resservir"}, SaufDerniers, 3},
-        {46, AuMoins, 5, "vêt", {"vêtir", "dévêtir", "revêtir"}, SaufDerniers, 4},
-        {58, Exactement, 5, "", {"gésir"}, Premiers, 1},
+          "secourir"}},
+        {55, Exactement, 6, "", {"mourir"}},
+        {56, AuMoins, 6, "serv", {"servir", "desservir", "resservir"}},
+        {46, AuMoins, 5, "vêt", {"vêtir", "dévêtir", "revêtir"}},
+        {58, Exactement, 5, "", {"gésir"}},
         {43, AuMoins, 5, "en",
          {"tenir", "abstenir", "appartenir", "contenir", "détenir", "entretenir", "maintenir",
           "obtenir", "retenir", "soutenir", "venir", "advenir", "circonvenir", "contrevenir",
           "convenir", "devenir", "disconvenir", "intervenir", "obvenir", "parvenir", "prévenir",
-          "provenir", "redevenir", "ressouvenir", "revenir", "souvenir", "subvenir", "survenir"},
-         SaufDerniers, 4},
+          "provenir", "redevenir", "ressouvenir", "revenir", "souvenir", "subvenir", "survenir"}},
         {44, AuMoins, 5, "ér",
-         {"acquérir", "conquérir", "enquérir", "quérir", "reconquérir", "requérir"},
-         SaufDerniers, 4},
+         {"acquérir", "conquérir", "enquérir", "quérir", "reconquérir", "requérir"}},
         {47, AuMoins, 5, "vr",
-         {"couvrir", "découvrir", "recouvrir", "ouvrir", "entrouvrir", "rentrouvrir", "rouvrir"},
-         SaufDerniers, 3},
-        {47, AuMoins, 5, "fr", {"offrir", "souffrir"}, SaufDerniers, 3},
-        {57, AuMoins, 4, "fu", {"fuir", "enfuir", "refuir"}, SaufDerniers, 2},
+         {"couvrir", "découvrir", "recouvrir", "ouvrir", "entrouvrir", "rentrouvrir", "rouvrir"}},
+        {47, AuMoins, 5, "fr", {"offrir", "souffrir"}},
+        {57, AuMoins, 4, "fu", {"fuir", "enfuir", "refuir"}},
         {45, AuMoins, 4, "t",
          {"sentir", "consentir", "pressentir", "ressentir", "mentir", "démentir", "partir",
-          "départir", "repartir", "repentir", "sortir", "ressortir"},
-         SaufDerniers, 3},
+          "départir", "repartir", "repentir", "sortir", "ressortir"}},
     };
     return regles;
 }
@@ -46,56 +41,29 @@ const std::vector<RegleVerbe>& ReglesVerbesIr()
 const std::vector<RegleVerbe>& ReglesVerbesItr()
 {
     static const std::vector<RegleVerbe> regles = {
-        {60, Exactement, 4, "", {"ouïr"}, Premiers, 1},
+        {60, Exactement, 4, "", {"ouïr"}},
     };
     return regles;
 }
 
-QString Retrancher(const QString& verbe, int k)
-{
-    QString radical = verbe;
-    radical.chop(k);
-    return radical;
-}
-
-int AppliquerReglesVerbe(const std::vector<RegleVerbe>& regles, int longueurTerminaison,
-                         const QString& verbe, QString& radical)
-{
-    const int n = verbe.size();
-    for (const RegleVerbe& regle : regles) {
-        if (regle.garde == AuMoins ? n < regle.longueur : n != regle.longueur)
-            continue;
-        const int nombreLettres = regle.lettres.size();
-        if (nombreLettres > 0) {
-            const int debut = n - longueurTerminaison - nombreLettres;
-            if (debut < 0 || verbe.midRef(debut, nombreLettres) != regle.lettres)
-                continue;
-        }
-        if (!regle.verbes.contains(verbe, Qt::CaseSensitive))
-            continue;
-        radical = regle.coupe == Premiers ? verbe.left(regle.k)
-                                                      : Retrancher(verbe, regle.k);
-        return regle.modele;
-    }
-    return 0;
-}
-
-} // namespace ir
+} // namespace conjugaison
 
 int NumeroVerbeIr(QString verbe, QString& radical)
 {
-    if (const int modele = ir::AppliquerReglesVerbe(ir::ReglesVerbesIr(), 2, verbe, radical))
-        return modele;
+    using namespace conjugaison;
+    const int trouve = ModeleSelonRegles(ReglesVerbesIr(), 2, verbe);
     // Every other -ir verb is conjugated like finir.
-    radical = ir::Retrancher(verbe, 2);
-    return 42;
+    const int modele = trouve ? trouve : 42;
+    radical = RadicalSelonModele(verbe, modele);
+    return modele;
 }
 
 int NumeroVerbeItr(QString verbe, QString& radical)
 {
-    if (const int modele = ir::AppliquerReglesVerbe(ir::ReglesVerbesItr(), 2, verbe, radical))
-        return modele;
+    using namespace conjugaison;
+    const int trouve = ModeleSelonRegles(ReglesVerbesItr(), 2, verbe);
     // Every other -ïr verb is conjugated like haïr.
-    radical = ir::Retrancher(verbe, 2);
-    return 59;
+    const int modele = trouve ? trouve : 59;
+    radical = RadicalSelonModele(verbe, modele);
+    return modele;
 }

@@ -1,206 +1,107 @@
-// Which model an infinitive in -re follows, and its radical.
-#include "conjugation/modeles_re.h"
+// Choice of the model of an infinitive in -re: 42 rules over the verbs they
+// name, and every verb in -croire.
+#include "conjugation/conjugaison.h"
+#include "conjugation/regles.h"
 
-#include <QStringList>
+namespace conjugaison {
 
-namespace {
-
-// Verbs of one model within a rule's list.
-struct Groupe {
-    QStringList infinitifs;
-    int modele;
-};
-
-// A rule is one of three kinds:
-//  - a whole verb: the verb is that one infinitive;
-//  - a list: the ending test holds and the verb is one of the listed
-//    infinitives, each group with its model;
-//  - an ending only: the ending test holds, whatever comes before it.
-// The ending test holds when the letters stand just before the verb's final
-// "re", which the dispatcher has already checked and which is never looked at.
-struct Regle {
-    enum Sorte { VerbeEntier, Liste, TerminaisonSeule };
-    Sorte sorte;
-    QString texte;             // the whole verb, or the letters of the test
-    QVector<Groupe> groupes;   // the whole verb's model, or the list
-    int modele;                // the model of an ending-only rule
-
-    bool terminaisonPresente(const QString& verbe) const
-    {
-        const int n = verbe.size();
-        const int m = texte.size();
-        // Too short a verb would put the first letter before its start.
-        if (n < m + 2)
-            return false;
-        for (int i = 0; i < m; ++i)
-            if (verbe.at(n - m - 2 + i) != texte.at(i))
-                return false;
-        return true;
-    }
-
-    // The model this rule gives the verb, 0 when it does not hold.
-    int modelePour(const QString& verbe) const
-    {
-        switch (sorte) {
-        case VerbeEntier:
-            return verbe == texte ? groupes.first().modele : 0;
-        case TerminaisonSeule:
-            return terminaisonPresente(verbe) ? modele : 0;
-        case Liste:
-            if (!terminaisonPresente(verbe))
-                return 0;
-            for (const Groupe& g : groupes)
-                if (g.infinitifs.contains(verbe))
-                    return g.modele;
-            return 0;
-        }
-        return 0;
-    }
-};
-
-Regle verbe(const char* infinitif, int modele)
+// A rule that names a whole verb guards on its exact length and tests no
+// letters; the others test the letters before the final "re". Rules 29, 30
+// and 38 give their verbs several models and take one line per model. Long
+// endings come first, and no verb satisfies two rules, so the order never
+// changes a result. Accented letters are precomposed and the hyphens are
+// hyphen-minus: a verb typed otherwise is not recognised.
+const std::vector<RegleVerbe>& ReglesVerbesRe()
 {
-    return {Regle::VerbeEntier, QString::fromUtf8(infinitif),
-            {{{QString::fromUtf8(infinitif)}, modele}}, 0};
-}
-
-Regle liste(const char* lettres, std::initializer_list<Groupe> groupes)
-{
-    return {Regle::Liste, QString::fromUtf8(lettres), groupes, 0};
-}
-
-Regle terminaison(const char* lettres, int modele)
-{
-    return {Regle::TerminaisonSeule, QString::fromUtf8(lettres), {}, modele};
-}
-
-// The rules in the order they are tried; the first that holds decides.
-// Long endings come first; no verb satisfies two rules, so the order never
-// changes a result. Accented letters are precomposed and the
-// hyphens are hyphen-minus: a verb typed otherwise is not recognised.
-const QVector<Regle>& regles()
-{
-    static const QVector<Regle> table = {
-        /*  1 */ verbe("repaître", 94),
-        /*  2 */ verbe("recroître", 99),
-        /*  3 */ verbe("circoncire", 118),
-        /*  4 */ liste("prend", {
-                {{"prendre", "apprendre", "comprendre", "déprendre", "désapprendre",
-                  "entreprendre", "éprendre", "méprendre", "réapprendre", "reprendre",
-                  "surprendre"}, 85}
-            }),
-        /*  5 */ liste("vainc", {{{"vaincre", "convaincre"}, 89}}),
-        /*  6 */ verbe("croître", 98),
-        /*  7 */ verbe("suffire", 119),
-        /*  8 */ verbe("sourdre", 125),
-        /*  9 */ liste("romp", {{{"rompre", "corrompre", "interrompre"}, 84}}),
-        /* 10 */ liste("batt", {
-                {{"battre", "abattre", "combattre", "contre-battre", "débattre", "ébattre",
-                  "embattre", "rabattre", "rebattre"}, 86}
-            }),
-        /* 11 */ liste("mett", {
-                {{"mettre", "admettre", "commettre", "compromettre", "démettre", "émettre",
-                  "entremettre", "omettre", "permettre", "promettre", "réadmettre", "remettre",
-                  "retransmettre", "soumettre", "transmettre"}, 87}
-            }),
-        /* 12 */ liste("plai", {{{"plaire", "complaire", "déplaire"}, 92}}),
-        /* 13 */ liste("naît", {{{"naître", "renaître"}, 95}}),
-        /* 14 */ verbe("paître", 96),
-        /* 15 */ terminaison("croi", 100),
-        /* 16 */ liste("coud", {{{"coudre", "découdre", "recoudre"}, 108}}),
-        /* 17 */ liste("moud", {{{"moudre", "émoudre", "remoudre"}, 109}}),
-        /* 18 */ liste("suiv", {{{"suivre", "ensuivre", "poursuivre"}, 110}}),
-        /* 19 */ verbe("bruire", 124),
-        /* 20 */ liste("ind", {
-                {{"peindre", "dépeindre", "repeindre", "astreindre", "étreindre", "restreindre",
-                  "atteindre", "aveindre", "ceindre", "enceindre", "empreindre", "épreindre",
-                  "enfreindre", "feindre", "geindre", "teindre", "déteindre", "éteindre",
-                  "reteindre", "joindre", "adjoindre", "conjoindre", "disjoindre", "enjoindre",
-                  "rejoindre", "oindre", "poindre", "craindre", "contraindre", "plaindre"}, 88}
-            }),
-        /* 21 */ liste("rai", {
-                {{"traire", "abstraire", "distraire", "extraire", "retraire", "soustraire",
-                  "braire"}, 90}
-            }),
-        /* 22 */ liste("fai", {
-                {{"faire", "contrefaire", "défaire", "forfaire", "malfaire", "méfaire",
-                  "parfaire", "redéfaire", "refaire", "satisfaire", "surfaire"}, 91}
-            }),
-        /* 23 */ verbe("taire", 93),
-        /* 24 */ liste("aît", {
-                {{"connaître", "méconnaître", "reconnaître", "paraître", "apparaître",
-                  "comparaître", "disparaître", "réapparaître", "recomparaître", "reparaître",
-                  "transparaître"}, 94}
-            }),
-        /* 25 */ liste("oît", {{{"accroître", "décroître"}, 97}}),
-        /* 26 */ liste("boi", {{{"boire", "emboire"}, 101}}),
-        /* 27 */ verbe("clore", 102),
-        /* 28 */ liste("clo", {{{"déclore", "éclore", "enclore", "forclore"}, 103}}),
-        /* 29 */ liste("clu", {
-                {{"conclure", "exclure", "reclure"}, 104},
-                {{"inclure", "occlure"}, 105}
-            }),
-        /* 30 */ liste("oud", {{{"absoudre", "dissoudre"}, 106}, {{"résoudre"}, 107}}),
-        /* 31 */ liste("viv", {{{"vivre", "revivre", "survivre"}, 111}}),
-        /* 32 */ liste("cri", {
-                {{"écrire", "circonscrire", "décrire", "inscrire", "prescrire", "proscrire",
-                  "récrire", "réinscrire", "retranscrire", "souscrire", "transcrire"}, 117}
-            }),
-        /* 33 */ liste("lui", {{{"luire", "reluire", "entre-luire"}, 122}}),
-        /* 34 */ verbe("frire", 120),
-        /* 35 */ liste("nui", {{{"nuire", "entre-nuire"}, 123}}),
-        /* 36 */ verbe("être", 82),
-        /* 37 */ liste("li", {{{"lire", "élire", "réélire", "relire"}, 112}}),
-        /* 38 */ liste("di", {
-                {{"dire"}, 113},
-                {{"contredire", "dédire", "interdire"}, 114},
-                {{"maudire"}, 115},
-                {{"médire", "prédire"}, 114},
-                {{"redire"}, 113}
-            }),
-        /* 39 */ liste("ri", {{{"rire", "sourire"}, 116}}),
-        /* 40 */ liste("fi", {{{"confire", "déconfire"}, 114}}),
-        /* 41 */ liste("ui", {
-                {{"cuire", "recuire", "conduire", "déduire", "éconduire", "enduire", "induire",
-                  "introduire", "produire", "reconduire", "réduire", "réintroduire", "renduire",
-                  "reproduire", "retraduire", "séduire", "traduire", "construire", "détruire",
-                  "instruire", "reconstruire"}, 121}
-            }),
-        /* 42 */ liste("d", {
-                {{"rendre", "défendre", "descendre", "condescendre", "redescendre", "fendre",
-                  "pourfendre", "refendre", "pendre", "appendre", "dépendre", "rependre",
-                  "suspendre", "tendre", "attendre", "détendre", "distendre", "entendre",
-                  "étendre", "prétendre", "retendre", "sous-entendre", "sous-tendre", "vendre",
-                  "mévendre", "revendre", "épandre", "répandre", "fondre", "confondre",
-                  "morfondre", "parfondre", "refondre", "pondre", "répondre", "correspondre",
-                  "tondre", "retondre", "perdre", "reperdre", "mordre", "démordre", "remordre",
-                  "tordre", "détordre", "distordre", "retordre"}, 83}
-            })
+    // Model, guard on the length, letters before "re", verbs.
+    static const std::vector<RegleVerbe> regles = {
+        /*  1 */ {94, Exactement, 8, "", {"repaître"}},
+        /*  2 */ {99, Exactement, 9, "", {"recroître"}},
+        /*  3 */ {118, Exactement, 10, "", {"circoncire"}},
+        /*  4 */ {85, AuMoins, 7, "prend",
+         {"prendre", "apprendre", "comprendre", "déprendre", "désapprendre", "entreprendre", "éprendre",
+          "méprendre", "réapprendre", "reprendre", "surprendre"}},
+        /*  5 */ {89, AuMoins, 7, "vainc", {"vaincre", "convaincre"}},
+        /*  6 */ {98, Exactement, 7, "", {"croître"}},
+        /*  7 */ {119, Exactement, 7, "", {"suffire"}},
+        /*  8 */ {125, Exactement, 7, "", {"sourdre"}},
+        /*  9 */ {84, AuMoins, 6, "romp", {"rompre", "corrompre", "interrompre"}},
+        /* 10 */ {86, AuMoins, 6, "batt",
+         {"battre", "abattre", "combattre", "contre-battre", "débattre", "ébattre", "embattre",
+          "rabattre", "rebattre"}},
+        /* 11 */ {87, AuMoins, 6, "mett",
+         {"mettre", "admettre", "commettre", "compromettre", "démettre", "émettre", "entremettre",
+          "omettre", "permettre", "promettre", "réadmettre", "remettre", "retransmettre", "soumettre",
+          "transmettre"}},
+        /* 12 */ {92, AuMoins, 6, "plai", {"plaire", "complaire", "déplaire"}},
+        /* 13 */ {95, AuMoins, 6, "naît", {"naître", "renaître"}},
+        /* 14 */ {96, Exactement, 6, "", {"paître"}},
+        /* 15 */ {100, AuMoins, 6, "croi", {}},
+        /* 16 */ {108, AuMoins, 6, "coud", {"coudre", "découdre", "recoudre"}},
+        /* 17 */ {109, AuMoins, 6, "moud", {"moudre", "émoudre", "remoudre"}},
+        /* 18 */ {110, AuMoins, 6, "suiv", {"suivre", "ensuivre", "poursuivre"}},
+        /* 19 */ {124, Exactement, 6, "", {"bruire"}},
+        /* 20 */ {88, AuMoins, 5, "ind",
+         {"peindre", "dépeindre", "repeindre", "astreindre", "étreindre", "restreindre", "atteindre",
+          "aveindre", "ceindre", "enceindre", "empreindre", "épreindre", "enfreindre", "feindre",
+          "geindre", "teindre", "déteindre", "éteindre", "reteindre", "joindre", "adjoindre",
+          "conjoindre", "disjoindre", "enjoindre", "rejoindre", "oindre", "poindre", "craindre",
+          "contraindre", "plaindre"}},
+        /* 21 */ {90, AuMoins, 5, "rai",
+         {"traire", "abstraire", "distraire", "extraire", "retraire", "soustraire", "braire"}},
+        /* 22 */ {91, AuMoins, 5, "fai",
+         {"faire", "contrefaire", "défaire", "forfaire", "malfaire", "méfaire", "parfaire", "redéfaire",
+          "refaire", "satisfaire", "surfaire"}},
+        /* 23 */ {93, Exactement, 5, "", {"taire"}},
+        /* 24 */ {94, AuMoins, 5, "aît",
+         {"connaître", "méconnaître", "reconnaître", "paraître", "apparaître", "comparaître",
+          "disparaître", "réapparaître", "recomparaître", "reparaître", "transparaître"}},
+        /* 25 */ {97, AuMoins, 5, "oît", {"accroître", "décroître"}},
+        /* 26 */ {101, AuMoins, 5, "boi", {"boire", "emboire"}},
+        /* 27 */ {102, Exactement, 5, "", {"clore"}},
+        /* 28 */ {103, AuMoins, 5, "clo", {"déclore", "éclore", "enclore", "forclore"}},
+        /* 29 */ {104, AuMoins, 5, "clu", {"conclure", "exclure", "reclure"}},
+        /* 29 */ {105, AuMoins, 5, "clu", {"inclure", "occlure"}},
+        /* 30 */ {106, AuMoins, 5, "oud", {"absoudre", "dissoudre"}},
+        /* 30 */ {107, AuMoins, 5, "oud", {"résoudre"}},
+        /* 31 */ {111, AuMoins, 5, "viv", {"vivre", "revivre", "survivre"}},
+        /* 32 */ {117, AuMoins, 5, "cri",
+         {"écrire", "circonscrire", "décrire", "inscrire", "prescrire", "proscrire", "récrire",
+          "réinscrire", "retranscrire", "souscrire", "transcrire"}},
+        /* 33 */ {122, AuMoins, 5, "lui", {"luire", "reluire", "entre-luire"}},
+        /* 34 */ {120, Exactement, 5, "", {"frire"}},
+        /* 35 */ {123, AuMoins, 5, "nui", {"nuire", "entre-nuire"}},
+        /* 36 */ {82, Exactement, 4, "", {"être"}},
+        /* 37 */ {112, AuMoins, 4, "li", {"lire", "élire", "réélire", "relire"}},
+        /* 38 */ {113, AuMoins, 4, "di", {"dire"}},
+        /* 38 */ {114, AuMoins, 4, "di", {"contredire", "dédire", "interdire"}},
+        /* 38 */ {115, AuMoins, 4, "di", {"maudire"}},
+        /* 38 */ {114, AuMoins, 4, "di", {"médire", "prédire"}},
+        /* 38 */ {113, AuMoins, 4, "di", {"redire"}},
+        /* 39 */ {116, AuMoins, 4, "ri", {"rire", "sourire"}},
+        /* 40 */ {114, AuMoins, 4, "fi", {"confire", "déconfire"}},
+        /* 41 */ {121, AuMoins, 4, "ui",
+         {"cuire", "recuire", "conduire", "déduire", "éconduire", "enduire", "induire", "introduire",
+          "produire", "reconduire", "réduire", "réintroduire", "renduire", "reproduire", "retraduire",
+          "séduire", "traduire", "construire", "détruire", "instruire", "reconstruire"}},
+        /* 42 */ {83, AuMoins, 3, "d",
+         {"rendre", "défendre", "descendre", "condescendre", "redescendre", "fendre", "pourfendre",
+          "refendre", "pendre", "appendre", "dépendre", "rependre", "suspendre", "tendre", "attendre",
+          "détendre", "distendre", "entendre", "étendre", "prétendre", "retendre", "sous-entendre",
+          "sous-tendre", "vendre", "mévendre", "revendre", "épandre", "répandre", "fondre", "confondre",
+          "morfondre", "parfondre", "refondre", "pondre", "répondre", "correspondre", "tondre",
+          "retondre", "perdre", "reperdre", "mordre", "démordre", "remordre", "tordre", "détordre",
+          "distordre", "retordre"}},
     };
-    return table;
+    return regles;
 }
 
-} // namespace
+} // namespace conjugaison
 
 int NumeroVerbeRe(QString verbe, QString& radical)
 {
-    for (const Regle& regle : regles()) {
-        const int modele = regle.modelePour(verbe);
-        if (modele > 0) {
-            radical = verbe.left(verbe.size() - InfinitifModeleRe(modele).size());
-            return modele;
-        }
-    }
-    radical = QString();
-    return 0;
-}
-
-QVector<QPair<QString, int>> InfinitifsNommesRe()
-{
-    QVector<QPair<QString, int>> infinitifs;
-    for (const Regle& regle : regles())
-        for (const Groupe& g : regle.groupes)
-            for (const QString& infinitif : g.infinitifs)
-                infinitifs.append({infinitif, g.modele});
-    return infinitifs;
+    const int modele = conjugaison::ModeleSelonRegles(conjugaison::ReglesVerbesRe(), 2, verbe);
+    // An unknown -re word keeps no radical: the search looks for it alone.
+    radical = modele != 0 ? conjugaison::RadicalSelonModele(verbe, modele) : QString();
+    return modele;
 }

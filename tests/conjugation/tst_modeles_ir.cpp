@@ -1,6 +1,6 @@
 // Endings of the conjugation models of the verbs in -ir, -ïr and -oir.
 #include "conjugation/conjugaison.h"
-#include "conjugation/modeles_ir.h"
+#include "conjugation/modeles.h"
 
 #include <QMap>
 #include <QSet>

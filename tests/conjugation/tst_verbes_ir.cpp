@@ -1,8 +1,8 @@
 // Choice of the model and radical of the verbs in -ir, -ïr and -oir, through
 // the dispatch by ending that the searches call.
 #include "conjugation/conjugaison.h"
-#include "conjugation/modeles_ir.h"
-#include "conjugation/regles_ir.h"
+#include "conjugation/modeles.h"
+#include "conjugation/regles.h"
 
 #include <QSet>
 #include <QtTest>
@@ -163,8 +163,8 @@ void TestVerbesIr::chaqueVerbeDesListesRetrouveSonInfinitif_data()
     QTest::addColumn<QString>("verbe");
     QTest::addColumn<int>("modele");
 
-    for (const auto* regles : {&ir::ReglesVerbesIr(), &ir::ReglesVerbesItr(), &ir::ReglesVerbesOir()})
-        for (const ir::RegleVerbe& regle : *regles)
+    for (const auto* regles : {&conjugaison::ReglesVerbesIr(), &conjugaison::ReglesVerbesItr(), &conjugaison::ReglesVerbesOir()})
+        for (const conjugaison::RegleVerbe& regle : *regles)
             for (const QString& verbe : regle.verbes)
                 QTest::newRow(qPrintable(verbe)) << verbe << regle.modele;
 }
@@ -183,9 +183,9 @@ void TestVerbesIr::chaqueVerbeDesListesRetrouveSonInfinitif()
 
 void TestVerbesIr::listesCompletes()
 {
-    const auto compter = [](const std::vector<ir::RegleVerbe>& regles, QSet<QString>& vus) {
+    const auto compter = [](const std::vector<conjugaison::RegleVerbe>& regles, QSet<QString>& vus) {
         int nombre = 0;
-        for (const ir::RegleVerbe& regle : regles)
+        for (const conjugaison::RegleVerbe& regle : regles)
             for (const QString& verbe : regle.verbes) {
                 ++nombre;
                 vus.insert(verbe);
@@ -193,11 +193,11 @@ void TestVerbesIr::listesCompletes()
         return nombre;
     };
     QSet<QString> vus;
-    QCOMPARE(int(ir::ReglesVerbesIr().size()), 16);
-    QCOMPARE(compter(ir::ReglesVerbesIr(), vus), 89);
-    QCOMPARE(int(ir::ReglesVerbesOir().size()), 21);
-    QCOMPARE(compter(ir::ReglesVerbesOir(), vus), 36);
-    QCOMPARE(compter(ir::ReglesVerbesItr(), vus), 1);
+    QCOMPARE(int(conjugaison::ReglesVerbesIr().size()), 16);
+    QCOMPARE(compter(conjugaison::ReglesVerbesIr(), vus), 89);
+    QCOMPARE(int(conjugaison::ReglesVerbesOir().size()), 21);
+    QCOMPARE(compter(conjugaison::ReglesVerbesOir(), vus), 36);
+    QCOMPARE(compter(conjugaison::ReglesVerbesItr(), vus), 1);
     // No verb stands in two lists.
     QCOMPARE(vus.size(), 89 + 36 + 1);
 }

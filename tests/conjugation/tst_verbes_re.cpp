@@ -1,6 +1,7 @@
 // Verbs in -re: the rules that pick a model and a radical, and the endings
 // of models 82 to 125.
-#include "conjugation/modeles_re.h"
+#include "conjugation/modeles.h"
+#include "conjugation/regles.h"
 
 #include <QSet>
 #include <QtTest>
@@ -179,7 +180,12 @@ void TestVerbesRe::inconnus()
 
 void TestVerbesRe::infinitifsNommes()
 {
-    const QVector<QPair<QString, int>> infinitifs = InfinitifsNommesRe();
+    // Every infinitive that the rules name, with its model; the -croire
+    // verbs are known by their ending alone.
+    QVector<QPair<QString, int>> infinitifs;
+    for (const conjugaison::RegleVerbe& regle : conjugaison::ReglesVerbesRe())
+        for (const QString& infinitif : regle.verbes)
+            infinitifs.append({infinitif, regle.modele});
     QCOMPARE(infinitifs.size(), 244);
 
     QSet<QString> vus;
