@@ -1,46 +1,52 @@
 #include "library/catalogue_livres.h"
 
+#include "app/globals.h"
+
 #include <QFileInfo>
 
 namespace data {
 
 namespace {
 
-struct Ligne {
+// A run of consecutive books. In a run of several books the code and the
+// title carry a running number in place of "%1": `premierNombre` for the
+// first book of the run, one more for each book after it.
+struct Serie {
+    int premier;
+    int dernier;
+    const char* code;
     const char* titre;
     const char* auteur;
+    int premierNombre;
 };
 
-// The rows known so far: the miscellaneous run, the three daily-reading
-// calendars and the question-and-answer books.
-Ligne LigneBook(int n, QByteArray& titre)
+const Serie series[] = {
+    {52, 52, "CARTES", "Cartes et photos", "Divers", 0},
+    {53, 53, "NGA", "National Gallery of Art", "Divers", 0},
+    {54, 54, "FOI_1689", "Confession de foi de 1689", "Divers", 0},
+    {55, 55, "400_PRO", "400 promesses de la Bible", "Divers", 0},
+    {56, 56, "VIE_TRA", "Des vies transformées", "Divers", 0},
+    {57, 57, "RECH", "Recherche de livres…", "Recherche", 0},
+    {91, 97, "LBS_%1", "La Bonne Semence %1", "La Bonne Semence", 2020},
+    {98, 104, "LSP_%1", "Le Seigneur est proche %1", "Le Seigneur est proche", 2020},
+    {105, 105, "PAS_2001", "Pain quotidien 2001", "Pain quotidien", 0},
+    {106, 108, "PAS_%1", "Pain quotidien %1", "Pain quotidien", 2024},
+    {212, 212, "GOT_QUESTIONS_1", "La Bonne Nouvelle", "Got Questions", 0},
+    {213, 247, "GOT_QUESTIONS_%1", "Questions sur la Bible %1", "Got Questions", 2},
+};
+
+const Serie* SerieDe(int n)
 {
-    static const Ligne divers[] = {
-        {"Cartes et photos", "Divers"},         {"National Gallery of Art", "Divers"},
-        {"Confession de foi de 1689", "Divers"}, {"400 promesses de la Bible", "Divers"},
-        {"Des vies transformées", "Divers"},     {"Recherche de livres…", "Recherche"},
-    };
-    if (n >= 52 && n <= 57)
-        return divers[n - 52];
-    if (n >= 91 && n <= 97) {
-        titre = "La Bonne Semence " + QByteArray::number(2020 + n - 91);
-        return {titre.constData(), "La Bonne Semence"};
-    }
-    if (n >= 98 && n <= 104) {
-        titre = "Le Seigneur est proche " + QByteArray::number(2020 + n - 98);
-        return {titre.constData(), "Le Seigneur est proche"};
-    }
-    if (n >= 105 && n <= 108) {
-        titre = "Pain quotidien " + QByteArray::number(n == 105 ? 2001 : 2024 + n - 106);
-        return {titre.constData(), "Pain quotidien"};
-    }
-    if (n == 212)
-        return {"La Bonne Nouvelle", "Got Questions"};
-    if (n >= 213 && n <= 247) {
-        titre = "Questions sur la Bible " + QByteArray::number(n - 212);
-        return {titre.constData(), "Got Questions"};
-    }
-    return {"", ""};
+    for (const Serie& s : series)
+        if (n >= s.premier && n <= s.dernier)
+            return &s;
+    return nullptr;
+}
+
+QByteArray Numeroter(const char* modele, const Serie& s, int n)
+{
+    QByteArray texte(modele);
+    return texte.replace("%1", QByteArray::number(s.premierNombre + n - s.premier));
 }
 
 } // namespace
@@ -52,14 +58,39 @@ QString NomBook(int n)
 
 QByteArray NomBookUtf8(int n)
 {
-    QByteArray titre;
-    return QByteArray(LigneBook(n, titre).titre);
+    const Serie* s = SerieDe(n);
+    return s ? Numeroter(s->titre, *s, n) : QByteArray("");
 }
 
 QByteArray NomAuteurUtf8(int n)
 {
-    QByteArray titre;
-    return QByteArray(LigneBook(n, titre).auteur);
+    const Serie* s = SerieDe(n);
+    return QByteArray(s ? s->auteur : "");
+}
+
+QString AbbreviationBook(int n)
+{
+    const Serie* s = SerieDe(n);
+    return s ? QString::fromLatin1(Numeroter(s->code, *s, n)) : QString();
+}
+
+int NumeroBook(const QString& code)
+{
+    if (code.isEmpty())
+        return 0;
+    for (const Serie& s : series)
+        for (int n = s.premier; n <= s.dernier; ++n)
+            if (AbbreviationBook(n) == code)
+                return n;
+    return 0;
+}
+
+QString NomFichierBook(int n)
+{
+    const QString code = AbbreviationBook(n);
+    if (code.isEmpty())
+        return QString();
+    return resDir + "/livres/" + code + ".xml";
 }
 
 bool BookDisponible(int n)

@@ -1,10 +1,9 @@
 #pragma once
-// The library catalog as far as the pages need it: the title, author and
-// availability of library books 1 to 545. Only the rows whose container
-// code is known carry a title and an author so far; the others answer
-// empty strings and are never available.
-
-#include "library/fichiers_livres.h"
+// The library catalog of the 545 books, as far as this build knows it: the
+// code, title and author of the rows whose code is fixed (the miscellaneous
+// run 52-57, the yearly calendars 91-108, the question-and-answer books
+// 212-247). Every other number answers empty strings, names no container
+// and is never available.
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +17,17 @@ QString NomBook(int n);
 QByteArray NomBookUtf8(int n);
 // Author (or group of works) of library book n; empty outside the catalog.
 QByteArray NomAuteurUtf8(int n);
+
+// Library book n's code, its container's name without ".xml"; empty when
+// not known.
+QString AbbreviationBook(int n);
+// The library book number of a book code (exact, case-sensitive); 0 for a
+// code that names no book known here.
+int NumeroBook(const QString& code);
+
+// Path of library book n's container: resDir + "/livres/" + its code +
+// ".xml"; empty for a book without a known code, which names no file.
+QString NomFichierBook(int n);
 // True when library book n's container exists.
 bool BookDisponible(int n);
 

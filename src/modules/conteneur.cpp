@@ -2,7 +2,7 @@
 #include "modules/conteneur_interne.h"
 
 #include "app/globals.h"
-#include "library/fichiers_livres.h"
+#include "library/catalogue_livres.h"
 
 #include <QFile>
 #include <limits>

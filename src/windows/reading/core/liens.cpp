@@ -1,7 +1,7 @@
 #include "windows/reading/core/liens.h"
 
 #include "app/globals.h"
-#include "library/fichiers_livres.h"
+#include "library/catalogue_livres.h"
 #include "model/catalogues.h"
 
 #include <climits>
