@@ -21,18 +21,21 @@ struct Serie {
 };
 
 const Serie series[] = {
-    {52, 52, "CARTES", "Cartes et photos", "Divers", 0},
-    {53, 53, "NGA", "National Gallery of Art", "Divers", 0},
-    {54, 54, "FOI_1689", "Confession de foi de 1689", "Divers", 0},
-    {55, 55, "400_PRO", "400 promesses de la Bible", "Divers", 0},
-    {56, 56, "VIE_TRA", "Des vies transformées", "Divers", 0},
-    {57, 57, "RECH", "Recherche de livres…", "Recherche", 0},
-    {91, 97, "LBS_%1", "La Bonne Semence %1", "La Bonne Semence", 2020},
-    {98, 104, "LSP_%1", "Le Seigneur est proche %1", "Le Seigneur est proche", 2020},
-    {105, 105, "PAS_2001", "Pain quotidien 2001", "Pain quotidien", 0},
-    {106, 108, "PAS_%1", "Pain quotidien %1", "Pain quotidien", 2024},
+    {52, 52, "CARTES", "Cartes et photos et recherche de médias", "Autres", 0},
+    {53, 53, "NGA", "National Gallery of Art", "Autres", 0},
+    {54, 54, "FOI_1689", "Confession de foi de 1689", "Autres", 0},
+    {55, 55, "400_PRO", "400 promesses de la Bible", "Autres", 0},
+    {56, 56, "VIE_TRA", "Des vies transformées", "Autres", 0},
+    {57, 57, "RECH", "Recherche de livres…", "Autres", 0},
+    {91, 97, "LBS_%1", "La Bonne Semence %1", "Calendrier", 2020},
+    {98, 104, "LSP_%1", "Le Seigneur est proche %1", "Calendrier", 2020},
+    {105, 105, "PAS_2001", "Plaire au Seigneur 2001", "Calendrier", 0},
+    {106, 108, "PAS_%1", "Plaire au Seigneur %1", "Calendrier", 2024},
     {212, 212, "GOT_QUESTIONS_1", "La Bonne Nouvelle", "Got Questions", 0},
-    {213, 247, "GOT_QUESTIONS_%1", "Questions sur la Bible %1", "Got Questions", 2},
+    {213, 236, "GOT_QUESTIONS_%1", "Questions sur la Bible %1", "Got Questions", 2},
+    {237, 237, "GOT_QUESTIONS_26", "Questions d’actualité sur la Bible", "Got Questions", 0},
+    {238, 246, "GOT_QUESTIONS_%1", "Questions sur la Bible %1", "Got Questions", 27},
+    {247, 247, "GOT_QUESTIONS_36", "Questions sur l’histoire de l’Église", "Got Questions", 0},
 };
 
 const Serie* SerieDe(int n)
