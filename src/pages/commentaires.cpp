@@ -90,15 +90,6 @@ void LireCommentaireChapitre(Commentaire& c, int commentaire, int livre, int cha
     }
 }
 
-QByteArray Tranche(const data::ChapitreVersion& v, int i)
-{
-    const qint64 d = v.debuts.at(i);
-    const qint64 f = v.debuts.at(i + 1);
-    if (d < 0 || f < d || f > v.texte.size())
-        return QByteArray("");
-    return QByteArray::fromRawData(v.texte.constData() + d, int(f - d));
-}
-
 // The leading-paragraph rule of the chapter pages: a text of four bytes
 // or more loses a "<p>" at its start.
 QByteArray SansParagrapheChapitre(const QByteArray& texte)
@@ -140,79 +131,39 @@ QByteArray TitreChapitre(int livre, int chapitre, const QByteArray& v, const QBy
     return tete;
 }
 
-} // namespace
-
-namespace data {
-
-bool Afficher1Commentaire(const QByteArray& genre, int version, int commentaire, int livre, int chapitre,
-                          const QByteArray& filtre, bool interlineaire, const QString& nomPage)
+// A chapter beside `n` (1 or 2) commentaries. A verse that filters to
+// nothing has no row and shows no entry. In the column layout an entry's
+// cell follows the verse, the last commentary's closing the row; until the
+// first commentary has shown an entry, an empty cell keeps its column (on
+// every verse, written or not) so that the second commentary's entries
+// stay in the third.
+bool EcrireChapitreCommentaires(const QString& nomPage, const QByteArray& genre, int version, int livre, int chapitre,
+                                const Commentaire* commentaires, const QByteArray* noms, int n,
+                                const QByteArray& filtre, bool interlineaire)
 {
-    const ChapitreVersion bible = LireChapitreVersion(version, livre, chapitre);
-    Commentaire c;
-    LireCommentaireChapitre(c, commentaire, livre, chapitre, true);
-
+    const data::ChapitreVersion bible = data::LireChapitreVersion(version, livre, chapitre);
     const QByteArray v = pages::NomVersion(version);
-    const QByteArray nom = pages::NomCommentaireOuNotes(commentaire);
     QByteArray page = pages::DebutPage();
-    page.reserve(int(qMin<qint64>(qint64(bible.texte.size()) + c.texte.size() + 64 * bible.nombreVersets() + 4096,
-                                  INT_MAX / 2)));
+    qint64 taille = qint64(bible.texte.size()) + 64 * bible.nombreVersets() + 4096;
+    for (int k = 0; k < n; ++k)
+        taille += commentaires[k].texte.size();
+    page.reserve(int(qMin<qint64>(taille, INT_MAX / 2)));
     page += TitreChapitre(livre, chapitre, v, genre);
     if (!interlineaire) {
         page += pages::DebutTable;
-        page += pages::LigneEnTeteCommentaire(v, nom, true);
-    }
-
-    const int n = bible.nombreVersets();
-    for (int i = 0; i < n; ++i) {
-        const QByteArray verset = FiltrerVSlash(Tranche(bible, i), filtre);
-        if (verset.isEmpty())
-            continue;
-        if (interlineaire)
-            ParagrapheVerset(page, v, SansParagrapheChapitre(verset));
+        if (n == 1)
+            page += pages::LigneEnTeteCommentaire(v, noms[0], true);
         else
-            page += "<tr><td valign='top'>" + SansParagrapheChapitre(verset) + "</td>";
-        if (!c.aEntree(i + 1))
-            continue;
-        const QByteArray entree = SansParagrapheChapitre(Filtrer(c.entree(i + 1), filtre));
-        if (interlineaire)
-            ParagrapheEntree(page, nom, entree);
-        else
-            CelluleCommentaire(page, c.etendue(i, n), entree, "</td></tr>\n");
-    }
-    if (!interlineaire)
-        page += "\n</table>";
-    page += pages::FinPage;
-    return data::EcrireFichier(nomPage, page);
-}
-
-bool Afficher2Commentaires(int version, int commentaire1, int commentaire2, int livre, int chapitre,
-                           const QByteArray& filtre, bool interlineaire, const QString& nomPage)
-{
-    const ChapitreVersion bible = LireChapitreVersion(version, livre, chapitre);
-    Commentaire c1, c2;
-    // Commentary 0 names no module here: it gives no entries and no name.
-    LireCommentaireChapitre(c1, commentaire1, livre, chapitre, false);
-    LireCommentaireChapitre(c2, commentaire2, livre, chapitre, false);
-
-    const QByteArray v = pages::NomVersion(version);
-    const QByteArray nom1 = pages::NomCommentaire(commentaire1);
-    const QByteArray nom2 = pages::NomCommentaire(commentaire2);
-    QByteArray page = pages::DebutPage();
-    page += TitreChapitre(livre, chapitre, v, "2 commentaires");
-    if (!interlineaire) {
-        page += pages::DebutTable;
-        Ajouter(page,
-                "<tr><td valign='top' width='33.33%'><h1>%s</h1></td><td valign='top' width='33.33%'><h1>%s</h1></td>"
-                "<td valign='top' width='33.33%'><h1>%s</h1></td></tr>",
-                {v, nom1, nom2});
+            Ajouter(page,
+                    "<tr><td valign='top' width='33.33%'><h1>%s</h1></td><td valign='top' width='33.33%'><h1>%s</h1>"
+                    "</td><td valign='top' width='33.33%'><h1>%s</h1></td></tr>",
+                    {v, noms[0], noms[1]});
     }
 
-    // Until the first commentary has shown an entry, an empty cell keeps
-    // its column so that the second commentary's entries stay in the third.
     bool premiereEcrite = false;
-    const int n = bible.nombreVersets();
-    for (int i = 0; i < n; ++i) {
-        const QByteArray verset = FiltrerVSlash(Tranche(bible, i), filtre);
+    const int versets = bible.nombreVersets();
+    for (int i = 0; i < versets; ++i) {
+        const QByteArray verset = data::FiltrerVSlash(bible.tranche(i), filtre);
         const bool ecrit = !verset.isEmpty();
         if (ecrit) {
             if (interlineaire)
@@ -220,28 +171,51 @@ bool Afficher2Commentaires(int version, int commentaire1, int commentaire2, int 
             else
                 page += "<tr><td valign='top'>" + SansParagrapheChapitre(verset) + "</td>";
         }
-        if (ecrit && c1.aEntree(i + 1)) {
-            const QByteArray entree = SansParagrapheChapitre(Filtrer(c1.entree(i + 1), filtre));
-            if (interlineaire)
-                ParagrapheEntree(page, nom1, entree);
-            else
-                CelluleCommentaire(page, c1.etendue(i, n), entree, "</td>");
-            premiereEcrite = true;
-        } else if (!interlineaire && !premiereEcrite) {
-            page += "<td></td>";
-        }
-        if (ecrit && c2.aEntree(i + 1)) {
-            const QByteArray entree = SansParagrapheChapitre(Filtrer(c2.entree(i + 1), filtre));
-            if (interlineaire)
-                ParagrapheEntree(page, nom2, entree);
-            else
-                CelluleCommentaire(page, c2.etendue(i, n), entree, "</td></tr>\n");
+        for (int k = 0; k < n; ++k) {
+            const Commentaire& c = commentaires[k];
+            const bool derniere = k == n - 1;
+            if (ecrit && c.aEntree(i + 1)) {
+                const QByteArray entree = SansParagrapheChapitre(data::Filtrer(c.entree(i + 1), filtre));
+                if (interlineaire)
+                    ParagrapheEntree(page, noms[k], entree);
+                else
+                    CelluleCommentaire(page, c.etendue(i, versets), entree, derniere ? "</td></tr>\n" : "</td>");
+                if (k == 0)
+                    premiereEcrite = true;
+            } else if (!interlineaire && !derniere && !premiereEcrite) {
+                page += "<td></td>";
+            }
         }
     }
     if (!interlineaire)
         page += "\n</table>";
     page += pages::FinPage;
     return data::EcrireFichier(nomPage, page);
+}
+
+} // namespace
+
+namespace data {
+
+bool Afficher1Commentaire(const QByteArray& genre, int version, int commentaire, int livre, int chapitre,
+                          const QByteArray& filtre, bool interlineaire, const QString& nomPage)
+{
+    Commentaire c[1];
+    LireCommentaireChapitre(c[0], commentaire, livre, chapitre, true);
+    const QByteArray noms[1] = {pages::NomCommentaireOuNotes(commentaire)};
+    return EcrireChapitreCommentaires(nomPage, genre, version, livre, chapitre, c, noms, 1, filtre, interlineaire);
+}
+
+bool Afficher2Commentaires(int version, int commentaire1, int commentaire2, int livre, int chapitre,
+                           const QByteArray& filtre, bool interlineaire, const QString& nomPage)
+{
+    // Commentary 0 names no module here: it gives no entries and no name.
+    Commentaire c[2];
+    LireCommentaireChapitre(c[0], commentaire1, livre, chapitre, false);
+    LireCommentaireChapitre(c[1], commentaire2, livre, chapitre, false);
+    const QByteArray noms[2] = {pages::NomCommentaire(commentaire1), pages::NomCommentaire(commentaire2)};
+    return EcrireChapitreCommentaires(nomPage, "2 commentaires", version, livre, chapitre, c, noms, 2, filtre,
+                                      interlineaire);
 }
 
 bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QByteArray& filtre, bool interlineaire,
@@ -263,7 +237,7 @@ bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QBy
         LireCommentaireChapitre(c, commentaire, livre, chapitre, true);
         const int n = bible.nombreVersets();
         for (int i = 0; i < n; ++i) {
-            const QByteArray verset = FiltrerVSlash(Tranche(bible, i), filtre);
+            const QByteArray verset = FiltrerVSlash(bible.tranche(i), filtre);
             QByteArray entree;
             if (!verset.isEmpty() && c.aEntree(i + 1))
                 entree = pages::SansParagrapheInitial(Filtrer(c.entree(i + 1), filtre));

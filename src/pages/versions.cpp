@@ -16,13 +16,9 @@ const char* const couleurs[4] = {"maroon", "chocolate", "green", "darkblue"};
 // Verse i of a version, filtered; null when the version has no verse i.
 QByteArray VersetFiltre(const data::ChapitreVersion& v, int i, const QByteArray& filtre)
 {
-    if (i >= v.nombreVersets() || v.texte.isNull())
+    const QByteArray tranche = v.tranche(i);
+    if (tranche.isNull())
         return QByteArray();
-    const qint64 debut = v.debuts.at(i);
-    const qint64 fin = v.debuts.at(i + 1);
-    if (debut < 0 || fin < debut || fin > v.texte.size())
-        return QByteArray();
-    const QByteArray tranche = QByteArray::fromRawData(v.texte.constData() + debut, int(fin - debut));
     QByteArray filtree = data::FiltrerVSlash(tranche, filtre);
     if (filtree.isNull())
         filtree = QByteArray("");
@@ -104,6 +100,17 @@ bool EcrireFichierVersions(const QString& nom, const QVector<const data::Chapitr
 } // namespace
 
 namespace data {
+
+QByteArray ChapitreVersion::tranche(int i) const
+{
+    if (i < 0 || i >= nombreVersets() || texte.isNull())
+        return QByteArray();
+    const qint64 debut = debuts.at(i);
+    const qint64 fin = debuts.at(i + 1);
+    if (debut < 0 || fin < debut || fin > texte.size())
+        return QByteArray();
+    return QByteArray::fromRawData(texte.constData() + debut, int(fin - debut));
+}
 
 ChapitreVersion LireChapitreVersion(int version, int livre, int chapitre)
 {

@@ -22,6 +22,10 @@ struct ChapitreVersion {
     QVector<qint64> debuts;
 
     int nombreVersets() const { return debuts.isEmpty() ? 0 : debuts.size() - 1; }
+    // Verse slice i (from 0): from its marker up to the next one, the last
+    // up to the end; null when the version has no verse i. The slice points
+    // into `texte`.
+    QByteArray tranche(int i) const;
 };
 
 // Reads the chapter of `version` (verse count 0 when it cannot be read).
