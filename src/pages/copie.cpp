@@ -4,8 +4,8 @@
 #include "model/livres.h"
 #include "model/references.h"
 #include "modules/conteneur.h"
-#include "modules/entrees.h"
 #include "modules/lecteurs.h"
+#include "pages/pagesentrees.h"
 #include "pages/pagesreferences.h"
 #include "pages/squelette.h"
 
@@ -288,15 +288,7 @@ QByteArray TexteDictionnaire(int dictionnaire, const QByteArray& sousDossier, co
 QByteArray TexteCommentaire(int commentaire, const QByteArray& reference)
 {
     // A reference without its '.' names no verse: nothing to copy.
-    const int point = reference.lastIndexOf('.');
-    if (reference.size() < 3 || point < 3)
-        return QByteArray();
-    const int livre = NumeroLivre(reference.left(3));
-    const QByteArray c = reference.mid(3, point - 3);
-    const QByteArray v = reference.mid(point + 1);
-    const int chapitre = NombreTexte(c.constData(), c.size());
-    const int verset = NombreTexte(v.constData(), v.size());
-    const QByteArray texte = LireCommentaire(NomFichierCommentaire(commentaire), livre, chapitre, verset);
+    const QByteArray texte = pages::LireEntreeCommentaire(commentaire, pages::DecouperReferenceEntree(reference));
     if (texte.isEmpty())
         return QByteArray();
     return FiltrerTexte(QByteArray(), texte);

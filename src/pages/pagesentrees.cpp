@@ -65,23 +65,39 @@ bool AfficherDictionnaire(int dictionnaire, const QByteArray& sousDossier, const
 
 bool AfficherCommentaire(int commentaire, const QByteArray& reference, const QString& page)
 {
-    // Book code, then the chapter up to the last '.', then the verse.
-    const QByteArray code = reference.left(3);
-    const int point = reference.lastIndexOf('.');
-    const QByteArray chapitre = point >= 3 ? reference.mid(3, point - 3) : reference.mid(3);
-    const QByteArray verset = point >= 3 ? reference.mid(point + 1) : QByteArray();
-    const int livre = NumeroLivre(code);
-    const QByteArray texte =
-        point >= 3 ? LireCommentaire(NomFichierCommentaire(commentaire), livre,
-                                     NombreTexte(chapitre.constData(), chapitre.size()),
-                                     NombreTexte(verset.constData(), verset.size()))
-                   : QByteArray();
+    const pages::ReferenceEntree r = pages::DecouperReferenceEntree(reference);
+    const QByteArray texte = pages::LireEntreeCommentaire(commentaire, r);
     return EcrirePageEntree(
         page,
         pages::Format("<title>%s %s.%s (%s) (commentaire)</title>\n",
-                      {NomLivre(livre).toUtf8(), pages::TexteHtml(chapitre), pages::TexteHtml(verset),
+                      {NomLivre(r.livre).toUtf8(), pages::TexteHtml(r.chapitre), pages::TexteHtml(r.verset),
                        NomCommentaireUtf8(commentaire)}),
         texte.isEmpty() ? QByteArray() : Filtrer(texte, tout));
 }
 
 } // namespace data
+
+namespace pages {
+
+ReferenceEntree DecouperReferenceEntree(const QByteArray& reference)
+{
+    ReferenceEntree r;
+    r.livre = data::NumeroLivre(reference.left(3));
+    const int point = reference.lastIndexOf('.');
+    r.complete = point >= 3;
+    r.chapitre = r.complete ? reference.mid(3, point - 3) : reference.mid(3);
+    if (r.complete)
+        r.verset = reference.mid(point + 1);
+    return r;
+}
+
+QByteArray LireEntreeCommentaire(int commentaire, const ReferenceEntree& r)
+{
+    if (!r.complete)
+        return QByteArray();
+    return data::LireCommentaire(data::NomFichierCommentaire(commentaire), r.livre,
+                                 data::NombreTexte(r.chapitre.constData(), r.chapitre.size()),
+                                 data::NombreTexte(r.verset.constData(), r.verset.size()));
+}
+
+} // namespace pages

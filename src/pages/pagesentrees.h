@@ -20,3 +20,21 @@ bool AfficherDictionnaire(int dictionnaire, const QByteArray& sousDossier, const
 bool AfficherCommentaire(int commentaire, const QByteArray& reference, const QString& page);
 
 } // namespace data
+
+namespace pages {
+
+// A commentary entry's reference ("GEN12.3"): the book of its first three
+// bytes, the chapter text from the fourth byte up to the last '.' (all of
+// it without one) and the verse text after that '.'.
+struct ReferenceEntree {
+    int livre = 0;
+    QByteArray chapitre;
+    QByteArray verset;
+    bool complete = false;  // a '.' follows the book code
+};
+ReferenceEntree DecouperReferenceEntree(const QByteArray& reference);
+// The commentary's verse entry the reference names, marker included; null
+// when the reference is not complete or the entry cannot be read.
+QByteArray LireEntreeCommentaire(int commentaire, const ReferenceEntree& reference);
+
+} // namespace pages
