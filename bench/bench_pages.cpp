@@ -12,15 +12,16 @@
 #include "pages/commentaires.h"
 #include "pages/versions.h"
 
+#include "mesures.h"
+
+#include "../tests/dossiers_test.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -29,13 +30,6 @@ namespace {
 
 const int Psaumes = 19;
 const int Chapitre = 119;
-
-bool Ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
 
 double TempsProcesseur()
 {
@@ -51,7 +45,7 @@ struct Mesure {
     double processeur = -1;
 };
 
-Mesure Mediane(const std::function<bool()>& composer, int essais)
+Mesure Mesurer(const std::function<bool()>& composer, int essais)
 {
     std::vector<double> mur, processeur;
     for (int k = 0; k < essais; ++k) {
@@ -63,9 +57,7 @@ Mesure Mediane(const std::function<bool()>& composer, int essais)
         mur.push_back(double(chrono.nsecsElapsed()) / 1e6);
         processeur.push_back(TempsProcesseur() - debut);
     }
-    std::sort(mur.begin(), mur.end());
-    std::sort(processeur.begin(), processeur.end());
-    return {mur[mur.size() / 2], processeur[processeur.size() / 2]};
+    return {Mediane(mur), Mediane(processeur)};
 }
 
 QString Texte(const Mesure& m)
@@ -83,11 +75,9 @@ int main(int argc, char** argv)
 
     // A resources folder of our own whose module folders are the bundle's.
     QTemporaryDir racine;
-    QDir().mkpath(racine.path() + "/bin");
-    QDir().mkpath(racine.path() + "/Resources");
+    PreparerDossiers(racine.path());
     for (const char* dossier : {"bibles", "commentaires"})
         QFile::link(bundle + "/" + dossier, racine.path() + "/Resources/" + dossier);
-    InitialiserDossiers(racine.path() + "/bin");
 
     const int kjv = data::NumeroVersion("KJV"), web = data::NumeroVersion("WEB"), rva = data::NumeroVersion("RVA");
     const int sco = data::NumeroCommentaire("SCO");
@@ -111,15 +101,15 @@ int main(int argc, char** argv)
     }
 
     const int essais = 200;
-    const Mesure commentaire = Mediane(
+    const Mesure commentaire = Mesurer(
         [&] {
             return data::Afficher1Commentaire("chapitre", kjv, sco, Psaumes, Chapitre, "111111111", false, "bench.html");
         },
         essais);
-    const Mesure notesPerso = Mediane(
+    const Mesure notesPerso = Mesurer(
         [&] { return data::Afficher1Commentaire("chapitre", kjv, 0, Psaumes, Chapitre, "111111111", false, "bench.html"); },
         essais);
-    const Mesure quatre = Mediane(
+    const Mesure quatre = Mesurer(
         [&] {
             return data::Afficher4Versions(kjv, web, rva, kjv, Psaumes, Chapitre, "111111111", false, "bench.html");
         },

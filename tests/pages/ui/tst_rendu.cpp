@@ -12,7 +12,8 @@
 #include "pages/speciales.h"
 #include "pages/versions.h"
 
-#include <QDir>
+#include "dossiers_test.h"
+
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
@@ -65,11 +66,9 @@ void TestRendu::initTestCase()
 {
     QVERIFY(racine.isValid());
     const QString bundle = QStringLiteral(BUNDLE_RES_DIR);
-    QDir().mkpath(racine.path() + "/bin");
-    QDir().mkpath(racine.path() + "/Resources");
+    QVERIFY(PreparerDossiers(racine.path()));
     for (const char* dossier : {"bibles", "commentaires", "images"})
         QFile::link(bundle + "/" + dossier, racine.path() + "/Resources/" + dossier);
-    InitialiserDossiers(racine.path() + "/bin");
     kjv = data::NumeroVersion("KJV");
     web = data::NumeroVersion("WEB");
     rva = data::NumeroVersion("RVA");
