@@ -6,6 +6,7 @@
 #include "model/livres.h"
 #include "modules/conteneur.h"
 #include "modules/lecteurs.h"
+#include "pages/pagesreferences.h"
 #include "pages/squelette.h"
 
 #include <cstring>
@@ -240,21 +241,15 @@ void EcrireLigneSommaire(QByteArray& page, const QByteArray& abreviation, const 
                          int chapitre, int verset, int chapitreSuivant, int versetSuivant, const QByteArray& titres1,
                          const QByteArray& titres2, const QByteArray& titres3)
 {
-    int c2 = 0, v2 = 0;
-    FinSection(livre, chapitreSuivant, versetSuivant, c2, v2);
+    // The link names the section's range; its text is the range without
+    // the book code, with an en dash across chapters.
+    const QByteArray reference = ReferenceTitre(livre, code, chapitre, verset, chapitreSuivant, versetSuivant);
     page += "<tr>\n";
     Ajouter(page, "<td valign=\"top\" width=\"25%\">%s</td>\n", {titres1});
     Ajouter(page, "<td valign=\"top\" width=\"25%\">%s</td>\n", {titres2});
     Ajouter(page, "<td valign=\"top\" width=\"35%\">%s</td>\n", {titres3});
-    if (chapitre == c2 && verset == v2)
-        Ajouter(page, "<td valign=\"top\" width=\"15%\"><a href=\"r*%s*%s%d.%d\">%d.%d</a></td>\n",
-                {abreviation, code, chapitre, verset, chapitre, verset});
-    else if (chapitre == c2)
-        Ajouter(page, "<td valign=\"top\" width=\"15%\"><a href=\"r*%s*%s%d.%d-%d\">%d.%d-%d</a></td>\n",
-                {abreviation, code, chapitre, verset, v2, chapitre, verset, v2});
-    else
-        Ajouter(page, "<td valign=\"top\" width=\"15%\"><a href=\"r*%s*%s%d.%d-%d.%d\">%d.%d–%d.%d</a></td>\n",
-                {abreviation, code, chapitre, verset, c2, v2, chapitre, verset, c2, v2});
+    Ajouter(page, "<td valign=\"top\" width=\"15%\"><a href=\"r*%s*%s\">%s</a></td>\n",
+            {abreviation, reference, pages::RegleTiret(reference.mid(code.size()))});
     page += "</tr>\n";
 }
 
