@@ -23,6 +23,7 @@
 #include "pages/sommaire.h"
 #include "pages/speciales.h"
 #include "pages/versions.h"
+#include "tools/fichiers.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -133,8 +134,7 @@ int Composer(const QString& sortie, const std::function<bool(const QString&)>& c
         vmdev::err() << "no page written\n";
         return 1;
     }
-    QFile f(sortie);
-    if (!f.open(QIODevice::WriteOnly) || f.write(page) != page.size()) {
+    if (!outils::EcrireFichierSur(sortie, page)) {
         vmdev::err() << "cannot write " << sortie << "\n";
         return 1;
     }
