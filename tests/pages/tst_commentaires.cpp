@@ -18,12 +18,11 @@ QByteArray Texte(int c, int v)
 
 // The rowspans of a page's commentary cells, in page order (1 for a cell
 // without the attribute).
-QList<int> Etendues(const QByteArray& page, const QByteArray& debutCellule = "<td valign='top'")
+QList<int> Etendues(const QByteArray& page)
 {
     QList<int> etendues;
     const QRegularExpression re("<td valign='top'(?: rowspan='(\\d+)')?>C");
     auto it = re.globalMatch(QString::fromUtf8(page));
-    Q_UNUSED(debutCellule)
     while (it.hasNext()) {
         const auto m = it.next();
         etendues << (m.captured(1).isEmpty() ? 1 : m.captured(1).toInt());
