@@ -53,4 +53,13 @@ QString RadicalSelonModele(const QString& verbe, int modele)
     return radical;
 }
 
+int ModeleEtRadical(const std::vector<RegleVerbe>& regles, int longueurTerminaison, const QString& verbe,
+                    int parDefaut, QString& radical)
+{
+    const int trouve = ModeleSelonRegles(regles, longueurTerminaison, verbe);
+    const int modele = trouve != 0 ? trouve : parDefaut;
+    radical = RadicalSelonModele(verbe, modele);
+    return modele;
+}
+
 } // namespace conjugaison

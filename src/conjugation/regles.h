@@ -42,4 +42,9 @@ int ModeleSelonRegles(const std::vector<RegleVerbe>& regles, int longueurTermina
 // shorter).
 QString RadicalSelonModele(const QString& verbe, int modele);
 
+// For the families whose every word has a model: that of the first rule
+// that holds, else `parDefaut`, with `radical` cut for it.
+int ModeleEtRadical(const std::vector<RegleVerbe>& regles, int longueurTerminaison, const QString& verbe,
+                    int parDefaut, QString& radical);
+
 } // namespace conjugaison

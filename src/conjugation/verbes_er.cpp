@@ -64,10 +64,6 @@ const std::vector<RegleVerbe>& ReglesVerbesEr()
 
 int NumeroVerbeEr(QString verbe, QString& radical)
 {
-    using namespace conjugaison;
-    const int trouve = ModeleSelonRegles(ReglesVerbesEr(), 2, verbe);
     // Every other -er verb is conjugated like aimer.
-    const int modele = trouve ? trouve : 1;
-    radical = RadicalSelonModele(verbe, modele);
-    return modele;
+    return conjugaison::ModeleEtRadical(conjugaison::ReglesVerbesEr(), 2, verbe, 1, radical);
 }

@@ -50,20 +50,12 @@ const std::vector<RegleVerbe>& ReglesVerbesItr()
 
 int NumeroVerbeIr(QString verbe, QString& radical)
 {
-    using namespace conjugaison;
-    const int trouve = ModeleSelonRegles(ReglesVerbesIr(), 2, verbe);
     // Every other -ir verb is conjugated like finir.
-    const int modele = trouve ? trouve : 42;
-    radical = RadicalSelonModele(verbe, modele);
-    return modele;
+    return conjugaison::ModeleEtRadical(conjugaison::ReglesVerbesIr(), 2, verbe, 42, radical);
 }
 
 int NumeroVerbeItr(QString verbe, QString& radical)
 {
-    using namespace conjugaison;
-    const int trouve = ModeleSelonRegles(ReglesVerbesItr(), 2, verbe);
     // Every other -ïr verb is conjugated like haïr.
-    const int modele = trouve ? trouve : 59;
-    radical = RadicalSelonModele(verbe, modele);
-    return modele;
+    return conjugaison::ModeleEtRadical(conjugaison::ReglesVerbesItr(), 2, verbe, 59, radical);
 }
