@@ -1,7 +1,6 @@
-#include "app/globals.h"
+#include "dossiers_test.h"
 #include "model/catalogues.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -18,17 +17,12 @@ struct Ressources {
 
     Ressources()
     {
-        QDir().mkpath(racine.path() + "/bin");
-        res = racine.path() + "/Resources";
-        for (const char* d : {"bibles", "commentaires", "dictionnaires"})
-            QDir().mkpath(res + "/" + d);
-        InitialiserDossiers(racine.path() + "/bin");
+        PreparerDossiers(racine.path(), {"bibles", "commentaires", "dictionnaires"});
+        res = resDir;
     }
     void installer(const QString& dossier, const QString& abreviation, const QByteArray& contenu = QByteArray())
     {
-        QFile f(res + "/" + dossier + "/" + abreviation + ".xml");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
+        QVERIFY(Ecrire(res + "/" + dossier + "/" + abreviation + ".xml", contenu));
     }
 };
 

@@ -1,8 +1,6 @@
-#include "app/globals.h"
+#include "dossiers_test.h"
 #include "notes/lecteursnotes.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,8 +11,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(racine.isValid());
-        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
-        InitialiserDossiers(racine.path() + "/bin");
+        QVERIFY(PreparerDossiers(racine.path()));
     }
 
     void fichiers_data()
@@ -35,17 +32,13 @@ private slots:
 
         // Stored bytes come back unchanged, line ends and all.
         const QByteArray contenu = "avant<c v=\"7\"/>sept\r\n<c v=\"2\"/>deux\n";
-        QVERIFY(QDir().mkpath(vm3Dir + "/" + dossier + "/PSA"));
-        QFile f(vm3Dir + "/" + dossier + "/PSA/119.html");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-        f.close();
+        const QString chemin = vm3Dir + "/" + dossier + "/PSA/119.html";
+        QVERIFY(Ecrire(chemin, contenu));
         QCOMPARE(lire(19, 119), contenu);
         QVERIFY(lire(19, 118).isNull());
 
         // An empty file counts as no file.
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.close();
+        QVERIFY(Ecrire(chemin, QByteArray()));
         QVERIFY(lire(19, 119).isNull());
 
         // A book outside the model names no file.

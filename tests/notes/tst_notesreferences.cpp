@@ -3,11 +3,9 @@
 
 #include "notes/notesreferences.h"
 
-#include "app/globals.h"
+#include "dossiers_test.h"
 #include "model/livres.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,8 +44,7 @@ private:
 void TestNotesReferences::initTestCase()
 {
     QVERIFY(racine.isValid());
-    QDir().mkpath(racine.path() + "/bin");
-    InitialiserDossiers(racine.path() + "/bin");
+    QVERIFY(PreparerDossiers(racine.path()));
 }
 
 void TestNotesReferences::init()
@@ -57,11 +54,7 @@ void TestNotesReferences::init()
 
 void TestNotesReferences::ecrire(int livre, int chapitre, const QByteArray& texte)
 {
-    const QString chemin = vm3Dir + "/notes/" + data::NomFichierChapitre(livre, chapitre);
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(texte);
+    QVERIFY(Ecrire(vm3Dir + "/notes/" + data::NomFichierChapitre(livre, chapitre), texte));
 }
 
 void TestNotesReferences::note_data()
