@@ -28,9 +28,3 @@ int NumeroVerbeRe(QString verbe, QString& radical);   // 82..125 or 0 (radical e
 // Fills all 51 slots with the endings of a model; leaves `formes` untouched
 // for a number that names no model (<= 0, 40, 41, 48, > 125).
 void ConjuguaisonsVerbe(int modele, FormesVerbe& formes);
-
-// Each family fills `formes` for one of its own models and returns true, or
-// returns false (and touches nothing) for a number outside the family.
-bool ConjugaisonModeleEr(int modele, FormesVerbe& formes);   // 1..39
-bool ConjugaisonModeleIr(int modele, FormesVerbe& formes);   // 42..47, 49..81
-bool ConjugaisonModeleRe(int modele, FormesVerbe& formes);   // 82..125

@@ -48,6 +48,12 @@ extern const LigneModele ModelesEr[39];
 extern const LigneModele ModelesIr[39];   // -ir, -ïr and -oir
 extern const LigneModele ModelesRe[44];
 
+// Each family fills `formes` for one of its own models and returns true, or
+// returns false (and touches nothing) for a number outside the family.
+bool ConjugaisonModeleEr(int modele, FormesVerbe& formes);   // 1..39
+bool ConjugaisonModeleIr(int modele, FormesVerbe& formes);   // 42..47, 49..81
+bool ConjugaisonModeleRe(int modele, FormesVerbe& formes);   // 82..125
+
 constexpr int PremierModeleRe = 82;
 constexpr int DernierModeleRe = 125;
 

@@ -1,4 +1,5 @@
 #include "conjugation/conjugaison.h"
+#include "conjugation/modeles.h"
 
 #include <QtTest>
 
