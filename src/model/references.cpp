@@ -1,45 +1,16 @@
 #include "model/references.h"
 
+#include "app/balises.h"
 #include "app/messages.h"
 #include "model/livres.h"
 
 #include <QList>
 
 #include <algorithm>
-#include <climits>
 
 namespace data {
 
 namespace {
-
-// Reads a number the way the C library's atoi does (blanks, sign, digits,
-// stop at anything else), but stops at the bounds of int instead of
-// overflowing, so that a huge chapter number is refused like any other.
-int lireNombre(const QByteArray& texte)
-{
-    int i = 0;
-    const int n = texte.size();
-    while (i < n && (texte[i] == ' ' || (texte[i] >= '\t' && texte[i] <= '\r')))
-        ++i;
-    bool negatif = false;
-    if (i < n && (texte[i] == '+' || texte[i] == '-')) {
-        negatif = texte[i] == '-';
-        ++i;
-    }
-    long long valeur = 0;
-    for (; i < n && texte[i] >= '0' && texte[i] <= '9'; ++i) {
-        valeur = valeur * 10 + (texte[i] - '0');
-        if (valeur > static_cast<long long>(INT_MAX) + 1)
-            valeur = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negatif)
-        valeur = -valeur;
-    if (valeur > INT_MAX)
-        return INT_MAX;
-    if (valeur < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(valeur);
-}
 
 // Shows the refusal and gives the result of the failed check.
 bool refuser(const char* texte)
@@ -210,7 +181,7 @@ PartieReference AnalyserPartieReference(const QByteArray& partie)
 
     r.compte = morceaux.size();
     for (int i = 0; i < r.compte; ++i)
-        r.nombres[i] = lireNombre(morceaux[i]);
+        r.nombres[i] = outils::EntierC(morceaux[i]);
     if (nTirets == 1)
         r.secondDonne = tirets[0] + 1 < partie.size();
     return r;
