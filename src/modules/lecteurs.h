@@ -65,6 +65,11 @@ bool CommentaireDisponible(int commentaire, int livre, int chapitre, int verset)
 // end; null when there is none.
 QByteArray EntreeVerset(const QByteArray& texte, int verset);
 
+// Verse `verset` of a chapter's module HTML: from its verse marker "<v/>"
+// (the n-th of the chapter) up to the next one or the end; null when the
+// chapter has fewer markers.
+QByteArray CouperVerset(const QByteArray& chapitre, int verset);
+
 // ---- Books, verses, ranges ---------------------------------------------
 
 QByteArray LireLivre(const QString& conteneur, int livre);

@@ -31,23 +31,6 @@ QByteArray Joindre(const QVector<QByteArray>& parties)
     return texte;
 }
 
-// Verse `verset` of a chapter text: from its verse marker up to the next
-// one or the end; null when the chapter has fewer markers.
-QByteArray CouperVerset(const QByteArray& chapitre, int verset)
-{
-    if (chapitre.isNull() || verset < 1)
-        return QByteArray();
-    qint64 p = -1;
-    for (int k = 0; k < verset; ++k) {
-        p = ChercherMotif(chapitre, p + 1, "<v/>");
-        if (p < 0)
-            return QByteArray();
-    }
-    const qint64 suivant = ChercherMotif(chapitre, p + 4, "<v/>");
-    const qint64 fin = suivant < 0 ? chapitre.size() : suivant;
-    return chapitre.mid(int(p), int(fin - p));
-}
-
 // Verses verset1 to verset2 of a chapter text. A start marker that never
 // comes leaves the start at the chapter's beginning; an end beyond the
 // last verse runs to the chapter's end.
@@ -250,6 +233,21 @@ SourceEntrees SourceCommentaire(const QString& conteneur)
 } // namespace
 
 namespace data {
+
+QByteArray CouperVerset(const QByteArray& chapitre, int verset)
+{
+    if (chapitre.isNull() || verset < 1)
+        return QByteArray();
+    qint64 p = -1;
+    for (int k = 0; k < verset; ++k) {
+        p = ChercherMotif(chapitre, p + 1, "<v/>");
+        if (p < 0)
+            return QByteArray();
+    }
+    const qint64 suivant = ChercherMotif(chapitre, p + 4, "<v/>");
+    const qint64 fin = suivant < 0 ? chapitre.size() : suivant;
+    return chapitre.mid(int(p), int(fin - p));
+}
 
 QByteArray LireLivre(const QString& conteneur, int livre)
 {

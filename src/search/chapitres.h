@@ -29,9 +29,4 @@ private:
     QByteArray m_texte;
 };
 
-// Verse `verset` of a chapter's module HTML: from its verse marker "<v/>"
-// (the n-th of the chapter) up to the next one or the end; null when the
-// chapter has fewer markers.
-QByteArray CouperVerset(const QByteArray& chapitre, int verset);
-
 } // namespace find

@@ -8,23 +8,18 @@
 
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "modules/entrees.h"
 
 #include <QFile>
-#include <cstring>
 
 namespace find {
 
 namespace {
 
-bool CommencePar(const QByteArray& texte, int i, const char* motif, int longueur)
-{
-    return texte.size() - i >= longueur && std::memcmp(texte.constData() + i, motif, size_t(longueur)) == 0;
-}
-
 template <int N>
 bool CommencePar(const QByteArray& texte, int i, const char (&motif)[N])
 {
-    return CommencePar(texte, i, motif, N - 1);
+    return data::Motif(texte.constData(), texte.size(), i, motif, N - 1);
 }
 
 // Position after the first `fermeture` from `i`, or the end of the text.

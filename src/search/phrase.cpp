@@ -9,6 +9,7 @@
 #include "search/zones.h"
 
 #include "model/livres.h"
+#include "modules/lecteurs.h"
 
 #include <QFile>
 
@@ -32,7 +33,7 @@ bool VersetContientPhrase(const QByteArray& verset, const QStringList& mots)
 
 bool PhraseDansVerset(ChapitresConteneur& chapitres, const QStringList& mots, int livre, int chapitre, int verset)
 {
-    const QByteArray texte = CouperVerset(chapitres.Chapitre(livre, chapitre), verset);
+    const QByteArray texte = data::CouperVerset(chapitres.Chapitre(livre, chapitre), verset);
     return !texte.isEmpty() && VersetContientPhrase(texte, mots);
 }
 

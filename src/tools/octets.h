@@ -2,8 +2,9 @@
 // Byte comparison at a position, the one primitive of the tools that rewrite
 // markup: no parser, fixed tag texts compared where the walk stands.
 
+#include "modules/entrees.h"
+
 #include <QByteArray>
-#include <cstring>
 
 namespace outils {
 
@@ -12,9 +13,7 @@ namespace outils {
 template <int N>
 inline bool Commence(const QByteArray& texte, int i, const char (&motif)[N])
 {
-    constexpr int longueur = N - 1;
-    return i >= 0 && i + longueur <= texte.size()
-        && std::memcmp(texte.constData() + i, motif, longueur) == 0;
+    return data::Motif(texte.constData(), texte.size(), i, motif, N - 1);
 }
 
 // Commence, moving `i` past the bytes of `motif` when they match.
@@ -29,8 +28,7 @@ inline bool Prendre(const QByteArray& texte, int& i, const char (&motif)[N])
 
 inline bool Commence(const QByteArray& texte, int i, const QByteArray& motif)
 {
-    return i >= 0 && i + motif.size() <= texte.size()
-        && std::memcmp(texte.constData() + i, motif.constData(), motif.size()) == 0;
+    return data::Motif(texte.constData(), texte.size(), i, motif.constData(), motif.size());
 }
 
 // A fixed rewriting rule: where `source` begins, `ecrit` is written and the
