@@ -8,7 +8,19 @@ namespace find {
 
 ChapitresConteneur::ChapitresConteneur(QIODevice& conteneur) : m_conteneur(conteneur)
 {
-    const QByteArray table = lecture::LireTable(conteneur);
+    LireTable();
+}
+
+ChapitresConteneur::ChapitresConteneur(const QString& chemin)
+    : m_fichier(new QFile(chemin)), m_conteneur(*m_fichier)
+{
+    if (!chemin.isEmpty() && m_fichier->open(QIODevice::ReadOnly))
+        LireTable();
+}
+
+void ChapitresConteneur::LireTable()
+{
+    const QByteArray table = lecture::LireTable(m_conteneur);
     m_valide = !table.isEmpty();
     // As the entry lookup of the container does: the first entry of a name
     // wins, and a name without a usable address has no entry.

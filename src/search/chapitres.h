@@ -1,19 +1,25 @@
 #pragma once
-// The chapters of one open Bible container, for the searches that read the
-// text itself (the prefix scan, the exact-phrase filter): the table of
-// contents is read once, not once per chapter.
+// The chapters of one Bible container, for the readers that go through many
+// chapters in one run (the prefix scan, the exact-phrase filter, the HTML
+// export, the versification checker): the table of contents is read once,
+// not once per chapter.
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 
-class QIODevice;
+#include <memory>
 
 namespace find {
 
 class ChapitresConteneur {
 public:
+    // A container already open.
     explicit ChapitresConteneur(QIODevice& conteneur);
-    // False when the container has no table of contents.
+    // The container at `chemin`, opened here and kept open while this
+    // lives; one that cannot be opened has no chapter.
+    explicit ChapitresConteneur(const QString& chemin);
+    // False when the container is not open or has no table of contents.
     bool Valide() const { return m_valide; }
     // The module HTML of a chapter as stored; null when it is missing.
     // The last chapter read is kept, so the verses of one chapter are read
@@ -21,6 +27,9 @@ public:
     QByteArray Chapitre(int livre, int chapitre);
 
 private:
+    void LireTable();
+
+    std::unique_ptr<QFile> m_fichier;
     QIODevice& m_conteneur;
     bool m_valide = false;
     QHash<QByteArray, qint64> m_adresses;

@@ -10,8 +10,6 @@
 #include "model/livres.h"
 #include "modules/entrees.h"
 
-#include <QFile>
-
 namespace find {
 
 namespace {
@@ -145,11 +143,7 @@ void ReferencesJoker(int version, const QString& mot, int gamme, QStringList& re
     int premier, dernier;
     GammeLivres(gamme, premier, dernier);
     const QVector<int> disponibles = data::LivresDisponibles(version);
-    const QString chemin = data::NomFichierVersion(version);
-    QFile conteneur(chemin);
-    if (chemin.isEmpty() || !conteneur.open(QIODevice::ReadOnly))
-        return;
-    ChapitresConteneur chapitres(conteneur);
+    ChapitresConteneur chapitres(data::NomFichierVersion(version));
     if (!chapitres.Valide())
         return;
     refs.clear();

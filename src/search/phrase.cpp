@@ -11,8 +11,6 @@
 #include "model/livres.h"
 #include "modules/lecteurs.h"
 
-#include <QFile>
-
 namespace find {
 
 bool VersetContientPhrase(const QByteArray& verset, const QStringList& mots)
@@ -62,10 +60,7 @@ void LireReference(const QString& reference, int& livre, int& chapitre, int& ver
 void PhraseExacte(const QString& fichier, const QStringList& mots, const QStringList& references,
                   QStringList& sortie)
 {
-    QFile conteneur(fichier);
-    if (fichier.isEmpty() || !conteneur.open(QIODevice::ReadOnly))
-        return;
-    ChapitresConteneur chapitres(conteneur);
+    ChapitresConteneur chapitres(fichier);
     for (const QString& reference : references) {
         int livre, chapitre, verset;
         LireReference(reference, livre, chapitre, verset);

@@ -4,15 +4,34 @@
 #include "app/messages.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
-#include "modules/conteneur.h"
-#include "modules/lecteurs.h"
+#include "search/chapitres.h"
 #include "tools/fichiers.h"
 
 #include <QDir>
-#include <QFile>
 #include <QVector>
 
 namespace data {
+
+namespace {
+
+// The book's chapters 1 to its chapter count as the container stores them,
+// each present chapter but chapter 1 after two line feeds.
+QByteArray TexteExportLivre(find::ChapitresConteneur& chapitres, int livre)
+{
+    QByteArray texte;
+    const int nombre = NombreChapitres(livre);
+    for (int c = 1; c <= nombre; ++c) {
+        const QByteArray chapitre = chapitres.Chapitre(livre, c);
+        if (chapitre.isNull())
+            continue;
+        if (c > 1)
+            texte += "\n\n";
+        texte += chapitre;
+    }
+    return texte;
+}
+
+} // namespace
 
 QString DossierExport(int version)
 {
@@ -31,37 +50,13 @@ QByteArray PageExportLivre(const QString& nomLivre, const QByteArray& texte)
     return page;
 }
 
-QByteArray TexteExportLivre(const QString& conteneur, int livre, int* lus)
-{
-    QByteArray texte;
-    int nombre = 0;
-    const int chapitres = NombreChapitres(livre);
-    for (int c = 1; c <= chapitres; ++c) {
-        const QByteArray chapitre = LireChapitre(conteneur, livre, c);
-        if (chapitre.isNull())
-            continue;
-        if (c > 1)
-            texte += "\n\n";
-        texte += chapitre;
-        ++nombre;
-    }
-    if (lus)
-        *lus = nombre;
-    return texte;
-}
-
 bool ExporterHTML(int version)
 {
-    const QString conteneur = NomFichierVersion(version);
-    // A container that is missing or has no table of contents would give a
-    // file without text for every book: refuse before writing anything.
-    QFile fichier(conteneur);
-    qint64 adresseToc = 0;
-    qint64 tailleToc = 0;
-    if (!conteneur.isEmpty() && fichier.open(QIODevice::ReadOnly))
-        AdresseTOC(fichier, adresseToc, tailleToc);
-    fichier.close();
-    if (tailleToc <= 0) {
+    // The table of contents is read once for the whole export. A container
+    // that is missing or has none would give a file without text for every
+    // book: refuse before writing anything.
+    find::ChapitresConteneur chapitres(NomFichierVersion(version));
+    if (!chapitres.Valide()) {
         outils::Message(QStringLiteral("Cette bible n'est pas disponible !"));
         return false;
     }
@@ -74,7 +69,7 @@ bool ExporterHTML(int version)
             continue;
         const QString nom = NomLivre(livre);
         const QString chemin = dossier + QLatin1Char('/') + nom + QStringLiteral(".html");
-        if (!outils::EcrireFichierSur(chemin, PageExportLivre(nom, TexteExportLivre(conteneur, livre)))) {
+        if (!outils::EcrireFichierSur(chemin, PageExportLivre(nom, TexteExportLivre(chapitres, livre)))) {
             outils::Message(QStringLiteral("IMPOSSIBLE D'ÉCRIRE LE FICHIER %1 !").arg(chemin));
             return false;
         }

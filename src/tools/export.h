@@ -14,11 +14,6 @@ QString DossierExport(int version);
 // The bytes of one book file: the page head titled `nomLivre`, then `texte`.
 QByteArray PageExportLivre(const QString& nomLivre, const QByteArray& texte);
 
-// The book's chapters 1 to its chapter count read from `conteneur`, joined
-// with two line feeds before every chapter present but the first chapter;
-// `lus` receives the number of chapters read.
-QByteArray TexteExportLivre(const QString& conteneur, int livre, int* lus = nullptr);
-
 // Exports the version into DossierExport(version). Refuses, with a message
 // and without writing anything, a version whose container is missing or
 // unreadable; stops with a message at a book file that cannot be written;

@@ -2,7 +2,7 @@
 
 #include "model/catalogues.h"
 #include "model/livres.h"
-#include "modules/lecteurs.h"
+#include "search/chapitres.h"
 
 #include <QVector>
 
@@ -17,6 +17,9 @@ QString RapportVersification(int version)
 {
     const QVector<int> livres = data::LivresDisponibles(version);
     QByteArray rapport = "<" + data::NomVersionUtf8(version) + ">";
+    // The table of contents is read once for every chapter; a container
+    // that cannot be read has no chapter.
+    find::ChapitresConteneur conteneur(data::NomFichierVersion(version));
     int chapitresTrouves = 0;
     int erreurs = 0;
     for (int livre = 1; livre <= data::NombreLivres; ++livre) {
@@ -28,9 +31,10 @@ QString RapportVersification(int version)
         rapport += "\n\n" + QByteArray::number(chapitres)
             + (chapitres == 1 ? " chapitre" : " chapitres");
         for (int c = 1; c <= chapitres; ++c) {
-            const int versets = data::NombreVersets(version, livre, c);
-            if (versets < 0)
+            const QByteArray texte = conteneur.Chapitre(livre, c);
+            if (texte.isNull())
                 continue;
+            const int versets = texte.count("<v/>");
             rapport += (c == 1 ? "\n\n" : "\n") + nom + ' ' + QByteArray::number(c) + " : "
                 + QByteArray::number(versets) + " versets";
             ++chapitresTrouves;
