@@ -2,13 +2,13 @@
 
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
+#include "modules/entrees.h"
 #include "tools/fichiers.h"
 #include "tools/octets.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QVector>
-#include <climits>
 
 namespace outils {
 
@@ -24,23 +24,6 @@ QByteArray Marqueur(int verset)
     return debutMarqueur + QByteArray::number(verset) + "\"/>";
 }
 
-// The number at the start of `texte` as the C library's atoi reads it.
-int LireEntier(const QByteArray& texte)
-{
-    int i = 0;
-    while (i < texte.size() && (texte.at(i) == ' ' || (texte.at(i) >= '\t' && texte.at(i) <= '\r')))
-        ++i;
-    bool negatif = false;
-    if (i < texte.size() && (texte.at(i) == '+' || texte.at(i) == '-'))
-        negatif = texte.at(i++) == '-';
-    long long valeur = 0;
-    while (i < texte.size() && texte.at(i) >= '0' && texte.at(i) <= '9') {
-        valeur = qMin<long long>(valeur * 10 + (texte.at(i) - '0'), INT_MAX);
-        ++i;
-    }
-    return static_cast<int>(negatif ? -valeur : valeur);
-}
-
 // The entries of an existing chapter file: one slot per verse 1..176, and
 // the entries whose number reads as 0 or below, which have no slot but are
 // kept as they stand rather than lost.
@@ -52,25 +35,24 @@ struct Chapitre {
 Chapitre LireChapitre(const QByteArray& octets)
 {
     Chapitre chapitre;
+    QVector<data::MarqueurEntree> marqueurs;
+    data::ParcourirMarqueurs(octets, [&](const data::MarqueurEntree& m) {
+        marqueurs.append(m);
+        return true;
+    });
     const int m = octets.size();
-    int p = octets.indexOf(debutMarqueur);
-    while (p >= 0) {
-        const int debutNombre = p + debutMarqueur.size();
-        int guillemet = octets.indexOf('"', debutNombre);
-        if (guillemet < 0)
-            guillemet = m;
-        int numero = LireEntier(octets.mid(debutNombre, qMin(guillemet - debutNombre, 31)));
-        if (numero > VersetsMax)
-            numero = VersetsMax;
-        const int debutContenu = qMin(guillemet + 3, m);
-        int suivant = guillemet < m ? octets.indexOf(debutMarqueur, guillemet) : -1;
-        const int finContenu = suivant < 0 ? m : qMax(suivant, debutContenu);
+    for (int k = 0; k < marqueurs.size(); ++k) {
+        const data::MarqueurEntree& marqueur = marqueurs.at(k);
+        const int numero = qMin(marqueur.numero, VersetsMax);
+        // The entry's text runs from after its marker's "\"/>" to the next marker.
+        const int debutContenu = int(qMin<qint64>(marqueur.guillemet + 3, m));
+        const int suivant = k + 1 < marqueurs.size() ? int(marqueurs.at(k + 1).debut) : m;
+        const int finContenu = qMax(suivant, debutContenu);
         const QByteArray contenu = octets.mid(debutContenu, finContenu - debutContenu);
         if (numero >= 1)
             chapitre.emplacements[numero] = contenu;
         else if (!contenu.isEmpty())
-            chapitre.horsEmplacements += octets.mid(p, finContenu - p);
-        p = suivant;
+            chapitre.horsEmplacements += octets.mid(int(marqueur.debut), finContenu - int(marqueur.debut));
     }
     return chapitre;
 }
@@ -136,9 +118,9 @@ void NumerosCommentaire(const QString& nomFichier, int& chapitre, int& verset)
         else if (nom.at(i) == '.')
             point = i;
     }
-    chapitre = souligne > 1 ? LireEntier(nom.mid(1, souligne - 1)) : 0;
+    chapitre = souligne > 1 ? data::NombreTexte(nom.constData() + 1, souligne - 1) : 0;
     verset = souligne >= 0 && point >= souligne + 2
-        ? LireEntier(nom.mid(souligne + 1, point - souligne - 1)) : 0;
+        ? data::NombreTexte(nom.constData() + souligne + 1, point - souligne - 1) : 0;
 }
 
 bool EcrireCommentaire(const QString& page, int chapitre, int verset, bool latin1,
