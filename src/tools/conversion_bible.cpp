@@ -361,14 +361,11 @@ QString ConvertirBiblesVM2(const QString& dossier, const QString& fichier, bool 
                            int* convertis)
 {
     QStringList livres;
-    if (tous) {
-        const QFileInfoList entrees = QDir(dossier).entryInfoList();
-        for (const QFileInfo& e : entrees)
-            if (e.isFile() && e.fileName().endsWith(QLatin1String(".xml"), Qt::CaseSensitive))
-                livres.append(dossier + QLatin1Char('/') + e.fileName());
-    } else {
+    if (tous)
+        ListerDossier(
+            dossier, [](const QFileInfo& e) { return e.fileName().endsWith(QLatin1String(".xml")); }, livres);
+    else
         livres.append(fichier);
-    }
 
     int reussis = 0;
     QStringList problemes;

@@ -47,9 +47,16 @@ void Lister(const QString& dossier, const std::function<bool(const QFileInfo&)>&
 
 void ListeFichiersHTMLDossier(const QString& dossier, QStringList& fichiers)
 {
+    ListerDossier(
+        dossier, [](const QFileInfo& e) { return FinitPar(e.fileName(), suffixesHTML); }, fichiers);
+}
+
+void ListerDossier(const QString& dossier, const std::function<bool(const QFileInfo&)>& retenir,
+                   QStringList& fichiers)
+{
     const QFileInfoList entrees = QDir(dossier).entryInfoList();
     for (const QFileInfo& e : entrees)
-        if (e.isFile() && FinitPar(e.fileName(), suffixesHTML))
+        if (e.isFile() && retenir(e))
             fichiers.append(e.filePath());
 }
 

@@ -20,6 +20,9 @@ namespace outils {
 
 // HTML pages (".htm", ".html", ".xhtml") directly inside `dossier`.
 void ListeFichiersHTMLDossier(const QString& dossier, QStringList& fichiers);
+// Every regular file directly inside `dossier` that `retenir` accepts.
+void ListerDossier(const QString& dossier, const std::function<bool(const QFileInfo&)>& retenir,
+                   QStringList& fichiers);
 // The same for `dossier` and all its sub-folders; a sub-folder's files enter
 // the list at the place of the sub-folder's name.
 void ListeFichiersHTML(const QString& dossier, QStringList& fichiers);

@@ -4,7 +4,6 @@
 #include "tools/fichiers.h"
 #include "tools/octets.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace outils {
@@ -175,10 +174,8 @@ namespace data {
 QString ConversionXHTML(const QString& dossier)
 {
     QStringList pages;
-    const QFileInfoList entrees = QDir(dossier).entryInfoList();
-    for (const QFileInfo& e : entrees)
-        if (e.isFile() && e.fileName().endsWith(QLatin1String(".xhtml"), Qt::CaseSensitive))
-            pages.append(e.filePath());
+    outils::ListerDossier(
+        dossier, [](const QFileInfo& e) { return e.fileName().endsWith(QLatin1String(".xhtml")); }, pages);
 
     QStringList journal;
     for (const QString& page : pages) {
