@@ -90,11 +90,14 @@ QByteArray CodesApres(const QByteArray& bloc, int finMot)
     return QByteArray::fromRawData(bloc.constData() + debut, fin - debut);
 }
 
-// Directory walk: `visiter(initiale, adresse, taille)` for every entry, in
-// order, until it returns false. Entries with an empty name are skipped.
-template <typename Visiteur>
-void ParcourirRepertoire(const QByteArray& repertoire, Visiteur visiter)
+// The range of the first directory entry whose name begins with
+// `initiale`, checked against the container; 0 and 0 when there is none.
+// Entries with an empty name are skipped.
+void BlocRepertoire(QIODevice& conteneur, const QByteArray& repertoire, char16_t initiale, qint64& adresse,
+                    qint64& taille)
 {
+    adresse = 0;
+    taille = 0;
     int p = 0;
     for (;;) {
         const int n = Chercher(repertoire, "<name>", p);
@@ -104,9 +107,8 @@ void ParcourirRepertoire(const QByteArray& repertoire, Visiteur visiter)
         const int finNom = lecture::FinValeur(repertoire, debutNom);
         p = finNom;
         const QString nom = QString::fromUtf8(repertoire.constData() + debutNom, finNom - debutNom);
-        if (nom.isEmpty())
+        if (nom.isEmpty() || nom.at(0).unicode() != initiale)
             continue;
-        qint64 adresse = 0, taille = 0;
         const int a = Chercher(repertoire, "<addr>", finNom);
         if (a >= 0) {
             adresse = ValeurApres(repertoire, a, 6);
@@ -114,8 +116,8 @@ void ParcourirRepertoire(const QByteArray& repertoire, Visiteur visiter)
             if (s >= 0)
                 taille = ValeurApres(repertoire, s, 6);
         }
-        if (!visiter(nom.at(0).unicode(), adresse, taille))
-            return;
+        Verifier(conteneur, adresse, taille);
+        return;
     }
 }
 
@@ -188,18 +190,8 @@ void AdresseMots(QIODevice& conteneur, qint64 adresseIndex, qint64 tailleIndex, 
 {
     a = 0;
     s = 0;
-    if (mot.isEmpty())
-        return;
-    const QByteArray repertoire = LireSection(conteneur, adresseIndex, tailleIndex);
-    const char16_t initiale = mot.at(0).unicode();
-    ParcourirRepertoire(repertoire, [&](char16_t lettre, qint64 adresse, qint64 taille) {
-        if (lettre != initiale)
-            return true;
-        a = adresse;
-        s = taille;
-        return false;
-    });
-    Verifier(conteneur, a, s);
+    if (!mot.isEmpty())
+        BlocRepertoire(conteneur, LireSection(conteneur, adresseIndex, tailleIndex), mot.at(0).unicode(), a, s);
 }
 
 QByteArray LectureReferencesMot(QIODevice& conteneur, qint64 adresse, qint64 taille, const QString& mot)
@@ -323,15 +315,7 @@ IndexMots::Bloc& IndexMots::BlocDe(char16_t initiale)
     if (trouve != m_blocs.end())
         return trouve.value();
     Bloc& bloc = m_blocs[initiale];
-    // The first directory entry of that character wins.
-    ParcourirRepertoire(m_repertoire, [&](char16_t lettre, qint64 adresse, qint64 taille) {
-        if (lettre != initiale)
-            return true;
-        bloc.adresse = adresse;
-        bloc.taille = taille;
-        return false;
-    });
-    Verifier(m_conteneur, bloc.adresse, bloc.taille);
+    BlocRepertoire(m_conteneur, m_repertoire, initiale, bloc.adresse, bloc.taille);
     return bloc;
 }
 
