@@ -19,7 +19,7 @@ const QChar tiretCadratin(0x2014);
 
 bool EstCaractereMot(QChar c)
 {
-    return find::TypeCaractere(QString(c)) != 0;
+    return find::TypeUnite(c.unicode()) != find::Separateur;
 }
 
 bool EstOrdinal(const QString& mot)
