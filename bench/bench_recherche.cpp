@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QTextStream>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
