@@ -40,6 +40,7 @@ FenChapitre::FenChapitre(int version_, int livre_, int chapitre_, const QByteArr
 bool FenChapitre::ComposerPage(const QVector<int>& carte, int version, int livre, int chapitre,
                                const QByteArray& filtre, int affichage, const QString& page)
 {
+    // Commentary 0 stands for the personal notes.
     return ComposerParAffichage(
         affichage, carte, [&] { data::AfficherChapitre(version, livre, chapitre, filtre, page); },
         [&](int commentaire) {
@@ -47,15 +48,9 @@ bool FenChapitre::ComposerPage(const QVector<int>& carte, int version, int livre
         });
 }
 
-bool FenChapitre::ComposerTexte()
+bool FenChapitre::Composer()
 {
-    return data::AfficherChapitre(version, livre, chapitre, filtre, Page());
-}
-
-bool FenChapitre::ComposerCommentaire(int commentaire)
-{
-    // Commentary 0 stands for the personal notes.
-    return data::Afficher1Commentaire("chapitre", version, commentaire, livre, chapitre, filtre, false, Page());
+    return ComposerPage(carteCommentaires, version, livre, chapitre, filtre, affichage, Page());
 }
 
 void FenChapitre::SuivreCurseur(int position)

@@ -28,8 +28,7 @@ public slots:
     void Copier();
 
 protected:
-    bool ComposerTexte() override;
-    bool ComposerCommentaire(int commentaire) override;
+    bool Composer() override;
     QByteArray Enregistrement() const override;
     void SuivreCurseur(int position) override;
     QStringList FichiersAudio() const override;

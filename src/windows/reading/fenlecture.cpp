@@ -248,18 +248,6 @@ void FenLecture::AfficherPage()
         Recharger();
 }
 
-bool FenLecture::Composer()
-{
-    return ComposerParAffichage(
-        affichage, carteCommentaires, [this] { ComposerTexte(); },
-        [this](int commentaire) { ComposerCommentaire(commentaire); });
-}
-
-bool FenLecture::ComposerCommentaire(int)
-{
-    return false;
-}
-
 bool FenLecture::ComposerParAffichage(int affichage, const QVector<int>& carte,
                                       const std::function<void()>& texte,
                                       const std::function<void(int)>& commentaire)

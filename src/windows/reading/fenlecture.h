@@ -20,16 +20,18 @@
 //           AjouterVue();            // loads the page, makes the connections
 //           connect(its own buttons...);
 //       }
-//       bool ComposerTexte() override;               // display code 1
-//       bool ComposerCommentaire(int c) override;    // codes 3 and 5..33
+//       // The one composer of the kind, which its opener calls as well
+//       // (by display code: ComposerParAffichage).
+//       static bool ComposerPage(..., const QString& page);
+//       bool Composer() override;                    // ComposerPage(its state)
 //       QByteArray Enregistrement() const override;  // kind and tag lines
 //   };
 //
 // Every preset is made before AjouterVue(), which makes the connections, so
-// that building a window composes nothing. A window without display codes
-// overrides Composer() instead of the two composers. A window whose record
-// is written by its opener (FenWebImprimer) passes Enregistre::ALOuverture
-// and its window number, and does not override Enregistrement().
+// that building a window composes nothing. A window that does not override
+// Composer() keeps the page its opener wrote. A window whose record is
+// written by its opener (FenWebImprimer) passes Enregistre::ALOuverture and
+// its window number, and does not override Enregistrement().
 //
 // Close protocol (closeEvent):
 //  1. while a desktop is saved (file_desktop set): the close is refused and
@@ -121,7 +123,7 @@ public:
 public slots:
     // Composes the page again for the window's current state and reloads
     // it (nothing for a display code that shows nothing).
-    virtual void AfficherPage();
+    void AfficherPage();
     // Applies the interface font again to the combos and the Notes box.
     virtual void UpdatePolice();
     // A link click: to TraiterLien with the window's display options; a
@@ -184,11 +186,10 @@ protected:
     // Loads the page file again.
     void Recharger();
 
-    // What the page shows: false when nothing was composed (the page is
-    // then not reloaded). The default composes by display code.
-    virtual bool Composer();
-    virtual bool ComposerTexte() { return false; }
-    virtual bool ComposerCommentaire(int commentaire);
+    // Writes the page for the window's current state: false when nothing
+    // was composed (the page is then not reloaded). By default nothing: the
+    // page stays as the opener wrote it.
+    virtual bool Composer() { return false; }
     // The kind and tag lines of the record (written at closing); null for
     // a window that has no record of its own.
     virtual QByteArray Enregistrement() const;

@@ -43,14 +43,9 @@ bool FenLivre::ComposerPage(const QVector<int>& carte, int version, int livre, c
         [&](int commentaire) { data::AfficherLivreCommentaire(version, commentaire, livre, filtre, false, page); });
 }
 
-bool FenLivre::ComposerTexte()
+bool FenLivre::Composer()
 {
-    return data::AfficherLivre(version, livre, filtre, Page());
-}
-
-bool FenLivre::ComposerCommentaire(int commentaire)
-{
-    return data::AfficherLivreCommentaire(version, commentaire, livre, filtre, false, Page());
+    return ComposerPage(carteCommentaires, version, livre, filtre, affichage, Page());
 }
 
 void FenLivre::SuivreCurseur(int position)

@@ -39,6 +39,7 @@ FenVerset::FenVerset(int version_, int livre_, int chapitre_, int verset_, const
 bool FenVerset::ComposerPage(const QVector<int>& carte, int version, int livre, int chapitre, int verset,
                              const QByteArray& filtre, int affichage, const QString& page)
 {
+    // Commentary 0 stands for the personal note of the verse.
     return ComposerParAffichage(
         affichage, carte, [&] { data::AfficherVerset(version, livre, chapitre, verset, filtre, page); },
         [&](int commentaire) {
@@ -46,15 +47,9 @@ bool FenVerset::ComposerPage(const QVector<int>& carte, int version, int livre, 
         });
 }
 
-bool FenVerset::ComposerTexte()
+bool FenVerset::Composer()
 {
-    return data::AfficherVerset(version, livre, chapitre, verset, filtre, Page());
-}
-
-bool FenVerset::ComposerCommentaire(int commentaire)
-{
-    // Commentary 0 stands for the personal note of the verse.
-    return data::AfficherVersetCommentaire(version, commentaire, livre, chapitre, verset, filtre, false, Page());
+    return ComposerPage(carteCommentaires, version, livre, chapitre, verset, filtre, affichage, Page());
 }
 
 void FenVerset::Back()

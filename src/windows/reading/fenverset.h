@@ -24,8 +24,7 @@ public slots:
     void Copier();
 
 protected:
-    bool ComposerTexte() override;
-    bool ComposerCommentaire(int commentaire) override;
+    bool Composer() override;
     QByteArray Enregistrement() const override;
 
 private:

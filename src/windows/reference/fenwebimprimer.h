@@ -15,11 +15,8 @@ public:
     // `page`: a name relative to resDir, the window's own numbered page or
     // a shipped page ("html/…", "scripts/…"), which its close keeps.
     // `numero`: the window number, which names the record file.
+    // It has no composer: the page stays as its opener wrote it.
     FenWebImprimer(const QString& page, int numero);
-
-public slots:
-    // No composer of its own: the page stays as its opener wrote it.
-    void AfficherPage() override {}
 };
 
 // Front page of a version or a commentary in a new printable page window,
