@@ -10,8 +10,6 @@
 #include "pages/pagessimples.h"
 #include "windows/reading/ouverture.h"
 
-#include <QToolButton>
-
 FenChapitre::FenChapitre(int version_, int livre_, int chapitre_, const QByteArray& filtre_, int affichage_,
                          int notes_, const QString& page)
     : FenLecture(page, bureau::RegistreChapitre),
@@ -21,20 +19,7 @@ FenChapitre::FenChapitre(int version_, int livre_, int chapitre_, const QByteArr
     InitialiserTexte(version_, filtre_, affichage_, notes_);
     setWindowTitle(data::NomVersion(version) + QLatin1Char(' ') + data::NomLivre(livre) + QLatin1Char(' ')
                    + QString::number(chapitre));
-
-    AjouterComboVersion();
-    AjouterComboAffichage();
-    AjouterCaseNotes();
-    AjouterBoutonRetour();
-    AjouterCurseur(1, data::NombreChapitresBible, data::NumeroChapitre(livre, chapitre));
-    AjouterBoutonAvance();
-    AjouterBoutonAudio();
-    QToolButton* copie = AjouterBouton(QStringLiteral("copier.png"));
-    AjouterBoutonImpression();
-    AjouterRaccourcisVersion();
-    AjouterVue();
-
-    connect(copie, &QToolButton::clicked, this, &FenChapitre::Copier);
+    ConstruireFenetreTexte(data::NombreChapitresBible, data::NumeroChapitre(livre, chapitre));
 }
 
 bool FenChapitre::ComposerPage(const QVector<int>& carte, int version, int livre, int chapitre,

@@ -25,7 +25,7 @@ public:
                              const QByteArray& filtre, int affichage, const QString& page);
 
 public slots:
-    void Copier();
+    void Copier() override;
 
 protected:
     bool Composer() override;

@@ -180,6 +180,12 @@ QToolButton* FenLecture::AjouterBoutonAudio()
     return boutonAudio;
 }
 
+QToolButton* FenLecture::AjouterBoutonCopie()
+{
+    boutonCopie = AjouterBouton(QStringLiteral("copier.png"));
+    return boutonCopie;
+}
+
 QToolButton* FenLecture::AjouterBoutonImpression()
 {
     boutonImpression = AjouterBouton(QStringLiteral("print.png"), QStringLiteral("Ctrl+P"));
@@ -225,8 +231,27 @@ void FenLecture::AjouterVue()
         connect(boutonAvance, &QToolButton::clicked, this, &FenLecture::Forward);
     if (boutonAudio)
         connect(boutonAudio, &QToolButton::clicked, this, &FenLecture::Audio);
+    if (boutonCopie)
+        connect(boutonCopie, &QToolButton::clicked, this, &FenLecture::Copier);
     if (boutonImpression)
         connect(boutonImpression, &QToolButton::clicked, this, &FenLecture::Imprimer);
+}
+
+void FenLecture::ConstruireFenetreTexte(int maximum, int position)
+{
+    AjouterComboVersion();
+    AjouterComboAffichage();
+    AjouterCaseNotes();
+    AjouterBoutonRetour();
+    if (maximum > 0)
+        AjouterCurseur(1, maximum, position);
+    AjouterBoutonAvance();
+    if (maximum > 0)
+        AjouterBoutonAudio();
+    AjouterBoutonCopie();
+    AjouterBoutonImpression();
+    AjouterRaccourcisVersion();
+    AjouterVue();
 }
 
 void FenLecture::Recharger()

@@ -132,6 +132,8 @@ public slots:
     void ChangementTitre(const QString& titre);
     // The print dialog "Impression" over the web view.
     void Imprimer();
+    // The copy button: nothing by default.
+    virtual void Copier() {}
 
     void SelectionVersion(int index);
     void SelectionAffichage(int index);
@@ -177,12 +179,18 @@ protected:
     QSlider* AjouterCurseur(int minimum, int maximum, int valeur);
     // The audio button, and the player it needs.
     QToolButton* AjouterBoutonAudio();
+    QToolButton* AjouterBoutonCopie();
     QToolButton* AjouterBoutonImpression();
     void AjouterRaccourcisVersion();
     // The web view, on the page file; then the connections of the frame
-    // (link, title, combos, Notes box, back, slider, forward, audio and
-    // print buttons, Alt+R, Alt+V) and the focus on the version combo.
+    // (link, title, combos, Notes box, back, slider, forward, audio, copy
+    // and print buttons, Alt+R, Alt+V) and the focus on the version combo.
     void AjouterVue();
+    // The whole of a window of one Bible text, after InitialiserTexte: the
+    // version and display combos, the Notes box, back, the slider over
+    // 1..`maximum` at `position`, forward, audio, copy and print, Alt+R and
+    // Alt+V, then the view. `maximum` 0: neither slider nor audio.
+    void ConstruireFenetreTexte(int maximum = 0, int position = 0);
     // Loads the page file again.
     void Recharger();
 
@@ -256,5 +264,6 @@ private:
     QToolButton* boutonRetour = nullptr;
     QToolButton* boutonAvance = nullptr;
     QToolButton* boutonAudio = nullptr;
+    QToolButton* boutonCopie = nullptr;
     QToolButton* boutonImpression = nullptr;
 };

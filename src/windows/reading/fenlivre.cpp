@@ -10,8 +10,6 @@
 #include "pages/pagessimples.h"
 #include "windows/reading/ouverture.h"
 
-#include <QToolButton>
-
 FenLivre::FenLivre(int version_, int livre_, const QByteArray& filtre_, int affichage_, int notes_,
                    const QString& page)
     : FenLecture(page, bureau::RegistreLivre),
@@ -19,20 +17,7 @@ FenLivre::FenLivre(int version_, int livre_, const QByteArray& filtre_, int affi
 {
     InitialiserTexte(version_, filtre_, affichage_, notes_);
     setWindowTitle(data::NomVersion(version) + QLatin1Char(' ') + data::NomLivre(livre));
-
-    AjouterComboVersion();
-    AjouterComboAffichage();
-    AjouterCaseNotes();
-    AjouterBoutonRetour();
-    AjouterCurseur(1, data::NombreLivres, livre);
-    AjouterBoutonAvance();
-    AjouterBoutonAudio();
-    QToolButton* copie = AjouterBouton(QStringLiteral("copier.png"));
-    AjouterBoutonImpression();
-    AjouterRaccourcisVersion();
-    AjouterVue();
-
-    connect(copie, &QToolButton::clicked, this, &FenLivre::Copier);
+    ConstruireFenetreTexte(data::NombreLivres, livre);
 }
 
 bool FenLivre::ComposerPage(const QVector<int>& carte, int version, int livre, const QByteArray& filtre,

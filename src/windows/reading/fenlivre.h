@@ -17,7 +17,7 @@ public:
                              int affichage, const QString& page);
 
 public slots:
-    void Copier();
+    void Copier() override;
 
 protected:
     bool Composer() override;

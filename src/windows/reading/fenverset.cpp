@@ -10,8 +10,6 @@
 #include "pages/pagessimples.h"
 #include "windows/reading/ouverture.h"
 
-#include <QToolButton>
-
 FenVerset::FenVerset(int version_, int livre_, int chapitre_, int verset_, const QByteArray& filtre_,
                      int affichage_, int notes_, const QString& page)
     : FenLecture(page, bureau::RegistreVerset),
@@ -22,18 +20,7 @@ FenVerset::FenVerset(int version_, int livre_, int chapitre_, int verset_, const
     InitialiserTexte(version_, filtre_, affichage_, notes_);
     setWindowTitle(data::NomVersion(version) + QLatin1Char(' ') + data::NomLivre(livre) + QLatin1Char(' ')
                    + QString::number(chapitre) + QLatin1Char('.') + QString::number(verset));
-
-    AjouterComboVersion();
-    AjouterComboAffichage();
-    AjouterCaseNotes();
-    AjouterBoutonRetour();
-    AjouterBoutonAvance();
-    QToolButton* copie = AjouterBouton(QStringLiteral("copier.png"));
-    AjouterBoutonImpression();
-    AjouterRaccourcisVersion();
-    AjouterVue();
-
-    connect(copie, &QToolButton::clicked, this, &FenVerset::Copier);
+    ConstruireFenetreTexte();
 }
 
 bool FenVerset::ComposerPage(const QVector<int>& carte, int version, int livre, int chapitre, int verset,

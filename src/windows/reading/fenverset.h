@@ -21,7 +21,7 @@ public:
 public slots:
     void Back() override;
     void Forward() override;
-    void Copier();
+    void Copier() override;
 
 protected:
     bool Composer() override;

@@ -15,6 +15,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWebView>
 
 namespace {
@@ -320,6 +322,55 @@ private slots:
         chapitre->Copier();
         QCOMPARE(pressePapiers->text(), QString("avant"));
         QVERIFY(env.messages.isEmpty());
+    }
+
+    // Each window's tool bar, in order; the button before the print button
+    // copies the window's text.
+    void barreOutils_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QStringList>("classes");
+        QTest::addColumn<QString>("message");
+        const QStringList avecCurseur{"QComboBox",   "QComboBox",   "QCheckBox",   "QToolButton", "QSlider",
+                                      "QToolButton", "QToolButton", "QToolButton", "QToolButton"};
+        QTest::newRow("chapter") << "chapitre" << avecCurseur
+                                 << QString::fromUtf8("CHAPITRE COPIÉ DANS LE PRESSE-PAPIERS !");
+        QTest::newRow("book") << "livre" << avecCurseur << QString::fromUtf8("LIVRE COPIÉ DANS LE PRESSE-PAPIERS !");
+        QTest::newRow("verse") << "verset"
+                               << QStringList{"QComboBox",   "QComboBox",   "QCheckBox",  "QToolButton",
+                                              "QToolButton", "QToolButton", "QToolButton"}
+                               << QString::fromUtf8("VERSET COPIÉ DANS LE PRESSE-PAPIERS !");
+    }
+    void barreOutils()
+    {
+        QFETCH(QString, genre);
+        QFETCH(QStringList, classes);
+        QFETCH(QString, message);
+        Environnement env;
+        FenLecture* fenetre = nullptr;
+        if (genre == QLatin1String("chapitre"))
+            fenetre = OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
+        else if (genre == QLatin1String("livre"))
+            fenetre = OuvrirFenLivre(31, 1, "111111111", 1, 1);
+        else
+            fenetre = OuvrirFenVerset(31, 1, 1, 3, "111111111", 1, 1);
+        QVERIFY(fenetre);
+        const QToolBar* barre = fenetre->findChild<QToolBar*>();
+        QVERIFY(barre);
+        QCOMPARE(barre->windowTitle(), QString("barre d'outils"));
+        QStringList trouvees;
+        QList<QWidget*> widgets;
+        for (QAction* action : barre->actions()) {
+            if (QWidget* w = barre->widgetForAction(action)) {
+                trouvees << QString::fromLatin1(w->metaObject()->className());
+                widgets << w;
+            }
+        }
+        QCOMPARE(trouvees, classes);
+        QGuiApplication::clipboard()->clear();
+        qobject_cast<QToolButton*>(widgets.at(widgets.size() - 2))->click();
+        QCOMPARE(env.messages, QStringList{message});
+        QVERIFY(!QGuiApplication::clipboard()->text().isEmpty());
     }
 
     // Printing goes through the dialog "Impression"; the page prints on the
