@@ -165,11 +165,10 @@ void DialCommentaires::NotePersonnelle()
 {
     const auto& fabrique = lien::Fabriques().note;
     if (fabrique) {
-        QWidget* fenetre = fabrique(livre, chapitre, verset, num_fenetre);
-        lecture::Placer(bureau::NombreRegistres, -1, fenetre);
+        // The note editor has no registry.
+        lecture::Installer(bureau::NombreRegistres, -1, fabrique(livre, chapitre, verset, num_fenetre));
         if (mainwindow)
             mainwindow->UpdateWindows(true);
-        ++num_fenetre;
     }
     close();
 }
@@ -177,16 +176,10 @@ void DialCommentaires::NotePersonnelle()
 void DialCommentaires::NotePersonnelleHTML()
 {
     const auto& fabrique = lien::Fabriques().noteHTML;
-    if (fabrique) {
-        const int emplacement = lecture::PrendreEmplacement(bureau::RegistreNoteHTML);
-        if (emplacement >= 0) {
-            QWidget* fenetre = fabrique(num_fenetre, livre, chapitre, verset);
-            lecture::Placer(bureau::RegistreNoteHTML, emplacement, fenetre);
-            if (mainwindow)
-                mainwindow->UpdateWindows(true);
-            ++num_fenetre;
-        }
-    }
+    if (fabrique && lecture::Ouvrir(bureau::RegistreNoteHTML, lecture::SansPage,
+                                    [&](const QString&) { return fabrique(num_fenetre, livre, chapitre, verset); })
+        && mainwindow)
+        mainwindow->UpdateWindows(true);
     close();
 }
 

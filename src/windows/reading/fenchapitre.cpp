@@ -67,7 +67,9 @@ FenChapitre* OuvrirFenChapitre(int version, int livre, int chapitre, const QByte
     return lecture::Ouvrir(
         bureau::RegistreChapitre,
         [&](const QString& page) {
+            // A display code that shows nothing still opens the window.
             FenChapitre::ComposerPage(lecture::CarteCommentaires(), version, livre, chapitre, filtre, affichage, page);
+            return true;
         },
         [&](const QString& page) { return new FenChapitre(version, livre, chapitre, filtre, affichage, notes, page); });
 }

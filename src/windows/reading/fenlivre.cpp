@@ -64,7 +64,9 @@ FenLivre* OuvrirFenLivre(int version, int livre, const QByteArray& filtre, int a
     return lecture::Ouvrir(
         bureau::RegistreLivre,
         [&](const QString& page) {
+            // A display code that shows nothing still opens the window.
             FenLivre::ComposerPage(lecture::CarteCommentaires(), version, livre, filtre, affichage, page);
+            return true;
         },
         [&](const QString& page) { return new FenLivre(version, livre, filtre, affichage, notes, page); });
 }

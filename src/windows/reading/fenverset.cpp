@@ -70,8 +70,10 @@ FenVerset* OuvrirFenVerset(int version, int livre, int chapitre, int verset, con
     return lecture::Ouvrir(
         bureau::RegistreVerset,
         [&](const QString& page) {
+            // A display code that shows nothing still opens the window.
             FenVerset::ComposerPage(lecture::CarteCommentaires(), version, livre, chapitre, verset, filtre,
                                     affichage, page);
+            return true;
         },
         [&](const QString& page) {
             return new FenVerset(version, livre, chapitre, verset, filtre, affichage, notes, page);

@@ -22,7 +22,7 @@ QString PageSuivante()
     return QString::number(num_fenetre) + QStringLiteral(".html");
 }
 
-void Placer(bureau::Registre registre, int emplacement, QWidget* fenetre)
+void Installer(bureau::Registre registre, int emplacement, QWidget* fenetre)
 {
     if (!fenetre)
         return;
@@ -31,6 +31,7 @@ void Placer(bureau::Registre registre, int emplacement, QWidget* fenetre)
         bureau::Descripteur(registre).fenetres[emplacement] = fenetre;
     if (!bureau::AjouterFenetre(fenetre))
         fenetre->show();
+    ++num_fenetre;
 }
 
 QVector<int> CarteCommentaires()

@@ -1,8 +1,8 @@
 #pragma once
-// The steps every opener of a reading window shares: a registry slot taken
-// before the window is built (its constructor reads it from num_fen_<kind>),
-// the page named after the next window number, the window stored in its
-// slot and shown in zoneCentrale.
+// The steps every opener of a window shares: a registry slot taken before
+// the window is built (its constructor reads it from num_fen_<kind>), the
+// page named after the window number, the window stored in its slot and
+// shown in zoneCentrale, and the window number advanced.
 
 #include "app/globals.h"
 #include "desktop/registres.h"
@@ -19,29 +19,60 @@ namespace lecture {
 int PrendreEmplacement(bureau::Registre registre);
 // num_fenetre + ".html".
 QString PageSuivante();
-// Stores the window in slot `emplacement` of `registre` (when there is a
-// registry), adds it to zoneCentrale and shows it.
-void Placer(bureau::Registre registre, int emplacement, QWidget* fenetre);
+// A window just built: stored in slot `emplacement` of `registre` (when
+// there is a registry), added to zoneCentrale and shown, and the window
+// number advanced. Nothing for a null window.
+void Installer(bureau::Registre registre, int emplacement, QWidget* fenetre);
 // Element k is the catalog number of the k-th installed commentary (the
 // display codes from 5 on); element 0 unused.
 QVector<int> CarteCommentaires();
 
-// The whole opening: the slot taken (nothing more when none is free), the
-// page written by `composer(page)`, the window number advanced, the window
-// built by `creer(page)` and placed. The window, or null when no slot was
-// free.
+// For a window that composes no page of its own before it is built.
+inline bool SansPage(const QString&)
+{
+    return true;
+}
+
+// The whole opening: the slot taken when `registre` is a registry
+// (nothing more when none is free; bureau::NombreRegistres for a window
+// without registry), the page named after the window number and written
+// by `composer(page)` (false: nothing more), the window built by
+// `creer(page)` (num_fenetre is then its number) and installed. The
+// window, or null when nothing opened.
 template <typename Composer, typename Creer>
 auto Ouvrir(bureau::Registre registre, Composer composer, Creer creer) -> decltype(creer(QString()))
 {
-    const int emplacement = PrendreEmplacement(registre);
-    if (emplacement < 0)
-        return nullptr;
+    int emplacement = -1;
+    if (registre != bureau::NombreRegistres) {
+        emplacement = PrendreEmplacement(registre);
+        if (emplacement < 0)
+            return nullptr;
+    }
     const QString page = PageSuivante();
-    composer(page);
-    ++num_fenetre;
+    if (!composer(page))
+        return nullptr;
     auto* fenetre = creer(page);
-    Placer(registre, emplacement, fenetre);
+    Installer(registre, emplacement, fenetre);
     return fenetre;
+}
+
+// A module's front page, without registry: written by `composer(module,
+// page)` (false: nothing opens), its record written at once by
+// `enregistrer(module, window number)`, shown in the window `creer(page)`
+// builds.
+template <typename Creer>
+auto OuvrirIndex(bool (*composer)(int, const QString&), bool (*enregistrer)(int, int), int module, Creer creer)
+    -> decltype(creer(QString()))
+{
+    return Ouvrir(
+        bureau::NombreRegistres,
+        [&](const QString& page) {
+            if (!composer(module, page))
+                return false;
+            enregistrer(module, num_fenetre);
+            return true;
+        },
+        creer);
 }
 
 } // namespace lecture

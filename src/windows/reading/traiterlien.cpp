@@ -27,29 +27,21 @@ FabriquesFenetres& Fabriques()
 
 namespace {
 
-// A window built by a constructor plugged in from outside: stored in its
-// registry slot, shown, and the window number advanced.
-void Terminer(bureau::Registre registre, int emplacement, QWidget* fenetre)
-{
-    if (!fenetre)
-        return;
-    lecture::Placer(registre, emplacement, fenetre);
-    ++num_fenetre;
-}
-
 void OuvrirWeb(const Decision& d)
 {
     auto& f = Fabriques();
     if (!f.web)
         return;
-    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreWeb);
-    if (emplacement < 0)
-        return;
-    QByteArray adresse = d.url.toString().toUtf8();
-    if (adresse.size() > 255)
-        adresse.truncate(255);
-    bureau::EcrireWeb(QString::fromUtf8(adresse), num_fenetre);
-    Terminer(bureau::RegistreWeb, emplacement, f.web(d.url, num_fenetre));
+    lecture::Ouvrir(
+        bureau::RegistreWeb,
+        [&](const QString&) {
+            QByteArray adresse = d.url.toString().toUtf8();
+            if (adresse.size() > 255)
+                adresse.truncate(255);
+            bureau::EcrireWeb(QString::fromUtf8(adresse), num_fenetre);
+            return true;
+        },
+        [&](const QString&) { return f.web(d.url, num_fenetre); });
 }
 
 void OuvrirGlossaire(const Decision& d)
@@ -57,10 +49,8 @@ void OuvrirGlossaire(const Decision& d)
     auto& f = Fabriques();
     if (!f.glossaire)
         return;
-    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreGlossaireNavigation);
-    if (emplacement < 0)
-        return;
-    Terminer(bureau::RegistreGlossaireNavigation, emplacement, f.glossaire(num_fenetre, d.type, d.module, d.texte));
+    lecture::Ouvrir(bureau::RegistreGlossaireNavigation, lecture::SansPage,
+                    [&](const QString&) { return f.glossaire(num_fenetre, d.type, d.module, d.texte); });
 }
 
 void OuvrirRecherche(const Decision& d)
@@ -73,11 +63,13 @@ void OuvrirRecherche(const Decision& d)
     // No hit: nothing opens, and the search has said nothing.
     if (!f.rechercher(d.module, mot, 1, 1, mots, refs))
         return;
-    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreRecherche);
-    if (emplacement < 0)
-        return;
-    bureau::EcrireRecherche(mot, d.module, 1, mot.toLower(), 1, 1, num_fenetre);
-    Terminer(bureau::RegistreRecherche, emplacement, f.recherche(d.module, mots, refs, 1));
+    lecture::Ouvrir(
+        bureau::RegistreRecherche,
+        [&](const QString&) {
+            bureau::EcrireRecherche(mot, d.module, 1, mot.toLower(), 1, 1, num_fenetre);
+            return true;
+        },
+        [&](const QString&) { return f.recherche(d.module, mots, refs, 1); });
 }
 
 void OuvrirVerset(const Decision& d)
@@ -91,26 +83,30 @@ void OuvrirVerset(const Decision& d)
     CentrerSurFenetrePrincipale(popup);
 }
 
+QWidget* CreerNavigation(const QString& page)
+{
+    return Fabriques().navigation(resDir + QLatin1Char('/') + page, num_fenetre);
+}
+
 void OuvrirDictionnaire(const Decision& d)
 {
-    auto& f = Fabriques();
-    if (!f.navigation)
+    if (!Fabriques().navigation)
         return;
-    const QString page = lecture::PageSuivante();
-    data::AfficherDictionnaire(d.module, d.sousDossier, d.entree, page);
-    Terminer(bureau::NombreRegistres, -1, f.navigation(resDir + QLatin1Char('/') + page, num_fenetre));
+    lecture::Ouvrir(
+        bureau::NombreRegistres,
+        [&](const QString& page) {
+            data::AfficherDictionnaire(d.module, d.sousDossier, d.entree, page);
+            return true;
+        },
+        &CreerNavigation);
 }
 
 void OuvrirIndexDictionnaire(int dictionnaire)
 {
-    auto& f = Fabriques();
-    if (!f.navigation)
+    if (!Fabriques().navigation)
         return;
-    const QString page = lecture::PageSuivante();
-    if (!data::AfficherIndexDictionnaire(dictionnaire, page))
-        return;
-    bureau::EcrireIndexDictionnaire(dictionnaire, num_fenetre);
-    Terminer(bureau::NombreRegistres, -1, f.navigation(resDir + QLatin1Char('/') + page, num_fenetre));
+    lecture::OuvrirIndex(&data::AfficherIndexDictionnaire, &bureau::EcrireIndexDictionnaire, dictionnaire,
+                         &CreerNavigation);
 }
 
 void OuvrirBook(int livre)
@@ -127,7 +123,7 @@ void OuvrirBook(int livre)
     num_fen_book = emplacement;
     if (emplacement < 0)
         return;
-    Terminer(bureau::RegistreBook, emplacement, f.book(livre, 0, num_fenetre));
+    lecture::Installer(bureau::RegistreBook, emplacement, f.book(livre, 0, num_fenetre));
 }
 
 } // namespace
@@ -137,13 +133,10 @@ void OuvrirReference(int version, const QByteArray& references, const QByteArray
     auto& f = Fabriques();
     if (!f.reference)
         return;
-    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreReference);
-    if (emplacement < 0)
-        return;
-    const QString page = lecture::PageSuivante();
-    if (!data::AfficherReference(version, references, filtre, 1, page))
-        return;
-    Terminer(bureau::RegistreReference, emplacement, f.reference(version, references, filtre, 1, notes, page));
+    lecture::Ouvrir(
+        bureau::RegistreReference,
+        [&](const QString& page) { return data::AfficherReference(version, references, filtre, 1, page); },
+        [&](const QString& page) { return f.reference(version, references, filtre, 1, notes, page); });
 }
 
 void OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference)
@@ -151,13 +144,11 @@ void OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference)
     auto& f = Fabriques();
     if (!f.commentaire)
         return;
-    // The page comes first; it stays in resDir when no slot is free.
-    const QString page = lecture::PageSuivante();
-    data::AfficherCommentaire(commentaire, reference, page);
-    const int emplacement = lecture::PrendreEmplacement(bureau::RegistreCommentaire);
-    if (emplacement < 0)
-        return;
-    Terminer(bureau::RegistreCommentaire, emplacement, f.commentaire(page, num_fenetre, commentaire, reference));
+    // The page comes before the slot; it stays in resDir when none is free.
+    data::AfficherCommentaire(commentaire, reference, lecture::PageSuivante());
+    lecture::Ouvrir(bureau::RegistreCommentaire, lecture::SansPage, [&](const QString& page) {
+        return f.commentaire(page, num_fenetre, commentaire, reference);
+    });
 }
 
 } // namespace lien

@@ -16,30 +16,20 @@ FenWebImprimer::FenWebImprimer(const QString& page, int numero)
 
 namespace {
 
-FenWebImprimer* Ouvrir(const QString& page)
+FenWebImprimer* Creer(const QString& page)
 {
-    auto* fenetre = new FenWebImprimer(page, num_fenetre);
-    lecture::Placer(bureau::NombreRegistres, -1, fenetre);
-    ++num_fenetre;
-    return fenetre;
+    return new FenWebImprimer(page, num_fenetre);
 }
 
 } // namespace
 
 FenWebImprimer* OuvrirIndexVersion(int version)
 {
-    const QString page = lecture::PageSuivante();
-    if (!data::AfficherIndexVersion(version, page))
-        return nullptr;
-    bureau::EcrireIndexVersion(version, num_fenetre);
-    return Ouvrir(page);
+    return lecture::OuvrirIndex(&data::AfficherIndexVersion, &bureau::EcrireIndexVersion, version, &Creer);
 }
 
 FenWebImprimer* OuvrirIndexCommentaire(int commentaire)
 {
-    const QString page = lecture::PageSuivante();
-    if (!data::AfficherIndexCommentaire(commentaire, page))
-        return nullptr;
-    bureau::EcrireIndexCommentaire(commentaire, num_fenetre);
-    return Ouvrir(page);
+    return lecture::OuvrirIndex(&data::AfficherIndexCommentaire, &bureau::EcrireIndexCommentaire, commentaire,
+                                &Creer);
 }
