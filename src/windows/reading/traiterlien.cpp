@@ -9,6 +9,7 @@
 #include "modules/pagesmodules.h"
 #include "pages/pagesentrees.h"
 #include "pages/pagesreferences.h"
+#include "search/recherche.h"
 #include "windows/reading/centrage.h"
 #include "windows/reading/dialcommentaires.h"
 #include "windows/reading/core/liens.h"
@@ -56,12 +57,13 @@ void OuvrirGlossaire(const Decision& d)
 void OuvrirRecherche(const Decision& d)
 {
     auto& f = Fabriques();
-    if (!f.recherche || !f.rechercher)
+    // Without its window the search is not run.
+    if (!f.recherche)
         return;
     const QString mot = QString::fromUtf8(d.texte);
     QStringList mots, refs;
     // No hit: nothing opens, and the search has said nothing.
-    if (!f.rechercher(d.module, mot, 1, 1, mots, refs))
+    if (!find::Rechercher(d.module, mot, 1, 1, mots, refs))
         return;
     lecture::Ouvrir(
         bureau::RegistreRecherche,

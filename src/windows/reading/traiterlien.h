@@ -43,9 +43,7 @@ struct FabriquesFenetres {
                            int affichage, int notes, const QString& page)> reference;
     // FenGlossaireNavigation(numero, type, module, entree)
     std::function<QWidget*(int numero, int type, int module, const QByteArray& entree)> glossaire;
-    // find::Rechercher and FenRecherche(version, mots, refs, option)
-    std::function<bool(int version, const QString& texte, int option, int gamme, QStringList& mots,
-                       QStringList& refs)> rechercher;
+    // FenRecherche(version, mots, refs, option)
     std::function<QWidget*(int version, const QStringList& mots, const QStringList& refs, int option)> recherche;
     // FenCommentaire(page, numero, commentaire, reference)
     std::function<QWidget*(const QString& page, int numero, int commentaire, const QByteArray& reference)> commentaire;

@@ -52,13 +52,6 @@ void BrancherFactices()
                               {QString::number(numero), QString::number(type), QString::number(module), Texte(entree)},
                               num_fen_glossaire_navigation);
     };
-    f.rechercher = [](int, const QString& texte, int option, int gamme, QStringList& mots, QStringList& refs) {
-        if (texte != QLatin1String("commencement") || option != 1 || gamme != 1)
-            return false;
-        mots << texte;
-        refs << "GEN1.1";
-        return true;
-    };
     f.recherche = [](int version, const QStringList& mots, const QStringList& refs, int option) {
         return new FenFactice("FenRecherche",
                               {QString::number(version), mots.join(','), refs.join(','), QString::number(option)},
