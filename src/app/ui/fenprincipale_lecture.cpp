@@ -6,7 +6,7 @@
 
 #include "app/globals.h"
 #include "model/catalogues.h"
-#include "windows/reading/centrage.h"
+#include "tools/ui/cadre.h"
 #include "windows/reading/dialchapitre.h"
 #include "windows/reading/diallivre.h"
 #include "windows/reading/dialrapide.h"
@@ -16,34 +16,26 @@
 
 #include <QAction>
 
-namespace {
-
-void Montrer(QWidget* dialogue)
-{
-    dialogue->show();
-    CentrerSurFenetrePrincipale(dialogue);
-}
-
-} // namespace
+using outils::ui::OuvrirCentre;
 
 void FenPrincipale::AffichageRapide()
 {
-    Montrer(new DialRapide(x(), width(), y(), height(), nullptr));
+    OuvrirCentre(new DialRapide(x(), width(), y(), height(), nullptr), this);
 }
 
 void FenPrincipale::AfficherVerset()
 {
-    Montrer(new DialVerset(nullptr));
+    OuvrirCentre(new DialVerset(nullptr), this);
 }
 
 void FenPrincipale::AfficherChapitre()
 {
-    Montrer(new DialChapitre(nullptr));
+    OuvrirCentre(new DialChapitre(nullptr), this);
 }
 
 void FenPrincipale::AfficherLivre()
 {
-    Montrer(new DialLivre(nullptr));
+    OuvrirCentre(new DialLivre(nullptr), this);
 }
 
 void FenPrincipale::OuvrirLivre(int livre)

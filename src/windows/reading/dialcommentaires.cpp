@@ -8,6 +8,7 @@
 #include "model/livres.h"
 #include "modules/lecteurs.h"
 #include "pages/copie.h"
+#include "tools/ui/cadre.h"
 #include "windows/reading/fenlecture.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
@@ -27,10 +28,7 @@ DialCommentaires::DialCommentaires(int version_, int livre_, int chapitre_, int 
     for (int c = 1; c <= data::NombreCommentairesCatalogue; ++c)
         commentaires = commentaires || disponibles[c];
 
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(resDir + QStringLiteral("/images/app.png")));
-    setWindowTitle(QStringLiteral("Commentaires disponibles"));
+    outils::ui::PreparerCadre(this, QStringLiteral("Commentaires disponibles"));
     const QFont police = PoliceCaracteres();
     const lien::FabriquesFenetres& fabriques = lien::Fabriques();
 

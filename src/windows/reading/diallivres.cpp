@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/ui/police.h"
 #include "model/livres.h"
+#include "tools/ui/cadre.h"
 #include "windows/reading/fenchapitre.h"
 
 #include <QGridLayout>
@@ -13,10 +14,7 @@ DialLivres::DialLivres(int livre_)
     : QWidget(nullptr),
       livre(livre_)
 {
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(resDir + QStringLiteral("/images/app.png")));
-    setWindowTitle(QStringLiteral("Chapitres"));
+    outils::ui::PreparerCadre(this, QStringLiteral("Chapitres"));
     const QFont police = PoliceCaracteres();
     auto* grille = new QGridLayout;
     const int n = data::NombreChapitres(livre);

@@ -3,7 +3,7 @@
 #include "app/globals.h"
 #include "app/ui/police.h"
 #include "model/livres.h"
-#include "windows/reading/centrage.h"
+#include "tools/ui/cadre.h"
 #include "windows/reading/diallivres.h"
 
 #include <QGridLayout>
@@ -39,10 +39,7 @@ DialRapide::DialRapide(int x, int largeur_, int y, int hauteur_, QWidget* parent
       y_(y),
       hauteur(hauteur_)
 {
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(resDir + QStringLiteral("/images/app.png")));
-    setWindowTitle(QStringLiteral("Livres bibliques"));
+    outils::ui::PreparerCadre(this, QStringLiteral("Livres bibliques"));
     const QFont police = PoliceCaracteres();
     auto* grille = new QGridLayout;
     QList<QPair<QPushButton*, int>> boutons;
@@ -75,5 +72,6 @@ void DialRapide::SelectionLivre(int livre)
     close();
     auto* grille = new DialLivres(livre);
     grille->show();
-    CentrerSur(grille, x, l, y, h);
+    // Over the main window as it stood when the picker was built.
+    grille->move(x + (l - grille->width()) / 2, y + (h - grille->height()) / 2);
 }

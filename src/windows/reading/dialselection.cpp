@@ -4,6 +4,7 @@
 #include "app/ui/police.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "tools/ui/cadre.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,10 +37,7 @@ void CompleterFiltre()
 DialSelection::DialSelection(const QString& titre, QWidget* parent)
     : QWidget(parent)
 {
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(resDir + QStringLiteral("/images/app.png")));
-    setWindowTitle(titre);
+    outils::ui::PreparerCadre(this, titre);
     grille = new QGridLayout;
     setLayout(grille);
 }

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/messages.h"
+#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
@@ -10,7 +11,7 @@
 #include "pages/pagesentrees.h"
 #include "pages/pagesreferences.h"
 #include "search/recherche.h"
-#include "windows/reading/centrage.h"
+#include "tools/ui/cadre.h"
 #include "windows/reading/dialcommentaires.h"
 #include "windows/reading/core/liens.h"
 #include "windows/reading/ouverture.h"
@@ -80,9 +81,8 @@ void OuvrirVerset(const Decision& d)
     for (int c = 1; c <= data::NombreCommentairesCatalogue; ++c)
         disponibles[c] = data::CommentaireDisponible(c)
             && data::CommentaireDisponible(c, d.livre, d.chapitre, d.verset);
-    auto* popup = new DialCommentaires(d.module, d.livre, d.chapitre, d.verset, disponibles);
-    popup->show();
-    CentrerSurFenetrePrincipale(popup);
+    outils::ui::OuvrirCentre(new DialCommentaires(d.module, d.livre, d.chapitre, d.verset, disponibles),
+                             mainwindow);
 }
 
 QWidget* CreerNavigation(const QString& page)
