@@ -5,6 +5,8 @@
 // the main window with its zoneCentrale, and the messages the user would
 // have seen collected instead of shown.
 
+#include "dossiers_test.h"
+
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/preferences.h"
@@ -33,12 +35,8 @@ public:
     // DBY 20; SCO is commentary 26).
     explicit Environnement(const QList<int>& versions = {31}, const QList<int>& commentaires = {})
     {
-        QDir racine(dossier.path());
-        racine.mkpath(QStringLiteral("bin"));
-        racine.mkpath(QStringLiteral("Resources/bibles"));
-        racine.mkpath(QStringLiteral("Resources/commentaires"));
         ReinitialiserGlobales();
-        InitialiserDossiers(dossier.path() + QStringLiteral("/bin"));
+        PreparerDossiers(dossier.path(), {QStringLiteral("bibles"), QStringLiteral("commentaires")});
         bureau::InitialiserFenetres();
         for (int v : versions)
             Compiler(1, QStringLiteral("bible"), data::NomFichierVersion(v));
@@ -72,11 +70,7 @@ public:
 
     QString Res() const { return resDir; }
     bool Existe(const QString& nom) const { return QFile::exists(resDir + QLatin1Char('/') + nom); }
-    QByteArray Lire(const QString& nom) const
-    {
-        QFile f(resDir + QLatin1Char('/') + nom);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray Lire(const QString& nom) const { return ::Lire(resDir + QLatin1Char('/') + nom); }
     QList<QMdiSubWindow*> SousFenetres() const
     {
         return zoneCentrale ? zoneCentrale->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow*>();

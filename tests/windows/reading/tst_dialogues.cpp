@@ -60,14 +60,6 @@ QPushButton* BoutonTexte(const QWidget* parent, const QString& texte)
     return nullptr;
 }
 
-void Remplir(const QString& chemin, const QByteArray& contenu)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
-
 const bool aucunCommentaire[30] = {};
 
 } // namespace
@@ -385,7 +377,7 @@ private slots:
     void popupMarque()
     {
         Environnement env;
-        Remplir(vm3Dir + "/marques/GEN/001.html", "<c v=\"3\"/>4");
+        QVERIFY(Ecrire(vm3Dir + "/marques/GEN/001.html", "<c v=\"3\"/>4"));
         lien::Fabriques().ecrireMarque = [](int, int, int, const QString&) { return true; };
         DialCommentaires marque(31, 1, 1, 3, aucunCommentaire);
         QVERIFY(marque.Bouton("Supprimer le surlignage du verset"));
@@ -420,7 +412,7 @@ private slots:
         QFETCH(QString, message);
         Environnement env({31}, {26});
         selectedFiltre = "111101111";
-        Remplir(vm3Dir + "/marques/GEN/001.html", "<c v=\"3\"/>4");
+        QVERIFY(Ecrire(vm3Dir + "/marques/GEN/001.html", "<c v=\"3\"/>4"));
         QStringList appels;
         auto& f = lien::Fabriques();
         f.reference = [&](int v, const QByteArray& r, const QByteArray& filtre, int, int notes, const QString&) {

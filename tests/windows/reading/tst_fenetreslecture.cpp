@@ -42,8 +42,7 @@ bool Existe(const FenLecture* fenetre)
 
 QByteArray Page(const FenLecture* fenetre)
 {
-    QFile f(resDir + QLatin1Char('/') + fenetre->Page());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return Lire(resDir + QLatin1Char('/') + fenetre->Page());
 }
 
 } // namespace

@@ -169,15 +169,13 @@ private slots:
     void pagesFixes()
     {
         Environnement env;
-        QDir(env.Res()).mkpath("scripts");
-        QFile fixe(env.Res() + "/scripts/Horloge digitale (taille).html");
-        QVERIFY(fixe.open(QIODevice::WriteOnly));
-        fixe.close();
+        const QString fixe = env.Res() + "/scripts/Horloge digitale (taille).html";
+        QVERIFY(Ecrire(fixe, QByteArray()));
         auto* fenetre = new FenWebImprimer("scripts/Horloge digitale (taille).html", 7);
         QCOMPARE(fenetre->windowTitle(), QString("sans titre (7)"));
         bureau::AjouterFenetre(fenetre);
         SousFenetre(fenetre)->close();
-        QVERIFY(fixe.exists());
+        QVERIFY(QFile::exists(fixe));
     }
 
     // A window's state survives the end of the program: the record written

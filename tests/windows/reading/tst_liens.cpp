@@ -2,6 +2,8 @@
 // view hands it over: a link written in a page of resDir, resolved against
 // the page's folder.
 
+#include "dossiers_test.h"
+
 #include "app/globals.h"
 #include "windows/reading/core/liens.h"
 
@@ -18,8 +20,7 @@ private slots:
     void init()
     {
         ReinitialiserGlobales();
-        QDir(dossier.path()).mkpath(QStringLiteral("bin"));
-        InitialiserDossiers(dossier.path() + QStringLiteral("/bin"));
+        QVERIFY(PreparerDossiers(dossier.path()));
         selectedVersion = 31;
     }
 

@@ -288,11 +288,9 @@ private slots:
 
         // A link of its page that the dispatcher does not know is followed
         // in the window itself; the window's page stays its own.
-        QFile autre(env.Res() + "/autre.html");
-        QVERIFY(autre.open(QIODevice::WriteOnly));
-        autre.write("<html><head><title>Autre</title></head></html>");
-        autre.close();
-        fenetre->Lien(QUrl::fromLocalFile(autre.fileName()));
+        const QString autre = env.Res() + "/autre.html";
+        QVERIFY(Ecrire(autre, "<html><head><title>Autre</title></head></html>"));
+        fenetre->Lien(QUrl::fromLocalFile(autre));
         QTRY_COMPARE(fenetre->Vue()->url().fileName(), QString("autre.html"));
         QCOMPARE(fenetre->Page(), QString::number(n) + ".html");
     }
