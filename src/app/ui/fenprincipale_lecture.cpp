@@ -12,6 +12,7 @@
 #include "windows/reading/dialrapide.h"
 #include "windows/reading/dialverset.h"
 #include "windows/reading/fenchapitre.h"
+#include "windows/reading/ouverture.h"
 #include "windows/reference/fenwebimprimer.h"
 
 #include <QAction>
@@ -40,9 +41,7 @@ void FenPrincipale::AfficherLivre()
 
 void FenPrincipale::OuvrirLivre(int livre)
 {
-    const QByteArray filtre = selectedFiltre.toLatin1();
-    const int notes = filtre.size() > 3 && filtre.at(3) == '1' ? 1 : 0;
-    OuvrirFenChapitre(selectedVersion, livre, 1, filtre, 1, notes);
+    OuvrirFenChapitre(selectedVersion, livre, 1, selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
 }
 
 void FenPrincipale::SelectionVersion(int version)

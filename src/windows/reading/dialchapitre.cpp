@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "model/livres.h"
 #include "windows/reading/fenchapitre.h"
+#include "windows/reading/ouverture.h"
 
 #include <QComboBox>
 
@@ -42,6 +43,6 @@ void DialChapitre::boutonClique()
     const int livre = LivreChoisi();
     const int chapitre = comboChapitre->currentIndex() + 1;
     EcrireFiltre();
-    OuvrirFenChapitre(version, livre, chapitre, selectedFiltre.toLatin1(), 1, NotesFiltre());
+    OuvrirFenChapitre(version, livre, chapitre, selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
     close();
 }

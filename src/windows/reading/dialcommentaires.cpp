@@ -147,15 +147,13 @@ void DialCommentaires::CopierChapitre()
 void DialCommentaires::AfficherVersetsSuivants()
 {
     // The dialogs' current options, not those of the window of the link.
-    const int notes = selectedFiltre.size() > 3 && selectedFiltre.at(3) == QLatin1Char('1') ? 1 : 0;
-    lien::OuvrirReference(version, Reference(true, true), selectedFiltre.toLatin1(), notes);
+    lien::OuvrirReference(version, Reference(true, true), selectedFiltre.toLatin1(), lecture::NotesSelection());
     close();
 }
 
 void DialCommentaires::AfficherChapitre()
 {
-    const int notes = selectedFiltre.size() > 3 && selectedFiltre.at(3) == QLatin1Char('1') ? 1 : 0;
-    lien::OuvrirReference(version, Reference(false, false), selectedFiltre.toLatin1(), notes);
+    lien::OuvrirReference(version, Reference(false, false), selectedFiltre.toLatin1(), lecture::NotesSelection());
     close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "windows/reading/fenlivre.h"
+#include "windows/reading/ouverture.h"
 
 DialLivre::DialLivre(QWidget* parent)
     : DialSelection(QStringLiteral("Afficher la Bible par livre"), parent)
@@ -28,6 +29,6 @@ void DialLivre::boutonClique()
     const int version = VersionChoisie();
     const int livre = LivreChoisi();
     EcrireFiltre();
-    OuvrirFenLivre(version, livre, selectedFiltre.toLatin1(), 1, NotesFiltre());
+    OuvrirFenLivre(version, livre, selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
     close();
 }

@@ -248,8 +248,3 @@ int DialSelection::LivreChoisi() const
 {
     return LivreALaPosition(comboLivre->currentIndex());
 }
-
-int DialSelection::NotesFiltre()
-{
-    return selectedFiltre.size() > 3 && selectedFiltre.at(3) == QLatin1Char('1') ? 1 : 0;
-}

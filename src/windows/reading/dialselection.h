@@ -88,8 +88,6 @@ protected:
     // The version of the version combo's current item (0 when none).
     int VersionChoisie() const;
     int LivreChoisi() const;
-    // 1 when the notes option of selectedFiltre is on.
-    static int NotesFiltre();
 
     // The derived class's slots: the "Afficher" button and the book combo.
     virtual void boutonClique() = 0;

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "model/livres.h"
 #include "windows/reading/fenverset.h"
+#include "windows/reading/ouverture.h"
 
 #include <QComboBox>
 
@@ -52,6 +53,6 @@ void DialVerset::boutonClique()
     const int chapitre = comboChapitre->currentIndex() + 1;
     const int verset = comboVerset->currentIndex() + 1;
     EcrireFiltre();
-    OuvrirFenVerset(version, livre, chapitre, verset, selectedFiltre.toLatin1(), 1, NotesFiltre());
+    OuvrirFenVerset(version, livre, chapitre, verset, selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
     close();
 }

@@ -34,6 +34,11 @@ void Installer(bureau::Registre registre, int emplacement, QWidget* fenetre)
     ++num_fenetre;
 }
 
+int NotesSelection()
+{
+    return selectedFiltre.size() > 3 && selectedFiltre.at(3) == QLatin1Char('1') ? 1 : 0;
+}
+
 QVector<int> CarteCommentaires()
 {
     QVector<int> carte;

@@ -23,6 +23,9 @@ QString PageSuivante();
 // there is a registry), added to zoneCentrale and shown, and the window
 // number advanced. Nothing for a null window.
 void Installer(bureau::Registre registre, int emplacement, QWidget* fenetre);
+// The Notes switch a window opened with the dialogs' options gets: 1 when
+// the notes option of selectedFiltre is on, else 0.
+int NotesSelection();
 // Element k is the catalog number of the k-th installed commentary (the
 // display codes from 5 on); element 0 unused.
 QVector<int> CarteCommentaires();
