@@ -5,6 +5,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "tools/ui/cadre.h"
+#include "windows/reading/ouverture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,42 +90,18 @@ void DialSelection::CreerIcone(int lignes)
 void DialSelection::CreerComboVersion(int ligne)
 {
     comboVersion = CreerCombo(ligne, QStringLiteral("Version"));
-    comboVersion->addItems(data::ListeVersionsDisponibles(carteVersions));
-    carteVersions.resize(84);
-    int courant = 0;
-    for (int k = 1; k <= data::NombreVersionsCatalogue; ++k) {
-        if (carteVersions.at(k) == selectedVersion) {
-            courant = k - 1;
-            break;
-        }
-    }
-    comboVersion->setCurrentIndex(courant);
+    lecture::RemplirVersions(comboVersion, carteVersions, selectedVersion);
 }
 
 void DialSelection::CreerComboLivre(int ligne)
 {
     comboLivre = CreerCombo(ligne, QStringLiteral("Livre"));
-    comboLivre->addItems(data::ListeLivresBibliques());
-    comboLivre->insertSeparator(39);
-    comboLivre->insertSeparator(48);
-    const QVector<int> livres = data::LivresDisponibles(selectedVersion);
-    for (int b = 1; b <= data::NombreLivres; ++b) {
-        if (livres.value(b, 1) == 0)
-            comboLivre->setItemData(PositionDuLivre(b), 0, RoleDrapeaux);
-    }
+    const QVector<int> livres = RemplirLivres(selectedVersion);
     // A book 0 is kept (no current book); a book out of range, which only
     // damaged preferences can bring, is treated like "none chosen".
     if (selectedLivre < 0 || selectedLivre > data::NombreLivres
-        || (selectedLivre > 0 && livres.value(selectedLivre, 1) == 0)) {
-        int premier = 0;
-        for (int b = 1; b <= data::NombreLivres; ++b) {
-            if (livres.value(b, 1) == 1) {
-                premier = b;
-                break;
-            }
-        }
-        selectedLivre = premier;
-    }
+        || (selectedLivre > 0 && livres.value(selectedLivre, 1) == 0))
+        selectedLivre = PremierLivre(livres);
     comboLivre->setCurrentIndex(PositionDuLivre(selectedLivre));
 }
 
@@ -193,26 +170,33 @@ QComboBox* DialSelection::CreerComboNombres(int ligne, const QString& etiquette,
 
 void DialSelection::selectionVersion(int index)
 {
-    RemplirLivres(carteVersions.value(index + 1));
-}
-
-void DialSelection::RemplirLivres(int version)
-{
     // The combo's own signals run the book slot as it empties (-1), refills
     // (the first book) and moves to the version's first book.
+    const QVector<int> livres = RemplirLivres(carteVersions.value(index + 1));
+    comboLivre->setCurrentIndex(PositionDuLivre(PremierLivre(livres)));
+}
+
+QVector<int> DialSelection::RemplirLivres(int version)
+{
     comboLivre->clear();
     comboLivre->addItems(data::ListeLivresBibliques());
     comboLivre->insertSeparator(39);
     comboLivre->insertSeparator(48);
     const QVector<int> livres = data::LivresDisponibles(version);
-    int premier = 0;
     for (int b = 1; b <= data::NombreLivres; ++b) {
         if (livres.value(b, 1) == 0)
             comboLivre->setItemData(PositionDuLivre(b), 0, RoleDrapeaux);
-        else if (premier == 0)
-            premier = b;
     }
-    comboLivre->setCurrentIndex(PositionDuLivre(premier));
+    return livres;
+}
+
+int DialSelection::PremierLivre(const QVector<int>& livres)
+{
+    for (int b = 1; b <= data::NombreLivres; ++b) {
+        if (livres.value(b, 1) == 1)
+            return b;
+    }
+    return 0;
 }
 
 void DialSelection::EcrireOption(int caractere, int etat)

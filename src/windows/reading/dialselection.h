@@ -101,6 +101,10 @@ protected:
     QVector<int> carteVersions = QVector<int>(84, 0);
 
 private:
-    void RemplirLivres(int version);
+    // Empties and refills the book combo, the books `version` lacks
+    // disabled; which books it holds (LivresDisponibles).
+    QVector<int> RemplirLivres(int version);
+    // The first book `livres` holds, 0 for none.
+    static int PremierLivre(const QVector<int>& livres);
     void EcrireOption(int caractere, int etat);
 };

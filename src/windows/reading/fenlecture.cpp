@@ -10,6 +10,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "pages/copie.h"
+#include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
 
 #include <QCheckBox>
@@ -97,18 +98,9 @@ QComboBox* FenLecture::AjouterComboVersion()
     comboVersion = new QComboBox;
     comboVersion->setFont(PoliceCaracteres());
     comboVersion->setCursor(Qt::PointingHandCursor);
-    comboVersion->addItems(data::ListeVersionsDisponibles(carteVersions));
-    carteVersions.resize(84);
     // A version that is not installed (from an old record) shows the first
     // item; the window keeps its number until the user picks another.
-    int courant = 0;
-    for (int k = 1; k <= data::NombreVersionsCatalogue; ++k) {
-        if (carteVersions.at(k) == version) {
-            courant = k - 1;
-            break;
-        }
-    }
-    comboVersion->setCurrentIndex(courant);
+    lecture::RemplirVersions(comboVersion, carteVersions, version);
     barre_->addWidget(comboVersion);
     return comboVersion;
 }

@@ -4,6 +4,7 @@
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
 
+#include <QComboBox>
 #include <QWidget>
 
 namespace lecture {
@@ -37,6 +38,20 @@ void Installer(bureau::Registre registre, int emplacement, QWidget* fenetre)
 int NotesSelection()
 {
     return selectedFiltre.size() > 3 && selectedFiltre.at(3) == QLatin1Char('1') ? 1 : 0;
+}
+
+void RemplirVersions(QComboBox* combo, QVector<int>& carte, int version)
+{
+    combo->addItems(data::ListeVersionsDisponibles(carte));
+    carte.resize(84);
+    int courant = 0;
+    for (int k = 1; k <= data::NombreVersionsCatalogue; ++k) {
+        if (carte.at(k) == version) {
+            courant = k - 1;
+            break;
+        }
+    }
+    combo->setCurrentIndex(courant);
 }
 
 QVector<int> CarteCommentaires()

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 
+class QComboBox;
 class QWidget;
 
 namespace lecture {
@@ -26,6 +27,10 @@ void Installer(bureau::Registre registre, int emplacement, QWidget* fenetre);
 // The Notes switch a window opened with the dialogs' options gets: 1 when
 // the notes option of selectedFiltre is on, else 0.
 int NotesSelection();
+// Fills a version combo with the installed versions and `carte` (84
+// elements) with their numbers, element i+1 for item i; the current item
+// is `version`'s, the first one when it is not installed.
+void RemplirVersions(QComboBox* combo, QVector<int>& carte, int version);
 // Element k is the catalog number of the k-th installed commentary (the
 // display codes from 5 on); element 0 unused.
 QVector<int> CarteCommentaires();
