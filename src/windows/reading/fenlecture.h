@@ -85,7 +85,6 @@ public:
     int Emplacement() const { return emplacement_; }
     bureau::Registre Registre() const { return registre_; }
     QWebView* Vue() const { return vue_; }
-    QToolBar* BarreOutils() const { return barre_; }
 
     // Bible-text windows.
     int Version() const { return version; }

@@ -63,11 +63,14 @@ int Separateur(const QByteArray& reste, bool depuisUn)
     return p < 0 ? 0 : p;
 }
 
-void DeuxChamps(Decision& d, const QByteArray& reste, bool depuisUn)
+struct Champs {
+    QByteArray premier, second;
+};
+
+Champs DeuxChamps(const QByteArray& reste, bool depuisUn)
 {
     const int p = Separateur(reste, depuisUn);
-    d.champ1 = reste.left(p);
-    d.champ2 = reste.mid(p + 1);
+    return {reste.left(p), reste.mid(p + 1)};
 }
 
 // One field of a verse link: a decimal number of one to nine digits (so
@@ -185,14 +188,14 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
 
     switch (d.genre) {
     case Genre::Reference: {
-        DeuxChamps(d, reste, true);
-        d.module = data::NumeroVersion(QString::fromUtf8(d.champ1));
+        const Champs champs = DeuxChamps(reste, true);
+        d.module = data::NumeroVersion(QString::fromUtf8(champs.premier));
         // The default version's abbreviation, or one that names no
         // version, stands for the current version.
         if (d.module == data::VersionParDefaut && selectedVersion >= 1
             && selectedVersion <= data::NombreVersionsCatalogue)
             d.module = selectedVersion;
-        d.texte = d.champ2;
+        d.texte = champs.second;
         d.filtre = filtre;
         d.notes = 0;
         if (d.filtre.size() > 4) {
@@ -209,8 +212,8 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
     case Genre::GlossaireVersion:
     case Genre::GlossaireCommentaire:
     case Genre::GlossaireLivre: {
-        DeuxChamps(d, reste, false);
-        const QString code = QString::fromUtf8(d.champ1);
+        const Champs champs = DeuxChamps(reste, false);
+        const QString code = QString::fromUtf8(champs.premier);
         if (d.genre == Genre::GlossaireVersion) {
             d.type = 1;
             d.module = data::NumeroVersion(code);
@@ -221,35 +224,37 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
             d.type = 3;
             d.module = data::NumeroBook(code);
         }
-        d.texte = d.champ2;
+        d.texte = champs.second;
         d.valide = d.module > 0;
         if (!d.valide)
             d.motif = QStringLiteral("module inconnu");
         break;
     }
-    case Genre::Recherche:
-        DeuxChamps(d, reste, true);
-        d.module = data::NumeroVersion(QString::fromUtf8(d.champ1));
-        d.texte = d.champ2;
+    case Genre::Recherche: {
+        const Champs champs = DeuxChamps(reste, true);
+        d.module = data::NumeroVersion(QString::fromUtf8(champs.premier));
+        d.texte = champs.second;
         d.valide = d.module > 0;
         break;
+    }
     case Genre::Verset:
         LireVerset(d, reste);
         break;
-    case Genre::EntreeCommentaire:
-        DeuxChamps(d, reste, true);
+    case Genre::EntreeCommentaire: {
+        const Champs champs = DeuxChamps(reste, true);
         // An abbreviation that names no commentary still opens the window,
         // on commentary 0.
-        d.module = data::NumeroCommentaire(QString::fromUtf8(d.champ1));
-        d.texte = d.champ2;
+        d.module = data::NumeroCommentaire(QString::fromUtf8(champs.premier));
+        d.texte = champs.second;
         d.valide = true;
         break;
+    }
     case Genre::EntreeDictionnaire: {
-        DeuxChamps(d, reste, true);
-        d.module = data::NumeroDictionnaire(QString::fromUtf8(d.champ1));
-        const int barre = d.champ2.indexOf('/');
-        d.sousDossier = barre < 0 ? QByteArray() : d.champ2.left(barre);
-        d.entree = d.champ2.mid(barre + 1);
+        const Champs champs = DeuxChamps(reste, true);
+        d.module = data::NumeroDictionnaire(QString::fromUtf8(champs.premier));
+        const int barre = champs.second.indexOf('/');
+        d.sousDossier = barre < 0 ? QByteArray() : champs.second.left(barre);
+        d.entree = champs.second.mid(barre + 1);
         if (d.entree.endsWith(".html"))
             d.entree.chop(5);
         d.valide = true;

@@ -48,8 +48,6 @@ struct Decision {
     QString motif;
 
     QUrl url;               // Web: the address as clicked
-    QByteArray champ1;      // the two fields of a two-field link, as read
-    QByteArray champ2;
 
     int module = 0;         // version, commentary, dictionary or library book number
     int type = 0;           // glossary: 1 version, 2 commentary, 3 library book
@@ -82,7 +80,6 @@ QUrl UrlDansPage(const QString& lien);
 // A recognised link that opens nothing gives "rien\t<marker>\t<reason>".
 QString Decrire(const Decision& decision);
 
-// Helpers shared with the dispatcher.
 // atoi of the leading decimal number of `texte` (blanks, sign, digits),
 // held within the bounds of an int instead of overflowing.
 int Entier(const QByteArray& texte);
