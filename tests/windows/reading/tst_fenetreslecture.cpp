@@ -14,6 +14,7 @@
 #include <QMediaPlaylist>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
@@ -163,6 +164,44 @@ private slots:
         QTRY_COMPARE(fenetre->Chapitre(), 1);
         QTest::keyClick(fenetre->ComboVersion(), Qt::Key_R, Qt::AltModifier);
         QCOMPARE(fenetre->Version(), 31);
+    }
+
+    // One user action composes and loads the page once; the load starts
+    // within the action.
+    void unChargementParAction_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("slider") << "slider";
+        QTest::newRow("forward button") << "forward";
+        QTest::newRow("version combo") << "combo";
+        QTest::newRow("Alt+V") << "suivante";
+        QTest::newRow("Alt+R onto the first item from a version not installed") << "precedente";
+        QTest::newRow("Notes box") << "notes";
+        QTest::newRow("display combo") << "affichage";
+    }
+    void unChargementParAction()
+    {
+        QFETCH(QString, action);
+        Environnement env({20, 31, 60}, {26});
+        FenChapitre* fenetre = OuvrirFenChapitre(action == "precedente" ? 24 : 31, 1, 1, "111111111", 1, 1);
+        QSignalSpy premier(fenetre->Vue(), &QWebView::loadFinished);
+        QTRY_COMPARE(premier.count(), 1);
+        QSignalSpy chargements(fenetre->Vue(), &QWebView::loadStarted);
+        if (action == "slider")
+            fenetre->Curseur()->setValue(40);
+        else if (action == "forward")
+            fenetre->Forward();
+        else if (action == "combo")
+            fenetre->ComboVersion()->setCurrentIndex(2);
+        else if (action == "suivante")
+            fenetre->VersionSuivante();
+        else if (action == "precedente")
+            fenetre->VersionPrecedente();
+        else if (action == "notes")
+            fenetre->CaseNotes()->setChecked(false);
+        else
+            fenetre->ComboAffichage()->setCurrentIndex(4);
+        QCOMPARE(chargements.count(), 1);
     }
 
     // "Notes personnelles" shows the user's notes (commentary 0), the first
