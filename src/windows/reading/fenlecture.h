@@ -6,7 +6,8 @@
 // the close protocol through which the window survives the end of the
 // program or the saving of a desktop.
 //
-// How a window class uses it (FenChapitre is the full example):
+// How a window class uses it (the chapter, book and verse windows build
+// the whole of it with ConstruireFenetreTexte):
 //
 //   class FenReference : public FenLecture {
 //       FenReference(..., const QString& page)
@@ -15,7 +16,7 @@
 //           InitialiserTexte(version, filtre, affichage, notes);  // Bible text only
 //           setWindowTitle(...);                                // provisional title
 //           AjouterComboVersion(); AjouterComboAffichage(); AjouterCaseNotes();
-//           AjouterBouton("copier.png") ... AjouterBoutonImpression();
+//           AjouterBoutonCopie() ... AjouterBoutonImpression();
 //           AjouterRaccourcisVersion();                          // Alt+R, Alt+V
 //           AjouterVue();            // loads the page, makes the connections
 //           connect(its own buttons...);
@@ -24,6 +25,7 @@
 //       // (by display code: ComposerParAffichage).
 //       static bool ComposerPage(..., const QString& page);
 //       bool Composer() override;                    // ComposerPage(its state)
+//       void Copier() override;                      // the copy button
 //       QByteArray Enregistrement() const override;  // kind and tag lines
 //   };
 //
