@@ -43,12 +43,12 @@ QByteArray LireFiltre(const bureau::ChampsEnregistrement& champs)
     return filtre;
 }
 
-template <typename Fenetre>
+// The refresh operations are the reading frame's, whatever the kind.
 void Operations(bureau::Registre registre)
 {
     bureau::InscrireOperations(
-        registre, [](QObject* f) { static_cast<Fenetre*>(f)->AfficherPage(); },
-        [](QObject* f) { static_cast<Fenetre*>(f)->UpdatePolice(); });
+        registre, [](QObject* f) { static_cast<FenLecture*>(f)->AfficherPage(); },
+        [](QObject* f) { static_cast<FenLecture*>(f)->UpdatePolice(); });
 }
 
 void Placer(QWidget* fenetre, const bureau::ChampsEnregistrement& champs)
@@ -113,7 +113,7 @@ void InscrireFenetresLecture()
     bureau::InscrireLecteur("verset", &bureau::LireVerset);
     bureau::InscrireLecteur("version", &bureau::LireIndexVersion);
     bureau::InscrireLecteur("commentaire", &bureau::LireIndexCommentaire);
-    Operations<FenChapitre>(bureau::RegistreChapitre);
-    Operations<FenLivre>(bureau::RegistreLivre);
-    Operations<FenVerset>(bureau::RegistreVerset);
+    Operations(bureau::RegistreChapitre);
+    Operations(bureau::RegistreLivre);
+    Operations(bureau::RegistreVerset);
 }
