@@ -7,14 +7,12 @@ QString resDir;
 QString docDir;
 QString vm3Dir;
 
-int taille_police = 18;
 int largeur_ecran = 0, hauteur_ecran = 0;
 int x_fenetre = 0, y_fenetre = 0, largeur_fenetre = 0, hauteur_fenetre = 0;
 bool closeWindows = false;
 QStringList liste_ref;
 int num_fenetre = 1;
 QIODevice* file_desktop = nullptr;
-int window_desktop = 0;
 
 int mode_affichage = 1;
 int selectedTheme = 3, selectedPolice = 11, selectedTaille = 7;
@@ -43,7 +41,6 @@ void InitialiserDossiers(const QString& applicationDirPath)
 {
     appDir = applicationDirPath;
     resDir = appDir + QStringLiteral("/../Resources");
-    taille_police = 18;
     docDir = resDir;
     vm3Dir = docDir + QStringLiteral("/vm3");
     // Failures are silent: the program still starts, and every later write
@@ -54,14 +51,12 @@ void InitialiserDossiers(const QString& applicationDirPath)
 
 void ReinitialiserGlobales()
 {
-    taille_police = 18;
     largeur_ecran = hauteur_ecran = 0;
     x_fenetre = y_fenetre = largeur_fenetre = hauteur_fenetre = 0;
     closeWindows = false;
     liste_ref.clear();
     num_fenetre = 1;
     file_desktop = nullptr;
-    window_desktop = 0;
     mode_affichage = 1;
     selectedTheme = 3; selectedPolice = 11; selectedTaille = 7;
     selectedVersion = 60; selectedVersion2 = 29; selectedVersion3 = 12; selectedVersion4 = 6;

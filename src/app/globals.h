@@ -14,7 +14,6 @@ extern QString resDir;   // appDir + "/../Resources", not normalised
 extern QString docDir;   // equal to resDir
 extern QString vm3Dir;   // docDir + "/vm3", the user data folder
 
-extern int taille_police;
 extern int largeur_ecran, hauteur_ecran;
 extern int x_fenetre, y_fenetre, largeur_fenetre, hauteur_fenetre;
 extern bool closeWindows;
@@ -22,9 +21,8 @@ extern QStringList liste_ref;
 extern int num_fenetre;
 // Open on the desktop file while a desktop is being saved, null otherwise:
 // a reading window asked to close then appends its record to it and stays
-// open. window_desktop is the place of that window among the subwindows.
+// open.
 extern QIODevice* file_desktop;
-extern int window_desktop;
 
 // Current selections (saved in prefs.xml).
 extern int mode_affichage;

@@ -21,7 +21,6 @@
 FenPrincipale* mainwindow = nullptr;
 QMdiArea* zoneCentrale = nullptr;
 bool selection_fenetre = true;
-QMenu* menuBureaux = nullptr;
 
 FenPrincipale::FenPrincipale(QWidget* parent)
     : QMainWindow(parent)
@@ -73,7 +72,6 @@ FenPrincipale::~FenPrincipale()
         zoneCentrale = nullptr;
     if (mainwindow == this)
         mainwindow = nullptr;
-    menuBureaux = nullptr;
 }
 
 void FenPrincipale::ConnecterCommandes()

@@ -118,5 +118,3 @@ extern QMdiArea* zoneCentrale;
 // False while the window list is being refilled, so that the index changes
 // of the refill activate no window.
 extern bool selection_fenetre;
-// The submenu "Bureaux enregistrés" of the Fenêtres menu.
-extern QMenu* menuBureaux;

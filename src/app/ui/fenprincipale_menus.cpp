@@ -324,7 +324,7 @@ void FenPrincipale::ConstruireFenetres()
            QStringLiteral("Ctrl+B"));
     Entree(menu, QStringLiteral("Restaurer un bureau"), QStringLiteral("RestaurerBureau"));
     Entree(menu, QStringLiteral("Supprimer un bureau"), QStringLiteral("SupprimerBureau"));
-    menuBureaux = menu->addMenu(QStringLiteral("Bureaux enregistrés"));
+    menu->addMenu(QStringLiteral("Bureaux enregistrés"));
 }
 
 void FenPrincipale::ConstruireBible()
