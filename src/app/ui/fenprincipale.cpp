@@ -144,46 +144,39 @@ void FenPrincipale::ActiverLivres()
 
 void FenPrincipale::SelectionTheme(int theme)
 {
-    if (theme < 1 || theme > 17)
-        return;
-    for (int n = 1; n <= 17; ++n)
-        actionThemes[n]->setChecked(false);
-    actionThemes[theme]->setChecked(true);
-    data::SupprimerFeuilleStyles();
-    selectedTheme = theme;
-    data::EcrireFeuilleStyles(theme, selectedPolice, selectedTaille);
-    bureau::UpdateWindows();
+    ChangerStyle(actionThemes, 17, theme, selectedTheme, false);
 }
 
 void FenPrincipale::SelectionPolice(int police)
 {
-    if (police < 1 || police > 20)
-        return;
-    for (int n = 1; n <= 20; ++n)
-        actionPolices[n]->setChecked(false);
-    actionPolices[police]->setChecked(true);
-    data::SupprimerFeuilleStyles();
-    selectedPolice = police;
-    data::EcrireFeuilleStyles(selectedTheme, police, selectedTaille);
-    listeFenetres->setFont(PoliceCaracteres());
-    ligneReference->setFont(PoliceCaracteres());
-    bureau::UpdatePolices();
-    bureau::UpdateWindows();
+    ChangerStyle(actionPolices, 20, police, selectedPolice, true);
 }
 
 void FenPrincipale::SelectionTaille(int taille)
 {
-    if (taille < 1 || taille > 12)
+    // The interface font does not depend on the size; it is applied again
+    // all the same, as after a change of font.
+    ChangerStyle(actionTailles, 12, taille, selectedTaille, true);
+}
+
+void FenPrincipale::ChangerStyle(QAction* const* actions, int nombre, int choix, int& selection,
+                                 bool police)
+{
+    if (choix < 1 || choix > nombre)
         return;
-    for (int n = 1; n <= 12; ++n)
-        actionTailles[n]->setChecked(false);
-    actionTailles[taille]->setChecked(true);
+    for (int n = 1; n <= nombre; ++n)
+        actions[n]->setChecked(false);
+    actions[choix]->setChecked(true);
+    // The sheet is named after the selections: the old one goes before the
+    // selection changes.
     data::SupprimerFeuilleStyles();
-    selectedTaille = taille;
-    data::EcrireFeuilleStyles(selectedTheme, selectedPolice, taille);
-    listeFenetres->setFont(PoliceCaracteres());
-    ligneReference->setFont(PoliceCaracteres());
-    bureau::UpdatePolices();
+    selection = choix;
+    data::EcrireFeuilleStyles(selectedTheme, selectedPolice, selectedTaille);
+    if (police) {
+        listeFenetres->setFont(PoliceCaracteres());
+        ligneReference->setFont(PoliceCaracteres());
+        bureau::UpdatePolices();
+    }
     bureau::UpdateWindows();
 }
 

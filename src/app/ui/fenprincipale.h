@@ -21,6 +21,7 @@ class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+struct LigneMenu;
 
 class FenPrincipale : public QMainWindow
 {
@@ -88,6 +89,8 @@ protected:
 private:
     QAction* Entree(QMenu* menu, const QString& texte, const QString& commande,
                     const QString& raccourci = QString(), int numero = 0);
+    // The entries of a menu table, a null text standing for a separator.
+    void AjouterLignes(QMenu* menu, const LigneMenu* debut, const LigneMenu* fin);
     void Brancher(const QString& commande, const std::function<void()>& action);
     void BrancherFamille(const QString& commande, const std::function<void(int)>& action);
     void ConstruireStyle();
@@ -104,6 +107,10 @@ private:
     void ConstruireAPropos();
     void ConstruireBarreOutils();
     void ConnecterCommandes();
+    // One Style submenu's choice: its entry checked alone, the style sheet
+    // replaced, the open windows recomposed (after the interface font went
+    // again to every control when `police`).
+    void ChangerStyle(QAction* const* actions, int nombre, int choix, int& selection, bool police);
     void ChoisirMode(int mode);
     void AppliquerMode();
 

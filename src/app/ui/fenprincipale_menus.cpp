@@ -14,14 +14,14 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-namespace {
-
 // A menu entry: texte null stands for a separator.
-struct Ligne {
+struct LigneMenu {
     const char* texte;
     const char* commande;
     const char* raccourci;
 };
+
+namespace {
 
 QString Utf8(const char* texte)
 {
@@ -44,7 +44,7 @@ const char* const tailles[12] = {
     "18 px", "16 px", "15 px", "14 px", "13 px", "12 px",
 };
 
-const Ligne bibleDebut[] = {
+const LigneMenu bibleDebut[] = {
     {"Accès rapide", "AffichageRapide", "Ctrl+Shift+Z"},
     {nullptr, nullptr, nullptr},
     {"Afficher une référence biblique", "AfficherReference", "Ctrl+Shift+R"},
@@ -77,7 +77,7 @@ struct SousMenuAnnees {
     QVector<int> annees;
 };
 
-const Ligne bibleFin[] = {
+const LigneMenu bibleFin[] = {
     {"Manne du matin", "ManneDuMatin", "Ctrl+Shift+X"},
     {"Tout pour qu'Il règne", "TPQIR", "Ctrl+Shift+J"},
     {nullptr, nullptr, nullptr},
@@ -165,7 +165,7 @@ const char* const categories[35] = {
     "Vie chrétienne",
 };
 
-const Ligne script[] = {
+const LigneMenu script[] = {
     {"A propos du navigateur", "AProposNavigateur", nullptr},
     {"Carnet d'adresses", "CarnetAdresses", nullptr},
     {"Carnet de notes", "CarnetNotes", nullptr},
@@ -187,7 +187,7 @@ const Ligne script[] = {
 // names the first outside one.
 const char* const siteXhtml = "bible-xhtml.example.org";
 
-const Ligne outil[] = {
+const LigneMenu outil[] = {
     {"Compiler", "Compiler", "Ctrl+M"},
     {"Décompiler", "Decompiler", nullptr},
     {nullptr, nullptr, nullptr},
@@ -206,7 +206,7 @@ const Ligne outil[] = {
     {nullptr, nullptr, nullptr},
 };
 
-const Ligne web[] = {
+const LigneMenu web[] = {
     {"Site web de Verbarium 3", "SiteWeb", "Ctrl+Shift+W"},
     {nullptr, nullptr, nullptr},
     {"bible-xhtml.example.org", "SiteExterne1", nullptr},
@@ -218,7 +218,7 @@ const Ligne web[] = {
     {"Ouvrir une page HTML", "OuvrirPageHTML", "Ctrl+O"},
 };
 
-const Ligne aPropos[] = {
+const LigneMenu aPropos[] = {
     {"A propos du logiciel", "APropos", "Ctrl+Shift+A"},
     {"Documentation", "Documentation", "Ctrl+Shift+I"},
     {"Liste des modules", "ListeModules", "Ctrl+Shift+M"},
@@ -274,30 +274,43 @@ QAction* FenPrincipale::Entree(QMenu* menu, const QString& texte, const QString&
     return action;
 }
 
+void FenPrincipale::AjouterLignes(QMenu* menu, const LigneMenu* debut, const LigneMenu* fin)
+{
+    for (const LigneMenu* l = debut; l != fin; ++l) {
+        if (!l->texte)
+            menu->addSeparator();
+        else
+            Entree(menu, Utf8(l->texte), Utf8(l->commande), Utf8(l->raccourci));
+    }
+}
+
 void FenPrincipale::ConstruireStyle()
 {
     QMenu* style = menuBar()->addMenu(QStringLiteral("Style"));
-    QMenu* theme = style->addMenu(QStringLiteral("Thème"));
-    for (int n = 1; n <= 17; ++n) {
-        actionThemes[n] = Entree(theme, Utf8(themes[n - 1]), QStringLiteral("SelectionTheme"), {}, n);
-        actionThemes[n]->setCheckable(true);
-    }
-    if (selectedTheme >= 1 && selectedTheme <= 17)
-        actionThemes[selectedTheme]->setChecked(true);
-    QMenu* police = style->addMenu(QStringLiteral("Police"));
-    for (int n = 1; n <= 20; ++n) {
-        actionPolices[n] = Entree(police, NomPolice(n), QStringLiteral("SelectionPolice"), {}, n);
-        actionPolices[n]->setCheckable(true);
-    }
-    if (selectedPolice >= 1 && selectedPolice <= 20)
-        actionPolices[selectedPolice]->setChecked(true);
-    QMenu* taille = style->addMenu(QStringLiteral("Taille"));
-    for (int n = 1; n <= 12; ++n) {
-        actionTailles[n] = Entree(taille, Utf8(tailles[n - 1]), QStringLiteral("SelectionTaille"), {}, n);
-        actionTailles[n]->setCheckable(true);
-    }
-    if (selectedTaille >= 1 && selectedTaille <= 12)
-        actionTailles[selectedTaille]->setChecked(true);
+    // Each submenu is built whole, then the entry of its selection checked.
+    auto sousMenu = [this, style](const QString& titre, const QStringList& libelles,
+                                  const QString& commande, QAction** actions, int selection) {
+        QMenu* menu = style->addMenu(titre);
+        for (int n = 1; n <= libelles.size(); ++n) {
+            actions[n] = Entree(menu, libelles.at(n - 1), commande, {}, n);
+            actions[n]->setCheckable(true);
+        }
+        if (selection >= 1 && selection <= libelles.size())
+            actions[selection]->setChecked(true);
+    };
+    QStringList libellesThemes, libellesPolices, libellesTailles;
+    for (const char* t : themes)
+        libellesThemes << Utf8(t);
+    for (int n = 1; n <= 20; ++n)
+        libellesPolices << NomPolice(n);
+    for (const char* t : tailles)
+        libellesTailles << Utf8(t);
+    sousMenu(QStringLiteral("Thème"), libellesThemes, QStringLiteral("SelectionTheme"), actionThemes,
+             selectedTheme);
+    sousMenu(QStringLiteral("Police"), libellesPolices, QStringLiteral("SelectionPolice"), actionPolices,
+             selectedPolice);
+    sousMenu(QStringLiteral("Taille"), libellesTailles, QStringLiteral("SelectionTaille"), actionTailles,
+             selectedTaille);
 }
 
 void FenPrincipale::ConstruireFenetres()
@@ -330,15 +343,7 @@ void FenPrincipale::ConstruireFenetres()
 void FenPrincipale::ConstruireBible()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Bible"));
-    auto lignes = [this, menu](const Ligne* debut, const Ligne* fin) {
-        for (const Ligne* l = debut; l != fin; ++l) {
-            if (!l->texte)
-                menu->addSeparator();
-            else
-                Entree(menu, Utf8(l->texte), Utf8(l->commande), Utf8(l->raccourci));
-        }
-    };
-    lignes(std::begin(bibleDebut), std::end(bibleDebut));
+    AjouterLignes(menu, std::begin(bibleDebut), std::end(bibleDebut));
     const SousMenuAnnees sousMenus[] = {
         {"La Bonne Semence", "LaBonneSemence", {2020, 2021, 2022, 2023, 2024, 2025, 2026}},
         {"Le Seigneur est proche", "LeSeigneurProche", {2020, 2021, 2022, 2023, 2024, 2025, 2026}},
@@ -349,7 +354,7 @@ void FenPrincipale::ConstruireBible()
         for (int annee : s.annees)
             Entree(sousMenu, QString::number(annee), Utf8(s.prefixe) + QString::number(annee));
     }
-    lignes(std::begin(bibleFin), std::end(bibleFin));
+    AjouterLignes(menu, std::begin(bibleFin), std::end(bibleFin));
 }
 
 void FenPrincipale::ConstruireVersion()
@@ -444,39 +449,24 @@ void FenPrincipale::ConstruireLivre()
 
 void FenPrincipale::ConstruireScript()
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Script"));
-    for (const Ligne& l : script)
-        Entree(menu, Utf8(l.texte), Utf8(l.commande));
+    AjouterLignes(menuBar()->addMenu(QStringLiteral("Script")), std::begin(script), std::end(script));
 }
 
 void FenPrincipale::ConstruireOutil()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Outil"));
-    for (const Ligne& l : outil) {
-        if (!l.texte)
-            menu->addSeparator();
-        else
-            Entree(menu, Utf8(l.texte), Utf8(l.commande), Utf8(l.raccourci));
-    }
+    AjouterLignes(menu, std::begin(outil), std::end(outil));
     Entree(menu, QStringLiteral("Conversion XHTML ") + Utf8(siteXhtml), QStringLiteral("ConversionXHTML"));
 }
 
 void FenPrincipale::ConstruireWeb()
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Web"));
-    for (const Ligne& l : web) {
-        if (!l.texte)
-            menu->addSeparator();
-        else
-            Entree(menu, Utf8(l.texte), Utf8(l.commande), Utf8(l.raccourci));
-    }
+    AjouterLignes(menuBar()->addMenu(QStringLiteral("Web")), std::begin(web), std::end(web));
 }
 
 void FenPrincipale::ConstruireAPropos()
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("A propos"));
-    for (const Ligne& l : aPropos)
-        Entree(menu, Utf8(l.texte), Utf8(l.commande), Utf8(l.raccourci));
+    AjouterLignes(menuBar()->addMenu(QStringLiteral("A propos")), std::begin(aPropos), std::end(aPropos));
 }
 
 void FenPrincipale::ConstruireBarreOutils()
