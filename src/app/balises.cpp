@@ -4,6 +4,21 @@
 
 namespace outils {
 
+QByteArray LigneBalise(const char* balise, const QByteArray& valeur)
+{
+    return QByteArray("<") + balise + ">" + valeur + "</" + balise + ">\n";
+}
+
+QByteArray LigneBalise(const char* balise, const QString& valeur)
+{
+    return LigneBalise(balise, valeur.toUtf8());
+}
+
+QByteArray LigneBalise(const char* balise, int valeur)
+{
+    return LigneBalise(balise, QByteArray::number(valeur));
+}
+
 QVector<Balise> LireBalises(const QByteArray& texte,
                             const std::function<int(const QByteArray& nom)>& limiteValeur)
 {

@@ -1,12 +1,13 @@
 #pragma once
-// The tolerant tag scanner shared by the preferences file and the window
-// records: not an XML parser. At each '<' the tag runs to the next '>'; a
+// The tag lines of the preferences file and the window records, and the
+// tolerant scanner that reads them back: not an XML parser. At each '<' the tag runs to the next '>'; a
 // tag beginning with '/' is passed over; otherwise the value runs from the
 // '>' to the next '<', and that '<' is consumed with the value, so a
 // closing tag is skipped as plain bytes and a tag written straight after a
 // value is not read. Text outside tags is ignored.
 
 #include <QByteArray>
+#include <QString>
 #include <QVector>
 #include <functional>
 
@@ -18,6 +19,12 @@ struct Balise {
 };
 
 constexpr int LongueurMaxBalise = 63;
+
+// One tag line, "<balise>valeur</balise>\n", the value written as it is
+// (text as UTF-8, an integer in decimal).
+QByteArray LigneBalise(const char* balise, const QByteArray& valeur);
+QByteArray LigneBalise(const char* balise, const QString& valeur);
+QByteArray LigneBalise(const char* balise, int valeur);
 
 // Every tag with its value, in file order (a tag met twice comes twice).
 // `limiteValeur` gives the number of value bytes kept for a tag name.

@@ -14,11 +14,6 @@ QString CheminPreferences()
     return vm3Dir + QStringLiteral("/prefs.xml");
 }
 
-int Borner(int valeur, int min, int max)
-{
-    return valeur < min ? min : (valeur > max ? max : valeur);
-}
-
 // The string fields keep their historical widths: a longer value read from
 // a damaged file is cut to the field instead of overflowing it.
 QString Texte(const QByteArray& valeur, int octetsMax)
@@ -73,7 +68,7 @@ void Appliquer(const QByteArray& cle, const QByteArray& valeur)
         {"police", &selectedPolice, 20}, {"taille", &selectedTaille, 12},
     };
     if (const Borne* b = Chercher(bornes, cle)) {
-        *b->globale = Borner(n, 1, b->max);
+        *b->globale = qBound(1, n, b->max);
         return;
     }
 
@@ -118,31 +113,6 @@ void Appliquer(const QByteArray& cle, const QByteArray& valeur)
     }
 }
 
-QByteArray Ligne(const char* cle, const QByteArray& valeur)
-{
-    return QByteArray("<") + cle + ">" + valeur + "</" + cle + ">\n";
-}
-
-QByteArray Ligne(const char* cle, int valeur)
-{
-    return Ligne(cle, QByteArray::number(valeur));
-}
-
-QByteArray Ligne(const char* cle, const QString& valeur)
-{
-    return Ligne(cle, valeur.toUtf8());
-}
-
-QByteArray Version(int v)
-{
-    return data::AbbreviationVersion(v).toUtf8();
-}
-
-QByteArray Commentaire(int c)
-{
-    return data::AbbreviationCommentaire(c).toUtf8();
-}
-
 } // namespace
 
 void LirePreferences()
@@ -159,65 +129,66 @@ void LirePreferences()
 
 QByteArray ContenuPreferences()
 {
+    using outils::LigneBalise;
     QByteArray t;
     t += "// mode d'affichage\n";
-    t += Ligne("mode_affichage", mode_affichage);
+    t += LigneBalise("mode_affichage", mode_affichage);
     t += "// feuille de styles\n";
-    t += Ligne("theme", selectedTheme);
-    t += Ligne("police", selectedPolice);
-    t += Ligne("taille", selectedTaille);
+    t += LigneBalise("theme", selectedTheme);
+    t += LigneBalise("police", selectedPolice);
+    t += LigneBalise("taille", selectedTaille);
     t += "// version de la bible\n";
-    t += Ligne("version", Version(selectedVersion));
-    t += Ligne("version2", Version(selectedVersion2));
-    t += Ligne("version3", Version(selectedVersion3));
-    t += Ligne("version4", Version(selectedVersion4));
+    t += LigneBalise("version", data::AbbreviationVersion(selectedVersion));
+    t += LigneBalise("version2", data::AbbreviationVersion(selectedVersion2));
+    t += LigneBalise("version3", data::AbbreviationVersion(selectedVersion3));
+    t += LigneBalise("version4", data::AbbreviationVersion(selectedVersion4));
     t += "// commentaire biblique\n";
-    t += Ligne("commentaire", Commentaire(selectedCommentaire));
-    t += Ligne("commentaire2", Commentaire(selectedCommentaire2));
+    t += LigneBalise("commentaire", data::AbbreviationCommentaire(selectedCommentaire));
+    t += LigneBalise("commentaire2", data::AbbreviationCommentaire(selectedCommentaire2));
     t += "// livre\n";
-    t += Ligne("livre", selectedLivre);
+    t += LigneBalise("livre", selectedLivre);
     t += "// chapitre\n";
-    t += Ligne("chapitre", selectedChapitre);
-    t += Ligne("chapitre2", selectedChapitre2);
+    t += LigneBalise("chapitre", selectedChapitre);
+    t += LigneBalise("chapitre2", selectedChapitre2);
     t += "// verset\n";
-    t += Ligne("verset", selectedVerset);
-    t += Ligne("verset2", selectedVerset2);
+    t += LigneBalise("verset", selectedVerset);
+    t += LigneBalise("verset2", selectedVerset2);
     t += "// r\xc3\xa9" "f\xc3\xa9" "rence biblique\n";
-    t += Ligne("reference", selectedReference);
+    t += LigneBalise("reference", selectedReference);
     t += "// filtre\n";
-    t += Ligne("filtre", selectedFiltre);
+    t += LigneBalise("filtre", selectedFiltre);
     t += "// flag d'affichage en mode interlin\xc3\xa9" "aire\n";
-    t += Ligne("interlineaire", flag_interlineaire ? 1 : 0);
+    t += LigneBalise("interlineaire", flag_interlineaire ? 1 : 0);
     t += "// recherche dans la bible\n";
-    t += Ligne("mot", selectedMot);
-    t += Ligne("version_recherche", Version(selectedVersionRecherche));
-    t += Ligne("option", selectedOption);
-    t += Ligne("gamme", selectedGamme);
-    t += Ligne("affichage", selectedAffichage);
-    t += Ligne("histogramme", Histogramme);
+    t += LigneBalise("mot", selectedMot);
+    t += LigneBalise("version_recherche", data::AbbreviationVersion(selectedVersionRecherche));
+    t += LigneBalise("option", selectedOption);
+    t += LigneBalise("gamme", selectedGamme);
+    t += LigneBalise("affichage", selectedAffichage);
+    t += LigneBalise("histogramme", Histogramme);
     t += "// recherche dans un livre\n";
-    t += Ligne("mot_livre", selectedMotLivre);
-    t += Ligne("option_livre", selectedOptionLivre);
+    t += LigneBalise("mot_livre", selectedMotLivre);
+    t += LigneBalise("option_livre", selectedOptionLivre);
     t += "// entr\xc3\xa9" "es dictionnaire\n";
-    t += Ligne("dictionnaire", data::AbbreviationDictionnaire(selectedDictionnaire).toUtf8());
-    t += Ligne("repertoire_dictionnaire", selectedRepertoireDictionnaire);
-    t += Ligne("entree_dictionnaire", selectedEntreeDictionnaire);
+    t += LigneBalise("dictionnaire", data::AbbreviationDictionnaire(selectedDictionnaire));
+    t += LigneBalise("repertoire_dictionnaire", selectedRepertoireDictionnaire);
+    t += LigneBalise("entree_dictionnaire", selectedEntreeDictionnaire);
     t += "// entr\xc3\xa9" "es commentaire\n";
-    t += Ligne("commentaire_commentaire", Commentaire(selectedCommentaireCommentaire));
-    t += Ligne("reference_commentaire", selectedReferenceCommentaire);
+    t += LigneBalise("commentaire_commentaire", data::AbbreviationCommentaire(selectedCommentaireCommentaire));
+    t += LigneBalise("reference_commentaire", selectedReferenceCommentaire);
     t += "// notes personnelles\n";
-    t += Ligne("livre_note", selectedLivreNote);
-    t += Ligne("chapitre_note", selectedChapitreNote);
-    t += Ligne("verset_note", selectedVersetNote);
+    t += LigneBalise("livre_note", selectedLivreNote);
+    t += LigneBalise("chapitre_note", selectedChapitreNote);
+    t += LigneBalise("verset_note", selectedVersetNote);
     t += "// notes personnelles HTML\n";
-    t += Ligne("livre_note_html", selectedLivreNoteHTML);
-    t += Ligne("chapitre_note_html", selectedChapitreNoteHTML);
-    t += Ligne("verset_note_html", selectedVersetNoteHTML);
+    t += LigneBalise("livre_note_html", selectedLivreNoteHTML);
+    t += LigneBalise("chapitre_note_html", selectedChapitreNoteHTML);
+    t += LigneBalise("verset_note_html", selectedVersetNoteHTML);
     t += "// dimensions de la fen\xc3\xaa" "tre principale\n";
-    t += Ligne("x", x_fenetre);
-    t += Ligne("y", y_fenetre);
-    t += Ligne("largeur", largeur_fenetre);
-    t += Ligne("hauteur", hauteur_fenetre);
+    t += LigneBalise("x", x_fenetre);
+    t += LigneBalise("y", y_fenetre);
+    t += LigneBalise("largeur", largeur_fenetre);
+    t += LigneBalise("hauteur", hauteur_fenetre);
     t.chop(1);  // the last line has no line feed
     return t;
 }

@@ -9,6 +9,8 @@
 
 namespace bureau {
 
+using outils::LigneBalise;
+
 namespace {
 
 QByteArray Version(int v)
@@ -31,31 +33,11 @@ bool Ecrire(int n, const QByteArray& enregistrement)
     return EcrireFichierEnregistrement(n, enregistrement);
 }
 
-int Borner(int valeur, int min, int max)
-{
-    return valeur < min ? min : (valeur > max ? max : valeur);
-}
-
 } // namespace
 
 QByteArray LigneGenre(const char* genre)
 {
     return QByteArray("<fenetre>") + genre + "</fenetre>\n";
-}
-
-QByteArray LigneBalise(const char* balise, const QByteArray& valeur)
-{
-    return QByteArray("<") + balise + ">" + valeur + "</" + balise + ">\n";
-}
-
-QByteArray LigneBalise(const char* balise, const QString& valeur)
-{
-    return LigneBalise(balise, valeur.toUtf8());
-}
-
-QByteArray LigneBalise(const char* balise, int valeur)
-{
-    return LigneBalise(balise, QByteArray::number(valeur));
 }
 
 QByteArray LignesGeometrie(const QRect& g)
@@ -366,10 +348,10 @@ int ChampsEnregistrement::dictionnaire(const char* balise, int defaut) const
 
 QRect ChampsEnregistrement::geometrie() const
 {
-    const int x = Borner(entier("x", XParDefaut), -32768, 32767);
-    const int y = Borner(entier("y", YParDefaut), -32768, 32767);
-    const int w = Borner(entier("width", LargeurParDefaut), 0, 32767);
-    const int h = Borner(entier("height", HauteurParDefaut), 0, 32767);
+    const int x = qBound(-32768, entier("x", XParDefaut), 32767);
+    const int y = qBound(-32768, entier("y", YParDefaut), 32767);
+    const int w = qBound(0, entier("width", LargeurParDefaut), 32767);
+    const int h = qBound(0, entier("height", HauteurParDefaut), 32767);
     return QRect(x, y, w, h);
 }
 

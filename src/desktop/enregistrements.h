@@ -28,10 +28,9 @@ namespace bureau {
 // Default geometry of a record that lacks a geometry line.
 constexpr int XParDefaut = 1, YParDefaut = 1, LargeurParDefaut = 800, HauteurParDefaut = 644;
 
+// The kind line "<fenetre>genre</fenetre>"; the tag lines are
+// outils::LigneBalise (app/balises.h).
 QByteArray LigneGenre(const char* genre);
-QByteArray LigneBalise(const char* balise, const QByteArray& valeur);
-QByteArray LigneBalise(const char* balise, const QString& valeur);
-QByteArray LigneBalise(const char* balise, int valeur);
 // x, y, width and height of a subwindow's rectangle.
 QByteArray LignesGeometrie(const QRect& geometrie);
 
