@@ -9,11 +9,6 @@
 #include <QtTest>
 #include <climits>
 
-namespace {
-
-
-} // namespace
-
 class TestDemarrage : public QObject
 {
     Q_OBJECT
@@ -53,8 +48,7 @@ private slots:
     void nettoyageALaSortie()
     {
         QTemporaryDir racine;
-        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
-        InitialiserDossiers(racine.path() + "/bin");
+        QVERIFY(PreparerDossiers(racine.path()));
         const QString res = racine.path() + "/Resources";
         const QStringList partent = {"1.html", "12.html", "vm3_georgia_18.css", "a b.html"};
         const QStringList restent = {"1.xml", "prefs.xml", "page.HTML", "feuille.CSS",

@@ -2,6 +2,8 @@
 #include "app/preferences.h"
 #include "model/catalogues.h"
 
+#include "dossiers_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,27 +17,11 @@ class TestPreferences : public QObject
 
     QString Chemin() const { return vm3Dir + "/prefs.xml"; }
 
-    void EcrireFichier(const QByteArray& contenu)
-    {
-        QFile f(Chemin());
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(contenu);
-    }
-
-    QByteArray LireFichier()
-    {
-        QFile f(Chemin());
-        if (!f.open(QIODevice::ReadOnly))
-            return QByteArray();
-        return f.readAll();
-    }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(racine.isValid());
-        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
-        InitialiserDossiers(racine.path() + "/bin");
+        QVERIFY(PreparerDossiers(racine.path()));
     }
 
     void init()
@@ -50,10 +36,10 @@ private slots:
         QCOMPARE(selectedTheme, 3);
         QCOMPARE(selectedVersion, 60);
         QCOMPARE(selectedFiltre, QString("111111111"));
-        EcrireFichier("");
+        QVERIFY(Ecrire(Chemin(), ""));
         LirePreferences();
         QCOMPARE(selectedPolice, 11);
-        EcrireFichier("// feuille de styles\n// rien d'autre\n");
+        QVERIFY(Ecrire(Chemin(), "// feuille de styles\n// rien d'autre\n"));
         LirePreferences();
         QCOMPARE(selectedTaille, 7);
     }
@@ -61,7 +47,7 @@ private slots:
     void fichierDe58Lignes()
     {
         QVERIFY(SauvegarderPreferences());
-        const QByteArray contenu = LireFichier();
+        const QByteArray contenu = Lire(Chemin());
         QCOMPARE(contenu.count('\n'), 57);
         QVERIFY(!contenu.endsWith('\n'));
         const QList<QByteArray> lignes = contenu.split('\n');
@@ -99,7 +85,7 @@ private slots:
         selectedLivreNoteHTML = 43; selectedChapitreNoteHTML = 3; selectedVersetNoteHTML = 16;
         x_fenetre = -30; y_fenetre = 15; largeur_fenetre = 1200; hauteur_fenetre = 700;
         QVERIFY(SauvegarderPreferences());
-        const QByteArray premier = LireFichier();
+        const QByteArray premier = Lire(Chemin());
 
         ReinitialiserGlobales();
         LirePreferences();
@@ -127,14 +113,14 @@ private slots:
         QCOMPARE(hauteur_fenetre, 700);
         // Written again, the file is the same byte for byte.
         QVERIFY(SauvegarderPreferences());
-        QCOMPARE(LireFichier(), premier);
+        QCOMPARE(Lire(Chemin()), premier);
     }
 
     void toutesLesVersionsRevientEn60()
     {
         selectedVersionRecherche = 0;
         QVERIFY(SauvegarderPreferences());
-        QVERIFY(LireFichier().contains("<version_recherche></version_recherche>\n"));
+        QVERIFY(Lire(Chemin()).contains("<version_recherche></version_recherche>\n"));
         LirePreferences();
         QCOMPARE(selectedVersionRecherche, 60);
     }
@@ -193,7 +179,7 @@ private slots:
         QFETCH(QByteArray, fichier);
         QFETCH(QString, globale);
         QFETCH(QString, attendue);
-        EcrireFichier(fichier);
+        QVERIFY(Ecrire(Chemin(), fichier));
         LirePreferences();
         const QHash<QString, QString> valeurs = {
             {"theme", QString::number(selectedTheme)},

@@ -1,6 +1,8 @@
 #include "app/globals.h"
 #include "desktop/enregistrements.h"
 
+#include "dossiers_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,16 +16,13 @@ class TestEnregistrements : public QObject
 
     QByteArray Lire(int n)
     {
-        QFile f(bureau::NomFichierEnregistrement(n));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return ::Lire(bureau::NomFichierEnregistrement(n));
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
-        QVERIFY(QDir().mkpath(racine.path() + "/Resources"));
-        InitialiserDossiers(racine.path() + "/bin");
+        QVERIFY(PreparerDossiers(racine.path()));
     }
 
     void enregistrementChapitreComplet()

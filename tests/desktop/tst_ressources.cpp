@@ -1,6 +1,8 @@
 #include "app/globals.h"
 #include "desktop/ressources.h"
 
+#include "dossiers_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,20 +15,11 @@ class TestRessources : public QObject
     QTemporaryDir racine;
     QString res;
 
-    void Creer(const QString& chemin)
-    {
-        QDir().mkpath(QFileInfo(chemin).path());
-        QFile f(chemin);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
         res = racine.path() + "/Resources";
-        QVERIFY(QDir().mkpath(res));
-        InitialiserDossiers(racine.path() + "/bin");
+        QVERIFY(PreparerDossiers(racine.path()));
     }
 
     void nomsSimples_data()
@@ -53,10 +46,10 @@ private slots:
 
     void suppressionConfinee()
     {
-        Creer(racine.path() + "/dehors.html");
-        Creer(res + "/html/documentation.html");
-        Creer(res + "/scripts/Horloge digitale (taille).html");
-        Creer(res + "/3.html");
+        QVERIFY(Ecrire(racine.path() + "/dehors.html", QByteArray()));
+        QVERIFY(Ecrire(res + "/html/documentation.html", QByteArray()));
+        QVERIFY(Ecrire(res + "/scripts/Horloge digitale (taille).html", QByteArray()));
+        QVERIFY(Ecrire(res + "/3.html", QByteArray()));
         QVERIFY(QDir().mkpath(res + "/dossier.html"));
 
         QVERIFY(!bureau::SupprimerPage("../dehors.html"));
@@ -94,7 +87,7 @@ private slots:
 
     void cheminsDansLesRessources()
     {
-        Creer(res + "/html/documentation.html");
+        QVERIFY(Ecrire(res + "/html/documentation.html", QByteArray()));
         const QString canon = QFileInfo(res).canonicalFilePath();
         QCOMPARE(bureau::CheminRessource("html/documentation.html"), canon + "/html/documentation.html");
         QCOMPARE(bureau::CheminRessource("html/absent.html"), canon + "/html/absent.html");

@@ -2,6 +2,8 @@
 #include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
 
+#include "dossiers_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,13 +30,6 @@ void LireIndexVersion(const QByteArray& e)
     ++num_fenetre;
 }
 
-void Creer(const QString& chemin, const QByteArray& contenu)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
-
 } // namespace
 
 class TestRestauration : public QObject
@@ -59,9 +54,7 @@ private slots:
     {
         delete racine;
         racine = new QTemporaryDir;
-        QVERIFY(QDir().mkpath(racine->path() + "/bin"));
-        QVERIFY(QDir().mkpath(racine->path() + "/Resources"));
-        InitialiserDossiers(racine->path() + "/bin");
+        QVERIFY(PreparerDossiers(racine->path()));
         res = racine->path() + "/Resources";
         ReinitialiserGlobales();
         ouverts.clear();
@@ -74,9 +67,9 @@ private slots:
 
     void ordreDesEnregistrements()
     {
-        Creer(res + "/1.xml", "<fenetre>chapitre</fenetre>\n<livre>1</livre>\n");
-        Creer(res + "/10.xml", "<fenetre>version</fenetre>\n<version>KJV</version>\n<x>1</x>\n");
-        Creer(res + "/2.xml", "<fenetre>chapitre</fenetre>\n<livre>2</livre>\n");
+        QVERIFY(Ecrire(res + "/1.xml", "<fenetre>chapitre</fenetre>\n<livre>1</livre>\n"));
+        QVERIFY(Ecrire(res + "/10.xml", "<fenetre>version</fenetre>\n<version>KJV</version>\n<x>1</x>\n"));
+        QVERIFY(Ecrire(res + "/2.xml", "<fenetre>chapitre</fenetre>\n<livre>2</livre>\n"));
         QCOMPARE(bureau::FichiersEnregistrement(), (QStringList{"1.xml", "10.xml", "2.xml"}));
 
         bureau::RestaurerBureau();
@@ -90,15 +83,15 @@ private slots:
 
     void cequiNestPasUnEnregistrementReste()
     {
-        Creer(res + "/prefs.xml", "<fenetre>chapitre</fenetre>");
-        Creer(res + "/3.XML", "<fenetre>chapitre</fenetre>");
-        Creer(res + "/.4.xml", "<fenetre>chapitre</fenetre>");
-        Creer(res + "/5.html", "<fenetre>chapitre</fenetre>");
+        QVERIFY(Ecrire(res + "/prefs.xml", "<fenetre>chapitre</fenetre>"));
+        QVERIFY(Ecrire(res + "/3.XML", "<fenetre>chapitre</fenetre>"));
+        QVERIFY(Ecrire(res + "/.4.xml", "<fenetre>chapitre</fenetre>"));
+        QVERIFY(Ecrire(res + "/5.html", "<fenetre>chapitre</fenetre>"));
         QVERIFY(QDir().mkpath(res + "/6.xml"));
         QVERIFY(QDir().mkpath(res + "/sous"));
-        Creer(res + "/sous/7.xml", "<fenetre>chapitre</fenetre>");
+        QVERIFY(Ecrire(res + "/sous/7.xml", "<fenetre>chapitre</fenetre>"));
         // A link may point anywhere: it is neither followed nor deleted.
-        Creer(racine->path() + "/dehors.xml", "<fenetre>chapitre</fenetre>");
+        QVERIFY(Ecrire(racine->path() + "/dehors.xml", "<fenetre>chapitre</fenetre>"));
         QVERIFY(QFile::link(racine->path() + "/dehors.xml", res + "/8.xml"));
 
         bureau::RestaurerBureau();
@@ -126,7 +119,7 @@ private slots:
     void enregistrementsEndommagesEffacesSansRienOuvrir()
     {
         QFETCH(QByteArray, contenu);
-        Creer(res + "/1.xml", contenu);
+        QVERIFY(Ecrire(res + "/1.xml", contenu));
         bureau::RestaurerBureau();
         QVERIFY(ouverts.isEmpty());
         QVERIFY(!QFile::exists(res + "/1.xml"));
@@ -135,19 +128,19 @@ private slots:
 
     void genreSansBaliseFermante()
     {
-        Creer(res + "/1.xml", "<fenetre>chapitre");
+        QVERIFY(Ecrire(res + "/1.xml", "<fenetre>chapitre"));
         bureau::RestaurerBureau();
         QCOMPARE(ouverts, QStringList{"1 chapitre 1"});
     }
 
     void lectureConfineeAuDossier()
     {
-        Creer(racine->path() + "/secret.xml", "<fenetre>chapitre</fenetre>");
+        QVERIFY(Ecrire(racine->path() + "/secret.xml", "<fenetre>chapitre</fenetre>"));
         QVERIFY(bureau::LireFichier("../secret.xml").isNull());
         QVERIFY(bureau::LireFichier("sous/x.xml").isNull());
         QVERIFY(bureau::LireFichier("..").isNull());
         QVERIFY(bureau::LireFichier("absent.xml").isNull());
-        Creer(res + "/vide.xml", "");
+        QVERIFY(Ecrire(res + "/vide.xml", ""));
         QVERIFY(!bureau::LireFichier("vide.xml").isNull());
     }
 };

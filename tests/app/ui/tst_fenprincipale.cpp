@@ -119,7 +119,6 @@ QMenu* Menu(const QMenuBar* barre, const QString& titre)
     return nullptr;
 }
 
-
 } // namespace
 
 class TestFenPrincipale : public QObject
@@ -152,11 +151,9 @@ private slots:
     void init()
     {
         racine = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir().mkpath(racine->path() + "/bin"));
         res = racine->path() + "/Resources";
-        QVERIFY(QDir().mkpath(res));
         ReinitialiserGlobales();
-        InitialiserDossiers(racine->path() + "/bin");
+        QVERIFY(PreparerDossiers(racine->path()));
         largeur_ecran = 1440;
         hauteur_ecran = 900;
         fermetures.clear();
