@@ -113,20 +113,7 @@ void Appliquer(const QByteArray& cle, const QByteArray& valeur)
     }
 }
 
-} // namespace
-
-void LirePreferences()
-{
-    QFile fichier(CheminPreferences());
-    if (!fichier.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray contenu = fichier.readAll();
-    fichier.close();
-    const auto balises = outils::LireBalises(contenu, [](const QByteArray&) { return 255; });
-    for (const outils::Balise& b : balises)
-        Appliquer(b.nom, b.valeur);
-}
-
+// The 58 lines of the file; the last one has no line feed.
 QByteArray ContenuPreferences()
 {
     using outils::LigneBalise;
@@ -191,6 +178,20 @@ QByteArray ContenuPreferences()
     t += LigneBalise("hauteur", hauteur_fenetre);
     t.chop(1);  // the last line has no line feed
     return t;
+}
+
+} // namespace
+
+void LirePreferences()
+{
+    QFile fichier(CheminPreferences());
+    if (!fichier.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray contenu = fichier.readAll();
+    fichier.close();
+    const auto balises = outils::LireBalises(contenu, [](const QByteArray&) { return 255; });
+    for (const outils::Balise& b : balises)
+        Appliquer(b.nom, b.valeur);
 }
 
 bool SauvegarderPreferences()

@@ -2,8 +2,6 @@
 // The preferences file vm3Dir/prefs.xml: the current selections, display
 // settings and the main window's geometry carried from one run to the next.
 
-#include <QByteArray>
-
 // Reads the file into the globals. A missing or unreadable file changes
 // nothing; out-of-range numbers are clamped or ignored; a key met twice
 // keeps its last value.
@@ -12,5 +10,3 @@ void LirePreferences();
 // beside the old one and renamed over it, so a failure or a crash leaves
 // the previous file whole. Returns false when it could not be written.
 bool SauvegarderPreferences();
-// The 58 lines as SauvegarderPreferences writes them.
-QByteArray ContenuPreferences();

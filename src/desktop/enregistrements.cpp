@@ -305,21 +305,10 @@ const outils::Balise* ChampsEnregistrement::derniere(const char* balise) const
     return nullptr;
 }
 
-bool ChampsEnregistrement::contient(const char* balise) const
-{
-    return derniere(balise) != nullptr;
-}
-
 QByteArray ChampsEnregistrement::texte(const char* balise, const QByteArray& defaut) const
 {
     const outils::Balise* b = derniere(balise);
     return b ? b->valeur : defaut;
-}
-
-QString ChampsEnregistrement::chaine(const char* balise, const QString& defaut) const
-{
-    const outils::Balise* b = derniere(balise);
-    return b ? QString::fromUtf8(b->valeur) : defaut;
 }
 
 int ChampsEnregistrement::entier(const char* balise, int defaut) const

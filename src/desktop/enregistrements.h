@@ -103,9 +103,7 @@ void SupprimerFichierEnregistrement(int n);
 
 // One record scanned into its fields. Values are cut at 63 bytes, or 1023
 // for `reference` of a reference record, `fichier` of a navigation record
-// and `image` of a base64 record. A tag met twice keeps its last value;
-// balises() keeps them all in record order for a reader whose conversion
-// depends on an earlier tag.
+// and `image` of a base64 record. A tag met twice keeps its last value.
 class ChampsEnregistrement
 {
 public:
@@ -113,10 +111,7 @@ public:
 
     // The kind after "<fenetre>" (empty when the record has no marker).
     QByteArray genre() const { return genre_; }
-    const QVector<outils::Balise>& balises() const { return balises_; }
-    bool contient(const char* balise) const;
     QByteArray texte(const char* balise, const QByteArray& defaut = QByteArray()) const;
-    QString chaine(const char* balise, const QString& defaut = QString()) const;
     int entier(const char* balise, int defaut) const;
     // Abbreviations: an unknown version gives 60, an unknown commentary or
     // dictionary 0; a missing tag gives the default.
