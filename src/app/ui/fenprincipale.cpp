@@ -124,11 +124,6 @@ bool FenPrincipale::CommandeBranchee(const QString& commande) const
     return branchees.contains(commande);
 }
 
-QStringList FenPrincipale::Commandes() const
-{
-    return commandes.keys();
-}
-
 void FenPrincipale::ActiverLivres()
 {
     // A book opens only when the chapter window exists and the current

@@ -42,7 +42,6 @@ public:
     // The actions of a command (menu entries and tool bar buttons).
     QList<QAction*> Actions(const QString& commande) const;
     bool CommandeBranchee(const QString& commande) const;
-    QStringList Commandes() const;
     QComboBox* ListeFenetres() const { return listeFenetres; }
     QLineEdit* LigneReference() const { return ligneReference; }
 
