@@ -126,14 +126,11 @@ bool FenPrincipale::CommandeBranchee(const QString& commande) const
 
 void FenPrincipale::ActiverLivres()
 {
-    // A book opens only when the chapter window exists and the current
-    // version holds the book.
-    const bool ouvrable = CommandeBranchee(QStringLiteral("OuvrirLivre"));
+    // A book opens only when the current version holds it.
     const QVector<int> disponibles = data::LivresDisponibles(selectedVersion);
     for (int b = 1; b <= 74; ++b) {
         if (actionLivresBibliques[b])
-            actionLivresBibliques[b]->setEnabled(ouvrable && b < disponibles.size()
-                                                 && disponibles.at(b) == 1);
+            actionLivresBibliques[b]->setEnabled(b < disponibles.size() && disponibles.at(b) == 1);
     }
 }
 
