@@ -5,6 +5,8 @@
 #include "library/catalogue_livres.h"
 
 #include <QFile>
+
+#include <cstring>
 #include <limits>
 
 namespace lecture {
@@ -102,6 +104,24 @@ QByteArray LireTable(QIODevice& appareil)
     return LireA(appareil, adresse, taille);
 }
 
+qint64 AdresseDansTable(const QByteArray& table, const QByteArray& nom)
+{
+    // Every chapter read goes through here: the names are compared where
+    // they lie, and only the address of the one that matches is read.
+    NomTable lu;
+    for (int p = 0; NomSuivant(table, p, lu); p = lu.fin) {
+        if (lu.longueur != nom.size()
+            || std::memcmp(table.constData() + lu.debut, nom.constData(), size_t(lu.longueur)) != 0)
+            continue;
+        const int a = ChercherBalise(table, "<addr>", lu.fin);
+        if (a < 0)
+            return 0;
+        const qint64 adresse = Nombre(table, a + 6, FinValeur(table, a + 6));
+        return adresse > 0 ? adresse : 0;
+    }
+    return 0;
+}
+
 } // namespace lecture
 
 using namespace lecture;
@@ -123,15 +143,7 @@ qint64 AdresseFichier(QIODevice& appareil, const QByteArray& nom, qint64 adresse
 {
     if (adresseToc < 0 || tailleToc <= 0)
         return 0;
-    const QByteArray table = LireA(appareil, adresseToc, tailleToc);
-    qint64 resultat = 0;
-    ParcourirTable(table, [&](const QByteArray& nomStocke, bool trouvee, qint64 adresse) {
-        if (nomStocke != nom)
-            return true;
-        resultat = trouvee && adresse > 0 ? adresse : 0;
-        return false;
-    });
-    return resultat;
+    return AdresseDansTable(LireA(appareil, adresseToc, tailleToc), nom);
 }
 
 QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
@@ -163,19 +175,41 @@ QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
     return octets.left(int(taille));
 }
 
-QByteArray LireFichier(const QString& chemin, const QByteArray& nom)
+Conteneur::Conteneur(const QString& chemin) : chemin(chemin), fichier(chemin), appareil(fichier)
 {
-    QFile fichier(chemin);
-    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly))
+    if (!chemin.isEmpty() && fichier.open(QIODevice::ReadOnly))
+        table = LireTable(fichier);
+}
+
+Conteneur::Conteneur(QIODevice& appareil) : appareil(appareil)
+{
+    table = LireTable(appareil);
+}
+
+QByteArray Conteneur::Lire(const QByteArray& nom)
+{
+    if (table.isEmpty())
         return QByteArray();
-    qint64 adresseToc = 0, tailleToc = 0;
-    AdresseTOC(fichier, adresseToc, tailleToc);
-    if (tailleToc == 0)
-        return QByteArray();
-    const qint64 adresse = AdresseFichier(fichier, nom, adresseToc, tailleToc);
+    // One entry is found quickest by walking the table; for more, the
+    // names are indexed once. The first entry of a name wins, and a name
+    // without a usable address has no entry, as in the walk.
+    if (dejaLu && adresses.isEmpty()) {
+        ParcourirTable(table, [&](const QByteArray& nomStocke, bool trouvee, qint64 adresse) {
+            if (!adresses.contains(nomStocke))
+                adresses.insert(nomStocke, trouvee && adresse > 0 ? adresse : 0);
+            return true;
+        });
+    }
+    const qint64 adresse = dejaLu ? adresses.value(nom) : AdresseDansTable(table, nom);
+    dejaLu = true;
     if (adresse <= 0)
         return QByteArray();
-    return LireFichier(fichier, adresse);
+    return LireFichier(appareil, adresse);
+}
+
+QByteArray LireFichier(const QString& chemin, const QByteArray& nom)
+{
+    return Conteneur(chemin).Lire(nom);
 }
 
 QByteArray LireChapitreLivre(int livre, int page)

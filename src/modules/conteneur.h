@@ -6,10 +6,10 @@
 // (a null QByteArray), never a crash and never bytes beyond the entry.
 
 #include <QByteArray>
+#include <QFile>
+#include <QHash>
 #include <QString>
 #include <QStringList>
-
-class QIODevice;
 
 namespace data {
 
@@ -25,6 +25,37 @@ qint64 AdresseFichier(QIODevice& conteneur, const QByteArray& nom, qint64 adress
 QByteArray LireFichier(QIODevice& conteneur, qint64 adresse);
 // Opens the container, reads the named entry, closes it; null on failure.
 QByteArray LireFichier(const QString& conteneur, const QByteArray& nom);
+
+// A container opened for several entries: its trailer and table of
+// contents are read once, when it is opened, and each entry is then looked
+// up in the table held (through an index of its names from the second
+// entry on). The readers that take many entries for one answer (a book, a
+// range of chapters, a passage) read them through one rather than opening
+// the container and walking its table again for every chapter.
+class Conteneur
+{
+public:
+    // Opens the container file at `chemin`.
+    explicit Conteneur(const QString& chemin);
+    // A container already open for reading (kept open by the caller).
+    explicit Conteneur(QIODevice& appareil);
+    Conteneur(const Conteneur&) = delete;
+    Conteneur& operator=(const Conteneur&) = delete;
+
+    // The path it was opened from; empty for a device.
+    const QString& Chemin() const { return chemin; }
+    // The named entry; null when it cannot be read, as LireFichier.
+    QByteArray Lire(const QByteArray& nom);
+
+private:
+    QString chemin;
+    QFile fichier;
+    QIODevice& appareil;
+    QByteArray table;
+    bool dejaLu = false;
+    QHash<QByteArray, qint64> adresses;
+};
+
 // Page `page` of library book `livre` ("index.html" for page 0).
 QByteArray LireChapitreLivre(int livre, int page);
 // Entry names of a dictionary whose second byte is '/', in table order.

@@ -38,6 +38,26 @@ enum class FinBalise { OctetApres, DansFenetre };
 // (Nombre), unchecked.
 void LireLigneQueue(QIODevice& appareil, const char* balise, FinBalise regle, qint64& adresse, qint64& taille);
 
+// The stored name of a table-of-contents line: the bytes after its
+// `<name>` up to the next '<', of which at most 511 are retained.
+struct NomTable {
+    int debut;      // first byte of the name
+    int longueur;   // bytes retained
+    int fin;        // where the value ends (the next '<' or the table's end)
+};
+
+// The first `<name>` of the table from `depuis`; false when there is none.
+inline bool NomSuivant(const QByteArray& table, int depuis, NomTable& nom)
+{
+    const int n = ChercherBalise(table, "<name>", depuis);
+    if (n < 0)
+        return false;
+    nom.debut = n + 6;
+    nom.fin = FinValeur(table, nom.debut);
+    nom.longueur = qMin(nom.fin - nom.debut, 511);
+    return true;
+}
+
 // Walks the `<name>` tags of a table of contents in order. For each name
 // (at most 511 bytes retained) calls `visiter(nom, trouvee, adresse)`:
 // `trouvee` tells whether an `<addr>` follows the name, `adresse` is its
@@ -48,13 +68,10 @@ template <typename Visiteur>
 void ParcourirTable(const QByteArray& table, Visiteur visiter, bool apresAdresse = false)
 {
     int p = 0;
-    for (;;) {
-        const int n = ChercherBalise(table, "<name>", p);
-        if (n < 0)
-            return;
-        const int debutNom = n + 6;
-        const int finNom = FinValeur(table, debutNom);
-        const QByteArray nom = table.mid(debutNom, qMin(finNom - debutNom, 511));
+    NomTable lu;
+    while (NomSuivant(table, p, lu)) {
+        const int finNom = lu.fin;
+        const QByteArray nom = table.mid(lu.debut, lu.longueur);
         const int a = ChercherBalise(table, "<addr>", finNom);
         const int finAdresse = a < 0 ? finNom : FinValeur(table, a + 6);
         const qint64 adresse = a < 0 ? -1 : Nombre(table, a + 6, finAdresse);
@@ -67,5 +84,9 @@ void ParcourirTable(const QByteArray& table, Visiteur visiter, bool apresAdresse
 // Reads the table of contents of an open container; null when there is none
 // or it cannot be read.
 QByteArray LireTable(QIODevice& appareil);
+
+// Address of the first entry called `nom` in a table of contents already
+// read; 0 when it is absent or its address is not usable.
+qint64 AdresseDansTable(const QByteArray& table, const QByteArray& nom);
 
 } // namespace lecture

@@ -126,12 +126,12 @@ QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, 
     return sortie;
 }
 
-QByteArray LireChapitreLie(const QString& conteneur, int livre, int chapitre, bool avecEncoches)
+QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool avecEncoches)
 {
     const QByteArray texte = LireChapitre(conteneur, livre, chapitre);
     if (texte.isNull())
         return QByteArray();
-    const int version = VersionConteneur(conteneur);
+    const int version = VersionConteneur(conteneur.Chemin());
     if (!avecEncoches)
         return AjouterLiensVersets(texte, version, livre, chapitre, nullptr, nullptr);
 
@@ -151,19 +151,37 @@ QByteArray LireChapitreLie(const QString& conteneur, int livre, int chapitre, bo
 
 namespace data {
 
-QByteArray LireChapitre(const QString& conteneur, int livre, int chapitre)
+QByteArray LireChapitre(Conteneur& conteneur, int livre, int chapitre)
 {
-    return LireFichier(conteneur, NomFichierChapitre(livre, chapitre).toUtf8());
+    return conteneur.Lire(NomFichierChapitre(livre, chapitre).toUtf8());
 }
 
-QByteArray LireChapitreVersets(const QString& conteneur, int livre, int chapitre)
+QByteArray LireChapitreVersets(Conteneur& conteneur, int livre, int chapitre)
 {
     return LireChapitreLie(conteneur, livre, chapitre, true);
 }
 
-QByteArray LireChapitreVersetsSansEncoche(const QString& conteneur, int livre, int chapitre)
+QByteArray LireChapitreVersetsSansEncoche(Conteneur& conteneur, int livre, int chapitre)
 {
     return LireChapitreLie(conteneur, livre, chapitre, false);
+}
+
+QByteArray LireChapitre(const QString& conteneur, int livre, int chapitre)
+{
+    Conteneur ouvert(conteneur);
+    return LireChapitre(ouvert, livre, chapitre);
+}
+
+QByteArray LireChapitreVersets(const QString& conteneur, int livre, int chapitre)
+{
+    Conteneur ouvert(conteneur);
+    return LireChapitreVersets(ouvert, livre, chapitre);
+}
+
+QByteArray LireChapitreVersetsSansEncoche(const QString& conteneur, int livre, int chapitre)
+{
+    Conteneur ouvert(conteneur);
+    return LireChapitreVersetsSansEncoche(ouvert, livre, chapitre);
 }
 
 long CalculerPointeursCommentaires(const QByteArray& texte, TableEntrees& debuts, TableEntrees& fins)

@@ -22,6 +22,8 @@
 
 namespace data {
 
+class Conteneur;
+
 // Verse entries of a commentary range, notes file or marks file are
 // numbered up to this; larger numbers share the last slot.
 constexpr int NombreEntreesMax = 2600;
@@ -39,6 +41,12 @@ QByteArray LireChapitre(const QString& conteneur, int livre, int chapitre);
 QByteArray LireChapitreVersets(const QString& conteneur, int livre, int chapitre);
 // The chapter with verse links only.
 QByteArray LireChapitreVersetsSansEncoche(const QString& conteneur, int livre, int chapitre);
+
+// The same three from a container already open, for a caller that reads
+// several chapters of it.
+QByteArray LireChapitre(Conteneur& conteneur, int livre, int chapitre);
+QByteArray LireChapitreVersets(Conteneur& conteneur, int livre, int chapitre);
+QByteArray LireChapitreVersetsSansEncoche(Conteneur& conteneur, int livre, int chapitre);
 
 // Fills the offset tables from a text of verse entries: debuts[N - 1] is
 // the first byte of entry N's content, fins[N - 1] the start of the next

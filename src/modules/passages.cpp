@@ -5,6 +5,7 @@
 
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "modules/conteneur.h"
 #include "modules/entrees.h"
 
 #include <QVector>
@@ -13,7 +14,10 @@ using namespace data;
 
 namespace {
 
-using LecteurChapitre = QByteArray (*)(const QString&, int, int);
+// Which kind of chapter text a reader starts from: linked, linked without
+// tick, or plain. The books, verses, ranges and passages of one kind are
+// all cut out of it and joined from it.
+using LecteurChapitre = QByteArray (*)(Conteneur&, int, int);
 
 // A passage over chapters holds at most this many chapter parts (the
 // longest book has 150 chapters).
@@ -56,7 +60,7 @@ QByteArray CouperGammeVersets(const QByteArray& chapitre, int verset1, int verse
     return chapitre.mid(int(debut), int(fin - debut));
 }
 
-QByteArray GammeChapitres(LecteurChapitre lire, const QString& conteneur, int livre, int chapitre1, int chapitre2)
+QByteArray GammeChapitres(LecteurChapitre lire, Conteneur& conteneur, int livre, int chapitre1, int chapitre2)
 {
     const int dernierLivre = NombreChapitres(livre);
     const int premier = qMin(chapitre1, dernierLivre);
@@ -98,29 +102,21 @@ void RenumeroterEntrees(const QByteArray& chapitre, qint64 decalage, bool livreE
         sortie.append(chapitre.constData() + copie, int(n - copie));
 }
 
-QByteArray Verset(LecteurChapitre lire, const QString& conteneur, int livre, int chapitre, int verset)
+QByteArray Livre(LecteurChapitre lire, Conteneur& conteneur, int livre)
 {
-    return CouperVerset(lire(conteneur, livre, chapitre), verset);
+    return GammeChapitres(lire, conteneur, livre, 1, NombreChapitres(livre));
 }
 
-// The readers of one kind of Bible text, for the passage readers.
-struct Famille {
-    LecteurChapitre chapitre;
-    QByteArray (*livre)(const QString&, int);
-    QByteArray (*verset)(const QString&, int, int, int);
-    QByteArray (*gammeVersets)(const QString&, int, int, int, int);
-    QByteArray (*gammeChapitres)(const QString&, int, int, int);
-};
-
-const Famille Liee = {LireChapitreVersets, LireLivre, LireVerset, LireGammeVersets, LireGammeChapitres};
-const Famille Brute = {LireChapitre, LireLivreSansMarqueurs, LireVersetSansMarqueurs,
-                       LireGammeVersetsSansMarqueurs, LireGammeChapitresSansMarqueurs};
-
-QByteArray Passage(const Famille& f, int version, int livre, int c1, int v1, int c2, int v2)
+QByteArray GammeVersets(LecteurChapitre lire, Conteneur& conteneur, int livre, int chapitre, int verset1,
+                        int verset2)
 {
-    const QString conteneur = NomFichierVersion(version);
+    return CouperGammeVersets(lire(conteneur, livre, chapitre), verset1, verset2);
+}
+
+QByteArray Passage(LecteurChapitre lire, Conteneur& conteneur, int livre, int c1, int v1, int c2, int v2)
+{
     if (c1 == c2)
-        return f.gammeVersets(conteneur, livre, c1, v1, v2);
+        return GammeVersets(lire, conteneur, livre, c1, v1, v2);
     if (c2 < c1)
         return QByteArray("");
     QVector<QByteArray> parties;
@@ -129,11 +125,11 @@ QByteArray Passage(const Famille& f, int version, int livre, int c1, int v1, int
         const int j = int(k);
         QByteArray texte;
         if (j == c1)
-            texte = f.gammeVersets(conteneur, livre, j, v1, data::NombreVersets(livre, j));
+            texte = GammeVersets(lire, conteneur, livre, j, v1, data::NombreVersets(livre, j));
         else if (j == c2)
-            texte = f.gammeVersets(conteneur, livre, j, 1, v2);
+            texte = GammeVersets(lire, conteneur, livre, j, 1, v2);
         else
-            texte = f.chapitre(conteneur, livre, j);
+            texte = lire(conteneur, livre, j);
         if (!texte.isNull())
             parties.append(texte);
     }
@@ -190,9 +186,9 @@ Partie Analyser(const QByteArray& reference)
     return partie;
 }
 
-QByteArray Reference(const Famille& f, int version, int livre, const QByteArray& reference, int* offset)
+QByteArray Reference(LecteurChapitre lire, int version, int livre, const QByteArray& reference, int* offset)
 {
-    const QString conteneur = NomFichierVersion(version);
+    Conteneur conteneur(NomFichierVersion(version));
     const Partie p = Analyser(reference);
     if (offset) {
         *offset = 0;
@@ -201,33 +197,35 @@ QByteArray Reference(const Famille& f, int version, int livre, const QByteArray&
     }
     switch (p.forme) {
     case Partie::Livre:
-        return f.livre(conteneur, livre);
+        return Livre(lire, conteneur, livre);
     case Partie::Chapitre:
-        return f.chapitre(conteneur, livre, p.c1);
+        return lire(conteneur, livre, p.c1);
     case Partie::GammeChapitres:
         if (p.c1 <= 0 || p.c2 < 0)
             return QByteArray();
-        return f.gammeChapitres(conteneur, livre, p.c1, p.c2 == 0 ? NombreChapitres(livre) : p.c2);
+        return GammeChapitres(lire, conteneur, livre, p.c1, p.c2 == 0 ? NombreChapitres(livre) : p.c2);
     case Partie::Verset:
         if (p.c1 <= 0 || p.v1 <= 0)
             return QByteArray();
-        return f.verset(conteneur, livre, p.c1, p.v1);
+        return CouperVerset(lire(conteneur, livre, p.c1), p.v1);
     case Partie::GammeVersets:
         if (p.v1 <= 0 || p.v2 < 0)
             return QByteArray();
-        return Passage(f, version, livre, p.c1, p.v1, p.c1, p.v2 == 0 ? data::NombreVersets(livre, p.c1) : p.v2);
+        return Passage(lire, conteneur, livre, p.c1, p.v1, p.c1,
+                       p.v2 == 0 ? data::NombreVersets(livre, p.c1) : p.v2);
     case Partie::Passage:
-        return Passage(f, version, livre, p.c1, p.v1, p.c2, p.v2);
+        return Passage(lire, conteneur, livre, p.c1, p.v1, p.c2, p.v2);
     case Partie::Aucune:
         break;
     }
     return QByteArray();
 }
 
-// The chapters of a commentary's container as a source of verse entries.
-SourceEntrees SourceCommentaire(const QString& conteneur)
+// The chapters of a commentary's open container as a source of verse
+// entries.
+SourceEntrees SourceCommentaire(Conteneur& conteneur)
 {
-    return [conteneur](int livre, int chapitre) { return LireChapitre(conteneur, livre, chapitre); };
+    return [&conteneur](int livre, int chapitre) { return LireChapitre(conteneur, livre, chapitre); };
 }
 
 } // namespace
@@ -251,17 +249,20 @@ QByteArray CouperVerset(const QByteArray& chapitre, int verset)
 
 QByteArray LireLivre(const QString& conteneur, int livre)
 {
-    return GammeChapitres(LireChapitreVersets, conteneur, livre, 1, NombreChapitres(livre));
+    Conteneur ouvert(conteneur);
+    return Livre(LireChapitreVersets, ouvert, livre);
 }
 
 QByteArray LireLivreSansMarqueurs(const QString& conteneur, int livre)
 {
-    return GammeChapitres(LireChapitre, conteneur, livre, 1, NombreChapitres(livre));
+    Conteneur ouvert(conteneur);
+    return Livre(LireChapitre, ouvert, livre);
 }
 
 QByteArray LireLivreCommentaire(const QString& conteneur, int livre)
 {
-    return LireLivreEntrees(SourceCommentaire(conteneur), livre);
+    Conteneur ouvert(conteneur);
+    return LireLivreEntrees(SourceCommentaire(ouvert), livre);
 }
 
 QByteArray LireLivreEntrees(const SourceEntrees& source, int livre)
@@ -282,17 +283,17 @@ QByteArray LireLivreEntrees(const SourceEntrees& source, int livre)
 
 QByteArray LireVerset(const QString& conteneur, int livre, int chapitre, int verset)
 {
-    return Verset(LireChapitreVersets, conteneur, livre, chapitre, verset);
+    return CouperVerset(LireChapitreVersets(conteneur, livre, chapitre), verset);
 }
 
 QByteArray LireVersetSansMarqueurs(const QString& conteneur, int livre, int chapitre, int verset)
 {
-    return Verset(LireChapitre, conteneur, livre, chapitre, verset);
+    return CouperVerset(LireChapitre(conteneur, livre, chapitre), verset);
 }
 
 QByteArray LireVersetSansEncoche(const QString& conteneur, int livre, int chapitre, int verset)
 {
-    return Verset(LireChapitreVersetsSansEncoche, conteneur, livre, chapitre, verset);
+    return CouperVerset(LireChapitreVersetsSansEncoche(conteneur, livre, chapitre), verset);
 }
 
 QByteArray LireCommentaire(const QString& conteneur, int livre, int chapitre, int verset)
@@ -335,17 +336,20 @@ QByteArray LireGammeVersetsSansMarqueurs(const QString& conteneur, int livre, in
 
 QByteArray LireGammeChapitres(const QString& conteneur, int livre, int chapitre1, int chapitre2)
 {
-    return GammeChapitres(LireChapitreVersets, conteneur, livre, chapitre1, chapitre2);
+    Conteneur ouvert(conteneur);
+    return GammeChapitres(LireChapitreVersets, ouvert, livre, chapitre1, chapitre2);
 }
 
 QByteArray LireGammeChapitresSansMarqueurs(const QString& conteneur, int livre, int chapitre1, int chapitre2)
 {
-    return GammeChapitres(LireChapitre, conteneur, livre, chapitre1, chapitre2);
+    Conteneur ouvert(conteneur);
+    return GammeChapitres(LireChapitre, ouvert, livre, chapitre1, chapitre2);
 }
 
 QByteArray LireGammeChapitresCommentaire(const QString& conteneur, int livre, int chapitre1, int chapitre2)
 {
-    return LireGammeChapitresEntrees(SourceCommentaire(conteneur), livre, chapitre1, chapitre2);
+    Conteneur ouvert(conteneur);
+    return LireGammeChapitresEntrees(SourceCommentaire(ouvert), livre, chapitre1, chapitre2);
 }
 
 QByteArray LireGammeChapitresEntrees(const SourceEntrees& source, int livre, int chapitre1, int chapitre2)
@@ -374,32 +378,35 @@ QByteArray LireGammeChapitresEntrees(const SourceEntrees& source, int livre, int
 
 QByteArray LireReference(int version, int livre, int chapitre1, int verset1, int chapitre2, int verset2)
 {
-    return Passage(Liee, version, livre, chapitre1, verset1, chapitre2, verset2);
+    Conteneur conteneur(NomFichierVersion(version));
+    return Passage(LireChapitreVersets, conteneur, livre, chapitre1, verset1, chapitre2, verset2);
 }
 
 QByteArray LireReferenceSansMarqueurs(int version, int livre, int chapitre1, int verset1, int chapitre2, int verset2)
 {
-    return Passage(Brute, version, livre, chapitre1, verset1, chapitre2, verset2);
+    Conteneur conteneur(NomFichierVersion(version));
+    return Passage(LireChapitre, conteneur, livre, chapitre1, verset1, chapitre2, verset2);
 }
 
 QByteArray LireReference(int version, int livre, const QByteArray& reference)
 {
-    return Reference(Liee, version, livre, reference, nullptr);
+    return Reference(LireChapitreVersets, version, livre, reference, nullptr);
 }
 
 QByteArray LireReferenceOffset(int version, int livre, const QByteArray& reference, int& offset)
 {
-    return Reference(Liee, version, livre, reference, &offset);
+    return Reference(LireChapitreVersets, version, livre, reference, &offset);
 }
 
 QByteArray LireReferenceSansMarqueurs(int version, int livre, const QByteArray& reference)
 {
-    return Reference(Brute, version, livre, reference, nullptr);
+    return Reference(LireChapitre, version, livre, reference, nullptr);
 }
 
 QByteArray LireReferenceCommentaire(int commentaire, int livre, const QByteArray& reference)
 {
-    return LireReferenceEntrees(SourceCommentaire(NomFichierCommentaire(commentaire)), livre, reference);
+    Conteneur conteneur(NomFichierCommentaire(commentaire));
+    return LireReferenceEntrees(SourceCommentaire(conteneur), livre, reference);
 }
 
 QByteArray LireReferenceEntrees(const SourceEntrees& source, int livre, const QByteArray& reference)

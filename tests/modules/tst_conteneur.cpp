@@ -113,6 +113,30 @@ private slots:
         QCOMPARE(lu, attendu);
     }
 
+    // Several entries through one open container: the first is looked up
+    // by walking the table, the others in the index of its names, and both
+    // must answer as the single read does.
+    void entreesParConteneurOuvert_data() { entrees_data(); }
+
+    void entreesParConteneurOuvert()
+    {
+        QFETCH(QByteArray, conteneur);
+        QFETCH(QByteArray, nom);
+        QFETCH(QByteArray, attendu);
+        QFETCH(bool, nul);
+        QBuffer tampon;
+        tampon.setData(conteneur);
+        QVERIFY(tampon.open(QIODevice::ReadOnly));
+        data::Conteneur ouvert(tampon);
+        const QByteArray premier = ouvert.Lire(nom);
+        QCOMPARE(ouvert.Lire("autre.html"), QByteArray());
+        const QByteArray second = ouvert.Lire(nom);
+        QCOMPARE(premier.isNull(), nul);
+        QCOMPARE(premier, attendu);
+        QCOMPARE(second.isNull(), nul);
+        QCOMPARE(second, attendu);
+    }
+
     void conteneurVide()
     {
         const QByteArray c = Conteneur({});

@@ -101,10 +101,19 @@ bool ToutLire(const QByteArray& octets, const Echantillon& e, QString& erreur)
     QBuffer tampon;
     tampon.setData(octets);
     tampon.open(QIODevice::ReadOnly);
+    // The same names through one open container, which looks them up in
+    // an index of the table from the second one on: it must answer as the
+    // single reads do.
+    data::Conteneur ouvert(tampon);
     for (const QByteArray& nom : e.noms) {
         const QByteArray lu = LireEntree(tampon, nom);
         if (!DansUneEntree(lu, e.donnees)) {
             erreur = QString("name %1 gave %2 bytes").arg(QString::fromUtf8(nom)).arg(lu.size());
+            return false;
+        }
+        const QByteArray parIndex = ouvert.Lire(nom);
+        if (parIndex != lu || parIndex.isNull() != lu.isNull()) {
+            erreur = QString("name %1 read through the open container differs").arg(QString::fromUtf8(nom));
             return false;
         }
     }
