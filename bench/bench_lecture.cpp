@@ -1,5 +1,6 @@
 // Reading one chapter through the chapter reader (verse links, note ticks,
-// marks), then through the display filter as a chapter page does. Uses
+// marks), then through the display filter as a chapter page does, and the
+// whole book that holds it through the book reader. Uses
 // Psalm 119 of the bundle's King James Version when it is installed, else
 // a container of the same shape written here.
 
@@ -91,7 +92,7 @@ int main(int argc, char** argv)
     }
 
     const int tours = 21, lectures = 200;
-    std::vector<double> lecture, page;
+    std::vector<double> lecture, page, livre;
     QElapsedTimer chrono;
     for (int t = 0; t < tours; ++t) {
         chrono.start();
@@ -102,10 +103,15 @@ int main(int argc, char** argv)
         for (int i = 0; i < lectures; ++i)
             data::FiltrerVSlash(data::LireChapitreVersets(conteneur, Psaumes, 119), "111111111");
         page.push_back(chrono.nsecsElapsed() / 1e6 / lectures);
+        // A whole book: every chapter from one opening of the container.
+        chrono.start();
+        data::LireLivre(conteneur, Psaumes);
+        livre.push_back(chrono.nsecsElapsed() / 1e6);
     }
     out << "source\t" << source << "\n";
     out << "chapter bytes\t" << essai.size() << "\n";
     out << "read chapter (ms)\t" << QString::number(Mediane(lecture), 'f', 4) << "\n";
     out << "read and filter chapter (ms)\t" << QString::number(Mediane(page), 'f', 4) << "\n";
+    out << "read book of Psalms (ms)\t" << QString::number(Mediane(livre), 'f', 3) << "\n";
     return 0;
 }
