@@ -51,7 +51,7 @@ public:
 void Parcourir(int version, Recepteur& recepteur, bool ecrit)
 {
     const QVector<int> livres = data::LivresDisponibles(version);
-    const QString conteneur = data::NomFichierVersion(version);
+    data::Conteneur conteneur(data::NomFichierVersion(version));
     for (int livre = 1; livre <= 74; ++livre) {
         if (livre >= livres.size() || livres.at(livre) != 1)
             continue;
