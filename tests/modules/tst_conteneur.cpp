@@ -268,6 +268,13 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("court"));
         QVERIFY(!data::EcrireFichier("absent/1.html", "x"));
+        // A page name never leads out of the resources folder.
+        QVERIFY(QDir().mkpath(resDir + "/html"));
+        for (const QString& nom : {QString("../1.html"), QString("html/1.html"), QString("html\\1.html"), QString(".."),
+                                   QString("."), QString()})
+            QVERIFY2(!data::EcrireFichier(nom, "x"), qPrintable(nom));
+        QVERIFY(!QFile::exists(resDir + "/../1.html"));
+        QVERIFY(!QFile::exists(resDir + "/html/1.html"));
     }
 };
 
