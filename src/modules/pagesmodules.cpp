@@ -1,36 +1,23 @@
 #include "modules/pagesmodules.h"
 
 #include "app/globals.h"
+#include "app/polices.h"
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
+#include "modules/entrees.h"
 #include "modules/filtre.h"
+#include "pages/feuillestyles.h"
 
 #include <QFile>
 
-#include <cstring>
-
 namespace {
 
-// Body size in pixels of each size number, 1 to 12.
-const int TaillesCorps[12] = {72, 48, 36, 30, 24, 20, 18, 16, 15, 14, 13, 12};
-
-int TailleCorps()
+// Size of a rule of heading level 1 to 6 (0: not a heading): the sizes of
+// the style sheet, so that these pages and the composed ones match.
+int TailleRegle(const data::TaillesFeuille& tailles, int niveau)
 {
-    // Held in 1..12 by the preferences and the size menu.
-    return TaillesCorps[qBound(1, selectedTaille, 12) - 1];
-}
-
-// Size of a rule of heading level 1 to 6 (0: not a heading).
-int TailleRegle(int corps, int niveau)
-{
-    switch (niveau) {
-    case 1: return corps * 5 / 3;
-    case 2: return corps * 4 / 3;
-    case 3: return corps * 10 / 9;
-    case 5: return corps * 7 / 9;
-    case 6: return corps * 2 / 3;
-    default: return corps;
-    }
+    const int parNiveau[7] = {tailles.corps, tailles.h1, tailles.h2, tailles.h3, tailles.h4, tailles.h5, tailles.h6};
+    return parNiveau[niveau];
 }
 
 bool FinLigne(char c) { return c == '\n' || c == '\r'; }
@@ -40,9 +27,8 @@ bool AfficherIndex(const QString& conteneur, const QString& page)
     const QByteArray texte = data::LireFichier(conteneur, QByteArrayLiteral("index.html"));
     if (texte.isEmpty())
         return false;
+    // The adapted text is never empty: every byte of the source is kept.
     const QByteArray adapte = data::ChangerTaille(texte);
-    if (adapte.isEmpty())
-        return false;
     // The page file is a temporary copy; a failed write shows as an empty
     // window, as with any other page.
     data::EcrireFichier(page, data::Filtrer(adapte, QByteArrayLiteral("111111111")));
@@ -57,11 +43,9 @@ QByteArray ChangerTaille(const QByteArray& source)
 {
     const char* s = source.constData();
     const qint64 n = source.size();
-    const int corps = TailleCorps();
-    auto motif = [&](qint64 i, const char* m) {
-        const qint64 l = qint64(std::strlen(m));
-        return l <= n - i && std::memcmp(s + i, m, size_t(l)) == 0;
-    };
+    // Held in 1..12 by the preferences and the size menu.
+    const TaillesFeuille tailles = TaillesFeuilleStyles(selectedTaille);
+    auto finStyle = [&](qint64 i) { return Motif(s, n, i, "</style>", 8); };
     QByteArray sortie;
     sortie.reserve(int(n + 1024));
     auto copierReste = [&](qint64 i) { sortie.append(s + i, int(n - i)); };
@@ -71,9 +55,9 @@ QByteArray ChangerTaille(const QByteArray& source)
     while (i < n) {
         const char c = s[i];
         if (c == '<') {
-            if (n - i >= 7 && std::memcmp(s + i, "<style", 6) == 0 && (s[i + 6] == ' ' || s[i + 6] == '>')) {
+            if (n - i >= 7 && Motif(s, n, i, "<style", 6) && (s[i + 6] == ' ' || s[i + 6] == '>')) {
                 style = true;
-            } else if (motif(i, "</style>")) {
+            } else if (finStyle(i)) {
                 copierReste(i);
                 return sortie;
             }
@@ -91,7 +75,7 @@ QByteArray ChangerTaille(const QByteArray& source)
         ++i;
         if (i < n && FinLigne(s[i]))
             sortie.append(s[i++]);
-        if (motif(i, "</style>")) {
+        if (finStyle(i)) {
             copierReste(i);
             return sortie;
         }
@@ -102,9 +86,9 @@ QByteArray ChangerTaille(const QByteArray& source)
         if (i - debutSelecteur >= 2 && s[debutSelecteur] == 'h' && s[debutSelecteur + 1] >= '1'
             && s[debutSelecteur + 1] <= '6')
             niveau = s[debutSelecteur + 1] - '0';
-        const QByteArray taille = QByteArray::number(TailleRegle(corps, niveau));
+        const QByteArray taille = QByteArray::number(TailleRegle(tailles, niveau));
         while (i < n && s[i] != '}') {
-            if (motif(i, "font-size: ")) {
+            if (Motif(s, n, i, "font-size: ", 11)) {
                 // The old value is taken to be two digits long.
                 sortie.append("font-size: ");
                 sortie.append(taille);
@@ -121,12 +105,8 @@ QByteArray ChangerTaille(const QByteArray& source)
 
 void ChangerTailleFichier(const QString& source, const QString& cible)
 {
-    QFile entree(resDir + QLatin1Char('/') + source);
-    if (!entree.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray texte = entree.readAll();
-    entree.close();
-    if (texte.isEmpty())
+    QByteArray texte;
+    if (!outils::LireFichier(resDir + QLatin1Char('/') + source, texte) || texte.isEmpty())
         return;
     QFile sortie(resDir + QLatin1Char('/') + cible);
     if (sortie.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -150,13 +130,7 @@ bool AfficherIndexDictionnaire(int dictionnaire, const QString& page)
 
 QString NomPolice(int police)
 {
-    static const char* const noms[20] = {"Arial", "Avenir", "Baskerville", "Calibri", "Cambria", "Century",
-                                         "Constantia", "Courier", "Garamond", "Geneva", "Georgia", "Helvetica",
-                                         "Impact", "Mistral", "Monaco", "Onyx", "Rockwell", "Tahoma", "Times",
-                                         "Verdana"};
-    if (police < 1 || police > 20)
-        return QStringLiteral("Georgia");
-    return QString::fromLatin1(noms[police - 1]);
+    return ::NomPolice(police);
 }
 
 } // namespace data
