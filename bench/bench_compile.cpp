@@ -9,6 +9,8 @@
 #include "modules/index.h"
 #include "modules/conteneur.h"
 
+#include "mesures.h"
+
 #include "../tests/modules/index_reference.h"
 
 #include <QCoreApplication>
@@ -64,12 +66,12 @@ int main(int argc, char** argv)
         }
         durees.push_back(chrono.nsecsElapsed() / 1e6);
     }
-    std::sort(durees.begin(), durees.end());
     QFile f(conteneur);
     f.open(QIODevice::ReadOnly);
     const QByteArray octets = f.readAll();
-    out << "compile KJV with word index: median " << QString::number(durees[durees.size() / 2], 'f', 1)
-        << " ms, best " << QString::number(durees.front(), 'f', 1) << " ms over " << durees.size() << " runs ("
+    out << "compile KJV with word index: median " << QString::number(Mediane(durees), 'f', 1) << " ms, best "
+        << QString::number(*std::min_element(durees.begin(), durees.end()), 'f', 1) << " ms over " << durees.size()
+        << " runs ("
         << octets.size() << " bytes written, limit 1000 ms)\n";
 
     if (verifier) {
