@@ -17,10 +17,7 @@ namespace {
 
 QByteArray Fixture(const QString& nom)
 {
-    QFile f(QStringLiteral(FIXTURES_DIR "/modules/") + nom);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
+    return Lire(QStringLiteral(FIXTURES_DIR "/modules/") + nom);
 }
 
 // Reads one entry of an in-memory container the way every reader does.
@@ -183,10 +180,7 @@ private slots:
         QVERIFY(PreparerDossiers(racine.path(), {"livres"}));
         const Entrees entrees = {{"index.html", "0"}, {"007.html", "7"}, {"010.html", "10"},
                                  {"099.html", "99"}, {"100.html", "100"}, {"1234.html", "1234"}};
-        QFile f(resDir + "/livres/RECH.xml");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Conteneur(entrees, "book"));
-        f.close();
+        QVERIFY(Ecrire(resDir + "/livres/RECH.xml", Conteneur(entrees, "book")));
         for (const auto& e : entrees)
             if (e.first == entree)
                 QCOMPARE(data::LireChapitreLivre(57, page), e.second);
@@ -206,10 +200,7 @@ private slots:
         const QByteArray eden("\xC3\x89/\xC3\x89" "DEN.html");
         const Entrees entrees = {{"A/ABBA.html", "a"}, {"A/ALLIANCE.html", "b"}, {"B/BETHEL.html", "c"},
                                  {"index.html", "i"}, {eden, "e"}};
-        QFile f(data::NomFichierDictionnaire(1));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Conteneur(entrees));
-        f.close();
+        QVERIFY(Ecrire(data::NomFichierDictionnaire(1), Conteneur(entrees)));
         QCOMPARE(data::NomsFichiersDictionnaire(1), (QStringList{"A/ABBA.html", "A/ALLIANCE.html", "B/BETHEL.html"}));
         QCOMPARE(data::NomSousFichierDictionnaire(1, 1), QByteArray("A/ABBA.html"));
         QCOMPARE(data::NomSousFichierDictionnaire(1, 3), QByteArray("B/BETHEL.html"));
@@ -245,15 +236,11 @@ private slots:
         QByteArray contenu("inchangé");
         QVERIFY(!outils::LireFichier(chemin, contenu));
         QCOMPARE(contenu, QByteArray("inchangé"));
-        QFile f(chemin);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
+        QVERIFY(Ecrire(chemin, QByteArray()));
         QVERIFY(outils::LireFichier(chemin, contenu));
         QVERIFY(!contenu.isNull());
         QVERIFY(contenu.isEmpty());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("a\0b", 3));
-        f.close();
+        QVERIFY(Ecrire(chemin, QByteArray("a\0b", 3)));
         QVERIFY(outils::LireFichier(chemin, contenu));
         QCOMPARE(contenu, QByteArray("a\0b", 3));
     }
@@ -264,9 +251,7 @@ private slots:
         QVERIFY(PreparerDossiers(racine.path()));
         QVERIFY(data::EcrireFichier("1.html", "long contenu"));
         QVERIFY(data::EcrireFichier("1.html", "court"));
-        QFile f(resDir + "/1.html");
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("court"));
+        QCOMPARE(Lire(resDir + "/1.html"), QByteArray("court"));
         QVERIFY(!data::EcrireFichier("absent/1.html", "x"));
         // A page name never leads out of the resources folder.
         QVERIFY(QDir().mkpath(resDir + "/html"));

@@ -5,10 +5,10 @@
 #include "modules/conteneur.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "dossiers_test.h"
 #include "modules/conteneur_test.h"
 
 namespace {
@@ -31,15 +31,11 @@ Echantillon Compiler()
     outils::ListeFichiersCompilation(dossier, fichiers);
     if (outils::Compilation(1, true, d.path() + "/b.xml", dossier, fichiers) != 0)
         return e;
-    QFile f(d.path() + "/b.xml");
-    f.open(QIODevice::ReadOnly);
-    e.octets = f.readAll();
+    e.octets = Lire(d.path() + "/b.xml");
     for (const QString& chemin : fichiers) {
-        QFile source(chemin);
-        source.open(QIODevice::ReadOnly);
         const QByteArray nom = chemin.mid(dossier.size() + 1).toUtf8();
         e.noms.append(nom);
-        e.donnees.append(source.readAll());
+        e.donnees.append(Lire(chemin));
         const QByteArray ligne = "<input><name>" + nom + "</name><addr>";
         const int a = e.octets.indexOf(ligne) + ligne.size();
         const int adresse = e.octets.mid(a, e.octets.indexOf('<', a) - a).toInt();

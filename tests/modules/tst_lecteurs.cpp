@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <cctype>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,9 +75,7 @@ void TestLecteurs::init()
 
 void TestLecteurs::installer(const Entrees& entrees)
 {
-    QFile f(conteneur);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(Conteneur(entrees, "bible"));
+    QVERIFY(Ecrire(conteneur, Conteneur(entrees, "bible")));
 }
 
 void TestLecteurs::ecrireUtilisateur(const QString& chemin, const QByteArray& octets)
@@ -291,10 +288,8 @@ void TestLecteurs::commentaireDisponible()
 {
     const int commentaire = 2;
     QVERIFY(!data::CommentaireDisponible(commentaire, 1, 1, 3));
-    QFile f(data::NomFichierCommentaire(commentaire));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(Conteneur({{"GEN/001.html", "intro<c v=\"1\"/>a<c v=\"03\"/>b<c v=\"200\"/>c"}}, "commentary"));
-    f.close();
+    QVERIFY(Ecrire(data::NomFichierCommentaire(commentaire),
+                   Conteneur({{"GEN/001.html", "intro<c v=\"1\"/>a<c v=\"03\"/>b<c v=\"200\"/>c"}}, "commentary")));
     QVERIFY(data::CommentaireDisponible(commentaire, 1, 1, 1));
     QVERIFY(data::CommentaireDisponible(commentaire, 1, 1, 3));
     QVERIFY(data::CommentaireDisponible(commentaire, 1, 1, 200));
@@ -325,10 +320,7 @@ void TestLecteurs::conteneurCoupe()
     QVERIFY(!entier.isEmpty());
     const QByteArray octets = Conteneur(entrees, "bible");
     for (int longueur = 0; longueur < octets.size(); ++longueur) {
-        QFile f(conteneur);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(octets.left(longueur));
-        f.close();
+        QVERIFY(Ecrire(conteneur, octets.left(longueur)));
         const QByteArray brut = data::LireChapitre(conteneur, 1, 1);
         QVERIFY2(brut.isNull() || brut == chapitre, qPrintable(QString::number(longueur)));
         const QByteArray lie = data::LireChapitreVersets(conteneur, 1, 1);
@@ -356,10 +348,7 @@ void TestLecteurs::nombresAlteres()
         for (const QByteArray& r : remplacements) {
             QByteArray altere = octets;
             altere.replace(p, fin - p, r);
-            QFile f(conteneur);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(altere);
-            f.close();
+            QVERIFY(Ecrire(conteneur, altere));
             ++essais;
             // No text, or bytes that lie inside one entry.
             for (int c = 1; c <= 2; ++c) {

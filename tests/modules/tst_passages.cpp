@@ -10,7 +10,6 @@
 #include "dossiers_test.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -120,17 +119,12 @@ void TestPassages::initTestCase()
     Entrees entrees;
     for (int c = 1; c <= data::NombreChapitres(Genese); ++c)
         entrees.append({data::NomFichierChapitre(Genese, c).toUtf8(), Chapitre(c, false)});
-    QFile f(conteneur);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(Conteneur(entrees, "bible"));
-    f.close();
+    QVERIFY(Ecrire(conteneur, Conteneur(entrees, "bible")));
 
     Entrees commentaire;
     for (int c = 1; c <= 4; ++c)
         commentaire.append({data::NomFichierChapitre(Genese, c).toUtf8(), ChapitreCommentaire(c)});
-    QFile g(conteneurCommentaire);
-    QVERIFY(g.open(QIODevice::WriteOnly));
-    g.write(Conteneur(commentaire, "commentary"));
+    QVERIFY(Ecrire(conteneurCommentaire, Conteneur(commentaire, "commentary")));
 }
 
 void TestPassages::init()
@@ -261,11 +255,7 @@ void TestPassages::lireVerset()
     QVERIFY(data::LireVerset(conteneur, Genese, 51, 1).isNull());
 
     // The linked verse carries the note tick, the verse without tick not.
-    QDir().mkpath(vm3Dir + "/notes/GEN");
-    QFile f(vm3Dir + "/notes/GEN/001.html");
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("<c v=\"2\"/>note\n");
-    f.close();
+    QVERIFY(Ecrire(vm3Dir + "/notes/GEN/001.html", "<c v=\"2\"/>note\n"));
     QVERIFY(data::LireVerset(conteneur, Genese, 1, 2).contains("\xE2\x9C\x93"));
     QVERIFY(!data::LireVersetSansEncoche(conteneur, Genese, 1, 2).contains("\xE2\x9C\x93"));
 }

@@ -1,11 +1,10 @@
 // vmdev chapter, run from a copy of the driver beside a resources folder
 // of its own, so that the bundle's sample modules are never touched.
 
+#include "dossiers_test.h"
 #include "modules/conteneur_test.h"
 #include "vmdev_test.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,19 +27,13 @@ void TestVmdevChapter::initTestCase()
 {
     QVERIFY(racine.isValid());
     QVERIFY(CopierVmdev(racine.path()));
-    QVERIFY(QDir().mkpath(racine.path() + "/Resources/bibles"));
     const QByteArray genese = "<h1>Genèse</h1><v/><span class=\"vn\">1</span> Au "
                               "<a class=\"ref\" href=\"r.php?v=KJV&r=JHN1.1\">commencement</a> <v/>"
                               "<span class=\"vn\">2</span> Fin";
-    QFile f(racine.path() + "/Resources/bibles/KJV.xml");
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(Conteneur({{"GEN/001.html", genese}, {"PSA/119.html", "<v/>Aleph"}}, "bible"));
-    f.close();
+    QVERIFY(Ecrire(racine.path() + "/Resources/bibles/KJV.xml",
+                   Conteneur({{"GEN/001.html", genese}, {"PSA/119.html", "<v/>Aleph"}}, "bible")));
     // A note on verse 2 shows as a tick.
-    QVERIFY(QDir().mkpath(racine.path() + "/Resources/vm3/notes/GEN"));
-    QFile n(racine.path() + "/Resources/vm3/notes/GEN/001.html");
-    QVERIFY(n.open(QIODevice::WriteOnly));
-    n.write("<c v=\"2\"/>note\n");
+    QVERIFY(Ecrire(racine.path() + "/Resources/vm3/notes/GEN/001.html", "<c v=\"2\"/>note\n"));
 }
 
 Sortie TestVmdevChapter::lancer(const QStringList& arguments)

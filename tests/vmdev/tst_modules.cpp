@@ -1,8 +1,6 @@
 #include "dossiers_test.h"
 #include "vmdev_test.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
