@@ -44,6 +44,8 @@ public:
 
     // The path it was opened from; empty for a device.
     const QString& Chemin() const { return chemin; }
+    // False when the container is not open or has no table of contents.
+    bool Valide() const { return !table.isEmpty(); }
     // The named entry; null when it cannot be read, as LireFichier.
     QByteArray Lire(const QByteArray& nom);
 

@@ -4,11 +4,9 @@
 // export, the versification checker): the table of contents is read once,
 // not once per chapter.
 
-#include <QByteArray>
-#include <QFile>
-#include <QHash>
+#include "modules/conteneur.h"
 
-#include <memory>
+#include <QByteArray>
 
 namespace find {
 
@@ -20,19 +18,14 @@ public:
     // lives; one that cannot be opened has no chapter.
     explicit ChapitresConteneur(const QString& chemin);
     // False when the container is not open or has no table of contents.
-    bool Valide() const { return m_valide; }
+    bool Valide() const { return m_conteneur.Valide(); }
     // The module HTML of a chapter as stored; null when it is missing.
     // The last chapter read is kept, so the verses of one chapter are read
     // from one read.
     QByteArray Chapitre(int livre, int chapitre);
 
 private:
-    void LireTable();
-
-    std::unique_ptr<QFile> m_fichier;
-    QIODevice& m_conteneur;
-    bool m_valide = false;
-    QHash<QByteArray, qint64> m_adresses;
+    data::Conteneur m_conteneur;
     int m_livre = 0;
     int m_chapitre = 0;
     QByteArray m_texte;
