@@ -28,12 +28,47 @@ bool ExtensionCompilee(const QString& nom)
     return false;
 }
 
-bool MemeFichier(const QString& a, const QString& b)
+// Tells whether a path names the container being written: the same file
+// once links are resolved when both exist, else the same clean path. The
+// container's side is resolved once for a whole listing.
+class EstConteneur
 {
-    const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+public:
+    explicit EstConteneur(const QString& conteneur)
+    {
+        const QFileInfo info(conteneur);
+        existe = info.exists();
+        if (existe)
+            canonique = info.canonicalFilePath();
+        propre = QDir::cleanPath(info.absoluteFilePath());
+    }
+    bool operator()(const QString& chemin) const
+    {
+        const QFileInfo info(chemin);
+        if (existe && info.exists())
+            return info.canonicalFilePath() == canonique;
+        return QDir::cleanPath(info.absoluteFilePath()) == propre;
+    }
+
+private:
+    bool existe = false;
+    QString canonique, propre;
+};
+
+// Writes the container through a temporary file that replaces `conteneur`
+// only once complete, from sources that do not include it.
+int CompilerSources(int type, bool concordance, const QString& conteneur, const QString& dossier,
+                    const QStringList& sources)
+{
+    QSaveFile fichier(conteneur);
+    if (conteneur.isEmpty() || type < 1 || type > 4 || !fichier.open(QIODevice::WriteOnly))
+        return EchecOuverture;
+    const int resultat = Compilation(type, concordance, fichier, dossier, sources);
+    if (resultat != CompilationReussie) {
+        fichier.cancelWriting();
+        return resultat;
+    }
+    return fichier.commit() ? CompilationReussie : EchecEcriture;
 }
 
 // The entry name of a listed file: its path inside the module folder.
@@ -60,10 +95,11 @@ bool NomSur(const QString& nom)
 
 void ListeFichiersCompilation(const QString& dossier, QStringList& fichiers, const QString& exclu)
 {
+    const EstConteneur conteneur(exclu);
     ListerArbre(
         dossier,
         [&](const QFileInfo& e) {
-            return ExtensionCompilee(e.fileName()) && (exclu.isEmpty() || !MemeFichier(e.filePath(), exclu));
+            return ExtensionCompilee(e.fileName()) && (exclu.isEmpty() || !conteneur(e.filePath()));
         },
         fichiers);
 }
@@ -153,20 +189,12 @@ int Compilation(int type, bool concordance, const QString& conteneur, const QStr
 {
     // The compiler never stores its own output, even when the caller listed
     // a previous container lying inside the source folder.
+    const EstConteneur estConteneur(conteneur);
     QStringList sources;
     for (const QString& f : fichiers)
-        if (!MemeFichier(f, conteneur))
+        if (!estConteneur(f))
             sources.append(f);
-
-    QSaveFile fichier(conteneur);
-    if (conteneur.isEmpty() || type < 1 || type > 4 || !fichier.open(QIODevice::WriteOnly))
-        return EchecOuverture;
-    const int resultat = Compilation(type, concordance, fichier, dossier, sources);
-    if (resultat != CompilationReussie) {
-        fichier.cancelWriting();
-        return resultat;
-    }
-    return fichier.commit() ? CompilationReussie : EchecEcriture;
+    return CompilerSources(type, concordance, conteneur, dossier, sources);
 }
 
 QString LigneTypeArchive(int type)
@@ -183,9 +211,11 @@ QString JournalCompilation(int type, bool concordance, const QString& dossier, c
     QString journal = LigneTypeArchive(type);
     journal += QStringLiteral("\nNom du dossier : ") + dossier + QLatin1Char('\n');
     journal += QStringLiteral("\nNom du fichier d'enregistrement : ") + conteneur + QLatin1Char('\n');
+    // The listing leaves the container out already, so that the log names
+    // only the files stored.
     QStringList fichiers;
     ListeFichiersCompilation(dossier, fichiers, conteneur);
-    const int code = Compilation(type, concordance && type < 2, conteneur, dossier, fichiers);
+    const int code = CompilerSources(type, concordance && type < 2, conteneur, dossier, fichiers);
     if (resultat)
         *resultat = code;
     switch (code) {
