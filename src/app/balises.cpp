@@ -54,17 +54,21 @@ QVector<Balise> LireBalises(const QByteArray& texte,
 
 int EntierC(const QByteArray& texte)
 {
-    int i = 0;
-    const int n = texte.size();
+    return EntierC(texte.constData(), texte.size());
+}
+
+int EntierC(const char* s, qint64 longueur)
+{
+    qint64 i = 0;
     auto blanc = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (i < n && blanc(texte.at(i)))
+    while (i < longueur && blanc(s[i]))
         ++i;
     bool negatif = false;
-    if (i < n && (texte.at(i) == '+' || texte.at(i) == '-'))
-        negatif = texte.at(i++) == '-';
+    if (i < longueur && (s[i] == '+' || s[i] == '-'))
+        negatif = s[i++] == '-';
     qint64 valeur = 0;
-    while (i < n && texte.at(i) >= '0' && texte.at(i) <= '9') {
-        valeur = valeur * 10 + (texte.at(i++) - '0');
+    while (i < longueur && s[i] >= '0' && s[i] <= '9') {
+        valeur = valeur * 10 + (s[i++] - '0');
         if (valeur > qint64(INT_MAX) + 1)
             valeur = qint64(INT_MAX) + 1;
     }

@@ -36,6 +36,8 @@ QVector<Balise> LireBalises(const QByteArray& texte,
 // except that a number beyond the int range is held at the range's end
 // instead of being undefined.
 int EntierC(const QByteArray& texte);
+// The same over the `longueur` bytes at `s`.
+int EntierC(const char* s, qint64 longueur);
 
 // `texte` cut to at most `octets` bytes without splitting a UTF-8 sequence.
 QByteArray CouperUtf8(const QByteArray& texte, int octets);

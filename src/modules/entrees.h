@@ -5,6 +5,8 @@
 // program does not control, so they are read with saturation, never with
 // undefined overflow.
 
+#include "app/balises.h"
+
 #include <QByteArray>
 
 #include <climits>
@@ -58,28 +60,6 @@ inline qint64 ChercherMarqueur(const QByteArray& texte, qint64 depuis)
     return ChercherMotif(texte, depuis, "<c v=\"");
 }
 
-// Reads a decimal number the way atoi does (leading blanks, a sign, then
-// digits; 0 without digits) from at most `longueur` bytes, saturating at
-// the limits of int.
-inline int NombreTexte(const char* s, qint64 longueur)
-{
-    qint64 i = 0;
-    while (i < longueur && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r')))
-        ++i;
-    bool negatif = false;
-    if (i < longueur && (s[i] == '+' || s[i] == '-'))
-        negatif = s[i++] == '-';
-    qint64 valeur = 0;
-    for (; i < longueur && s[i] >= '0' && s[i] <= '9'; ++i) {
-        valeur = valeur * 10 + (s[i] - '0');
-        if (valeur > qint64(INT_MAX) + 1)
-            valeur = qint64(INT_MAX) + 1;
-    }
-    if (negatif)
-        return int(-valeur);
-    return int(qMin<qint64>(valeur, INT_MAX));
-}
-
 // One entry marker: where its '<' stands, where the closing quote of its
 // number stands (the text length when the number runs to the end) and its
 // number (only the first 31 bytes of the number text count).
@@ -100,7 +80,7 @@ void ParcourirMarqueurs(const QByteArray& texte, F f)
         qint64 q = texte.indexOf('"', int(debutNombre));
         if (q < 0)
             q = n;
-        const int numero = NombreTexte(texte.constData() + debutNombre, qMin<qint64>(q - debutNombre, 31));
+        const int numero = outils::EntierC(texte.constData() + debutNombre, qMin<qint64>(q - debutNombre, 31));
         if (!f(MarqueurEntree{p, q, numero}))
             return;
         if (q >= n)

@@ -158,7 +158,7 @@ Partie Analyser(const QByteArray& reference)
             tirets.append(i);
     }
     const char* s = reference.constData();
-    auto nombre = [&](qint64 debut, qint64 fin) { return NombreTexte(s + debut, fin - debut); };
+    auto nombre = [&](qint64 debut, qint64 fin) { return outils::EntierC(s + debut, fin - debut); };
     const int d = points.size(), h = tirets.size();
     if (d == 0 && h == 0) {
         partie.forme = Partie::Chapitre;

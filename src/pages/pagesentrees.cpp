@@ -96,8 +96,8 @@ QByteArray LireEntreeCommentaire(int commentaire, const ReferenceEntree& r)
     if (!r.complete)
         return QByteArray();
     return data::LireCommentaire(data::NomFichierCommentaire(commentaire), r.livre,
-                                 data::NombreTexte(r.chapitre.constData(), r.chapitre.size()),
-                                 data::NombreTexte(r.verset.constData(), r.verset.size()));
+                                 outils::EntierC(r.chapitre.constData(), r.chapitre.size()),
+                                 outils::EntierC(r.verset.constData(), r.verset.size()));
 }
 
 } // namespace pages

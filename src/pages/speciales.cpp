@@ -85,8 +85,8 @@ Touche DecouperTouche(const QByteArray& hit)
     const int point = r.indexOf('.', 1);
     const QByteArray chapitre = point >= 0 ? r.mid(3, point - 3) : r.mid(3);
     const QByteArray verset = point >= 0 ? r.mid(point + 1) : QByteArray();
-    t.chapitre = data::NombreTexte(chapitre.constData(), chapitre.size());
-    t.verset = data::NombreTexte(verset.constData(), verset.size());
+    t.chapitre = outils::EntierC(chapitre.constData(), chapitre.size());
+    t.verset = outils::EntierC(verset.constData(), verset.size());
     return t;
 }
 

@@ -1,5 +1,6 @@
 #include "pages/squelette.h"
 
+#include "app/balises.h"
 #include "app/globals.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -57,13 +58,7 @@ QByteArray Format(const char* format, std::initializer_list<Valeur> valeurs)
 
 QByteArray Champ(const QByteArray& texte, int taille)
 {
-    if (texte.size() < taille)
-        return texte;
-    int n = qMax(taille - 1, 0);
-    // Step back over continuation bytes so that no character is split.
-    while (n > 0 && (static_cast<unsigned char>(texte.at(n)) & 0xC0) == 0x80)
-        --n;
-    return texte.left(n);
+    return outils::CouperUtf8(texte, taille - 1);
 }
 
 QByteArray NomLivre(int livre)

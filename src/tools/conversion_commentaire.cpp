@@ -118,9 +118,9 @@ void NumerosCommentaire(const QString& nomFichier, int& chapitre, int& verset)
         else if (nom.at(i) == '.')
             point = i;
     }
-    chapitre = souligne > 1 ? data::NombreTexte(nom.constData() + 1, souligne - 1) : 0;
+    chapitre = souligne > 1 ? outils::EntierC(nom.constData() + 1, souligne - 1) : 0;
     verset = souligne >= 0 && point >= souligne + 2
-        ? data::NombreTexte(nom.constData() + souligne + 1, point - souligne - 1) : 0;
+        ? outils::EntierC(nom.constData() + souligne + 1, point - souligne - 1) : 0;
 }
 
 bool EcrireCommentaire(const QString& page, int chapitre, int verset, bool latin1,

@@ -1,3 +1,4 @@
+#include "app/balises.h"
 // What each kind of link asks for, decided from the URL alone, as the web
 // view hands it over: a link written in a page of resDir, resolved against
 // the page's folder.
@@ -186,7 +187,7 @@ private slots:
     {
         QFETCH(QByteArray, texte);
         QFETCH(int, valeur);
-        QCOMPARE(lien::Entier(texte), valeur);
+        QCOMPARE(outils::EntierC(texte), valeur);
     }
 };
 

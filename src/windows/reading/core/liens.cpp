@@ -1,5 +1,6 @@
 #include "windows/reading/core/liens.h"
 
+#include "app/balises.h"
 #include "app/globals.h"
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
@@ -40,18 +41,6 @@ const Marque* Trouver(Genre genre)
             return &m;
     }
     return nullptr;
-}
-
-// The first `largeur` bytes, backed off so that no UTF-8 character is cut
-// in two.
-QByteArray Couper(const QByteArray& texte, int largeur)
-{
-    if (texte.size() <= largeur)
-        return texte;
-    int n = largeur;
-    while (n > 0 && (uchar(texte.at(n)) & 0xC0) == 0x80)
-        --n;
-    return texte.left(n);
 }
 
 // The separator of a two-field link: the first '*', searched from index 1
@@ -123,26 +112,6 @@ QString Propre(const QByteArray& octets)
 
 } // namespace
 
-int Entier(const QByteArray& texte)
-{
-    int i = 0;
-    const int n = texte.size();
-    while (i < n && (texte.at(i) == ' ' || (texte.at(i) >= '\t' && texte.at(i) <= '\r')))
-        ++i;
-    bool negatif = false;
-    if (i < n && (texte.at(i) == '+' || texte.at(i) == '-'))
-        negatif = texte.at(i++) == '-';
-    qint64 valeur = 0;
-    for (; i < n && texte.at(i) >= '0' && texte.at(i) <= '9'; ++i) {
-        valeur = valeur * 10 + (texte.at(i) - '0');
-        if (valeur > qint64(INT_MAX) + 1)
-            valeur = qint64(INT_MAX) + 1;
-    }
-    if (negatif)
-        return int(-valeur < INT_MIN ? INT_MIN : -valeur);
-    return int(valeur > INT_MAX ? INT_MAX : valeur);
-}
-
 QString ClasseFenetre(Genre genre)
 {
     if (genre == Genre::Web)
@@ -184,7 +153,7 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
     if (!marque)
         return d;
     d.genre = marque->genre;
-    const QByteArray reste = Couper(chemin.mid(position + 3).toUtf8(), marque->largeur);
+    const QByteArray reste = outils::CouperUtf8(chemin.mid(position + 3).toUtf8(), marque->largeur);
 
     switch (d.genre) {
     case Genre::Reference: {
@@ -263,12 +232,12 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
     case Genre::IndexVersion:
     case Genre::IndexCommentaire:
     case Genre::IndexDictionnaire:
-        d.module = Entier(reste);
+        d.module = outils::EntierC(reste);
         d.valide = true;
         break;
     case Genre::Book:
         if (!reste.isEmpty() && reste.at(0) >= '0' && reste.at(0) <= '9')
-            d.module = Entier(reste);
+            d.module = outils::EntierC(reste);
         else
             d.module = data::NumeroBook(QString::fromUtf8(reste));
         d.valide = d.module > 0;

@@ -80,8 +80,4 @@ QUrl UrlDansPage(const QString& lien);
 // A recognised link that opens nothing gives "rien\t<marker>\t<reason>".
 QString Decrire(const Decision& decision);
 
-// atoi of the leading decimal number of `texte` (blanks, sign, digits),
-// held within the bounds of an int instead of overflowing.
-int Entier(const QByteArray& texte);
-
 } // namespace lien
