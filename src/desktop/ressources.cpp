@@ -1,3 +1,4 @@
+#include "modules/conteneur.h"
 #include "desktop/ressources.h"
 
 #include "app/globals.h"
@@ -8,16 +9,9 @@
 
 namespace bureau {
 
-bool NomSimple(const QString& nom)
-{
-    return !nom.isEmpty() && nom != QLatin1String(".") && nom != QLatin1String("..")
-        && !nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\'))
-        && !nom.contains(QChar(0));
-}
-
 bool SupprimerFichierRessources(const QString& nom)
 {
-    if (!NomSimple(nom))
+    if (!outils::NomSimple(nom))
         return false;
     const QString chemin = resDir + QLatin1Char('/') + nom;
     const QFileInfo info(chemin);

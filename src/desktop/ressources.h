@@ -9,10 +9,6 @@
 
 namespace bureau {
 
-// True for a plain file name: not empty, no '/' or '\\', no NUL, neither
-// "." nor "..".
-bool NomSimple(const QString& nom);
-
 // Deletes resDir/nom when nom is a plain file name naming a regular file
 // (not a folder or a symbolic link). False when nothing was deleted.
 bool SupprimerFichierRessources(const QString& nom);

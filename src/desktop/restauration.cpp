@@ -1,3 +1,4 @@
+#include "modules/conteneur.h"
 #include "desktop/restauration.h"
 
 #include "app/globals.h"
@@ -91,7 +92,7 @@ QStringList FichiersEnregistrement()
 
 QByteArray LireFichier(const QString& nom)
 {
-    if (!NomSimple(nom))
+    if (!outils::NomSimple(nom))
         return QByteArray();
     QFile fichier(resDir + QLatin1Char('/') + nom);
     if (!fichier.open(QIODevice::ReadOnly))

@@ -228,8 +228,7 @@ QByteArray LireChapitreLivre(int livre, int page)
 
 bool EcrireFichier(const QString& nom, const QByteArray& octets)
 {
-    if (nom.isEmpty() || nom.contains('/') || nom.contains('\\') || nom == QLatin1String(".")
-        || nom == QLatin1String(".."))
+    if (!outils::NomSimple(nom))
         return false;
     // The file is overwritten in place and then cut to its new length,
     // rather than emptied first: a file emptied and rewritten is flushed to
@@ -246,6 +245,13 @@ bool EcrireFichier(const QString& nom, const QByteArray& octets)
 } // namespace data
 
 namespace outils {
+
+bool NomSimple(const QString& nom)
+{
+    return !nom.isEmpty() && nom != QLatin1String(".") && nom != QLatin1String("..")
+        && !nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\'))
+        && !nom.contains(QChar(0));
+}
 
 bool LireFichier(const QString& chemin, QByteArray& contenu)
 {

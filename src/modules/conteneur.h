@@ -74,6 +74,10 @@ bool EcrireFichier(const QString& nom, const QByteArray& octets);
 
 namespace outils {
 
+// A plain file name: not empty, not "." or "..", no folder separator and no
+// NUL, so that it names a file directly inside the folder it is joined to.
+bool NomSimple(const QString& nom);
+
 // Reads a whole file; false (and `contenu` untouched) when it cannot.
 bool LireFichier(const QString& chemin, QByteArray& contenu);
 // Folder part of a path ("/a/b/index.html" -> "/a/b"); '\\' also separates.

@@ -1,3 +1,4 @@
+#include "modules/conteneur.h"
 #include "app/globals.h"
 #include "desktop/ressources.h"
 
@@ -41,7 +42,7 @@ private slots:
     {
         QFETCH(QString, nom);
         QFETCH(bool, simple);
-        QCOMPARE(bureau::NomSimple(nom), simple);
+        QCOMPARE(outils::NomSimple(nom), simple);
     }
 
     void suppressionConfinee()
