@@ -1,7 +1,7 @@
-#include "modules/conteneur.h"
 #include "desktop/ressources.h"
 
 #include "app/globals.h"
+#include "modules/conteneur.h"
 
 #include <QDir>
 #include <QFile>

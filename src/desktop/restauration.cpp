@@ -1,9 +1,9 @@
-#include "modules/conteneur.h"
 #include "desktop/restauration.h"
 
 #include "app/globals.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ressources.h"
+#include "modules/conteneur.h"
 
 #include <QDir>
 #include <QFile>

@@ -29,10 +29,9 @@ bool AfficherIndex(const QString& conteneur, const QString& page)
         return false;
     // The adapted text is never empty: every byte of the source is kept.
     const QByteArray adapte = data::ChangerTaille(texte);
-    // The page file is a temporary copy; a failed write shows as an empty
-    // window, as with any other page.
-    data::EcrireFichier(page, data::Filtrer(adapte, QByteArrayLiteral("111111111")));
-    return true;
+    // A page that could not be written is a failure: the window must not
+    // show an older file under this name as if it were the front page.
+    return data::EcrireFichier(page, data::Filtrer(adapte, QByteArrayLiteral("111111111")));
 }
 
 } // namespace

@@ -23,6 +23,7 @@ private slots:
     void changerTailleFichier();
     void pageDeGarde();
     void pageDeGardeAbsente();
+    void pageDeGardeNonEcrite();
     void nomPolice();
 
 private:
@@ -189,6 +190,16 @@ void TestPagesModules::pageDeGardeAbsente()
     ecrire("bibles/" + data::AbbreviationVersion(12) + ".xml", entier.left(entier.size() - 60));
     QVERIFY(!data::AfficherIndexVersion(12, "1.html"));
     QVERIFY(!QFile::exists(resDir + "/1.html"));
+}
+
+void TestPagesModules::pageDeGardeNonEcrite()
+{
+    // A front page that cannot be written is a failure, not a success over
+    // whatever the name held before.
+    ecrire("bibles/" + data::AbbreviationVersion(12) + ".xml", Conteneur({{"index.html", "<p>Hi</p>"}}));
+    QVERIFY(QDir(resDir).mkpath("8.html"));
+    QVERIFY(!data::AfficherIndexVersion(12, "8.html"));
+    QVERIFY(!data::AfficherIndexVersion(12, "../8.html"));
 }
 
 void TestPagesModules::nomPolice()
