@@ -10,18 +10,6 @@
 
 namespace {
 
-// The book as a number (1 to 74) or as any accepted designation, in any
-// case (references are upper-cased before they are read).
-int LireLivre(const QString& texte)
-{
-    bool nombre = false;
-    const int n = texte.toInt(&nombre);
-    if (nombre)
-        return n >= 1 && n <= data::NombreLivres ? n : 0;
-    const int livre = data::NumeroLivre(texte);
-    return livre != 0 ? livre : data::NumeroLivre(texte.toUpper());
-}
-
 // The chapter as a chapter page gets it: verse links, note ticks and marks,
 // then the display filter, which also drops the verse markers.
 int commandeChapter(const QStringList& arguments)
@@ -36,12 +24,12 @@ int commandeChapter(const QStringList& arguments)
     if (!nombre)
         return vmdev::usage("chapter");
 
-    const int version = data::NumeroVersion(arguments.at(0));
-    if (data::AbbreviationVersion(version) != arguments.at(0)) {
+    const int version = vmdev::Version(arguments.at(0));
+    if (version == 0) {
         vmdev::err() << "unknown version: " << arguments.at(0) << "\n";
         return 1;
     }
-    const int livre = LireLivre(arguments.at(1));
+    const int livre = vmdev::Livre(arguments.at(1));
     if (livre == 0) {
         vmdev::err() << "unknown book: " << arguments.at(1) << "\n";
         return 1;

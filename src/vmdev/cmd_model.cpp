@@ -4,7 +4,6 @@
 #include "model/livres.h"
 #include "model/references.h"
 
-#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -24,20 +23,11 @@ int commandeBooks(const QStringList& arguments)
     return 0;
 }
 
-// Prepares the text as the reference field does before it validates:
-// upper case, no blanks, at most 255 bytes.
-QByteArray preparerReference(const QString& texte)
-{
-    QString r = texte.toUpper();
-    r.remove(QRegularExpression(QStringLiteral("\\s")));
-    return r.toUtf8().left(255);
-}
-
 int commandeRef(const QStringList& arguments)
 {
     if (arguments.isEmpty())
         return vmdev::usage("ref");
-    const QByteArray reference = preparerReference(arguments.join(' '));
+    const QByteArray reference = vmdev::PreparerReference(arguments.join(' ')).left(255);
     if (!data::ValiditeReference(reference))
         return 1;
     const QByteArray nomLivre = NomLivreReference(reference);

@@ -84,8 +84,8 @@ struct Arguments {
     int version()
     {
         const QString a = texte();
-        const int n = data::NumeroVersion(a);
-        if (data::AbbreviationVersion(n) != a)
+        const int n = vmdev::Version(a);
+        if (n == 0)
             throw Refus("unknown version: " + a.toStdString());
         return n;
     }
@@ -111,11 +111,8 @@ struct Arguments {
     int livre()
     {
         const QString a = texte();
-        bool ok = false;
-        int n = a.toInt(&ok);
-        if (!ok)
-            n = data::NumeroLivre(a.toUpper());
-        if (n < 1 || n > data::NombreLivres)
+        const int n = vmdev::Livre(a);
+        if (n == 0)
             throw Refus("unknown book: " + a.toStdString());
         return n;
     }
@@ -200,12 +197,12 @@ int Page(Arguments& a)
     } else if (genre == "reference") {
         a.attendre(4);
         const int v = a.version();
-        const QByteArray r = a.octets().toUpper().replace(" ", "");
+        const QByteArray r = vmdev::PreparerReference(a.texte());
         f = [=](const QString& p) { return data::AfficherReference(v, r, a.filtre, 1, p); };
     } else if (genre == "reference-commentary") {
         a.attendre(5);
         const int v = a.version(), m = a.commentaire(true);
-        const QByteArray r = a.octets().toUpper().replace(" ", "");
+        const QByteArray r = vmdev::PreparerReference(a.texte());
         f = [=](const QString& p) { return data::AfficherReferenceCommentaire(v, m, r, a.filtre, false, 1, p); };
     } else if (genre == "dictionary") {
         a.attendre(5);
@@ -301,7 +298,7 @@ QByteArray Copie(Arguments& a)
     if (genre == "reference") {
         a.attendre(3);
         const int v = a.version();
-        const QByteArray r = a.octets().toUpper().replace(" ", "");
+        const QByteArray r = vmdev::PreparerReference(a.texte());
         const QByteArray t = data::LireReferenceSansMarqueurs(v, r, !a.sansVersion);
         if (t.isNull())
             throw Refus("unknown book: " + r.toStdString());

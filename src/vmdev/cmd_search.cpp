@@ -16,8 +16,8 @@ namespace {
 // names none or its container is not installed.
 int VersionInstallee(const QString& abreviation)
 {
-    const int version = data::NumeroVersion(abreviation);
-    if (data::AbbreviationVersion(version) != abreviation) {
+    const int version = vmdev::Version(abreviation);
+    if (version == 0) {
         vmdev::err() << "unknown version: " << abreviation << "\n";
         return 0;
     }

@@ -78,13 +78,6 @@ bool Cible(const QString& chemin, QString& dossier, QString& fichier, bool& arbo
     return false;
 }
 
-// The version of a module abbreviation, 0 when no version has it.
-int Version(const QString& abreviation)
-{
-    const int version = data::NumeroVersion(abreviation);
-    return data::AbbreviationVersion(version) == abreviation ? version : 0;
-}
-
 int commandeTool(const QStringList& tous)
 {
     QStringList arguments = tous;
@@ -162,7 +155,7 @@ int commandeTool(const QStringList& tous)
     if (nom == QLatin1String("check") || nom == QLatin1String("export")) {
         if (arguments.size() != 1)
             return vmdev::usage("tool");
-        const int version = Version(arguments.at(0));
+        const int version = vmdev::Version(arguments.at(0));
         if (version == 0)
             return Refus(QStringLiteral("Version inconnue : ") + arguments.at(0));
         if (nom == QLatin1String("check")) {

@@ -2,9 +2,12 @@
 
 #include "app/globals.h"
 #include "app/messages.h"
+#include "model/catalogues.h"
+#include "model/livres.h"
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QRegularExpression>
 #include <cstdio>
 
 namespace {
@@ -39,6 +42,28 @@ QTextStream& err()
     (void)init;
     return s;
 }
+int Version(const QString& abreviation)
+{
+    const int version = data::NumeroVersion(abreviation);
+    return data::AbbreviationVersion(version) == abreviation ? version : 0;
+}
+
+int Livre(const QString& texte)
+{
+    bool nombre = false;
+    const int n = texte.toInt(&nombre);
+    if (nombre)
+        return n >= 1 && n <= data::NombreLivres ? n : 0;
+    return data::NumeroLivre(texte.toUpper());
+}
+
+QByteArray PreparerReference(const QString& texte)
+{
+    QString r = texte.toUpper();
+    r.remove(QRegularExpression(QStringLiteral("\\s")));
+    return r.toUtf8();
+}
+
 int usage(const char* nom)
 {
     const auto it = registre().constFind(QString::fromUtf8(nom));

@@ -21,4 +21,14 @@ namespace vmdev {
 QTextStream& out();   // standard output, UTF-8
 QTextStream& err();   // standard error, UTF-8
 int usage(const char* nom);  // prints the usage line of a command, returns 2
+
+// The version whose abbreviation is exactly `abreviation`; 0 when none is
+// (unlike the catalog, which answers the default version).
+int Version(const QString& abreviation);
+// A book given as its number (1 to 74) or as an accepted designation in any
+// case; 0 when it names none.
+int Livre(const QString& texte);
+// A reference as the program's reference fields prepare it before reading
+// it: upper case, without blanks.
+QByteArray PreparerReference(const QString& texte);
 }
