@@ -4,6 +4,7 @@
 #include "model/catalogues.h"
 #include "tools/ui/cadre.h"
 #include "tools/versification.h"
+#include "windows/reading/ouverture.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -16,15 +17,7 @@ DialVersification::DialVersification(QWidget* parent)
     PreparerCadre(this, QStringLiteral("Numérotation des versets d'une version"));
     comboVersions = new QComboBox;
     comboVersions->setCursor(Qt::PointingHandCursor);
-    comboVersions->addItems(data::ListeVersionsDisponibles(carte));
-    int index = 0;
-    for (int k = 1; k < carte.size() && k - 1 < comboVersions->count(); ++k) {
-        if (carte.at(k) == selectedVersion) {
-            index = k - 1;
-            break;
-        }
-    }
-    comboVersions->setCurrentIndex(comboVersions->count() ? index : -1);
+    lecture::RemplirVersions(comboVersions, carte, selectedVersion);
     SelectionVersion(comboVersions->currentIndex());
     journal = Journal();
     auto* bouton = Bouton(QStringLiteral("Calculer"));
