@@ -6,28 +6,28 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace {
+namespace data {
 
-void Copier(const QByteArray& texte, const char* message)
+bool CopierPressePapiers(const QByteArray& texte, const QString& message)
 {
     if (texte.isEmpty())
-        return;
+        return false;
     QGuiApplication::clipboard()->setText(QString::fromUtf8(texte), QClipboard::Clipboard);
-    outils::Message(QString::fromUtf8(message));
+    if (!message.isEmpty())
+        outils::Message(message);
+    return true;
 }
-
-} // namespace
-
-namespace data {
 
 void CopierDictionnaire(int dictionnaire, const QByteArray& sousDossier, const QByteArray& entree)
 {
-    Copier(TexteDictionnaire(dictionnaire, sousDossier, entree), "ENTRÉE DICTIONNAIRE COPIÉE DANS LE PRESSE-PAPIERS !");
+    CopierPressePapiers(TexteDictionnaire(dictionnaire, sousDossier, entree),
+                        QStringLiteral("ENTRÉE DICTIONNAIRE COPIÉE DANS LE PRESSE-PAPIERS !"));
 }
 
 void CopierCommentaire(int commentaire, const QByteArray& reference)
 {
-    Copier(TexteCommentaire(commentaire, reference), "ENTRÉE COMMENTAIRE COPIÉE DANS LE PRESSE-PAPIERS !");
+    CopierPressePapiers(TexteCommentaire(commentaire, reference),
+                        QStringLiteral("ENTRÉE COMMENTAIRE COPIÉE DANS LE PRESSE-PAPIERS !"));
 }
 
 } // namespace data

@@ -10,14 +10,13 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "pages/copie.h"
+#include "pages/ui/presse_papiers.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QIODevice>
 #include <QMediaPlayer>
 #include <QMediaPlaylist>
@@ -477,13 +476,7 @@ bool FenLecture::CopierTexte(const QByteArray& entete, const QByteArray& texte, 
 {
     if (texte.isEmpty())
         return false;
-    const QByteArray simple = data::FiltrerTexte(entete, texte);
-    if (simple.isEmpty())
-        return false;
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(simple), QClipboard::Clipboard);
-    if (!message.isEmpty())
-        outils::Message(message);
-    return true;
+    return data::CopierPressePapiers(data::FiltrerTexte(entete, texte), message);
 }
 
 QByteArray FenLecture::Enregistrement() const
