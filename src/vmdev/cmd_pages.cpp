@@ -253,8 +253,33 @@ int Page(Arguments& a)
     return Composer(sortie, f);
 }
 
+// A kind kept in its own file gets the arguments after its name.
+bool GenreExterne(const char* commande, const QStringList& arguments, int& code)
+{
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        if (a == QLatin1String("-f")) {
+            ++i;
+            continue;
+        }
+        if (a.startsWith(QLatin1Char('-')))
+            continue;
+        const VmdevFonction f = vmdev::Genre(commande, a);
+        if (!f)
+            return false;
+        QStringList reste = arguments;
+        reste.removeAt(i);
+        code = f(reste);
+        return true;
+    }
+    return false;
+}
+
 int commandePage(const QStringList& arguments)
 {
+    int code = 0;
+    if (GenreExterne("page", arguments, code))
+        return code;
     try {
         Arguments a(arguments);
         if (a.mots.size() < 2)
@@ -320,6 +345,9 @@ QByteArray Copie(Arguments& a)
 
 int commandeCopie(const QStringList& arguments)
 {
+    int code = 0;
+    if (GenreExterne("copy", arguments, code))
+        return code;
     try {
         Arguments a(arguments);
         const QByteArray copie = Copie(a);

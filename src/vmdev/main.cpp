@@ -20,6 +20,32 @@ QMap<QString, Entree>& registre()
     static QMap<QString, Entree> r;
     return r;
 }
+// Kinds of page and copy, by "command kind".
+QMap<QString, Entree>& genres()
+{
+    static QMap<QString, Entree> g;
+    return g;
+}
+QString Cle(const char* commande, const QString& genre)
+{
+    return QString::fromUtf8(commande) + QLatin1Char(' ') + genre;
+}
+// The command's usage line, then those of its kinds.
+QString Usage(const QString& nom, const Entree& e)
+{
+    QString texte = QString::fromUtf8(e.usage);
+    const QString prefixe = nom + QLatin1Char(' ');
+    for (auto it = genres().constBegin(); it != genres().constEnd(); ++it) {
+        if (it.key().startsWith(prefixe))
+            texte += QStringLiteral("\n  ") + QString::fromUtf8(it->usage);
+    }
+    return texte;
+}
+}
+
+VmdevGenre::VmdevGenre(const char* commande, const char* genre, const char* usage, VmdevFonction fonction)
+{
+    genres().insert(Cle(commande, QString::fromUtf8(genre)), Entree{usage, fonction});
 }
 
 VmdevCommande::VmdevCommande(const char* nom, const char* usage, VmdevFonction fonction)
@@ -66,10 +92,17 @@ QByteArray PreparerReference(const QString& texte)
 
 int usage(const char* nom)
 {
-    const auto it = registre().constFind(QString::fromUtf8(nom));
-    err() << "usage: " << (it != registre().constEnd() ? it->usage : nom) << "\n";
+    const QString cle = QString::fromUtf8(nom);
+    const auto it = registre().constFind(cle);
+    err() << "usage: " << (it != registre().constEnd() ? Usage(cle, *it) : cle) << "\n";
     err().flush();
     return 2;
+}
+
+VmdevFonction Genre(const char* commande, const QString& genre)
+{
+    const auto it = genres().constFind(Cle(commande, genre));
+    return it != genres().constEnd() ? it->fonction : nullptr;
 }
 }
 
@@ -87,8 +120,8 @@ int main(int argc, char** argv)
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty() || !registre().contains(arguments.first())) {
         vmdev::err() << "usage: vmdev COMMAND ARGS...\ncommands:\n";
-        for (const auto& e : registre())
-            vmdev::err() << "  " << e.usage << "\n";
+        for (auto it = registre().constBegin(); it != registre().constEnd(); ++it)
+            vmdev::err() << "  " << Usage(it.key(), *it) << "\n";
         vmdev::err().flush();
         return 2;
     }

@@ -17,10 +17,23 @@ struct VmdevCommande {
     VmdevCommande(const char* nom, const char* usage, VmdevFonction fonction);
 };
 
+// A kind of `vmdev page` or `vmdev copy` kept in a file of its own:
+//
+//     static VmdevGenre plan("page", "plan", "plan YYYY-MM-DD ABBR", &pagePlan);
+//
+// The function gets the arguments after the kind, options included, and
+// returns the exit code as a command does. Its usage line joins the
+// command's.
+struct VmdevGenre {
+    VmdevGenre(const char* commande, const char* genre, const char* usage, VmdevFonction fonction);
+};
+
 namespace vmdev {
 QTextStream& out();   // standard output, UTF-8
 QTextStream& err();   // standard error, UTF-8
 int usage(const char* nom);  // prints the usage line of a command, returns 2
+// The function of a kind registered with VmdevGenre; null when none is.
+VmdevFonction Genre(const char* commande, const QString& genre);
 
 // The version whose abbreviation is exactly `abreviation`; 0 when none is
 // (unlike the catalog, which answers the default version).
