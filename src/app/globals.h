@@ -24,29 +24,35 @@ extern int num_fenetre;
 // open.
 extern QIODevice* file_desktop;
 
-// Current selections (saved in prefs.xml).
+// Current selections (saved in prefs.xml). The ones named selected* are
+// the dialogs' presets, grouped so that a run can be put back to its
+// start in one assignment; they keep their names as members.
 extern int mode_affichage;
-extern int selectedTheme, selectedPolice, selectedTaille;
-extern int selectedVersion, selectedVersion2, selectedVersion3, selectedVersion4;
-extern int selectedCommentaire, selectedCommentaire2;
-extern int selectedLivre, selectedChapitre, selectedChapitre2;
-extern int selectedVerset, selectedVerset2;
-extern QString selectedReference;      // at most 255 bytes
-extern QString selectedFiltre;         // nine '0'/'1' characters
 extern bool flag_interlineaire;
-extern QString selectedMot;            // at most 255 bytes
-extern int selectedVersionRecherche;   // 0: all versions
-extern int selectedOption, selectedGamme, selectedAffichage;
 extern int Histogramme;
-extern QString selectedMotLivre;       // at most 255 bytes
-extern int selectedOptionLivre;
-extern int selectedDictionnaire;
-extern QString selectedRepertoireDictionnaire;  // at most 31 bytes
-extern QString selectedEntreeDictionnaire;      // at most 1023 bytes
-extern int selectedCommentaireCommentaire;
-extern QString selectedReferenceCommentaire;    // at most 31 bytes
-extern int selectedLivreNote, selectedChapitreNote, selectedVersetNote;
-extern int selectedLivreNoteHTML, selectedChapitreNoteHTML, selectedVersetNoteHTML;
+
+struct Selections {
+    int selectedTheme = 3, selectedPolice = 11, selectedTaille = 7;
+    int selectedVersion = 60, selectedVersion2 = 29, selectedVersion3 = 12, selectedVersion4 = 6;
+    int selectedCommentaire = 9, selectedCommentaire2 = 11;
+    int selectedLivre = 1, selectedChapitre = 1, selectedChapitre2 = 1;
+    int selectedVerset = 1, selectedVerset2 = 1;
+    QString selectedReference;                                  // at most 255 bytes
+    QString selectedFiltre = QStringLiteral("111111111");       // nine '0'/'1' characters
+    QString selectedMot;                                        // at most 255 bytes
+    int selectedVersionRecherche = 60;                          // 0: all versions
+    int selectedOption = 1, selectedGamme = 1, selectedAffichage = 1;
+    QString selectedMotLivre;                                   // at most 255 bytes
+    int selectedOptionLivre = 1;
+    int selectedDictionnaire = 2;
+    QString selectedRepertoireDictionnaire = QStringLiteral("A");    // at most 31 bytes
+    QString selectedEntreeDictionnaire = QStringLiteral(" A-Z");     // at most 1023 bytes
+    int selectedCommentaireCommentaire = 9;
+    QString selectedReferenceCommentaire = QStringLiteral("GEN1.1"); // at most 31 bytes
+    int selectedLivreNote = 1, selectedChapitreNote = 1, selectedVersetNote = 1;
+    int selectedLivreNoteHTML = 1, selectedChapitreNoteHTML = 1, selectedVersetNoteHTML = 1;
+};
+extern Selections selections;
 
 // Sets appDir, resDir, docDir and vm3Dir from the executable's folder and
 // creates vm3Dir and vm3Dir/bibliotheque when missing.

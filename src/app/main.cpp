@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     application.installTranslator(&traducteur);
 
     LirePreferences();
-    data::EcrireFeuilleStyles(selectedTheme, selectedPolice, selectedTaille);
+    data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
     CompleterGeometrie();
 
     QCoreApplication::setApplicationName(QStringLiteral("Verbarium 3"));

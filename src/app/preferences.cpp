@@ -46,15 +46,15 @@ void Appliquer(const QByteArray& cle, const QByteArray& valeur)
 
     struct Entier { const char* cle; int* globale; };
     static const Entier libres[] = {
-        {"livre", &selectedLivre}, {"chapitre", &selectedChapitre},
-        {"chapitre2", &selectedChapitre2}, {"verset", &selectedVerset},
-        {"verset2", &selectedVerset2}, {"option", &selectedOption},
-        {"gamme", &selectedGamme}, {"affichage", &selectedAffichage},
-        {"histogramme", &Histogramme}, {"option_livre", &selectedOptionLivre},
-        {"livre_note", &selectedLivreNote}, {"chapitre_note", &selectedChapitreNote},
-        {"verset_note", &selectedVersetNote}, {"livre_note_html", &selectedLivreNoteHTML},
-        {"chapitre_note_html", &selectedChapitreNoteHTML},
-        {"verset_note_html", &selectedVersetNoteHTML},
+        {"livre", &selections.selectedLivre}, {"chapitre", &selections.selectedChapitre},
+        {"chapitre2", &selections.selectedChapitre2}, {"verset", &selections.selectedVerset},
+        {"verset2", &selections.selectedVerset2}, {"option", &selections.selectedOption},
+        {"gamme", &selections.selectedGamme}, {"affichage", &selections.selectedAffichage},
+        {"histogramme", &Histogramme}, {"option_livre", &selections.selectedOptionLivre},
+        {"livre_note", &selections.selectedLivreNote}, {"chapitre_note", &selections.selectedChapitreNote},
+        {"verset_note", &selections.selectedVersetNote}, {"livre_note_html", &selections.selectedLivreNoteHTML},
+        {"chapitre_note_html", &selections.selectedChapitreNoteHTML},
+        {"verset_note_html", &selections.selectedVersetNoteHTML},
         {"x", &x_fenetre}, {"largeur", &largeur_fenetre}, {"hauteur", &hauteur_fenetre},
     };
     if (const Entier* e = Chercher(libres, cle)) {
@@ -64,8 +64,8 @@ void Appliquer(const QByteArray& cle, const QByteArray& valeur)
 
     struct Borne { const char* cle; int* globale; int max; };
     static const Borne bornes[] = {
-        {"mode_affichage", &mode_affichage, 4}, {"theme", &selectedTheme, 17},
-        {"police", &selectedPolice, 20}, {"taille", &selectedTaille, 12},
+        {"mode_affichage", &mode_affichage, 4}, {"theme", &selections.selectedTheme, 17},
+        {"police", &selections.selectedPolice, 20}, {"taille", &selections.selectedTaille, 12},
     };
     if (const Borne* b = Chercher(bornes, cle)) {
         *b->globale = qBound(1, n, b->max);
@@ -73,9 +73,9 @@ void Appliquer(const QByteArray& cle, const QByteArray& valeur)
     }
 
     static const Entier versions[] = {
-        {"version", &selectedVersion}, {"version2", &selectedVersion2},
-        {"version3", &selectedVersion3}, {"version4", &selectedVersion4},
-        {"version_recherche", &selectedVersionRecherche},
+        {"version", &selections.selectedVersion}, {"version2", &selections.selectedVersion2},
+        {"version3", &selections.selectedVersion3}, {"version4", &selections.selectedVersion4},
+        {"version_recherche", &selections.selectedVersionRecherche},
     };
     if (const Entier* v = Chercher(versions, cle)) {
         PoserNumero(*v->globale, data::NumeroVersion(abreviation), data::NombreVersionsCatalogue);
@@ -83,8 +83,8 @@ void Appliquer(const QByteArray& cle, const QByteArray& valeur)
     }
 
     static const Entier commentaires[] = {
-        {"commentaire", &selectedCommentaire}, {"commentaire2", &selectedCommentaire2},
-        {"commentaire_commentaire", &selectedCommentaireCommentaire},
+        {"commentaire", &selections.selectedCommentaire}, {"commentaire2", &selections.selectedCommentaire2},
+        {"commentaire_commentaire", &selections.selectedCommentaireCommentaire},
     };
     if (const Entier* c = Chercher(commentaires, cle)) {
         PoserNumero(*c->globale, data::NumeroCommentaire(abreviation), data::NombreCommentairesCatalogue);
@@ -93,11 +93,11 @@ void Appliquer(const QByteArray& cle, const QByteArray& valeur)
 
     struct Chaine { const char* cle; QString* globale; int octetsMax; };
     static const Chaine chaines[] = {
-        {"reference", &selectedReference, 255}, {"filtre", &selectedFiltre, 11},
-        {"mot", &selectedMot, 255}, {"mot_livre", &selectedMotLivre, 255},
-        {"repertoire_dictionnaire", &selectedRepertoireDictionnaire, 31},
-        {"entree_dictionnaire", &selectedEntreeDictionnaire, 255},
-        {"reference_commentaire", &selectedReferenceCommentaire, 31},
+        {"reference", &selections.selectedReference, 255}, {"filtre", &selections.selectedFiltre, 11},
+        {"mot", &selections.selectedMot, 255}, {"mot_livre", &selections.selectedMotLivre, 255},
+        {"repertoire_dictionnaire", &selections.selectedRepertoireDictionnaire, 31},
+        {"entree_dictionnaire", &selections.selectedEntreeDictionnaire, 255},
+        {"reference_commentaire", &selections.selectedReferenceCommentaire, 31},
     };
     if (const Chaine* c = Chercher(chaines, cle)) {
         *c->globale = Texte(valeur, c->octetsMax);
@@ -105,7 +105,7 @@ void Appliquer(const QByteArray& cle, const QByteArray& valeur)
     }
 
     if (cle == "dictionnaire") {
-        PoserNumero(selectedDictionnaire, data::NumeroDictionnaire(abreviation), data::NombreDictionnairesCatalogue);
+        PoserNumero(selections.selectedDictionnaire, data::NumeroDictionnaire(abreviation), data::NombreDictionnairesCatalogue);
     } else if (cle == "y") {
         y_fenetre = n < 0 ? 0 : n;
     } else if (cle == "interlineaire") {
@@ -121,56 +121,56 @@ QByteArray ContenuPreferences()
     t += "// mode d'affichage\n";
     t += LigneBalise("mode_affichage", mode_affichage);
     t += "// feuille de styles\n";
-    t += LigneBalise("theme", selectedTheme);
-    t += LigneBalise("police", selectedPolice);
-    t += LigneBalise("taille", selectedTaille);
+    t += LigneBalise("theme", selections.selectedTheme);
+    t += LigneBalise("police", selections.selectedPolice);
+    t += LigneBalise("taille", selections.selectedTaille);
     t += "// version de la bible\n";
-    t += LigneBalise("version", data::AbbreviationVersion(selectedVersion));
-    t += LigneBalise("version2", data::AbbreviationVersion(selectedVersion2));
-    t += LigneBalise("version3", data::AbbreviationVersion(selectedVersion3));
-    t += LigneBalise("version4", data::AbbreviationVersion(selectedVersion4));
+    t += LigneBalise("version", data::AbbreviationVersion(selections.selectedVersion));
+    t += LigneBalise("version2", data::AbbreviationVersion(selections.selectedVersion2));
+    t += LigneBalise("version3", data::AbbreviationVersion(selections.selectedVersion3));
+    t += LigneBalise("version4", data::AbbreviationVersion(selections.selectedVersion4));
     t += "// commentaire biblique\n";
-    t += LigneBalise("commentaire", data::AbbreviationCommentaire(selectedCommentaire));
-    t += LigneBalise("commentaire2", data::AbbreviationCommentaire(selectedCommentaire2));
+    t += LigneBalise("commentaire", data::AbbreviationCommentaire(selections.selectedCommentaire));
+    t += LigneBalise("commentaire2", data::AbbreviationCommentaire(selections.selectedCommentaire2));
     t += "// livre\n";
-    t += LigneBalise("livre", selectedLivre);
+    t += LigneBalise("livre", selections.selectedLivre);
     t += "// chapitre\n";
-    t += LigneBalise("chapitre", selectedChapitre);
-    t += LigneBalise("chapitre2", selectedChapitre2);
+    t += LigneBalise("chapitre", selections.selectedChapitre);
+    t += LigneBalise("chapitre2", selections.selectedChapitre2);
     t += "// verset\n";
-    t += LigneBalise("verset", selectedVerset);
-    t += LigneBalise("verset2", selectedVerset2);
+    t += LigneBalise("verset", selections.selectedVerset);
+    t += LigneBalise("verset2", selections.selectedVerset2);
     t += "// r\xc3\xa9" "f\xc3\xa9" "rence biblique\n";
-    t += LigneBalise("reference", selectedReference);
+    t += LigneBalise("reference", selections.selectedReference);
     t += "// filtre\n";
-    t += LigneBalise("filtre", selectedFiltre);
+    t += LigneBalise("filtre", selections.selectedFiltre);
     t += "// flag d'affichage en mode interlin\xc3\xa9" "aire\n";
     t += LigneBalise("interlineaire", flag_interlineaire ? 1 : 0);
     t += "// recherche dans la bible\n";
-    t += LigneBalise("mot", selectedMot);
-    t += LigneBalise("version_recherche", data::AbbreviationVersion(selectedVersionRecherche));
-    t += LigneBalise("option", selectedOption);
-    t += LigneBalise("gamme", selectedGamme);
-    t += LigneBalise("affichage", selectedAffichage);
+    t += LigneBalise("mot", selections.selectedMot);
+    t += LigneBalise("version_recherche", data::AbbreviationVersion(selections.selectedVersionRecherche));
+    t += LigneBalise("option", selections.selectedOption);
+    t += LigneBalise("gamme", selections.selectedGamme);
+    t += LigneBalise("affichage", selections.selectedAffichage);
     t += LigneBalise("histogramme", Histogramme);
     t += "// recherche dans un livre\n";
-    t += LigneBalise("mot_livre", selectedMotLivre);
-    t += LigneBalise("option_livre", selectedOptionLivre);
+    t += LigneBalise("mot_livre", selections.selectedMotLivre);
+    t += LigneBalise("option_livre", selections.selectedOptionLivre);
     t += "// entr\xc3\xa9" "es dictionnaire\n";
-    t += LigneBalise("dictionnaire", data::AbbreviationDictionnaire(selectedDictionnaire));
-    t += LigneBalise("repertoire_dictionnaire", selectedRepertoireDictionnaire);
-    t += LigneBalise("entree_dictionnaire", selectedEntreeDictionnaire);
+    t += LigneBalise("dictionnaire", data::AbbreviationDictionnaire(selections.selectedDictionnaire));
+    t += LigneBalise("repertoire_dictionnaire", selections.selectedRepertoireDictionnaire);
+    t += LigneBalise("entree_dictionnaire", selections.selectedEntreeDictionnaire);
     t += "// entr\xc3\xa9" "es commentaire\n";
-    t += LigneBalise("commentaire_commentaire", data::AbbreviationCommentaire(selectedCommentaireCommentaire));
-    t += LigneBalise("reference_commentaire", selectedReferenceCommentaire);
+    t += LigneBalise("commentaire_commentaire", data::AbbreviationCommentaire(selections.selectedCommentaireCommentaire));
+    t += LigneBalise("reference_commentaire", selections.selectedReferenceCommentaire);
     t += "// notes personnelles\n";
-    t += LigneBalise("livre_note", selectedLivreNote);
-    t += LigneBalise("chapitre_note", selectedChapitreNote);
-    t += LigneBalise("verset_note", selectedVersetNote);
+    t += LigneBalise("livre_note", selections.selectedLivreNote);
+    t += LigneBalise("chapitre_note", selections.selectedChapitreNote);
+    t += LigneBalise("verset_note", selections.selectedVersetNote);
     t += "// notes personnelles HTML\n";
-    t += LigneBalise("livre_note_html", selectedLivreNoteHTML);
-    t += LigneBalise("chapitre_note_html", selectedChapitreNoteHTML);
-    t += LigneBalise("verset_note_html", selectedVersetNoteHTML);
+    t += LigneBalise("livre_note_html", selections.selectedLivreNoteHTML);
+    t += LigneBalise("chapitre_note_html", selections.selectedChapitreNoteHTML);
+    t += LigneBalise("verset_note_html", selections.selectedVersetNoteHTML);
     t += "// dimensions de la fen\xc3\xaa" "tre principale\n";
     t += LigneBalise("x", x_fenetre);
     t += LigneBalise("y", y_fenetre);

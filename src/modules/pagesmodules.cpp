@@ -43,7 +43,7 @@ QByteArray ChangerTaille(const QByteArray& source)
     const char* s = source.constData();
     const qint64 n = source.size();
     // Held in 1..12 by the preferences and the size menu.
-    const TaillesFeuille tailles = TaillesFeuilleStyles(selectedTaille);
+    const TaillesFeuille tailles = TaillesFeuilleStyles(selections.selectedTaille);
     auto finStyle = [&](qint64 i) { return Motif(s, n, i, "</style>", 8); };
     QByteArray sortie;
     sortie.reserve(int(n + 1024));

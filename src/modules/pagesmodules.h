@@ -2,7 +2,7 @@
 // Ready-made pages (the documents and tool pages shipped in resDir, the
 // front page "index.html" of every module) carry their own style block with
 // fixed font sizes. Before one is shown, its sizes are made to follow the
-// size the user has chosen (selectedTaille), headings scaled as in the
+// size the user has chosen (selections.selectedTaille), headings scaled as in the
 // style sheet, so that these pages grow and shrink with the composed ones.
 
 #include <QByteArray>
@@ -11,7 +11,7 @@
 namespace data {
 
 // The source with every "font-size: " value of its first style block
-// replaced by the size of the current size number (selectedTaille).
+// replaced by the size of the current size number (selections.selectedTaille).
 QByteArray ChangerTaille(const QByteArray& source);
 
 // Adapts the file resDir + "/" + source into resDir + "/" + cible

@@ -236,7 +236,7 @@ bool EcrireFeuilleStyles(int theme, int police, int taille)
 void SupprimerFeuilleStyles()
 {
     QFile::remove(resDir + QLatin1Char('/')
-                  + NomFeuilleStyles(selectedTheme, selectedPolice, selectedTaille));
+                  + NomFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille));
 }
 
 } // namespace data

@@ -24,8 +24,8 @@ QByteArray ContenuFeuilleStyles(int theme, int police, int taille);
 // Writes the sheet into resDir, replacing a file of that name. False when
 // the file cannot be written (the caller's pages then link a missing sheet).
 bool EcrireFeuilleStyles(int theme, int police, int taille);
-// Deletes the sheet of the current selections (selectedTheme,
-// selectedPolice, selectedTaille); a missing file is no error.
+// Deletes the sheet of the current selections (selections.selectedTheme,
+// selections.selectedPolice, selections.selectedTaille); a missing file is no error.
 void SupprimerFeuilleStyles();
 
 } // namespace data

@@ -170,7 +170,7 @@ bool AfficherSommaireTitre(int version, int fenetre)
 {
     const QByteArray nom = NomVersionUtf8(version);
     const QByteArray abreviation = AbbreviationVersion(version).toUtf8();
-    const int p = TaillePolice(selectedTaille);
+    const int p = TaillePolice(selections.selectedTaille);
 
     QByteArray page(pages::TeteSquelette);
     Ajouter(page, "<title>Sommaire de %s</title>\n", {nom});
@@ -178,7 +178,7 @@ bool AfficherSommaireTitre(int version, int fenetre)
         "<style type=\"text/css\">", "body", "{", "color: black;", "background-color: #F7F7F7;", nullptr};
     for (int k = 0; style[k]; ++k)
         page += QByteArray(style[k]) + '\n';
-    Ajouter(page, "font-family: %s;\nfont-size: %dpx;\n}\n", {NomPolice(selectedPolice).toUtf8(), p});
+    Ajouter(page, "font-family: %s;\nfont-size: %dpx;\n}\n", {NomPolice(selections.selectedPolice).toUtf8(), p});
     page += "a:link, a:visited, a:active { color: dodgerblue; text-decoration: none; }\n"
             "a:hover { color: orangered; text-decoration: none; }\n"
             "h1\n{\ncolor: maroon;\ntext-indent: 0px;\n";

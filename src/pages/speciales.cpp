@@ -144,9 +144,9 @@ bool AfficherVersetsRegroupes(const QByteArray& texteCherche, int version, int o
 bool AfficherHistogramme(const QByteArray& texteCherche, int version, int option, int gamme, int total,
                          const QVector<int>& comptes, const QString& nomPage)
 {
-    const int p = TaillePolice(selectedTaille);
-    const QByteArray famille = NomPolice(selectedPolice).toUtf8();
-    const ThemeHistogramme& theme = Theme(selectedTheme);
+    const int p = TaillePolice(selections.selectedTaille);
+    const QByteArray famille = NomPolice(selections.selectedPolice).toUtf8();
+    const ThemeHistogramme& theme = Theme(selections.selectedTheme);
     const QByteArray v = NomVersionUtf8(version);
 
     QByteArray page(pages::TeteSquelette);

@@ -12,7 +12,7 @@ namespace data {
 QByteArray LinkStyle()
 {
     // The sheet's name is built in a 256-byte field; every name fits.
-    const QByteArray nom = pages::Champ(NomFeuilleStyles(selectedTheme, selectedPolice, selectedTaille).toUtf8(), 256);
+    const QByteArray nom = pages::Champ(NomFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille).toUtf8(), 256);
     return pages::Format("<link rel='stylesheet' type='text/css' href='%s' />\n", {nom});
 }
 

@@ -33,15 +33,15 @@ private slots:
     void sansFichierRienNeChange()
     {
         LirePreferences();
-        QCOMPARE(selectedTheme, 3);
-        QCOMPARE(selectedVersion, 60);
-        QCOMPARE(selectedFiltre, QString("111111111"));
+        QCOMPARE(selections.selectedTheme, 3);
+        QCOMPARE(selections.selectedVersion, 60);
+        QCOMPARE(selections.selectedFiltre, QString("111111111"));
         QVERIFY(Ecrire(Chemin(), ""));
         LirePreferences();
-        QCOMPARE(selectedPolice, 11);
+        QCOMPARE(selections.selectedPolice, 11);
         QVERIFY(Ecrire(Chemin(), "// feuille de styles\n// rien d'autre\n"));
         LirePreferences();
-        QCOMPARE(selectedTaille, 7);
+        QCOMPARE(selections.selectedTaille, 7);
     }
 
     void fichierDe58Lignes()
@@ -66,23 +66,23 @@ private slots:
 
     void allerRetour()
     {
-        mode_affichage = 4; selectedTheme = 17; selectedPolice = 2; selectedTaille = 1;
-        selectedVersion = 31; selectedVersion2 = 1; selectedVersion3 = 83; selectedVersion4 = 62;
-        selectedCommentaire = 1; selectedCommentaire2 = 29;
-        selectedLivre = 74; selectedChapitre = 22; selectedChapitre2 = 3;
-        selectedVerset = 21; selectedVerset2 = 4;
-        selectedReference = QString::fromUtf8("ÉSA53.1-12");
-        selectedFiltre = "101010101";
+        mode_affichage = 4; selections.selectedTheme = 17; selections.selectedPolice = 2; selections.selectedTaille = 1;
+        selections.selectedVersion = 31; selections.selectedVersion2 = 1; selections.selectedVersion3 = 83; selections.selectedVersion4 = 62;
+        selections.selectedCommentaire = 1; selections.selectedCommentaire2 = 29;
+        selections.selectedLivre = 74; selections.selectedChapitre = 22; selections.selectedChapitre2 = 3;
+        selections.selectedVerset = 21; selections.selectedVerset2 = 4;
+        selections.selectedReference = QString::fromUtf8("ÉSA53.1-12");
+        selections.selectedFiltre = "101010101";
         flag_interlineaire = true;
-        selectedMot = QString::fromUtf8("grâce et paix");
-        selectedVersionRecherche = 12;
-        selectedOption = 5; selectedGamme = 14; selectedAffichage = 2; Histogramme = 1;
-        selectedMotLivre = "amour"; selectedOptionLivre = 3;
-        selectedDictionnaire = 18; selectedRepertoireDictionnaire = "B";
-        selectedEntreeDictionnaire = QString::fromUtf8("Béthel");
-        selectedCommentaireCommentaire = 3; selectedReferenceCommentaire = "JHN3.16";
-        selectedLivreNote = 19; selectedChapitreNote = 23; selectedVersetNote = 1;
-        selectedLivreNoteHTML = 43; selectedChapitreNoteHTML = 3; selectedVersetNoteHTML = 16;
+        selections.selectedMot = QString::fromUtf8("grâce et paix");
+        selections.selectedVersionRecherche = 12;
+        selections.selectedOption = 5; selections.selectedGamme = 14; selections.selectedAffichage = 2; Histogramme = 1;
+        selections.selectedMotLivre = "amour"; selections.selectedOptionLivre = 3;
+        selections.selectedDictionnaire = 18; selections.selectedRepertoireDictionnaire = "B";
+        selections.selectedEntreeDictionnaire = QString::fromUtf8("Béthel");
+        selections.selectedCommentaireCommentaire = 3; selections.selectedReferenceCommentaire = "JHN3.16";
+        selections.selectedLivreNote = 19; selections.selectedChapitreNote = 23; selections.selectedVersetNote = 1;
+        selections.selectedLivreNoteHTML = 43; selections.selectedChapitreNoteHTML = 3; selections.selectedVersetNoteHTML = 16;
         x_fenetre = -30; y_fenetre = 15; largeur_fenetre = 1200; hauteur_fenetre = 700;
         QVERIFY(SauvegarderPreferences());
         const QByteArray premier = Lire(Chemin());
@@ -90,25 +90,25 @@ private slots:
         ReinitialiserGlobales();
         LirePreferences();
         QCOMPARE(mode_affichage, 4);
-        QCOMPARE(selectedTheme, 17);
-        QCOMPARE(selectedPolice, 2);
-        QCOMPARE(selectedTaille, 1);
-        QCOMPARE(selectedVersion, 31);
-        QCOMPARE(selectedVersion2, 1);
-        QCOMPARE(selectedVersion3, 83);
-        QCOMPARE(selectedVersion4, 62);
-        QCOMPARE(selectedCommentaire, 1);
-        QCOMPARE(selectedCommentaire2, 29);
-        QCOMPARE(selectedReference, QString::fromUtf8("ÉSA53.1-12"));
-        QCOMPARE(selectedFiltre, QString("101010101"));
+        QCOMPARE(selections.selectedTheme, 17);
+        QCOMPARE(selections.selectedPolice, 2);
+        QCOMPARE(selections.selectedTaille, 1);
+        QCOMPARE(selections.selectedVersion, 31);
+        QCOMPARE(selections.selectedVersion2, 1);
+        QCOMPARE(selections.selectedVersion3, 83);
+        QCOMPARE(selections.selectedVersion4, 62);
+        QCOMPARE(selections.selectedCommentaire, 1);
+        QCOMPARE(selections.selectedCommentaire2, 29);
+        QCOMPARE(selections.selectedReference, QString::fromUtf8("ÉSA53.1-12"));
+        QCOMPARE(selections.selectedFiltre, QString("101010101"));
         QVERIFY(flag_interlineaire);
-        QCOMPARE(selectedMot, QString::fromUtf8("grâce et paix"));
-        QCOMPARE(selectedVersionRecherche, 12);
-        QCOMPARE(selectedDictionnaire, 18);
-        QCOMPARE(selectedEntreeDictionnaire, QString::fromUtf8("Béthel"));
-        QCOMPARE(selectedCommentaireCommentaire, 3);
-        QCOMPARE(selectedReferenceCommentaire, QString("JHN3.16"));
-        QCOMPARE(selectedVersetNoteHTML, 16);
+        QCOMPARE(selections.selectedMot, QString::fromUtf8("grâce et paix"));
+        QCOMPARE(selections.selectedVersionRecherche, 12);
+        QCOMPARE(selections.selectedDictionnaire, 18);
+        QCOMPARE(selections.selectedEntreeDictionnaire, QString::fromUtf8("Béthel"));
+        QCOMPARE(selections.selectedCommentaireCommentaire, 3);
+        QCOMPARE(selections.selectedReferenceCommentaire, QString("JHN3.16"));
+        QCOMPARE(selections.selectedVersetNoteHTML, 16);
         QCOMPARE(x_fenetre, -30);
         QCOMPARE(hauteur_fenetre, 700);
         // Written again, the file is the same byte for byte.
@@ -118,11 +118,11 @@ private slots:
 
     void toutesLesVersionsRevientEn60()
     {
-        selectedVersionRecherche = 0;
+        selections.selectedVersionRecherche = 0;
         QVERIFY(SauvegarderPreferences());
         QVERIFY(Lire(Chemin()).contains("<version_recherche></version_recherche>\n"));
         LirePreferences();
-        QCOMPARE(selectedVersionRecherche, 60);
+        QCOMPARE(selections.selectedVersionRecherche, 60);
     }
 
     void lecture_data()
@@ -182,23 +182,23 @@ private slots:
         QVERIFY(Ecrire(Chemin(), fichier));
         LirePreferences();
         const QHash<QString, QString> valeurs = {
-            {"theme", QString::number(selectedTheme)},
-            {"police", QString::number(selectedPolice)},
-            {"taille", QString::number(selectedTaille)},
+            {"theme", QString::number(selections.selectedTheme)},
+            {"police", QString::number(selections.selectedPolice)},
+            {"taille", QString::number(selections.selectedTaille)},
             {"mode", QString::number(mode_affichage)},
             {"x", QString::number(x_fenetre)},
             {"y", QString::number(y_fenetre)},
             {"largeur", QString::number(largeur_fenetre)},
             {"hauteur", QString::number(hauteur_fenetre)},
-            {"livre", QString::number(selectedLivre)},
-            {"version", QString::number(selectedVersion)},
-            {"commentaire", QString::number(selectedCommentaire)},
-            {"dictionnaire", QString::number(selectedDictionnaire)},
+            {"livre", QString::number(selections.selectedLivre)},
+            {"version", QString::number(selections.selectedVersion)},
+            {"commentaire", QString::number(selections.selectedCommentaire)},
+            {"dictionnaire", QString::number(selections.selectedDictionnaire)},
             {"interlineaire", QString::number(flag_interlineaire ? 1 : 0)},
-            {"mot", selectedMot},
-            {"filtre", selectedFiltre},
-            {"repertoire", selectedRepertoireDictionnaire},
-            {"reference_commentaire", selectedReferenceCommentaire},
+            {"mot", selections.selectedMot},
+            {"filtre", selections.selectedFiltre},
+            {"repertoire", selections.selectedRepertoireDictionnaire},
+            {"reference_commentaire", selections.selectedReferenceCommentaire},
         };
         QCOMPARE(valeurs.value(globale), attendue);
     }

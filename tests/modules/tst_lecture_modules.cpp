@@ -184,7 +184,7 @@ void TestLectureModules::commentaire()
 
 void TestLectureModules::pageDeGarde()
 {
-    selectedTaille = 12;
+    selections.selectedTaille = 12;
     QVERIFY(data::AfficherIndexVersion(Version, "3.html"));
     const QByteArray page = Lire(resDir + "/3.html");
     QVERIFY(page.contains("body { font-size: 12px; }"));

@@ -64,7 +64,7 @@ void TestPagesModules::tailles()
 {
     QFETCH(int, taille);
     QFETCH(QByteArray, attendu);
-    selectedTaille = taille;
+    selections.selectedTaille = taille;
     const QByteArray source = "<style>\nh1 {font-size: 18px;}\nh2 {font-size: 18px;}\nh3 {font-size: 18px;}\n"
                               "h4 {font-size: 18px;}\nh5 {font-size: 18px;}\nh6 {font-size: 18px;}\n"
                               "body {font-size: 18px;}\n</style>";
@@ -134,13 +134,13 @@ void TestPagesModules::changerTaille()
 {
     QFETCH(QByteArray, source);
     QFETCH(QByteArray, attendu);
-    selectedTaille = 1;
+    selections.selectedTaille = 1;
     QCOMPARE(data::ChangerTaille(source), attendu);
 }
 
 void TestPagesModules::changerTailleFichier()
 {
-    selectedTaille = 12;
+    selections.selectedTaille = 12;
     QDir().mkpath(resDir + "/html");
     ecrire("html/aide.html", "<html><style>\nh1 {font-size: 18px;}\n</style></html>");
     data::ChangerTailleFichier("html/aide.html", "html/aide (taille).html");
@@ -156,7 +156,7 @@ void TestPagesModules::changerTailleFichier()
 
 void TestPagesModules::pageDeGarde()
 {
-    selectedTaille = 1;
+    selections.selectedTaille = 1;
     const QByteArray index = "<html><head><style>\nh1 {font-size: 18px;}\n</style></head><body>"
                              "<h1>KJV</h1><v/><a href=\"g.php?v=KJV&g=Abba\">Abba</a><img src=\"i.png\"></body></html>";
     const QByteArray attendu = "<html><head><style>\nh1 {font-size: 120px;}\n</style></head><body>"

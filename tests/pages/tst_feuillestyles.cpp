@@ -129,7 +129,7 @@ private slots:
         InitialiserDossiers(racine.path() + "/bin");
         ReinitialiserGlobales();
 
-        selectedTheme = 5;
+        selections.selectedTheme = 5;
         QVERIFY(data::EcrireFeuilleStyles(5, 11, 7));
         QFile fichier(resDir + "/beige_uni_georgia_18.css");
         QVERIFY(fichier.open(QIODevice::ReadOnly));

@@ -163,9 +163,9 @@ void TestPagesSimples::changementDeStyle()
 {
     QVERIFY(data::AfficherChapitre(KJV, 1, 3, "111111111", "7.html"));
     QVERIFY(Ressources::page("7.html").contains("href='beige_georgia_18.css'"));
-    selectedTheme = 13;
-    selectedPolice = 3;
-    selectedTaille = 5;
+    selections.selectedTheme = 13;
+    selections.selectedPolice = 3;
+    selections.selectedTaille = 5;
     QVERIFY(data::AfficherChapitre(KJV, 1, 3, "111111111", "7.html"));
     QVERIFY(Ressources::page("7.html").contains(
         "<link rel='stylesheet' type='text/css' href='sable_gris_bleu_baskerville_24.css' />\n"));

@@ -143,9 +143,9 @@ void TestSpeciales::histogrammeStyle()
     QFETCH(int, taille);
     QFETCH(QByteArray, corps);
     QFETCH(QByteArray, titre);
-    selectedTheme = theme;
-    selectedPolice = police;
-    selectedTaille = taille;
+    selections.selectedTheme = theme;
+    selections.selectedPolice = police;
+    selections.selectedTaille = taille;
     QVERIFY(data::AfficherHistogramme("amour", LSG, 6, 0, 0, QVector<int>(74, 0), "5.html"));
     const QByteArray page = Ressources::page("5.html");
     QVERIFY(page.startsWith("<!doctype html>\n<html>\n<head>\n<meta http-equiv='content-type' content='text/html; "

@@ -127,7 +127,7 @@ bool FenPrincipale::CommandeBranchee(const QString& commande) const
 void FenPrincipale::ActiverLivres()
 {
     // A book opens only when the current version holds it.
-    const QVector<int> disponibles = data::LivresDisponibles(selectedVersion);
+    const QVector<int> disponibles = data::LivresDisponibles(selections.selectedVersion);
     for (int b = 1; b <= 74; ++b) {
         if (actionLivresBibliques[b])
             actionLivresBibliques[b]->setEnabled(b < disponibles.size() && disponibles.at(b) == 1);
@@ -136,19 +136,19 @@ void FenPrincipale::ActiverLivres()
 
 void FenPrincipale::SelectionTheme(int theme)
 {
-    ChangerStyle(actionThemes, 17, theme, selectedTheme, false);
+    ChangerStyle(actionThemes, 17, theme, selections.selectedTheme, false);
 }
 
 void FenPrincipale::SelectionPolice(int police)
 {
-    ChangerStyle(actionPolices, 20, police, selectedPolice, true);
+    ChangerStyle(actionPolices, 20, police, selections.selectedPolice, true);
 }
 
 void FenPrincipale::SelectionTaille(int taille)
 {
     // The interface font does not depend on the size; it is applied again
     // all the same, as after a change of font.
-    ChangerStyle(actionTailles, 12, taille, selectedTaille, true);
+    ChangerStyle(actionTailles, 12, taille, selections.selectedTaille, true);
 }
 
 void FenPrincipale::ChangerStyle(QAction* const* actions, int nombre, int choix, int& selection,
@@ -163,7 +163,7 @@ void FenPrincipale::ChangerStyle(QAction* const* actions, int nombre, int choix,
     // selection changes.
     data::SupprimerFeuilleStyles();
     selection = choix;
-    data::EcrireFeuilleStyles(selectedTheme, selectedPolice, selectedTaille);
+    data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
     if (police) {
         listeFenetres->setFont(PoliceCaracteres());
         ligneReference->setFont(PoliceCaracteres());

@@ -41,7 +41,7 @@ void FenPrincipale::AfficherLivre()
 
 void FenPrincipale::OuvrirLivre(int livre)
 {
-    OuvrirFenChapitre(selectedVersion, livre, 1, selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
+    OuvrirFenChapitre(selections.selectedVersion, livre, 1, selections.selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
 }
 
 void FenPrincipale::SelectionVersion(int version)
@@ -53,7 +53,7 @@ void FenPrincipale::SelectionVersion(int version)
             actionVersions[v]->setChecked(false);
     }
     actionVersions[version]->setChecked(true);
-    selectedVersion = version;
+    selections.selectedVersion = version;
     ActiverLivres();
     OuvrirIndexVersion(version);
 }

@@ -306,11 +306,11 @@ void FenPrincipale::ConstruireStyle()
     for (const char* t : tailles)
         libellesTailles << Utf8(t);
     sousMenu(QStringLiteral("Thème"), libellesThemes, QStringLiteral("SelectionTheme"), actionThemes,
-             selectedTheme);
+             selections.selectedTheme);
     sousMenu(QStringLiteral("Police"), libellesPolices, QStringLiteral("SelectionPolice"), actionPolices,
-             selectedPolice);
+             selections.selectedPolice);
     sousMenu(QStringLiteral("Taille"), libellesTailles, QStringLiteral("SelectionTaille"), actionTailles,
-             selectedTaille);
+             selections.selectedTaille);
 }
 
 void FenPrincipale::ConstruireFenetres()
@@ -372,18 +372,18 @@ void FenPrincipale::ConstruireVersion()
     }
     // A current version whose container is missing gives way to the first
     // installed one, or to 1 when none is installed.
-    if (selectedVersion < 1 || selectedVersion > data::NombreVersionsCatalogue
-        || !actionVersions[selectedVersion]) {
-        selectedVersion = 1;
+    if (selections.selectedVersion < 1 || selections.selectedVersion > data::NombreVersionsCatalogue
+        || !actionVersions[selections.selectedVersion]) {
+        selections.selectedVersion = 1;
         for (int v = 1; v <= data::NombreVersionsCatalogue; ++v) {
             if (actionVersions[v]) {
-                selectedVersion = v;
+                selections.selectedVersion = v;
                 break;
             }
         }
     }
-    if (actionVersions[selectedVersion])
-        actionVersions[selectedVersion]->setChecked(true);
+    if (actionVersions[selections.selectedVersion])
+        actionVersions[selections.selectedVersion]->setChecked(true);
 }
 
 void FenPrincipale::ConstruireTestaments()
@@ -490,7 +490,7 @@ void FenPrincipale::ConstruireBarreOutils()
     ligneReference = new QLineEdit(this);
     ligneReference->setFont(police);
     ligneReference->setStyleSheet(QStringLiteral("background-color: white"));
-    ligneReference->setText(selectedReference);
+    ligneReference->setText(selections.selectedReference);
     barre->addWidget(ligneReference);
     barre->addSeparator();
 }

@@ -5,5 +5,5 @@
 
 QFont PoliceCaracteres()
 {
-    return QFont(NomPolice(selectedPolice), 18);
+    return QFont(NomPolice(selections.selectedPolice), 18);
 }

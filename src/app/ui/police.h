@@ -3,6 +3,6 @@
 #include <QFont>
 
 // The interface font of every dialog, combo box and line edit: the family
-// of the chosen page font (selectedPolice) at 18 points. Computed anew at
+// of the chosen page font (selections.selectedPolice) at 18 points. Computed anew at
 // each call, so that a change of font reaches the next control built.
 QFont PoliceCaracteres();

@@ -96,7 +96,7 @@ void CommandeConversionXHTML()
 
 void CommandeExporterHTML()
 {
-    data::ExporterHTML(selectedVersion);
+    data::ExporterHTML(selections.selectedVersion);
 }
 
 } // namespace ui

@@ -17,7 +17,7 @@ DialVersification::DialVersification(QWidget* parent)
     PreparerCadre(this, QStringLiteral("Numérotation des versets d'une version"));
     comboVersions = new QComboBox;
     comboVersions->setCursor(Qt::PointingHandCursor);
-    lecture::RemplirVersions(comboVersions, carte, selectedVersion);
+    lecture::RemplirVersions(comboVersions, carte, selections.selectedVersion);
     SelectionVersion(comboVersions->currentIndex());
     journal = Journal();
     auto* bouton = Bouton(QStringLiteral("Calculer"));

@@ -14,7 +14,7 @@ DialChapitre::DialChapitre(QWidget* parent)
     CreerComboVersion(0);
     CreerComboLivre(1);
     comboChapitre =
-        CreerComboNombres(2, QStringLiteral("Chapitre"), data::NombreChapitres(selectedLivre), selectedChapitre);
+        CreerComboNombres(2, QStringLiteral("Chapitre"), data::NombreChapitres(selections.selectedLivre), selections.selectedChapitre);
     CreerOptions(3);
     CreerBoutonAfficher(4);
 
@@ -26,15 +26,15 @@ DialChapitre::DialChapitre(QWidget* parent)
 
 void DialChapitre::selectionLivre(int position)
 {
-    selectedLivre = LivreALaPosition(position);
+    selections.selectedLivre = LivreALaPosition(position);
     // Adding the first chapter makes it current, which stores chapter 1.
-    RemplirNombres(comboChapitre, data::NombreChapitres(selectedLivre));
+    RemplirNombres(comboChapitre, data::NombreChapitres(selections.selectedLivre));
 }
 
 void DialChapitre::selectionChapitre(int index)
 {
-    selectedChapitre = index + 1;
-    selectedVerset = 1;
+    selections.selectedChapitre = index + 1;
+    selections.selectedVerset = 1;
 }
 
 void DialChapitre::boutonClique()
@@ -43,6 +43,6 @@ void DialChapitre::boutonClique()
     const int livre = LivreChoisi();
     const int chapitre = comboChapitre->currentIndex() + 1;
     EcrireFiltre();
-    OuvrirFenChapitre(version, livre, chapitre, selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
+    OuvrirFenChapitre(version, livre, chapitre, selections.selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
     close();
 }

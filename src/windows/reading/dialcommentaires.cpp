@@ -147,13 +147,13 @@ void DialCommentaires::CopierChapitre()
 void DialCommentaires::AfficherVersetsSuivants()
 {
     // The dialogs' current options, not those of the window of the link.
-    lien::OuvrirReference(version, Reference(true, true), selectedFiltre.toLatin1(), lecture::NotesSelection());
+    lien::OuvrirReference(version, Reference(true, true), selections.selectedFiltre.toLatin1(), lecture::NotesSelection());
     close();
 }
 
 void DialCommentaires::AfficherChapitre()
 {
-    lien::OuvrirReference(version, Reference(false, false), selectedFiltre.toLatin1(), lecture::NotesSelection());
+    lien::OuvrirReference(version, Reference(false, false), selections.selectedFiltre.toLatin1(), lecture::NotesSelection());
     close();
 }
 

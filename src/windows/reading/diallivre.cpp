@@ -19,9 +19,9 @@ DialLivre::DialLivre(QWidget* parent)
 
 void DialLivre::selectionLivre(int position)
 {
-    selectedLivre = LivreALaPosition(position);
-    selectedChapitre = 1;
-    selectedVerset = 1;
+    selections.selectedLivre = LivreALaPosition(position);
+    selections.selectedChapitre = 1;
+    selections.selectedVerset = 1;
 }
 
 void DialLivre::boutonClique()
@@ -29,6 +29,6 @@ void DialLivre::boutonClique()
     const int version = VersionChoisie();
     const int livre = LivreChoisi();
     EcrireFiltre();
-    OuvrirFenLivre(version, livre, selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
+    OuvrirFenLivre(version, livre, selections.selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
     close();
 }

@@ -39,6 +39,6 @@ DialLivres::DialLivres(int livre_)
 void DialLivres::SelectionChapitre(int chapitre)
 {
     // Every option on and the notes shown, whatever the dialogs chose.
-    OuvrirFenChapitre(selectedVersion, livre, chapitre, QByteArrayLiteral("111111111"), 1, 1);
+    OuvrirFenChapitre(selections.selectedVersion, livre, chapitre, QByteArrayLiteral("111111111"), 1, 1);
     close();
 }

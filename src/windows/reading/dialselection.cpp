@@ -19,7 +19,7 @@ namespace {
 
 const char* const optionsTextes[8] = {"Titres", "Références de section", "Numéros de versets", "Notes",
                                       "Images", "Encadrés", "Liens références", "Liens glossaire"};
-// The character of selectedFiltre each box presets from and writes to;
+// The character of selections.selectedFiltre each box presets from and writes to;
 // "Notes" writes the next one as well.
 const int optionsCaracteres[8] = {0, 1, 2, 3, 5, 6, 7, 8};
 
@@ -29,8 +29,8 @@ constexpr int RoleDrapeaux = Qt::UserRole - 1;
 
 void CompleterFiltre()
 {
-    if (selectedFiltre.size() < 9)
-        selectedFiltre += QString(9 - selectedFiltre.size(), QLatin1Char('1'));
+    if (selections.selectedFiltre.size() < 9)
+        selections.selectedFiltre += QString(9 - selections.selectedFiltre.size(), QLatin1Char('1'));
 }
 
 } // namespace
@@ -90,19 +90,19 @@ void DialSelection::CreerIcone(int lignes)
 void DialSelection::CreerComboVersion(int ligne)
 {
     comboVersion = CreerCombo(ligne, QStringLiteral("Version"));
-    lecture::RemplirVersions(comboVersion, carteVersions, selectedVersion);
+    lecture::RemplirVersions(comboVersion, carteVersions, selections.selectedVersion);
 }
 
 void DialSelection::CreerComboLivre(int ligne)
 {
     comboLivre = CreerCombo(ligne, QStringLiteral("Livre"));
-    const QVector<int> livres = RemplirLivres(selectedVersion);
+    const QVector<int> livres = RemplirLivres(selections.selectedVersion);
     // A book 0 is kept (no current book); a book out of range, which only
     // damaged preferences can bring, is treated like "none chosen".
-    if (selectedLivre < 0 || selectedLivre > data::NombreLivres
-        || (selectedLivre > 0 && livres.value(selectedLivre, 1) == 0))
-        selectedLivre = PremierLivre(livres);
-    comboLivre->setCurrentIndex(PositionDuLivre(selectedLivre));
+    if (selections.selectedLivre < 0 || selections.selectedLivre > data::NombreLivres
+        || (selections.selectedLivre > 0 && livres.value(selections.selectedLivre, 1) == 0))
+        selections.selectedLivre = PremierLivre(livres);
+    comboLivre->setCurrentIndex(PositionDuLivre(selections.selectedLivre));
 }
 
 void DialSelection::CreerOptions(int ligne)
@@ -115,7 +115,7 @@ void DialSelection::CreerOptions(int ligne)
         cases[i] = new QCheckBox(QString::fromUtf8(optionsTextes[i]));
         cases[i]->setFont(PoliceCaracteres());
         cases[i]->setCursor(Qt::PointingHandCursor);
-        cases[i]->setChecked(selectedFiltre.at(optionsCaracteres[i]) == QLatin1Char('1'));
+        cases[i]->setChecked(selections.selectedFiltre.at(optionsCaracteres[i]) == QLatin1Char('1'));
         colonne->addWidget(cases[i]);
     }
     groupe->setLayout(colonne);
@@ -203,9 +203,9 @@ void DialSelection::EcrireOption(int caractere, int etat)
 {
     CompleterFiltre();
     const QChar c = etat != 0 ? QLatin1Char('1') : QLatin1Char('0');
-    selectedFiltre[caractere] = c;
+    selections.selectedFiltre[caractere] = c;
     if (caractere == 3)
-        selectedFiltre[4] = c;
+        selections.selectedFiltre[4] = c;
 }
 
 void DialSelection::selectionTitres(int etat) { EcrireOption(0, etat); }

@@ -4,11 +4,11 @@
 // (version, book, chapter, verse…), the eight display options and an
 // "Afficher" button that opens the window and closes the dialog.
 //
-// The controls are preset from the current selections (selectedVersion,
-// selectedLivre, selectedChapitre, selectedVerset, selectedFiltre) and
+// The controls are preset from the current selections (selections.selectedVersion,
+// selections.selectedLivre, selections.selectedChapitre, selections.selectedVerset, selections.selectedFiltre) and
 // write every change of book, chapter, verse or option back at once, so
 // the next dialog opens on the same choice; the version chosen serves only
-// the window opened (selectedVersion is read, never written).
+// the window opened (selections.selectedVersion is read, never written).
 //
 // A dialog class builds its rows with the Creer… helpers, in row order,
 // then connects its controls once every preset is made (Connecter…), so
@@ -64,13 +64,13 @@ protected:
     QComboBox* CreerCombo(int ligne, const QString& etiquette);
     // The application picture at row 0, column 0, over `lignes` rows.
     void CreerIcone(int lignes);
-    // "Version": the installed versions, preset from selectedVersion.
+    // "Version": the installed versions, preset from selections.selectedVersion.
     void CreerComboVersion(int ligne);
-    // "Livre": preset from selectedLivre, replaced (and stored back) by the
+    // "Livre": preset from selections.selectedLivre, replaced (and stored back) by the
     // first book the preset version holds when it is -1, out of range or a
     // book the version lacks.
     void CreerComboLivre(int ligne);
-    // "Filtre": the eight boxes, preset from selectedFiltre.
+    // "Filtre": the eight boxes, preset from selections.selectedFiltre.
     void CreerOptions(int ligne);
     void CreerBoutonAfficher(int ligne);
     // Button, version combo, book combo (to the derived class's
@@ -83,7 +83,7 @@ protected:
     // stored back as 1 when it lies outside 1..n).
     QComboBox* CreerComboNombres(int ligne, const QString& etiquette, int n, int& selection);
 
-    // All nine characters of selectedFiltre from the boxes.
+    // All nine characters of selections.selectedFiltre from the boxes.
     void EcrireFiltre();
     // The version of the version combo's current item (0 when none).
     int VersionChoisie() const;

@@ -14,9 +14,9 @@ DialVerset::DialVerset(QWidget* parent)
     CreerComboVersion(0);
     CreerComboLivre(1);
     comboChapitre =
-        CreerComboNombres(2, QStringLiteral("Chapitre"), data::NombreChapitres(selectedLivre), selectedChapitre);
-    comboVerset = CreerComboNombres(3, QStringLiteral("Verset"), data::NombreVersets(selectedLivre, selectedChapitre),
-                                    selectedVerset);
+        CreerComboNombres(2, QStringLiteral("Chapitre"), data::NombreChapitres(selections.selectedLivre), selections.selectedChapitre);
+    comboVerset = CreerComboNombres(3, QStringLiteral("Verset"), data::NombreVersets(selections.selectedLivre, selections.selectedChapitre),
+                                    selections.selectedVerset);
     CreerOptions(4);
     CreerBoutonAfficher(5);
 
@@ -30,20 +30,20 @@ DialVerset::DialVerset(QWidget* parent)
 
 void DialVerset::selectionLivre(int position)
 {
-    selectedLivre = LivreALaPosition(position);
-    RemplirNombres(comboChapitre, data::NombreChapitres(selectedLivre));
+    selections.selectedLivre = LivreALaPosition(position);
+    RemplirNombres(comboChapitre, data::NombreChapitres(selections.selectedLivre));
 }
 
 void DialVerset::selectionChapitre(int index)
 {
-    selectedChapitre = index + 1;
+    selections.selectedChapitre = index + 1;
     // The refill of the verse combo stores verse 1 through its own slot.
-    RemplirNombres(comboVerset, data::NombreVersets(selectedLivre, index + 1));
+    RemplirNombres(comboVerset, data::NombreVersets(selections.selectedLivre, index + 1));
 }
 
 void DialVerset::selectionVerset(int index)
 {
-    selectedVerset = index + 1;
+    selections.selectedVerset = index + 1;
 }
 
 void DialVerset::boutonClique()
@@ -53,6 +53,6 @@ void DialVerset::boutonClique()
     const int chapitre = comboChapitre->currentIndex() + 1;
     const int verset = comboVerset->currentIndex() + 1;
     EcrireFiltre();
-    OuvrirFenVerset(version, livre, chapitre, verset, selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
+    OuvrirFenVerset(version, livre, chapitre, verset, selections.selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
     close();
 }

@@ -37,7 +37,7 @@ void Installer(bureau::Registre registre, int emplacement, QWidget* fenetre)
 
 int NotesSelection()
 {
-    return selectedFiltre.size() > 3 && selectedFiltre.at(3) == QLatin1Char('1') ? 1 : 0;
+    return selections.selectedFiltre.size() > 3 && selections.selectedFiltre.at(3) == QLatin1Char('1') ? 1 : 0;
 }
 
 void RemplirVersions(QComboBox* combo, QVector<int>& carte, int version)

@@ -25,7 +25,7 @@ QString PageSuivante();
 // number advanced. Nothing for a null window.
 void Installer(bureau::Registre registre, int emplacement, QWidget* fenetre);
 // The Notes switch a window opened with the dialogs' options gets: 1 when
-// the notes option of selectedFiltre is on, else 0.
+// the notes option of selections.selectedFiltre is on, else 0.
 int NotesSelection();
 // Fills a version combo with the installed versions and `carte` (84
 // elements) with their numbers, element i+1 for item i; the current item

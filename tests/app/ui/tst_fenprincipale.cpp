@@ -132,7 +132,7 @@ class TestFenPrincipale : public QObject
     std::unique_ptr<FenPrincipale> Demarrer()
     {
         LirePreferences();
-        data::EcrireFeuilleStyles(selectedTheme, selectedPolice, selectedTaille);
+        data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
         CompleterGeometrie();
         auto fenetre = std::make_unique<FenPrincipale>(nullptr);
         mainwindow = fenetre.get();
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(fenetre->ListeFenetres()->font().family(), QString("Georgia"));
         QCOMPARE(fenetre->ListeFenetres()->font().pointSize(), 18);
         // No version installed: the current version becomes 1, unchecked.
-        QCOMPARE(selectedVersion, 1);
+        QCOMPARE(selections.selectedVersion, 1);
         QVERIFY(Menu(fenetre->menuBar(), "Version")->actions().isEmpty());
         QVERIFY(Menu(fenetre->menuBar(), "Commentaire")->actions().isEmpty());
 
@@ -281,7 +281,7 @@ private slots:
                                       QString::fromUtf8("Hébreux"), QString::fromUtf8("Épîtres générales"), "Apocalypse"}));
         QCOMPARE(fenetre->actionLivresBibliques[19]->text(), QString("Psaumes"));
         QCOMPARE(fenetre->actionLivresBibliques[47]->text(), QString::fromUtf8("Lettre de Jérémie"));
-        const QVector<int> livres = data::LivresDisponibles(selectedVersion);
+        const QVector<int> livres = data::LivresDisponibles(selections.selectedVersion);
         for (int b = 1; b <= 74; ++b)
             QCOMPARE(fenetre->actionLivresBibliques[b]->isEnabled(), livres.value(b) == 1);
         // The library menu stands with its letters and categories.
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(version->actions().at(0)->text(), QString::fromUtf8("1. Biblia Hebraica Stuttgartensia"));
         QCOMPARE(version->actions().at(1)->text(), QString::fromUtf8("2. King James Version (1769)"));
         // Version 60 is not installed: the lowest installed one becomes current.
-        QCOMPARE(selectedVersion, 14);
+        QCOMPARE(selections.selectedVersion, 14);
         QVERIFY(fenetre->actionVersions[14]->isChecked());
         QVERIFY(!fenetre->actionVersions[31]->isChecked());
         QVERIFY(!fenetre->actionVersions[60]);
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(QFile::exists(res + "/beige_uni_georgia_18.css"));
         OuvrirEssai(1);
         fenetre->actionThemes[8]->trigger();
-        QCOMPARE(selectedTheme, 8);
+        QCOMPARE(selections.selectedTheme, 8);
         QVERIFY(!QFile::exists(res + "/beige_uni_georgia_18.css"));
         QVERIFY(QFile::exists(res + "/bleu_georgia_18.css"));
         for (int t = 1; t <= 17; ++t)

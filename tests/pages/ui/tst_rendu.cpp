@@ -76,7 +76,7 @@ void TestRendu::initTestCase()
     str = data::NumeroCommentaire("STR");
     if (!data::VersionDisponible(kjv) || !data::VersionDisponible(web) || !data::CommentaireDisponible(sco))
         QSKIP("the sample modules are not in the bundle (the SWORD texts are not installed)");
-    QVERIFY(data::EcrireFeuilleStyles(selectedTheme, selectedPolice, selectedTaille));
+    QVERIFY(data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille));
 }
 
 bool TestRendu::charger(QWebView& vue, const QString& nom)

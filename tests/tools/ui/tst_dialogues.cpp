@@ -171,7 +171,7 @@ private slots:
         QTemporaryDir racine;
         QVERIFY(QDir().mkpath(racine.path() + "/bin"));
         InitialiserDossiers(racine.path() + "/bin");
-        selectedVersion = 5;
+        selections.selectedVersion = 5;
         DialVersification dialogue;
         QCOMPARE(dialogue.comboVersions->count(), 0);
         QCOMPARE(dialogue.Version(), 0);

@@ -43,9 +43,9 @@ public:
         for (int c : commentaires)
             Compiler(2, QStringLiteral("commentaire"), data::NomFichierCommentaire(c));
         if (!versions.isEmpty())
-            selectedVersion = versions.first();
+            selections.selectedVersion = versions.first();
         outils::InstallerGestionnaireMessage([this](const QString& texte) { messages << texte; });
-        data::EcrireFeuilleStyles(selectedTheme, selectedPolice, selectedTaille);
+        data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
         principale = std::make_unique<FenPrincipale>(nullptr);
         mainwindow = principale.get();
         bureau::InscrireGenresFenetres();

@@ -92,23 +92,23 @@ private slots:
     void chapitreVersion()
     {
         Environnement env({3, 31, 60});
-        selectedVersion = 60;
-        selectedLivre = 19;
-        selectedChapitre = 23;
-        selectedVerset = 4;
+        selections.selectedVersion = 60;
+        selections.selectedLivre = 19;
+        selections.selectedChapitre = 23;
+        selections.selectedVerset = 4;
         QPointer<DialChapitre> dialogue = new DialChapitre;
         QCOMPARE(dialogue->windowTitle(), QString("Afficher la Bible par chapitre"));
         QCOMPARE(dialogue->ComboVersion()->currentIndex(), 2);
         QCOMPARE(dialogue->ComboLivre()->currentIndex(), 18);
         QCOMPARE(dialogue->ComboChapitre()->currentText(), QString("23"));
         QCOMPARE(dialogue->ComboChapitre()->count(), 150);
-        QCOMPARE(selectedVerset, 4);   // building runs no slot
+        QCOMPARE(selections.selectedVerset, 4);   // building runs no slot
 
         dialogue->ComboVersion()->setCurrentIndex(0);   // version 3, New Testament only
-        QCOMPARE(selectedLivre, 48);
-        QCOMPARE(selectedChapitre, 1);
-        QCOMPARE(selectedVerset, 1);
-        QCOMPARE(selectedVersion, 60);
+        QCOMPARE(selections.selectedLivre, 48);
+        QCOMPARE(selections.selectedChapitre, 1);
+        QCOMPARE(selections.selectedVerset, 1);
+        QCOMPARE(selections.selectedVersion, 60);
         QCOMPARE(dialogue->ComboLivre()->currentIndex(), 49);
         QVERIFY(!Actif(dialogue->ComboLivre(), 0));
         QVERIFY(!Actif(dialogue->ComboLivre(), 47));
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(!Actif(dialogue->ComboLivre(), 48));
 
         dialogue->ComboChapitre()->setCurrentIndex(4);
-        QCOMPARE(selectedChapitre, 5);
+        QCOMPARE(selections.selectedChapitre, 5);
         dialogue->BoutonAfficher()->click();
         FenChapitre* fenetre = Fenetre<FenChapitre>();
         QVERIFY(fenetre);
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(fenetre->Livre(), 48);
         QCOMPARE(fenetre->Chapitre(), 5);
         QCOMPARE(fenetre->Affichage(), 1);
-        QCOMPARE(selectedVersion, 60);
+        QCOMPARE(selections.selectedVersion, 60);
         QTRY_VERIFY(!dialogue);
     }
 
@@ -150,11 +150,11 @@ private slots:
         QFETCH(int, livreApres);
         QFETCH(int, chapitreApres);
         Environnement env({31});
-        selectedLivre = livre;
-        selectedChapitre = chapitre;
+        selections.selectedLivre = livre;
+        selections.selectedChapitre = chapitre;
         DialChapitre dialogue;
-        QCOMPARE(selectedLivre, livreApres);
-        QCOMPARE(selectedChapitre, chapitreApres);
+        QCOMPARE(selections.selectedLivre, livreApres);
+        QCOMPARE(selections.selectedChapitre, chapitreApres);
         QCOMPARE(dialogue.ComboLivre()->currentIndex(), DialSelection::PositionDuLivre(livreApres));
         QCOMPARE(dialogue.ComboChapitre()->currentIndex(), chapitreApres - 1);
     }
@@ -175,7 +175,7 @@ private slots:
         Environnement env;
         DialChapitre dialogue;
         dialogue.CaseOption(boite)->setChecked(false);
-        QCOMPARE(selectedFiltre, filtre);
+        QCOMPARE(selections.selectedFiltre, filtre);
     }
 
     // With notes off the window opens with its Notes box unticked.
@@ -213,49 +213,49 @@ private slots:
     void livre()
     {
         Environnement env;
-        selectedLivre = 19;
-        selectedChapitre = 23;
-        selectedVerset = 4;
+        selections.selectedLivre = 19;
+        selections.selectedChapitre = 23;
+        selections.selectedVerset = 4;
         auto* dialogue = new DialLivre;
         QCOMPARE(dialogue->windowTitle(), QString("Afficher la Bible par livre"));
         QCOMPARE(dialogue->ComboLivre()->currentIndex(), 18);
         dialogue->BoutonAfficher()->click();
         // Opening without a change keeps the stored chapter and verse.
-        QCOMPARE(selectedChapitre, 23);
-        QCOMPARE(selectedVerset, 4);
+        QCOMPARE(selections.selectedChapitre, 23);
+        QCOMPARE(selections.selectedVerset, 4);
         FenLivre* fenetre = Fenetre<FenLivre>();
         QVERIFY(fenetre);
         QCOMPARE(fenetre->Livre(), 19);
 
         auto* autre = new DialLivre;
         autre->ComboLivre()->setCurrentIndex(DialSelection::PositionDuLivre(50));
-        QCOMPARE(selectedLivre, 50);
-        QCOMPARE(selectedChapitre, 1);
-        QCOMPARE(selectedVerset, 1);
+        QCOMPARE(selections.selectedLivre, 50);
+        QCOMPARE(selections.selectedChapitre, 1);
+        QCOMPARE(selections.selectedVerset, 1);
         autre->close();
     }
 
     void verset()
     {
         Environnement env;
-        selectedLivre = 1;
-        selectedChapitre = 2;
-        selectedVerset = 99;
+        selections.selectedLivre = 1;
+        selections.selectedChapitre = 2;
+        selections.selectedVerset = 99;
         auto* dialogue = new DialVerset;
         QCOMPARE(dialogue->windowTitle(), QString("Afficher la Bible par verset"));
-        QCOMPARE(selectedVerset, 1);
+        QCOMPARE(selections.selectedVerset, 1);
         QCOMPARE(dialogue->ComboVerset()->count(), data::NombreVersets(1, 2));
         dialogue->ComboVerset()->setCurrentIndex(6);
-        QCOMPARE(selectedVerset, 7);
+        QCOMPARE(selections.selectedVerset, 7);
         dialogue->ComboChapitre()->setCurrentIndex(0);
-        QCOMPARE(selectedChapitre, 1);
-        QCOMPARE(selectedVerset, 1);
+        QCOMPARE(selections.selectedChapitre, 1);
+        QCOMPARE(selections.selectedVerset, 1);
         QCOMPARE(dialogue->ComboVerset()->count(), 31);
         dialogue->ComboVerset()->setCurrentIndex(2);
         dialogue->ComboLivre()->setCurrentIndex(DialSelection::PositionDuLivre(19));
-        QCOMPARE(selectedLivre, 19);
-        QCOMPARE(selectedChapitre, 1);
-        QCOMPARE(selectedVerset, 1);
+        QCOMPARE(selections.selectedLivre, 19);
+        QCOMPARE(selections.selectedChapitre, 1);
+        QCOMPARE(selections.selectedVerset, 1);
         dialogue->ComboChapitre()->setCurrentIndex(22);
         dialogue->ComboVerset()->setCurrentIndex(3);
         dialogue->BoutonAfficher()->click();
@@ -294,10 +294,10 @@ private slots:
     void grilleOuvre()
     {
         Environnement env({20, 31});
-        selectedVersion = 20;
-        selectedFiltre = "000000000";
-        selectedLivre = 7;
-        selectedChapitre = 2;
+        selections.selectedVersion = 20;
+        selections.selectedFiltre = "000000000";
+        selections.selectedLivre = 7;
+        selections.selectedChapitre = 2;
         const int n = num_fenetre;
         QPointer<DialLivres> dialogue = new DialLivres(1);
         dialogue->show();
@@ -309,9 +309,9 @@ private slots:
         QCOMPARE(fenetre->Filtre(), QByteArray("111111111"));
         QCOMPARE(fenetre->Notes(), 1);
         QCOMPARE(fenetre->Page(), QString::number(n) + ".html");
-        QCOMPARE(selectedLivre, 7);
-        QCOMPARE(selectedChapitre, 2);
-        QCOMPARE(selectedFiltre, QString("000000000"));
+        QCOMPARE(selections.selectedLivre, 7);
+        QCOMPARE(selections.selectedChapitre, 2);
+        QCOMPARE(selections.selectedFiltre, QString("000000000"));
         QTRY_VERIFY(!dialogue);
     }
 
@@ -411,7 +411,7 @@ private slots:
         QFETCH(QString, appel);
         QFETCH(QString, message);
         Environnement env({31}, {26});
-        selectedFiltre = "111101111";
+        selections.selectedFiltre = "111101111";
         QVERIFY(Ecrire(vm3Dir + "/marques/GEN/001.html", "<c v=\"3\"/>4"));
         QStringList appels;
         auto& f = lien::Fabriques();

@@ -457,7 +457,7 @@ private slots:
         Environnement env;
         FenChapitre* fenetre = OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
         const QString avant = fenetre->ComboVersion()->font().family();
-        selectedPolice = selectedPolice == 1 ? 2 : 1;
+        selections.selectedPolice = selections.selectedPolice == 1 ? 2 : 1;
         bureau::UpdatePolices();
         QVERIFY(fenetre->ComboVersion()->font().family() != avant);
         QCOMPARE(fenetre->CaseNotes()->font(), fenetre->ComboVersion()->font());

@@ -22,7 +22,7 @@ private slots:
     {
         ReinitialiserGlobales();
         QVERIFY(PreparerDossiers(dossier.path()));
-        selectedVersion = 31;
+        selections.selectedVersion = 31;
     }
 
     // Every kind of link, and what a later window of that kind is given.

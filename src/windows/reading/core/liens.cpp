@@ -161,9 +161,9 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
         d.module = data::NumeroVersion(QString::fromUtf8(champs.premier));
         // The default version's abbreviation, or one that names no
         // version, stands for the current version.
-        if (d.module == data::VersionParDefaut && selectedVersion >= 1
-            && selectedVersion <= data::NombreVersionsCatalogue)
-            d.module = selectedVersion;
+        if (d.module == data::VersionParDefaut && selections.selectedVersion >= 1
+            && selections.selectedVersion <= data::NombreVersionsCatalogue)
+            d.module = selections.selectedVersion;
         d.texte = champs.second;
         d.filtre = filtre;
         d.notes = 0;
