@@ -1,7 +1,8 @@
 // Composing the pages of Psalm 119 of the King James Version (176 verses,
 // Strong links): beside one commentary with personal notes and marks on
-// (goal under 5 ms), and in four versions (goal under 10 ms). Prints the
-// median of many runs of each, in milliseconds.
+// (goal under 5 ms), and in four versions (goal under 10 ms); and Psalm 23
+// beside the two sample commentaries (goal under 10 ms). Prints the median
+// of many runs of each, in milliseconds.
 //
 // The sample modules come from the bundle; the notes and marks live in a
 // temporary user folder so that the bundle's own stays untouched.
@@ -80,7 +81,15 @@ int main(int argc, char** argv)
         QFile::link(bundle + "/" + dossier, racine.path() + "/Resources/" + dossier);
 
     const int kjv = data::NumeroVersion("KJV"), web = data::NumeroVersion("WEB"), rva = data::NumeroVersion("RVA");
-    const int sco = data::NumeroCommentaire("SCO");
+    const int sco = data::NumeroCommentaire("SCO"), tda = data::NumeroCommentaire("TDA");
+    // The fourth version is a French one when the bundle has one.
+    int quatrieme = kjv;
+    for (const char* abreviation : {"MAR", "CRA"}) {
+        if (data::VersionDisponible(data::NumeroVersion(abreviation))) {
+            quatrieme = data::NumeroVersion(abreviation);
+            break;
+        }
+    }
     if (!data::VersionDisponible(kjv) || !data::CommentaireDisponible(sco)) {
         out << "the sample modules KJV and SCO are not in " << bundle << "\n";
         return 1;
@@ -111,7 +120,8 @@ int main(int argc, char** argv)
         essais);
     const Mesure quatre = Mesurer(
         [&] {
-            return data::Afficher4Versions(kjv, web, rva, kjv, Psaumes, Chapitre, "111111111", false, "bench.html");
+            return data::Afficher4Versions(kjv, web, rva, quatrieme, Psaumes, Chapitre, "111111111", false,
+                                           "bench.html");
         },
         essais);
     const QByteArray page = [&] {
@@ -122,7 +132,16 @@ int main(int argc, char** argv)
     out << "Psalm 119 (KJV) beside the SCO commentary, notes and marks on: " << Texte(commentaire)
         << " (goal < 5 ms)\n";
     out << "Psalm 119 (KJV) beside the personal notes: " << Texte(notesPerso) << "\n";
-    out << "Psalm 119 in four versions (KJV, WEB, RVA, KJV): " << Texte(quatre) << " (goal < 10 ms), " << page.size()
-        << " bytes\n";
+    out << "Psalm 119 in four versions (KJV, WEB, RVA, " << data::AbbreviationVersion(quatrieme)
+        << "): " << Texte(quatre) << " (goal < 10 ms), " << page.size() << " bytes\n";
+
+    if (tda > 0 && data::CommentaireDisponible(tda)) {
+        const Mesure deux = Mesurer(
+            [&] { return data::Afficher2Commentaires(kjv, sco, tda, Psaumes, 23, "111111111", false, "bench.html"); },
+            essais);
+        out << "Psalm 23 (KJV) beside the SCO and TDA commentaries: " << Texte(deux) << " (goal < 10 ms)\n";
+    } else {
+        out << "Psalm 23 beside SCO and TDA: the sample commentary TDA is not in " << bundle << "\n";
+    }
     return commentaire.mur < 0 || quatre.mur < 0 ? 1 : 0;
 }

@@ -162,6 +162,30 @@ private:
     bool m_attente = false;
 };
 
+class RecepteurTitres : public Recepteur {
+public:
+    explicit RecepteurTitres(QVector<data::TitreSection>& titres) : m_titres(titres) {}
+    void debutLivre(int) override { m_attente.clear(); }
+    bool enAttente() const override { return !m_attente.isEmpty(); }
+    void ajouter(int niveau, const QByteArray& titre) override
+    {
+        m_attente.append({QByteArray(), niveau, data::SupprimerTags(titre)});
+    }
+    void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2) override
+    {
+        const QByteArray reference = data::ReferenceTitre(livre, code, c1, v1, c2, v2);
+        for (data::TitreSection& t : m_attente) {
+            t.reference = reference;
+            m_titres.append(t);
+        }
+        m_attente.clear();
+    }
+
+private:
+    QVector<data::TitreSection>& m_titres;
+    QVector<data::TitreSection> m_attente;
+};
+
 } // namespace
 
 namespace data {
@@ -212,6 +236,14 @@ void ListeReferencesTitres(int version, QStringList& liste)
     liste.clear();
     RecepteurListe recepteur(liste);
     Parcourir(version, recepteur, false);
+}
+
+QVector<TitreSection> ListeTitres(int version)
+{
+    QVector<TitreSection> titres;
+    RecepteurTitres recepteur(titres);
+    Parcourir(version, recepteur, false);
+    return titres;
 }
 
 void EcrireTableLivres(QByteArray& page, const QVector<int>& livres)

@@ -21,6 +21,18 @@ bool AfficherSommaireTitre(int version, int fenetre);
 // ("GEN1.1-25", "GEN1.26-2.3"), in book order.
 void ListeReferencesTitres(int version, QStringList& liste);
 
+// One title of a version: its text without tags, the level of its heading
+// (1 to 3) and the reference of the section it opens, as the list above
+// gives it.
+struct TitreSection {
+    QByteArray reference;
+    int niveau = 1;
+    QByteArray titre;
+};
+// Every title of the version in book order, a section's titles in the
+// order they stand.
+QVector<TitreSection> ListeTitres(int version);
+
 // The table of links to the held books (`livres`: element b is 1 when
 // the version holds book b), four to a row.
 void EcrireTableLivres(QByteArray& page, const QVector<int>& livres);

@@ -3,6 +3,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "model/references.h"
+#include "windows/comparison/core/saisie.h"
 
 #include <QTextStream>
 
@@ -27,7 +28,7 @@ int commandeRef(const QStringList& arguments)
 {
     if (arguments.isEmpty())
         return vmdev::usage("ref");
-    const QByteArray reference = vmdev::PreparerReference(arguments.join(' ')).left(255);
+    const QByteArray reference = comparaison::CouperSaisie(vmdev::PreparerReference(arguments.join(' ')));
     if (!data::ValiditeReference(reference))
         return 1;
     const QByteArray nomLivre = NomLivreReference(reference);

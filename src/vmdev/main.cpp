@@ -4,10 +4,10 @@
 #include "app/messages.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "windows/comparison/core/saisie.h"
 
 #include <QCoreApplication>
 #include <QMap>
-#include <QRegularExpression>
 #include <cstdio>
 
 namespace {
@@ -85,9 +85,7 @@ int Livre(const QString& texte)
 
 QByteArray PreparerReference(const QString& texte)
 {
-    QString r = texte.toUpper();
-    r.remove(QRegularExpression(QStringLiteral("\\s")));
-    return r.toUtf8();
+    return comparaison::PreparerReference(texte).toUtf8();
 }
 
 int usage(const char* nom)

@@ -30,6 +30,7 @@ class TestSommaire : public QObject
 private slots:
     void initTestCase();
     void listeDesSections();
+    void listeDesTitres();
     void pageSommaire();
     void tableDesLivres_data();
     void tableDesLivres();
@@ -67,6 +68,19 @@ void TestSommaire::listeDesSections()
     // A chapter missing from the container counts no verse: Exodus ends
     // at the last verse of its chapter 39.
     QCOMPARE(liste, QStringList({"GEN1.1", "GEN1.2-31", "GEN2.1-50.26", "EXO5.0-39.43"}));
+}
+
+void TestSommaire::listeDesTitres()
+{
+    // Each title with its level and the section it opens, in the order the
+    // sections are listed; the note number of a title is dropped.
+    const QVector<data::TitreSection> titres = data::ListeTitres(KJV);
+    QStringList lignes;
+    for (const data::TitreSection& t : titres)
+        lignes << QString::fromUtf8(t.reference + ' ' + QByteArray::number(t.niveau) + ' ' + t.titre);
+    QCOMPARE(lignes, QStringList({"GEN1.1 1 Genèse", "GEN1.1 2 La création", "GEN1.2-31 3 Jour un",
+                                  "GEN2.1-50.26 3 Repos", "EXO5.0-39.43 2 Moïse", "EXO5.0-39.43 2 Pharaon"}));
+    QVERIFY(data::ListeTitres(LSG).isEmpty());
 }
 
 void TestSommaire::pageSommaire()

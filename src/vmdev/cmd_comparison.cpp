@@ -1,0 +1,78 @@
+#include "vmdev/vmdev.h"
+
+#include "model/catalogues.h"
+#include "pages/sommaire.h"
+#include "windows/comparison/core/copieversions.h"
+
+#include <cstdio>
+
+namespace {
+
+// Every section title of a version, as the section-titles window steps
+// through them: the section's reference, the level of the heading and its
+// text, one title a line.
+int commandeTitles(const QStringList& arguments)
+{
+    if (arguments.size() != 1)
+        return vmdev::usage("titles");
+    const int version = vmdev::Version(arguments.at(0));
+    if (version == 0) {
+        vmdev::err() << "unknown version: " << arguments.at(0) << "\n";
+        return 1;
+    }
+    if (!data::VersionDisponible(version)) {
+        vmdev::err() << "not installed: " << arguments.at(0) << "\n";
+        return 1;
+    }
+    for (const data::TitreSection& t : data::ListeTitres(version)) {
+        QByteArray titre = t.titre.simplified();
+        titre.replace('\t', ' ');
+        vmdev::out() << QString::fromUtf8(t.reference) << '\t' << t.niveau << '\t' << QString::fromUtf8(titre)
+                     << '\n';
+    }
+    return 0;
+}
+
+// The copy button of a comparison window.
+int copieVersions(const QStringList& arguments)
+{
+    if (arguments.size() != 3)
+        return vmdev::usage("copy");
+    const QStringList abreviations = arguments.at(0).split(QLatin1Char(','));
+    if (abreviations.size() < 2 || abreviations.size() > 4)
+        return vmdev::usage("copy");
+    QVector<int> versions;
+    for (const QString& a : abreviations) {
+        const int v = vmdev::Version(a);
+        if (v == 0) {
+            vmdev::err() << "unknown version: " << a << "\n";
+            return 1;
+        }
+        versions << v;
+    }
+    const int livre = vmdev::Livre(arguments.at(1));
+    if (livre == 0) {
+        vmdev::err() << "unknown book: " << arguments.at(1) << "\n";
+        return 1;
+    }
+    bool nombre = false;
+    const int chapitre = arguments.at(2).toInt(&nombre);
+    if (!nombre)
+        return vmdev::usage("copy");
+    const QByteArray copie = comparaison::CopieVersions(versions, livre, chapitre);
+    if (copie.isEmpty()) {
+        // The window copies nothing and says nothing.
+        vmdev::err() << "nothing to copy\n";
+        return 1;
+    }
+    vmdev::out().flush();
+    std::fwrite(copie.constData(), 1, size_t(copie.size()), stdout);
+    std::fputc('\n', stdout);
+    return 0;
+}
+
+const VmdevCommande titles("titles", "vmdev titles ABBR  (one section title a line: reference, level, text)",
+                           &commandeTitles);
+const VmdevGenre versions("copy", "versions", "versions ABBR,ABBR[,ABBR[,ABBR]] BOOK CHAPTER", &copieVersions);
+
+} // namespace
