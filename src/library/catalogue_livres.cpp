@@ -1,105 +1,142 @@
 #include "library/catalogue_livres.h"
 
 #include "app/globals.h"
+#include "library/menus_livres.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace data {
 
+// The 545 rows, in catalog_livres_table.cpp.
+extern const LigneCatalogueLivre lignesCatalogueLivres[NombreBooksCatalogue];
+
 namespace {
 
-// A run of consecutive books. In a run of several books the code and the
-// title carry a running number in place of "%1": `premierNombre` for the
-// first book of the run, one more for each book after it.
-struct Serie {
-    int premier;
-    int dernier;
-    const char* code;
+// Titles that the page composers write otherwise than the menus show them.
+struct TitrePage {
+    int numero;
     const char* titre;
-    const char* auteur;
-    int premierNombre;
+};
+const TitrePage titresPages[] = {
+    {420, "Le tamis"},
 };
 
-const Serie series[] = {
-    {52, 52, "CARTES", "Cartes et photos et recherche de médias", "Autres", 0},
-    {53, 53, "NGA", "National Gallery of Art", "Autres", 0},
-    {54, 54, "FOI_1689", "Confession de foi de 1689", "Autres", 0},
-    {55, 55, "400_PRO", "400 promesses de la Bible", "Autres", 0},
-    {56, 56, "VIE_TRA", "Des vies transformées", "Autres", 0},
-    {57, 57, "RECH", "Recherche de livres…", "Autres", 0},
-    {91, 97, "LBS_%1", "La Bonne Semence %1", "Calendrier", 2020},
-    {98, 104, "LSP_%1", "Le Seigneur est proche %1", "Calendrier", 2020},
-    {105, 105, "PAS_2001", "Plaire au Seigneur 2001", "Calendrier", 0},
-    {106, 108, "PAS_%1", "Plaire au Seigneur %1", "Calendrier", 2024},
-    {212, 212, "GOT_QUESTIONS_1", "La Bonne Nouvelle", "Got Questions", 0},
-    {213, 236, "GOT_QUESTIONS_%1", "Questions sur la Bible %1", "Got Questions", 2},
-    {237, 237, "GOT_QUESTIONS_26", "Questions d’actualité sur la Bible", "Got Questions", 0},
-    {238, 246, "GOT_QUESTIONS_%1", "Questions sur la Bible %1", "Got Questions", 27},
-    {247, 247, "GOT_QUESTIONS_36", "Questions sur l’histoire de l’Église", "Got Questions", 0},
-};
-
-const Serie* SerieDe(int n)
+const QHash<QString, int>& NumerosParCode()
 {
-    for (const Serie& s : series)
-        if (n >= s.premier && n <= s.dernier)
-            return &s;
-    return nullptr;
-}
-
-QByteArray Numeroter(const char* modele, const Serie& s, int n)
-{
-    QByteArray texte(modele);
-    return texte.replace("%1", QByteArray::number(s.premierNombre + n - s.premier));
+    static const QHash<QString, int> numeros = [] {
+        QHash<QString, int> h;
+        for (const LigneCatalogueLivre& l : lignesCatalogueLivres)
+            h.insert(QString::fromLatin1(l.code), l.numero);
+        return h;
+    }();
+    return numeros;
 }
 
 } // namespace
 
+const LigneCatalogueLivre* LigneBook(int n)
+{
+    // One unsigned comparison rejects 0, negative numbers and numbers above 545.
+    if (unsigned(n - 1) >= unsigned(NombreBooksCatalogue))
+        return nullptr;
+    return &lignesCatalogueLivres[n - 1];
+}
+
 QString NomBook(int n)
 {
-    return QString::fromUtf8(NomBookUtf8(n));
+    const LigneCatalogueLivre* l = LigneBook(n);
+    return l ? QString::fromUtf8(l->titre) : QString();
 }
 
 QByteArray NomBookUtf8(int n)
 {
-    const Serie* s = SerieDe(n);
-    return s ? Numeroter(s->titre, *s, n) : QByteArray("");
+    const LigneCatalogueLivre* l = LigneBook(n);
+    if (!l)
+        return QByteArray("");
+    for (const TitrePage& t : titresPages)
+        if (t.numero == n)
+            return QByteArray(t.titre);
+    return QByteArray(l->titre);
+}
+
+QString NomAuteur(int n)
+{
+    return QString::fromUtf8(NomAuteurUtf8(n));
 }
 
 QByteArray NomAuteurUtf8(int n)
 {
-    const Serie* s = SerieDe(n);
-    return QByteArray(s ? s->auteur : "");
+    const LigneCatalogueLivre* l = LigneBook(n);
+    return QByteArray(l ? l->auteur : "");
 }
 
 QString AbbreviationBook(int n)
 {
-    const Serie* s = SerieDe(n);
-    return s ? QString::fromLatin1(Numeroter(s->code, *s, n)) : QString();
+    const LigneCatalogueLivre* l = LigneBook(n);
+    return l ? QString::fromLatin1(l->code) : QString();
 }
 
 int NumeroBook(const QString& code)
 {
-    if (code.isEmpty())
-        return 0;
-    for (const Serie& s : series)
-        for (int n = s.premier; n <= s.dernier; ++n)
-            if (AbbreviationBook(n) == code)
-                return n;
-    return 0;
+    return NumerosParCode().value(code, 0);
+}
+
+int NombreChapitreBook(int n)
+{
+    const LigneCatalogueLivre* l = LigneBook(n);
+    return l ? l->pages : 0;
 }
 
 QString NomFichierBook(int n)
 {
-    const QString code = AbbreviationBook(n);
-    if (code.isEmpty())
+    const LigneCatalogueLivre* l = LigneBook(n);
+    if (!l)
         return QString();
-    return resDir + "/livres/" + code + ".xml";
+    return resDir + QStringLiteral("/livres/") + QString::fromLatin1(l->code) + QStringLiteral(".xml");
 }
 
 bool BookDisponible(int n)
 {
     const QString chemin = NomFichierBook(n);
     return !chemin.isEmpty() && QFileInfo::exists(chemin);
+}
+
+QStringList ListeBooks()
+{
+    QStringList titres;
+    titres.reserve(NombreBooksCatalogue);
+    for (int n = 1; n <= NombreBooksCatalogue; ++n)
+        titres << NomBook(n);
+    return titres;
+}
+
+QStringList ListeBooksDisponibles(QVector<int>& carte)
+{
+    if (carte.size() < NombreBooksCatalogue + 1)
+        carte.resize(NombreBooksCatalogue + 1);
+    for (int i = 1; i <= NombreBooksCatalogue; ++i)
+        carte[i] = 0;
+    QStringList titres;
+    int i = 1;
+    for (int livre : bibliotheque::OrdreTitres()) {
+        if (!BookDisponible(livre))
+            continue;
+        carte[i++] = livre;
+        titres << NomBook(livre);
+    }
+    return titres;
+}
+
+qint64 TailleBooks()
+{
+    qint64 total = 0;
+    for (int n = 1; n <= NombreBooksCatalogue; ++n) {
+        const QFileInfo info(NomFichierBook(n));
+        if (info.isFile())
+            total += qMax<qint64>(info.size(), 0);
+    }
+    return total;
 }
 
 } // namespace data
