@@ -2,17 +2,15 @@
 
 #include "app/globals.h"
 #include "model/livres.h"
-
-#include <QFile>
+#include "notes/fichiersutilisateur.h"
 
 namespace {
 
 QByteArray LireFichierChapitre(const QString& dossier, int livre, int chapitre)
 {
-    QFile fichier(vm3Dir + dossier + data::NomFichierChapitre(livre, chapitre));
-    if (!fichier.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray contenu = fichier.readAll();
+    note::EtatFichier etat;
+    const QByteArray contenu =
+        note::LireFichierUtilisateur(vm3Dir + dossier + data::NomFichierChapitre(livre, chapitre), etat);
     // An empty file (the last note of a chapter deleted) counts as no file.
     if (contenu.isEmpty())
         return QByteArray();

@@ -109,6 +109,11 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     // The bundle's resources, resolved as the program resolves them.
     InitialiserDossiers(QCoreApplication::applicationDirPath());
+    // Another user data folder (notes, marks), for scripts and tests that
+    // must leave the bundle's alone.
+    const QString donnees = QString::fromLocal8Bit(qgetenv("VM3_DATA"));
+    if (!donnees.isEmpty())
+        vm3Dir = donnees;
     // Messages the program would show in a box go to stderr.
     outils::InstallerGestionnaireMessage([](const QString& texte) {
         vmdev::err() << texte << "\n";

@@ -21,13 +21,15 @@ struct Sortie {
 };
 
 // Runs `programme` (the bundle's driver unless another copy is named) with
-// `arguments`, `entree` on its standard input.
+// `arguments`, `entree` on its standard input, in `environnement`.
 inline Sortie LancerVmdev(const QStringList& arguments,
                           const QString& programme = QStringLiteral(BUNDLE_BIN_DIR "/vmdev"),
-                          const QByteArray& entree = QByteArray())
+                          const QByteArray& entree = QByteArray(),
+                          const QProcessEnvironment& environnement = QProcessEnvironment::systemEnvironment())
 {
     Sortie s;
     QProcess vmdev;
+    vmdev.setProcessEnvironment(environnement);
     vmdev.start(programme, arguments);
     if (!vmdev.waitForStarted())
         return s;

@@ -1,0 +1,89 @@
+#include "notes/carnet.h"
+
+namespace note {
+
+Carnet::Carnet(const QString& chemin_, int nombreChamps, int champsCle_)
+    : chemin(chemin_), champsCle(champsCle_)
+{
+    liste.champs.resize(nombreChamps);
+}
+
+void Carnet::Lire()
+{
+    liste = LireListe(chemin, liste.champs.size());
+    modifie = false;
+}
+
+bool Carnet::Ecrire()
+{
+    if (!EcrireListe(chemin, liste))
+        return false;
+    modifie = false;
+    return true;
+}
+
+QStringList Carnet::Valeurs(int i) const
+{
+    QStringList valeurs;
+    for (const QStringList& champ : liste.champs)
+        valeurs.append(champ.value(i));
+    return valeurs;
+}
+
+QString Carnet::Cle(const QStringList& valeurs) const
+{
+    return QStringList(valeurs.mid(0, champsCle)).join(QLatin1Char(' '));
+}
+
+QString Carnet::Libelle(int i) const
+{
+    QStringList morceaux;
+    for (int k = 0; k < champsCle && k < liste.champs.size(); ++k) {
+        const QString valeur = liste.champs[k].value(i);
+        if (!valeur.isEmpty())
+            morceaux.append(valeur);
+    }
+    return morceaux.join(QLatin1Char(' '));
+}
+
+QString Carnet::Position() const
+{
+    if (liste.courant < 0 || liste.courant >= liste.nombre)
+        return QString();
+    return QStringLiteral("%1/%2").arg(liste.courant + 1).arg(liste.nombre);
+}
+
+int Carnet::Enregistrer(const QStringList& valeurs)
+{
+    modifie = true;
+    const QString cle = Cle(valeurs);
+    int j = 0;
+    while (j < liste.nombre && QString::compare(Cle(Valeurs(j)), cle, Qt::CaseInsensitive) < 0)
+        ++j;
+    const bool remplacer = j < liste.nombre && QString::compare(Cle(Valeurs(j)), cle, Qt::CaseInsensitive) == 0;
+    for (int k = 0; k < liste.champs.size(); ++k) {
+        if (remplacer)
+            liste.champs[k][j] = valeurs.value(k);
+        else
+            liste.champs[k].insert(j, valeurs.value(k));
+    }
+    if (!remplacer)
+        ++liste.nombre;
+    liste.courant = j;
+    return j;
+}
+
+bool Carnet::Supprimer()
+{
+    if (liste.courant < 0 || liste.courant >= liste.nombre)
+        return false;
+    modifie = true;
+    for (QStringList& champ : liste.champs)
+        champ.removeAt(liste.courant);
+    --liste.nombre;
+    if (liste.courant >= liste.nombre)
+        --liste.courant;
+    return true;
+}
+
+} // namespace note

@@ -1,0 +1,61 @@
+#pragma once
+// The records of the address book and the notebook as their windows keep
+// them: a record list in the order of its key (compared ignoring case, not
+// locale-aware), the current record, and whether anything was stored or
+// deleted since the file was last written. The key is made of the first
+// `champsCle` fields joined by a blank: name and first name for the address
+// book, the identifier for the notebook. Records read from the file stay
+// in file order; only storing a record places it by its key.
+
+#include "notes/listes.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace note {
+
+class Carnet
+{
+public:
+    Carnet(const QString& chemin, int nombreChamps, int champsCle);
+
+    // Reads the file (missing or unreadable: no records); nothing changed.
+    void Lire();
+    // Writes the whole list; on success nothing counts as changed any more.
+    bool Ecrire();
+
+    int Nombre() const { return liste.nombre; }
+    // -1 for none, Nombre() for the empty entry.
+    int Courant() const { return liste.courant; }
+    void Selectionner(int index) { liste.courant = index; }
+    bool Modifie() const { return modifie; }
+    int NombreChamps() const { return liste.champs.size(); }
+
+    // The values of record i, in field order.
+    QStringList Valeurs(int i) const;
+    // The text of record i's entry in the window's list: the key fields
+    // that are not empty, joined by a blank.
+    QString Libelle(int i) const;
+    // "3/12" for the current record; empty for none or the empty entry.
+    QString Position() const;
+
+    // Stores the form's values: over the record whose key equals theirs
+    // ignoring case, or as a new record at its place in key order. The
+    // record becomes current; returns its index.
+    int Enregistrer(const QStringList& valeurs);
+    // Deletes the current record; the one after it, or else the one before,
+    // becomes current. False (nothing done) with no record current.
+    bool Supprimer();
+
+    const ListeEnregistrements& Liste() const { return liste; }
+
+private:
+    QString Cle(const QStringList& valeurs) const;
+
+    QString chemin;
+    int champsCle;
+    ListeEnregistrements liste;
+    bool modifie = false;
+};
+
+} // namespace note

@@ -1,0 +1,217 @@
+#include "notes/notes.h"
+
+#include "app/globals.h"
+#include "model/livres.h"
+#include "modules/entrees.h"
+#include "notes/fichiersutilisateur.h"
+#include "notes/lecteursnotes.h"
+
+#include <QDir>
+
+#include <array>
+
+namespace note {
+
+namespace {
+
+bool ChapitreValide(int livre, int chapitre)
+{
+    return chapitre >= 1 && chapitre <= data::NombreChapitres(livre);
+}
+
+QString Chemin(const QString& dossier, int livre, int chapitre)
+{
+    return vm3Dir + dossier + data::NomFichierChapitre(livre, chapitre);
+}
+
+QByteArray Marqueur(int verset)
+{
+    return "<c v=\"" + QByteArray::number(verset) + "\"/>";
+}
+
+// The content of the entry that marker `m` opens: from three bytes after
+// its number's closing quote up to the next marker or the end.
+QByteArray ContenuEntree(const QByteArray& texte, const data::MarqueurEntree& m)
+{
+    const qint64 n = texte.size();
+    const qint64 debut = qMin(m.guillemet + 3, n);
+    const qint64 suivant = data::ChercherMarqueur(texte, m.guillemet);
+    const qint64 fin = suivant < 0 ? n : suivant;
+    return texte.mid(int(debut), int(fin - debut));
+}
+
+// The contents of a chapter file by verse: place k - 1 holds verse k's
+// content, null when the verse has no entry.
+using TableEntrees = std::array<QByteArray, VersetsMax>;
+
+TableEntrees Entrees(const QByteArray& texte)
+{
+    TableEntrees table;
+    data::ParcourirMarqueurs(texte, [&](const data::MarqueurEntree& m) {
+        const int numero = qMin(m.numero, VersetsMax);
+        // A later entry for the same verse replaces the earlier one.
+        if (numero >= 1)
+            table[size_t(numero - 1)] = ContenuEntree(texte, m);
+        return true;
+    });
+    return table;
+}
+
+// The rewrite shared by both files: the verse's new content (empty: no
+// entry) in place of its old one, the other entries carried over byte for
+// byte, in verse order.
+QByteArray Reecrire(const TableEntrees& table, int verset, const QByteArray& nouveau)
+{
+    QByteArray sortie;
+    for (int k = 1; k <= VersetsMax; ++k) {
+        const QByteArray& contenu = k == verset ? nouveau : table[size_t(k - 1)];
+        if (contenu.isEmpty())
+            continue;
+        sortie += Marqueur(k);
+        sortie += contenu;
+    }
+    return sortie;
+}
+
+// The verse's content as the writers store it: the text up to its first
+// NUL, the marker escape applied, a line feed after it; empty for an empty
+// text.
+QByteArray Contenu(const QString& texte)
+{
+    QByteArray octets = texte.toUtf8();
+    const int nul = octets.indexOf('\0');
+    if (nul >= 0)
+        octets.truncate(nul);
+    if (octets.isEmpty())
+        return QByteArray();
+    return EchapperMarqueurs(octets) + '\n';
+}
+
+enum class Fichier { Notes, Marques };
+
+bool Ecrire(Fichier genre, int livre, int chapitre, int verset, const QString& texte)
+{
+    if (!ChapitreValide(livre, chapitre))
+        return false;
+    const QString dossier = genre == Fichier::Notes ? QStringLiteral("/notes/") : QStringLiteral("/marques/");
+    const QString chemin = Chemin(dossier, livre, chapitre);
+    EtatFichier etat;
+    const QByteArray ancien = LireFichierUtilisateur(chemin, etat);
+    if (etat == EtatFichier::Illisible)
+        return false;
+    const TableEntrees table = Entrees(ancien);
+
+    const QString dossierLivre = vm3Dir + dossier + data::AbbreviationLivre(livre);
+    if (!QDir(dossierLivre).exists())
+        QDir().mkpath(dossierLivre);
+
+    const QByteArray nouveau = Contenu(texte);
+    if (genre == Fichier::Marques && nouveau.isEmpty()) {
+        bool autre = false;
+        for (int k = 1; k <= VersetsMax && !autre; ++k)
+            autre = k != verset && !table[size_t(k - 1)].isEmpty();
+        if (!autre)
+            return SupprimerFichierUtilisateur(chemin);
+    }
+    return EcrireFichierUtilisateur(chemin, Reecrire(table, verset, nouveau));
+}
+
+// Where "<c" + one or more blanks + "v=\"" begins at or after `depuis`;
+// `blancs` receives the number of blanks. -1 when there is none.
+qint64 ChercherOuverture(const QByteArray& texte, qint64 depuis, int& blancs)
+{
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    for (qint64 p = data::ChercherMotif(texte, depuis, "<c "); p >= 0; p = data::ChercherMotif(texte, p + 1, "<c ")) {
+        qint64 q = p + 2;
+        while (q < n && s[q] == ' ')
+            ++q;
+        if (data::Motif(s, n, q, "v=\"", 3)) {
+            blancs = int(qMin<qint64>(q - p - 2, INT_MAX));
+            return p;
+        }
+    }
+    return -1;
+}
+
+// Every "<c" + k blanks + "v=\"" with k blanks at least `minimum` gets
+// k + `delta` blanks.
+QByteArray ChangerBlancs(const QByteArray& texte, int minimum, int delta)
+{
+    QByteArray sortie;
+    qint64 depuis = 0;
+    int blancs = 0;
+    for (qint64 p = ChercherOuverture(texte, 0, blancs); p >= 0; p = ChercherOuverture(texte, depuis, blancs)) {
+        const qint64 apres = p + 2 + blancs;
+        if (blancs >= minimum) {
+            sortie += texte.mid(int(depuis), int(p + 2 - depuis));
+            sortie += QByteArray(blancs + delta, ' ');
+        } else {
+            sortie += texte.mid(int(depuis), int(apres - depuis));
+        }
+        depuis = apres;
+    }
+    if (depuis == 0)
+        return texte;
+    sortie += texte.mid(int(depuis));
+    return sortie;
+}
+
+} // namespace
+
+QString MessageEchecNote()
+{
+    return QStringLiteral("PROBLÈME DE SAUVEGARDE DE LA NOTE !");
+}
+
+QString MessageEchecMarque()
+{
+    return QStringLiteral("PROBLÈME DE SAUVEGARDE DU SURLIGNAGE !");
+}
+
+QByteArray EchapperMarqueurs(const QByteArray& texte)
+{
+    return ChangerBlancs(texte, 1, 1);
+}
+
+QByteArray RetablirMarqueurs(const QByteArray& contenu)
+{
+    return ChangerBlancs(contenu, 2, -1);
+}
+
+QByteArray LireChapitre(int livre, int chapitre)
+{
+    return data::LireChapitreNote(livre, chapitre);
+}
+
+QByteArray LireChapitreMarques(int livre, int chapitre)
+{
+    return data::LireChapitreMarque(livre, chapitre);
+}
+
+QByteArray LireNote(int livre, int chapitre, int verset)
+{
+    const QByteArray texte = LireChapitre(livre, chapitre);
+    QByteArray contenu;
+    data::ParcourirMarqueurs(texte, [&](const data::MarqueurEntree& m) {
+        if (qMin(m.numero, VersetsMax) != verset)
+            return true;
+        contenu = ContenuEntree(texte, m);
+        return false;
+    });
+    if (contenu.isEmpty())
+        return QByteArray();
+    return RetablirMarqueurs(contenu);
+}
+
+bool EcrireNote(int livre, int chapitre, int verset, const QString& texte)
+{
+    return Ecrire(Fichier::Notes, livre, chapitre, verset, texte);
+}
+
+bool EcrireMarque(int livre, int chapitre, int verset, const QString& marque)
+{
+    return Ecrire(Fichier::Marques, livre, chapitre, verset, marque);
+}
+
+} // namespace note

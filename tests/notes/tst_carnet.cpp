@@ -1,0 +1,167 @@
+#include "dossiers_test.h"
+#include "notes/carnet.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCarnet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(racine.isValid());
+        QVERIFY(PreparerDossiers(racine.path()));
+    }
+
+    void ordreDesCles_data();
+    void ordreDesCles();
+    void remplacerIgnoreLaCasse();
+    void changerPrenomAjoute();
+    void supprimer();
+    void libelles_data();
+    void libelles();
+    void relire();
+
+private:
+    // An address book with only name and first name filled.
+    static QStringList Adresse(const QString& nom, const QString& prenom)
+    {
+        QStringList v{nom, prenom};
+        while (v.size() < 13)
+            v.append(QString());
+        return v;
+    }
+    static QStringList Noms(const note::Carnet& c)
+    {
+        QStringList n;
+        for (int i = 0; i < c.Nombre(); ++i)
+            n.append(c.Libelle(i));
+        return n;
+    }
+    QTemporaryDir racine;
+};
+
+void TestCarnet::ordreDesCles_data()
+{
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<QStringList>("ordre");
+    QTest::addColumn<QString>("position");  // after the last store
+    QTest::newRow("ordre alphabétique") << QStringList{"Martin", "bernard", "Durand"}
+                                        << QStringList{"bernard", "Durand", "Martin"} << "2/3";
+    QTest::newRow("le premier devient courant") << QStringList{"Martin", "Durand", "Abel"}
+                                                << QStringList{"Abel", "Durand", "Martin"} << "1/3";
+    // Not locale-aware: an accented capital sorts after z.
+    QTest::newRow("accent après z") << QStringList{"Zacharie", "Élie", "Abel"}
+                                    << QStringList{"Abel", "Zacharie", "Élie"} << "1/3";
+    QTest::newRow("blancs: un nom") << QStringList{"  "} << QStringList{"  "} << "1/1";
+}
+
+void TestCarnet::ordreDesCles()
+{
+    QFETCH(QStringList, noms);
+    QFETCH(QStringList, ordre);
+    QFETCH(QString, position);
+    note::Carnet c(vm3Dir + "/Adresses.js", 13, 2);
+    c.Lire();
+    QCOMPARE(c.Courant(), -1);
+    QVERIFY(!c.Modifie());
+    for (const QString& n : noms)
+        c.Enregistrer(Adresse(n, QString()));
+    QCOMPARE(Noms(c), ordre);
+    QCOMPARE(c.Position(), position);
+    QVERIFY(c.Modifie());
+}
+
+void TestCarnet::remplacerIgnoreLaCasse()
+{
+    note::Carnet c(vm3Dir + "/Notes.js", 2, 1);
+    c.Enregistrer({"Culte", "un"});
+    c.Enregistrer({"prière", "deux"});
+    QCOMPARE(c.Enregistrer({"CULTE", "trois"}), 0);
+    QCOMPARE(c.Nombre(), 2);
+    QCOMPARE(c.Valeurs(0), (QStringList{"CULTE", "trois"}));
+    QCOMPARE(c.Position(), QString("1/2"));
+}
+
+// The key is the name and the first name: a new first name files a new
+// record and keeps the old one.
+void TestCarnet::changerPrenomAjoute()
+{
+    note::Carnet c(vm3Dir + "/Adresses.js", 13, 2);
+    c.Enregistrer(Adresse("Martin", "Paul"));
+    c.Enregistrer(Adresse("Martin", "Pierre"));
+    QCOMPARE(Noms(c), (QStringList{"Martin Paul", "Martin Pierre"}));
+    c.Enregistrer(Adresse("martin", "paul"));
+    QCOMPARE(Noms(c), (QStringList{"martin paul", "Martin Pierre"}));
+}
+
+void TestCarnet::supprimer()
+{
+    note::Carnet c(vm3Dir + "/Notes.js", 2, 1);
+    QVERIFY(!c.Supprimer());
+    c.Enregistrer({"a", ""});
+    c.Enregistrer({"b", ""});
+    c.Enregistrer({"c", ""});
+    // The last one in order: the one before becomes current.
+    QVERIFY(c.Supprimer());
+    QCOMPARE(Noms(c), (QStringList{"a", "b"}));
+    QCOMPARE(c.Courant(), 1);
+    // The first: the next one takes its place.
+    c.Selectionner(0);
+    QVERIFY(c.Supprimer());
+    QCOMPARE(Noms(c), QStringList{"b"});
+    QCOMPARE(c.Courant(), 0);
+    // The empty entry current: nothing to delete.
+    c.Selectionner(c.Nombre());
+    QVERIFY(!c.Supprimer());
+    c.Selectionner(0);
+    QVERIFY(c.Supprimer());
+    QCOMPARE(c.Nombre(), 0);
+    QCOMPARE(c.Courant(), -1);
+    QCOMPARE(c.Position(), QString());
+}
+
+void TestCarnet::libelles_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<QString>("libelle");
+    QTest::newRow("les deux") << "Martin" << "Paul" << "Martin Paul";
+    QTest::newRow("sans prénom") << "Martin" << "" << "Martin";
+    QTest::newRow("sans nom") << "" << "Paul" << "Paul";
+    QTest::newRow("aucun") << "" << "" << "";
+}
+
+void TestCarnet::libelles()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, prenom);
+    QFETCH(QString, libelle);
+    note::Carnet c(vm3Dir + "/Adresses.js", 13, 2);
+    c.Enregistrer(Adresse(nom, prenom));
+    QCOMPARE(c.Libelle(0), libelle);
+}
+
+// Written and read again: same records, same current record, nothing
+// counted as changed.
+void TestCarnet::relire()
+{
+    const QString chemin = vm3Dir + "/Notes.js";
+    note::Carnet c(chemin, 2, 1);
+    c.Enregistrer({"b", "deux\nlignes"});
+    c.Enregistrer({"a", "~un~"});
+    c.Selectionner(c.Nombre());  // the empty entry
+    QVERIFY(c.Ecrire());
+    QVERIFY(!c.Modifie());
+    note::Carnet relu(chemin, 2, 1);
+    relu.Lire();
+    QCOMPARE(relu.Nombre(), 2);
+    QCOMPARE(relu.Valeurs(0), (QStringList{"a", "~un~"}));
+    QCOMPARE(relu.Valeurs(1), (QStringList{"b", "deux\nlignes"}));
+    // Saved with the empty entry current, it opens on the last record.
+    QCOMPARE(relu.Courant(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestCarnet)
+#include "tst_carnet.moc"

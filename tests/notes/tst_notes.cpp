@@ -1,0 +1,303 @@
+#include "dossiers_test.h"
+#include "limite_test.h"
+#include "notes/lecteursnotes.h"
+#include "notes/notes.h"
+#include "notes/notesreferences.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+class TestNotes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void ecrireNote_data();
+    void ecrireNote();
+    void lireNote_data();
+    void lireNote();
+    void ecrireMarque_data();
+    void ecrireMarque();
+    void marqueurDansNote_data();
+    void marqueurDansNote();
+    void ecritureRateeGardeAncien_data();
+    void ecritureRateeGardeAncien();
+    void fichierIllisibleNonReecrit();
+    void lienEtFichierSpecial_data();
+    void lienEtFichierSpecial();
+    void positionHorsModele_data();
+    void positionHorsModele();
+
+private:
+    QString cheminNotes(const char* nom = "GEN/001.html") const { return vm3Dir + "/notes/" + nom; }
+    QString cheminMarques(const char* nom = "GEN/001.html") const { return vm3Dir + "/marques/" + nom; }
+    QStringList fichiersDossier(const QString& dossier) const
+    {
+        return QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+    QTemporaryDir racine;
+};
+
+void TestNotes::initTestCase()
+{
+    QVERIFY(racine.isValid());
+    QVERIFY(PreparerDossiers(racine.path()));
+}
+
+void TestNotes::init()
+{
+    QDir(vm3Dir + "/notes").removeRecursively();
+    QDir(vm3Dir + "/marques").removeRecursively();
+    QDir(racine.path() + "/ailleurs").removeRecursively();
+}
+
+void TestNotes::ecrireNote_data()
+{
+    QTest::addColumn<QByteArray>("avant");   // null: no file
+    QTest::addColumn<int>("verset");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QByteArray>("apres");
+    QTest::newRow("première note") << QByteArray() << 3 << "abc" << QByteArray("<c v=\"3\"/>abc\n");
+    QTest::newRow("fin de ligne doublée") << QByteArray() << 3 << "abc\n" << QByteArray("<c v=\"3\"/>abc\n\n");
+    QTest::newRow("seule note effacée") << QByteArray("<c v=\"3\"/>abc\n") << 3 << "" << QByteArray("");
+    QTest::newRow("ordre des versets") << QByteArray("<c v=\"7\"/>sept\n<c v=\"2\"/>deux\n") << 5 << "cinq"
+                                       << QByteArray("<c v=\"2\"/>deux\n<c v=\"5\"/>cinq\n<c v=\"7\"/>sept\n");
+    QTest::newRow("numéro 200 devient 176") << QByteArray("<c v=\"200\"/>loin\n") << 1 << "un"
+                                            << QByteArray("<c v=\"1\"/>un\n<c v=\"176\"/>loin\n");
+    QTest::newRow("numéro 0 et sans chiffres disparaissent")
+        << QByteArray("<c v=\"4\"/>quatre<c v=\"0\"/>zéro<c v=\"x\"/>rien") << 9 << "neuf"
+        << QByteArray("<c v=\"4\"/>quatre<c v=\"9\"/>neuf\n");
+    QTest::newRow("deux entrées du même verset: la seconde reste")
+        << QByteArray("<c v=\"4\"/>premier\n<c v=\"4\"/>second\n") << 1 << "un"
+        << QByteArray("<c v=\"1\"/>un\n<c v=\"4\"/>second\n");
+    QTest::newRow("texte avant le premier marqueur perdu")
+        << QByteArray("préambule<c v=\"2\"/>deux\n") << 3 << "trois"
+        << QByteArray("<c v=\"2\"/>deux\n<c v=\"3\"/>trois\n");
+    QTest::newRow("fins de ligne conservées")
+        << QByteArray("<c v=\"2\"/>deux\r\n") << 3 << "trois"
+        << QByteArray("<c v=\"2\"/>deux\r\n<c v=\"3\"/>trois\n");
+    QTest::newRow("marqueur non canonique réécrit") << QByteArray("<c v=\" 6x\"/>six\n") << 1 << ""
+                                                     << QByteArray("<c v=\"6\"/>six\n");
+    QTest::newRow("verset hors table: réécrit sans entrée") << QByteArray("<c v=\"2\"/>deux\n") << 177 << "x"
+                                                             << QByteArray("<c v=\"2\"/>deux\n");
+    QTest::newRow("texte coupé au NUL") << QByteArray() << 1 << QString("avant") + QChar(0) + "après"
+                                        << QByteArray("<c v=\"1\"/>avant\n");
+    QTest::newRow("blancs seuls: une note") << QByteArray() << 1 << " \n" << QByteArray("<c v=\"1\"/> \n\n");
+}
+
+void TestNotes::ecrireNote()
+{
+    QFETCH(QByteArray, avant);
+    QFETCH(int, verset);
+    QFETCH(QString, texte);
+    QFETCH(QByteArray, apres);
+    if (!avant.isNull())
+        QVERIFY(Ecrire(cheminNotes(), avant));
+    QVERIFY(note::EcrireNote(1, 1, verset, texte));
+    QCOMPARE(Lire(cheminNotes()), apres);
+    // Nothing is left beside the file.
+    QCOMPARE(fichiersDossier(vm3Dir + "/notes/GEN"), QStringList{"001.html"});
+}
+
+void TestNotes::lireNote_data()
+{
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<int>("verset");
+    QTest::addColumn<QByteArray>("note");  // null: none
+    QTest::newRow("fin de ligne comprise") << QByteArray("<c v=\"3\"/>abc\n") << 3 << QByteArray("abc\n");
+    QTest::newRow("autre verset") << QByteArray("<c v=\"3\"/>abc\n") << 4 << QByteArray();
+    QTest::newRow("la première de deux") << QByteArray("<c v=\"4\"/>premier<c v=\"4\"/>second") << 4
+                                         << QByteArray("premier");
+    QTest::newRow("180 lu comme 176") << QByteArray("<c v=\"180\"/>fin") << 176 << QByteArray("fin");
+    QTest::newRow("contenu vide") << QByteArray("<c v=\"4\"/><c v=\"5\"/>cinq") << 4 << QByteArray();
+    QTest::newRow("nombre jusqu'à la fin") << QByteArray("<c v=\"4") << 4 << QByteArray();
+    QTest::newRow("seuls 31 octets du nombre comptent")
+        << QByteArray("<c v=\"0000000000000000000000000000005\"/>trente-et-un<c v=\"00000000000000000000000000000006\"/>"
+                      "trente-deux")
+        << 5 << QByteArray("trente-et-un");
+    QTest::newRow("fichier vide") << QByteArray("") << 1 << QByteArray();
+}
+
+void TestNotes::lireNote()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(int, verset);
+    QFETCH(QByteArray, note);
+    QVERIFY(Ecrire(cheminNotes(), fichier));
+    QCOMPARE(note::LireNote(1, 1, verset), note);
+    QCOMPARE(note::LireNote(1, 1, verset).isNull(), note.isNull());
+    if (fichier.isEmpty())
+        QVERIFY(note::LireChapitre(1, 1).isNull());
+}
+
+void TestNotes::ecrireMarque_data()
+{
+    QTest::addColumn<QByteArray>("avant");  // null: no file
+    QTest::addColumn<int>("verset");
+    QTest::addColumn<QString>("marque");
+    QTest::addColumn<QByteArray>("apres");  // null: no file
+    QTest::newRow("première marque") << QByteArray() << 4 << "4" << QByteArray("<c v=\"4\"/>4\n");
+    QTest::newRow("autre couleur") << QByteArray("<c v=\"4\"/>4\n") << 4 << "2" << QByteArray("<c v=\"4\"/>2\n");
+    QTest::newRow("dernière marque enlevée: fichier supprimé") << QByteArray("<c v=\"4\"/>4\n") << 4 << ""
+                                                                << QByteArray();
+    QTest::newRow("enlever sans fichier: rien créé") << QByteArray() << 4 << "" << QByteArray();
+    QTest::newRow("enlever 5, 9 reste") << QByteArray("<c v=\"5\"/>1\n<c v=\"9\"/>3\n") << 5 << ""
+                                        << QByteArray("<c v=\"9\"/>3\n");
+    QTest::newRow("enlever un verset sans marque") << QByteArray("<c v=\"9\"/>3\n") << 5 << ""
+                                                   << QByteArray("<c v=\"9\"/>3\n");
+}
+
+void TestNotes::ecrireMarque()
+{
+    QFETCH(QByteArray, avant);
+    QFETCH(int, verset);
+    QFETCH(QString, marque);
+    QFETCH(QByteArray, apres);
+    if (!avant.isNull())
+        QVERIFY(Ecrire(cheminMarques(), avant));
+    QVERIFY(note::EcrireMarque(1, 1, verset, marque));
+    QCOMPARE(QFileInfo::exists(cheminMarques()), !apres.isNull());
+    if (!apres.isNull())
+        QCOMPARE(Lire(cheminMarques()), apres);
+    // The book folder is there in any case.
+    QVERIFY(QFileInfo(vm3Dir + "/marques/GEN").isDir());
+    QCOMPARE(note::LireChapitreMarques(1, 1), apres.isEmpty() ? QByteArray() : apres);
+}
+
+void TestNotes::marqueurDansNote_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("marqueur entier") << "voir <c v=\"5\"/>ici";
+    QTest::newRow("ouverture seule") << "a<c v=\"";
+    QTest::newRow("deux blancs tapés") << "<c  v=\"1\"/> et <c v=\"2\"/>";
+    QTest::newRow("trois blancs tapés") << "<c   v=\"1\"/>";
+    QTest::newRow("en fin de texte") << "fin <c v=\"";
+    QTest::newRow("sans v=") << "<c  x <c v";
+}
+
+// A note that holds the bytes of a marker opening comes back as typed and
+// leaves the other notes of the chapter whole.
+void TestNotes::marqueurDansNote()
+{
+    QFETCH(QString, texte);
+    QVERIFY(note::EcrireNote(1, 1, 5, "cinq"));
+    QVERIFY(note::EcrireNote(1, 1, 2, texte));
+    QCOMPARE(note::LireNote(1, 1, 2), texte.toUtf8() + '\n');
+    QCOMPARE(note::LireNote(1, 1, 5), QByteArray("cinq\n"));
+    // Saved again unchanged, as the editor does, it stays the same.
+    QVERIFY(note::EcrireNote(1, 1, 9, "neuf"));
+    QCOMPARE(note::LireNote(1, 1, 2), texte.toUtf8() + '\n');
+    // The page readers find three entries, no more.
+    const QByteArray fichier = note::LireChapitre(1, 1);
+    QCOMPARE(fichier.count("<c v=\""), 3);
+    QCOMPARE(data::LireNote(1, 1, 5), QByteArray("<c v=\"5\"/>cinq\n"));
+}
+
+void TestNotes::ecritureRateeGardeAncien_data()
+{
+    QTest::addColumn<bool>("marque");
+    QTest::newRow("note") << false;
+    QTest::newRow("marque") << true;
+}
+
+// A write that fails halfway (a full disk) leaves the file as it was and
+// says so, and leaves no temporary file behind.
+void TestNotes::ecritureRateeGardeAncien()
+{
+    QFETCH(bool, marque);
+    QByteArray ancien;
+    for (int v = 1; v <= 20; ++v)
+        ancien += "<c v=\"" + QByteArray::number(v) + "\"/>" + (marque ? QByteArray("3") : QByteArray(300, 'a' + v % 26)) + '\n';
+    const QString chemin = marque ? cheminMarques() : cheminNotes();
+    QVERIFY(Ecrire(chemin, ancien));
+    bool ecrit = true;
+    {
+        LimiteTailleFichier limite(ancien.size() / 2);
+        QVERIFY(limite.Active());
+        ecrit = marque ? note::EcrireMarque(1, 1, 25, "5") : note::EcrireNote(1, 1, 25, QString(200, 'z'));
+    }
+    QVERIFY(!ecrit);
+    QCOMPARE(Lire(chemin), ancien);
+    QCOMPARE(fichiersDossier(QFileInfo(chemin).absolutePath()), QStringList{"001.html"});
+}
+
+// A notes file that is there but cannot be read would come back as no
+// notes at all: it is not rewritten.
+void TestNotes::fichierIllisibleNonReecrit()
+{
+    QVERIFY(QDir().mkpath(cheminNotes()));  // a folder in the file's place
+    QVERIFY(!note::EcrireNote(1, 1, 1, "un"));
+    QVERIFY(QFileInfo(cheminNotes()).isDir());
+}
+
+void TestNotes::lienEtFichierSpecial_data()
+{
+    QTest::addColumn<bool>("marque");
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("note, lien") << false << false;
+    QTest::newRow("note, fifo") << false << true;
+    QTest::newRow("marque, lien") << true << false;
+    QTest::newRow("marque, fifo") << true << true;
+}
+
+// A link in the file's place is not written through; a FIFO is neither
+// read (that would block) nor written.
+void TestNotes::lienEtFichierSpecial()
+{
+    QFETCH(bool, marque);
+    QFETCH(bool, fifo);
+    const QString chemin = marque ? cheminMarques() : cheminNotes();
+    QVERIFY(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+    const QString cible = racine.path() + "/ailleurs/cible";
+    const QByteArray contenuCible = "<c v=\"1\"/>1\n";
+    if (fifo) {
+        QCOMPARE(mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+    } else {
+        QVERIFY(Ecrire(cible, contenuCible));
+        QVERIFY(QFile::link(cible, chemin));
+    }
+    if (marque) {
+        QVERIFY(!note::EcrireMarque(1, 1, 2, "2"));
+        if (!fifo)
+            QVERIFY(!note::EcrireMarque(1, 1, 1, ""));  // nor removed
+    } else {
+        QVERIFY(!note::EcrireNote(1, 1, 2, "deux"));
+    }
+    if (fifo) {
+        QVERIFY(note::LireChapitre(1, 1).isNull());
+        QVERIFY(note::LireChapitreMarques(1, 1).isNull());
+        QVERIFY(note::LireNote(1, 1, 1).isNull());
+    } else {
+        QCOMPARE(Lire(cible), contenuCible);
+    }
+    QVERIFY(QFileInfo(chemin).isSymLink() != fifo);
+}
+
+void TestNotes::positionHorsModele_data()
+{
+    QTest::addColumn<int>("livre");
+    QTest::addColumn<int>("chapitre");
+    QTest::newRow("livre 0") << 0 << 1;
+    QTest::newRow("livre 75") << 75 << 1;
+    QTest::newRow("chapitre 0") << 1 << 0;
+    QTest::newRow("chapitre négatif") << 1 << -3;
+    QTest::newRow("chapitre 51 de la Genèse") << 1 << 51;
+}
+
+void TestNotes::positionHorsModele()
+{
+    QFETCH(int, livre);
+    QFETCH(int, chapitre);
+    QVERIFY(!note::EcrireNote(livre, chapitre, 1, "x"));
+    QVERIFY(!note::EcrireMarque(livre, chapitre, 1, "1"));
+    QVERIFY(!QFileInfo::exists(vm3Dir + "/notes"));
+    QVERIFY(!QFileInfo::exists(vm3Dir + "/marques"));
+}
+
+QTEST_GUILESS_MAIN(TestNotes)
+#include "tst_notes.moc"

@@ -1,0 +1,142 @@
+// vmdev note and vmdev mark on a user data folder given by VM3_DATA, through
+// the same files as the windows: what one writes the other reads.
+
+#include "dossiers_test.h"
+#include "modules/conteneur_test.h"
+#include "notes/notes.h"
+#include "vmdev_test.h"
+
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestVmdevNote : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void noteSetGet_data();
+    void noteSetGet();
+    void entreeStandard();
+    void marque_data();
+    void marque();
+    void pageMontreNoteEtMarque();
+    void refus_data();
+    void refus();
+
+private:
+    Sortie lancer(const QStringList& arguments, const QByteArray& entree = QByteArray());
+    QTemporaryDir racine;
+    QString donnees;
+};
+
+void TestVmdevNote::initTestCase()
+{
+    QVERIFY(racine.isValid());
+    QVERIFY(CopierVmdev(racine.path()));
+    QVERIFY(PreparerDossiers(racine.path()));
+    // The data folder is elsewhere than the driver's Resources/vm3.
+    donnees = racine.path() + "/donnees";
+    vm3Dir = donnees;
+    const QByteArray genese = "<v/><span class=\"vn\">1</span> Au commencement <v/><span class=\"vn\">2</span> Fin";
+    QVERIFY(Ecrire(racine.path() + "/Resources/bibles/KJV.xml", Conteneur({{"GEN/001.html", genese}}, "bible")));
+}
+
+Sortie TestVmdevNote::lancer(const QStringList& arguments, const QByteArray& entree)
+{
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert("VM3_DATA", donnees);
+    return LancerVmdev(arguments, racine.path() + "/bin/vmdev", entree, environnement);
+}
+
+void TestVmdevNote::noteSetGet_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("simple") << "Lumière";
+    QTest::newRow("plusieurs lignes") << "un\ndeux\n";
+    QTest::newRow("marqueur dans la note") << "voir <c v=\"5\"/>";
+}
+
+void TestVmdevNote::noteSetGet()
+{
+    QFETCH(QString, texte);
+    const Sortie set = lancer({"note", "set", "GEN", "1", "3", texte});
+    QCOMPARE(set.code, 0);
+    // The windows' reader sees it, the driver gives it back.
+    QCOMPARE(note::LireNote(1, 1, 3), texte.toUtf8() + '\n');
+    const Sortie get = lancer({"note", "get", "gen", "1", "3"});
+    QCOMPARE(get.code, 0);
+    QCOMPARE(get.sortie, texte.toUtf8() + '\n');
+    QVERIFY(QFileInfo::exists(donnees + "/notes/GEN/001.html"));
+    QVERIFY(!QFileInfo::exists(racine.path() + "/Resources/vm3/notes"));
+
+    // An empty text deletes it.
+    QCOMPARE(lancer({"note", "set", "1", "1", "3", ""}).code, 0);
+    QVERIFY(note::LireNote(1, 1, 3).isNull());
+    const Sortie vide = lancer({"note", "get", "1", "1", "3"});
+    QCOMPARE(vide.code, 0);
+    QCOMPARE(vide.sortie, QByteArray());
+}
+
+void TestVmdevNote::entreeStandard()
+{
+    const QByteArray texte = "ligne \"une\"\r\nligne deux\n";
+    QCOMPARE(lancer({"note", "set", "JHN", "3", "16", "-"}, texte).code, 0);
+    QCOMPARE(note::LireNote(51, 3, 16), texte + '\n');
+    QCOMPARE(lancer({"note", "get", "JHN", "3", "16"}).sortie, texte + '\n');
+}
+
+void TestVmdevNote::marque_data()
+{
+    QTest::addColumn<QString>("couleur");
+    QTest::addColumn<QByteArray>("fichier");  // null: no file
+    QTest::newRow("chiffre") << "4" << QByteArray("<c v=\"2\"/>4\n");
+    QTest::newRow("nom") << "Violet" << QByteArray("<c v=\"2\"/>6\n");
+    QTest::newRow("enlever") << "aucune" << QByteArray();
+}
+
+void TestVmdevNote::marque()
+{
+    QFETCH(QString, couleur);
+    QFETCH(QByteArray, fichier);
+    QCOMPARE(lancer({"mark", "GEN", "1", "2", couleur}).code, 0);
+    QCOMPARE(note::LireChapitreMarques(1, 1), fichier);
+}
+
+// The chapter as the pages read it shows the tick and the colour.
+void TestVmdevNote::pageMontreNoteEtMarque()
+{
+    QCOMPARE(lancer({"note", "set", "GEN", "1", "1", "note"}).code, 0);
+    QCOMPARE(lancer({"mark", "GEN", "1", "2", "3"}).code, 0);
+    const Sortie page = lancer({"chapter", "KJV", "GEN", "1"});
+    QCOMPARE(page.code, 0);
+    QVERIFY2(page.sortie.contains("</span></a> \xE2\x9C\x93"), page.sortie.constData());
+    QVERIFY2(page.sortie.contains("#80FF80"), page.sortie.constData());
+}
+
+void TestVmdevNote::refus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::newRow("livre inconnu") << QStringList{"note", "get", "XYZ", "1", "1"} << 1;
+    QTest::newRow("chapitre hors livre") << QStringList{"note", "set", "GEN", "51", "1", "x"} << 1;
+    QTest::newRow("verset hors chapitre") << QStringList{"mark", "GEN", "1", "32", "1"} << 1;
+    QTest::newRow("verset 0") << QStringList{"note", "get", "GEN", "1", "0"} << 1;
+    QTest::newRow("chapitre non numérique") << QStringList{"note", "get", "GEN", "un", "1"} << 1;
+    QTest::newRow("couleur inconnue") << QStringList{"mark", "GEN", "1", "1", "8"} << 2;
+    QTest::newRow("sous-commande inconnue") << QStringList{"note", "del", "GEN", "1", "1"} << 2;
+    QTest::newRow("texte manquant") << QStringList{"note", "set", "GEN", "1", "1"} << 2;
+}
+
+void TestVmdevNote::refus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    const Sortie s = lancer(arguments);
+    QCOMPARE(s.code, code);
+    QVERIFY(!s.erreur.isEmpty());
+    QVERIFY(!QFileInfo::exists(donnees + "/notes/GEN/051.html"));
+}
+
+QTEST_GUILESS_MAIN(TestVmdevNote)
+#include "tst_note.moc"
