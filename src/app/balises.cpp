@@ -46,7 +46,8 @@ QVector<Balise> LireBalises(const QByteArray& texte,
         if (finValeur < 0)
             finValeur = n;
         const int limite = qMax(0, limiteValeur(nom));
-        balises.append({nom, texte.mid(fin + 1, qMin(finValeur - fin - 1, limite))});
+        // Cut at the limit, but never inside a character.
+        balises.append({nom, CouperUtf8(texte.mid(fin + 1, finValeur - fin - 1), limite)});
         i = finValeur + 1;
     }
     return balises;

@@ -27,7 +27,8 @@ QByteArray LigneBalise(const char* balise, const QString& valeur);
 QByteArray LigneBalise(const char* balise, int valeur);
 
 // Every tag with its value, in file order (a tag met twice comes twice).
-// `limiteValeur` gives the number of value bytes kept for a tag name.
+// `limiteValeur` gives the number of value bytes kept for a tag name; a
+// UTF-8 character that would not fit whole is left out with what follows.
 QVector<Balise> LireBalises(const QByteArray& texte,
                             const std::function<int(const QByteArray& nom)>& limiteValeur);
 

@@ -105,6 +105,12 @@ private slots:
         QTest::newRow("reference of another kind cut at 63")
             << QByteArray("<fenetre>entree_commentaire</fenetre>\n<reference>") + QByteArray(100, 'R') + "</reference>\n"
             << QByteArray("reference") << QByteArray(63, 'R');
+        // 31 two-byte characters and one byte fill 63 bytes: a long entry
+        // name is cut before a character that does not fit whole.
+        QTest::newRow("entry cut between characters")
+            << QByteArray("<fenetre>glossaire_navigation</fenetre>\n<entree>x") + QByteArray(40, 'A').replace("A", "\xc3\xa9")
+                   + "</entree>\n"
+            << QByteArray("entree") << QByteArray("x") + QByteArray(31, 'A').replace("A", "\xc3\xa9");
         QTest::newRow("navigation path kept to 1023")
             << QByteArray("<fenetre>navigation</fenetre>\n<fichier>") + QByteArray(500, 'f') + "</fichier>\n"
             << QByteArray("fichier") << QByteArray(500, 'f');

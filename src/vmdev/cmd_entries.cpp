@@ -1,0 +1,34 @@
+#include "vmdev/vmdev.h"
+
+#include "model/catalogues.h"
+#include "windows/reference/core/entrees.h"
+
+namespace {
+
+// The entries of an installed dictionary as its entry window lists them,
+// one a line: the folder, then the entry name.
+int commandeEntries(const QStringList& arguments)
+{
+    if (arguments.size() != 1)
+        return vmdev::usage("entries");
+    const int dictionnaire = data::NumeroDictionnaire(arguments.first());
+    if (dictionnaire == 0) {
+        vmdev::err() << "dictionnaire inconnu : " << arguments.first() << "\n";
+        vmdev::err().flush();
+        return 1;
+    }
+    if (!data::DictionnaireDisponible(dictionnaire)) {
+        vmdev::err() << "dictionnaire non installé : " << arguments.first() << "\n";
+        vmdev::err().flush();
+        return 1;
+    }
+    for (const entrees::EntreeDictionnaire& e : entrees::EntreesDictionnaire(dictionnaire))
+        vmdev::out() << QString::fromUtf8(e.repertoire) << '\t' << QString::fromUtf8(e.entree) << '\n';
+    vmdev::out().flush();
+    return 0;
+}
+
+const VmdevCommande commande("entries", "vmdev entries DICT  (the folder and name of each entry of the dictionary)",
+                             &commandeEntries);
+
+} // namespace

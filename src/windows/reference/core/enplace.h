@@ -1,0 +1,65 @@
+#pragma once
+// Links that the windows browsing with back and forward show in place:
+// dictionary ("/d*"), commentary ("/k*") and glossary entries of a version,
+// a commentary or a library book ("/g*", "/h*", "/i*"), composed into a new
+// page of the clicked window, and outside addresses loaded in its view.
+// Anything else is the general dispatcher's (TraiterLien).
+//
+// The markers are tried in the order "/d*", "/k*", "/g*", "/h*", "/i*"; as
+// for the dispatcher, the first one of that order found in the path after
+// its first character wins, wherever another one stands.
+
+#include "windows/reference/core/historique.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+namespace navigation {
+
+enum class GenreEnPlace {
+    Aucun,                  // not handled here: the dispatcher's
+    Web,                    // "http://" or "https://": loaded in the view
+    Dictionnaire,           // "/d*"
+    Commentaire,            // "/k*"
+    GlossaireVersion,       // "/g*"
+    GlossaireCommentaire,   // "/h*"
+    GlossaireLivre          // "/i*"
+};
+
+struct DecisionEnPlace {
+    GenreEnPlace genre = GenreEnPlace::Aucun;
+    // False for a glossary link of a commentary or library book that names
+    // none: the link is handled (nothing more is done with it) but shows
+    // nothing.
+    bool valide = false;
+    int module = 0;         // dictionary, commentary, version or library book
+    QByteArray texte;       // commentary reference or glossary entry
+    QByteArray repertoire;  // dictionary entry: its one-character folder ...
+    QByteArray entree;      // ... and its name without ".html"
+};
+
+DecisionEnPlace DeciderEnPlace(const QUrl& url);
+
+// An outside address: its text begins with "http://" or "https://"
+// (compared case-sensitively).
+bool AdresseExterne(const QString& adresse);
+// What the internet window's address line loads for a typed text: the
+// text itself when it is an outside address, else "http://" + the text.
+QString CompleterAdresse(const QString& texte);
+
+// The dictionary entry window follows only "/d*" links itself: the
+// decision for one, or Aucun for any other link.
+DecisionEnPlace DeciderDictionnaire(const QUrl& url);
+
+// Writes the page of an entry decision into resDir/`page` with the
+// entry's composer. False for a decision that shows nothing.
+bool ComposerEnPlace(const DecisionEnPlace& decision, const QString& page);
+
+// The in-place sequence without its view: the decision's page composed as
+// a new page of the history (NouvellePage). The page name, or an empty
+// string when the decision shows nothing (the history and num_fenetre are
+// then unchanged).
+QString AfficherEnPlace(const DecisionEnPlace& decision, Historique& historique);
+
+} // namespace navigation

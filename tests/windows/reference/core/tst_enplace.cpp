@@ -1,0 +1,193 @@
+// Links shown in place by the windows that browse with back and forward,
+// and the dictionary entry window's own dictionary links.
+
+#include "windows/reference/core/enplace.h"
+
+#include "pages/pages_test.h"
+
+#include <QtTest>
+
+using navigation::DecisionEnPlace;
+using navigation::GenreEnPlace;
+
+Q_DECLARE_METATYPE(GenreEnPlace)
+
+namespace {
+
+constexpr int DIC = 7;
+
+QUrl Lien(const QString& chemin)
+{
+    return QUrl::fromLocalFile(QStringLiteral("/res") + chemin);
+}
+
+} // namespace
+
+class TestEnPlace : public QObject
+{
+    Q_OBJECT
+private slots:
+    void decisions_data();
+    void decisions();
+    void restePlusLong();
+    void dictionnaireSeul();
+    void adresses_data();
+    void adresses();
+    void affichageEnPlace();
+    void glossaireSansModule();
+};
+
+void TestEnPlace::decisions_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<GenreEnPlace>("genre");
+    QTest::addColumn<bool>("valide");
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<QByteArray>("repertoire");
+    QTest::addColumn<QByteArray>("entree");
+
+    QTest::newRow("dictionnaire") << "/d*DIC*A/ABBA.html" << GenreEnPlace::Dictionnaire << true << DIC
+                                  << QByteArray() << QByteArray("A") << QByteArray("ABBA");
+    // A further '/' stays in the entry; an unknown dictionary still shows
+    // a page.
+    QTest::newRow("dictionnaire barre") << "/d*XYZ*B/AB/CD.html" << GenreEnPlace::Dictionnaire << true << 0
+                                        << QByteArray() << QByteArray("B") << QByteArray("AB/CD");
+    QTest::newRow("commentaire") << "/k*SCO*GEN1.1" << GenreEnPlace::Commentaire << true << SCO
+                                 << QByteArray("GEN1.1") << QByteArray() << QByteArray();
+    QTest::newRow("commentaire inconnu") << "/k*XYZ*GEN1.1" << GenreEnPlace::Commentaire << true << 0
+                                         << QByteArray("GEN1.1") << QByteArray() << QByteArray();
+    QTest::newRow("glossaire version") << "/g*KJV*Jour" << GenreEnPlace::GlossaireVersion << true << KJV
+                                       << QByteArray("Jour") << QByteArray() << QByteArray();
+    // An unknown version is the default one.
+    QTest::newRow("glossaire version inconnue") << "/g*XYZ*Jour" << GenreEnPlace::GlossaireVersion << true << LSG
+                                                << QByteArray("Jour") << QByteArray() << QByteArray();
+    QTest::newRow("glossaire commentaire") << "/h*STR*H430" << GenreEnPlace::GlossaireCommentaire << true << STR
+                                           << QByteArray("H430") << QByteArray() << QByteArray();
+    QTest::newRow("glossaire commentaire inconnu") << "/h*XYZ*H430" << GenreEnPlace::GlossaireCommentaire
+                                                   << false << 0 << QByteArray("H430") << QByteArray()
+                                                   << QByteArray();
+    QTest::newRow("glossaire livre inconnu") << "/i*PASUNLIVRE*Toile" << GenreEnPlace::GlossaireLivre << false
+                                             << 0 << QByteArray("Toile") << QByteArray() << QByteArray();
+    // The rest keeps its '*' and '/'.
+    QTest::newRow("glossaire etoiles") << "/h*STR*a*b/c" << GenreEnPlace::GlossaireCommentaire << true << STR
+                                       << QByteArray("a*b/c") << QByteArray() << QByteArray();
+    // "/d*" is tried before "/k*", wherever the two stand.
+    QTest::newRow("ordre") << "/k*SCO*GEN1.1/d*DIC*A/ABBA.html" << GenreEnPlace::Dictionnaire << true << DIC
+                           << QByteArray() << QByteArray("A") << QByteArray("ABBA");
+    // Decoded: an escaped accent reaches the entry as UTF-8.
+    QTest::newRow("accent") << "/d*DIC*E/%C3%89DEN.html" << GenreEnPlace::Dictionnaire << true << DIC
+                            << QByteArray() << QByteArray("E") << QByteArray("\xc3\x89" "DEN");
+    // Reference and search links are the dispatcher's.
+    QTest::newRow("reference") << "/r*KJV*GEN1.1" << GenreEnPlace::Aucun << false << 0 << QByteArray()
+                               << QByteArray() << QByteArray();
+    QTest::newRow("aucun") << "/page.html" << GenreEnPlace::Aucun << false << 0 << QByteArray() << QByteArray()
+                           << QByteArray();
+}
+
+void TestEnPlace::decisions()
+{
+    QFETCH(QString, chemin);
+    QFETCH(GenreEnPlace, genre);
+    QFETCH(bool, valide);
+    QFETCH(int, module);
+    QFETCH(QByteArray, texte);
+    QFETCH(QByteArray, repertoire);
+    QFETCH(QByteArray, entree);
+    QUrl url = Lien(QString());
+    url.setPath(QStringLiteral("/res") + chemin, QUrl::TolerantMode);
+    const DecisionEnPlace d = navigation::DeciderEnPlace(url);
+    QCOMPARE(d.genre, genre);
+    QCOMPARE(d.valide, valide);
+    QCOMPARE(d.module, module);
+    QCOMPARE(d.texte, texte);
+    QCOMPARE(d.repertoire, repertoire);
+    QCOMPARE(d.entree, entree);
+}
+
+void TestEnPlace::restePlusLong()
+{
+    // The text after the marker is cut to 255 bytes before it is split,
+    // never inside a character.
+    const QString entree = QString(300, QChar(0x00E9));
+    const DecisionEnPlace d = navigation::DeciderEnPlace(Lien(QStringLiteral("/h*STR*") + entree));
+    QCOMPARE(d.genre, GenreEnPlace::GlossaireCommentaire);
+    // 255 bytes less "STR*" leave 251, 125 whole characters.
+    QCOMPARE(d.texte, QString(125, QChar(0x00E9)).toUtf8());
+}
+
+void TestEnPlace::dictionnaireSeul()
+{
+    // A marker at the path's very start does not count.
+    QUrl enTete;
+    enTete.setPath(QStringLiteral("/d*DIC*A/ABBA.html"));
+    QCOMPARE(navigation::DeciderEnPlace(enTete).genre, GenreEnPlace::Aucun);
+    QCOMPARE(navigation::DeciderDictionnaire(enTete).genre, GenreEnPlace::Aucun);
+    // The dictionary window follows "/d*" only, even where another marker
+    // stands.
+    QCOMPARE(navigation::DeciderDictionnaire(Lien("/k*SCO*GEN1.1")).genre, GenreEnPlace::Aucun);
+    QCOMPARE(navigation::DeciderDictionnaire(Lien("/r*KJV*GEN1.1/d*DIC*B/BETHEL.html")).entree,
+             QByteArray("BETHEL"));
+    QCOMPARE(navigation::DeciderDictionnaire(QUrl("http://127.0.0.1/x/d*DIC*A/ABBA.html")).genre,
+             GenreEnPlace::Dictionnaire);
+}
+
+void TestEnPlace::adresses_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("charge");
+    QTest::newRow("http") << "http://127.0.0.1/a" << "http://127.0.0.1/a";
+    QTest::newRow("https") << "https://127.0.0.1/a" << "https://127.0.0.1/a";
+    QTest::newRow("sans schema") << "127.0.0.1:8080/a" << "http://127.0.0.1:8080/a";
+    // The scheme is compared case-sensitively.
+    QTest::newRow("majuscules") << "HTTP://127.0.0.1" << "http://HTTP://127.0.0.1";
+}
+
+void TestEnPlace::adresses()
+{
+    QFETCH(QString, tape);
+    QFETCH(QString, charge);
+    QCOMPARE(navigation::CompleterAdresse(tape), charge);
+    // Outside addresses are loaded in place, and stay out of the history.
+    QCOMPARE(navigation::DeciderEnPlace(QUrl(charge)).genre,
+             charge.startsWith(QLatin1String("http")) ? GenreEnPlace::Web : GenreEnPlace::Aucun);
+}
+
+void TestEnPlace::affichageEnPlace()
+{
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    QVERIFY(Ecrire(data::NomFichierDictionnaire(DIC), Conteneur({{"A/ABBA.html", "<p>Abba, P\xc3\xa8re</p>"}})));
+    QVERIFY(Ressources::commentaire(SCO, {{1, 1, EntreeCommentaire(1, "<p>Au commencement</p>")}}));
+
+    navigation::Historique h(QStringLiteral("3.html"));
+    num_fenetre = 12;
+    QCOMPARE(navigation::AfficherEnPlace(navigation::DeciderEnPlace(Lien("/d*DIC*A/ABBA.html")), h),
+             QStringLiteral("12.html"));
+    QCOMPARE(num_fenetre, 13);
+    QVERIFY(Ressources::page("12.html").contains("<p>Abba, P\xc3\xa8re</p>"));
+    QCOMPARE(h.Actuelle().entree, QByteArray("ABBA"));
+    QCOMPARE(h.Actuelle().dictionnaire, DIC);
+
+    QCOMPARE(navigation::AfficherEnPlace(navigation::DeciderEnPlace(Lien("/k*SCO*GEN1.1")), h),
+             QStringLiteral("13.html"));
+    QVERIFY(Ressources::page("13.html").contains("Au commencement"));
+    QCOMPARE(h.Pages(), (QStringList{"3.html", "12.html", "13.html"}));
+    QCOMPARE(h.Courant(), 3);
+}
+
+void TestEnPlace::glossaireSansModule()
+{
+    // Handled, but nothing composed: no page, no number, no history.
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    navigation::Historique h(QStringLiteral("3.html"));
+    num_fenetre = 5;
+    QVERIFY(navigation::AfficherEnPlace(navigation::DeciderEnPlace(Lien("/h*XYZ*H430")), h).isEmpty());
+    QCOMPARE(num_fenetre, 5);
+    QCOMPARE(h.Taille(), 1);
+    QVERIFY(!QFile::exists(resDir + "/5.html"));
+}
+
+QTEST_GUILESS_MAIN(TestEnPlace)
+#include "tst_enplace.moc"
