@@ -1,8 +1,10 @@
 #include "desktop/enregistrements.h"
 
 #include "app/globals.h"
+#include "desktop/genres.h"
 #include "desktop/restauration.h"
 #include "model/catalogues.h"
+#include "model/livres.h"
 #include "tools/fichiers.h"
 
 #include <QFile>
@@ -23,14 +25,29 @@ QByteArray Commentaire(int c)
     return data::AbbreviationCommentaire(c).toUtf8();
 }
 
+QByteArray Dictionnaire(int d)
+{
+    return data::AbbreviationDictionnaire(d).toUtf8();
+}
+
+QByteArray N(qlonglong n)
+{
+    return QByteArray::number(n);
+}
+
 QByteArray Interrupteur(bool oui)
 {
     return oui ? "1" : "0";
 }
 
-bool Ecrire(int n, const QByteArray& enregistrement)
+QByteArray Utf8(const QString& texte)
 {
-    return EcrireFichierEnregistrement(n, enregistrement);
+    return texte.toUtf8();
+}
+
+bool Ecrire(int n, const char* genre, const QVector<QByteArray>& valeurs)
+{
+    return EcrireFichierEnregistrement(n, Enregistrement(genre, valeurs));
 }
 
 } // namespace
@@ -49,197 +66,167 @@ QByteArray LignesGeometrie(const QRect& g)
 QByteArray EnregistrementReference(const QString& reference, int version, const QString& filtre,
                                    int affichage, int notes)
 {
-    return LigneGenre("reference") + LigneBalise("reference", reference)
-        + LigneBalise("version", Version(version)) + LigneBalise("filtre", filtre)
-        + LigneBalise("affichage", affichage) + LigneBalise("notes", notes);
+    return Enregistrement("reference", {Utf8(reference), Version(version), Utf8(filtre), N(affichage), N(notes)});
 }
 
 QByteArray EnregistrementEntreeCommentaire(int commentaire, const QString& reference)
 {
-    return LigneGenre("entree_commentaire") + LigneBalise("commentaire", Commentaire(commentaire))
-        + LigneBalise("reference", reference);
+    return Enregistrement("entree_commentaire", {Commentaire(commentaire), Utf8(reference)});
 }
 
 QByteArray EnregistrementEntreeDictionnaire(int dictionnaire, const QString& repertoire,
                                             const QString& entree)
 {
-    return LigneGenre("entree_dictionnaire")
-        + LigneBalise("dictionnaire", data::AbbreviationDictionnaire(dictionnaire))
-        + LigneBalise("repertoire", repertoire) + LigneBalise("entree", entree);
+    return Enregistrement("entree_dictionnaire", {Dictionnaire(dictionnaire), Utf8(repertoire), Utf8(entree)});
 }
 
 QByteArray EnregistrementBibleUnAn(int version, int notes)
 {
-    return LigneGenre("bibleunan") + LigneBalise("version", Version(version))
-        + LigneBalise("notes", notes);
+    return Enregistrement("bibleunan", {Version(version), N(notes)});
 }
 
 QByteArray EnregistrementPromesse(int version, long promesse, int notes)
 {
-    return LigneGenre("promesse") + LigneBalise("version", version)
-        + LigneBalise("r", QByteArray::number(qlonglong(promesse))) + LigneBalise("notes", notes);
+    return Enregistrement("promesse", {N(version), N(promesse), N(notes)});
 }
 
 QByteArray EnregistrementChapitre(int version, int livre, int chapitre, const QString& filtre,
                                   int affichage, int notes)
 {
-    return LigneGenre("chapitre") + LigneBalise("version", Version(version))
-        + LigneBalise("livre", livre) + LigneBalise("chapitre", chapitre)
-        + LigneBalise("filtre", filtre) + LigneBalise("affichage", affichage)
-        + LigneBalise("notes", notes);
+    return Enregistrement("chapitre",
+                          {Version(version), N(livre), N(chapitre), Utf8(filtre), N(affichage), N(notes)});
 }
 
 QByteArray EnregistrementLivre(int version, int livre, const QString& filtre, int affichage,
                                int notes)
 {
-    return LigneGenre("livre") + LigneBalise("version", Version(version))
-        + LigneBalise("livre", livre) + LigneBalise("filtre", filtre)
-        + LigneBalise("affichage", affichage) + LigneBalise("notes", notes);
+    return Enregistrement("livre", {Version(version), N(livre), Utf8(filtre), N(affichage), N(notes)});
 }
 
 QByteArray EnregistrementVerset(int version, int livre, int chapitre, int verset,
                                 const QString& filtre, int affichage, int notes)
 {
-    return LigneGenre("verset") + LigneBalise("version", Version(version))
-        + LigneBalise("livre", livre) + LigneBalise("chapitre", chapitre)
-        + LigneBalise("verset", verset) + LigneBalise("filtre", filtre)
-        + LigneBalise("affichage", affichage) + LigneBalise("notes", notes);
+    return Enregistrement("verset", {Version(version), N(livre), N(chapitre), N(verset), Utf8(filtre),
+                                     N(affichage), N(notes)});
 }
 
 QByteArray EnregistrementPassage(int version, int livre, int chapitre1, int verset1,
                                  int chapitre2, int verset2, const QString& filtre, int notes,
                                  int affichage)
 {
-    return LigneGenre("passage") + LigneBalise("version", Version(version))
-        + LigneBalise("livre", livre) + LigneBalise("chapitre1", chapitre1)
-        + LigneBalise("verset1", verset1) + LigneBalise("chapitre2", chapitre2)
-        + LigneBalise("verset2", verset2) + LigneBalise("filtre", filtre)
-        + LigneBalise("notes", notes) + LigneBalise("affichage", affichage);
+    return Enregistrement("passage", {Version(version), N(livre), N(chapitre1), N(verset1), N(chapitre2),
+                                      N(verset2), Utf8(filtre), N(notes), N(affichage)});
 }
 
 QByteArray EnregistrementVersions(const QVector<int>& versions, int livre, int chapitre,
                                   const QString& filtre, int notes, bool inter)
 {
     const QByteArray genre = QByteArray::number(versions.size()) + "versions";
-    QByteArray e = LigneGenre(genre.constData());
-    for (int i = 0; i < versions.size(); ++i)
-        e += LigneBalise(("version" + QByteArray::number(i + 1)).constData(), Version(versions.at(i)));
-    return e + LigneBalise("livre", livre) + LigneBalise("chapitre", chapitre)
-        + LigneBalise("filtre", filtre) + LigneBalise("notes", notes)
-        + LigneBalise("inter", Interrupteur(inter));
+    QVector<QByteArray> valeurs;
+    for (int v : versions)
+        valeurs << Version(v);
+    valeurs << N(livre) << N(chapitre) << Utf8(filtre) << N(notes) << Interrupteur(inter);
+    return Enregistrement(genre.constData(), valeurs);
 }
 
 QByteArray Enregistrement1Commentaire(int version, int commentaire, int livre, int chapitre,
                                       const QString& filtre, int notes, bool inter)
 {
-    return LigneGenre("1commentaire") + LigneBalise("version", Version(version))
-        + LigneBalise("commentaire", Commentaire(commentaire)) + LigneBalise("livre", livre)
-        + LigneBalise("chapitre", chapitre) + LigneBalise("filtre", filtre)
-        + LigneBalise("notes", notes) + LigneBalise("inter", Interrupteur(inter));
+    return Enregistrement("1commentaire", {Version(version), Commentaire(commentaire), N(livre), N(chapitre),
+                                           Utf8(filtre), N(notes), Interrupteur(inter)});
 }
 
 QByteArray Enregistrement2Commentaires(int version, int commentaire1, int commentaire2,
                                        int livre, int chapitre, const QString& filtre,
                                        int notes, bool inter)
 {
-    return LigneGenre("2commentaires") + LigneBalise("version", Version(version))
-        + LigneBalise("commentaire1", Commentaire(commentaire1))
-        + LigneBalise("commentaire2", Commentaire(commentaire2)) + LigneBalise("livre", livre)
-        + LigneBalise("chapitre", chapitre) + LigneBalise("filtre", filtre)
-        + LigneBalise("notes", notes) + LigneBalise("inter", Interrupteur(inter));
+    return Enregistrement("2commentaires",
+                          {Version(version), Commentaire(commentaire1), Commentaire(commentaire2), N(livre),
+                           N(chapitre), Utf8(filtre), N(notes), Interrupteur(inter)});
 }
 
 QByteArray EnregistrementConcordance(int version)
 {
-    return LigneGenre("concordance") + LigneBalise("version", Version(version));
+    return Enregistrement("concordance", {Version(version)});
 }
 
 QByteArray EnregistrementNote(const char* genre, int livre, int chapitre, int verset)
 {
-    return LigneGenre(genre) + LigneBalise("livre", livre) + LigneBalise("chapitre", chapitre)
-        + LigneBalise("verset", verset);
+    return Enregistrement(genre, {N(livre), N(chapitre), N(verset)});
 }
 
 QByteArray EnregistrementGlossaireNavigation(int type, const QString& module,
                                              const QString& entree)
 {
-    return LigneGenre("glossaire_navigation") + LigneBalise("type", type)
-        + LigneBalise("version", module) + LigneBalise("entree", entree);
+    return Enregistrement("glossaire_navigation", {N(type), Utf8(module), Utf8(entree)});
 }
 
 QByteArray EnregistrementTitres(int version, int affichage, int notes, int valeur)
 {
-    return LigneGenre("titres") + LigneBalise("version", Version(version))
-        + LigneBalise("affichage", affichage) + LigneBalise("notes", notes)
-        + LigneBalise("valeur", valeur);
+    return Enregistrement("titres", {Version(version), N(affichage), N(notes), N(valeur)});
 }
 
 QByteArray EnregistrementBook(const QString& livre, int chapitre)
 {
-    return LigneGenre("book") + LigneBalise("livre", livre) + LigneBalise("chapitre", chapitre);
+    return Enregistrement("book", {Utf8(livre), N(chapitre)});
 }
 
 bool EcrireListeModules(int n)
 {
-    return Ecrire(n, LigneGenre("modules"));
+    return Ecrire(n, "modules", {});
 }
 
 bool EcrireIndexVersion(int version, int n)
 {
-    return Ecrire(n, LigneGenre("version") + LigneBalise("version", Version(version)));
+    return Ecrire(n, "version", {Version(version)});
 }
 
 bool EcrireIndexCommentaire(int commentaire, int n)
 {
-    return Ecrire(n, LigneGenre("commentaire") + LigneBalise("commentaire", Commentaire(commentaire)));
+    return Ecrire(n, "commentaire", {Commentaire(commentaire)});
 }
 
 bool EcrireIndexDictionnaire(int dictionnaire, int n)
 {
-    return Ecrire(n, LigneGenre("dictionnaire")
-                         + LigneBalise("dictionnaire", data::AbbreviationDictionnaire(dictionnaire)));
+    return Ecrire(n, "dictionnaire", {Dictionnaire(dictionnaire)});
 }
 
 bool EcrireHTML(const QString& fichier, int n)
 {
-    return Ecrire(n, LigneGenre("html") + LigneBalise("fichier", fichier));
+    return Ecrire(n, "html", {Utf8(fichier)});
 }
 
 bool EcrireNavigation(const QString& fichier, int n)
 {
-    return Ecrire(n, LigneGenre("navigation") + LigneBalise("fichier", fichier));
+    return Ecrire(n, "navigation", {Utf8(fichier)});
 }
 
 bool EcrireWeb(const QString& url, int n)
 {
-    return Ecrire(n, LigneGenre("web") + LigneBalise("url", url));
+    return Ecrire(n, "web", {Utf8(url)});
 }
 
 bool EcrireRecherche(const QString& mot, int version, int affichage, const QString& minuscule,
                      int option, int gamme, int n)
 {
-    return Ecrire(n, LigneGenre("recherche") + LigneBalise("affichage", affichage)
-                         + LigneBalise("mot", mot) + LigneBalise("minuscule", minuscule)
-                         + LigneBalise("version", Version(version))
-                         + LigneBalise("option", option) + LigneBalise("gamme", gamme));
+    return Ecrire(n, "recherche",
+                  {N(affichage), Utf8(mot), Utf8(minuscule), Version(version), N(option), N(gamme)});
 }
 
 bool EcrireHistogramme(const QString& mot, const QString& minuscule, int version, int option,
                        int gamme, int n)
 {
-    return Ecrire(n, LigneGenre("histogramme") + LigneBalise("mot", mot)
-                         + LigneBalise("minuscule", minuscule) + LigneBalise("version", version)
-                         + LigneBalise("option", option) + LigneBalise("gamme", gamme));
+    return Ecrire(n, "histogramme", {Utf8(mot), Utf8(minuscule), N(version), N(option), N(gamme)});
 }
 
 bool EcrireBase64(const QString& image, int n)
 {
-    return Ecrire(n, LigneGenre("base64") + LigneBalise("image", image));
+    return Ecrire(n, "base64", {Utf8(image)});
 }
 
 bool EcrireSommaire(int version, int n)
 {
-    return Ecrire(n, LigneGenre("sommaire") + LigneBalise("version", version));
+    return Ecrire(n, "sommaire", {N(version)});
 }
 
 QString NomFichierEnregistrement(int n)
@@ -290,9 +277,8 @@ ChampsEnregistrement::ChampsEnregistrement(const QByteArray& enregistrement)
 {
     const QByteArray genre = genre_;
     balises_ = outils::LireBalises(enregistrement, [genre](const QByteArray& nom) {
-        const bool longue = (genre == "reference" && nom == "reference")
-            || (genre == "navigation" && nom == "fichier") || (genre == "base64" && nom == "image");
-        return longue ? 1023 : 63;
+        const ChampGenre* champ = Champ(genre, nom);
+        return champ ? champ->limite : outils::LongueurMaxBalise;
     });
 }
 
@@ -305,10 +291,23 @@ const outils::Balise* ChampsEnregistrement::derniere(const char* balise) const
     return nullptr;
 }
 
+QByteArray ChampsEnregistrement::defaut(const char* balise) const
+{
+    const ChampGenre* champ = Champ(genre_, QByteArray(balise));
+    // Every reader asks for the tags of its own kind only.
+    Q_ASSERT(champ);
+    return champ ? QByteArray(champ->defaut) : QByteArray("");
+}
+
 QByteArray ChampsEnregistrement::texte(const char* balise, const QByteArray& defaut) const
 {
     const outils::Balise* b = derniere(balise);
     return b ? b->valeur : defaut;
+}
+
+QByteArray ChampsEnregistrement::texte(const char* balise) const
+{
+    return texte(balise, defaut(balise));
 }
 
 int ChampsEnregistrement::entier(const char* balise, int defaut) const
@@ -317,10 +316,20 @@ int ChampsEnregistrement::entier(const char* balise, int defaut) const
     return b ? outils::EntierC(b->valeur) : defaut;
 }
 
+int ChampsEnregistrement::entier(const char* balise) const
+{
+    return entier(balise, outils::EntierC(defaut(balise)));
+}
+
 int ChampsEnregistrement::version(const char* balise, int defaut) const
 {
     const outils::Balise* b = derniere(balise);
     return b ? data::NumeroVersion(QString::fromUtf8(b->valeur)) : defaut;
+}
+
+int ChampsEnregistrement::version(const char* balise) const
+{
+    return version(balise, Champ(genre_, QByteArray(balise)) ? outils::EntierC(defaut(balise)) : 60);
 }
 
 int ChampsEnregistrement::commentaire(const char* balise, int defaut) const
@@ -329,10 +338,55 @@ int ChampsEnregistrement::commentaire(const char* balise, int defaut) const
     return b ? data::NumeroCommentaire(QString::fromUtf8(b->valeur)) : defaut;
 }
 
+int ChampsEnregistrement::commentaire(const char* balise) const
+{
+    return commentaire(balise, outils::EntierC(defaut(balise)));
+}
+
 int ChampsEnregistrement::dictionnaire(const char* balise, int defaut) const
 {
     const outils::Balise* b = derniere(balise);
     return b ? data::NumeroDictionnaire(QString::fromUtf8(b->valeur)) : defaut;
+}
+
+int ChampsEnregistrement::dictionnaire(const char* balise) const
+{
+    return dictionnaire(balise, outils::EntierC(defaut(balise)));
+}
+
+bool ChampsEnregistrement::present(const char* balise) const
+{
+    return derniere(balise) != nullptr;
+}
+
+QByteArray ChampsEnregistrement::filtre() const
+{
+    const QByteArray valeur = texte(balise::Filtre, "111111111");
+    if (valeur.size() != 9)
+        return "111111111";
+    for (char c : valeur) {
+        if (c != '0' && c != '1')
+            return "111111111";
+    }
+    return valeur;
+}
+
+int ChampsEnregistrement::livre(const char* balise) const
+{
+    const int n = entier(balise, 1);
+    return n >= 1 && n <= data::NombreLivres ? n : 1;
+}
+
+int ChampsEnregistrement::chapitre(int livre, const char* balise) const
+{
+    const int n = entier(balise, 1);
+    return n >= 1 && n <= data::NombreChapitres(livre) ? n : 1;
+}
+
+int ChampsEnregistrement::verset(int livre, int chapitre, const char* balise) const
+{
+    const int n = entier(balise, 1);
+    return n >= 1 && n <= data::NombreVersets(livre, chapitre) ? n : 1;
 }
 
 QRect ChampsEnregistrement::geometrie() const

@@ -22,6 +22,7 @@
 #include <QVector>
 
 #include "app/balises.h"
+#include "desktop/genres.h"
 
 namespace bureau {
 
@@ -101,9 +102,14 @@ QByteArray LireFichierEnregistrement(int n);
 // Deletes n.xml (a normal close).
 void SupprimerFichierEnregistrement(int n);
 
-// One record scanned into its fields. Values are cut at 63 bytes, or 1023
-// for `reference` of a reference record, `fichier` of a navigation record
-// and `image` of a base64 record. A tag met twice keeps its last value.
+// One record scanned into its fields. Values are cut at the length the
+// kind's description keeps (63 bytes, or 1023 for `reference` of a
+// reference record, `fichier` of a navigation record and `image` of a
+// base64 record). A tag met twice keeps its last value.
+//
+// The accessors without a default give a missing tag the default of the
+// kind's description (desktop/genres.h); a reader asks only for the tags of
+// its own kind.
 class ChampsEnregistrement
 {
 public:
@@ -111,19 +117,35 @@ public:
 
     // The kind after "<fenetre>" (empty when the record has no marker).
     QByteArray genre() const { return genre_; }
-    QByteArray texte(const char* balise, const QByteArray& defaut = QByteArray()) const;
+    QByteArray texte(const char* balise, const QByteArray& defaut) const;
+    QByteArray texte(const char* balise) const;
     int entier(const char* balise, int defaut) const;
+    int entier(const char* balise) const;
     // Abbreviations: an unknown version gives 60, an unknown commentary or
     // dictionary 0; a missing tag gives the default.
-    int version(const char* balise, int defaut = 60) const;
+    int version(const char* balise, int defaut) const;
+    int version(const char* balise) const;
     int commentaire(const char* balise, int defaut) const;
+    int commentaire(const char* balise) const;
     int dictionnaire(const char* balise, int defaut) const;
+    int dictionnaire(const char* balise) const;
+    // Whether the record carries the tag.
+    bool present(const char* balise) const;
+    // The display options: the `filtre` value when it is nine '0'/'1',
+    // "111111111" otherwise.
+    QByteArray filtre() const;
+    // A Bible place, each number within the book model (1 when it is not):
+    // the book 1..74, a chapter of that book, a verse of that chapter.
+    int livre(const char* balise = "livre") const;
+    int chapitre(int livre, const char* balise = "chapitre") const;
+    int verset(int livre, int chapitre, const char* balise = "verset") const;
     // The recorded rectangle, each value held within the range a screen
     // can show so that no arithmetic on it can overflow.
     QRect geometrie() const;
 
 private:
     const outils::Balise* derniere(const char* balise) const;
+    QByteArray defaut(const char* balise) const;
     QByteArray genre_;
     QVector<outils::Balise> balises_;
 };

@@ -67,12 +67,6 @@ const DescripteurRegistre descripteurs[NombreRegistres] = {
     {"FenBook", fen_book, &num_fen_book},
 };
 
-struct Operations {
-    OperationFenetre afficherPage = nullptr;
-    OperationFenetre updatePolice = nullptr;
-};
-Operations operations[NombreRegistres];
-
 // Which registries each refresh walks, in the order of its walk.
 const Registre pourStyle[] = {
     RegistreReference, RegistrePassage, RegistreLivre, RegistreChapitre, RegistreVerset,
@@ -99,14 +93,12 @@ const Registre pourNotes[] = {
 // Slot by slot: the windows of slot 0 of every walked registry come before
 // those of slot 1.
 template <size_t N>
-void Parcourir(const Registre (&registres)[N], OperationFenetre Operations::*operation)
+void Parcourir(const Registre (&registres)[N], void (FenetreInscrite::*operation)())
 {
     for (int i = 0; i < NombreEmplacements; ++i) {
         for (Registre r : registres) {
-            const OperationFenetre op = operations[r].*operation;
-            QObject* fenetre = descripteurs[r].fenetres[i].data();
-            if (op && fenetre)
-                op(fenetre);
+            if (auto* fenetre = dynamic_cast<FenetreInscrite*>(descripteurs[r].fenetres[i].data()))
+                (fenetre->*operation)();
         }
     }
 }
@@ -173,26 +165,19 @@ void MessageDepassement()
     outils::Message(QStringLiteral("DÉPASSEMENT NOMBRE DE FENÊTRES !"));
 }
 
-void InscrireOperations(Registre registre, OperationFenetre afficherPage,
-                        OperationFenetre updatePolice)
-{
-    operations[registre].afficherPage = afficherPage;
-    operations[registre].updatePolice = updatePolice;
-}
-
 void UpdateWindows()
 {
-    Parcourir(pourStyle, &Operations::afficherPage);
+    Parcourir(pourStyle, &FenetreInscrite::AfficherPage);
 }
 
 void UpdatePolices()
 {
-    Parcourir(pourPolice, &Operations::updatePolice);
+    Parcourir(pourPolice, &FenetreInscrite::UpdatePolice);
 }
 
 void UpdateWindowsNotes()
 {
-    Parcourir(pourNotes, &Operations::afficherPage);
+    Parcourir(pourNotes, &FenetreInscrite::AfficherPage);
 }
 
 } // namespace bureau

@@ -9,11 +9,10 @@
 //
 // Slots hold QPointer<QObject>: the core never sees the window classes, and
 // a window destroyed by other means leaves a free slot, not a dangling one.
-// A window class stores itself with `fen_chapitre[num] = this;` and reaches
-// its windows back with static_cast.
 //
-// The refresh walks (bureau::UpdateWindows and its two siblings) call the
-// operations that each window class registers with InscrireOperations.
+// The refresh walks (bureau::UpdateWindows and its two siblings) reach the
+// windows through FenetreInscrite, which the reading frame implements; a
+// registered object that does not implement it is passed over.
 
 #include <QObject>
 #include <QPointer>
@@ -78,13 +77,16 @@ void InitialiserFenetres();
 // The information box of an opener whose registry is full.
 void MessageDepassement();
 
-// Operations of a window class, called on every window of its registry by
-// the refresh walks. afficherPage recomposes and reloads the window's page;
-// updatePolice applies the interface font again to its controls. Either
-// may be null for a class that has no such operation.
-using OperationFenetre = void (*)(QObject* fenetre);
-void InscrireOperations(Registre registre, OperationFenetre afficherPage,
-                        OperationFenetre updatePolice);
+// What the refresh walks ask of every registered window.
+class FenetreInscrite
+{
+public:
+    virtual ~FenetreInscrite() = default;
+    // Recomposes and reloads the window's page.
+    virtual void AfficherPage() = 0;
+    // Applies the interface font again to the window's controls.
+    virtual void UpdatePolice() = 0;
+};
 
 // After a change of theme, font or size: every registered window but the
 // internet windows recomposes its page.

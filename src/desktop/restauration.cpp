@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "desktop/enregistrements.h"
+#include "desktop/genres.h"
 #include "desktop/ressources.h"
 #include "modules/conteneur.h"
 
@@ -14,32 +15,21 @@ namespace bureau {
 
 namespace {
 
-struct Genre {
-    const char* nom;
-    LecteurEnregistrement lecteur;
-};
-
-Genre genres[] = {
-    {"reference", nullptr}, {"version", nullptr}, {"commentaire", nullptr},
-    {"entree_commentaire", nullptr}, {"dictionnaire", nullptr},
-    {"entree_dictionnaire", nullptr}, {"html", nullptr}, {"navigation", nullptr},
-    {"web", nullptr}, {"recherche", nullptr}, {"histogramme", nullptr},
-    {"bibleunan", nullptr}, {"promesse", nullptr}, {"chapitre", nullptr},
-    {"livre", nullptr}, {"verset", nullptr}, {"passage", nullptr}, {"2versions", nullptr},
-    {"3versions", nullptr}, {"4versions", nullptr}, {"1commentaire", nullptr},
-    {"2commentaires", nullptr}, {"concordance", nullptr}, {"note", nullptr},
-    {"note_html", nullptr}, {"note_html_navigation", nullptr},
-    {"glossaire_navigation", nullptr}, {"base64", nullptr}, {"adresses", nullptr},
-    {"sommaire", nullptr}, {"titres", nullptr}, {"book", nullptr}, {"modules", nullptr},
-};
-
-Genre* Trouver(const QByteArray& nom)
+// The reader of each kind, in the order of the kinds' descriptions.
+QVector<LecteurEnregistrement>& Lecteurs()
 {
-    for (Genre& g : genres) {
-        if (nom == g.nom)
-            return &g;
+    static QVector<LecteurEnregistrement> lecteurs(DescriptionsGenres().size(), nullptr);
+    return lecteurs;
+}
+
+int Indice(const QByteArray& nom)
+{
+    const QVector<DescriptionGenre>& genres = DescriptionsGenres();
+    for (int i = 0; i < genres.size(); ++i) {
+        if (nom == genres.at(i).genre)
+            return i;
     }
-    return nullptr;
+    return -1;
 }
 
 } // namespace
@@ -47,24 +37,24 @@ Genre* Trouver(const QByteArray& nom)
 QStringList GenresFenetres()
 {
     QStringList liste;
-    for (const Genre& g : genres)
-        liste << QString::fromLatin1(g.nom);
+    for (const DescriptionGenre& g : DescriptionsGenres())
+        liste << QString::fromLatin1(g.genre);
     return liste;
 }
 
 bool InscrireLecteur(const char* genre, LecteurEnregistrement lecteur)
 {
-    Genre* g = Trouver(QByteArray(genre));
-    if (!g)
+    const int i = Indice(QByteArray(genre));
+    if (i < 0)
         return false;
-    g->lecteur = lecteur;
+    Lecteurs()[i] = lecteur;
     return true;
 }
 
 bool LecteurInscrit(const char* genre)
 {
-    const Genre* g = Trouver(QByteArray(genre));
-    return g && g->lecteur;
+    const int i = Indice(QByteArray(genre));
+    return i >= 0 && Lecteurs().at(i);
 }
 
 QStringList FichiersEnregistrement()
@@ -127,9 +117,9 @@ void AfficherFichier(const QByteArray& enregistrement)
     const QByteArray genre = GenreEnregistrement(enregistrement);
     if (genre.isNull())
         return;
-    const Genre* g = Trouver(genre);
-    if (g && g->lecteur)
-        g->lecteur(enregistrement);
+    const int i = Indice(genre);
+    if (i >= 0 && Lecteurs().at(i))
+        Lecteurs().at(i)(enregistrement);
 }
 
 } // namespace bureau

@@ -2,13 +2,11 @@
 // Reopening the windows recorded at the last exit, and the dispatch of one
 // window record to the reader of its kind (also used by the desktops).
 //
-// A window kind plugs in by registering its reader:
-//
-//     bureau::InscrireLecteur("chapitre", &bureau::LireChapitre);
-//
-// The reader gets the whole record, kind line included, and opens the
-// window as its opener would (slot, page, window, zoneCentrale, geometry,
-// num_fenetre). A kind without a reader yet opens nothing.
+// The readers come from the registrations of the window kinds
+// (bureau::InscrireGenresFenetres, desktop/ui/fenetres.h). A reader gets the
+// whole record, kind line included, and opens the window as its opener
+// would (slot, page, window, zoneCentrale, geometry, num_fenetre). A kind
+// without a reader yet opens nothing.
 
 #include <QByteArray>
 #include <QString>
@@ -18,7 +16,8 @@ namespace bureau {
 
 using LecteurEnregistrement = void (*)(const QByteArray& enregistrement);
 
-// The 33 window kinds in the order in which the dispatch tries them.
+// The 33 window kinds in the order in which the dispatch tries them (their
+// descriptions, desktop/genres.h).
 QStringList GenresFenetres();
 // Registers the reader of a kind of that list; false for an unknown kind.
 bool InscrireLecteur(const char* genre, LecteurEnregistrement lecteur);

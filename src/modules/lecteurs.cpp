@@ -270,11 +270,15 @@ int CalculerCouleurs(const QByteArray& texte, data::TableMarques& marques)
     return plusGrand;
 }
 
-void InsererMarque(short marque, QByteArray& sortie)
+const char* data::CouleurMarque(int marque)
 {
     static const char* const couleurs[] = {"yellow", "#FF8080", "#80FF80", "#00BFFF", "orange", "violet", "#A0A0A0"};
+    return marque >= 1 && marque <= 7 ? couleurs[marque - 1] : "";
+}
+
+void InsererMarque(short marque, QByteArray& sortie)
+{
     sortie.append("<span style=\"background-color:");
-    if (marque >= 1 && marque <= 7)
-        sortie.append(couleurs[marque - 1]);
+    sortie.append(data::CouleurMarque(marque));
     sortie.append("\">");
 }

@@ -141,3 +141,9 @@ void VersetPrecedent(int& livre, int& chapitre, int& verset);
 int CalculerCouleurs(const QByteArray& texte, data::TableMarques& marques);
 // Appends the background span of a mark (1 to 7).
 void InsererMarque(short marque, QByteArray& sortie);
+
+namespace data {
+// The CSS colour of mark digit 1 to 7 (yellow, #FF8080, #80FF80, #00BFFF,
+// orange, violet, #A0A0A0); empty for any other number.
+const char* CouleurMarque(int marque);
+} // namespace data

@@ -11,13 +11,13 @@ namespace {
 // What the walks called, in order: "<registry>:<slot>:<operation>".
 QStringList journal;
 
-QString Etiquette(QObject* fenetre)
+// A registered window reduced to what the walks ask of it.
+class FenetreEssai : public QObject, public bureau::FenetreInscrite
 {
-    return fenetre->objectName();
-}
-
-void Page(QObject* f) { journal << Etiquette(f) + ":page"; }
-void Police(QObject* f) { journal << Etiquette(f) + ":police"; }
+public:
+    void AfficherPage() override { journal << objectName() + ":page"; }
+    void UpdatePolice() override { journal << objectName() + ":police"; }
+};
 
 } // namespace
 
@@ -29,7 +29,7 @@ class TestRegistres : public QObject
 
     QObject* Ouvrir(bureau::Registre r, int emplacement)
     {
-        fenetres.push_back(std::make_unique<QObject>());
+        fenetres.push_back(std::make_unique<FenetreEssai>());
         QObject* f = fenetres.back().get();
         f->setObjectName(QString("%1:%2").arg(bureau::Descripteur(r).classe).arg(emplacement));
         bureau::Descripteur(r).fenetres[emplacement] = f;
@@ -42,8 +42,6 @@ private slots:
         fenetres.clear();
         journal.clear();
         bureau::InitialiserFenetres();
-        for (int r = 0; r < bureau::NombreRegistres; ++r)
-            bureau::InscrireOperations(bureau::Registre(r), &Page, &Police);
     }
 
     void premierEmplacementLibre()
@@ -146,11 +144,14 @@ private slots:
         QCOMPARE(journal.size(), notes ? 1 : 0);
     }
 
-    void classeSansOperation()
+    void objetSansOperations()
     {
-        bureau::InscrireOperations(bureau::RegistreWeb, nullptr, nullptr);
-        Ouvrir(bureau::RegistreWeb, 0);
+        // Something registered that is not a reading window is passed over.
+        fenetres.push_back(std::make_unique<QObject>());
+        fen_web[0] = fenetres.back().get();
+        fen_chapitre[0] = fenetres.back().get();
         bureau::UpdatePolices();
+        bureau::UpdateWindows();
         QVERIFY(journal.isEmpty());
     }
 };

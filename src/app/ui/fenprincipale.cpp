@@ -6,6 +6,7 @@
 #include "app/ui/police.h"
 #include "desktop/arrangement.h"
 #include "desktop/registres.h"
+#include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
 #include "pages/feuillestyles.h"
 #include "tools/ui/commandes.h"
@@ -87,16 +88,21 @@ void FenPrincipale::ConnecterCommandes()
     Brancher(QStringLiteral("FermerFenetresSaufActive"), [this] { FermerFenetresSaufActive(); });
     for (const QString& outil : outils::ui::CommandesOutils())
         Brancher(outil, [this, outil] { outils::ui::LancerOutil(outil, this); });
-    Brancher(QStringLiteral("AffichageRapide"), [this] { AffichageRapide(); });
-    Brancher(QStringLiteral("AfficherVerset"), [this] { AfficherVerset(); });
-    Brancher(QStringLiteral("AfficherChapitre"), [this] { AfficherChapitre(); });
-    Brancher(QStringLiteral("AfficherLivre"), [this] { AfficherLivre(); });
-    BrancherFamille(QStringLiteral("OuvrirLivre"), [this](int n) { OuvrirLivre(n); });
     BrancherFamille(QStringLiteral("SelectionVersion"), [this](int n) { SelectionVersion(n); });
+    // The commands of the window kinds, from their registrations.
+    for (const bureau::InscriptionFenetre& genre : bureau::InscriptionsFenetres()) {
+        for (const bureau::CommandeFenetre& c : genre.commandes) {
+            if (c.famille)
+                BrancherFamille(QString::fromLatin1(c.nom), c.famille);
+            else
+                Brancher(QString::fromLatin1(c.nom), c.action);
+        }
+    }
 }
 
 void FenPrincipale::Brancher(const QString& commande, const std::function<void()>& action)
 {
+    Verifier(commande);
     for (QAction* a : commandes.value(commande)) {
         connect(a, &QAction::triggered, this, [action] { action(); });
         a->setEnabled(true);
@@ -106,12 +112,23 @@ void FenPrincipale::Brancher(const QString& commande, const std::function<void()
 
 void FenPrincipale::BrancherFamille(const QString& commande, const std::function<void(int)>& action)
 {
+    Verifier(commande);
     for (QAction* a : commandes.value(commande)) {
         const int numero = a->data().toInt();
         connect(a, &QAction::triggered, this, [action, numero] { action(numero); });
         a->setEnabled(true);
     }
     branchees.insert(commande);
+}
+
+void FenPrincipale::Verifier(const QString& commande)
+{
+    // A handler for a name that no menu entry carries is a typo that would
+    // leave its entry disabled for ever.
+    if (!commandes.contains(commande)) {
+        qWarning("Command without a menu entry: %s", qPrintable(commande));
+        inconnues.append(commande);
+    }
 }
 
 QList<QAction*> FenPrincipale::Actions(const QString& commande) const

@@ -4,15 +4,16 @@
 // every reading window. Its close is the program's shut-down.
 //
 // Every menu entry and tool bar button belongs to a command named after the
-// slot it runs ("AfficherChapitre", "SelectionVersion"...). Numbered
+// handler it runs ("AfficherChapitre", "SelectionVersion"...). Numbered
 // families (themes, versions, books...) carry their number in the action's
 // data. An entry stays disabled until its command is connected in
-// ConnecterCommandes(): a later window enables its entries by adding one
-// Brancher() line there, next to its slot.
+// ConnecterCommandes(): the main window's own commands there, a window
+// kind's commands from its registration (desktop/ui/fenetres.h).
 
 #include <QHash>
 #include <QMainWindow>
 #include <QSet>
+#include <QStringList>
 #include <functional>
 
 class QAction;
@@ -42,6 +43,8 @@ public:
     // The actions of a command (menu entries and tool bar buttons).
     QList<QAction*> Actions(const QString& commande) const;
     bool CommandeBranchee(const QString& commande) const;
+    // The handlers given for a command that no menu entry or button names.
+    QStringList CommandesInconnues() const { return inconnues; }
     QComboBox* ListeFenetres() const { return listeFenetres; }
     QLineEdit* LigneReference() const { return ligneReference; }
 
@@ -71,14 +74,7 @@ public slots:
     void ActiverLivres();
     void RechargerFenetres();
 
-    // Bible text: the selection dialogs, the quick access, a book's first
-    // chapter from the testament menus and the choice of the current
-    // version with its front page (fenprincipale_lecture.cpp).
-    void AffichageRapide();
-    void AfficherVerset();
-    void AfficherChapitre();
-    void AfficherLivre();
-    void OuvrirLivre(int livre);
+    // The Version menu: the current version and its front page.
     void SelectionVersion(int version);
 
 protected:
@@ -92,6 +88,7 @@ private:
     void AjouterLignes(QMenu* menu, const LigneMenu* debut, const LigneMenu* fin);
     void Brancher(const QString& commande, const std::function<void()>& action);
     void BrancherFamille(const QString& commande, const std::function<void(int)>& action);
+    void Verifier(const QString& commande);
     void ConstruireStyle();
     void ConstruireFenetres();
     void ConstruireBible();
@@ -115,6 +112,7 @@ private:
 
     QHash<QString, QList<QAction*>> commandes;
     QSet<QString> branchees;
+    QStringList inconnues;
     QComboBox* listeFenetres = nullptr;
     QLineEdit* ligneReference = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "app/polices.h"
 #include "app/ui/police.h"
 #include "model/catalogues.h"
+#include "model/livres.h"
+#include "pages/feuillestyles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -37,11 +39,6 @@ const char* const themes[17] = {
     "Verbarium 3", "Verbarium 3 uni", "Beige (notes brunes)", "Beige (notes violettes)",
     "Beige uni", "Orange", "Orange uni", "Bleu", "Bleu uni", "Bois", "Chocolat",
     "Sable gris", "Sable gris bleu", "Assyriens", "Assyriens bleu", "Métal", "Métal bleu",
-};
-
-const char* const tailles[12] = {
-    "72 px", "48 px", "36 px", "30 px", "24 px", "20 px",
-    "18 px", "16 px", "15 px", "14 px", "13 px", "12 px",
 };
 
 const LigneMenu bibleDebut[] = {
@@ -132,25 +129,6 @@ const GroupeLivres groupesLivres[] = {
     {"NT", nullptr, 1}, {"NT", "Épîtres générales", 7}, {"NT", nullptr, 1},
 };
 
-const char* const livresBibliques[74] = {
-    "Genèse", "Exode", "Lévitique", "Nombres", "Deutéronome",
-    "Josué", "Juges", "Ruth", "1 Samuel", "2 Samuel", "1 Rois", "2 Rois", "1 Chroniques",
-    "2 Chroniques", "Esdras", "Néhémie", "Esther",
-    "Job", "Psaumes", "Proverbes", "Ecclésiaste", "Cantique des cantiques",
-    "Ésaïe", "Jérémie", "Lamentations", "Ézéchiel", "Daniel", "Osée", "Joël", "Amos",
-    "Abdias", "Jonas", "Michée", "Nahum", "Habakuk", "Sophonie", "Aggée", "Zacharie",
-    "Malachie",
-    "Judith", "Tobie", "1 Maccabées", "2 Maccabées", "Sagesse", "Siracide", "Baruch",
-    "Lettre de Jérémie",
-    "Matthieu", "Marc", "Luc", "Jean",
-    "Actes",
-    "Romains", "1 Corinthiens", "2 Corinthiens", "Galates", "Éphésiens", "Philippiens",
-    "Colossiens", "1 Thessaloniciens", "2 Thessaloniciens", "1 Timothée", "2 Timothée",
-    "Tite", "Philémon",
-    "Hébreux",
-    "Jacques", "1 Pierre", "2 Pierre", "1 Jean", "2 Jean", "3 Jean", "Jude",
-    "Apocalypse",
-};
 
 const char* const lettresAuteurs = "ABCDEFGHIJKLMNOPRSTUVW";
 const char* const lettresTitres = "ABCDEFGHIJLMNOPQRSTUVWZ";
@@ -303,8 +281,9 @@ void FenPrincipale::ConstruireStyle()
         libellesThemes << Utf8(t);
     for (int n = 1; n <= 20; ++n)
         libellesPolices << NomPolice(n);
-    for (const char* t : tailles)
-        libellesTailles << Utf8(t);
+    // The body size of each size number, as the style sheet writes it.
+    for (int n = 1; n <= 12; ++n)
+        libellesTailles << QString::number(data::TaillesFeuilleStyles(n).corps) + QStringLiteral(" px");
     sousMenu(QStringLiteral("Thème"), libellesThemes, QStringLiteral("SelectionTheme"), actionThemes,
              selections.selectedTheme);
     sousMenu(QStringLiteral("Police"), libellesPolices, QStringLiteral("SelectionPolice"), actionPolices,
@@ -360,6 +339,8 @@ void FenPrincipale::ConstruireBible()
 void FenPrincipale::ConstruireVersion()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Version"));
+    // The family exists even when no version is installed.
+    commandes[QStringLiteral("SelectionVersion")];
     int k = 1;
     for (int v = 1; v <= data::NombreVersionsCatalogue; ++v) {
         if (!data::VersionDisponible(v))
@@ -396,14 +377,14 @@ void FenPrincipale::ConstruireTestaments()
         if (g.sousMenu)
             menu = menu->addMenu(Utf8(g.sousMenu));
         for (int i = 0; i < g.nombre; ++i, ++livre)
-            actionLivresBibliques[livre] = Entree(menu, Utf8(livresBibliques[livre - 1]),
-                                                  QStringLiteral("OuvrirLivre"), {}, livre);
+            actionLivresBibliques[livre] = Entree(menu, data::NomLivre(livre), QStringLiteral("OuvrirLivre"), {}, livre);
     }
 }
 
 void FenPrincipale::ConstruireCommentaires()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Commentaire"));
+    commandes[QStringLiteral("SelectionCommentaire")];
     int k = 1;
     for (int c = 1; c <= data::NombreCommentairesCatalogue; ++c) {
         if (data::CommentaireDisponible(c))
@@ -419,6 +400,7 @@ void FenPrincipale::ConstruireCommentaires()
 void FenPrincipale::ConstruireDictionnaires()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Dictionnaire"));
+    commandes[QStringLiteral("SelectionDictionnaire")];
     int k = 1;
     for (int d = 1; d <= data::NombreDictionnairesCatalogue; ++d) {
         if (data::DictionnaireDisponible(d))

@@ -1,7 +1,6 @@
 #include "desktop/ui/fenetres.h"
 
 #include "app/ui/fenprincipale.h"
-#include "windows/reading/inscription.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -43,8 +42,15 @@ void DemarrerMinuterie()
 
 void InscrireGenresFenetres()
 {
-    // One line per window kind, added with the kind's window class.
-    InscrireFenetresLecture();
+    for (const InscriptionFenetre& genre : InscriptionsFenetres()) {
+        for (const LectureFenetre& l : genre.lectures) {
+            const bool connu = InscrireLecteur(l.genre, l.lecteur);
+            Q_ASSERT_X(connu, genre.classe, "unknown record kind");
+            Q_UNUSED(connu);
+        }
+        if (genre.liens)
+            genre.liens();
+    }
 }
 
 } // namespace bureau

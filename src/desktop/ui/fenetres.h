@@ -1,29 +1,48 @@
 #pragma once
 // What the openers, readers and close handlers of the reading windows share
-// with the main window's multiple-document area.
-//
-// How a window kind plugs in (its own file, once its class exists):
-//  1. its registration function, listed in InscrireGenresFenetres(), calls
-//       bureau::InscrireLecteur("chapitre", &bureau::LireChapitre);
-//       bureau::InscrireOperations(bureau::RegistreChapitre,
-//           [](QObject* f) { static_cast<FenChapitre*>(f)->AfficherPage(); },
-//           [](QObject* f) { static_cast<FenChapitre*>(f)->UpdatePolice(); });
-//     (desktop/restauration.h, desktop/registres.h);
-//  2. its opener takes a slot (bureau::NumeroFenetreChapitre), composes the
-//     page, creates the window, stores it in fen_chapitre, calls
-//     AjouterFenetre and increments num_fenetre; its reader does the same
-//     and then calls AppliquerGeometrie with ChampsEnregistrement::geometrie;
-//  3. its close handler writes its record with the builders of
-//     desktop/enregistrements.h and the geometry of GeometrieSousFenetre,
-//     deletes its page with bureau::SupprimerPage, and on a normal close
-//     empties its slot, deletes itself later and calls DemarrerMinuterie.
+// with the main window's multiple-document area, and the registration of
+// the window kinds (the guide to adding a kind is in
+// windows/reading/fenlecture.h).
+
+#include "desktop/restauration.h"
 
 #include <QRect>
+#include <QVector>
+
+#include <functional>
 
 class QMdiSubWindow;
 class QWidget;
 
 namespace bureau {
+
+// A command of the main window's menus and tool bar (named as in its menu
+// tables) and what it runs: `action`, or for a numbered family (one entry
+// per module, per book...) `famille` with the entry's number.
+struct CommandeFenetre {
+    const char* nom;
+    std::function<void()> action;
+    std::function<void(int)> famille;
+};
+
+// A record kind and the reader that reopens its window.
+struct LectureFenetre {
+    const char* genre;
+    LecteurEnregistrement lecteur;
+};
+
+// Everything the program needs to know of one window kind, exported by the
+// kind's own file and named once in the list of kinds. The refresh walks
+// need nothing here: the reading frame answers them.
+struct InscriptionFenetre {
+    const char* classe;                  // "FenChapitre"
+    QVector<LectureFenetre> lectures;    // the record kinds it reopens
+    QVector<CommandeFenetre> commandes;  // the menu and tool-bar commands that open it
+    std::function<void()> liens;         // plugs the link kinds that open it into TraiterLien
+};
+
+// Every window kind, one line each (windows/genres.cpp).
+const QVector<InscriptionFenetre>& InscriptionsFenetres();
 
 // Adds the window to zoneCentrale as a new subwindow and shows it.
 QMdiSubWindow* AjouterFenetre(QWidget* fenetre);
@@ -36,8 +55,9 @@ QRect GeometrieSousFenetre(const QWidget* fenetre);
 // Starts the main window's one-shot 100-millisecond timer, whose expiry
 // refills the window list.
 void DemarrerMinuterie();
-// Registers the reader and refresh operations of every window kind that
-// exists; called once at start-up before the restore.
+// Registers the record readers and the link factories of every window kind;
+// called once at start-up before the restore. The main window connects the
+// kinds' commands itself when it builds its menus.
 void InscrireGenresFenetres();
 
 } // namespace bureau

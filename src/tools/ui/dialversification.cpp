@@ -17,7 +17,7 @@ DialVersification::DialVersification(QWidget* parent)
     PreparerCadre(this, QStringLiteral("Numérotation des versets d'une version"));
     comboVersions = new QComboBox;
     comboVersions->setCursor(Qt::PointingHandCursor);
-    lecture::RemplirVersions(comboVersions, carte, selections.selectedVersion);
+    ouverture::RemplirVersions(comboVersions, selections.selectedVersion);
     SelectionVersion(comboVersions->currentIndex());
     journal = Journal();
     auto* bouton = Bouton(QStringLiteral("Calculer"));
@@ -29,7 +29,7 @@ DialVersification::DialVersification(QWidget* parent)
 
 void DialVersification::SelectionVersion(int index)
 {
-    version = index >= 0 && index + 1 < carte.size() ? carte.at(index + 1) : 0;
+    version = index >= 0 ? comboVersions->itemData(index).toInt() : 0;
 }
 
 void DialVersification::CalculerVersification()

@@ -24,5 +24,4 @@ public slots:
 
 private:
     int version = 0;
-    QVector<int> carte;
 };

@@ -43,6 +43,6 @@ void DialChapitre::boutonClique()
     const int livre = LivreChoisi();
     const int chapitre = comboChapitre->currentIndex() + 1;
     EcrireFiltre();
-    OuvrirFenChapitre(version, livre, chapitre, selections.selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
+    OuvrirFenChapitre(version, livre, chapitre, selections.selectedFiltre.toLatin1(), 1, ouverture::NotesSelection());
     close();
 }

@@ -75,19 +75,21 @@ DialCommentaires::DialCommentaires(int version_, int livre_, int chapitre_, int 
     struct Couleur {
         const char* texte;
         void (DialCommentaires::*action)();
-        const char* style;
     };
+    // In the order of the mark digits 1 to 7.
     const Couleur couleurs[] = {
-        {"Surligner le verset en jaune", &DialCommentaires::MarquerJaune, "background-color: yellow"},
-        {"Surligner le verset en rouge", &DialCommentaires::MarquerRouge, "background-color: #FF8080"},
-        {"Surligner le verset en vert", &DialCommentaires::MarquerVert, "background-color: #80FF80"},
-        {"Surligner le verset en bleu", &DialCommentaires::MarquerBleu, "background-color: #00BFFF"},
-        {"Surligner le verset en orange", &DialCommentaires::MarquerOrange, "background-color: orange"},
-        {"Surligner le verset en violet", &DialCommentaires::MarquerViolet, "background-color: violet"},
-        {"Surligner le verset en gris", &DialCommentaires::MarquerGris, "background-color: #A0A0A0"},
+        {"Surligner le verset en jaune", &DialCommentaires::MarquerJaune},
+        {"Surligner le verset en rouge", &DialCommentaires::MarquerRouge},
+        {"Surligner le verset en vert", &DialCommentaires::MarquerVert},
+        {"Surligner le verset en bleu", &DialCommentaires::MarquerBleu},
+        {"Surligner le verset en orange", &DialCommentaires::MarquerOrange},
+        {"Surligner le verset en violet", &DialCommentaires::MarquerViolet},
+        {"Surligner le verset en gris", &DialCommentaires::MarquerGris},
     };
-    for (int i = 0; i < 7; ++i)
-        bouton(QString::fromUtf8(couleurs[i].texte), 11 + i, 0, marques, couleurs[i].action, couleurs[i].style);
+    for (int i = 0; i < 7; ++i) {
+        const QByteArray style = QByteArray("background-color: ") + data::CouleurMarque(i + 1);
+        bouton(QString::fromUtf8(couleurs[i].texte), 11 + i, 0, marques, couleurs[i].action, style.constData());
+    }
     // Only a verse that carries a mark can lose it.
     if (!data::LireMarque(livre, chapitre, verset).isNull())
         bouton(QStringLiteral("Supprimer le surlignage du verset"), 18, 0, marques, &DialCommentaires::Demarquer);
@@ -147,13 +149,13 @@ void DialCommentaires::CopierChapitre()
 void DialCommentaires::AfficherVersetsSuivants()
 {
     // The dialogs' current options, not those of the window of the link.
-    lien::OuvrirReference(version, Reference(true, true), selections.selectedFiltre.toLatin1(), lecture::NotesSelection());
+    lien::OuvrirReference(version, Reference(true, true), selections.selectedFiltre.toLatin1(), ouverture::NotesSelection());
     close();
 }
 
 void DialCommentaires::AfficherChapitre()
 {
-    lien::OuvrirReference(version, Reference(false, false), selections.selectedFiltre.toLatin1(), lecture::NotesSelection());
+    lien::OuvrirReference(version, Reference(false, false), selections.selectedFiltre.toLatin1(), ouverture::NotesSelection());
     close();
 }
 
@@ -162,7 +164,7 @@ void DialCommentaires::NotePersonnelle()
     const auto& fabrique = lien::Fabriques().note;
     if (fabrique) {
         // The note editor has no registry.
-        lecture::Installer(bureau::NombreRegistres, -1, fabrique(livre, chapitre, verset, num_fenetre));
+        ouverture::Installer(bureau::NombreRegistres, -1, fabrique(livre, chapitre, verset, num_fenetre));
         if (mainwindow)
             mainwindow->UpdateWindows(true);
     }
@@ -172,7 +174,7 @@ void DialCommentaires::NotePersonnelle()
 void DialCommentaires::NotePersonnelleHTML()
 {
     const auto& fabrique = lien::Fabriques().noteHTML;
-    if (fabrique && lecture::Ouvrir(bureau::RegistreNoteHTML, lecture::SansPage,
+    if (fabrique && ouverture::Ouvrir(bureau::RegistreNoteHTML, ouverture::SansPage,
                                     [&](const QString&) { return fabrique(num_fenetre, livre, chapitre, verset); })
         && mainwindow)
         mainwindow->UpdateWindows(true);

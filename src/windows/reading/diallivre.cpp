@@ -29,6 +29,6 @@ void DialLivre::boutonClique()
     const int version = VersionChoisie();
     const int livre = LivreChoisi();
     EcrireFiltre();
-    OuvrirFenLivre(version, livre, selections.selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
+    OuvrirFenLivre(version, livre, selections.selectedFiltre.toLatin1(), 1, ouverture::NotesSelection());
     close();
 }

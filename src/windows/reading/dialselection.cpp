@@ -90,7 +90,7 @@ void DialSelection::CreerIcone(int lignes)
 void DialSelection::CreerComboVersion(int ligne)
 {
     comboVersion = CreerCombo(ligne, QStringLiteral("Version"));
-    lecture::RemplirVersions(comboVersion, carteVersions, selections.selectedVersion);
+    ouverture::RemplirVersions(comboVersion, selections.selectedVersion);
 }
 
 void DialSelection::CreerComboLivre(int ligne)
@@ -172,7 +172,7 @@ void DialSelection::selectionVersion(int index)
 {
     // The combo's own signals run the book slot as it empties (-1), refills
     // (the first book) and moves to the version's first book.
-    const QVector<int> livres = RemplirLivres(carteVersions.value(index + 1));
+    const QVector<int> livres = RemplirLivres(comboVersion->itemData(index).toInt());
     comboLivre->setCurrentIndex(PositionDuLivre(PremierLivre(livres)));
 }
 
@@ -225,7 +225,7 @@ void DialSelection::EcrireFiltre()
 
 int DialSelection::VersionChoisie() const
 {
-    return carteVersions.value(comboVersion->currentIndex() + 1);
+    return comboVersion->currentData().toInt();
 }
 
 int DialSelection::LivreChoisi() const

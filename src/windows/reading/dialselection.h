@@ -98,7 +98,6 @@ protected:
     QComboBox* comboLivre = nullptr;
     QPushButton* boutonAfficher = nullptr;
     QCheckBox* cases[8] = {};
-    QVector<int> carteVersions = QVector<int>(84, 0);
 
 private:
     // Empties and refills the book combo, the books `version` lacks

@@ -53,6 +53,6 @@ void DialVerset::boutonClique()
     const int chapitre = comboChapitre->currentIndex() + 1;
     const int verset = comboVerset->currentIndex() + 1;
     EcrireFiltre();
-    OuvrirFenVerset(version, livre, chapitre, verset, selections.selectedFiltre.toLatin1(), 1, lecture::NotesSelection());
+    OuvrirFenVerset(version, livre, chapitre, verset, selections.selectedFiltre.toLatin1(), 1, ouverture::NotesSelection());
     close();
 }

@@ -1,6 +1,8 @@
 #include "windows/reading/fenchapitre.h"
 
 #include "app/globals.h"
+#include "app/ui/fenprincipale.h"
+#include "desktop/ui/fenetres.h"
 #include "desktop/enregistrements.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -8,6 +10,9 @@
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "pages/pagessimples.h"
+#include "tools/ui/cadre.h"
+#include "windows/reading/dialchapitre.h"
+#include "windows/reading/dialrapide.h"
 #include "windows/reading/ouverture.h"
 
 FenChapitre::FenChapitre(int version_, int livre_, int chapitre_, const QByteArray& filtre_, int affichage_,
@@ -16,18 +21,18 @@ FenChapitre::FenChapitre(int version_, int livre_, int chapitre_, const QByteArr
       livre(livre_),
       chapitre(chapitre_)
 {
-    InitialiserTexte(version_, filtre_, affichage_, notes_);
-    setWindowTitle(data::NomVersion(version) + QLatin1Char(' ') + data::NomLivre(livre) + QLatin1Char(' ')
+    setWindowTitle(data::NomVersion(version_) + QLatin1Char(' ') + data::NomLivre(livre) + QLatin1Char(' ')
                    + QString::number(chapitre));
-    ConstruireFenetreTexte(data::NombreChapitresBible, data::NumeroChapitre(livre, chapitre));
+    ConstruireFenetreTexte(version_, filtre_, affichage_, notes_, data::NombreChapitresBible,
+                           data::NumeroChapitre(livre, chapitre));
 }
 
-bool FenChapitre::ComposerPage(const QVector<int>& carte, int version, int livre, int chapitre,
-                               const QByteArray& filtre, int affichage, const QString& page)
+bool FenChapitre::ComposerPage(int version, int livre, int chapitre, const QByteArray& filtre, int affichage,
+                               const QString& page)
 {
     // Commentary 0 stands for the personal notes.
     return ComposerParAffichage(
-        affichage, carte, [&] { data::AfficherChapitre(version, livre, chapitre, filtre, page); },
+        affichage, [&] { data::AfficherChapitre(version, livre, chapitre, filtre, page); },
         [&](int commentaire) {
             data::Afficher1Commentaire("chapitre", version, commentaire, livre, chapitre, filtre, false, page);
         });
@@ -35,7 +40,7 @@ bool FenChapitre::ComposerPage(const QVector<int>& carte, int version, int livre
 
 bool FenChapitre::Composer()
 {
-    return ComposerPage(carteCommentaires, version, livre, chapitre, filtre, affichage, Page());
+    return ComposerPage(Version(), livre, chapitre, Filtre(), Affichage(), Page());
 }
 
 void FenChapitre::SuivreCurseur(int position)
@@ -51,25 +56,57 @@ QStringList FenChapitre::FichiersAudio() const
 void FenChapitre::Copier()
 {
     // The chapter as the module stores it, whatever the window shows.
-    CopierTexte(data::EnteteChapitre(version, livre, chapitre),
-                data::LireChapitre(data::NomFichierVersion(version), livre, chapitre),
+    CopierTexte(data::EnteteChapitre(Version(), livre, chapitre),
+                data::LireChapitre(data::NomFichierVersion(Version()), livre, chapitre),
                 QStringLiteral("CHAPITRE COPIÉ DANS LE PRESSE-PAPIERS !"));
 }
 
 QByteArray FenChapitre::Enregistrement() const
 {
-    return bureau::EnregistrementChapitre(version, livre, chapitre, QString::fromLatin1(filtre), affichage, notes);
+    return bureau::EnregistrementChapitre(Version(), livre, chapitre, QString::fromLatin1(Filtre()), Affichage(),
+                                         Notes());
 }
 
 FenChapitre* OuvrirFenChapitre(int version, int livre, int chapitre, const QByteArray& filtre, int affichage,
                             int notes)
 {
-    return lecture::Ouvrir(
+    return ouverture::Ouvrir(
         bureau::RegistreChapitre,
         [&](const QString& page) {
             // A display code that shows nothing still opens the window.
-            FenChapitre::ComposerPage(lecture::CarteCommentaires(), version, livre, chapitre, filtre, affichage, page);
+            FenChapitre::ComposerPage(version, livre, chapitre, filtre, affichage, page);
             return true;
         },
         [&](const QString& page) { return new FenChapitre(version, livre, chapitre, filtre, affichage, notes, page); });
+}
+
+void bureau::LireChapitre(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    const int livre = champs.livre();
+    if (OuvrirFenChapitre(champs.version(balise::Version), livre, champs.chapitre(livre), champs.filtre(),
+                          champs.entier(balise::Affichage), champs.entier(balise::Notes)))
+        AppliquerGeometrie(champs.geometrie());
+}
+
+bureau::InscriptionFenetre InscriptionChapitre()
+{
+    using outils::ui::OuvrirCentre;
+    return {"FenChapitre",
+            {{"chapitre", &bureau::LireChapitre}},
+            {{"AfficherChapitre", [] { OuvrirCentre(new DialChapitre(nullptr), mainwindow); }, {}},
+             {"AffichageRapide",
+              [] {
+                  OuvrirCentre(new DialRapide(mainwindow->x(), mainwindow->width(), mainwindow->y(),
+                                              mainwindow->height(), nullptr),
+                               mainwindow);
+              },
+              {}},
+             // A book of the Testament menus opens at its first chapter.
+             {"OuvrirLivre", {},
+              [](int livre) {
+                  OuvrirFenChapitre(selections.selectedVersion, livre, 1, selections.selectedFiltre.toLatin1(), 1,
+                                    ouverture::NotesSelection());
+              }}},
+            {}};
 }

@@ -4,6 +4,7 @@
 // recording; the copy button puts the chapter as the module stores it on
 // the clipboard, whatever the window shows.
 
+#include "desktop/ui/fenetres.h"
 #include "windows/reading/fenlecture.h"
 
 class FenChapitre : public FenLecture
@@ -19,10 +20,10 @@ public:
     int Chapitre() const { return chapitre; }
 
     // Writes the page of a chapter window by display code; the commentary
-    // of a code from 5 on is the (code − 4)-th of `carte`. False when the
+    // of a code from 5 on is the (code − 4)-th installed one. False when the
     // code shows nothing.
-    static bool ComposerPage(const QVector<int>& carte, int version, int livre, int chapitre,
-                             const QByteArray& filtre, int affichage, const QString& page);
+    static bool ComposerPage(int version, int livre, int chapitre, const QByteArray& filtre, int affichage,
+                             const QString& page);
 
 public slots:
     void Copier() override;
@@ -43,3 +44,11 @@ private:
 // number advanced. The window, or null when no slot was free.
 FenChapitre* OuvrirFenChapitre(int version, int livre, int chapitre, const QByteArray& filtre, int affichage,
                             int notes);
+
+namespace bureau {
+// Reopens a chapter window from its record; numbers out of the book model
+// become 1, damaged display options "111111111".
+void LireChapitre(const QByteArray& enregistrement);
+} // namespace bureau
+
+bureau::InscriptionFenetre InscriptionChapitre();

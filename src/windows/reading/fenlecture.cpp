@@ -12,14 +12,13 @@
 #include "pages/copie.h"
 #include "pages/ui/presse_papiers.h"
 #include "windows/reading/ouverture.h"
+#include "windows/reading/parties.h"
 #include "windows/reading/traiterlien.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QIODevice>
-#include <QMediaPlayer>
-#include <QMediaPlaylist>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
@@ -63,112 +62,146 @@ FenLecture::FenLecture(const QString& page, bureau::Registre registre, Enregistr
     barre_->setIconSize(QSize(32, 32));
 }
 
-FenLecture::~FenLecture()
+FenLecture::~FenLecture() = default;
+
+int FenLecture::Version() const
 {
-    if (lecteur) {
-        lecteur->stop();
-        delete lecteur;
-    }
+    return choix_.isEmpty() ? 0 : choix_.first()->Version();
 }
 
-void FenLecture::InitialiserTexte(int version_, const QByteArray& filtre_, int affichage_, int notes_)
+QByteArray FenLecture::Filtre() const
 {
-    version = version_;
-    filtre = filtre_.left(9);
-    if (filtre.size() < 9)
-        filtre.append(QByteArray(9 - filtre.size(), '1'));
-    affichage = affichage_;
-    notes = notes_;
+    return options_ ? options_->Filtre() : QByteArray("111111111");
+}
+
+int FenLecture::Affichage() const
+{
+    return options_ ? options_->Affichage() : 1;
+}
+
+int FenLecture::Notes() const
+{
+    return options_ ? options_->Notes() : 0;
+}
+
+QComboBox* FenLecture::ComboVersion() const
+{
+    return choix_.isEmpty() ? nullptr : choix_.first()->Combo();
+}
+
+QComboBox* FenLecture::ComboAffichage() const
+{
+    return options_ ? options_->ComboAffichage() : nullptr;
+}
+
+QCheckBox* FenLecture::CaseNotes() const
+{
+    return options_ ? options_->CaseNotes() : nullptr;
+}
+
+QMediaPlaylist* FenLecture::ListeLecture() const
+{
+    return audio_ ? audio_->ListeLecture() : nullptr;
+}
+
+bool FenLecture::EnLecture() const
+{
+    return audio_ && audio_->EnLecture();
+}
+
+QSlider* FenLecture::Curseur() const
+{
+    return curseur_ ? curseur_->Curseur() : nullptr;
+}
+
+int FenLecture::PositionCurseur() const
+{
+    return curseur_ ? curseur_->Position() : 1;
+}
+
+void FenLecture::AjouterControle(QWidget* controle)
+{
+    controle->setCursor(Qt::PointingHandCursor);
+    if (qobject_cast<QComboBox*>(controle) || qobject_cast<QCheckBox*>(controle))
+        controle->setFont(PoliceCaracteres());
+    barre_->addWidget(controle);
 }
 
 QToolButton* FenLecture::AjouterBouton(const QString& image, const QString& raccourci)
 {
     auto* bouton = new QToolButton;
     bouton->setIcon(QIcon(resDir + QStringLiteral("/images/") + image));
-    bouton->setCursor(Qt::PointingHandCursor);
     if (!raccourci.isEmpty())
         bouton->setShortcut(QKeySequence(raccourci));
-    barre_->addWidget(bouton);
+    AjouterControle(bouton);
     return bouton;
 }
 
-QComboBox* FenLecture::AjouterComboVersion()
+ChoixVersion* FenLecture::AjouterChoixVersion(int version)
 {
-    comboVersion = new QComboBox;
-    comboVersion->setFont(PoliceCaracteres());
-    comboVersion->setCursor(Qt::PointingHandCursor);
-    // A version that is not installed (from an old record) shows the first
-    // item; the window keeps its number until the user picks another.
-    lecture::RemplirVersions(comboVersion, carteVersions, version);
-    barre_->addWidget(comboVersion);
-    return comboVersion;
+    auto* choix = new ChoixVersion(version, this);
+    AjouterControle(choix->Combo());
+    connect(choix, &ChoixVersion::Choisie, this, &FenLecture::AfficherPage);
+    if (choix_.isEmpty()) {
+        // Window-wide; inside the multiple-document area only the active
+        // subwindow's shortcuts answer.
+        auto* precedente = new QShortcut(QKeySequence(QStringLiteral("Alt+R")), this);
+        auto* suivante = new QShortcut(QKeySequence(QStringLiteral("Alt+V")), this);
+        precedente->setContext(Qt::WindowShortcut);
+        suivante->setContext(Qt::WindowShortcut);
+        connect(precedente, &QShortcut::activated, this, &FenLecture::VersionPrecedente);
+        connect(suivante, &QShortcut::activated, this, &FenLecture::VersionSuivante);
+    }
+    choix_ << choix;
+    return choix;
+}
+
+OptionsTexte* FenLecture::AjouterOptions(const QByteArray& filtre, int affichage, int notes)
+{
+    options_ = new OptionsTexte(filtre, affichage, notes, this);
+    connect(options_, &OptionsTexte::Change, this, &FenLecture::AfficherPage);
+    return options_;
 }
 
 QComboBox* FenLecture::AjouterComboAffichage()
 {
-    comboAffichage = new QComboBox;
-    comboAffichage->setFont(PoliceCaracteres());
-    comboAffichage->setCursor(Qt::PointingHandCursor);
-    comboAffichage->addItem(QStringLiteral("Normal"));
-    comboAffichage->insertSeparator(1);
-    comboAffichage->addItem(QStringLiteral("Notes personnelles"));
-    comboAffichage->insertSeparator(3);
-    comboAffichage->addItems(data::ListeCommentairesDisponibles(carteCommentaires));
-    carteCommentaires.resize(30);
-    // A code past the items (a damaged record) leaves no current item.
-    comboAffichage->setCurrentIndex(affichage >= 1 && affichage <= comboAffichage->count() ? affichage - 1 : -1);
-    comboAffichage->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    barre_->addWidget(comboAffichage);
-    return comboAffichage;
+    QComboBox* combo = options_->CreerComboAffichage();
+    AjouterControle(combo);
+    return combo;
 }
 
 QCheckBox* FenLecture::AjouterCaseNotes()
 {
-    caseNotes = new QCheckBox(QStringLiteral("Notes"));
-    caseNotes->setFont(PoliceCaracteres());
-    caseNotes->setCursor(Qt::PointingHandCursor);
-    caseNotes->setChecked(notes != 0);
-    AppliquerNotes();
-    barre_->addWidget(caseNotes);
-    return caseNotes;
+    QCheckBox* boite = options_->CreerCaseNotes();
+    AjouterControle(boite);
+    return boite;
 }
 
-void FenLecture::AppliquerNotes()
+CurseurLecture* FenLecture::AjouterCurseur(int minimum, int maximum, int valeur, bool arreteAudio)
 {
-    // Notes and introductions, and note numbers, go together.
-    const char c = notes != 0 ? '1' : '0';
-    filtre[3] = c;
-    filtre[4] = c;
+    curseur_ = new CurseurLecture(minimum, maximum, valeur, arreteAudio, this);
+    connect(AjouterBouton(QStringLiteral("back.png"), QStringLiteral("Alt+M")), &QToolButton::clicked, this,
+            &FenLecture::Back);
+    AjouterControle(curseur_->Curseur());
+    connect(AjouterBouton(QStringLiteral("forward.png"), QStringLiteral("Alt+P")), &QToolButton::clicked, this,
+            &FenLecture::Forward);
+    connect(curseur_, &CurseurLecture::Deplace, this, &FenLecture::Slider);
+    return curseur_;
 }
 
-QToolButton* FenLecture::AjouterBoutonRetour()
+void FenLecture::AjouterRetourAvance()
 {
-    boutonRetour = AjouterBouton(QStringLiteral("back.png"), QStringLiteral("Alt+M"));
-    return boutonRetour;
+    connect(AjouterBouton(QStringLiteral("back.png"), QStringLiteral("Alt+M")), &QToolButton::clicked, this,
+            &FenLecture::Back);
+    connect(AjouterBouton(QStringLiteral("forward.png"), QStringLiteral("Alt+P")), &QToolButton::clicked, this,
+            &FenLecture::Forward);
 }
 
-QToolButton* FenLecture::AjouterBoutonAvance()
+LecteurAudio* FenLecture::AjouterAudio()
 {
-    boutonAvance = AjouterBouton(QStringLiteral("forward.png"), QStringLiteral("Alt+P"));
-    return boutonAvance;
-}
-
-QSlider* FenLecture::AjouterCurseur(int minimum, int maximum, int valeur)
-{
-    positionCurseur = valeur;
-    curseur = new QSlider(Qt::Horizontal);
-    curseur->setCursor(Qt::PointingHandCursor);
-    curseur->setRange(minimum, maximum);
-    curseur->setValue(valeur);
-    barre_->addWidget(curseur);
-    return curseur;
-}
-
-QToolButton* FenLecture::AjouterBoutonAudio()
-{
-    boutonAudio = AjouterBouton(QStringLiteral("audio.png"));
-    CreerLecteur();
-    return boutonAudio;
+    audio_ = new LecteurAudio([this] { return FichiersAudio(); }, this);
+    connect(AjouterBouton(QStringLiteral("audio.png")), &QToolButton::clicked, this, &FenLecture::Audio);
+    return audio_;
 }
 
 QToolButton* FenLecture::AjouterBoutonCopie()
@@ -183,65 +216,39 @@ QToolButton* FenLecture::AjouterBoutonImpression()
     return boutonImpression;
 }
 
-void FenLecture::AjouterRaccourcisVersion()
-{
-    // Window-wide; inside the multiple-document area only the active
-    // subwindow's shortcuts answer.
-    auto* precedente = new QShortcut(QKeySequence(QStringLiteral("Alt+R")), this);
-    auto* suivante = new QShortcut(QKeySequence(QStringLiteral("Alt+V")), this);
-    precedente->setContext(Qt::WindowShortcut);
-    suivante->setContext(Qt::WindowShortcut);
-    connect(precedente, &QShortcut::activated, this, &FenLecture::VersionPrecedente);
-    connect(suivante, &QShortcut::activated, this, &FenLecture::VersionSuivante);
-}
-
 void FenLecture::AjouterVue()
 {
     vue_ = new QWebView;
     vue_->page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
     Recharger();
     setCentralWidget(vue_);
-    if (comboVersion)
-        comboVersion->setFocus();
+    if (!choix_.isEmpty())
+        choix_.first()->Combo()->setFocus();
 
     connect(vue_, &QWebView::linkClicked, this, &FenLecture::Lien);
     connect(vue_, &QWebView::titleChanged, this, &FenLecture::ChangementTitre);
-    if (comboVersion)
-        connect(comboVersion, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &FenLecture::SelectionVersion);
-    if (comboAffichage)
-        connect(comboAffichage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &FenLecture::SelectionAffichage);
-    if (caseNotes)
-        connect(caseNotes, &QCheckBox::stateChanged, this, &FenLecture::SelectionNotes);
-    if (boutonRetour)
-        connect(boutonRetour, &QToolButton::clicked, this, &FenLecture::Back);
-    if (curseur)
-        connect(curseur, &QSlider::valueChanged, this, &FenLecture::Slider);
-    if (boutonAvance)
-        connect(boutonAvance, &QToolButton::clicked, this, &FenLecture::Forward);
-    if (boutonAudio)
-        connect(boutonAudio, &QToolButton::clicked, this, &FenLecture::Audio);
     if (boutonCopie)
         connect(boutonCopie, &QToolButton::clicked, this, &FenLecture::Copier);
     if (boutonImpression)
         connect(boutonImpression, &QToolButton::clicked, this, &FenLecture::Imprimer);
+    construite_ = true;
 }
 
-void FenLecture::ConstruireFenetreTexte(int maximum, int position)
+void FenLecture::ConstruireFenetreTexte(int version, const QByteArray& filtre, int affichage, int notes,
+                                        int maximum, int position)
 {
-    AjouterComboVersion();
+    AjouterChoixVersion(version);
+    AjouterOptions(filtre, affichage, notes);
     AjouterComboAffichage();
     AjouterCaseNotes();
-    AjouterBoutonRetour();
     if (maximum > 0)
         AjouterCurseur(1, maximum, position);
-    AjouterBoutonAvance();
+    else
+        AjouterRetourAvance();
     if (maximum > 0)
-        AjouterBoutonAudio();
+        AjouterAudio();
     AjouterBoutonCopie();
     AjouterBoutonImpression();
-    AjouterRaccourcisVersion();
     AjouterVue();
 }
 
@@ -260,45 +267,38 @@ void FenLecture::Recharger()
 
 void FenLecture::AfficherPage()
 {
-    if (Composer())
+    // Presets made while the window is built compose nothing: its opener
+    // has written the page.
+    if (construite_ && Composer())
         Recharger();
 }
 
-bool FenLecture::ComposerParAffichage(int affichage, const QVector<int>& carte,
-                                      const std::function<void()>& texte,
+bool FenLecture::ComposerParAffichage(int affichage, const std::function<void()>& texte,
                                       const std::function<void(int)>& commentaire)
 {
     if (affichage == 1) {
         texte();
         return true;
     }
-    if (affichage == 3) {
-        commentaire(0);
-        return true;
-    }
-    // The map has one element per possible commentary: a larger code can
-    // only come from a damaged record, and shows nothing new.
-    if (affichage >= 5 && affichage - 4 < carte.size()) {
-        commentaire(carte.at(affichage - 4));
-        return true;
-    }
-    return false;
+    const int c = ouverture::CommentaireDuCode(affichage);
+    if (c < 0)
+        return false;
+    commentaire(c);
+    return true;
 }
 
 void FenLecture::UpdatePolice()
 {
     const QFont police = PoliceCaracteres();
-    if (comboVersion)
-        comboVersion->setFont(police);
-    if (comboAffichage)
-        comboAffichage->setFont(police);
-    if (caseNotes)
-        caseNotes->setFont(police);
+    for (QComboBox* combo : barre_->findChildren<QComboBox*>())
+        combo->setFont(police);
+    for (QCheckBox* boite : barre_->findChildren<QCheckBox*>())
+        boite->setFont(police);
 }
 
 void FenLecture::Lien(const QUrl& url)
 {
-    if (!TraiterLien(url, filtre) && liensEnPlace && vue_)
+    if (!TraiterLien(url, Filtre()) && liensEnPlace && vue_)
         vue_->load(url);
 }
 
@@ -325,95 +325,35 @@ void FenLecture::ImprimerSur(QPrinter* imprimante)
         vue_->print(imprimante);
 }
 
-void FenLecture::SelectionVersion(int index)
-{
-    if (index < 0 || index + 1 >= carteVersions.size())
-        return;
-    version = carteVersions.at(index + 1);
-    AfficherPage();
-}
-
-void FenLecture::SelectionAffichage(int index)
-{
-    affichage = index + 1;
-    AfficherPage();
-}
-
-void FenLecture::SelectionNotes(int etat)
-{
-    notes = etat;
-    AppliquerNotes();
-    AfficherPage();
-}
-
 void FenLecture::VersionPrecedente()
 {
-    if (!comboVersion || comboVersion->count() == 0)
-        return;
-    int k = 0;
-    for (int i = data::NombreVersionsCatalogue; i >= 1; --i) {
-        if (carteVersions.at(i) > 0 && carteVersions.at(i) < version) {
-            k = i;
-            break;
-        }
-    }
-    if (k == 0)
-        k = comboVersion->count();
-    ChoisirVersion(k);
+    if (!choix_.isEmpty())
+        choix_.first()->Precedente();
 }
 
 void FenLecture::VersionSuivante()
 {
-    if (!comboVersion || comboVersion->count() == 0)
-        return;
-    int k = 0;
-    for (int i = 1; i <= data::NombreVersionsCatalogue; ++i) {
-        if (carteVersions.at(i) > version) {
-            k = i;
-            break;
-        }
-    }
-    if (k == 0)
-        k = 1;
-    ChoisirVersion(k);
-}
-
-void FenLecture::ChoisirVersion(int k)
-{
-    // The combo's signal composes the new page. A window whose own version
-    // is not installed shows the first item already: the page is then
-    // composed here, so that it never shows another version than the combo.
-    const int avant = comboVersion->currentIndex();
-    const int ancienne = version;
-    comboVersion->setCurrentIndex(k - 1);
-    version = carteVersions.at(k);
-    if (comboVersion->currentIndex() == avant && version != ancienne)
-        AfficherPage();
+    if (!choix_.isEmpty())
+        choix_.first()->Suivante();
 }
 
 void FenLecture::Back()
 {
-    if (!curseur)
-        return;
-    if (positionCurseur > curseur->minimum())
-        --positionCurseur;
-    curseur->setValue(positionCurseur);
+    if (curseur_)
+        curseur_->Reculer();
 }
 
 void FenLecture::Forward()
 {
-    if (!curseur)
-        return;
-    if (positionCurseur < curseur->maximum())
-        ++positionCurseur;
-    curseur->setValue(positionCurseur);
+    if (curseur_)
+        curseur_->Avancer();
 }
 
 void FenLecture::Slider(int n)
 {
-    positionCurseur = n;
     SuivreCurseur(n);
-    ArreterEnregistrement();
+    if (audio_ && (!curseur_ || curseur_->ArreteAudio()))
+        audio_->Arreter();
     AfficherPage();
 }
 
@@ -421,11 +361,8 @@ void FenLecture::SuivreCurseur(int) {}
 
 void FenLecture::Audio()
 {
-    if (lecture) {
-        ArreterEnregistrement();
-        return;
-    }
-    JouerEnregistrements(FichiersAudio());
+    if (audio_)
+        audio_->Basculer();
 }
 
 QStringList FenLecture::FichiersAudio() const
@@ -435,35 +372,8 @@ QStringList FenLecture::FichiersAudio() const
 
 void FenLecture::AvantFermeture()
 {
-    if (lecture)
-        ArreterEnregistrement();
-}
-
-void FenLecture::CreerLecteur()
-{
-    lecture = false;
-    if (!lecteur)
-        lecteur = new QMediaPlayer;
-}
-
-void FenLecture::JouerEnregistrements(const QStringList& fichiers)
-{
-    CreerLecteur();
-    listeLecture = new QMediaPlaylist(lecteur);
-    for (const QString& fichier : fichiers)
-        listeLecture->addMedia(QUrl::fromLocalFile(fichier));
-    listeLecture->setPlaybackMode(QMediaPlaylist::Sequential);
-    listeLecture->setCurrentIndex(0);
-    lecteur->setPlaylist(listeLecture);
-    lecteur->play();
-    lecture = true;
-}
-
-void FenLecture::ArreterEnregistrement()
-{
-    if (lecteur)
-        lecteur->stop();
-    lecture = false;
+    if (audio_ && audio_->EnLecture())
+        audio_->Arreter();
 }
 
 QString FenLecture::FichierAudio(int livre, int chapitre)

@@ -2,38 +2,65 @@
 // The frame every reading window is built on: a main window that its
 // opener puts into zoneCentrale, with a tool bar "barre d'outils" of 32×32
 // icons, a web view showing the window's page file and handing every link
-// click back to the window, printing, the refresh of its page and font, and
-// the close protocol through which the window survives the end of the
-// program or the saving of a desktop.
+// click back to the window, printing, the refresh of its page and font
+// (bureau::FenetreInscrite, which the refresh walks call), and the close
+// protocol through which the window survives the end of the program or the
+// saving of a desktop. What a window shows besides is made of optional
+// parts (windows/reading/parties.h) that it adds to its tool bar.
 //
-// How a window class uses it (the chapter, book and verse windows build
-// the whole of it with ConstruireFenetreTexte):
+// Adding a window kind
+// --------------------
+// A new kind is one file pair (its class and its opener) plus one line in
+// the list of kinds (windows/genres.cpp: G(Reference)).
 //
-//   class FenReference : public FenLecture {
-//       FenReference(..., const QString& page)
-//           : FenLecture(page, bureau::RegistreReference)
-//       {
-//           InitialiserTexte(version, filtre, affichage, notes);  // Bible text only
-//           setWindowTitle(...);                                // provisional title
-//           AjouterComboVersion(); AjouterComboAffichage(); AjouterCaseNotes();
-//           AjouterBoutonCopie() ... AjouterBoutonImpression();
-//           AjouterRaccourcisVersion();                          // Alt+R, Alt+V
-//           AjouterVue();            // loads the page, makes the connections
-//           connect(its own buttons...);
-//       }
-//       // The one composer of the kind, which its opener calls as well
-//       // (by display code: ComposerParAffichage).
-//       static bool ComposerPage(..., const QString& page);
-//       bool Composer() override;                    // ComposerPage(its state)
-//       void Copier() override;                      // the copy button
-//       QByteArray Enregistrement() const override;  // kind and tag lines
-//   };
+// 1. The class derives from FenLecture. Its constructor, in this order:
 //
-// Every preset is made before AjouterVue(), which makes the connections, so
-// that building a window composes nothing. A window that does not override
-// Composer() keeps the page its opener wrote. A window whose record is
-// written by its opener (FenWebImprimer) passes Enregistre::ALOuverture and
-// its window number, and does not override Enregistrement().
+//        FenReference::FenReference(int version, const QByteArray& references,
+//                                   const QByteArray& filtre, int affichage,
+//                                   int notes, const QString& page)
+//            : FenLecture(page, bureau::RegistreReference), references(references)
+//        {
+//            setWindowTitle(...);                          // provisional title
+//            AjouterChoixVersion(version);                 // the tool bar, in order
+//            AjouterOptions(filtre, affichage, notes);
+//            AjouterComboAffichage(); AjouterCaseNotes();
+//            AjouterBoutonCopie(); AjouterBoutonImpression();
+//            AjouterVue();            // loads the page; the frame composes nothing before
+//        }
+//
+//    Parts: AjouterChoixVersion (one combo per call; Alt+R/Alt+V step the
+//    first), AjouterOptions with AjouterComboAffichage and AjouterCaseNotes
+//    (display code, "Notes", option string), AjouterCurseur (back, slider,
+//    forward; or AjouterRetourAvance without a slider), AjouterAudio, and
+//    AjouterControle / AjouterBouton for controls of the window's own. A part
+//    that changes recomposes the page (AfficherPage) once the view exists.
+//
+//    It overrides what it has: Composer() (writes its page for its current
+//    state, through the one static composer that its opener calls as well),
+//    Enregistrement() (the kind and tag lines of its record, built by the
+//    record builders of desktop/enregistrements.h, whose tags and defaults
+//    come from the kind's description in desktop/genres.cpp), Copier(),
+//    SuivreCurseur() (the place of a slider position), FichiersAudio(),
+//    Lien() when it handles some links itself.
+//
+// 2. Its opener follows the steps every opener shares (ouverture::Ouvrir in
+//    windows/reading/ouverture.h): slot, page, window, zoneCentrale, number.
+//    Its record reader bureau::Lire<Kind> reads the record with
+//    bureau::ChampsEnregistrement (the kind's defaults for missing tags),
+//    brings back to their defaults the numbers that would index a table,
+//    calls the opener and places the window with bureau::AppliquerGeometrie.
+//
+// 3. Its file exports one registration, listed in windows/genres.cpp:
+//
+//        bureau::InscriptionFenetre InscriptionReference()
+//        {
+//            return {"FenReference",
+//                    {{"reference", &bureau::LireReference}},          // record kinds it reopens
+//                    {{"AfficherReference", [] { ... }}},              // menu and tool-bar commands
+//                    [] { lien::Fabriques().reference = ...; }};       // the links that open it
+//        }
+//
+//    The refresh walks need nothing more: the frame answers them.
 //
 // Close protocol (closeEvent):
 //  1. while a desktop is saved (file_desktop set): the close is refused and
@@ -58,9 +85,12 @@
 
 #include <functional>
 
+class ChoixVersion;
+class CurseurLecture;
+class LecteurAudio;
+class OptionsTexte;
 class QCheckBox;
 class QComboBox;
-class QMediaPlayer;
 class QMediaPlaylist;
 class QPrinter;
 class QSlider;
@@ -69,7 +99,7 @@ class QToolButton;
 class QUrl;
 class QWebView;
 
-class FenLecture : public QMainWindow
+class FenLecture : public QMainWindow, public bureau::FenetreInscrite
 {
     Q_OBJECT
 public:
@@ -87,25 +117,30 @@ public:
     int Emplacement() const { return emplacement_; }
     bureau::Registre Registre() const { return registre_; }
     QWebView* Vue() const { return vue_; }
+    QToolBar* BarreOutils() const { return barre_; }
 
-    // Bible-text windows.
-    int Version() const { return version; }
-    QByteArray Filtre() const { return filtre; }
-    int Affichage() const { return affichage; }
-    int Notes() const { return notes; }
-    QComboBox* ComboVersion() const { return comboVersion; }
-    QComboBox* ComboAffichage() const { return comboAffichage; }
-    QCheckBox* CaseNotes() const { return caseNotes; }
+    // The parts the window added; none: empty or null.
+    const QVector<ChoixVersion*>& Choix() const { return choix_; }
+    OptionsTexte* Options() const { return options_; }
+    CurseurLecture* CurseurPart() const { return curseur_; }
+    LecteurAudio* AudioPart() const { return audio_; }
 
-    // Audio: the playlist last built and whether the window considers a
-    // recording to be playing (the flag follows the clicks only).
-    QMediaPlaylist* ListeLecture() const { return listeLecture; }
-    bool EnLecture() const { return lecture; }
-
-    // The slider of a window that steps through the Bible with one (null
-    // otherwise) and the position the window last took from it.
-    QSlider* Curseur() const { return curseur; }
-    int PositionCurseur() const { return positionCurseur; }
+    // What the parts hold, for whoever looks at any window: the first
+    // chooser's version (0 without), the display options that the window's
+    // links carry ("111111111" without options), the display code (1) and
+    // the notes switch (0), the controls (null), the recording and the
+    // slider's position (the window's, 1 without a slider).
+    int Version() const;
+    QByteArray Filtre() const;
+    int Affichage() const;
+    int Notes() const;
+    QComboBox* ComboVersion() const;
+    QComboBox* ComboAffichage() const;
+    QCheckBox* CaseNotes() const;
+    QMediaPlaylist* ListeLecture() const;
+    bool EnLecture() const;
+    QSlider* Curseur() const;
+    int PositionCurseur() const;
 
     // Prints the page on a printer already set up: the print dialog's, or
     // a PDF file.
@@ -121,12 +156,18 @@ public:
     // message, when the text or its plain form is empty.
     static bool CopierTexte(const QByteArray& entete, const QByteArray& texte, const QString& message);
 
+    // A control of the window's own at the end of the tool bar, with the
+    // pointing-hand cursor.
+    void AjouterControle(QWidget* controle);
+
 public slots:
     // Composes the page again for the window's current state and reloads
-    // it (nothing for a display code that shows nothing).
-    void AfficherPage();
-    // Applies the interface font again to the combos and the Notes box.
-    virtual void UpdatePolice();
+    // it (nothing for a state that shows nothing, nothing before the view
+    // exists).
+    void AfficherPage() override;
+    // Applies the interface font again to the combos and boxes of the tool
+    // bar.
+    void UpdatePolice() override;
     // A link click: to TraiterLien with the window's display options; a
     // window that shows pages of its own loads what it does not handle.
     virtual void Lien(const QUrl& url);
@@ -136,16 +177,15 @@ public slots:
     // The copy button: nothing by default.
     virtual void Copier() {}
 
-    void SelectionVersion(int index);
-    void SelectionAffichage(int index);
-    void SelectionNotes(int etat);
-    // Alt+R and Alt+V: previous and next installed version, wrapping.
+    // Alt+R and Alt+V: the first version chooser's previous and next
+    // installed version, wrapping.
     void VersionPrecedente();
     void VersionSuivante();
 
-    // The back and forward buttons move the slider by one position within
-    // its range (nothing without a slider); moving the slider stops what
-    // plays, takes the new place (SuivreCurseur) and composes the page.
+    // Back and forward move the slider by one position within its range
+    // (nothing without a slider); a slider move takes the new place
+    // (SuivreCurseur), stops the recording when the slider says so, and
+    // composes the page.
     virtual void Back();
     virtual void Forward();
     void Slider(int n);
@@ -161,37 +201,38 @@ protected:
     FenLecture(const QString& page, bureau::Registre registre,
                Enregistre enregistre = Enregistre::ALaFermeture, int numero = 0);
 
-    // Bible-text state from the constructor's arguments; `filtre` is
-    // copied (nine '0'/'1').
-    void InitialiserTexte(int version, const QByteArray& filtre, int affichage, int notes);
-
     // Tool bar controls, added in the order of the calls, every one with
     // the pointing-hand cursor; combos and the Notes box in the interface
     // font.
     QToolButton* AjouterBouton(const QString& image, const QString& raccourci = QString());
-    QComboBox* AjouterComboVersion();
+    // A version combo and its chooser; the first chooser answers Alt+R and
+    // Alt+V. A choice recomposes the page.
+    ChoixVersion* AjouterChoixVersion(int version);
+    // The display options (no control yet); a change recomposes the page.
+    OptionsTexte* AjouterOptions(const QByteArray& filtre, int affichage, int notes);
+    // After AjouterOptions.
     QComboBox* AjouterComboAffichage();
     QCheckBox* AjouterCaseNotes();
-    // Back (Alt+M) and forward (Alt+P).
-    QToolButton* AjouterBoutonRetour();
-    QToolButton* AjouterBoutonAvance();
-    // The slider over minimum..maximum, at `valeur`, which becomes the
-    // window's position.
-    QSlider* AjouterCurseur(int minimum, int maximum, int valeur);
-    // The audio button, and the player it needs.
-    QToolButton* AjouterBoutonAudio();
+    // Back (Alt+M), the slider over minimum..maximum at `valeur` (the
+    // window's position), forward (Alt+P). `arreteAudio`: whether a move
+    // stops the recording.
+    CurseurLecture* AjouterCurseur(int minimum, int maximum, int valeur, bool arreteAudio = true);
+    // Back and forward alone, for a window that steps without a slider.
+    void AjouterRetourAvance();
+    // The audio button and its player.
+    LecteurAudio* AjouterAudio();
     QToolButton* AjouterBoutonCopie();
     QToolButton* AjouterBoutonImpression();
-    void AjouterRaccourcisVersion();
     // The web view, on the page file; then the connections of the frame
-    // (link, title, combos, Notes box, back, slider, forward, audio, copy
-    // and print buttons, Alt+R, Alt+V) and the focus on the version combo.
+    // (link, title, copy and print buttons) and the focus on the first
+    // version combo. From then on a part that changes recomposes the page.
     void AjouterVue();
-    // The whole of a window of one Bible text, after InitialiserTexte: the
-    // version and display combos, the Notes box, back, the slider over
-    // 1..`maximum` at `position`, forward, audio, copy and print, Alt+R and
-    // Alt+V, then the view. `maximum` 0: neither slider nor audio.
-    void ConstruireFenetreTexte(int maximum = 0, int position = 0);
+    // The whole of a window of one Bible text: the version and display
+    // combos, the Notes box, back, the slider over 1..`maximum` at
+    // `position`, forward, audio, copy and print, then the view. `maximum`
+    // 0: neither slider nor audio.
+    void ConstruireFenetreTexte(int version, const QByteArray& filtre, int affichage, int notes,
+                                int maximum = 0, int position = 0);
     // Loads the page file again.
     void Recharger();
 
@@ -210,51 +251,24 @@ protected:
     virtual QStringList FichiersAudio() const;
 
     // By display code: 1 `texte`, 3 `commentaire(0)` (the personal notes),
-    // 5 to 33 `commentaire` of the (code − 4)-th installed commentary of
-    // `carte` (0 past the installed ones). Any other code composes
-    // nothing: false.
-    static bool ComposerParAffichage(int affichage, const QVector<int>& carte,
-                                     const std::function<void()>& texte,
+    // 5 to 33 `commentaire` of the (code − 4)-th installed commentary (0
+    // past the installed ones). Any other code composes nothing: false.
+    static bool ComposerParAffichage(int affichage, const std::function<void()>& texte,
                                      const std::function<void(int)>& commentaire);
 
-    // Audio: the player is created once; each start builds a new playlist,
-    // child of the player, and plays it from its first entry.
-    void CreerLecteur();
-    void JouerEnregistrements(const QStringList& fichiers);
-    void ArreterEnregistrement();
     // resDir/audio/<book code>/<chapter on three digits>.mp3
     static QString FichierAudio(int livre, int chapitre);
 
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    // Bible-text state.
-    int version = 0;
-    QByteArray filtre = "111111111";
-    int affichage = 1;
-    int notes = 0;
-    // Element i+1 is the catalog number of combo item i; element 0 unused.
-    QVector<int> carteVersions = QVector<int>(84, 0);
-    QVector<int> carteCommentaires = QVector<int>(30, 0);
-    QComboBox* comboVersion = nullptr;
-    QComboBox* comboAffichage = nullptr;
-    QCheckBox* caseNotes = nullptr;
     // A window that shows pages of its own loads the links that the
     // dispatcher does not recognise.
     bool liensEnPlace = false;
 
-    QMediaPlayer* lecteur = nullptr;
-    QMediaPlaylist* listeLecture = nullptr;
-    bool lecture = false;
-
-    QSlider* curseur = nullptr;
-    int positionCurseur = 1;
-
 private:
-    void AppliquerNotes();
-    void ChoisirVersion(int k);
-
     bool premierTitre = true;
+    bool construite_ = false;
     QString page_;
     int numero_ = 0;
     bureau::Registre registre_;
@@ -262,9 +276,10 @@ private:
     Enregistre enregistre_;
     QToolBar* barre_ = nullptr;
     QWebView* vue_ = nullptr;
-    QToolButton* boutonRetour = nullptr;
-    QToolButton* boutonAvance = nullptr;
-    QToolButton* boutonAudio = nullptr;
+    QVector<ChoixVersion*> choix_;
+    OptionsTexte* options_ = nullptr;
+    CurseurLecture* curseur_ = nullptr;
+    LecteurAudio* audio_ = nullptr;
     QToolButton* boutonCopie = nullptr;
     QToolButton* boutonImpression = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "windows/reading/fenlivre.h"
 
 #include "app/globals.h"
+#include "app/ui/fenprincipale.h"
+#include "desktop/ui/fenetres.h"
 #include "desktop/enregistrements.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -8,6 +10,8 @@
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "pages/pagessimples.h"
+#include "tools/ui/cadre.h"
+#include "windows/reading/diallivre.h"
 #include "windows/reading/ouverture.h"
 
 FenLivre::FenLivre(int version_, int livre_, const QByteArray& filtre_, int affichage_, int notes_,
@@ -15,22 +19,20 @@ FenLivre::FenLivre(int version_, int livre_, const QByteArray& filtre_, int affi
     : FenLecture(page, bureau::RegistreLivre),
       livre(livre_)
 {
-    InitialiserTexte(version_, filtre_, affichage_, notes_);
-    setWindowTitle(data::NomVersion(version) + QLatin1Char(' ') + data::NomLivre(livre));
-    ConstruireFenetreTexte(data::NombreLivres, livre);
+    setWindowTitle(data::NomVersion(version_) + QLatin1Char(' ') + data::NomLivre(livre));
+    ConstruireFenetreTexte(version_, filtre_, affichage_, notes_, data::NombreLivres, livre);
 }
 
-bool FenLivre::ComposerPage(const QVector<int>& carte, int version, int livre, const QByteArray& filtre,
-                            int affichage, const QString& page)
+bool FenLivre::ComposerPage(int version, int livre, const QByteArray& filtre, int affichage, const QString& page)
 {
     return ComposerParAffichage(
-        affichage, carte, [&] { data::AfficherLivre(version, livre, filtre, page); },
+        affichage, [&] { data::AfficherLivre(version, livre, filtre, page); },
         [&](int commentaire) { data::AfficherLivreCommentaire(version, commentaire, livre, filtre, false, page); });
 }
 
 bool FenLivre::Composer()
 {
-    return ComposerPage(carteCommentaires, version, livre, filtre, affichage, Page());
+    return ComposerPage(Version(), livre, Filtre(), Affichage(), Page());
 }
 
 void FenLivre::SuivreCurseur(int position)
@@ -49,24 +51,40 @@ QStringList FenLivre::FichiersAudio() const
 
 void FenLivre::Copier()
 {
-    CopierTexte(data::EnteteLivre(version, livre),
-                data::LireLivreSansMarqueurs(data::NomFichierVersion(version), livre),
+    CopierTexte(data::EnteteLivre(Version(), livre),
+                data::LireLivreSansMarqueurs(data::NomFichierVersion(Version()), livre),
                 QStringLiteral("LIVRE COPIÉ DANS LE PRESSE-PAPIERS !"));
 }
 
 QByteArray FenLivre::Enregistrement() const
 {
-    return bureau::EnregistrementLivre(version, livre, QString::fromLatin1(filtre), affichage, notes);
+    return bureau::EnregistrementLivre(Version(), livre, QString::fromLatin1(Filtre()), Affichage(), Notes());
 }
 
 FenLivre* OuvrirFenLivre(int version, int livre, const QByteArray& filtre, int affichage, int notes)
 {
-    return lecture::Ouvrir(
+    return ouverture::Ouvrir(
         bureau::RegistreLivre,
         [&](const QString& page) {
             // A display code that shows nothing still opens the window.
-            FenLivre::ComposerPage(lecture::CarteCommentaires(), version, livre, filtre, affichage, page);
+            FenLivre::ComposerPage(version, livre, filtre, affichage, page);
             return true;
         },
         [&](const QString& page) { return new FenLivre(version, livre, filtre, affichage, notes, page); });
+}
+
+void bureau::LireLivre(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    if (OuvrirFenLivre(champs.version(balise::Version), champs.livre(), champs.filtre(),
+                       champs.entier(balise::Affichage), champs.entier(balise::Notes)))
+        AppliquerGeometrie(champs.geometrie());
+}
+
+bureau::InscriptionFenetre InscriptionLivre()
+{
+    return {"FenLivre",
+            {{"livre", &bureau::LireLivre}},
+            {{"AfficherLivre", [] { outils::ui::OuvrirCentre(new DialLivre(nullptr), mainwindow); }, {}}},
+            {}};
 }

@@ -3,6 +3,7 @@
 // 74 books; the audio button plays the recordings of all the book's
 // chapters one after the other; the copy button copies the whole book.
 
+#include "desktop/ui/fenetres.h"
 #include "windows/reading/fenlecture.h"
 
 class FenLivre : public FenLecture
@@ -13,8 +14,7 @@ public:
 
     int Livre() const { return livre; }
 
-    static bool ComposerPage(const QVector<int>& carte, int version, int livre, const QByteArray& filtre,
-                             int affichage, const QString& page);
+    static bool ComposerPage(int version, int livre, const QByteArray& filtre, int affichage, const QString& page);
 
 public slots:
     void Copier() override;
@@ -31,3 +31,10 @@ private:
 
 // Opens a book window as every opener does (see OuvrirFenChapitre).
 FenLivre* OuvrirFenLivre(int version, int livre, const QByteArray& filtre, int affichage, int notes);
+
+namespace bureau {
+// Reopens a book window from its record (see LireChapitre).
+void LireLivre(const QByteArray& enregistrement);
+} // namespace bureau
+
+bureau::InscriptionFenetre InscriptionLivre();

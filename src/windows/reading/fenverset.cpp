@@ -1,6 +1,8 @@
 #include "windows/reading/fenverset.h"
 
 #include "app/globals.h"
+#include "app/ui/fenprincipale.h"
+#include "desktop/ui/fenetres.h"
 #include "desktop/enregistrements.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -8,6 +10,8 @@
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "pages/pagessimples.h"
+#include "tools/ui/cadre.h"
+#include "windows/reading/dialverset.h"
 #include "windows/reading/ouverture.h"
 
 FenVerset::FenVerset(int version_, int livre_, int chapitre_, int verset_, const QByteArray& filtre_,
@@ -17,18 +21,17 @@ FenVerset::FenVerset(int version_, int livre_, int chapitre_, int verset_, const
       chapitre(chapitre_),
       verset(verset_)
 {
-    InitialiserTexte(version_, filtre_, affichage_, notes_);
-    setWindowTitle(data::NomVersion(version) + QLatin1Char(' ') + data::NomLivre(livre) + QLatin1Char(' ')
+    setWindowTitle(data::NomVersion(version_) + QLatin1Char(' ') + data::NomLivre(livre) + QLatin1Char(' ')
                    + QString::number(chapitre) + QLatin1Char('.') + QString::number(verset));
-    ConstruireFenetreTexte();
+    ConstruireFenetreTexte(version_, filtre_, affichage_, notes_);
 }
 
-bool FenVerset::ComposerPage(const QVector<int>& carte, int version, int livre, int chapitre, int verset,
-                             const QByteArray& filtre, int affichage, const QString& page)
+bool FenVerset::ComposerPage(int version, int livre, int chapitre, int verset, const QByteArray& filtre,
+                             int affichage, const QString& page)
 {
     // Commentary 0 stands for the personal note of the verse.
     return ComposerParAffichage(
-        affichage, carte, [&] { data::AfficherVerset(version, livre, chapitre, verset, filtre, page); },
+        affichage, [&] { data::AfficherVerset(version, livre, chapitre, verset, filtre, page); },
         [&](int commentaire) {
             data::AfficherVersetCommentaire(version, commentaire, livre, chapitre, verset, filtre, false, page);
         });
@@ -36,7 +39,7 @@ bool FenVerset::ComposerPage(const QVector<int>& carte, int version, int livre, 
 
 bool FenVerset::Composer()
 {
-    return ComposerPage(carteCommentaires, version, livre, chapitre, verset, filtre, affichage, Page());
+    return ComposerPage(Version(), livre, chapitre, verset, Filtre(), Affichage(), Page());
 }
 
 void FenVerset::Back()
@@ -53,29 +56,50 @@ void FenVerset::Forward()
 
 void FenVerset::Copier()
 {
-    CopierTexte(data::EnteteVerset(version, livre, chapitre, verset),
-                data::LireVersetSansMarqueurs(data::NomFichierVersion(version), livre, chapitre, verset),
+    CopierTexte(data::EnteteVerset(Version(), livre, chapitre, verset),
+                data::LireVersetSansMarqueurs(data::NomFichierVersion(Version()), livre, chapitre, verset),
                 QStringLiteral("VERSET COPIÉ DANS LE PRESSE-PAPIERS !"));
 }
 
 QByteArray FenVerset::Enregistrement() const
 {
-    return bureau::EnregistrementVerset(version, livre, chapitre, verset, QString::fromLatin1(filtre), affichage,
-                                        notes);
+    return bureau::EnregistrementVerset(Version(), livre, chapitre, verset, QString::fromLatin1(Filtre()),
+                                        Affichage(), Notes());
 }
 
 FenVerset* OuvrirFenVerset(int version, int livre, int chapitre, int verset, const QByteArray& filtre,
                            int affichage, int notes)
 {
-    return lecture::Ouvrir(
+    return ouverture::Ouvrir(
         bureau::RegistreVerset,
         [&](const QString& page) {
             // A display code that shows nothing still opens the window.
-            FenVerset::ComposerPage(lecture::CarteCommentaires(), version, livre, chapitre, verset, filtre,
-                                    affichage, page);
+            FenVerset::ComposerPage(version, livre, chapitre, verset, filtre, affichage, page);
             return true;
         },
         [&](const QString& page) {
             return new FenVerset(version, livre, chapitre, verset, filtre, affichage, notes, page);
         });
+}
+
+void bureau::LireVerset(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    const int livre = champs.livre();
+    const int chapitre = champs.chapitre(livre);
+    const int notes = champs.entier(balise::Notes);
+    // The page is composed with the notes options that the window shows.
+    QByteArray filtre = champs.filtre();
+    filtre[3] = filtre[4] = notes != 0 ? '1' : '0';
+    if (OuvrirFenVerset(champs.version(balise::Version), livre, chapitre, champs.verset(livre, chapitre), filtre,
+                        champs.entier(balise::Affichage), notes))
+        AppliquerGeometrie(champs.geometrie());
+}
+
+bureau::InscriptionFenetre InscriptionVerset()
+{
+    return {"FenVerset",
+            {{"verset", &bureau::LireVerset}},
+            {{"AfficherVerset", [] { outils::ui::OuvrirCentre(new DialVerset(nullptr), mainwindow); }, {}}},
+            {}};
 }

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QWidget>
 
-namespace lecture {
+namespace ouverture {
 
 int PrendreEmplacement(bureau::Registre registre)
 {
@@ -40,25 +40,35 @@ int NotesSelection()
     return selections.selectedFiltre.size() > 3 && selections.selectedFiltre.at(3) == QLatin1Char('1') ? 1 : 0;
 }
 
-void RemplirVersions(QComboBox* combo, QVector<int>& carte, int version)
-{
-    combo->addItems(data::ListeVersionsDisponibles(carte));
-    carte.resize(84);
-    int courant = 0;
-    for (int k = 1; k <= data::NombreVersionsCatalogue; ++k) {
-        if (carte.at(k) == version) {
-            courant = k - 1;
-            break;
-        }
-    }
-    combo->setCurrentIndex(courant);
-}
-
-QVector<int> CarteCommentaires()
+void RemplirVersions(QComboBox* combo, int version)
 {
     QVector<int> carte;
-    data::ListeCommentairesDisponibles(carte);
-    return carte;
+    const QStringList noms = data::ListeVersionsDisponibles(carte);
+    int courant = 0;
+    for (int i = 0; i < noms.size(); ++i) {
+        combo->addItem(noms.at(i), carte.at(i + 1));
+        if (carte.at(i + 1) == version && courant == 0)
+            courant = i;
+    }
+    combo->setCurrentIndex(noms.isEmpty() ? -1 : courant);
 }
 
-} // namespace lecture
+QVector<int> CommentairesInstalles()
+{
+    QVector<int> carte;
+    const int n = data::ListeCommentairesDisponibles(carte).size();
+    return carte.mid(1, n);
+}
+
+int CommentaireDuCode(int affichage)
+{
+    if (affichage == 3)
+        return 0;
+    // One code per possible commentary: a larger code can only come from a
+    // damaged record, and shows nothing.
+    if (affichage < 5 || affichage - 4 > data::NombreCommentairesCatalogue)
+        return -1;
+    return CommentairesInstalles().value(affichage - 5, 0);
+}
+
+} // namespace ouverture

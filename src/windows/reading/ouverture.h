@@ -13,7 +13,7 @@
 class QComboBox;
 class QWidget;
 
-namespace lecture {
+namespace ouverture {
 
 // The first free slot of `registre`, also stored in its num_fen_<kind>;
 // -1, after the overflow message, when all are taken.
@@ -27,13 +27,17 @@ void Installer(bureau::Registre registre, int emplacement, QWidget* fenetre);
 // The Notes switch a window opened with the dialogs' options gets: 1 when
 // the notes option of selections.selectedFiltre is on, else 0.
 int NotesSelection();
-// Fills a version combo with the installed versions and `carte` (84
-// elements) with their numbers, element i+1 for item i; the current item
-// is `version`'s, the first one when it is not installed.
-void RemplirVersions(QComboBox* combo, QVector<int>& carte, int version);
-// Element k is the catalog number of the k-th installed commentary (the
-// display codes from 5 on); element 0 unused.
-QVector<int> CarteCommentaires();
+// Fills a version combo with the installed versions, each item carrying its
+// version number as item data; the current item is `version`'s, the first
+// one when it is not installed.
+void RemplirVersions(QComboBox* combo, int version);
+// The installed commentaries, in catalog order: the display codes from 5 on
+// show them one after the other.
+QVector<int> CommentairesInstalles();
+// The commentary a display code shows beside the text: 0 (the personal
+// notes) for code 3, the (code − 4)-th installed commentary for codes 5 to
+// 33 (0 past the installed ones), -1 for a code that shows nothing.
+int CommentaireDuCode(int affichage);
 
 // For a window that composes no page of its own before it is built.
 inline bool SansPage(const QString&)
@@ -83,4 +87,4 @@ auto OuvrirIndex(bool (*composer)(int, const QString&), bool (*enregistrer)(int,
         creer);
 }
 
-} // namespace lecture
+} // namespace ouverture

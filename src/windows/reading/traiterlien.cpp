@@ -34,7 +34,7 @@ void OuvrirWeb(const Decision& d)
     auto& f = Fabriques();
     if (!f.web)
         return;
-    lecture::Ouvrir(
+    ouverture::Ouvrir(
         bureau::RegistreWeb,
         [&](const QString&) {
             QByteArray adresse = d.url.toString().toUtf8();
@@ -51,7 +51,7 @@ void OuvrirGlossaire(const Decision& d)
     auto& f = Fabriques();
     if (!f.glossaire)
         return;
-    lecture::Ouvrir(bureau::RegistreGlossaireNavigation, lecture::SansPage,
+    ouverture::Ouvrir(bureau::RegistreGlossaireNavigation, ouverture::SansPage,
                     [&](const QString&) { return f.glossaire(num_fenetre, d.type, d.module, d.texte); });
 }
 
@@ -66,7 +66,7 @@ void OuvrirRecherche(const Decision& d)
     // No hit: nothing opens, and the search has said nothing.
     if (!find::Rechercher(d.module, mot, 1, 1, mots, refs))
         return;
-    lecture::Ouvrir(
+    ouverture::Ouvrir(
         bureau::RegistreRecherche,
         [&](const QString&) {
             bureau::EcrireRecherche(mot, d.module, 1, mot.toLower(), 1, 1, num_fenetre);
@@ -94,7 +94,7 @@ void OuvrirDictionnaire(const Decision& d)
 {
     if (!Fabriques().navigation)
         return;
-    lecture::Ouvrir(
+    ouverture::Ouvrir(
         bureau::NombreRegistres,
         [&](const QString& page) {
             data::AfficherDictionnaire(d.module, d.sousDossier, d.entree, page);
@@ -107,7 +107,7 @@ void OuvrirIndexDictionnaire(int dictionnaire)
 {
     if (!Fabriques().navigation)
         return;
-    lecture::OuvrirIndex(&data::AfficherIndexDictionnaire, &bureau::EcrireIndexDictionnaire, dictionnaire,
+    ouverture::OuvrirIndex(&data::AfficherIndexDictionnaire, &bureau::EcrireIndexDictionnaire, dictionnaire,
                          &CreerNavigation);
 }
 
@@ -125,7 +125,7 @@ void OuvrirBook(int livre)
     num_fen_book = emplacement;
     if (emplacement < 0)
         return;
-    lecture::Installer(bureau::RegistreBook, emplacement, f.book(livre, 0, num_fenetre));
+    ouverture::Installer(bureau::RegistreBook, emplacement, f.book(livre, 0, num_fenetre));
 }
 
 } // namespace
@@ -135,7 +135,7 @@ void OuvrirReference(int version, const QByteArray& references, const QByteArray
     auto& f = Fabriques();
     if (!f.reference)
         return;
-    lecture::Ouvrir(
+    ouverture::Ouvrir(
         bureau::RegistreReference,
         [&](const QString& page) { return data::AfficherReference(version, references, filtre, 1, page); },
         [&](const QString& page) { return f.reference(version, references, filtre, 1, notes, page); });
@@ -147,8 +147,8 @@ void OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference)
     if (!f.commentaire)
         return;
     // The page comes before the slot; it stays in resDir when none is free.
-    data::AfficherCommentaire(commentaire, reference, lecture::PageSuivante());
-    lecture::Ouvrir(bureau::RegistreCommentaire, lecture::SansPage, [&](const QString& page) {
+    data::AfficherCommentaire(commentaire, reference, ouverture::PageSuivante());
+    ouverture::Ouvrir(bureau::RegistreCommentaire, ouverture::SansPage, [&](const QString& page) {
         return f.commentaire(page, num_fenetre, commentaire, reference);
     });
 }

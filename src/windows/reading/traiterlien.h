@@ -4,14 +4,14 @@
 // opens it: the window in zoneCentrale with the next window number, or the
 // verse actions popup.
 //
-// The windows that links open are built in several places. Each one plugs
-// its constructor in here when its class exists, from its registration
-// function (called by bureau::InscrireGenresFenetres):
+// The windows that links open are built in several places. Each kind plugs
+// its constructor in here from the `liens` hook of its registration
+// (desktop/ui/fenetres.h), which bureau::InscrireGenresFenetres runs:
 //
-//     lien::Fabriques().reference = [](int version, const QByteArray& references,
-//             const QByteArray& filtre, int affichage, int notes, const QString& page) {
-//         return new FenReference(version, references, filtre, affichage, notes, page);
-//     };
+//     [] { lien::Fabriques().reference = [](int version, const QByteArray& references,
+//              const QByteArray& filtre, int affichage, int notes, const QString& page) {
+//          return new FenReference(version, references, filtre, affichage, notes, page);
+//      }; }
 //
 // The dispatcher keeps the whole sequence of each link kind (module lookup,
 // registry slot and its overflow message, page composition, window record,

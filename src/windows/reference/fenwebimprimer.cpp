@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "desktop/enregistrements.h"
+#include "desktop/genres.h"
 #include "modules/pagesmodules.h"
 #include "windows/reading/ouverture.h"
 
@@ -25,11 +26,33 @@ FenWebImprimer* Creer(const QString& page)
 
 FenWebImprimer* OuvrirIndexVersion(int version)
 {
-    return lecture::OuvrirIndex(&data::AfficherIndexVersion, &bureau::EcrireIndexVersion, version, &Creer);
+    return ouverture::OuvrirIndex(&data::AfficherIndexVersion, &bureau::EcrireIndexVersion, version, &Creer);
 }
 
 FenWebImprimer* OuvrirIndexCommentaire(int commentaire)
 {
-    return lecture::OuvrirIndex(&data::AfficherIndexCommentaire, &bureau::EcrireIndexCommentaire, commentaire,
+    return ouverture::OuvrirIndex(&data::AfficherIndexCommentaire, &bureau::EcrireIndexCommentaire, commentaire,
                                 &Creer);
+}
+
+void bureau::LireIndexVersion(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    if (OuvrirIndexVersion(champs.version(balise::Version)))
+        AppliquerGeometrie(champs.geometrie());
+}
+
+void bureau::LireIndexCommentaire(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    if (OuvrirIndexCommentaire(champs.commentaire(balise::Commentaire, 0)))
+        AppliquerGeometrie(champs.geometrie());
+}
+
+bureau::InscriptionFenetre InscriptionWebImprimer()
+{
+    return {"FenWebImprimer",
+            {{"version", &bureau::LireIndexVersion}, {"commentaire", &bureau::LireIndexCommentaire}},
+            {},
+            {}};
 }

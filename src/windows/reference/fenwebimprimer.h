@@ -6,6 +6,7 @@
 // its geometry when the program ends. It has no registry, so the refresh
 // of all windows does not reach it.
 
+#include "desktop/ui/fenetres.h"
 #include "windows/reading/fenlecture.h"
 
 class FenWebImprimer : public FenLecture
@@ -24,3 +25,12 @@ public:
 // when the module has no readable front page. The window, or null.
 FenWebImprimer* OuvrirIndexVersion(int version);
 FenWebImprimer* OuvrirIndexCommentaire(int commentaire);
+
+namespace bureau {
+// Reopen a front page from its record; nothing opens when the module has no
+// front page.
+void LireIndexVersion(const QByteArray& enregistrement);
+void LireIndexCommentaire(const QByteArray& enregistrement);
+} // namespace bureau
+
+bureau::InscriptionFenetre InscriptionWebImprimer();

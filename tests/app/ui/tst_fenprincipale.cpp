@@ -35,7 +35,7 @@ int policesAppliquees = 0;
 
 // A registered reading window reduced to what the shell relies on: its
 // number, its slot, its page file, its record and its close protocol.
-class FenEssai : public QMainWindow
+class FenEssai : public QMainWindow, public bureau::FenetreInscrite
 {
 public:
     FenEssai(int livre, int numero)
@@ -47,8 +47,8 @@ public:
             page.write("<html></html>");
     }
 
-    void AfficherPage() { ++pagesRecomposees; }
-    void UpdatePolice() { ++policesAppliquees; }
+    void AfficherPage() override { ++pagesRecomposees; }
+    void UpdatePolice() override { ++policesAppliquees; }
 
     int livre;
     int numero;
@@ -97,9 +97,6 @@ void LireEssai(const QByteArray& enregistrement)
 void InscrireEssai()
 {
     bureau::InscrireLecteur("chapitre", &LireEssai);
-    bureau::InscrireOperations(
-        bureau::RegistreChapitre, [](QObject* f) { static_cast<FenEssai*>(f)->AfficherPage(); },
-        [](QObject* f) { static_cast<FenEssai*>(f)->UpdatePolice(); });
 }
 
 QStringList TitresMenus(const QMenuBar* barre)
@@ -215,6 +212,21 @@ private slots:
         QVERIFY(fenetre->Actions("FermerFenetres").last()->isEnabled());
         QVERIFY(!fenetre->Actions("GotQuestions").first()->isEnabled());
         QVERIFY(!fenetre->Actions("AfficherCommentaire").first()->isEnabled());
+    }
+
+    // Every command a window kind registers names an entry of the menus or
+    // the tool bar: a misspelt name would leave its entry disabled.
+    void commandesDesGenresConnues()
+    {
+        auto fenetre = Demarrer();
+        QCOMPARE(fenetre->CommandesInconnues(), QStringList());
+        for (const bureau::InscriptionFenetre& genre : bureau::InscriptionsFenetres()) {
+            for (const bureau::CommandeFenetre& c : genre.commandes) {
+                QVERIFY2(!fenetre->Actions(c.nom).isEmpty(), c.nom);
+                QVERIFY2(fenetre->CommandeBranchee(c.nom), c.nom);
+                QVERIFY2(bool(c.action) != bool(c.famille), c.nom);
+            }
+        }
     }
 
     void entreesEtRaccourcis_data()

@@ -1,0 +1,131 @@
+#include "desktop/genres.h"
+
+#include "app/balises.h"
+
+namespace bureau {
+
+namespace {
+
+using namespace balise;
+using T = TypeChamp;
+using E = Ecriture;
+
+constexpr char Filtre9[] = "111111111";
+
+// Tags shared by several kinds.
+const ChampGenre FiltreDefaut{Filtre, T::Texte, Filtre9};
+const ChampGenre NotesDefaut{Notes, T::Interrupteur, "1"};
+const ChampGenre AffichageDefaut{Affichage, T::Entier, "1"};
+const ChampGenre InterDefaut{Inter, T::Interrupteur, "0"};
+const ChampGenre VersionDefaut{Version, T::Version, "60"};
+
+QVector<ChampGenre> Versions(int n)
+{
+    static const char* const balises[] = {Version1, Version2, Version3, Version4};
+    QVector<ChampGenre> champs;
+    for (int i = 0; i < n; ++i)
+        champs << ChampGenre{balises[i], T::Version, "60"};
+    return champs << ChampGenre{Livre, T::Entier, "1"} << ChampGenre{Chapitre, T::Entier, "1"} << FiltreDefaut
+                  << NotesDefaut << InterDefaut;
+}
+
+QVector<ChampGenre> Note()
+{
+    return {{Livre, T::Entier, "1"}, {Chapitre, T::Entier, "1"}, {Verset, T::Entier, "1"}};
+}
+
+} // namespace
+
+const QVector<DescriptionGenre>& DescriptionsGenres()
+{
+    static const QVector<DescriptionGenre> genres = {
+        {"reference", E::ALaFermeture,
+         {{Reference, T::Texte, "", 1023}, VersionDefaut, FiltreDefaut, AffichageDefaut, NotesDefaut}},
+        {"version", E::ALOuverture, {VersionDefaut}},
+        {"commentaire", E::ALOuverture, {{Commentaire, T::Commentaire, "2"}}},
+        {"entree_commentaire", E::ALaFermeture, {{Commentaire, T::Commentaire, "2"}, {Reference, T::Texte, ""}}},
+        {"dictionnaire", E::ALOuverture, {{Dictionnaire, T::Dictionnaire, "1"}}},
+        {"entree_dictionnaire", E::ALaFermeture,
+         {{Dictionnaire, T::Dictionnaire, "1"}, {Repertoire, T::Texte, ""}, {Entree, T::Texte, ""}}},
+        {"html", E::ALOuverture, {{Fichier, T::Texte, ""}}},
+        {"navigation", E::ALOuverture, {{Fichier, T::Texte, "", 1023}}},
+        {"web", E::ALOuverture, {{Url, T::Texte, ""}}},
+        {"recherche", E::ALOuverture,
+         {AffichageDefaut, {Mot, T::Texte, ""}, {Minuscule, T::Texte, ""}, {Version, T::Version, "1"},
+          {Option, T::Entier, "1"}, {Gamme, T::Entier, "1"}}},
+        {"histogramme", E::ALOuverture,
+         {{Mot, T::Texte, ""}, {Minuscule, T::Texte, ""}, {Version, T::Entier, "1"}, {Option, T::Entier, "1"},
+          {Gamme, T::Entier, "1"}}},
+        {"bibleunan", E::ALaFermeture, {VersionDefaut, NotesDefaut}},
+        {"promesse", E::ALaFermeture, {{Version, T::Entier, "60"}, {R, T::Entier, "0"}, NotesDefaut}},
+        {"chapitre", E::ALaFermeture,
+         {VersionDefaut, {Livre, T::Entier, "1"}, {Chapitre, T::Entier, "1"}, FiltreDefaut, AffichageDefaut,
+          NotesDefaut}},
+        {"livre", E::ALaFermeture,
+         {VersionDefaut, {Livre, T::Entier, "1"}, FiltreDefaut, AffichageDefaut, NotesDefaut}},
+        {"verset", E::ALaFermeture,
+         {VersionDefaut, {Livre, T::Entier, "1"}, {Chapitre, T::Entier, "1"}, {Verset, T::Entier, "1"},
+          FiltreDefaut, AffichageDefaut, NotesDefaut}},
+        {"passage", E::ALaFermeture,
+         {VersionDefaut, {Livre, T::Entier, "1"}, {Chapitre1, T::Entier, "1"}, {Verset1, T::Entier, "1"},
+          {Chapitre2, T::Entier, "1"}, {Verset2, T::Entier, "1"}, FiltreDefaut, NotesDefaut, AffichageDefaut}},
+        {"2versions", E::ALaFermeture, Versions(2)},
+        {"3versions", E::ALaFermeture, Versions(3)},
+        {"4versions", E::ALaFermeture, Versions(4)},
+        {"1commentaire", E::ALaFermeture,
+         {VersionDefaut, {Commentaire, T::Commentaire, "2"}, {Livre, T::Entier, "1"}, {Chapitre, T::Entier, "1"},
+          FiltreDefaut, NotesDefaut, InterDefaut}},
+        {"2commentaires", E::ALaFermeture,
+         {VersionDefaut, {Commentaire1, T::Commentaire, "2"}, {Commentaire2, T::Commentaire, "2"},
+          {Livre, T::Entier, "1"}, {Chapitre, T::Entier, "1"}, FiltreDefaut, NotesDefaut, InterDefaut}},
+        {"concordance", E::ALaFermeture, {VersionDefaut}},
+        {"note", E::ALaFermeture, Note()},
+        {"note_html", E::ALaFermeture, Note()},
+        {"note_html_navigation", E::ALaFermeture, Note()},
+        {"glossaire_navigation", E::ALaFermeture,
+         {{Type, T::Entier, "1"}, {Version, T::Module, "1"}, {Entree, T::Texte, ""}}},
+        {"base64", E::ALOuverture, {{Image, T::Texte, "", 1023}}},
+        {"adresses", E::Jamais, {}},
+        {"sommaire", E::ALOuverture, {{Version, T::Entier, "60"}}},
+        {"titres", E::ALaFermeture,
+         {VersionDefaut, AffichageDefaut, {Notes, T::Interrupteur, "0"}, {Valeur, T::Entier, "1"}}},
+        {"book", E::ALaFermeture, {{Livre, T::Book, "1"}, {Chapitre, T::Entier, "0"}}},
+        {"modules", E::ALOuverture, {}},
+    };
+    return genres;
+}
+
+const DescriptionGenre* Description(const QByteArray& genre)
+{
+    for (const DescriptionGenre& d : DescriptionsGenres()) {
+        if (genre == d.genre)
+            return &d;
+    }
+    return nullptr;
+}
+
+const ChampGenre* Champ(const QByteArray& genre, const QByteArray& nom)
+{
+    const DescriptionGenre* d = Description(genre);
+    if (!d)
+        return nullptr;
+    for (const ChampGenre& c : d->champs) {
+        if (nom == c.balise)
+            return &c;
+    }
+    return nullptr;
+}
+
+QByteArray Enregistrement(const char* genre, const QVector<QByteArray>& valeurs)
+{
+    const DescriptionGenre* d = Description(QByteArray(genre));
+    Q_ASSERT(d && d->champs.size() == valeurs.size());
+    QByteArray e = QByteArray("<fenetre>") + genre + "</fenetre>\n";
+    if (!d)
+        return e;
+    for (int i = 0; i < d->champs.size() && i < valeurs.size(); ++i)
+        e += outils::LigneBalise(d->champs.at(i).balise, valeurs.at(i));
+    return e;
+}
+
+} // namespace bureau

@@ -1,0 +1,142 @@
+#pragma once
+// The optional parts of a reading window. Each part is a few controls of
+// the window's tool bar and the state they choose; a window adds the parts
+// it has through FenLecture (AjouterChoixVersion, AjouterOptions,
+// AjouterCurseur, AjouterAudio), in the order its tool bar shows them, and
+// the frame connects them to the page. A window without a part carries
+// none of its state.
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QMediaPlayer;
+class QMediaPlaylist;
+class QSlider;
+class QToolButton;
+
+// One version combo: the installed versions in catalog order, each item
+// carrying its version number as item data, and the version the window
+// shows with it. A version that is not installed (from an old record) shows
+// the first item while the chooser keeps its number until the user picks
+// another.
+class ChoixVersion : public QObject
+{
+    Q_OBJECT
+public:
+    ChoixVersion(int version, QObject* parent);
+
+    QComboBox* Combo() const { return combo_; }
+    int Version() const { return version_; }
+    // The previous and the next installed version, wrapping round; nothing
+    // changes when the combo holds only the version shown.
+    void Precedente();
+    void Suivante();
+
+signals:
+    // Another version was chosen, in the combo or by the wrap.
+    void Choisie(int version);
+
+private:
+    void Selection(int index);
+    void Choisir(int index);
+
+    QComboBox* combo_;
+    int version_;
+};
+
+// The display options of a Bible text: the nine-character option string,
+// the display code and the notes switch, with the display combo and the
+// "Notes" box when the window shows them.
+class OptionsTexte : public QObject
+{
+    Q_OBJECT
+public:
+    // `filtre` is completed or cut to nine characters; `notes` sets options
+    // 3 and 4 only once the "Notes" box exists.
+    OptionsTexte(const QByteArray& filtre, int affichage, int notes, QObject* parent);
+
+    QByteArray Filtre() const { return filtre_; }
+    // 1 the text, 3 with the personal notes, 5 and above beside the
+    // (code − 4)-th installed commentary.
+    int Affichage() const { return affichage_; }
+    // 0 off; otherwise the Notes box's check state (2) or the opener's 1.
+    int Notes() const { return notes_; }
+    QComboBox* ComboAffichage() const { return comboAffichage_; }
+    QCheckBox* CaseNotes() const { return caseNotes_; }
+
+    // "Normal", a separator, "Notes personnelles", a separator, then the
+    // installed commentaries, each with its number as item data; the
+    // current item is the display code's (none for a code past the items).
+    QComboBox* CreerComboAffichage();
+    // The box, checked when the notes are on; options 3 and 4 follow it.
+    QCheckBox* CreerCaseNotes();
+
+signals:
+    // The display code or the notes switch changed.
+    void Change();
+
+private:
+    void SelectionAffichage(int index);
+    void SelectionNotes(int etat);
+    void AppliquerNotes();
+
+    QByteArray filtre_;
+    int affichage_;
+    int notes_;
+    QComboBox* comboAffichage_ = nullptr;
+    QCheckBox* caseNotes_ = nullptr;
+};
+
+// A slider over a range of positions (chapters, books, days...) and the
+// position the window last took from it; back and forward step it by one
+// within its range. Whether a move stops the window's recording is the
+// window's choice.
+class CurseurLecture : public QObject
+{
+    Q_OBJECT
+public:
+    CurseurLecture(int minimum, int maximum, int valeur, bool arreteAudio, QObject* parent);
+
+    QSlider* Curseur() const { return curseur_; }
+    int Position() const { return position_; }
+    bool ArreteAudio() const { return arreteAudio_; }
+    void Reculer();
+    void Avancer();
+
+signals:
+    // The slider moved to `position` (the user, or back and forward).
+    void Deplace(int position);
+
+private:
+    QSlider* curseur_;
+    int position_;
+    bool arreteAudio_;
+};
+
+// The audio button's player: each start builds a new playlist of the
+// window's recordings and plays it from its first entry; the flag follows
+// the clicks only.
+class LecteurAudio : public QObject
+{
+    Q_OBJECT
+public:
+    LecteurAudio(std::function<QStringList()> fichiers, QObject* parent);
+    ~LecteurAudio() override;
+
+    QMediaPlaylist* ListeLecture() const { return liste_; }
+    bool EnLecture() const { return lecture_; }
+    // Stops what plays, or else plays the recordings.
+    void Basculer();
+    void Arreter();
+
+private:
+    std::function<QStringList()> fichiers_;
+    QMediaPlayer* lecteur_;
+    QMediaPlaylist* liste_ = nullptr;
+    bool lecture_ = false;
+};
