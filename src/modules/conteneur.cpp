@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "library/catalogue_livres.h"
+#include "library/pages_livre.h"
 
 #include <QFile>
 
@@ -214,15 +215,9 @@ QByteArray LireFichier(const QString& chemin, const QByteArray& nom)
 
 QByteArray LireChapitreLivre(int livre, int page)
 {
-    QByteArray nom;
-    if (page == 0)
-        nom = "index.html";
-    else if (page <= 9)
-        nom = "00" + QByteArray::number(page) + ".html";
-    else if (page <= 99)
-        nom = "0" + QByteArray::number(page) + ".html";
-    else
-        nom = QByteArray::number(page) + ".html";
+    const QByteArray nom = bibliotheque::NomPageBook(page);
+    if (nom.isEmpty())
+        return QByteArray();
     return LireFichier(NomFichierBook(livre), nom);
 }
 

@@ -1,0 +1,64 @@
+#include "library/livres_dates.h"
+
+#include "library/catalogue_livres.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace bibliotheque {
+
+bool BookDate(int livre)
+{
+    return livre == 23 || (livre >= 91 && livre <= 108) || livre == 112 || livre == 504;
+}
+
+int PageDuJour(int pages, const QDate& date)
+{
+    const int jour = date.dayOfYear();
+    const bool bissextile = QDate::isLeapYear(date.year());
+    int page = jour;
+    if (pages >= 366 && !bissextile && jour >= 60)
+        page = jour + 1;
+    else if (pages < 366 && bissextile && jour >= 60)
+        page = jour - 1;
+    return qBound(1, page, qMax(pages, 1));
+}
+
+int PageDuJourBook(int livre, const QDate& date)
+{
+    if (!BookDate(livre))
+        return 0;
+    return PageDuJour(data::NombreChapitreBook(livre), date);
+}
+
+PageBook PageQuestion(int tirage)
+{
+    int reste = qBound(1, tirage, NombreQuestions);
+    PageBook p;
+    for (int livre = PremierLivreQuestions; livre <= DernierLivreQuestions; ++livre) {
+        const int pages = data::NombreChapitreBook(livre);
+        if (reste <= pages) {
+            p.livre = livre;
+            p.page = reste;
+            return p;
+        }
+        reste -= pages;
+    }
+    // The catalog's page counts add up to the number of questions.
+    p.livre = DernierLivreQuestions;
+    p.page = data::NombreChapitreBook(DernierLivreQuestions);
+    return p;
+}
+
+int TirerQuestion()
+{
+    static bool premier = false;
+    if (!premier) {
+        std::srand(unsigned(std::time(nullptr)));
+        premier = true;
+    }
+    const int n = int(std::rand() / 2147483647.0 * (NombreQuestions - 1) + 1.0);
+    return qBound(1, n, NombreQuestions);
+}
+
+} // namespace bibliotheque

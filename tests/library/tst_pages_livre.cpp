@@ -1,0 +1,74 @@
+#include "library/pages_livre.h"
+
+#include <QtTest>
+
+class TestPagesLivre : public QObject {
+    Q_OBJECT
+
+private slots:
+    void liens_data();
+    void liens();
+    void noms_data();
+    void noms();
+};
+
+void TestPagesLivre::liens_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("pageLivre");
+    QTest::addColumn<int>("page");
+
+    const QString d = QStringLiteral("file:///r/Resources/");
+    QTest::newRow("page 12") << d + "l*12" << 116 << true << 12;
+    QTest::newRow("last page") << d + "l*116" << 116 << true << 116;
+    QTest::newRow("one past the last page") << d + "l*117" << 116 << true << -1;
+    QTest::newRow("index page") << d + "l*0" << 116 << true << 0;
+    QTest::newRow("no digits: index page") << d + "l*abc" << 116 << true << 0;
+    QTest::newRow("digits then text") << d + "l*7.html" << 116 << true << 7;
+    QTest::newRow("negative") << d + "l*-3" << 116 << true << -1;
+    QTest::newRow("beyond int") << d + "l*99999999999999999999" << 116 << true << -1;
+    QTest::newRow("book without pages, page 1") << d + "l*1" << 0 << true << -1;
+    QTest::newRow("book without pages, page 0") << d + "l*0" << 0 << true << 0;
+    QTest::newRow("escaped marker") << d + "l%2A5" << 116 << true << 5;
+    QTest::newRow("marker at the start") << "l*5" << 116 << false << -1;
+    QTest::newRow("reference link") << d + "r*LSG*MAT11.28" << 116 << false << -1;
+    QTest::newRow("outside page") << "https://example.org/l" << 116 << false << -1;
+    QTest::newRow("library book link") << d + "b*RECH" << 116 << false << -1;
+}
+
+void TestPagesLivre::liens()
+{
+    QFETCH(QString, url);
+    QFETCH(int, pages);
+    QFETCH(bool, pageLivre);
+    QFETCH(int, page);
+    const bibliotheque::LienPage lien = bibliotheque::LirePageLien(QUrl(url), pages);
+    QCOMPARE(lien.pageLivre, pageLivre);
+    QCOMPARE(lien.page, page);
+}
+
+void TestPagesLivre::noms_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("nom");
+    QTest::newRow("0") << 0 << QByteArray("index.html");
+    QTest::newRow("1") << 1 << QByteArray("001.html");
+    QTest::newRow("9") << 9 << QByteArray("009.html");
+    QTest::newRow("10") << 10 << QByteArray("010.html");
+    QTest::newRow("99") << 99 << QByteArray("099.html");
+    QTest::newRow("100") << 100 << QByteArray("100.html");
+    QTest::newRow("613") << 613 << QByteArray("613.html");
+    QTest::newRow("1000") << 1000 << QByteArray("1000.html");
+    QTest::newRow("-1") << -1 << QByteArray();
+}
+
+void TestPagesLivre::noms()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, nom);
+    QCOMPARE(bibliotheque::NomPageBook(page), nom);
+}
+
+QTEST_GUILESS_MAIN(TestPagesLivre)
+#include "tst_pages_livre.moc"
