@@ -20,9 +20,33 @@ namespace {
 
 enum Option { UnDesMots = 1, TousLesMots = 2, Pluriels = 3, Conjugaison = 4, PhraseExacteOption = 5 };
 
-// Cuts the typed text into words of word characters and '*'; marks are
-// dropped, every other character separates. At most 64 words.
-QStringList Decouper(const QString& texte)
+// The runs of equal codes of a sorted list: `garder(code, longueur)` is
+// called at each code with the length of its run so far.
+template <typename Liste, typename Garder>
+void ParcourirSuites(const Liste& codes, Garder garder)
+{
+    int suite = 0;
+    for (int i = 0; i < int(codes.size()); ++i) {
+        suite = i > 0 && codes[i] == codes[i - 1] ? suite + 1 : 1;
+        garder(codes[i], suite);
+    }
+}
+
+// Sorts codes made of one run per word, each in index order already: the
+// runs are merged rather than the whole sorted again.
+void Trier(std::vector<CodeVerset>& codes, const std::vector<size_t>& debuts)
+{
+    const auto debut = [&](size_t k) { return codes.begin() + std::ptrdiff_t(k < debuts.size() ? debuts[k] : codes.size()); };
+    for (size_t k = 0; k < debuts.size(); ++k)
+        if (!std::is_sorted(debut(k), debut(k + 1)))
+            std::sort(debut(k), debut(k + 1));
+    for (size_t k = 1; k < debuts.size(); ++k)
+        std::inplace_merge(codes.begin(), debut(k), debut(k + 1));
+}
+
+} // namespace
+
+QStringList DecouperMots(const QString& texte)
 {
     QStringList mots;
     QString courant;
@@ -51,20 +75,6 @@ QStringList Decouper(const QString& texte)
     return mots;
 }
 
-// The runs of equal codes of a sorted list: `garder(code, longueur)` is
-// called at each code with the length of its run so far.
-template <typename Liste, typename Garder>
-void ParcourirSuites(const Liste& codes, Garder garder)
-{
-    int suite = 0;
-    for (int i = 0; i < int(codes.size()); ++i) {
-        suite = i > 0 && codes[i] == codes[i - 1] ? suite + 1 : 1;
-        garder(codes[i], suite);
-    }
-}
-
-// The forms of a verb, or the typed words when the first one is no
-// infinitive the conjugator knows.
 bool FormesDuVerbe(QStringList& mots)
 {
     QString radical;
@@ -78,20 +88,6 @@ bool FormesDuVerbe(QStringList& mots)
         mots.append(terminaison.isEmpty() ? QString() : radical + terminaison);
     return true;
 }
-
-// Sorts codes made of one run per word, each in index order already: the
-// runs are merged rather than the whole sorted again.
-void Trier(std::vector<CodeVerset>& codes, const std::vector<size_t>& debuts)
-{
-    const auto debut = [&](size_t k) { return codes.begin() + std::ptrdiff_t(k < debuts.size() ? debuts[k] : codes.size()); };
-    for (size_t k = 0; k < debuts.size(); ++k)
-        if (!std::is_sorted(debut(k), debut(k + 1)))
-            std::sort(debut(k), debut(k + 1));
-    for (size_t k = 1; k < debuts.size(); ++k)
-        std::inplace_merge(codes.begin(), debut(k), debut(k + 1));
-}
-
-} // namespace
 
 void GammeLivres(int gamme, int& premier, int& dernier)
 {
@@ -127,7 +123,7 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
 {
     if (texte.isEmpty())
         return false;
-    QStringList liste = Decouper(texte);
+    QStringList liste = DecouperMots(texte);
 
     if (liste.size() == 1 && liste.first().endsWith(QLatin1Char('*'))) {
         if (liste.first() == QLatin1String("*")) {

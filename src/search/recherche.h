@@ -24,6 +24,14 @@ namespace find {
 
 constexpr int MaximumMotsRecherche = 64;
 
+// Cuts the typed text into words: word characters and '*' make words,
+// marks are dropped, every other character separates. At most 64 words.
+QStringList DecouperMots(const QString& texte);
+// Replaces `mots` with the 51 forms of the verb whose infinitive is its
+// first word (an empty string for a form the verb lacks); false, `mots`
+// unchanged, when the conjugator knows no such infinitive.
+bool FormesDuVerbe(QStringList& mots);
+
 // Searches `texte` in `version`. `mots` receives the words searched (after
 // the plural and verb widening; the highlighting of the results uses them),
 // `refs` the references found, appended. True when `refs` is not empty.

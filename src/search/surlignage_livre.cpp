@@ -9,8 +9,6 @@ namespace {
 
 const char Ouverture[] = "<font color=\"orangered\">";
 const char Fermeture[] = "</font>";
-constexpr int MaximumPositions = 256;
-constexpr int MaximumMotsDistincts = 63;
 
 // Walks a block: `copier(debut, fin)` for bytes that pass unchanged (tags,
 // entities, separators, marks), `mot(debut, fin)` for each word.
@@ -111,7 +109,7 @@ int MettreEnGras(const QByteArray& bloc, const QStringList& mots, const QVector<
             resultat.append(t + debut, fin - debut);
         });
     Couper(resultat, taille);
-    return qMin(distincts.size(), MaximumMotsDistincts);
+    return distincts.size();
 }
 
 QVector<int> PositionsPhraseExacte(const QByteArray& bloc, const QStringList& mots,
@@ -136,7 +134,7 @@ QVector<int> PositionsPhraseExacte(const QByteArray& bloc, const QStringList& mo
             }
             if (++attendu < n)
                 return;
-            for (int k = ordinal - n + 1; k <= ordinal && positions.size() < MaximumPositions; ++k)
+            for (int k = ordinal - n + 1; k <= ordinal; ++k)
                 positions.append(k);
             attendu = 0;
         });

@@ -22,12 +22,14 @@
 class QIODevice;
 
 // Marks every word that matches an entry; returns the number of different
-// words marked (lower-cased), at most 63. `occurrences` counts the marks.
+// words marked (lower-cased), however many there are, so that a block
+// holding every one of 64 searched words is found by "Tous les mots".
+// `occurrences` counts the marks.
 int MettreEnGras(const QByteArray& bloc, const QStringList& mots, const QVector<bool>& prefixes,
                  const QVector<int>& longueurs, qint64 taille, QByteArray& resultat, int& occurrences);
 
 // Ordinals (from 1, over every word of the block) of the words that make up
-// the occurrences of the phrase `mots`, at most 256.
+// the occurrences of the phrase `mots`, every occurrence of the block.
 QVector<int> PositionsPhraseExacte(const QByteArray& bloc, const QStringList& mots,
                                    const QVector<bool>& prefixes, const QVector<int>& longueurs);
 

@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(n, occurrences);
     }
 
-    void soixanteTroisMotsDistincts()
+    // Every different word found counts, beyond the 63 of a fixed table.
+    void motsDistinctsSansLimite()
     {
         QByteArray bloc;
         for (int i = 0; i < 70; ++i)
@@ -95,8 +96,21 @@ private slots:
         const Liste l = ListeDe({"mot*"});
         QByteArray resultat;
         int n = 0;
-        QCOMPARE(MettreEnGras(bloc, l.mots, l.prefixes, l.longueurs, 1 << 20, resultat, n), 63);
+        QCOMPARE(MettreEnGras(bloc, l.mots, l.prefixes, l.longueurs, 1 << 20, resultat, n), 70);
         QCOMPARE(n, 70);
+    }
+
+    // Every occurrence of a phrase is marked, beyond 256 positions.
+    void phraseSansLimite()
+    {
+        QByteArray bloc;
+        for (int i = 0; i < 300; ++i)
+            bloc += "et dieu ";
+        const Liste l = ListeDe({"et", "dieu"});
+        QCOMPARE(PositionsPhraseExacte(bloc, l.mots, l.prefixes, l.longueurs).size(), 600);
+        QByteArray resultat;
+        QCOMPARE(MettreEnGrasPhraseExacte(bloc, l.mots, l.prefixes, l.longueurs, 1 << 20, resultat), 300);
+        QCOMPARE(resultat.count("orangered"), 600);
     }
 
     void coupure()
