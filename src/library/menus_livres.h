@@ -4,6 +4,8 @@
 // from these tables (only the installed books get an entry); the book
 // window lists the installed books in title order.
 
+#include <QStringList>
+
 #include <vector>
 
 namespace bibliotheque {
@@ -33,6 +35,9 @@ extern const std::vector<int> tab_livres;
 extern const std::vector<CategorieLivres> categoriesLivres;
 
 inline const std::vector<int>& OrdreTitres() { return tab_livres; }
+
+// The categories of library book n, in menu order (none for book 57).
+QStringList CategoriesBook(int n);
 
 // The letters of the "Auteur" submenu, each once, in menu order.
 std::vector<char> LettresAuteurs();

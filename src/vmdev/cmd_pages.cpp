@@ -118,26 +118,6 @@ struct Arguments {
     }
 };
 
-// Composes into a page file of resDir, then moves it to the path asked.
-int Composer(const QString& sortie, const std::function<bool(const QString&)>& composer)
-{
-    const QString nom = QStringLiteral("vmdev-%1.html").arg(QCoreApplication::applicationPid());
-    const QString chemin = resDir + "/" + nom;
-    const bool ecrit = composer(nom);
-    QByteArray page;
-    const bool lu = ecrit && outils::LireFichier(chemin, page);
-    QFile::remove(chemin);
-    if (!lu) {
-        vmdev::err() << "no page written\n";
-        return 1;
-    }
-    if (!outils::EcrireFichierSur(sortie, page)) {
-        vmdev::err() << "cannot write " << sortie << "\n";
-        return 1;
-    }
-    return 0;
-}
-
 int Page(Arguments& a)
 {
     const QString genre = a.texte();
@@ -250,7 +230,7 @@ int Page(Arguments& a)
     } else {
         throw Usage();
     }
-    return Composer(sortie, f);
+    return vmdev::ComposerPage(sortie, f);
 }
 
 // A kind kept in its own file gets the arguments after its name.
@@ -270,7 +250,7 @@ bool GenreExterne(const char* commande, const QStringList& arguments, int& code)
         QStringList reste = arguments;
         reste.removeAt(i);
         code = f(reste);
-        return true;
+        return code != vmdev::AutreGenre;
     }
     return false;
 }
@@ -387,3 +367,22 @@ const VmdevCommande copie("copy",
                           &commandeCopie);
 
 } // namespace
+
+int vmdev::ComposerPage(const QString& sortie, const std::function<bool(const QString&)>& composer)
+{
+    const QString nom = QStringLiteral("vmdev-%1.html").arg(QCoreApplication::applicationPid());
+    const QString chemin = resDir + "/" + nom;
+    const bool ecrit = composer(nom);
+    QByteArray page;
+    const bool lu = ecrit && outils::LireFichier(chemin, page);
+    QFile::remove(chemin);
+    if (!lu) {
+        vmdev::err() << "no page written\n";
+        return 1;
+    }
+    if (!outils::EcrireFichierSur(sortie, page)) {
+        vmdev::err() << "cannot write " << sortie << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
+
 using VmdevFonction = int (*)(const QStringList& arguments);
 
 struct VmdevCommande {
@@ -22,13 +24,16 @@ struct VmdevCommande {
 //     static VmdevGenre plan("page", "plan", "plan YYYY-MM-DD ABBR", &pagePlan);
 //
 // The function gets the arguments after the kind, options included, and
-// returns the exit code as a command does. Its usage line joins the
-// command's.
+// returns the exit code as a command does, or vmdev::AutreGenre to leave
+// the arguments to the command's own kind of the same name. Its usage
+// line joins the command's.
 struct VmdevGenre {
     VmdevGenre(const char* commande, const char* genre, const char* usage, VmdevFonction fonction);
 };
 
 namespace vmdev {
+// Returned by a kind that does not take the arguments it was given.
+constexpr int AutreGenre = -1;
 QTextStream& out();   // standard output, UTF-8
 QTextStream& err();   // standard error, UTF-8
 int usage(const char* nom);  // prints the usage line of a command, returns 2
@@ -44,4 +49,7 @@ int Livre(const QString& texte);
 // A reference as the program's reference fields prepare it before reading
 // it: upper case, without blanks.
 QByteArray PreparerReference(const QString& texte);
+// Has `composer` write a page file of resDir under the name it is given,
+// then moves the page to `sortie`; the exit code.
+int ComposerPage(const QString& sortie, const std::function<bool(const QString&)>& composer);
 }
