@@ -4,6 +4,7 @@
 # compile) packs that folder into a container of the bundle. Each step runs
 # again only when its inputs change: the SWORD files, the script, vmdev.
 
+include(${CMAKE_CURRENT_LIST_DIR}/livres.cmake)
 find_package(Python3 COMPONENTS Interpreter)
 find_program(VM_MOD2IMP mod2imp)
 set(VM_SWORD_DIR /usr/share/sword CACHE PATH "Folder of the installed SWORD modules")

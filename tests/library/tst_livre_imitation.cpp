@@ -1,0 +1,96 @@
+#include "dossiers_test.h"
+#include "library/catalogue_livres.h"
+#include "library/pages_livre.h"
+#include "modules/conteneur.h"
+#include "modules/filtre.h"
+#include "search/recherche_livre.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The library book that the data step builds from its chapter texts:
+// "L'Imitation de Jésus-Christ", book 315, read from a copy of the
+// bundle's container.
+
+class TestLivreImitation : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir racine;
+    static constexpr int Livre = 315;
+
+private slots:
+    void initTestCase();
+    void pages();
+    void index();
+    void references_data();
+    void references();
+    void apostrophes();
+};
+
+void TestLivreImitation::initTestCase()
+{
+    const QString conteneur = QStringLiteral(BUNDLE_RES_DIR "/livres/TK_IJC.xml");
+    if (!QFileInfo::exists(conteneur))
+        QSKIP("the library book was not built (python3 missing)");
+    QVERIFY(PreparerDossiers(racine.path(), {"livres"}));
+    QCOMPARE(data::NomFichierBook(Livre), resDir + "/livres/TK_IJC.xml");
+    QVERIFY(QFile::copy(conteneur, data::NomFichierBook(Livre)));
+    QVERIFY(data::BookDisponible(Livre));
+}
+
+void TestLivreImitation::pages()
+{
+    QCOMPARE(data::NombreChapitreBook(Livre), 116);
+    for (int p = 0; p <= 116; ++p)
+        QVERIFY2(!data::LireChapitreLivre(Livre, p).isEmpty(), qPrintable(QString::number(p)));
+    QVERIFY(data::LireChapitreLivre(Livre, 117).isNull());
+    QVERIFY(data::LireChapitreLivre(Livre, 1).startsWith("<h1>Préface</h1>"));
+    QVERIFY(data::LireChapitreLivre(Livre, 116).contains("Livre quatrième, chapitre XVIII."));
+}
+
+void TestLivreImitation::index()
+{
+    // The index page links every page, in place.
+    const QByteArray index = data::Filtrer(data::LireChapitreLivre(Livre, 0), "111111111");
+    for (int p = 1; p <= 116; ++p)
+        QVERIFY2(index.contains("href=\"l*" + QByteArray::number(p) + "\""), qPrintable(QString::number(p)));
+    QVERIFY(index.contains("<h3>Livre quatrième. Du sacrement de l’Eucharistie</h3>"));
+    const bibliotheque::LienPage lien = bibliotheque::LirePageLien(QUrl::fromLocalFile(resDir + "/l*116"), 116);
+    QCOMPARE(lien.page, 116);
+}
+
+void TestLivreImitation::references_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("lien");
+    QTest::newRow("proverbs, two verses") << 5 << QByteArray("<a class=\"ref\" href=\"r*LSG*PRO2.11-12\">Prov., II, 11 et 12</a>");
+    // Psalms are renumbered from the Latin numbering.
+    QTest::newRow("psalm") << 1 << QByteArray("<a class=\"ref\" href=\"r*LSG*PSA34.9\">Ps. XXXIII, 9</a>");
+    QTest::newRow("ibid, same book") << 1 << QByteArray("<a class=\"ref\" href=\"r*LSG*SNG3.4\">Ibid., III, 4</a>");
+    QTest::newRow("note call") << 5 << QByteArray("<a href=\"#note1\" id=\"appel1\">[1]</a>");
+}
+
+void TestLivreImitation::references()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, lien);
+    const QByteArray texte = data::Filtrer(data::LireChapitreLivre(Livre, page), "111111111");
+    QVERIFY2(texte.contains(lien), texte.constData());
+}
+
+void TestLivreImitation::apostrophes()
+{
+    // Text outside the tags writes the typographic apostrophe.
+    for (int p = 0; p <= 116; ++p) {
+        QString texte = QString::fromUtf8(data::LireChapitreLivre(Livre, p));
+        texte.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        QVERIFY2(!texte.contains(QLatin1Char('\'')), qPrintable(QString::number(p)));
+    }
+    const find::RechercheLivre r = find::RechercherLivre(Livre, "homme", 1);
+    QCOMPARE(int(r.issue), int(find::IssueRechercheLivre::Trouve));
+    QVERIFY(r.page.contains("l’<font color=\"orangered\">homme</font>"));
+}
+
+QTEST_GUILESS_MAIN(TestLivreImitation)
+#include "tst_livre_imitation.moc"
