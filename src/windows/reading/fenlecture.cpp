@@ -252,17 +252,23 @@ void FenLecture::ConstruireFenetreTexte(int version, const QByteArray& filtre, i
     AjouterVue();
 }
 
+QUrl FenLecture::AdressePage() const
+{
+    // The page is named relative to resDir; a name that would lead out of
+    // it (from a record or a link) shows nothing.
+    const QString chemin = bureau::CheminRessource(page_);
+    return chemin.isEmpty() ? QUrl() : QUrl::fromLocalFile(chemin);
+}
+
 void FenLecture::Recharger()
 {
     if (!vue_)
         return;
-    // The page is named relative to resDir; a name that would lead out of
-    // it (from a record or a link) shows nothing.
-    const QString chemin = bureau::CheminRessource(page_);
-    if (chemin.isEmpty())
+    const QUrl adresse = AdressePage();
+    if (adresse.isEmpty())
         vue_->setHtml(QString());
     else
-        vue_->load(QUrl::fromLocalFile(chemin));
+        vue_->load(adresse);
 }
 
 void FenLecture::AfficherPage()

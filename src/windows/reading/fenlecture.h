@@ -81,6 +81,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVector>
 
 #include <functional>
@@ -96,7 +97,6 @@ class QPrinter;
 class QSlider;
 class QToolBar;
 class QToolButton;
-class QUrl;
 class QWebView;
 
 class FenLecture : public QMainWindow, public bureau::FenetreInscrite
@@ -233,8 +233,13 @@ protected:
     // 0: neither slider nor audio.
     void ConstruireFenetreTexte(int version, const QByteArray& filtre, int affichage, int notes,
                                 int maximum = 0, int position = 0);
-    // Loads the page file again.
+    // Loads the page again (AdressePage).
     void Recharger();
+    // What the view loads for the window's page: resDir/page, nothing for a
+    // name that leads out of resDir. A window whose page lies elsewhere (a
+    // user's file, an outside address) or changes as it browses gives its
+    // own.
+    virtual QUrl AdressePage() const;
 
     // Writes the page for the window's current state: false when nothing
     // was composed (the page is then not reloaded). By default nothing: the
