@@ -11,7 +11,7 @@ namespace {
 // accent, and neither does this driver.
 void ImprimerConjugaison(const QString& verbe)
 {
-    QTextStream& out = vmdev::out();
+    auto& out = vmdev::out();
     QString radical;
     const int modele = NumeroVerbe(verbe, radical);
     out << modele << '\t' << radical << '\n';

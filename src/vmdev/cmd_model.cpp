@@ -13,7 +13,7 @@ int commandeBooks(const QStringList& arguments)
 {
     if (!arguments.isEmpty())
         return vmdev::usage("books");
-    QTextStream& out = vmdev::out();
+    auto& out = vmdev::out();
     for (int livre = 1; livre <= data::NombreLivres; ++livre) {
         int versets = 0;
         for (int c = 1; c <= data::NombreChapitres(livre); ++c)
@@ -34,7 +34,7 @@ int commandeRef(const QStringList& arguments)
     const QByteArray nomLivre = NomLivreReference(reference);
     const QByteArray partie = reference.mid(nomLivre.size());
     const data::PartieReference p = data::AnalyserPartieReference(partie);
-    QTextStream& out = vmdev::out();
+    auto& out = vmdev::out();
     out << data::NumeroLivre(nomLivre) << '\t' << QString::fromUtf8(partie);
     for (int i = 0; i < p.compte; ++i) {
         out << '\t';
@@ -73,7 +73,7 @@ int commandeCatalog(const QStringList& arguments)
              data::NomFichierDictionnaire, data::DictionnaireDisponible};
     else
         return vmdev::usage("catalog");
-    QTextStream& out = vmdev::out();
+    auto& out = vmdev::out();
     for (int n = 1; n <= c.taille; ++n)
         out << n << '\t' << c.abreviation(n) << '\t' << c.nom(n) << '\t' << c.fichier(n) << '\t'
             << (c.disponible(n) ? 1 : 0) << '\n';

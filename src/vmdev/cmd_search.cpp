@@ -48,7 +48,7 @@ int commandeSearch(const QStringList& arguments)
     find::Rechercher(version, texte, option, gamme, mots, refs);
     if (!outils::DernierMessage().isEmpty())
         return 1;
-    QTextStream& out = vmdev::out();
+    auto& out = vmdev::out();
     for (const QString& reference : qAsConst(refs))
         out << reference << '\n';
     out << refs.size() << " hits\n";
@@ -73,7 +73,7 @@ int commandeConcordance(const QStringList& arguments)
         vmdev::err() << "no word index: " << conteneur.fileName() << "\n";
         return 1;
     }
-    QTextStream& out = vmdev::out();
+    auto& out = vmdev::out();
     for (const auto& mot : find::LectureMotsComptes(conteneur, adresse, taille))
         out << mot.first << '\t' << mot.second << '\n';
     return 0;

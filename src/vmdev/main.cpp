@@ -54,20 +54,36 @@ VmdevCommande::VmdevCommande(const char* nom, const char* usage, VmdevFonction f
 }
 
 namespace vmdev {
-QTextStream& out()
+Flux::Flux(FILE* fichier)
+    : flux_(fichier)
 {
-    static QTextStream s(stdout);
-    static bool init = [] { s.setCodec("UTF-8"); return true; }();
-    (void)init;
+    flux_.setCodec("UTF-8");
+}
+
+Flux& Flux::operator<<(const char* texte)
+{
+    flux_ << QString::fromUtf8(texte);
+    return *this;
+}
+
+Flux& Flux::operator<<(const QByteArray& texte)
+{
+    flux_ << QString::fromUtf8(texte);
+    return *this;
+}
+
+Flux& out()
+{
+    static Flux s(stdout);
     return s;
 }
-QTextStream& err()
+
+Flux& err()
 {
-    static QTextStream s(stderr);
-    static bool init = [] { s.setCodec("UTF-8"); return true; }();
-    (void)init;
+    static Flux s(stderr);
     return s;
 }
+
 int Version(const QString& abreviation)
 {
     const int version = data::NumeroVersion(abreviation);

@@ -34,8 +34,28 @@ struct VmdevGenre {
 namespace vmdev {
 // Returned by a kind that does not take the arguments it was given.
 constexpr int AutreGenre = -1;
-QTextStream& out();   // standard output, UTF-8
-QTextStream& err();   // standard error, UTF-8
+// A text stream that writes UTF-8 whatever it is given: QTextStream takes
+// a `const char*` or a QByteArray as Latin-1, which would double-encode the
+// program's French messages.
+class Flux
+{
+public:
+    explicit Flux(FILE* fichier);
+    Flux& operator<<(const char* texte);
+    Flux& operator<<(const QByteArray& texte);
+    template <typename T>
+    Flux& operator<<(const T& valeur)
+    {
+        flux_ << valeur;
+        return *this;
+    }
+    void flush() { flux_.flush(); }
+
+private:
+    QTextStream flux_;
+};
+Flux& out();   // standard output, UTF-8
+Flux& err();   // standard error, UTF-8
 int usage(const char* nom);  // prints the usage line of a command, returns 2
 // The function of a kind registered with VmdevGenre; null when none is.
 VmdevFonction Genre(const char* commande, const QString& genre);

@@ -58,6 +58,15 @@ private slots:
         QCOMPARE(s.code, code);
         QVERIFY(!s.erreur.isEmpty());
     }
+
+    // The program's French messages reach the terminal as UTF-8, once
+    // encoded.
+    void messagesFrancaisEnUtf8()
+    {
+        const Sortie s = LancerVmdev({"read", fixtures + "/exemple_bible.xml", "GEN/002.html"});
+        QCOMPARE(s.code, 1);
+        QCOMPARE(s.erreur, QString::fromUtf8("ENTRÉE ILLISIBLE : GEN/002.html"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestVmdevModules)
