@@ -88,10 +88,13 @@ QByteArray ChangerTaille(const QByteArray& source)
         const QByteArray taille = QByteArray::number(TailleRegle(tailles, niveau));
         while (i < n && s[i] != '}') {
             if (Motif(s, n, i, "font-size: ", 11)) {
-                // The old value is taken to be two digits long.
+                // The whole old number goes, whatever its length; its unit
+                // stays.
                 sortie.append("font-size: ");
                 sortie.append(taille);
-                i = qMin(i + 13, n);
+                i += 11;
+                while (i < n && ((s[i] >= '0' && s[i] <= '9') || s[i] == '.'))
+                    ++i;
                 continue;
             }
             sortie.append(s[i++]);

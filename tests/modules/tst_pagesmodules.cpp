@@ -82,10 +82,11 @@ void TestPagesModules::changerTaille_data()
     // Size number 1: body 72, h1 120.
     QTest::newRow("règle sur sa ligne") << QByteArray("<style>\nbody { font-size: 18px; }\n</style>")
                                         << QByteArray("<style>\nbody { font-size: 72px; }\n</style>");
+    // The whole old number is replaced, whatever its length.
     QTest::newRow("valeur d'un chiffre") << QByteArray("<style>\np {font-size: 9px;}\n</style>")
-                                         << QByteArray("<style>\np {font-size: 72x;}\n</style>");
+                                         << QByteArray("<style>\np {font-size: 72px;}\n</style>");
     QTest::newRow("valeur de trois chiffres") << QByteArray("<style>\np {font-size: 100px;}\n</style>")
-                                              << QByteArray("<style>\np {font-size: 720px;}\n</style>");
+                                              << QByteArray("<style>\np {font-size: 72px;}\n</style>");
     QTest::newRow("balise en capitales") << QByteArray("<STYLE>\np {font-size: 18px;}\n</STYLE>")
                                          << QByteArray("<STYLE>\np {font-size: 18px;}\n</STYLE>");
     QTest::newRow("nom qui commence par style") << QByteArray("<styles>\np {font-size: 18px;}\n</styles>")
@@ -128,6 +129,10 @@ void TestPagesModules::changerTaille_data()
     QTest::newRow("sans accolade") << QByteArray("<style>\np font-size: 18px")
                                    << QByteArray("<style>\np font-size: 18px");
     QTest::newRow("vide") << QByteArray("") << QByteArray("");
+    QTest::newRow("titre de trois chiffres") << QByteArray("<style>\nh1 {font-size: 120px;}\n</style>")
+                                             << QByteArray("<style>\nh1 {font-size: 120px;}\n</style>");
+    QTest::newRow("décimale") << QByteArray("<style>\np {font-size: 1.5em;}\n</style>")
+                              << QByteArray("<style>\np {font-size: 72em;}\n</style>");
 }
 
 void TestPagesModules::changerTaille()
