@@ -13,6 +13,36 @@ bool EstChiffre(char c)
 {
     return c >= '0' && c <= '9';
 }
+
+bool EstLettre(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The end (one past) of the markup that starts at `i`: a tag "<h1 ...>" or
+// "</p>", a comment or declaration "<!...>", or a character reference
+// "&#233;", "&#x2019;", "&amp;". Its digits are not Strong numbers. `i`
+// itself when no markup starts there (a "<" or "&" of running text).
+int FinBalisage(const QByteArray& page, int i)
+{
+    const int n = page.size();
+    const char c = page.at(i);
+    if (c == '<' && i + 1 < n && (EstLettre(page.at(i + 1)) || page.at(i + 1) == '/' || page.at(i + 1) == '!')) {
+        const int fermante = page.indexOf('>', i + 1);
+        return fermante < 0 ? n : fermante + 1;
+    }
+    if (c == '&') {
+        int j = i + 1;
+        if (j < n && page.at(j) == '#')
+            ++j;
+        const int debut = j;
+        while (j < n && j - debut < 32 && (EstLettre(page.at(j)) || EstChiffre(page.at(j))))
+            ++j;
+        if (j > debut && j < n && page.at(j) == ';')
+            return j + 1;
+    }
+    return i;
+}
 } // namespace
 
 QByteArray LierCodesStrong(const QByteArray& page)
@@ -35,6 +65,11 @@ QByteArray LierCodesStrong(const QByteArray& page)
             sortie += "\">";
             sortie += chiffres;
             sortie += "</a>";
+            i = fin;
+        } else if ((c == '<' || c == '&') && FinBalisage(page, i) > i) {
+            // Markup is copied as it is: a Strong number is text.
+            const int fin = FinBalisage(page, i);
+            sortie.append(page.constData() + i, fin - i);
             i = fin;
         } else if (c == '{') {
             const int fermante = page.indexOf('}', i);

@@ -25,8 +25,19 @@ private slots:
         QTest::newRow("zéro seul") << QByteArray("0") << Lien("H", "0");
         QTest::newRow("zéros en tête") << QByteArray("00123") << Lien("H0123", "00123");
         QTest::newRow("après une lettre") << QByteArray("H430") << "H" + Lien("G430", "430");
+        // Only the digits of the text are numbers: tags, attribute values
+        // and character references keep theirs.
         QTest::newRow("balise de titre")
-            << QByteArray("<h1>") << "<h" + Lien("G1", "1") + ">";
+            << QByteArray("<h1>12</h1>") << "<h1>" + Lien("G12", "12") + "</h1>";
+        QTest::newRow("attribut") << QByteArray("<a href=\"x.php?v=3\">5</a>")
+                                  << "<a href=\"x.php?v=3\">" + Lien("G5", "5") + "</a>";
+        QTest::newRow("entité numérique") << QByteArray("&#233;t&#xE9; 7")
+                                          << "&#233;t&#xE9; " + Lien("G7", "7");
+        QTest::newRow("entité nommée") << QByteArray("&amp;0430") << "&amp;" + Lien("H430", "0430");
+        QTest::newRow("commentaire") << QByteArray("<!-- 12 --> 3") << "<!-- 12 --> " + Lien("G3", "3");
+        QTest::newRow("inférieur du texte") << QByteArray("a < 5") << "a < " + Lien("G5", "5");
+        QTest::newRow("esperluette du texte") << QByteArray("a & 5;") << "a & " + Lien("G5", "5") + ";";
+        QTest::newRow("balise ouverte") << QByteArray("x <p 12") << QByteArray("x <p 12");
         QTest::newRow("accolades") << QByteArray("{12} 7") << "{12} " + Lien("G7", "7");
         QTest::newRow("accolade ouverte") << QByteArray("a {1 2 3") << QByteArray("a {1 2 3");
         QTest::newRow("accolade fermante seule") << QByteArray("} 5") << "} " + Lien("G5", "5");
