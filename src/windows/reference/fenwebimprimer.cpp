@@ -45,7 +45,7 @@ void bureau::LireIndexVersion(const QByteArray& enregistrement)
 void bureau::LireIndexCommentaire(const QByteArray& enregistrement)
 {
     const ChampsEnregistrement champs(enregistrement);
-    if (OuvrirIndexCommentaire(champs.commentaire(balise::Commentaire, 0)))
+    if (OuvrirIndexCommentaire(champs.commentaire(balise::Commentaire)))
         AppliquerGeometrie(champs.geometrie());
 }
 

@@ -329,6 +329,19 @@ private slots:
         fenetre->AfficherPage();
     }
 
+    // A front-page record without its commentary reopens commentary 2, the
+    // kind's default, and records it again under that number.
+    void pageDeCommentaireParDefaut()
+    {
+        Environnement env({31}, {2, 26});
+        const int numero = num_fenetre;
+        bureau::AfficherFichier("<fenetre>commentaire</fenetre>\n");
+        QCOMPARE(env.SousFenetres().size(), 1);
+        QCOMPARE(env.Lire(QString::number(numero) + ".xml"),
+                 "<fenetre>commentaire</fenetre>\n<commentaire>" + data::AbbreviationCommentaire(2).toUtf8()
+                     + "</commentaire>\n");
+    }
+
     // With every slot of the chapter registry taken, a record reopens
     // nothing and says so.
     void registrePlein()
