@@ -221,20 +221,68 @@ QByteArray LireChapitreLivre(int livre, int page)
     return LireFichier(NomFichierBook(livre), nom);
 }
 
-bool EcrireFichier(const QString& nom, const QByteArray& octets)
+namespace {
+
+// Pages are overwritten in place and then cut to their new length, rather
+// than emptied first: a file emptied and rewritten is flushed to disk on
+// closing (ext4 guards against losing it), which would make every
+// recomposition wait on the disk.
+bool OuvrirPage(QFile& fichier, const QString& nom)
 {
     if (!outils::NomSimple(nom))
         return false;
-    // The file is overwritten in place and then cut to its new length,
-    // rather than emptied first: a file emptied and rewritten is flushed to
-    // disk on closing (ext4 guards against losing it), which would make
-    // every recomposition wait on the disk.
-    QFile fichier(resDir + "/" + nom);
-    if (!fichier.open(QIODevice::ReadWrite))
-        return false;
-    const bool ecrit = fichier.write(octets) == octets.size() && fichier.resize(octets.size());
+    fichier.setFileName(resDir + "/" + nom);
+    return fichier.open(QIODevice::ReadWrite);
+}
+
+bool FermerPage(QFile& fichier, bool ecrit, qint64 taille)
+{
+    ecrit = ecrit && fichier.resize(taille);
     fichier.close();
     return ecrit && fichier.error() == QFileDevice::NoError;
+}
+
+constexpr int MorceauPage = 1 << 20;
+
+} // namespace
+
+bool EcrireFichier(const QString& nom, const QByteArray& octets)
+{
+    QFile fichier;
+    if (!OuvrirPage(fichier, nom))
+        return false;
+    return FermerPage(fichier, fichier.write(octets) == octets.size(), octets.size());
+}
+
+EcrivainPage::EcrivainPage(const QString& nom)
+{
+    erreur = !OuvrirPage(fichier, nom);
+    tampon.reserve(MorceauPage);
+}
+
+EcrivainPage::~EcrivainPage() = default;
+
+void EcrivainPage::Ecrire(const QByteArray& octets)
+{
+    tampon += octets;
+    if (tampon.size() < MorceauPage)
+        return;
+    if (!erreur && fichier.write(tampon) != tampon.size())
+        erreur = true;
+    ecrits += tampon.size();
+    // The reserved capacity is kept for the next piece.
+    tampon.resize(0);
+}
+
+bool EcrivainPage::Terminer()
+{
+    if (!fichier.isOpen())
+        return false;
+    if (!erreur && fichier.write(tampon) != tampon.size())
+        erreur = true;
+    ecrits += tampon.size();
+    tampon.resize(0);
+    return FermerPage(fichier, !erreur, ecrits);
 }
 
 } // namespace data

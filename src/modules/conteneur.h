@@ -70,6 +70,28 @@ QByteArray NomSousFichierDictionnaire(int dictionnaire, int n);
 // `octets`, so that a window never shows an older page as if it were new.
 bool EcrireFichier(const QString& nom, const QByteArray& octets);
 
+// The same writer for a page written as it is composed (a page of many
+// thousand verses), so that it is never held whole in memory: the bytes
+// go to the file in large pieces. Terminer() tells, as EcrireFichier does,
+// whether the file now holds every byte given and nothing more.
+class EcrivainPage
+{
+public:
+    explicit EcrivainPage(const QString& nom);
+    EcrivainPage(const EcrivainPage&) = delete;
+    EcrivainPage& operator=(const EcrivainPage&) = delete;
+    ~EcrivainPage();
+
+    void Ecrire(const QByteArray& octets);
+    bool Terminer();
+
+private:
+    QFile fichier;
+    QByteArray tampon;
+    qint64 ecrits = 0;
+    bool erreur = false;
+};
+
 } // namespace data
 
 namespace outils {

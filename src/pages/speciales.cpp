@@ -68,27 +68,43 @@ const char* const gammes[14] = {"Bible",
                                 "Épîtres générales",
                                 "Apocalypse"};
 
-// A hit "GEN1.5": the book code is its first three bytes, the chapter the
-// digits after them up to the first '.' found from the second byte on, the
-// verse what follows that '.'.
-struct Touche {
-    QByteArray code;
-    int chapitre = 0;
-    int verset = 0;
-};
-
-Touche DecouperTouche(const QByteArray& hit)
+// The verses of one container read in verse order, as the hits of a
+// search come: each chapter is read once and its verse markers found once,
+// however many of its verses are asked for.
+class VersetsEnOrdre
 {
-    const QByteArray r = pages::Champ(hit, 320);
-    Touche t;
-    t.code = r.left(3);
-    const int point = r.indexOf('.', 1);
-    const QByteArray chapitre = point >= 0 ? r.mid(3, point - 3) : r.mid(3);
-    const QByteArray verset = point >= 0 ? r.mid(point + 1) : QByteArray();
-    t.chapitre = outils::EntierC(chapitre.constData(), chapitre.size());
-    t.verset = outils::EntierC(verset.constData(), verset.size());
-    return t;
-}
+public:
+    explicit VersetsEnOrdre(const QString& conteneur) : conteneur_(conteneur) {}
+
+    // As data::LireVersetSansEncoche less its verse marker: from after the
+    // verse's marker "<v/>" up to the next one or the end of the chapter;
+    // null when there is none.
+    QByteArray Verset(int livre, int chapitre, int verset)
+    {
+        if (livre != livre_ || chapitre != chapitre_) {
+            livre_ = livre;
+            chapitre_ = chapitre;
+            texte_ = data::LireChapitreVersetsSansEncoche(conteneur_, livre, chapitre);
+            debuts_.clear();
+            if (!texte_.isNull()) {
+                for (qint64 p = data::ChercherMotif(texte_, 0, "<v/>"); p >= 0;
+                     p = data::ChercherMotif(texte_, p + 1, "<v/>"))
+                    debuts_.append(int(p));
+            }
+        }
+        if (verset < 1 || verset > debuts_.size())
+            return QByteArray();
+        const int debut = debuts_.at(verset - 1) + 4;
+        const int fin = verset < debuts_.size() ? debuts_.at(verset) : texte_.size();
+        return texte_.mid(debut, fin - debut);
+    }
+
+private:
+    data::Conteneur conteneur_;
+    int livre_ = -1, chapitre_ = -1;
+    QByteArray texte_;
+    QVector<int> debuts_;
+};
 
 void LigneResume(QByteArray& page, const char* libelle, const QByteArray& valeur)
 {
@@ -98,6 +114,19 @@ void LigneResume(QByteArray& page, const char* libelle, const QByteArray& valeur
 } // namespace
 
 namespace pages {
+
+Touche DecouperTouche(const QByteArray& hit)
+{
+    const QByteArray r = Champ(hit, 320);
+    Touche t;
+    t.code = r.left(3);
+    const int point = r.indexOf('.', 1);
+    const QByteArray chapitre = point >= 0 ? r.mid(3, point - 3) : r.mid(3);
+    const QByteArray verset = point >= 0 ? r.mid(point + 1) : QByteArray();
+    t.chapitre = outils::EntierC(chapitre.constData(), chapitre.size());
+    t.verset = outils::EntierC(verset.constData(), verset.size());
+    return t;
+}
 
 QByteArray LibelleOption(int option)
 {
@@ -118,27 +147,39 @@ bool AfficherVersetsRegroupes(const QByteArray& texteCherche, int version, int o
 {
     const QByteArray v = NomVersionUtf8(version);
     // Lines are built in 1024 bytes: "<title>" + S + " (" + V + ")</title>\n".
-    QByteArray page = pages::DebutPage();
-    Ajouter(page, "<title>%s (%s)</title>\n</head>\n<body>\n",
+    QByteArray ligne = pages::DebutPage();
+    Ajouter(ligne, "<title>%s (%s)</title>\n</head>\n<body>\n",
             {pages::TexteHtml(Borne(texteCherche, 19 + v.size(), 1024)), v});
-    Ajouter(page, "<h1>%s (%s)</h1>\n", {pages::TexteHtml(Borne(texteCherche, 13 + v.size(), 1024)), v});
+    Ajouter(ligne, "<h1>%s (%s)</h1>\n", {pages::TexteHtml(Borne(texteCherche, 13 + v.size(), 1024)), v});
+    // A search can find tens of thousands of verses: the page goes to its
+    // file as it is composed.
+    EcrivainPage page(nomPage);
+    page.Ecrire(ligne);
 
-    const QByteArray abreviation = AbbreviationVersion(version).toUtf8();
-    const QString conteneur = NomFichierVersion(version);
+    const QByteArray abreviation = pages::AttributHtml(AbbreviationVersion(version).toUtf8());
+    VersetsEnOrdre versets(NomFichierVersion(version));
     int n = 0;
+    QByteArray code;
+    int livre = 0;
     for (const QString& reference : references) {
-        const Touche t = DecouperTouche(reference.toUtf8());
-        const int livre = NumeroLivre(t.code);
-        const QByteArray lien = Format("<a class='ref' href='r*%s*%s%d.%d'>",
-                                       {pages::AttributHtml(abreviation), pages::AttributHtml(t.code), t.chapitre, t.verset});
-        Ajouter(page, "<p>%d. %s%s %d.%d</a></p>\n", {++n, lien, pages::NomLivre(livre), t.chapitre, t.verset});
-        const QByteArray texte = LireVersetSansEncoche(conteneur, livre, t.chapitre, t.verset);
+        const pages::Touche t = pages::DecouperTouche(reference.toUtf8());
+        // Hits come in verse order: the book is looked up once per book.
+        if (t.code != code) {
+            code = t.code;
+            livre = NumeroLivre(t.code);
+        }
+        ligne.resize(0);
+        Ajouter(ligne, "<p>%d. <a class='ref' href='r*%s*%s%d.%d'>%s %d.%d</a></p>\n",
+                {++n, abreviation, pages::AttributHtml(t.code), t.chapitre, t.verset, pages::NomLivre(livre),
+                 t.chapitre, t.verset});
+        page.Ecrire(ligne);
+        const QByteArray texte = versets.Verset(livre, t.chapitre, t.verset);
         if (texte.isNull())
             continue;
-        page += pages::Surligner(Filtrer(SupprimerVSlash(texte), "110000011"), mots, option);
+        page.Ecrire(pages::Surligner(Filtrer(texte, "110000011"), mots, option));
     }
-    page += pages::FinPage;
-    return data::EcrireFichier(nomPage, page);
+    page.Ecrire(pages::FinPage);
+    return page.Terminer();
 }
 
 bool AfficherHistogramme(const QByteArray& texteCherche, int version, int option, int gamme, int total,

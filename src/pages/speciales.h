@@ -27,6 +27,16 @@ bool AfficherListeReferences(const QString& page, const QStringList& references)
 
 namespace pages {
 
+// A hit "GEN1.5" as the result pages and windows read it: the book code is
+// its first three bytes, the chapter the digits after them up to the first
+// '.' found from the second byte on, the verse what follows that '.'.
+struct Touche {
+    QByteArray code;
+    int chapitre = 0;
+    int verset = 0;
+};
+Touche DecouperTouche(const QByteArray& hit);
+
 // Labels of the search options (1 to 5) and book ranges (1 to 14); empty
 // for any other number.
 QByteArray LibelleOption(int option);

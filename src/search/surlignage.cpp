@@ -26,17 +26,22 @@ QByteArray Surligner(const QByteArray& texte, qint64 taille, Trouve trouve)
     const QString t = QString::fromUtf8(texte);
     QString sortie;
     sortie.reserve(t.size() + t.size() / 4 + 64);
+    // The text is copied as it stands up to each marked word, in one piece:
+    // most of it is no marked word.
+    int copie = 0;
     zones::Parcourir(
-        t, [&](int debut, int fin) { sortie.append(t.constData() + debut, fin - debut); },
+        t, [](int, int) {},
         [&](int debut, int fin) {
-            const bool marque = trouve(t.midRef(debut, fin - debut));
-            if (marque)
+            if (trouve(t.midRef(debut, fin - debut))) {
+                sortie.append(t.constData() + copie, debut - copie);
                 sortie += Ouverture;
-            sortie.append(t.constData() + debut, fin - debut);
-            if (marque)
+                sortie.append(t.constData() + debut, fin - debut);
                 sortie += Fermeture;
+                copie = fin;
+            }
             return true;
         });
+    sortie.append(t.constData() + copie, t.size() - copie);
     return Resultat(sortie, taille);
 }
 
@@ -44,13 +49,18 @@ QByteArray Surligner(const QByteArray& texte, qint64 taille, Trouve trouve)
 
 QByteArray MettreEnGras(const QByteArray& texte, const QStringList& mots, qint64 taille)
 {
+    // One storage for the normal form of every word: the grouped page of a
+    // frequent word goes through hundreds of thousands of them.
+    QString forme;
     if (mots.size() == 1 && mots.first().endsWith(QLatin1Char('*'))) {
         const QString prefixe = mots.first().chopped(1);
-        return Surligner(texte, taille,
-                         [&](const QStringRef& mot) { return zones::FormeNormale(mot).startsWith(prefixe); });
+        return Surligner(texte, taille, [&](const QStringRef& mot) {
+            zones::FormeNormale(mot.constData(), mot.size(), forme);
+            return forme.startsWith(prefixe);
+        });
     }
     return Surligner(texte, taille, [&](const QStringRef& mot) {
-        const QString forme = zones::FormeNormale(mot);
+        zones::FormeNormale(mot.constData(), mot.size(), forme);
         return !forme.isEmpty() && mots.contains(forme);
     });
 }

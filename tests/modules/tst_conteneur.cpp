@@ -261,6 +261,41 @@ private slots:
         QVERIFY(!QFile::exists(resDir + "/../1.html"));
         QVERIFY(!QFile::exists(resDir + "/html/1.html"));
     }
+
+    void ecrivainPage()
+    {
+        QTemporaryDir racine;
+        QVERIFY(PreparerDossiers(racine.path()));
+        // Several pieces of more than a mebibyte, over a longer page: the
+        // file holds them in order and nothing of the older page.
+        QVERIFY(data::EcrireFichier("2.html", QByteArray(5 << 20, 'x')));
+        QByteArray attendu;
+        {
+            data::EcrivainPage page("2.html");
+            for (int k = 0; k < 3000; ++k) {
+                const QByteArray ligne = QByteArray::number(k) + QByteArray(1000, char('a' + k % 26)) + "\n";
+                page.Ecrire(ligne);
+                attendu += ligne;
+            }
+            QVERIFY(page.Terminer());
+        }
+        QCOMPARE(Lire(resDir + "/2.html"), attendu);
+        {
+            data::EcrivainPage page("2.html");
+            QVERIFY(page.Terminer());
+        }
+        QCOMPARE(Lire(resDir + "/2.html"), QByteArray(""));
+        // Refused names and a full disk are failures.
+        for (const QString& nom : {QString("../2.html"), QString("absent/2.html")}) {
+            data::EcrivainPage page(nom);
+            page.Ecrire("x");
+            QVERIFY2(!page.Terminer(), qPrintable(nom));
+        }
+        QVERIFY(QFile::link("/dev/full", resDir + "/3.html"));
+        data::EcrivainPage plein("3.html");
+        plein.Ecrire(QByteArray(3 << 20, 'y'));
+        QVERIFY(!plein.Terminer());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConteneur)
