@@ -1,0 +1,145 @@
+#include "search/lancement.h"
+
+#include "search/recherche.h"
+#include "search/resultats.h"
+
+#include "app/balises.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "desktop/enregistrements.h"
+#include "model/catalogues.h"
+#include "pages/speciales.h"
+
+#include <QVector>
+
+namespace find {
+
+namespace {
+
+constexpr int LongueurMotSaisi = 255;
+
+QString NomPage(int n)
+{
+    return QString::number(n) + QStringLiteral(".html");
+}
+
+// A record value cut at its length limit may end inside a character: the
+// incomplete sequence is dropped rather than decoded as a stray character.
+QString Utf8Entier(const QByteArray& octets)
+{
+    int debut = octets.size();
+    while (debut > 0 && (uchar(octets.at(debut - 1)) & 0xC0) == 0x80)
+        --debut;
+    if (debut == 0)
+        return QString::fromUtf8(octets);
+    const uchar tete = uchar(octets.at(debut - 1));
+    const int attendus = tete >= 0xF0 ? 4 : tete >= 0xE0 ? 3 : tete >= 0xC0 ? 2 : 1;
+    if (octets.size() - (debut - 1) < attendus)
+        return QString::fromUtf8(octets.left(debut - 1));
+    return QString::fromUtf8(octets);
+}
+
+} // namespace
+
+QString MotSaisi(const QString& texte)
+{
+    // Cut as the preferences cut it, never inside a character.
+    return QString::fromUtf8(outils::CouperUtf8(texte.toUtf8(), LongueurMotSaisi));
+}
+
+Demande DemandeSaisie(int version, const QString& texte, int option, int gamme, int affichage, bool histogramme)
+{
+    Demande d;
+    d.version = version;
+    d.mot = MotSaisi(texte);
+    d.texte = texte.toLower();
+    d.option = option;
+    d.gamme = gamme;
+    d.affichage = affichage;
+    d.histogramme = histogramme;
+    return d;
+}
+
+Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
+{
+    if (demande.version != 0) {
+        QStringList mots, refs;
+        if (!Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs)) {
+            outils::Message(QStringLiteral("Mot(s) non trouvé(s) !"));
+            return Issue::AucunResultat;
+        }
+        const bool ouvert = ouvreurs.resultats(demande.version, mots, refs);
+        // The histogram takes no registry slot: it opens after the
+        // overflow message too.
+        if (demande.histogramme)
+            ouvreurs.histogramme(demande.version, refs);
+        return ouvert ? Issue::Ouvert : Issue::Depassement;
+    }
+
+    QVector<int> carte;
+    data::ListeVersionsDisponibles(carte);
+    bool ouvert = false;
+    for (int k = 1; k < carte.size(); ++k) {
+        const int v = carte.at(k);
+        if (v == 0)
+            continue;
+        QStringList mots, refs;
+        if (!Rechercher(v, demande.texte, demande.option, demande.gamme, mots, refs))
+            continue;
+        // A full registry ends the search with its message alone: what was
+        // found is not reported as nothing found.
+        if (!ouvreurs.resultats(v, mots, refs))
+            return Issue::Depassement;
+        ouvert = true;
+        if (demande.histogramme)
+            ouvreurs.histogramme(v, refs);
+    }
+    if (!ouvert) {
+        outils::Message(QStringLiteral("Mot(s) non trouvé(s) !"));
+        return Issue::AucunResultat;
+    }
+    return Issue::Ouvert;
+}
+
+bool EcrireRecordResultats(const Demande& demande, int version, int n)
+{
+    return bureau::EcrireRecherche(demande.mot, version, demande.affichage, demande.texte, demande.option,
+                                   demande.gamme, n);
+}
+
+bool PreparerGroupes(const Demande& demande, int version, const QStringList& mots, const QStringList& refs, int n)
+{
+    const QString page = NomPage(n);
+    const bool ecrite = ComposerGroupes(demande.mot.toUtf8(), version, demande.option, mots, refs, page);
+    EcrireRecordResultats(demande, version, n);
+    return ecrite;
+}
+
+bool PreparerHistogramme(const Demande& demande, int version, const QStringList& refs, int n)
+{
+    int total = 0;
+    QVector<int> compte;
+    StatistiquesHistogramme(refs, total, compte);
+    bureau::EcrireHistogramme(demande.mot, demande.texte, version, demande.option, demande.gamme, n);
+    const QString page = NomPage(n);
+    return PageEcrite(data::AfficherHistogramme(demande.mot.toUtf8(), version, demande.option, demande.gamme, total,
+                                                compte, page),
+                      page);
+}
+
+Demande DemandeEnregistree(const QByteArray& enregistrement)
+{
+    const bureau::ChampsEnregistrement champs(enregistrement);
+    Demande d;
+    const bool histogramme = champs.genre() == "histogramme";
+    d.version = histogramme ? champs.entier("version", 1) : champs.version("version", 1);
+    d.affichage = histogramme ? 1 : champs.entier("affichage", 1);
+    d.mot = Utf8Entier(champs.texte("mot"));
+    d.texte = Utf8Entier(champs.texte("minuscule"));
+    d.option = champs.entier("option", 1);
+    d.gamme = champs.entier("gamme", 1);
+    d.histogramme = histogramme;
+    return d;
+}
+
+} // namespace find
