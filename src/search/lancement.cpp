@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "desktop/enregistrements.h"
+#include "desktop/genres.h"
 #include "model/catalogues.h"
 #include "pages/speciales.h"
 
@@ -21,22 +22,6 @@ constexpr int LongueurMotSaisi = 255;
 QString NomPage(int n)
 {
     return QString::number(n) + QStringLiteral(".html");
-}
-
-// A record value cut at its length limit may end inside a character: the
-// incomplete sequence is dropped rather than decoded as a stray character.
-QString Utf8Entier(const QByteArray& octets)
-{
-    int debut = octets.size();
-    while (debut > 0 && (uchar(octets.at(debut - 1)) & 0xC0) == 0x80)
-        --debut;
-    if (debut == 0)
-        return QString::fromUtf8(octets);
-    const uchar tete = uchar(octets.at(debut - 1));
-    const int attendus = tete >= 0xF0 ? 4 : tete >= 0xE0 ? 3 : tete >= 0xC0 ? 2 : 1;
-    if (octets.size() - (debut - 1) < attendus)
-        return QString::fromUtf8(octets.left(debut - 1));
-    return QString::fromUtf8(octets);
 }
 
 } // namespace
@@ -129,16 +114,18 @@ bool PreparerHistogramme(const Demande& demande, int version, const QStringList&
 
 Demande DemandeEnregistree(const QByteArray& enregistrement)
 {
+    using namespace bureau::balise;
     const bureau::ChampsEnregistrement champs(enregistrement);
     Demande d;
-    const bool histogramme = champs.genre() == "histogramme";
-    d.version = histogramme ? champs.entier("version", 1) : champs.version("version", 1);
-    d.affichage = histogramme ? 1 : champs.entier("affichage", 1);
-    d.mot = Utf8Entier(champs.texte("mot"));
-    d.texte = Utf8Entier(champs.texte("minuscule"));
-    d.option = champs.entier("option", 1);
-    d.gamme = champs.entier("gamme", 1);
-    d.histogramme = histogramme;
+    d.histogramme = champs.genre() == "histogramme";
+    // A histogram record holds the version's number, a search record its
+    // abbreviation.
+    d.version = d.histogramme ? champs.entier(Version) : champs.version(Version);
+    d.affichage = d.histogramme ? 1 : champs.entier(Affichage);
+    d.mot = QString::fromUtf8(champs.texte(Mot));
+    d.texte = QString::fromUtf8(champs.texte(Minuscule));
+    d.option = champs.entier(Option);
+    d.gamme = champs.entier(Gamme);
     return d;
 }
 

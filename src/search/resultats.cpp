@@ -17,14 +17,6 @@ QByteArray FiltreNotes(QByteArray filtre, bool notes)
     return filtre;
 }
 
-bool ParcoursResultats::Aller(int position)
-{
-    if (position < 1 || position > m_nombre || position == m_courant)
-        return false;
-    m_courant = position;
-    return true;
-}
-
 bool PageEcrite(bool ecrite, const QString& page)
 {
     if (!ecrite && outils::NomSimple(page))

@@ -17,23 +17,6 @@ namespace find {
 constexpr char FiltreResultats[] = "111001111";
 QByteArray FiltreNotes(QByteArray filtre, bool notes);
 
-// The position (from 1) of the hit shown among `nombre` hits.
-class ParcoursResultats {
-public:
-    explicit ParcoursResultats(int nombre) : m_nombre(nombre > 0 ? nombre : 1) {}
-    int Courant() const { return m_courant; }
-    int Nombre() const { return m_nombre; }
-    // Each false when the position stays as it was.
-    bool Reculer() { return Aller(m_courant - 1); }
-    bool Avancer() { return Aller(m_courant + 1); }
-    // A position outside 1..Nombre() changes nothing.
-    bool Aller(int position);
-
-private:
-    int m_nombre;
-    int m_courant = 1;
-};
-
 // Writes the page of hit `reference` ("GEN1.5") into resDir + "/" + page:
 // the verse in `version` filtered by `filtre`, the words of `mots`
 // highlighted as `option` asks. A verse that filters to nothing gives the

@@ -1,6 +1,6 @@
-// The widget-free side of the result windows: stepping through the hits,
-// the notes switch, and the page of each hit, which is always the page of
-// the hit asked for and never the one shown before.
+// The widget-free side of the result windows: the notes switch and the
+// page of each hit, which is always the page of the hit asked for and never
+// the one shown before.
 
 #include "search/resultats.h"
 
@@ -20,8 +20,6 @@ class TestResultats : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void parcours_data();
-    void parcours();
     void filtreNotes();
     void pageDuResultat_data();
     void pageDuResultat();
@@ -47,37 +45,6 @@ void TestResultats::initTestCase()
     Ecrire(data::NomFichierVersion(version),
            ConstruireConteneur({{"lumi\xC3\xA8re", Code(1, 1, 4)}}, {{"GEN/001.html", genese}, {"JUD/001.html", jude}})
                .octets);
-}
-
-void TestResultats::parcours_data()
-{
-    QTest::addColumn<int>("nombre");
-    QTest::addColumn<QString>("pas");        // '+' forward, '-' back, a digit: go to it
-    QTest::addColumn<QString>("positions");  // position after each step
-    QTest::addColumn<QString>("changes");    // '1' when the step changed it
-    QTest::newRow("un resultat") << 1 << "+-1" << "111" << "000";
-    QTest::newRow("douze, quinze fois en avant") << 12 << "+++++++++++++++" << "2,3,4,5,6,7,8,9,10,11,12,12,12,12,12"
-                                                 << "111111111110000";
-    QTest::newRow("debut") << 3 << "-+-" << "1,2,1" << "011";
-    QTest::newRow("aller") << 9 << "7+0" << "7,8,8" << "110";
-}
-
-void TestResultats::parcours()
-{
-    QFETCH(int, nombre);
-    QFETCH(QString, pas);
-    QFETCH(QString, positions);
-    QFETCH(QString, changes);
-    find::ParcoursResultats p(nombre);
-    QCOMPARE(p.Courant(), 1);
-    QCOMPARE(p.Nombre(), nombre);
-    const QStringList attendues = positions.contains(',') ? positions.split(',') : positions.split("", Qt::SkipEmptyParts);
-    for (int k = 0; k < pas.size(); ++k) {
-        const QChar c = pas.at(k);
-        const bool change = c == '+' ? p.Avancer() : c == '-' ? p.Reculer() : p.Aller(c.digitValue());
-        QCOMPARE(QString::number(p.Courant()), attendues.at(k));
-        QCOMPARE(change, changes.at(k) == '1');
-    }
 }
 
 void TestResultats::filtreNotes()
