@@ -1,11 +1,12 @@
 #pragma once
 // What the window records of the comparison, commentary, passage,
 // reference and section-title windows bring back, read with the defaults
-// of their kinds and held within the tables they index: a book outside
-// 1-74, a chapter or verse outside its book or chapter becomes 1, a display
-// code outside 1-33 becomes 1 (the 29 commentaries end at code 33), a
-// version number outside the catalog 60, a damaged option string
-// "111111111". Abbreviations are looked up in the catalogs, which already
+// of their kinds (desktop/genres.cpp) and held within the tables they
+// index: a book outside 1-74, a chapter or verse outside its book or
+// chapter becomes 1 and a damaged option string "111111111" (as the
+// record scanner brings them back), a display code outside 1-33 becomes 1
+// (the 29 commentaries end at code 33), a version number outside the
+// catalog 60. Abbreviations are looked up in the catalogs, which already
 // answer within them (an unknown version 60, an unknown commentary 0, the
 // personal notes).
 
@@ -43,7 +44,8 @@ struct EtatCommentaires {
 };
 EtatCommentaires LireEtatCommentaires(const bureau::ChampsEnregistrement& champs, int nombre);
 
-// "reference": the reference string at most 1023 bytes, whole characters.
+// "reference": the reference string as the scanner keeps it (1023 bytes at
+// most, whole characters).
 struct EtatReference {
     QByteArray reference;
     int version = VersionParDefaut;
@@ -77,11 +79,7 @@ EtatTitres LireEtatTitres(const bureau::ChampsEnregistrement& champs);
 int LireVersionSommaire(const bureau::ChampsEnregistrement& champs);
 
 // The bounds themselves.
-int LivreBorne(int livre);
-int ChapitreBorne(int livre, int chapitre);
-int VersetBorne(int livre, int chapitre, int verset);
 int AffichageBorne(int affichage);
 int VersionBornee(int version);
-QByteArray FiltreValide(const QByteArray& filtre);
 
 } // namespace comparaison
