@@ -8,40 +8,25 @@
 #include <QComboBox>
 
 DialChapitre::DialChapitre(QWidget* parent)
-    : DialSelection(QStringLiteral("Afficher la Bible par chapitre"), parent)
+    : DialSelectionChapitre(QStringLiteral("Afficher la Bible par chapitre"), parent)
 {
     CreerIcone(3);
     CreerComboVersion(0);
     CreerComboLivre(1);
-    comboChapitre =
-        CreerComboNombres(2, QStringLiteral("Chapitre"), data::NombreChapitres(selections.selectedLivre), selections.selectedChapitre);
+    CreerComboChapitre(2);
     CreerOptions(3);
     CreerBoutonAfficher(4);
 
     ConnecterCommun();
-    connect(comboChapitre, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &DialChapitre::selectionChapitre);
+    ConnecterChapitre();
     ConnecterOptions();
-}
-
-void DialChapitre::selectionLivre(int position)
-{
-    selections.selectedLivre = LivreALaPosition(position);
-    // Adding the first chapter makes it current, which stores chapter 1.
-    RemplirNombres(comboChapitre, data::NombreChapitres(selections.selectedLivre));
-}
-
-void DialChapitre::selectionChapitre(int index)
-{
-    selections.selectedChapitre = index + 1;
-    selections.selectedVerset = 1;
 }
 
 void DialChapitre::boutonClique()
 {
     const int version = VersionChoisie();
     const int livre = LivreChoisi();
-    const int chapitre = comboChapitre->currentIndex() + 1;
+    const int chapitre = ChapitreChoisi();
     EcrireFiltre();
     OuvrirFenChapitre(version, livre, chapitre, selections.selectedFiltre.toLatin1(), 1, ouverture::NotesSelection());
     close();

@@ -4,19 +4,12 @@
 
 #include "windows/reading/dialselection.h"
 
-class DialChapitre : public DialSelection
+class DialChapitre : public DialSelectionChapitre
 {
     Q_OBJECT
 public:
     explicit DialChapitre(QWidget* parent = nullptr);
 
-    QComboBox* ComboChapitre() const { return comboChapitre; }
-
 public slots:
     void boutonClique() override;
-    void selectionLivre(int position) override;
-    void selectionChapitre(int index);
-
-private:
-    QComboBox* comboChapitre = nullptr;
 };

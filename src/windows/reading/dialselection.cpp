@@ -87,9 +87,9 @@ void DialSelection::CreerIcone(int lignes)
     grille->addWidget(icone, 0, 0, lignes, 1);
 }
 
-void DialSelection::CreerComboVersion(int ligne)
+void DialSelection::CreerComboVersion(int ligne, const QString& etiquette)
 {
-    comboVersion = CreerCombo(ligne, QStringLiteral("Version"));
+    comboVersion = CreerCombo(ligne, etiquette);
     ouverture::RemplirVersions(comboVersion, selections.selectedVersion);
 }
 
@@ -122,12 +122,12 @@ void DialSelection::CreerOptions(int ligne)
     grille->addWidget(groupe, ligne, 2);
 }
 
-void DialSelection::CreerBoutonAfficher(int ligne)
+void DialSelection::CreerBoutonAfficher(int ligne, int colonnes)
 {
     boutonAfficher = new QPushButton(QStringLiteral("Afficher"));
     boutonAfficher->setFont(PoliceCaracteres());
     boutonAfficher->setCursor(Qt::PointingHandCursor);
-    grille->addWidget(boutonAfficher, ligne, 0, 1, 3);
+    grille->addWidget(boutonAfficher, ligne, 0, 1, colonnes);
 }
 
 void DialSelection::ConnecterCommun()
@@ -231,4 +231,34 @@ int DialSelection::VersionChoisie() const
 int DialSelection::LivreChoisi() const
 {
     return LivreALaPosition(comboLivre->currentIndex());
+}
+
+void DialSelectionChapitre::CreerComboChapitre(int ligne)
+{
+    comboChapitre = CreerComboNombres(ligne, QStringLiteral("Chapitre"), data::NombreChapitres(selections.selectedLivre),
+                                      selections.selectedChapitre);
+}
+
+void DialSelectionChapitre::ConnecterChapitre()
+{
+    connect(comboChapitre, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DialSelectionChapitre::selectionChapitre);
+}
+
+void DialSelectionChapitre::selectionLivre(int position)
+{
+    selections.selectedLivre = LivreALaPosition(position);
+    // Adding the first chapter makes it current, which stores chapter 1.
+    RemplirNombres(comboChapitre, data::NombreChapitres(selections.selectedLivre));
+}
+
+void DialSelectionChapitre::selectionChapitre(int index)
+{
+    selections.selectedChapitre = index + 1;
+    selections.selectedVerset = 1;
+}
+
+int DialSelectionChapitre::ChapitreChoisi() const
+{
+    return comboChapitre->currentIndex() + 1;
 }

@@ -64,15 +64,17 @@ protected:
     QComboBox* CreerCombo(int ligne, const QString& etiquette);
     // The application picture at row 0, column 0, over `lignes` rows.
     void CreerIcone(int lignes);
-    // "Version": the installed versions, preset from selections.selectedVersion.
-    void CreerComboVersion(int ligne);
+    // "Version" (or the label given): the installed versions, preset from
+    // selections.selectedVersion.
+    void CreerComboVersion(int ligne, const QString& etiquette = QStringLiteral("Version"));
     // "Livre": preset from selections.selectedLivre, replaced (and stored back) by the
     // first book the preset version holds when it is -1, out of range or a
     // book the version lacks.
     void CreerComboLivre(int ligne);
     // "Filtre": the eight boxes, preset from selections.selectedFiltre.
     void CreerOptions(int ligne);
-    void CreerBoutonAfficher(int ligne);
+    // Across the grid's `colonnes` first columns.
+    void CreerBoutonAfficher(int ligne, int colonnes = 3);
     // Button, version combo, book combo (to the derived class's
     // selectionLivre) and the eight boxes.
     void ConnecterCommun();
@@ -106,4 +108,30 @@ private:
     // The first book `livres` holds, 0 for none.
     static int PremierLivre(const QVector<int>& livres);
     void EcrireOption(int caractere, int etat);
+};
+
+// A selection dialog with a chapter combo below its book combo: a book
+// change refills the chapters, which makes chapter 1 current; a chapter
+// change is stored at once, with verse 1.
+class DialSelectionChapitre : public DialSelection
+{
+    Q_OBJECT
+public:
+    QComboBox* ComboChapitre() const { return comboChapitre; }
+
+public slots:
+    void selectionLivre(int position) override;
+    void selectionChapitre(int index);
+
+protected:
+    using DialSelection::DialSelection;
+
+    // "Chapitre": "1" … the chapters of selections.selectedLivre, preset
+    // from selections.selectedChapitre (stored back as 1 when out of range).
+    void CreerComboChapitre(int ligne);
+    // The chapter combo to selectionChapitre.
+    void ConnecterChapitre();
+    int ChapitreChoisi() const;
+
+    QComboBox* comboChapitre = nullptr;
 };

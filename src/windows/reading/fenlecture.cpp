@@ -156,6 +156,14 @@ ChoixVersion* FenLecture::AjouterChoixVersion(int version)
     return choix;
 }
 
+ChoixCommentaire* FenLecture::AjouterChoixCommentaire(int commentaire)
+{
+    auto* choix = new ChoixCommentaire(commentaire, this);
+    AjouterControle(choix->Combo());
+    connect(choix, &ChoixModule::Choisie, this, &FenLecture::AfficherPage);
+    return choix;
+}
+
 OptionsTexte* FenLecture::AjouterOptions(const QByteArray& filtre, int affichage, int notes)
 {
     options_ = new OptionsTexte(filtre, affichage, notes, this);

@@ -29,7 +29,8 @@
 //        }
 //
 //    Parts: AjouterChoixVersion (one combo per call; Alt+R/Alt+V step the
-//    first), AjouterOptions with AjouterComboAffichage and AjouterCaseNotes
+//    first), AjouterChoixCommentaire (one commentary combo per call),
+//    AjouterOptions with AjouterComboAffichage and AjouterCaseNotes
 //    (display code, "Notes", option string), AjouterCurseur (back, slider,
 //    forward; or AjouterRetourAvance without a slider), AjouterAudio, and
 //    AjouterControle / AjouterBouton for controls of the window's own. A part
@@ -86,6 +87,7 @@
 
 #include <functional>
 
+class ChoixCommentaire;
 class ChoixVersion;
 class CurseurLecture;
 class LecteurAudio;
@@ -208,6 +210,9 @@ protected:
     // A version combo and its chooser; the first chooser answers Alt+R and
     // Alt+V. A choice recomposes the page.
     ChoixVersion* AjouterChoixVersion(int version);
+    // A commentary combo and its chooser, for a window that shows
+    // commentaries beside the text. A choice recomposes the page.
+    ChoixCommentaire* AjouterChoixCommentaire(int commentaire);
     // The display options (no control yet); a change recomposes the page.
     OptionsTexte* AjouterOptions(const QByteArray& filtre, int affichage, int notes);
     // After AjouterOptions.

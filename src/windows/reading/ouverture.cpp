@@ -40,17 +40,35 @@ int NotesSelection()
     return selections.selectedFiltre.size() > 3 && selections.selectedFiltre.at(3) == QLatin1Char('1') ? 1 : 0;
 }
 
+namespace {
+
+// The names of a catalog's installed modules, each item carrying its number;
+// the module's item current, the first one when it is not installed.
+void RemplirModules(QComboBox* combo, const QStringList& noms, const QVector<int>& carte, int module)
+{
+    int courant = 0;
+    for (int i = 0; i < noms.size(); ++i) {
+        combo->addItem(noms.at(i), carte.at(i + 1));
+        if (carte.at(i + 1) == module && courant == 0)
+            courant = i;
+    }
+    combo->setCurrentIndex(noms.isEmpty() ? -1 : courant);
+}
+
+} // namespace
+
 void RemplirVersions(QComboBox* combo, int version)
 {
     QVector<int> carte;
     const QStringList noms = data::ListeVersionsDisponibles(carte);
-    int courant = 0;
-    for (int i = 0; i < noms.size(); ++i) {
-        combo->addItem(noms.at(i), carte.at(i + 1));
-        if (carte.at(i + 1) == version && courant == 0)
-            courant = i;
-    }
-    combo->setCurrentIndex(noms.isEmpty() ? -1 : courant);
+    RemplirModules(combo, noms, carte, version);
+}
+
+void RemplirCommentaires(QComboBox* combo, int commentaire)
+{
+    QVector<int> carte;
+    const QStringList noms = data::ListeCommentairesDisponibles(carte);
+    RemplirModules(combo, noms, carte, commentaire);
 }
 
 QVector<int> CommentairesInstalles()

@@ -31,6 +31,8 @@ int NotesSelection();
 // version number as item data; the current item is `version`'s, the first
 // one when it is not installed.
 void RemplirVersions(QComboBox* combo, int version);
+// The same with the installed commentaries.
+void RemplirCommentaires(QComboBox* combo, int commentaire);
 // The installed commentaries, in catalog order: the display codes from 5 on
 // show them one after the other.
 QVector<int> CommentairesInstalles();

@@ -21,25 +21,32 @@ void Preparer(QWidget* controle)
 
 } // namespace
 
-ChoixVersion::ChoixVersion(int version, QObject* parent)
+ChoixModule::ChoixModule(int module, void (*remplir)(QComboBox*, int), QObject* parent)
     : QObject(parent),
       combo_(new QComboBox),
-      version_(version)
+      module_(module)
 {
     Preparer(combo_);
-    ouverture::RemplirVersions(combo_, version_);
-    connect(combo_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ChoixVersion::Selection);
+    remplir(combo_, module_);
+    connect(combo_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ChoixModule::Selection);
 }
 
-void ChoixVersion::Selection(int index)
+ChoixVersion::ChoixVersion(int version, QObject* parent) : ChoixModule(version, &ouverture::RemplirVersions, parent) {}
+
+ChoixCommentaire::ChoixCommentaire(int commentaire, QObject* parent)
+    : ChoixModule(commentaire, &ouverture::RemplirCommentaires, parent)
+{
+}
+
+void ChoixModule::Selection(int index)
 {
     if (index < 0)
         return;
-    version_ = combo_->itemData(index).toInt();
-    emit Choisie(version_);
+    module_ = combo_->itemData(index).toInt();
+    emit Choisie(module_);
 }
 
-void ChoixVersion::Precedente()
+void ChoixModule::Precedente()
 {
     const int n = combo_->count();
     if (n == 0)
@@ -47,7 +54,7 @@ void ChoixVersion::Precedente()
     int k = n - 1;
     for (int i = n - 1; i >= 0; --i) {
         const int v = combo_->itemData(i).toInt();
-        if (v > 0 && v < version_) {
+        if (v > 0 && v < module_) {
             k = i;
             break;
         }
@@ -55,14 +62,14 @@ void ChoixVersion::Precedente()
     Choisir(k);
 }
 
-void ChoixVersion::Suivante()
+void ChoixModule::Suivante()
 {
     const int n = combo_->count();
     if (n == 0)
         return;
     int k = 0;
     for (int i = 0; i < n; ++i) {
-        if (combo_->itemData(i).toInt() > version_) {
+        if (combo_->itemData(i).toInt() > module_) {
             k = i;
             break;
         }
@@ -70,19 +77,19 @@ void ChoixVersion::Suivante()
     Choisir(k);
 }
 
-void ChoixVersion::Choisir(int index)
+void ChoixModule::Choisir(int index)
 {
-    // The combo's signal announces the new version. A chooser whose own
-    // version is not installed shows the first item already: the version
-    // is then announced here, so that the page never shows another version
+    // The combo's signal announces the new module. A chooser whose own
+    // module is not installed shows the first item already: the module is
+    // then announced here, so that the page never shows another module
     // than the combo.
     const int avant = combo_->currentIndex();
-    const int ancienne = version_;
+    const int ancien = module_;
     combo_->setCurrentIndex(index);
     if (combo_->currentIndex() == avant) {
-        version_ = combo_->itemData(index).toInt();
-        if (version_ != ancienne)
-            emit Choisie(version_);
+        module_ = combo_->itemData(index).toInt();
+        if (module_ != ancien)
+            emit Choisie(module_);
     }
 }
 

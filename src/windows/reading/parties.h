@@ -19,34 +19,56 @@ class QMediaPlaylist;
 class QSlider;
 class QToolButton;
 
-// One version combo: the installed versions in catalog order, each item
-// carrying its version number as item data, and the version the window
-// shows with it. A version that is not installed (from an old record) shows
-// the first item while the chooser keeps its number until the user picks
-// another.
-class ChoixVersion : public QObject
+// One module combo: the installed modules of one catalog (versions,
+// commentaries) in catalog order, each item carrying its module number as
+// item data, and the module the window shows with it. A module that is not
+// installed (from an old record) shows the first item while the chooser
+// keeps its number until the user picks another.
+class ChoixModule : public QObject
 {
     Q_OBJECT
 public:
-    ChoixVersion(int version, QObject* parent);
-
     QComboBox* Combo() const { return combo_; }
-    int Version() const { return version_; }
-    // The previous and the next installed version, wrapping round; nothing
-    // changes when the combo holds only the version shown.
+    int Module() const { return module_; }
+    // The previous and the next installed module, wrapping round; nothing
+    // changes when the combo holds only the module shown.
     void Precedente();
     void Suivante();
 
 signals:
-    // Another version was chosen, in the combo or by the wrap.
-    void Choisie(int version);
+    // Another module was chosen, in the combo or by the wrap.
+    void Choisie(int module);
+
+protected:
+    // `remplir(combo, module)` lists the installed modules and makes the
+    // module's item current (the first one when it is not installed).
+    ChoixModule(int module, void (*remplir)(QComboBox*, int), QObject* parent);
 
 private:
     void Selection(int index);
     void Choisir(int index);
 
     QComboBox* combo_;
-    int version_;
+    int module_;
+};
+
+// A version combo; the window's first one answers Alt+R and Alt+V.
+class ChoixVersion : public ChoixModule
+{
+    Q_OBJECT
+public:
+    ChoixVersion(int version, QObject* parent);
+    int Version() const { return Module(); }
+};
+
+// A commentary combo: the installed commentaries only (no "Normal" or
+// "Notes personnelles" item).
+class ChoixCommentaire : public ChoixModule
+{
+    Q_OBJECT
+public:
+    ChoixCommentaire(int commentaire, QObject* parent);
+    int Commentaire() const { return Module(); }
 };
 
 // The display options of a Bible text: the nine-character option string,
