@@ -8,6 +8,11 @@
     G(Livre)               \
     G(Verset)              \
     G(WebImprimer)         \
+    G(DeuxVersions)        \
+    G(TroisVersions)       \
+    G(QuatreVersions)      \
+    G(UnCommentaire)       \
+    G(DeuxCommentaires)    \
     /* end of the list */
 
 #define DECLARER(nom) bureau::InscriptionFenetre Inscription##nom();

@@ -238,7 +238,7 @@ private slots:
         QTest::newRow("chapter") << "AfficherChapitre" << "Afficher la Bible par chapitre" << "Ctrl+Shift+C" << true;
         QTest::newRow("quick") << "AffichageRapide" << QString::fromUtf8("Accès rapide") << "Ctrl+Shift+Z" << true;
         QTest::newRow("search") << "RechercherBible" << "Rechercher dans la Bible" << "Ctrl+R" << false;
-        QTest::newRow("1 commentary") << "UnCommentaire" << "Le texte biblique et un commentaire" << "Ctrl+Shift+1" << false;
+        QTest::newRow("1 commentary") << "UnCommentaire" << "Le texte biblique et un commentaire" << "Ctrl+Shift+1" << true;
         QTest::newRow("list") << "ListeReferences" << QString::fromUtf8("Liste des références saisies") << "Ctrl+Shift+D" << false;
         QTest::newRow("year") << "PlaireAuSeigneur2001" << "2001" << "" << false;
         QTest::newRow("desktop") << "SauvegarderBureau" << "Sauvegarder le bureau" << "Ctrl+B" << false;
