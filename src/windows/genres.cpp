@@ -13,6 +13,7 @@
     G(QuatreVersions)      \
     G(UnCommentaire)       \
     G(DeuxCommentaires)    \
+    G(Book)                \
     /* end of the list */
 
 #define DECLARER(nom) bureau::InscriptionFenetre Inscription##nom();

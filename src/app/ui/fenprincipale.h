@@ -58,6 +58,8 @@ public:
     QAction* actionDictionnaires[19] = {};
     QAction* actionModes[5] = {};
     QAction* actionLivresBibliques[75] = {};
+    // The library books' actions by book number; null for a book not installed.
+    QAction* actionLivres[546] = {};
 
 public slots:
     void SelectionTheme(int theme);
@@ -97,6 +99,10 @@ private:
     void ConstruireCommentaires();
     void ConstruireDictionnaires();
     void ConstruireLivre();
+    // One author group of the "Auteur" submenu: the installed books of the
+    // `nombre` books from `suivant` on, in a submenu `libelle` of `menu`
+    // (none when none is installed); `suivant` moves past the group.
+    void NouveauxLivres(QMenu* menu, const QString& libelle, int nombre, int& suivant);
     void ConstruireScript();
     void ConstruireOutil();
     void ConstruireWeb();

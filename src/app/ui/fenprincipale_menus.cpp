@@ -5,6 +5,8 @@
 #include "app/globals.h"
 #include "app/polices.h"
 #include "app/ui/police.h"
+#include "library/catalogue_livres.h"
+#include "library/menus_livres.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "pages/feuillestyles.h"
@@ -129,19 +131,6 @@ const GroupeLivres groupesLivres[] = {
     {"NT", nullptr, 1}, {"NT", "Épîtres générales", 7}, {"NT", nullptr, 1},
 };
 
-
-const char* const lettresAuteurs = "ABCDEFGHIJKLMNOPRSTUVW";
-const char* const lettresTitres = "ABCDEFGHIJLMNOPQRSTUVWZ";
-
-const char* const categories[35] = {
-    "Apocryphe", "Apologie", "Art", "Atlas", "Bible", "Biographie", "Délivrance",
-    "Discours", "Édification", "Église", "Eschatologie", "Évangélisation", "Foi",
-    "Histoire de l'Église", "Jésus-Christ", "Judaïsme", "Lettre", "Ministère",
-    "Pères de l'Église", "Poésie", "Prière", "Protestantisme", "Réflexion", "Religion",
-    "Résurrection", "Réveil", "Roman et fiction", "Saint-Esprit", "Sanctification",
-    "Santé", "Science", "Sermons et Homélies", "Témoignage", "Théologie",
-    "Vie chrétienne",
-};
 
 const LigneMenu script[] = {
     {"A propos du navigateur", "AProposNavigateur", nullptr},
@@ -415,18 +404,55 @@ void FenPrincipale::ConstruireDictionnaires()
 
 void FenPrincipale::ConstruireLivre()
 {
-    // The letters and categories stand whatever is installed; the books
-    // themselves come with the library catalog.
+    // One action per installed book, made while the author groups are
+    // walked and shared by every submenu that lists the book. The letters
+    // and categories stand whatever is installed; the menu is built once.
+    commandes[QStringLiteral("SelectionLivre")];
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Livre"));
     QMenu* auteur = menu->addMenu(QStringLiteral("Auteur"));
-    for (const char* l = lettresAuteurs; *l; ++l)
-        auteur->addMenu(QString(QLatin1Char(*l)));
+    QMenu* lettre = nullptr;
+    char courante = 0;
+    int suivant = 1;
+    for (const bibliotheque::GroupeAuteurs& g : bibliotheque::groupesAuteurs) {
+        if (g.lettre != courante) {
+            lettre = auteur->addMenu(QString(QLatin1Char(g.lettre)));
+            courante = g.lettre;
+        }
+        NouveauxLivres(lettre, QString::fromUtf8(g.libelle), g.nombre, suivant);
+    }
     QMenu* titre = menu->addMenu(QStringLiteral("Titre"));
-    for (const char* l = lettresTitres; *l; ++l)
-        titre->addMenu(QString(QLatin1Char(*l)));
+    size_t k = 0;
+    for (const bibliotheque::LettreTitres& l : bibliotheque::lettresTitres) {
+        QMenu* sousMenu = titre->addMenu(QString(QLatin1Char(l.lettre)));
+        for (int i = 0; i < l.nombre; ++i, ++k)
+            if (QAction* action = actionLivres[bibliotheque::tab_livres.at(k)])
+                sousMenu->addAction(action);
+    }
     QMenu* categorie = menu->addMenu(QStringLiteral("Catégorie"));
-    for (const char* c : categories)
-        categorie->addMenu(Utf8(c));
+    for (const bibliotheque::CategorieLivres& c : bibliotheque::categoriesLivres) {
+        QMenu* sousMenu = categorie->addMenu(QString::fromUtf8(c.libelle));
+        for (int n : c.livres)
+            if (QAction* action = actionLivres[n])
+                sousMenu->addAction(action);
+    }
+    // The library's search book ends the menu.
+    if (actionLivres[57])
+        menu->addAction(actionLivres[57]);
+}
+
+void FenPrincipale::NouveauxLivres(QMenu* menu, const QString& libelle, int nombre, int& suivant)
+{
+    if (nombre <= 0)
+        return;
+    QMenu* sousMenu = nullptr;
+    for (int n = suivant; n < suivant + nombre; ++n) {
+        if (n < 1 || n > data::NombreBooksCatalogue || !data::BookDisponible(n))
+            continue;
+        if (!sousMenu)
+            sousMenu = menu->addMenu(libelle);
+        actionLivres[n] = Entree(sousMenu, data::NomBook(n), QStringLiteral("SelectionLivre"), {}, n);
+    }
+    suivant += nombre;
 }
 
 void FenPrincipale::ConstruireScript()

@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(barres.first()->actions().first()->text(), QString::fromUtf8("Accès rapide à la Bible"));
         // The closing commands work; what belongs to a later window does not pretend to.
         QVERIFY(fenetre->Actions("FermerFenetres").last()->isEnabled());
-        QVERIFY(!fenetre->Actions("GotQuestions").first()->isEnabled());
+        QVERIFY(fenetre->Actions("GotQuestions").first()->isEnabled());
         QVERIFY(!fenetre->Actions("AfficherCommentaire").first()->isEnabled());
     }
 
@@ -222,7 +222,8 @@ private slots:
         QCOMPARE(fenetre->CommandesInconnues(), QStringList());
         for (const bureau::InscriptionFenetre& genre : bureau::InscriptionsFenetres()) {
             for (const bureau::CommandeFenetre& c : genre.commandes) {
-                QVERIFY2(!fenetre->Actions(c.nom).isEmpty(), c.nom);
+                // A family has entries only for the installed modules.
+                QVERIFY2(!fenetre->Actions(c.nom).isEmpty() || c.famille, c.nom);
                 QVERIFY2(fenetre->CommandeBranchee(c.nom), c.nom);
                 QVERIFY2(bool(c.action) != bool(c.famille), c.nom);
             }
@@ -240,7 +241,7 @@ private slots:
         QTest::newRow("search") << "RechercherBible" << "Rechercher dans la Bible" << "Ctrl+R" << false;
         QTest::newRow("1 commentary") << "UnCommentaire" << "Le texte biblique et un commentaire" << "Ctrl+Shift+1" << true;
         QTest::newRow("list") << "ListeReferences" << QString::fromUtf8("Liste des références saisies") << "Ctrl+Shift+D" << false;
-        QTest::newRow("year") << "PlaireAuSeigneur2001" << "2001" << "" << false;
+        QTest::newRow("year") << "PlaireAuSeigneur2001" << "2001" << "" << true;
         QTest::newRow("desktop") << "SauvegarderBureau" << "Sauvegarder le bureau" << "Ctrl+B" << false;
         QTest::newRow("compiler") << "Compiler" << "Compiler" << "Ctrl+M" << true;
         QTest::newRow("web") << "OuvrirPageHTML" << "Ouvrir une page HTML" << "Ctrl+O" << false;

@@ -206,7 +206,6 @@ private slots:
         QTest::newRow("commentary entry") << "k*SCO*GEN1.1";
         QTest::newRow("dictionary entry") << "d*STR*H/H430.html";
         QTest::newRow("dictionary front page") << "p*1";
-        QTest::newRow("library book") << "b*52";
     }
     void fenetresAVenir()
     {

@@ -1,0 +1,356 @@
+// The library book window and its roads: the main window's "Livre" menu
+// and library commands, page links, the window record, the book search
+// dialog.
+
+#include "windows/reading/environnement.h"
+
+#include "desktop/enregistrements.h"
+#include "library/catalogue_livres.h"
+#include "library/livres_dates.h"
+#include "library/menus_livres.h"
+#include "library/ui/fenbook.h"
+#include "search/ui/dialrecherchelivre.h"
+#include "windows/reading/traiterlien.h"
+#include "windows/reference/fenwebimprimer.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QLCDNumber>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+// Books installed for the tests: 416 has two pages after its index page,
+// 264 none, 52 and 57 are the "Autres" group, 91 a dated book.
+const int livresInstalles[] = {416, 264, 52, 57, 91};
+
+void Installer()
+{
+    const QString source = resDir + "/source";
+    QVERIFY(Ecrire(source + "/index.html", "<h1>Index</h1><p><a href=\"l.php?p=2\">deux</a> Dieu</p>"));
+    QVERIFY(Ecrire(source + "/001.html", "<p>Page une.</p>"));
+    QVERIFY(Ecrire(source + "/002.html", "<p>Page deux : Dieu dit.</p>"));
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(source, fichiers);
+    for (int n : livresInstalles)
+        QCOMPARE(outils::Compilation(4, false, data::NomFichierBook(n), source, fichiers), 0);
+}
+
+// A run with the library books installed before the main window is built.
+struct EnvironnementLivres : Environnement {
+    EnvironnementLivres()
+    {
+        QDir().mkpath(resDir + "/livres");
+        Installer();
+        principale = std::make_unique<FenPrincipale>(nullptr);
+        mainwindow = principale.get();
+    }
+};
+
+QByteArray PageDe(const FenBook* f)
+{
+    return Lire(resDir + "/" + f->Page());
+}
+
+QMenu* SousMenu(QMenu* menu, const QString& titre)
+{
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->text() == titre)
+            return a->menu();
+    return nullptr;
+}
+
+QStringList Textes(QMenu* menu)
+{
+    QStringList textes;
+    for (QAction* a : menu ? menu->actions() : QList<QAction*>())
+        textes << a->text();
+    return textes;
+}
+
+QList<FenBook*> FenetresLivres()
+{
+    QList<FenBook*> liste;
+    for (QMdiSubWindow* s : zoneCentrale->subWindowList(QMdiArea::CreationOrder))
+        if (auto* f = qobject_cast<FenBook*>(s->widget()))
+            liste << f;
+    return liste;
+}
+
+} // namespace
+
+class TestFenBook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { closeWindows = false; }
+
+    void construction()
+    {
+        EnvironnementLivres env;
+        FenBook* f = OuvrirFenBook(416, 0);
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QString("Confession de saint Patrick (livre)"));
+        QCOMPARE(f->Curseur()->minimum(), 1);
+        QCOMPARE(f->Curseur()->maximum(), 3);
+        QCOMPARE(f->Curseur()->value(), 1);
+        QCOMPARE(f->AfficheurPage()->intValue(), 0);
+        QVERIFY(PageDe(f).contains("<title>Confession de saint Patrick</title>"));
+        QVERIFY(PageDe(f).contains("<a href=\"l*2\">deux</a>"));
+        // The combo lists the installed books in title order.
+        QStringList attendu;
+        for (int n : bibliotheque::OrdreTitres())
+            if (std::find(std::begin(livresInstalles), std::end(livresInstalles), n) != std::end(livresInstalles))
+                attendu << data::NomBook(n);
+        QStringList titres;
+        for (int i = 0; i < f->ComboLivres()->count(); ++i)
+            titres << f->ComboLivres()->itemText(i);
+        QCOMPARE(titres, attendu);
+        QCOMPARE(f->ComboLivres()->currentText(), data::NomBook(416));
+        // The window keeps its own title when the page's arrives.
+        QTest::qWait(50);
+        QCOMPARE(f->windowTitle(), QString("Confession de saint Patrick (livre)"));
+    }
+
+    void pages()
+    {
+        EnvironnementLivres env;
+        FenBook* f = OuvrirFenBook(416, 0);
+        f->Lien(QUrl::fromLocalFile(resDir + "/l*2"));
+        QCOMPARE(f->Curseur()->value(), 3);
+        QCOMPARE(f->AfficheurPage()->intValue(), 2);
+        QVERIFY(PageDe(f).contains("Page deux"));
+        // One past the last page: ignored.
+        f->Lien(QUrl::fromLocalFile(resDir + "/l*3"));
+        QCOMPARE(f->PageLivre(), 2);
+        // Forward on the last page changes nothing.
+        QVERIFY(QFile::remove(resDir + "/" + f->Page()));
+        f->Forward();
+        QVERIFY(!QFile::exists(resDir + "/" + f->Page()));
+        f->Back();
+        QCOMPARE(f->PageLivre(), 1);
+        QVERIFY(PageDe(f).contains("Page une"));
+        // Text without digits after the marker: the index page.
+        f->Lien(QUrl::fromLocalFile(resDir + "/l*abc"));
+        QCOMPARE(f->PageLivre(), 0);
+        QVERIFY(QFile::remove(resDir + "/" + f->Page()));
+        f->Back();
+        f->Index();
+        QVERIFY(!QFile::exists(resDir + "/" + f->Page()));
+        f->Forward();
+        f->Index();
+        QCOMPARE(f->PageLivre(), 0);
+        QCOMPARE(f->AfficheurPage()->intValue(), 0);
+    }
+
+    void livreSansPages()
+    {
+        EnvironnementLivres env;
+        FenBook* f = OuvrirFenBook(264, 0);
+        QCOMPARE(f->Curseur()->maximum(), 1);
+        f->Forward();
+        f->Lien(QUrl::fromLocalFile(resDir + "/l*1"));
+        QCOMPARE(f->PageLivre(), 0);
+    }
+
+    void changementDeLivre()
+    {
+        EnvironnementLivres env;
+        FenBook* f = OuvrirFenBook(416, 2);
+        QCOMPARE(f->PageLivre(), 2);
+        const int n = f->ComboLivres()->count();
+        f->ComboLivres()->setCurrentIndex(0);
+        const int premier = f->Livre();
+        QCOMPARE(f->PageLivre(), 0);
+        QCOMPARE(f->AfficheurPage()->intValue(), 0);
+        QCOMPARE(f->windowTitle(), data::NomBook(premier) + " (livre)");
+        QCOMPARE(f->Curseur()->maximum(), data::NombreChapitreBook(premier) + 1);
+        QVERIFY(PageDe(f).contains("<title>" + data::NomBookUtf8(premier) + "</title>"));
+        // Alt+R on the first book goes to the last, Alt+V back to the first.
+        f->LivrePrecedent();
+        QCOMPARE(f->ComboLivres()->currentIndex(), n - 1);
+        f->LivreSuivant();
+        QCOMPARE(f->ComboLivres()->currentIndex(), 0);
+        QCOMPARE(f->Livre(), premier);
+    }
+
+    void enregistrement()
+    {
+        EnvironnementLivres env;
+        FenBook* f = OuvrirFenBook(416, 2);
+        QMdiSubWindow* sous = env.SousFenetres().last();
+        sous->setGeometry(10, 20, 500, 300);
+        QBuffer bureau;
+        bureau.open(QIODevice::WriteOnly);
+        file_desktop = &bureau;
+        sous->close();
+        file_desktop = nullptr;
+        QVERIFY(f->isVisible());
+        const QByteArray attendu = "<fenetre>book</fenetre>\n<livre>SP_CSP</livre>\n<chapitre>2</chapitre>\n"
+                                   "<x>10</x>\n<y>20</y>\n<width>500</width>\n<height>300</height>\n";
+        QCOMPARE(bureau.data(), attendu);
+        QCOMPARE(bureau.data().count('\n'), 7);
+
+        // The record brings the same book and page back.
+        bureau::LireBook(attendu);
+        FenBook* g = FenetresLivres().last();
+        QVERIFY(g != f);
+        QCOMPARE(g->Livre(), 416);
+        QCOMPARE(g->PageLivre(), 2);
+        QCOMPARE(env.SousFenetres().last()->geometry(), QRect(10, 20, 500, 300));
+    }
+
+    void lectureEnregistrement_data()
+    {
+        QTest::addColumn<QByteArray>("enregistrement");
+        QTest::addColumn<int>("livre");
+        QTest::addColumn<int>("page");
+        QTest::newRow("page beyond the last, brought back") << QByteArray("<fenetre>book</fenetre><livre>SP_CSP</livre><chapitre>9</chapitre>") << 416 << 2;
+        QTest::newRow("negative page") << QByteArray("<fenetre>book</fenetre><livre>SP_CSP</livre><chapitre>-4</chapitre>") << 416 << 0;
+        QTest::newRow("no page") << QByteArray("<fenetre>book</fenetre><livre>RECH</livre>") << 57 << 0;
+        QTest::newRow("no book") << QByteArray("<fenetre>book</fenetre><chapitre>3</chapitre>") << 1 << 3;
+        QTest::newRow("unknown code") << QByteArray("<fenetre>book</fenetre><livre>../x</livre><chapitre>3</chapitre>") << 0 << 0;
+    }
+    void lectureEnregistrement()
+    {
+        QFETCH(QByteArray, enregistrement);
+        QFETCH(int, livre);
+        QFETCH(int, page);
+        EnvironnementLivres env;
+        bureau::LireBook(enregistrement);
+        QCOMPARE(FenetresLivres().size(), 1);
+        FenBook* f = FenetresLivres().first();
+        QCOMPARE(f->Livre(), livre);
+        QCOMPARE(f->PageLivre(), page);
+        if (livre == 0)
+            QCOMPARE(f->windowTitle(), QString(" (livre)"));
+    }
+
+    void registrePlein()
+    {
+        EnvironnementLivres env;
+        for (int i = 0; i < bureau::NombreEmplacements; ++i)
+            bureau::Descripteur(bureau::RegistreBook).fenetres[i] = env.principale.get();
+        const int n = num_fenetre;
+        QVERIFY(!OuvrirFenBook(416, 0));
+        QVERIFY(env.messages.isEmpty());
+        bureau::LireBook("<fenetre>book</fenetre><livre>SP_CSP</livre>");
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !")});
+        QCOMPARE(num_fenetre, n);
+        bureau::InitialiserFenetres();
+    }
+
+    void commandes()
+    {
+        EnvironnementLivres env;
+        // A dated book opens at today's page; a menu book at its index page.
+        env.principale->Actions("LaBonneSemence2020").first()->trigger();
+        QCOMPARE(FenetresLivres().last()->Livre(), 91);
+        QCOMPARE(FenetresLivres().last()->PageLivre(), bibliotheque::PageDuJourBook(91, QDate::currentDate()));
+        env.principale->actionLivres[91]->trigger();
+        QCOMPARE(FenetresLivres().last()->PageLivre(), bibliotheque::PageDuJourBook(91, QDate::currentDate()));
+        env.principale->Actions("Cartes").first()->trigger();
+        QCOMPARE(FenetresLivres().last()->Livre(), 52);
+        QCOMPARE(FenetresLivres().last()->PageLivre(), 0);
+        env.principale->Actions("GotQuestions").first()->trigger();
+        FenBook* q = FenetresLivres().last();
+        QVERIFY(q->Livre() >= 212 && q->Livre() <= 247);
+        QVERIFY(q->PageLivre() >= 1 && q->PageLivre() <= data::NombreChapitreBook(q->Livre()));
+        // A link to a book that is installed opens it at its index page.
+        QVERIFY(TraiterLien(QUrl::fromLocalFile(resDir + "/b*SP_CSP"), "111111111"));
+        QCOMPARE(FenetresLivres().last()->Livre(), 416);
+        QVERIFY(TraiterLien(QUrl::fromLocalFile(resDir + "/b*315"), "111111111"));
+        QCOMPARE(env.messages.last(), QString("Ce livre n'est pas disponible !"));
+    }
+
+    void menuLivre()
+    {
+        EnvironnementLivres env;
+        QMenu* livre = nullptr;
+        for (QAction* a : env.principale->menuBar()->actions())
+            if (a->text() == "Livre")
+                livre = a->menu();
+        QVERIFY(livre);
+        QCOMPARE(livre->actions().size(), 4);
+        QCOMPARE(livre->actions().last(), env.principale->actionLivres[57]);
+        QCOMPARE(livre->actions().last()->text(), QString::fromUtf8("Recherche de livres…"));
+        QMenu* auteur = SousMenu(livre, "Auteur");
+        QCOMPARE(auteur->actions().size(), 22);
+        QMenu* a = SousMenu(auteur, "A");
+        QCOMPARE(Textes(a), QStringList{"Autres"});
+        QCOMPARE(Textes(SousMenu(a, "Autres")), (QStringList{data::NomBook(52), data::NomBook(57)}));
+        QCOMPARE(Textes(SousMenu(SousMenu(auteur, "C"), "Calendrier")), QStringList{data::NomBook(91)});
+        QVERIFY(SousMenu(auteur, "K")->actions().isEmpty());
+        QMenu* titre = SousMenu(livre, "Titre");
+        QCOMPARE(titre->actions().size(), 23);
+        QVERIFY(Textes(SousMenu(titre, "R")).contains(data::NomBook(57)));
+        QMenu* categorie = SousMenu(livre, "Catégorie");
+        QCOMPARE(categorie->actions().size(), 35);
+        QCOMPARE(Textes(SousMenu(categorie, "Atlas")), QStringList{data::NomBook(52)});
+        QVERIFY(Textes(SousMenu(categorie, "Bible")).contains(data::NomBook(91)));
+        // One action per book, whichever entry it is chosen from.
+        QCOMPARE(SousMenu(SousMenu(auteur, "A"), "Autres")->actions().first(), env.principale->actionLivres[52]);
+        QVERIFY(!env.principale->actionLivres[315]);
+        env.principale->actionLivres[57]->trigger();
+        QCOMPARE(FenetresLivres().last()->Livre(), 57);
+        QCOMPARE(FenetresLivres().last()->PageLivre(), 0);
+    }
+
+    void recherche()
+    {
+        EnvironnementLivres env;
+        selections.selectedOptionLivre = 2;
+        selections.selectedMotLivre = "Dieu";
+        FenBook* f = OuvrirFenBook(416, 0);
+        f->Rechercher();
+        QList<dialrecherchelivre*> dialogues = env.Fenetres<dialrecherchelivre>();
+        QCOMPARE(dialogues.size(), 1);
+        dialrecherchelivre* d = dialogues.first();
+        QCOMPARE(d->windowTitle(), QString("Rechercher dans le livre"));
+        QCOMPARE(d->ChampMot()->text(), QString("Dieu"));
+        QVERIFY(d->Option(2)->isChecked());
+        d->Option(1)->setChecked(true);
+        QCOMPARE(selections.selectedOptionLivre, 1);
+
+        // An empty text: the message, the dialog stays.
+        d->ChampMot()->clear();
+        d->Rechercher();
+        QCOMPARE(env.messages.last(), QString("Vous devez saisir au moins un mot !"));
+        QVERIFY(d->isVisible());
+        d->ChampMot()->setText("*");
+        d->Rechercher();
+        QCOMPARE(env.messages.last(), QString("Recherche de tous les mots du texte interdite !"));
+        QVERIFY(d->isVisible());
+
+        // Found: a printable page window on the result, the dialog closed.
+        const int n = num_fenetre;
+        d->ChampMot()->setText("dieu");
+        QPointer<dialrecherchelivre> garde(d);
+        d->Rechercher();
+        QCOMPARE(num_fenetre, n + 1);
+        auto* resultat = qobject_cast<FenWebImprimer*>(env.SousFenetres().last()->widget());
+        QVERIFY(resultat);
+        QVERIFY(env.Lire(QString::number(n) + ".html").contains("Nombre d'occurrences&nbsp;: 2"));
+        QCOMPARE(selections.selectedMotLivre, QString("dieu"));
+        QTRY_VERIFY(!garde || !garde->isVisible());
+
+        // Not found: the message, no window, the dialog closed.
+        f->Rechercher();
+        d = env.Fenetres<dialrecherchelivre>().last();
+        d->ChampMot()->setText("absent");
+        const int fenetres = env.SousFenetres().size();
+        d->Rechercher();
+        QCOMPARE(env.messages.last(), QString::fromUtf8("Le mot « absent » n'a pas été trouvé dans ce livre !"));
+        QCOMPARE(env.SousFenetres().size(), fenetres);
+        QCOMPARE(num_fenetre, n + 1);
+    }
+};
+
+QTEST_MAIN(TestFenBook)
+#include "tst_fenbook.moc"
