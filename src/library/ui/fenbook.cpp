@@ -44,6 +44,9 @@ FenBook::FenBook(int livre_, int page, int numero)
     const int pages = data::NombreChapitreBook(livre);
     AjouterCurseur(1, pages + 1, page + 1, false);
     afficheur->setSegmentStyle(QLCDNumber::Flat);
+    // Room for the longest book's page numbers, drawn whole.
+    afficheur->setDigitCount(3);
+    afficheur->setMinimumWidth(64);
     afficheur->display(page);
     AjouterControle(afficheur);
     afficheur->setCursor(Qt::ArrowCursor);
