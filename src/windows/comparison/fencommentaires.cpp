@@ -9,6 +9,7 @@
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "tools/ui/cadre.h"
+#include "windows/comparison/combos.h"
 #include "windows/comparison/core/etats.h"
 #include "windows/comparison/dialtextecommentaire.h"
 #include "windows/reading/ouverture.h"
@@ -36,9 +37,11 @@ FenCommentaires::FenCommentaires(int version, const QVector<int>& commentaires, 
 {
     // No version in the first title: the page's own title names it.
     setWindowTitle(data::NomLivre(livre) + QLatin1Char(' ') + QString::number(chapitre));
-    AjouterChoixVersion(version);
-    for (int commentaire : commentaires)
+    comparaison::ResserrerCombo(AjouterChoixVersion(version)->Combo());
+    for (int commentaire : commentaires) {
         choixCommentaires << AjouterChoixCommentaire(commentaire);
+        comparaison::ResserrerCombo(choixCommentaires.last()->Combo());
+    }
     AjouterOptions(filtre, 1, notes);
     AjouterCaseNotes();
     AjouterCurseur(1, data::NombreChapitresBible, data::NumeroChapitre(livre, chapitre), false);

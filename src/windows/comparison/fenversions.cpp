@@ -7,6 +7,7 @@
 #include "pages/ui/presse_papiers.h"
 #include "pages/versions.h"
 #include "tools/ui/cadre.h"
+#include "windows/comparison/combos.h"
 #include "windows/comparison/core/copieversions.h"
 #include "windows/comparison/core/etats.h"
 #include "windows/comparison/dialversions.h"
@@ -50,7 +51,7 @@ FenVersions::FenVersions(const QVector<int>& versions, int livre_, int chapitre_
     // No version in the first title: the page's own title names them.
     setWindowTitle(data::NomLivre(livre) + QLatin1Char(' ') + QString::number(chapitre));
     for (int version : versions)
-        AjouterChoixVersion(version);
+        comparaison::ResserrerCombo(AjouterChoixVersion(version)->Combo());
     AjouterOptions(filtre, 1, notes);
     AjouterCaseNotes();
     AjouterCurseur(1, data::NombreChapitresBible, data::NumeroChapitre(livre, chapitre), false);
