@@ -330,16 +330,7 @@ int commandeCopie(const QStringList& arguments)
         return code;
     try {
         Arguments a(arguments);
-        const QByteArray copie = Copie(a);
-        if (copie.isEmpty()) {
-            // The window copies nothing and says nothing.
-            vmdev::err() << "nothing to copy\n";
-            return 1;
-        }
-        vmdev::out().flush();
-        std::fwrite(copie.constData(), 1, size_t(copie.size()), stdout);
-        std::fputc('\n', stdout);
-        return 0;
+        return vmdev::ImprimerCopie(Copie(a));
     } catch (const Usage&) {
         return vmdev::usage("copy");
     } catch (const Refus& r) {
@@ -384,5 +375,18 @@ int vmdev::ComposerPage(const QString& sortie, const std::function<bool(const QS
         vmdev::err() << "cannot write " << sortie << "\n";
         return 1;
     }
+    return 0;
+}
+
+int vmdev::ImprimerCopie(const QByteArray& copie)
+{
+    if (copie.isEmpty()) {
+        // The window copies nothing and says nothing.
+        vmdev::err() << "nothing to copy\n";
+        return 1;
+    }
+    vmdev::out().flush();
+    std::fwrite(copie.constData(), 1, size_t(copie.size()), stdout);
+    std::fputc('\n', stdout);
     return 0;
 }

@@ -72,4 +72,7 @@ QByteArray PreparerReference(const QString& texte);
 // Has `composer` write a page file of resDir under the name it is given,
 // then moves the page to `sortie`; the exit code.
 int ComposerPage(const QString& sortie, const std::function<bool(const QString&)>& composer);
+// Prints a copy as the clipboard would receive it; an empty copy is
+// refused ("nothing to copy"), as the window copies nothing. The exit code.
+int ImprimerCopie(const QByteArray& copie);
 }
