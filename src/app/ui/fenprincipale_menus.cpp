@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/polices.h"
+#include "app/ui/icones.h"
 #include "app/ui/police.h"
 #include "library/catalogue_livres.h"
 #include "library/menus_livres.h"
@@ -34,7 +35,7 @@ QString Utf8(const char* texte)
 
 QIcon Image(const char* nom)
 {
-    return QIcon(resDir + QStringLiteral("/images/") + QLatin1String(nom));
+    return IconeImage(QLatin1String(nom));
 }
 
 const char* const themes[17] = {

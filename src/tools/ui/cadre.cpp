@@ -4,6 +4,12 @@
 #include "app/ui/police.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QScreen>
+#include <QStyle>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QIcon>
@@ -75,13 +81,137 @@ QPushButton* Bouton(const QString& texte)
     return bouton;
 }
 
+namespace {
+
+// The smallest font a dialog is reduced to; beyond, it scrolls.
+constexpr qreal PolicePlusPetite = 9;
+
+// What the window manager has added around a top-level window (nothing
+// before it is shown and decorated).
+QMargins CadreConnu(const QWidget* dialogue)
+{
+    const QRect cadre = dialogue->frameGeometry();
+    const QRect interieur = dialogue->geometry();
+    return QMargins(interieur.left() - cadre.left(), interieur.top() - cadre.top(), cadre.right() - interieur.right(),
+                    cadre.bottom() - interieur.bottom());
+}
+
+// The room kept around a dialog for its frame: at least a title bar and
+// thin borders, whether the frame is known yet or not.
+QMargins Cadre(const QWidget* dialogue)
+{
+    const QMargins connu = CadreConnu(dialogue);
+    const int bord = 4;
+    const int titre = dialogue->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialogue) + bord;
+    return QMargins(qMax(bord, connu.left()), qMax(titre, connu.top()), qMax(bord, connu.right()),
+                    qMax(bord, connu.bottom()));
+}
+
+// Every font of the dialog scaled by `facteur`, not below the smallest.
+void ReduirePolices(QWidget* dialogue, qreal facteur)
+{
+    QList<QWidget*> widgets = dialogue->findChildren<QWidget*>();
+    widgets.prepend(dialogue);
+    for (QWidget* w : widgets) {
+        QFont police = w->font();
+        if (police.pointSizeF() > 0)
+            police.setPointSizeF(qMax(PolicePlusPetite, police.pointSizeF() * facteur));
+        w->setFont(police);
+    }
+    if (dialogue->layout())
+        dialogue->layout()->activate();
+    dialogue->adjustSize();
+}
+
+// The dialog's grid moved into a scroll area that fills the dialog.
+void Defiler(QWidget* dialogue)
+{
+    auto* ancienne = qobject_cast<QGridLayout*>(dialogue->layout());
+    if (!ancienne)
+        return;
+    auto* contenu = new QWidget;
+    auto* grille = new QGridLayout(contenu);
+    grille->setContentsMargins(ancienne->contentsMargins());
+    grille->setHorizontalSpacing(ancienne->horizontalSpacing());
+    grille->setVerticalSpacing(ancienne->verticalSpacing());
+    while (ancienne->count() > 0) {
+        int ligne = 0, colonne = 0, lignes = 1, colonnes = 1;
+        ancienne->getItemPosition(0, &ligne, &colonne, &lignes, &colonnes);
+        QLayoutItem* element = ancienne->takeAt(0);
+        if (QWidget* w = element->widget()) {
+            grille->addWidget(w, ligne, colonne, lignes, colonnes, element->alignment());
+            delete element;
+        } else {
+            grille->addItem(element, ligne, colonne, lignes, colonnes, element->alignment());
+        }
+    }
+    delete ancienne;
+    // The old grid had set the dialog's minimum size to its own.
+    dialogue->setMinimumSize(0, 0);
+    auto* defilement = new QScrollArea;
+    defilement->setWidget(contenu);
+    defilement->setWidgetResizable(true);
+    defilement->setFrameShape(QFrame::NoFrame);
+    auto* colonne = new QVBoxLayout(dialogue);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->addWidget(defilement);
+}
+
+bool Tient(const QSize& taille, const QSize& place)
+{
+    return taille.width() <= place.width() && taille.height() <= place.height();
+}
+
+} // namespace
+
+void AfficherDansEcran(QWidget* dialogue, const QPoint& centre)
+{
+    const QScreen* ecran = QGuiApplication::screenAt(centre);
+    if (!ecran)
+        ecran = QGuiApplication::primaryScreen();
+    dialogue->adjustSize();
+    if (ecran) {
+        const QMargins m = Cadre(dialogue);
+        const QSize place = ecran->availableGeometry().size() - QSize(m.left() + m.right(), m.top() + m.bottom());
+        // Smaller fonts while they help and stay readable...
+        for (int essai = 0; essai < 8 && !Tient(dialogue->size(), place); ++essai) {
+            const QSize avant = dialogue->size();
+            const qreal facteur = qMin(qreal(place.width()) / avant.width(), qreal(place.height()) / avant.height());
+            ReduirePolices(dialogue, qMin(0.95, facteur));
+            const QSize apres = dialogue->size();
+            if (apres.width() * 50 > avant.width() * 49 && apres.height() * 50 > avant.height() * 49)
+                break;
+        }
+        // ...then a scroll area for what still does not fit.
+        if (!Tient(dialogue->size(), place)) {
+            const QSize voulue = dialogue->size();
+            Defiler(dialogue);
+            const int barre = dialogue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dialogue);
+            dialogue->resize(QSize(voulue.width() + barre, voulue.height() + barre).boundedTo(place));
+        }
+    }
+    dialogue->show();
+    QRect r(QPoint(), dialogue->size());
+    r.moveCenter(centre);
+    const QMargins m = Cadre(dialogue);
+    if (ecran) {
+        const QRect zone = ecran->availableGeometry().marginsRemoved(m);
+        r.moveLeft(qMax(zone.left(), qMin(r.left(), zone.right() - r.width() + 1)));
+        r.moveTop(qMax(zone.top(), qMin(r.top(), zone.bottom() - r.height() + 1)));
+    }
+    // move() places the frame: its corner lies the decoration's margins
+    // above and to the left of the dialog's.
+    const QMargins connu = CadreConnu(dialogue);
+    dialogue->move(r.topLeft() - QPoint(connu.left(), connu.top()));
+}
+
 void OuvrirCentre(QWidget* dialogue, QWidget* principale)
 {
-    dialogue->show();
-    if (!principale)
+    if (!principale) {
+        dialogue->show();
         return;
-    dialogue->move(principale->x() + (principale->width() - dialogue->width()) / 2,
-                   principale->y() + (principale->height() - dialogue->height()) / 2);
+    }
+    AfficherDansEcran(dialogue, principale->frameGeometry().center());
 }
 
 QString ChoisirFichier(const QString& titre, const QString& filtre)

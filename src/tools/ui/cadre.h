@@ -29,8 +29,14 @@ QCheckBox* Case(const QString& texte, bool cochee);
 QPlainTextEdit* Journal();
 QPushButton* Bouton(const QString& texte);
 
-// Shows the dialog, then centres it over `principale`.
+// Shows the dialog centred over `principale` (see AfficherDansEcran).
 void OuvrirCentre(QWidget* dialogue, QWidget* principale);
+// Shows a top-level dialog centred on `centre`, wholly inside the available
+// geometry of the screen that holds that point, title bar included: a
+// dialog larger than that area first gets its fonts reduced until it fits
+// (or until they reach 6 points, the dialog then being cut to the area),
+// then the dialog is moved within the area.
+void AfficherDansEcran(QWidget* dialogue, const QPoint& centre);
 
 // An open-file or a save-file dialog without parent; an empty answer means
 // the user cancelled. `proposition` is the file a save dialog proposes.

@@ -70,8 +70,6 @@ void DialRapide::SelectionLivre(int livre)
     // Read before close(): the picker is deleted once closed.
     const int x = x_, l = largeur, y = y_, h = hauteur;
     close();
-    auto* grille = new DialLivres(livre);
-    grille->show();
     // Over the main window as it stood when the picker was built.
-    grille->move(x + (l - grille->width()) / 2, y + (h - grille->height()) / 2);
+    outils::ui::AfficherDansEcran(new DialLivres(livre), QPoint(x + l / 2, y + h / 2));
 }

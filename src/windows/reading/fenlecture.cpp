@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/ui/fenprincipale.h"
+#include "app/ui/icones.h"
 #include "app/ui/police.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ressources.h"
@@ -11,6 +12,7 @@
 #include "model/livres.h"
 #include "pages/copie.h"
 #include "pages/ui/presse_papiers.h"
+#include "windows/reading/menuvue.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/parties.h"
 #include "windows/reading/traiterlien.h"
@@ -130,7 +132,7 @@ void FenLecture::AjouterControle(QWidget* controle)
 QToolButton* FenLecture::AjouterBouton(const QString& image, const QString& raccourci)
 {
     auto* bouton = new QToolButton;
-    bouton->setIcon(QIcon(resDir + QStringLiteral("/images/") + image));
+    bouton->setIcon(IconeImage(image));
     if (!raccourci.isEmpty())
         bouton->setShortcut(QKeySequence(raccourci));
     AjouterControle(bouton);
@@ -228,6 +230,9 @@ void FenLecture::AjouterVue()
 {
     vue_ = new QWebView;
     vue_->page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
+    // "Open Link" of the browser's own menu would load an internal link as
+    // a file: the menu opens links through the same handler as a click.
+    InstallerMenuVue(vue_, [this](const QUrl& lien) { Lien(lien); });
     Recharger();
     setCentralWidget(vue_);
     if (!choix_.isEmpty())

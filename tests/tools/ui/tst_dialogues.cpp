@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ecran_test.h"
+
 namespace {
 QPushButton* BoutonAction(QWidget* dialogue)
 {
@@ -200,8 +202,7 @@ private slots:
         auto* dialogue = new DialRechercher(nullptr);
         outils::ui::OuvrirCentre(dialogue, &principale);
         QVERIFY(dialogue->isVisible());
-        QCOMPARE(dialogue->x(), principale.x() + (principale.width() - dialogue->width()) / 2);
-        QCOMPARE(dialogue->y(), principale.y() + (principale.height() - dialogue->height()) / 2);
+        VerifierPlace(dialogue, principale.frameGeometry().center());
         QVERIFY(dialogue->testAttribute(Qt::WA_DeleteOnClose));
         dialogue->close();
     }

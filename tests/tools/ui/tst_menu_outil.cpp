@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "ecran_test.h"
 #include <memory>
 
 namespace {
@@ -53,8 +55,7 @@ private:
         QCOMPARE(ouverts.size(), 2);
         for (Dialogue* d : ouverts) {
             QCOMPARE(d->windowTitle(), titre);
-            QCOMPARE(d->x(), fenetre->x() + (fenetre->width() - d->width()) / 2);
-            QCOMPARE(d->y(), fenetre->y() + (fenetre->height() - d->height()) / 2);
+            VerifierPlace(d, fenetre->frameGeometry().center());
             d->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,6 +3,7 @@
 // they store back, and the windows they open.
 
 #include "windows/reading/environnement.h"
+#include "ecran_test.h"
 
 #include "model/livres.h"
 #include "windows/reading/dialchapitre.h"
@@ -16,6 +17,7 @@
 #include "windows/reading/fenverset.h"
 #include "windows/reading/traiterlien.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -338,7 +340,29 @@ private slots:
         QCOMPARE(grilles.size(), 1);
         DialLivres* grille = grilles.first();
         QCOMPARE(grille->Livre(), 19);
-        QCOMPARE(grille->pos(), QPoint(100 + (1000 - grille->width()) / 2, 50 + (800 - grille->height()) / 2));
+        VerifierPlace(grille, QPoint(100 + 1000 / 2, 50 + 800 / 2));
+    }
+
+    // The picker is laid out for the 18-point interface font, far wider and
+    // taller than a small screen: it comes up inside the screen all the
+    // same, its fonts reduced, every book button still readable.
+    void rapideDansLEcran()
+    {
+        Environnement env({31});
+        env.principale->setGeometry(ZoneEcran());
+        const QSize grand = DialRapide(0, 0, 0, 0).sizeHint();
+        QVERIFY(grand.width() > ZoneEcran().width() || grand.height() > ZoneEcran().height());
+        for (QAction* a : env.principale->Actions("AffichageRapide"))
+            a->trigger();
+        const QList<DialRapide*> ouverts = env.Fenetres<DialRapide>();
+        QCOMPARE(ouverts.size(), 2);
+        for (DialRapide* d : ouverts) {
+            VerifierPlace(d, env.principale->frameGeometry().center());
+            for (QPushButton* b : d->findChildren<QPushButton*>()) {
+                QVERIFY(b->font().pointSizeF() >= 6);
+                QVERIFY(b->width() >= b->fontMetrics().horizontalAdvance(b->text()));
+            }
+        }
     }
 
     // The popup: its heading, its sections, the commentary column only

@@ -3,6 +3,7 @@
 // was given; until such a window is plugged in, its links open nothing.
 
 #include "windows/reading/environnement.h"
+#include "ecran_test.h"
 
 #include "windows/reading/dialcommentaires.h"
 #include "windows/reading/fenchapitre.h"
@@ -252,8 +253,7 @@ private slots:
         QCOMPARE(popup->windowTitle(), QString("Commentaires disponibles"));
         QCOMPARE(popup->BoutonCommentaire(26) != nullptr, commentaire);
         const FenPrincipale* m = env.principale.get();
-        QCOMPARE(popup->pos(), QPoint(m->x() + (m->width() - popup->width()) / 2,
-                                      m->y() + (m->height() - popup->height()) / 2));
+        VerifierPlace(popup, m->frameGeometry().center());
     }
 
     // The front page of a version or a commentary opens in a printable page
