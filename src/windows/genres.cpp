@@ -14,6 +14,8 @@
     G(UnCommentaire)       \
     G(DeuxCommentaires)    \
     G(Book)                \
+    G(BibleUnAn)           \
+    G(Promesse)            \
     /* end of the list */
 
 #define DECLARER(nom) bureau::InscriptionFenetre Inscription##nom();

@@ -1,0 +1,33 @@
+#include "library/ui/lectures.h"
+
+#include "app/messages.h"
+#include "library/plan.h"
+#include "library/promesses.h"
+#include "pages/ui/presse_papiers.h"
+
+namespace data {
+
+QByteArray FiltreLectures(int notes)
+{
+    QByteArray filtre = "111111111";
+    if (notes == 0)
+        filtre[3] = filtre[4] = '0';
+    return filtre;
+}
+
+void CopierBibleUnAn(int version)
+{
+    CopierPressePapiers(TexteBibleUnAn(version), QStringLiteral("RÉFÉRENCES COPIÉES DANS LE PRESSE-PAPIERS !"));
+}
+
+void CopierPromesse(int version, qint64 numero)
+{
+    const QByteArray texte = TextePromesse(version, numero);
+    if (texte.isNull()) {
+        outils::Message(QStringLiteral("RÉFÉRENCE BIBLIQUE NON DISPONIBLE !"));
+        return;
+    }
+    CopierPressePapiers(texte, QStringLiteral("PROMESSE COPIÉE DANS LE PRESSE-PAPIERS !"));
+}
+
+} // namespace data
