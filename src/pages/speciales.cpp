@@ -1,6 +1,7 @@
 #include "pages/speciales.h"
 
 #include "app/globals.h"
+#include "app/horloge.h"
 #include "app/polices.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -312,7 +313,7 @@ bool AfficherListeReferences(const QString& nomPage, const QStringList& referenc
     page += "<title>Liste des références saisies</title>\n";
     page += LinkStyle();
     page += "<body>\n<h1>Liste des références saisies</h1>\n";
-    const QDate aujourdhui = QDate::currentDate();
+    const QDate aujourdhui = outils::Aujourdhui();
     Ajouter(page, "<h3>(%d/%d/%d)</h3>\n", {aujourdhui.day(), aujourdhui.month(), aujourdhui.year()});
     if (references.isEmpty()) {
         page += "<p>Vous n'avez pas encore saisi de référence biblique dans le rectangle d'édition à l'extrême "

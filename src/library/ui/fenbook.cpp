@@ -1,6 +1,7 @@
 #include "library/ui/fenbook.h"
 
 #include "app/globals.h"
+#include "app/horloge.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
@@ -169,7 +170,7 @@ FenBook* OuvrirFenBook(int livre, int page, bool message)
 
 FenBook* OuvrirBookMenu(int livre)
 {
-    const int page = bibliotheque::PageDuJourBook(livre, QDate::currentDate());
+    const int page = bibliotheque::PageDuJourBook(livre, outils::Aujourdhui());
     return OuvrirFenBook(livre, page);
 }
 
