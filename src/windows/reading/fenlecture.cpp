@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QIODevice>
 #include <QPrintDialog>
@@ -270,7 +271,9 @@ QUrl FenLecture::AdressePage() const
     // The page is named relative to resDir; a name that would lead out of
     // it (from a record or a link) shows nothing.
     const QString chemin = bureau::CheminRessource(page_);
-    return chemin.isEmpty() ? QUrl() : QUrl::fromLocalFile(chemin);
+    if (chemin.isEmpty() || (videSansPage && !QFileInfo::exists(chemin)))
+        return QUrl();
+    return QUrl::fromLocalFile(chemin);
 }
 
 void FenLecture::Recharger()
@@ -282,6 +285,13 @@ void FenLecture::Recharger()
         vue_->setHtml(QString());
     else
         vue_->load(adresse);
+}
+
+void FenLecture::Vider(const QString& titre)
+{
+    if (vue_)
+        vue_->setHtml(QStringLiteral("<html><head><title>") + titre.toHtmlEscaped()
+                      + QStringLiteral("</title></head><body></body></html>"));
 }
 
 void FenLecture::AfficherPage()

@@ -240,6 +240,10 @@ protected:
                                 int maximum = 0, int position = 0);
     // Loads the page again (AdressePage).
     void Recharger();
+    // Shows an empty page titled `titre` in place of the page file, for a
+    // page that could not be written: the view is not left on an older
+    // page the window no longer shows.
+    void Vider(const QString& titre);
     // What the view loads for the window's page: resDir/page, nothing for a
     // name that leads out of resDir. A window whose page lies elsewhere (a
     // user's file, an outside address) or changes as it browses gives its
@@ -275,6 +279,10 @@ protected:
     // A window that shows pages of its own loads the links that the
     // dispatcher does not recognise.
     bool liensEnPlace = false;
+    // A window whose page file may be missing (a page that could not be
+    // written is removed) shows an empty view then, not the view's error
+    // page.
+    bool videSansPage = false;
 
 private:
     bool premierTitre = true;
