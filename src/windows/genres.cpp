@@ -16,6 +16,9 @@
     G(Book)                \
     G(BibleUnAn)           \
     G(Promesse)            \
+    G(Recherche)           \
+    G(Groupes)             \
+    G(Concordance)         \
     /* end of the list */
 
 #define DECLARER(nom) bureau::InscriptionFenetre Inscription##nom();

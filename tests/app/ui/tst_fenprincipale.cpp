@@ -210,6 +210,7 @@ private slots:
         QCOMPARE(barres.first()->actions().first()->text(), QString::fromUtf8("Accès rapide à la Bible"));
         // The closing commands work; what belongs to a later window does not pretend to.
         QVERIFY(fenetre->Actions("FermerFenetres").last()->isEnabled());
+        QVERIFY(fenetre->Actions("RechercherBible").last()->isEnabled());
         QVERIFY(fenetre->Actions("GotQuestions").first()->isEnabled());
         QVERIFY(!fenetre->Actions("AfficherCommentaire").first()->isEnabled());
     }
@@ -238,7 +239,8 @@ private slots:
         QTest::addColumn<bool>("active");
         QTest::newRow("chapter") << "AfficherChapitre" << "Afficher la Bible par chapitre" << "Ctrl+Shift+C" << true;
         QTest::newRow("quick") << "AffichageRapide" << QString::fromUtf8("Accès rapide") << "Ctrl+Shift+Z" << true;
-        QTest::newRow("search") << "RechercherBible" << "Rechercher dans la Bible" << "Ctrl+R" << false;
+        QTest::newRow("search") << "RechercherBible" << "Rechercher dans la Bible" << "Ctrl+R" << true;
+        QTest::newRow("concordance") << "ConcordanceBible" << "Concordance de la Bible" << "Ctrl+K" << true;
         QTest::newRow("1 commentary") << "UnCommentaire" << "Le texte biblique et un commentaire" << "Ctrl+Shift+1" << true;
         QTest::newRow("list") << "ListeReferences" << QString::fromUtf8("Liste des références saisies") << "Ctrl+Shift+D" << false;
         QTest::newRow("year") << "PlaireAuSeigneur2001" << "2001" << "" << true;

@@ -203,7 +203,6 @@ private slots:
         QTest::newRow("glossary") << "g*KJV*Jour";
         QTest::newRow("Strong number") << "h*STR*H430";
         QTest::newRow("library glossary") << "i*CARTES*Rome";
-        QTest::newRow("word search") << "c*KJV*commencement";
         QTest::newRow("commentary entry") << "k*SCO*GEN1.1";
         QTest::newRow("dictionary entry") << "d*STR*H/H430.html";
         QTest::newRow("dictionary front page") << "p*1";

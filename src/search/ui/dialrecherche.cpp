@@ -1,0 +1,204 @@
+#include "search/ui/dialrecherche.h"
+
+#include "app/globals.h"
+#include "app/ui/police.h"
+#include "search/lancement.h"
+#include "search/ui/fenrecherche.h"
+#include "tools/ui/cadre.h"
+#include "windows/reading/ouverture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Slot = void (DialRecherche::*)(bool);
+
+struct Radio {
+    const char* texte;
+    Slot slot;
+};
+
+const Radio radiosOptions[5] = {
+    {"L'un des mots", &DialRecherche::selectionUnMot},
+    {"Tous les mots", &DialRecherche::selectionTousMots},
+    {"Singulier et pluriel français", &DialRecherche::selectionSingulierPluriel},
+    {"Conjugaison française du verbe", &DialRecherche::selectionConjugaison},
+    {"Phrase exacte", &DialRecherche::selectionPhrase},
+};
+
+// The parts of a testament begin with three blanks.
+const Radio radiosGammes[14] = {
+    {"Bible", &DialRecherche::selectionBible},
+    {"Ancien Testament", &DialRecherche::selectionAncienTestament},
+    {"   Pentateuque", &DialRecherche::selectionPentateuque},
+    {"   Livres historiques", &DialRecherche::selectionLivresHistoriques},
+    {"   Livres poétiques", &DialRecherche::selectionLivresPoetiques},
+    {"   Livres prophétiques", &DialRecherche::selectionLivresProphetiques},
+    {"   Livres deutérocanoniques", &DialRecherche::selectionLivresDeuterocanoniques},
+    {"Nouveau Testament", &DialRecherche::selectionNouveauTestament},
+    {"   Évangiles", &DialRecherche::selectionEvangiles},
+    {"   Actes", &DialRecherche::selectionActes},
+    {"   Épîtres de Paul", &DialRecherche::selectionEpitresPaul},
+    {"   Hébreux", &DialRecherche::selectionHebreux},
+    {"   Épîtres générales", &DialRecherche::selectionEpitresGenerales},
+    {"   Apocalypse", &DialRecherche::selectionApocalypse},
+};
+
+const Radio radiosAffichages[2] = {
+    {"Versets séparés", &DialRecherche::selectionVersetsSepares},
+    {"Versets regroupés", &DialRecherche::selectionVersetsRegroupes},
+};
+
+template <int N>
+QGroupBox* Groupe(const Radio (&table)[N], QRadioButton* (&radios)[N], int choisi, QVBoxLayout*& colonne)
+{
+    auto* groupe = new QGroupBox;
+    colonne = new QVBoxLayout;
+    for (int i = 0; i < N; ++i) {
+        radios[i] = new QRadioButton(QString::fromUtf8(table[i].texte));
+        radios[i]->setFont(PoliceCaracteres());
+        radios[i]->setCursor(Qt::PointingHandCursor);
+        // A number outside the table (hand-edited preferences) checks none.
+        radios[i]->setChecked(i + 1 == choisi);
+        colonne->addWidget(radios[i]);
+    }
+    groupe->setLayout(colonne);
+    return groupe;
+}
+
+template <int N>
+void Connecter(DialRecherche* dialogue, const Radio (&table)[N], QRadioButton* (&radios)[N])
+{
+    for (int i = 0; i < N; ++i)
+        QObject::connect(radios[i], &QRadioButton::toggled, dialogue, table[i].slot);
+}
+
+void Choisir(bool choisi, int& selection, int numero)
+{
+    if (choisi)
+        selection = numero;
+}
+
+} // namespace
+
+DialRecherche::DialRecherche(QWidget* parent)
+    : QWidget(parent)
+{
+    outils::ui::PreparerCadre(this, QStringLiteral("Rechercher dans la Bible"));
+    const QFont police = PoliceCaracteres();
+
+    auto* grille = new QGridLayout;
+    image = new QLabel;
+    image->setPixmap(QPixmap(resDir + QStringLiteral("/images/app.png")));
+    grille->addWidget(image, 0, 0, 3, 1);
+
+    const char* const textes[5] = {"Version", "Mot(s)", "Option", "Gamme de livres", "Affichage"};
+    const int places[5][2] = {{0, 1}, {2, 1}, {4, 1}, {4, 2}, {4, 3}};
+    for (int i = 0; i < 5; ++i) {
+        etiquettes[i] = new QLabel(QString::fromUtf8(textes[i]));
+        etiquettes[i]->setFont(police);
+        etiquettes[i]->setStyleSheet(QStringLiteral("color: #FF4500"));
+        grille->addWidget(etiquettes[i], places[i][0], places[i][1]);
+    }
+
+    // Row 0 searches every installed version; row k the k-th of them.
+    comboVersion = new QComboBox;
+    comboVersion->setFont(police);
+    comboVersion->setCursor(Qt::PointingHandCursor);
+    ouverture::RemplirVersions(comboVersion, selections.selectedVersionRecherche);
+    comboVersion->insertItem(0, QStringLiteral("[Toutes les versions]"), 0);
+    int ligne = comboVersion->findData(selections.selectedVersionRecherche);
+    // A version no longer installed presets the first installed one (none
+    // installed: the only row).
+    if (ligne < 0)
+        ligne = comboVersion->count() > 1 ? 1 : 0;
+    comboVersion->setCurrentIndex(ligne);
+    grille->addWidget(comboVersion, 1, 1, 1, 3);
+
+    champMots = new QLineEdit;
+    champMots->setFont(police);
+    champMots->setStyleSheet(QStringLiteral("background-color: white"));
+    champMots->setText(selections.selectedMot);
+    grille->addWidget(champMots, 3, 1, 1, 3);
+
+    // The buttons of each box stay at its top however tall the range box
+    // makes the row.
+    QVBoxLayout* colonne = nullptr;
+    grille->addWidget(Groupe(radiosOptions, options, selections.selectedOption, colonne), 5, 1);
+    colonne->addStretch();
+    grille->addWidget(Groupe(radiosGammes, gammes, selections.selectedGamme, colonne), 5, 2);
+    grille->addWidget(Groupe(radiosAffichages, affichages, selections.selectedAffichage, colonne), 5, 3);
+    caseHistogramme = new QCheckBox(QStringLiteral("Histogramme"));
+    caseHistogramme->setFont(police);
+    caseHistogramme->setCursor(Qt::PointingHandCursor);
+    caseHistogramme->setChecked(Histogramme == 1);
+    colonne->addWidget(caseHistogramme);
+    colonne->addStretch();
+
+    bouton = new QPushButton(QStringLiteral("Rechercher"));
+    bouton->setFont(police);
+    bouton->setCursor(Qt::PointingHandCursor);
+    grille->addWidget(bouton, 6, 0, 1, 4);
+
+    setLayout(grille);
+    champMots->setFocus();
+
+    // Connected last, so that the presets reach no slot.
+    connect(champMots, &QLineEdit::returnPressed, this, &DialRecherche::boutonClique);
+    connect(bouton, &QPushButton::clicked, this, &DialRecherche::boutonClique);
+    Connecter(this, radiosOptions, options);
+    Connecter(this, radiosGammes, gammes);
+    Connecter(this, radiosAffichages, affichages);
+}
+
+void DialRecherche::selectionUnMot(bool choisi) { Choisir(choisi, selections.selectedOption, 1); }
+void DialRecherche::selectionTousMots(bool choisi) { Choisir(choisi, selections.selectedOption, 2); }
+void DialRecherche::selectionSingulierPluriel(bool choisi) { Choisir(choisi, selections.selectedOption, 3); }
+void DialRecherche::selectionConjugaison(bool choisi) { Choisir(choisi, selections.selectedOption, 4); }
+void DialRecherche::selectionPhrase(bool choisi) { Choisir(choisi, selections.selectedOption, 5); }
+void DialRecherche::selectionBible(bool choisi) { Choisir(choisi, selections.selectedGamme, 1); }
+void DialRecherche::selectionAncienTestament(bool choisi) { Choisir(choisi, selections.selectedGamme, 2); }
+void DialRecherche::selectionPentateuque(bool choisi) { Choisir(choisi, selections.selectedGamme, 3); }
+void DialRecherche::selectionLivresHistoriques(bool choisi) { Choisir(choisi, selections.selectedGamme, 4); }
+void DialRecherche::selectionLivresPoetiques(bool choisi) { Choisir(choisi, selections.selectedGamme, 5); }
+void DialRecherche::selectionLivresProphetiques(bool choisi) { Choisir(choisi, selections.selectedGamme, 6); }
+void DialRecherche::selectionLivresDeuterocanoniques(bool choisi) { Choisir(choisi, selections.selectedGamme, 7); }
+void DialRecherche::selectionNouveauTestament(bool choisi) { Choisir(choisi, selections.selectedGamme, 8); }
+void DialRecherche::selectionEvangiles(bool choisi) { Choisir(choisi, selections.selectedGamme, 9); }
+void DialRecherche::selectionActes(bool choisi) { Choisir(choisi, selections.selectedGamme, 10); }
+void DialRecherche::selectionEpitresPaul(bool choisi) { Choisir(choisi, selections.selectedGamme, 11); }
+void DialRecherche::selectionHebreux(bool choisi) { Choisir(choisi, selections.selectedGamme, 12); }
+void DialRecherche::selectionEpitresGenerales(bool choisi) { Choisir(choisi, selections.selectedGamme, 13); }
+void DialRecherche::selectionApocalypse(bool choisi) { Choisir(choisi, selections.selectedGamme, 14); }
+void DialRecherche::selectionVersetsSepares(bool choisi) { Choisir(choisi, selections.selectedAffichage, 1); }
+void DialRecherche::selectionVersetsRegroupes(bool choisi) { Choisir(choisi, selections.selectedAffichage, 2); }
+
+void DialRecherche::boutonClique()
+{
+    selections.selectedVersionRecherche = comboVersion->currentData().toInt();
+    const QString texte = champMots->displayText();
+    selections.selectedMot = find::MotSaisi(texte);
+    Histogramme = caseHistogramme->isChecked() ? 1 : 0;
+
+    const find::Demande demande =
+        find::DemandeSaisie(selections.selectedVersionRecherche, texte, selections.selectedOption,
+                            selections.selectedGamme, selections.selectedAffichage, Histogramme == 1);
+    find::Ouvreurs ouvreurs;
+    ouvreurs.resultats = [&demande](int version, const QStringList& mots, const QStringList& refs) {
+        return OuvrirResultatsRecherche(demande, version, mots, refs) != nullptr;
+    };
+    ouvreurs.histogramme = [&demande](int version, const QStringList& refs) {
+        OuvrirHistogramme(demande, version, refs);
+    };
+    // Nothing found: the user changes the search in the dialog.
+    if (find::Lancer(demande, ouvreurs) != find::Issue::AucunResultat)
+        close();
+}

@@ -1,0 +1,120 @@
+#include "search/ui/fenrecherche.h"
+
+#include "app/globals.h"
+#include "app/ui/fenprincipale.h"
+#include "desktop/enregistrements.h"
+#include "model/catalogues.h"
+#include "search/lancement.h"
+#include "search/recherche.h"
+#include "search/resultats.h"
+#include "search/ui/dialrecherche.h"
+#include "search/ui/fengroupes.h"
+#include "tools/ui/cadre.h"
+#include "windows/reading/ouverture.h"
+#include "windows/reading/traiterlien.h"
+#include "windows/reference/fenwebimprimer.h"
+
+#include <QLCDNumber>
+#include <QSlider>
+
+FenRecherche::FenRecherche(int version, const QStringList& mots_, const QStringList& refs_, int option_)
+    : FenLecture(QString::number(num_fenetre) + QStringLiteral(".html"), bureau::RegistreRecherche,
+                 Enregistre::ALOuverture, num_fenetre),
+      mots(mots_),
+      refs(refs_),
+      option(option_)
+{
+    setWindowTitle(data::NomVersion(version) + QLatin1Char(' ') + mots.value(0));
+    AjouterChoixVersion(version);
+    AjouterOptions(find::FiltreResultats, 1, 0);
+    AjouterCaseNotes();
+    // The openers open the window only on a hit: the range is never empty.
+    AjouterCurseur(1, qMax(1, refs.size()), 1);
+    compteur = new QLCDNumber;
+    compteur->setSegmentStyle(QLCDNumber::Flat);
+    compteur->display(1);
+    AjouterControle(compteur);
+    connect(Curseur(), &QSlider::valueChanged, compteur, QOverload<int>::of(&QLCDNumber::display));
+    AjouterBoutonImpression();
+    videSansPage = true;
+    // Unlike the openers of other windows, this one writes no page: the
+    // window composes its first hit itself.
+    Composer();
+    AjouterVue();
+}
+
+bool FenRecherche::Composer()
+{
+    if (find::ComposerResultat(Version(), refs.value(PositionCurseur() - 1), option, Filtre(), mots, Page()))
+        return true;
+    // No page of this hit could be written: the view is emptied rather than
+    // left on the page of another hit, under the window's first title.
+    Vider(data::NomVersion(Version()) + QLatin1Char(' ') + mots.value(0));
+    return false;
+}
+
+FenLecture* OuvrirResultatsRecherche(const find::Demande& demande, int version, const QStringList& mots,
+                                     const QStringList& refs)
+{
+    if (demande.affichage == 1) {
+        return ouverture::Ouvrir(
+            bureau::RegistreRecherche,
+            [&](const QString&) {
+                find::EcrireRecordResultats(demande, version, num_fenetre);
+                return true;
+            },
+            [&](const QString&) { return new FenRecherche(version, mots, refs, demande.option); });
+    }
+    return ouverture::Ouvrir(
+        bureau::RegistreGroupe,
+        [&](const QString&) {
+            // A page that could not be written leaves the window empty.
+            find::PreparerGroupes(demande, version, mots, refs, num_fenetre);
+            return true;
+        },
+        [&](const QString&) {
+            return new FenGroupes(num_fenetre, demande.mot, version, demande.option, mots, refs);
+        });
+}
+
+FenWebImprimer* OuvrirHistogramme(const find::Demande& demande, int version, const QStringList& refs)
+{
+    return ouverture::Ouvrir(
+        bureau::NombreRegistres,
+        [&](const QString&) {
+            find::PreparerHistogramme(demande, version, refs, num_fenetre);
+            return true;
+        },
+        [&](const QString& page) { return new FenWebImprimer(page, num_fenetre); });
+}
+
+void bureau::LireRecherche(const QByteArray& enregistrement)
+{
+    const find::Demande demande = find::DemandeEnregistree(enregistrement);
+    QStringList mots, refs;
+    if (!find::Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs))
+        return;
+    if (OuvrirResultatsRecherche(demande, demande.version, mots, refs))
+        AppliquerGeometrie(ChampsEnregistrement(enregistrement).geometrie());
+}
+
+void bureau::LireHistogramme(const QByteArray& enregistrement)
+{
+    const find::Demande demande = find::DemandeEnregistree(enregistrement);
+    QStringList mots, refs;
+    if (!find::Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs))
+        return;
+    if (OuvrirHistogramme(demande, demande.version, refs))
+        AppliquerGeometrie(ChampsEnregistrement(enregistrement).geometrie());
+}
+
+bureau::InscriptionFenetre InscriptionRecherche()
+{
+    return {"FenRecherche",
+            {{"recherche", &bureau::LireRecherche}, {"histogramme", &bureau::LireHistogramme}},
+            {{"RechercherBible", [] { outils::ui::OuvrirCentre(new DialRecherche(nullptr), mainwindow); }, {}}},
+            [] {
+                lien::Fabriques().recherche = [](int version, const QStringList& mots, const QStringList& refs,
+                                                 int option) { return new FenRecherche(version, mots, refs, option); };
+            }};
+}
