@@ -19,6 +19,8 @@
     G(Recherche)           \
     G(Groupes)             \
     G(Concordance)         \
+    G(Navigation)          \
+    G(GlossaireNavigation) \
     /* end of the list */
 
 #define DECLARER(nom) bureau::InscriptionFenetre Inscription##nom();

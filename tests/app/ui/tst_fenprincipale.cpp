@@ -246,7 +246,7 @@ private slots:
         QTest::newRow("year") << "PlaireAuSeigneur2001" << "2001" << "" << true;
         QTest::newRow("desktop") << "SauvegarderBureau" << "Sauvegarder le bureau" << "Ctrl+B" << false;
         QTest::newRow("compiler") << "Compiler" << "Compiler" << "Ctrl+M" << true;
-        QTest::newRow("web") << "OuvrirPageHTML" << "Ouvrir une page HTML" << "Ctrl+O" << false;
+        QTest::newRow("web") << "OuvrirPageHTML" << "Ouvrir une page HTML" << "Ctrl+O" << true;
         QTest::newRow("about") << "HistoriqueDesVersions" << "Historique des versions" << "Ctrl+Shift+O" << false;
         QTest::newRow("base 64") << "HTMLBase64" << QString::fromUtf8("HTML – encodage d’une image en base 64") << "" << false;
         QTest::newRow("tiles") << "AffichagePavage" << "Organisation en pavage" << "" << true;

@@ -200,11 +200,7 @@ private slots:
         QTest::addColumn<QString>("lien");
         QTest::newRow("outside page") << "http://example.org/";
         QTest::newRow("reference") << "r*KJV*GEN1.1";
-        QTest::newRow("glossary") << "g*KJV*Jour";
-        QTest::newRow("Strong number") << "h*STR*H430";
-        QTest::newRow("library glossary") << "i*CARTES*Rome";
         QTest::newRow("commentary entry") << "k*SCO*GEN1.1";
-        QTest::newRow("dictionary entry") << "d*STR*H/H430.html";
         QTest::newRow("dictionary front page") << "p*1";
     }
     void fenetresAVenir()

@@ -1,0 +1,71 @@
+#include "windows/reference/dialstrong.h"
+
+#include "app/messages.h"
+#include "app/ui/police.h"
+#include "tools/ui/cadre.h"
+#include "windows/reference/fenglossairenavigation.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+dialstrong::dialstrong()
+    : QWidget(nullptr)
+{
+    outils::ui::PreparerCadre(this, QStringLiteral("Rechercher une définition Strong"));
+    const QFont police = PoliceCaracteres();
+    auto* grille = new QGridLayout;
+    auto champ = [&](const QString& etiquette, int ligne) {
+        auto* l = new QLabel(etiquette, this);
+        l->setStyleSheet(QStringLiteral("color: #FF4500"));
+        l->setFont(police);
+        auto* e = new QLineEdit(this);
+        e->setStyleSheet(QStringLiteral("background-color: white"));
+        e->setFont(police);
+        grille->addWidget(l, ligne, 0);
+        grille->addWidget(e, ligne, 1);
+        return e;
+    };
+    auto bouton = [&](int ligne) {
+        auto* b = new QPushButton(QStringLiteral("Rechercher"), this);
+        b->setFont(police);
+        b->setCursor(Qt::PointingHandCursor);
+        grille->addWidget(b, ligne, 0, 1, 2);
+        return b;
+    };
+    hebreu = champ(QStringLiteral("Numéro Strong hébreu :"), 0);
+    rechercherHebreu = bouton(1);
+    grec = champ(QStringLiteral("Numéro Strong grec :"), 2);
+    rechercherGrec = bouton(3);
+    setLayout(grille);
+
+    connect(rechercherHebreu, &QPushButton::clicked, this, &dialstrong::StrongHebreu);
+    connect(hebreu, &QLineEdit::returnPressed, this, &dialstrong::StrongHebreu);
+    connect(rechercherGrec, &QPushButton::clicked, this, &dialstrong::StrongGrec);
+    connect(grec, &QLineEdit::returnPressed, this, &dialstrong::StrongGrec);
+}
+
+void dialstrong::StrongHebreu()
+{
+    Rechercher(hebreu, strong::Langue::Hebreu);
+}
+
+void dialstrong::StrongGrec()
+{
+    Rechercher(grec, strong::Langue::Grec);
+}
+
+void dialstrong::Rechercher(QLineEdit* champ, strong::Langue l)
+{
+    const int numero = strong::LireNumero(champ->text());
+    const QString message = strong::MessageNumero(numero, l);
+    if (!message.isEmpty()) {
+        // The dialog stays open for a correction.
+        outils::Message(message);
+        return;
+    }
+    // A full registry has said so; the dialog closes either way.
+    OuvrirGlossaire(2, strong::CommentaireStrong, strong::Entree(numero, l));
+    close();
+}

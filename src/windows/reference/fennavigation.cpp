@@ -1,0 +1,134 @@
+#include "windows/reference/fennavigation.h"
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "desktop/enregistrements.h"
+#include "desktop/genres.h"
+#include "modules/pagesmodules.h"
+#include "tools/ui/cadre.h"
+#include "windows/reading/ouverture.h"
+#include "windows/reading/traiterlien.h"
+#include "windows/reference/core/fichiers.h"
+#include "windows/reference/traiterliennavigation.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QWebView>
+
+FenNavigation::FenNavigation(const QString& chemin_, int numero)
+    : FenLecture(QString::number(numero) + QStringLiteral(".html"), bureau::NombreRegistres, Enregistre::ALOuverture,
+                 numero),
+      chemin(chemin_),
+      historique(chemin_)
+{
+    setWindowTitle(QStringLiteral("sans titre (%1)").arg(numero));
+    AjouterRetourAvance();
+    AjouterBoutonImpression();
+    liensEnPlace = true;
+    AjouterVue();
+}
+
+QUrl FenNavigation::AdressePage() const
+{
+    return QUrl::fromLocalFile(chemin);
+}
+
+void FenNavigation::Back()
+{
+    Vue()->back();
+    historique.Reculer();
+}
+
+void FenNavigation::Forward()
+{
+    Vue()->forward();
+    historique.Avancer();
+}
+
+void FenNavigation::Lien(const QUrl& url)
+{
+    if (!TraiterLienNavigation(url, Vue(), historique))
+        FenLecture::Lien(url);
+}
+
+void FenNavigation::AvantFermeture()
+{
+    FenLecture::AvantFermeture();
+    navigation::SupprimerPages(historique.Pages().mid(1));
+}
+
+FenNavigation* OuvrirNavigation(const QString& chemin)
+{
+    return ouverture::Ouvrir(
+        bureau::NombreRegistres,
+        [&](const QString&) {
+            bureau::EcrireNavigation(chemin, num_fenetre);
+            return true;
+        },
+        [&](const QString&) { return new FenNavigation(chemin, num_fenetre); });
+}
+
+FenNavigation* OuvrirIndexDictionnaire(int dictionnaire)
+{
+    return ouverture::OuvrirIndex(&data::AfficherIndexDictionnaire, &bureau::EcrireIndexDictionnaire, dictionnaire,
+                                  [](const QString& page) {
+                                      return new FenNavigation(resDir + QLatin1Char('/') + page, num_fenetre);
+                                  });
+}
+
+void bureau::LireIndexDictionnaire(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    if (OuvrirIndexDictionnaire(champs.dictionnaire(balise::Dictionnaire)))
+        AppliquerGeometrie(champs.geometrie());
+}
+
+void bureau::LireNavigation(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    // A record can come from anywhere: a first page that is not a regular
+    // file (a folder, a device, nothing) opens nothing.
+    const QString chemin = QString::fromUtf8(champs.texte(balise::Fichier));
+    if (!PageNavigationAdmise(chemin))
+        return;
+    if (OuvrirNavigation(chemin))
+        AppliquerGeometrie(champs.geometrie());
+}
+
+namespace {
+
+void OuvrirPageHTML()
+{
+    const QString fichier =
+        outils::ui::ChoisirFichier(QStringLiteral("Ouvrir un fichier HTML"), QStringLiteral("HTML (*.html *.htm)"));
+    if (!fichier.isEmpty())
+        OuvrirNavigation(QFileInfo(fichier).absoluteFilePath());
+}
+
+void Bibliotheque()
+{
+    const QString index = vm3Dir + QStringLiteral("/bibliotheque/index.html");
+    if (!QFile::exists(index)) {
+        outils::Message(QStringLiteral(
+            "Vous devez créer une page d'index (<i>index.html</i>) dans le dossier <i>Documents / vm3 / "
+            "bibliotheque</i>. C'est la page d'entrée de votre bibliothèque personnelle."));
+        return;
+    }
+    OuvrirNavigation(index);
+}
+
+} // namespace
+
+bureau::InscriptionFenetre InscriptionNavigation()
+{
+    return {"FenNavigation",
+            {{"dictionnaire", &bureau::LireIndexDictionnaire}, {"navigation", &bureau::LireNavigation}},
+            {{"SelectionDictionnaire", {}, [](int d) { OuvrirIndexDictionnaire(d); }},
+             {"OuvrirPageHTML", &OuvrirPageHTML, {}},
+             {"Bibliotheque", &Bibliotheque, {}}},
+            [] {
+                lien::Fabriques().navigation = [](const QString& chemin, int numero) {
+                    return new FenNavigation(chemin, numero);
+                };
+            }};
+}

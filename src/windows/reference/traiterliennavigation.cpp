@@ -1,0 +1,26 @@
+#include "windows/reference/traiterliennavigation.h"
+
+#include "app/globals.h"
+#include "windows/reference/core/enplace.h"
+
+#include <QWebView>
+
+bool TraiterLienNavigation(const QUrl& url, QWebView* vue, navigation::Historique& historique)
+{
+    using navigation::GenreEnPlace;
+    const navigation::DecisionEnPlace decision = navigation::DeciderEnPlace(url);
+    switch (decision.genre) {
+    case GenreEnPlace::Aucun:
+        return false;
+    case GenreEnPlace::Web:
+        // Outside pages enter the view's history, not the window's.
+        vue->load(url);
+        return true;
+    default:
+        break;
+    }
+    const QString page = navigation::AfficherEnPlace(decision, historique);
+    if (!page.isEmpty())
+        vue->load(QUrl::fromLocalFile(resDir + QLatin1Char('/') + page));
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The link handler of the windows that browse with back and forward (the
+// navigation and glossary windows, the note preview): dictionary,
+// commentary and glossary entries are composed into a new page of the
+// clicked window and recorded in its history; outside addresses load in
+// its view. The caller hands anything else to TraiterLien, then loads what
+// neither handles.
+
+#include "windows/reference/core/historique.h"
+
+#include <QUrl>
+
+class QWebView;
+
+// True when the link was an outside address or an entry link, even one
+// that showed nothing; false, nothing changed, for any other link.
+bool TraiterLienNavigation(const QUrl& url, QWebView* vue, navigation::Historique& historique);

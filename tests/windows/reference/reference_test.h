@@ -1,0 +1,73 @@
+#pragma once
+// A run of the program for the reference windows: the environment of the
+// reading windows (KJV, the Scofield notes as commentary 26) with a small
+// dictionary DIC (7) and a second one EAS (15), and a Strong lexicon STR
+// (28) holding a few definitions, their pages linking to one another.
+
+#include "windows/reading/environnement.h"
+
+#include "modules/conteneur_test.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QWebView>
+
+constexpr int DIC = 7;
+constexpr int EAS = 15;
+constexpr int STR = 28;
+constexpr int SCO = 26;
+
+class EnvironnementReference : public Environnement
+{
+public:
+    EnvironnementReference()
+        : Environnement({31}, {26})
+    {
+        Ecrire(data::NomFichierDictionnaire(DIC),
+               Conteneur({{"index.html", "<html><head><title>Dictionnaire d'essai</title></head><body><h2>Dictionnaire d'essai</h2><p><a href=\"d.php?d=DIC&e=A/ABBA.html\">Abba</a></p>"},
+                          {"A/ABBA.html", "<h3>Abba</h3><p>P\xc3\xa8re, voir <a href=\"d.php?d=DIC&e=L/LIGHT.html\">LIGHT</a>.</p>"},
+                          {"A/ALLIANCE.html", "<h3>Alliance</h3>"},
+                          {"L/LIGHT.html", "<h3>LIGHT</h3><p>Voir <a href=\"d.php?d=EAS&e=S/SUN.html\">SUN</a> "
+                                           "et <a href=\"d.php?d=DIC&e=Z/ZION.html\">ZION</a>.</p>"},
+                          {"M/MOSES.html", "<h3>MOSES</h3>"}}));
+        Ecrire(data::NomFichierDictionnaire(EAS),
+               Conteneur({{"index.html", "<h2>Easton</h2>"},
+                          {"M/MOON.html", "<h3>MOON</h3>"},
+                          {"S/SUN.html", "<h3>SUN</h3>"}}));
+        Ecrire(data::NomFichierCommentaire(STR),
+               Conteneur({{"glossaire/H430.html", "<h3>H430 elohim</h3><p>Voir <a href=\"h.php?c=STR&e=H410\">H410</a>.</p>"},
+                          {"glossaire/H410.html", "<h3>H410 el</h3>"},
+                          {"glossaire/G3056.html", "<h3>G3056 logos</h3>"}},
+                         "commentary"));
+        // The menus list the modules installed when the main window is
+        // built: build it again now that the dictionaries are there.
+        auto ancienne = std::make_unique<FenPrincipale>(nullptr);
+        principale.swap(ancienne);
+        mainwindow = principale.get();
+        ancienne.reset();
+    }
+
+    // The window of subwindow i, in creation order.
+    template <typename T>
+    T* Fenetre(int i = 0) const
+    {
+        const QList<QMdiSubWindow*> s = SousFenetres();
+        return i < s.size() ? qobject_cast<T*>(s.at(i)->widget()) : nullptr;
+    }
+};
+
+// The file name the view shows, once its load has gone through.
+inline bool Affiche(QWebView* vue, const QString& nom)
+{
+    return QTest::qWaitFor([&] { return vue->url().fileName() == nom; }, 5000);
+}
+
+inline QMdiSubWindow* SousFenetre(QWidget* fenetre)
+{
+    return qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());
+}
+
+inline void Detruire()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
