@@ -21,6 +21,9 @@
     G(Concordance)         \
     G(Navigation)          \
     G(GlossaireNavigation) \
+    G(Dictionnaire)        \
+    G(Commentaire)         \
+    G(Web)                 \
     /* end of the list */
 
 #define DECLARER(nom) bureau::InscriptionFenetre Inscription##nom();

@@ -141,14 +141,14 @@ void OuvrirReference(int version, const QByteArray& references, const QByteArray
         [&](const QString& page) { return f.reference(version, references, filtre, 1, notes, page); });
 }
 
-void OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference)
+QWidget* OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference)
 {
     auto& f = Fabriques();
     if (!f.commentaire)
-        return;
+        return nullptr;
     // The page comes before the slot; it stays in resDir when none is free.
     data::AfficherCommentaire(commentaire, reference, ouverture::PageSuivante());
-    ouverture::Ouvrir(bureau::RegistreCommentaire, ouverture::SansPage, [&](const QString& page) {
+    return ouverture::Ouvrir(bureau::RegistreCommentaire, ouverture::SansPage, [&](const QString& page) {
         return f.commentaire(page, num_fenetre, commentaire, reference);
     });
 }

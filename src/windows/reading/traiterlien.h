@@ -64,6 +64,7 @@ FabriquesFenetres& Fabriques();
 // refuses the references (it has said why).
 void OuvrirReference(int version, const QByteArray& references, const QByteArray& filtre, int notes);
 // The commentary entry of `reference` ("GEN1.1") in a commentary window.
-void OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference);
+// The window, or null when none opened.
+QWidget* OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference);
 
 } // namespace lien

@@ -4,7 +4,10 @@
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "modules/pagesmodules.h"
+#include "pages/listemodules.h"
+#include "pages/speciales.h"
 #include "windows/reading/ouverture.h"
+#include "windows/reference/core/fichiers.h"
 
 FenWebImprimer::FenWebImprimer(const QString& page, int numero)
     : FenLecture(page, bureau::NombreRegistres, Enregistre::ALOuverture, numero)
@@ -49,10 +52,68 @@ void bureau::LireIndexCommentaire(const QByteArray& enregistrement)
         AppliquerGeometrie(champs.geometrie());
 }
 
+void bureau::LireHTML(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    // The window deletes its page when it closes, unless it is shipped: a
+    // record names a shipped page inside resDir or a page of resDir itself,
+    // nothing else.
+    const QString fichier = QString::fromUtf8(champs.texte(balise::Fichier));
+    if (!PageHTMLAdmise(fichier))
+        return;
+    FenWebImprimer* fenetre = ouverture::Ouvrir(
+        NombreRegistres,
+        [&](const QString&) {
+            EcrireHTML(fichier, num_fenetre);
+            return true;
+        },
+        [&](const QString&) { return new FenWebImprimer(fichier, num_fenetre); });
+    if (fenetre)
+        AppliquerGeometrie(champs.geometrie());
+}
+
+void bureau::LireBase64(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    const QString image = QString::fromUtf8(champs.texte(balise::Image));
+    if (!ImageBase64Admise(image))
+        return;
+    FenWebImprimer* fenetre = ouverture::Ouvrir(
+        NombreRegistres,
+        [&](const QString& page) {
+            data::AfficherBase64(page, image);
+            EcrireBase64(image, num_fenetre);
+            return true;
+        },
+        &Creer);
+    if (fenetre)
+        AppliquerGeometrie(champs.geometrie());
+}
+
+void bureau::LireListeModules(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    FenWebImprimer* fenetre = ouverture::Ouvrir(
+        NombreRegistres,
+        [](const QString& page) {
+            if (!data::AfficherListeModules(page))
+                return false;
+            EcrireListeModules(num_fenetre);
+            return true;
+        },
+        &Creer);
+    if (fenetre)
+        AppliquerGeometrie(champs.geometrie());
+}
+
 bureau::InscriptionFenetre InscriptionWebImprimer()
 {
     return {"FenWebImprimer",
-            {{"version", &bureau::LireIndexVersion}, {"commentaire", &bureau::LireIndexCommentaire}},
-            {},
+            {{"version", &bureau::LireIndexVersion},
+             {"commentaire", &bureau::LireIndexCommentaire},
+             {"html", &bureau::LireHTML},
+             {"base64", &bureau::LireBase64},
+             {"modules", &bureau::LireListeModules}},
+            {{"SelectionCommentaire", {}, [](int c) { OuvrirIndexCommentaire(c); }}},
             {}};
 }

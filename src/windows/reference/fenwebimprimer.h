@@ -31,6 +31,14 @@ namespace bureau {
 // front page.
 void LireIndexVersion(const QByteArray& enregistrement);
 void LireIndexCommentaire(const QByteArray& enregistrement);
+// A shipped page or a page of resDir shown again; a name leading anywhere
+// else opens nothing.
+void LireHTML(const QByteArray& enregistrement);
+// The image-to-base-64 page of the recorded image, when it is an image
+// file that exists.
+void LireBase64(const QByteArray& enregistrement);
+// The list of installed modules, written again.
+void LireListeModules(const QByteArray& enregistrement);
 } // namespace bureau
 
 bureau::InscriptionFenetre InscriptionWebImprimer();

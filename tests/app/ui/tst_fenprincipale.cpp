@@ -212,7 +212,8 @@ private slots:
         QVERIFY(fenetre->Actions("FermerFenetres").last()->isEnabled());
         QVERIFY(fenetre->Actions("RechercherBible").last()->isEnabled());
         QVERIFY(fenetre->Actions("GotQuestions").first()->isEnabled());
-        QVERIFY(!fenetre->Actions("AfficherCommentaire").first()->isEnabled());
+        QVERIFY(fenetre->Actions("AfficherCommentaire").first()->isEnabled());
+        QVERIFY(fenetre->Actions("AfficherDictionnaire").first()->isEnabled());
     }
 
     // Every command a window kind registers names an entry of the menus or

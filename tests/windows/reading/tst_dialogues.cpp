@@ -389,7 +389,7 @@ private slots:
         QVERIFY(!popup.Bouton("Afficher à partir du verset")->isEnabled());
         QVERIFY(!popup.Bouton("Éditer la note personnelle")->isEnabled());
         QVERIFY(!popup.Bouton("Surligner le verset en jaune")->isEnabled());
-        QVERIFY(!popup.BoutonCommentaire(26)->isEnabled());
+        QVERIFY(popup.BoutonCommentaire(26)->isEnabled());
 
         DialCommentaires sansCommentaire(31, 1, 1, 2, aucunCommentaire);
         QStringList autres;

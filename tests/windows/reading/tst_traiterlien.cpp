@@ -198,10 +198,7 @@ private slots:
     void fenetresAVenir_data()
     {
         QTest::addColumn<QString>("lien");
-        QTest::newRow("outside page") << "http://example.org/";
         QTest::newRow("reference") << "r*KJV*GEN1.1";
-        QTest::newRow("commentary entry") << "k*SCO*GEN1.1";
-        QTest::newRow("dictionary front page") << "p*1";
     }
     void fenetresAVenir()
     {

@@ -1,0 +1,270 @@
+#include "windows/reference/fendictionnaire.h"
+
+#include "app/balises.h"
+#include "app/globals.h"
+#include "desktop/enregistrements.h"
+#include "desktop/genres.h"
+#include "desktop/ressources.h"
+#include "model/catalogues.h"
+#include "pages/pagesentrees.h"
+#include "pages/ui/presse_papiers.h"
+#include "windows/reading/ouverture.h"
+#include "windows/reading/traiterlien.h"
+#include "windows/reference/core/enplace.h"
+
+#include <QComboBox>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTimerEvent>
+
+FenDictionnaire::FenDictionnaire(const QString& page, int /*numero*/, int dictionnaire_,
+                                 const QByteArray& repertoire_, const QByteArray& entree_)
+    : FenLecture(page, bureau::RegistreDictionnaire),
+      dictionnaire(dictionnaire_),
+      repertoire(repertoire_),
+      entree(entree_),
+      historique(navigation::PageHistorique{page, dictionnaire_, repertoire_, entree_})
+{
+    // The window number is the page's: its openers name the page after it.
+    setWindowTitle(QStringLiteral("fenêtre dictionnaire"));
+
+    comboDictionnaires = new QComboBox;
+    comboDictionnaires->addItems(data::ListeDictionnairesDisponibles(carte));
+    comboDictionnaires->setCurrentIndex(qMax(0, DicoVersIndice(dictionnaire) - 1));
+    AjouterControle(comboDictionnaires);
+
+    comboEntrees = new QComboBox;
+    comboEntrees->setEditable(true);
+    // Until the list is filled, a blank item gives the combo its width.
+    comboEntrees->addItem(QString(81, QLatin1Char(' ')));
+    AjouterControle(comboEntrees);
+    comboEntrees->unsetCursor();
+
+    AjouterRetourAvance();
+    AjouterBoutonCopie();
+    AjouterBoutonImpression();
+    auto* precedent = new QShortcut(QKeySequence(QStringLiteral("Alt+R")), this);
+    auto* suivant = new QShortcut(QKeySequence(QStringLiteral("Alt+V")), this);
+    precedent->setContext(Qt::WindowShortcut);
+    suivant->setContext(Qt::WindowShortcut);
+    AjouterVue();
+    comboDictionnaires->setFocus();
+
+    connect(comboDictionnaires, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &FenDictionnaire::SelectionDictionnaire);
+    connect(comboEntrees, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &FenDictionnaire::SelectionEntreeDictionnaire);
+    connect(precedent, &QShortcut::activated, this, &FenDictionnaire::DictionnairePrecedent);
+    connect(suivant, &QShortcut::activated, this, &FenDictionnaire::DictionnaireSuivant);
+    startTimer(100, Qt::CoarseTimer);
+}
+
+int FenDictionnaire::DicoVersIndice(int d) const
+{
+    return entrees::IndiceCarte(carte, d);
+}
+
+void FenDictionnaire::timerEvent(QTimerEvent* event)
+{
+    event->accept();
+    killTimer(event->timerId());
+    RemplirAZ();
+    MontrerEntree();
+}
+
+void FenDictionnaire::RemplirAZ()
+{
+    // Filling the list shows nothing: the caller says what to show.
+    const QSignalBlocker bloque(comboEntrees);
+    dictionnaireListe = dictionnaire;
+    entrees = entrees::EntreesDictionnaire(dictionnaire);
+    comboEntrees->clear();
+    for (const entrees::EntreeDictionnaire& e : entrees)
+        comboEntrees->addItem(QString::fromUtf8(e.entree));
+}
+
+void FenDictionnaire::MontrerEntree()
+{
+    const QSignalBlocker bloque(comboEntrees);
+    const int i = comboEntrees->findText(QString::fromUtf8(entree), Qt::MatchExactly);
+    if (i >= 0 && i < entrees.size()) {
+        comboEntrees->setCurrentIndex(i);
+        return;
+    }
+    // An entry the list lacks (a link to another folder, an old record):
+    // its name, not another entry's.
+    comboEntrees->setCurrentIndex(-1);
+    comboEntrees->setEditText(QString::fromUtf8(entree));
+}
+
+void FenDictionnaire::SuivreDictionnaire()
+{
+    {
+        const QSignalBlocker bloque(comboDictionnaires);
+        comboDictionnaires->setCurrentIndex(DicoVersIndice(dictionnaire) - 1);
+    }
+    RemplirAZ();
+}
+
+bool FenDictionnaire::Composer()
+{
+    const int d = dictionnaire;
+    const QByteArray r = repertoire, e = entree;
+    return !navigation::NouvellePage(historique, {QString(), d, r, e}, [&](const QString& page) {
+                data::AfficherDictionnaire(d, r, e, page);
+                return true;
+            }).isEmpty();
+}
+
+QUrl FenDictionnaire::AdressePage() const
+{
+    const QString chemin = bureau::CheminRessource(historique.Actuelle().page);
+    return chemin.isEmpty() ? QUrl() : QUrl::fromLocalFile(chemin);
+}
+
+void FenDictionnaire::SelectionDictionnaire(int index)
+{
+    if (index < 0)
+        return;
+    dictionnaire = carte.value(index + 1);
+    RemplirAZ();
+    if (entrees.isEmpty()) {
+        MontrerEntree();
+        return;
+    }
+    repertoire = entrees.first().repertoire;
+    entree = entrees.first().entree;
+    AfficherPage();
+    MontrerEntree();
+}
+
+void FenDictionnaire::SelectionEntreeDictionnaire(int index)
+{
+    // Typed text that names no entry is added after the entries: ignored.
+    if (index < 0 || index >= entrees.size())
+        return;
+    // The entries listed are those of the dictionary they were read from.
+    dictionnaire = dictionnaireListe;
+    repertoire = entrees.at(index).repertoire;
+    entree = entrees.at(index).entree;
+    AfficherPage();
+}
+
+void FenDictionnaire::AllerA(const navigation::PageHistorique& position)
+{
+    Recharger();
+    const bool autreDictionnaire = position.dictionnaire != dictionnaire;
+    dictionnaire = position.dictionnaire;
+    repertoire = position.repertoire;
+    entree = position.entree;
+    if (autreDictionnaire || dictionnaireListe != dictionnaire)
+        SuivreDictionnaire();
+    MontrerEntree();
+}
+
+void FenDictionnaire::Back()
+{
+    if (historique.Reculer())
+        AllerA(historique.Actuelle());
+}
+
+void FenDictionnaire::Forward()
+{
+    if (historique.Avancer())
+        AllerA(historique.Actuelle());
+}
+
+void FenDictionnaire::Lien(const QUrl& url)
+{
+    const navigation::DecisionEnPlace d = navigation::DeciderDictionnaire(url);
+    if (d.genre == navigation::GenreEnPlace::Aucun) {
+        TraiterLien(url, "111111111");
+        return;
+    }
+    const int avant = dictionnaire;
+    dictionnaire = d.module;
+    repertoire = d.repertoire;
+    entree = d.entree;
+    AfficherPage();
+    if (dictionnaire >= 1 && dictionnaire <= data::NombreDictionnairesCatalogue && dictionnaire != avant)
+        SuivreDictionnaire();
+    MontrerEntree();
+}
+
+void FenDictionnaire::DictionnairePrecedent()
+{
+    const int k = entrees::ModulePrecedent(carte, dictionnaire);
+    if (k == 0)
+        return;
+    if (comboDictionnaires->currentIndex() == k - 1)
+        SelectionDictionnaire(k - 1);
+    else
+        comboDictionnaires->setCurrentIndex(k - 1);
+}
+
+void FenDictionnaire::DictionnaireSuivant()
+{
+    const int k = entrees::ModuleSuivant(carte, dictionnaire);
+    if (k == 0)
+        return;
+    if (comboDictionnaires->currentIndex() == k - 1)
+        SelectionDictionnaire(k - 1);
+    else
+        comboDictionnaires->setCurrentIndex(k - 1);
+}
+
+void FenDictionnaire::Copier()
+{
+    data::CopierDictionnaire(dictionnaire, repertoire, entree);
+}
+
+QByteArray FenDictionnaire::Enregistrement() const
+{
+    return bureau::EnregistrementEntreeDictionnaire(dictionnaire, QString::fromUtf8(repertoire),
+                                                    QString::fromUtf8(entree));
+}
+
+void FenDictionnaire::AvantFermeture()
+{
+    FenLecture::AvantFermeture();
+    // The next "Afficher une entrée" opens on the entry last shown.
+    selections.selectedDictionnaire = dictionnaire;
+    selections.selectedRepertoireDictionnaire = QString::fromUtf8(repertoire);
+    selections.selectedEntreeDictionnaire = QString::fromUtf8(entree);
+    // The first page is the frame's to delete.
+    navigation::SupprimerPages(historique.Pages().mid(1));
+}
+
+FenDictionnaire* OuvrirFenDictionnaire(int dictionnaire, const QByteArray& repertoire, const QByteArray& entree)
+{
+    return ouverture::Ouvrir(
+        bureau::RegistreDictionnaire,
+        [&](const QString& page) {
+            data::AfficherDictionnaire(dictionnaire, repertoire, entree, page);
+            return true;
+        },
+        [&](const QString& page) { return new FenDictionnaire(page, num_fenetre, dictionnaire, repertoire, entree); });
+}
+
+void bureau::LireEntreeDictionnaire(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    // A folder is one character; a record holds at most 31 bytes of it.
+    const QByteArray repertoire = outils::CouperUtf8(champs.texte(balise::Repertoire), 31);
+    if (OuvrirFenDictionnaire(champs.dictionnaire(balise::Dictionnaire), repertoire, champs.texte(balise::Entree)))
+        AppliquerGeometrie(champs.geometrie());
+}
+
+bureau::InscriptionFenetre InscriptionDictionnaire()
+{
+    return {"FenDictionnaire",
+            {{"entree_dictionnaire", &bureau::LireEntreeDictionnaire}},
+            {{"AfficherDictionnaire",
+              [] {
+                  OuvrirFenDictionnaire(selections.selectedDictionnaire,
+                                        selections.selectedRepertoireDictionnaire.toUtf8(),
+                                        selections.selectedEntreeDictionnaire.toUtf8());
+              },
+              {}}},
+            {}};
+}

@@ -1,0 +1,164 @@
+#include "windows/reference/fenweb.h"
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/ui/police.h"
+#include "desktop/enregistrements.h"
+#include "desktop/genres.h"
+#include "windows/reading/ouverture.h"
+#include "windows/reading/traiterlien.h"
+#include "windows/reference/core/enplace.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWebView>
+
+FenWeb::FenWeb(const QUrl& url_, int numero)
+    : FenLecture(QString(), bureau::RegistreWeb, Enregistre::ALOuverture, numero),
+      url(url_)
+{
+    setWindowTitle(QStringLiteral("Internet"));
+    AjouterRetourAvance();
+    rechargement = AjouterBouton(QStringLiteral("stop.png"));
+    adresse = new QLineEdit;
+    adresse->setStyleSheet(QStringLiteral("background-color: #F7F7F7"));
+    AjouterControle(adresse);
+    adresse->setFont(PoliceCaracteres());
+    adresse->setCursor(Qt::IBeamCursor);
+    AjouterBoutonImpression();
+    AjouterVue();
+
+    connect(rechargement, &QToolButton::clicked, this, &FenWeb::RechargementStop);
+    connect(Vue(), &QWebView::urlChanged, this, &FenWeb::ChangementUrl);
+    connect(Vue(), &QWebView::loadStarted, this, &FenWeb::ChargementDebut);
+    connect(Vue(), &QWebView::loadFinished, this, &FenWeb::ChargementTermine);
+    connect(adresse, &QLineEdit::returnPressed, this, &FenWeb::NouvelleURL);
+}
+
+FenWeb::~FenWeb()
+{
+    // The view, a child, outlives this body and signals the end of its
+    // load as it goes: this window's slots must not hear it.
+    disconnect(Vue(), nullptr, this, nullptr);
+}
+
+QUrl FenWeb::AdressePage() const
+{
+    return url;
+}
+
+void FenWeb::UpdatePolice()
+{
+    FenLecture::UpdatePolice();
+    adresse->setFont(PoliceCaracteres());
+}
+
+void FenWeb::Back()
+{
+    Vue()->back();
+}
+
+void FenWeb::Forward()
+{
+    Vue()->forward();
+}
+
+void FenWeb::RechargementStop()
+{
+    if (chargement)
+        Vue()->stop();
+    else
+        Vue()->reload();
+}
+
+void FenWeb::Lien(const QUrl& lien)
+{
+    if (navigation::AdresseExterne(lien.toString()) || !TraiterLien(lien, "111111111"))
+        Vue()->load(lien);
+}
+
+void FenWeb::ChangementUrl(const QUrl& nouvelle)
+{
+    adresse->setText(nouvelle.toString());
+}
+
+void FenWeb::ChargementDebut()
+{
+    chargement = true;
+    rechargement->setIcon(QIcon(resDir + QStringLiteral("/images/stop.png")));
+}
+
+void FenWeb::ChargementTermine(bool ok)
+{
+    chargement = false;
+    rechargement->setIcon(QIcon(resDir + QStringLiteral("/images/reload.png")));
+    if (!ok)
+        outils::Message(QStringLiteral("Problème de chargement de la page !"));
+}
+
+void FenWeb::NouvelleURL()
+{
+    const QString texte = adresse->text();
+    const QString complete = navigation::CompleterAdresse(texte);
+    if (complete != texte)
+        adresse->setText(complete);
+    Vue()->load(QUrl(complete, QUrl::TolerantMode));
+}
+
+void FenWeb::AvantFermeture()
+{
+    FenLecture::AvantFermeture();
+    // A load stopped by the close is no failure to report.
+    disconnect(Vue(), &QWebView::loadFinished, this, &FenWeb::ChargementTermine);
+    if (chargement)
+        Vue()->stop();
+}
+
+FenWeb* OuvrirWeb(const QString& adresse)
+{
+    return ouverture::Ouvrir(
+        bureau::RegistreWeb,
+        [&](const QString&) {
+            bureau::EcrireWeb(adresse, num_fenetre);
+            return true;
+        },
+        [&](const QString&) { return new FenWeb(QUrl::fromUserInput(adresse), num_fenetre); });
+}
+
+void bureau::LireWeb(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    if (OuvrirWeb(QString::fromUtf8(champs.texte(balise::Url))))
+        AppliquerGeometrie(champs.geometrie());
+}
+
+namespace {
+
+// The outside sites of the Web menu, each on its home page.
+struct Site {
+    const char* commande;
+    const char* adresse;
+};
+
+const Site sites[] = {
+    {"SiteWeb", "https://verbarium.example.org/"},
+    {"SiteExterne1", "https://bible-xhtml.example.org/"},
+    {"SiteExterne2", "https://bibliotheque-chretienne.example.org/"},
+    {"SiteExterne3", "https://etudes-bibliques.example.org/"},
+    {"Omberlin", "https://omberlin.example.org/"},
+    {"Galvorin", "https://galvorin.example.org/"},
+};
+
+} // namespace
+
+bureau::InscriptionFenetre InscriptionWeb()
+{
+    QVector<bureau::CommandeFenetre> commandes;
+    for (const Site& s : sites) {
+        const QString adresse = QString::fromLatin1(s.adresse);
+        commandes.append({s.commande, [adresse] { OuvrirWeb(adresse); }, {}});
+    }
+    return {"FenWeb", {{"web", &bureau::LireWeb}}, commandes, [] {
+                lien::Fabriques().web = [](const QUrl& url, int numero) { return new FenWeb(url, numero); };
+            }};
+}

@@ -1,0 +1,289 @@
+// The commentary entry window: its openers (menu command, links, the verse
+// popup, records), stepping verse by verse over chapters and books, the
+// book, chapter and verse combos, the commentary wrap, its close.
+
+#include "windows/reference/reference_test.h"
+
+#include "desktop/enregistrements.h"
+#include "desktop/restauration.h"
+#include "model/livres.h"
+#include "windows/reading/core/liens.h"
+#include "windows/reading/dialcommentaires.h"
+#include "windows/reading/traiterlien.h"
+#include "windows/reference/fencommentaire.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+QString Page(int n)
+{
+    return QString::number(n) + QStringLiteral(".html");
+}
+
+FenCommentaire* Ouvrir(int commentaire, const QByteArray& reference)
+{
+    return qobject_cast<FenCommentaire*>(lien::OuvrirEntreeCommentaire(commentaire, reference));
+}
+
+} // namespace
+
+class TestCommentaire : public QObject
+{
+    Q_OBJECT
+private slots:
+    void commande();
+    void pas_data();
+    void pas();
+    void pasAuxBouts();
+    void combos();
+    void referencesHorsVersification();
+    void commentairesVoisins();
+    void liens();
+    void popup();
+    void fermetures();
+    void allerRetour();
+    void referenceLongue();
+};
+
+void TestCommentaire::commande()
+{
+    EnvironnementReference env;
+    selections.selectedCommentaireCommentaire = SCO;
+    selections.selectedReferenceCommentaire = "GEN1.3";
+    const int n = num_fenetre;
+    env.principale->Actions("AfficherCommentaire").first()->trigger();
+    auto* fenetre = env.Fenetre<FenCommentaire>();
+    QVERIFY(fenetre);
+    QCOMPARE(fen_commentaire[0].data(), fenetre);
+    QCOMPARE(fenetre->Page(), Page(n));
+    QCOMPARE(fenetre->windowTitle(), QString::fromUtf8("fenêtre commentaire"));
+    QVERIFY(env.Lire(Page(n)).contains("La lumière vient de la parole"));
+    QCOMPARE(fenetre->ComboCommentaires()->currentText(), data::NomCommentaire(SCO));
+    QCOMPARE(fenetre->ComboLivres()->currentText(), data::NomLivre(1));
+    QCOMPARE(fenetre->ComboChapitres()->count(), 50);
+    QCOMPARE(fenetre->ComboVersets()->currentText(), QString("3"));
+    QTRY_COMPARE(fenetre->windowTitle(), QString::fromUtf8("Genèse 1.3 (") + data::NomCommentaire(SCO) + ") (commentaire)");
+    // The tool bar button runs the same command.
+    QVERIFY(env.principale->Actions("AfficherCommentaire").size() >= 2);
+}
+
+void TestCommentaire::pas_data()
+{
+    QTest::addColumn<QByteArray>("depart");
+    QTest::addColumn<bool>("avance");
+    QTest::addColumn<QByteArray>("arrivee");
+    QTest::addColumn<int>("versets");
+    QTest::newRow("verset suivant") << QByteArray("GEN1.5") << true << QByteArray("GEN1.6") << 31;
+    QTest::newRow("chapitre suivant") << QByteArray("GEN1.31") << true << QByteArray("GEN2.1") << 25;
+    QTest::newRow("chapitre précédent") << QByteArray("GEN2.1") << false << QByteArray("GEN1.31") << 31;
+    QTest::newRow("livre précédent") << QByteArray("EXO1.1") << false << QByteArray("GEN50.26") << 26;
+    QTest::newRow("après Malachie") << QByteArray("MAL3.24") << true << QByteArray("JDT1.1") << data::NombreVersets(40, 1);
+    QTest::newRow("avant Matthieu") << QByteArray("MAT1.1") << false << QByteArray("LJE1.72") << 72;
+}
+
+void TestCommentaire::pas()
+{
+    QFETCH(QByteArray, depart);
+    QFETCH(bool, avance);
+    QFETCH(QByteArray, arrivee);
+    QFETCH(int, versets);
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir(SCO, depart);
+    QVERIFY(fenetre);
+    if (avance)
+        fenetre->Forward();
+    else
+        fenetre->Back();
+    QCOMPARE(fenetre->Reference(), arrivee);
+    const entrees::Position p = entrees::LireReference(arrivee);
+    QCOMPARE(fenetre->Livre(), p.livre);
+    QCOMPARE(fenetre->ComboLivres()->currentIndex(), p.livre - 1 + (p.livre >= 40) + (p.livre >= 48));
+    QCOMPARE(fenetre->ComboLivres()->currentText(), data::NomLivre(p.livre));
+    QCOMPARE(fenetre->ComboChapitres()->currentIndex(), p.chapitre - 1);
+    QCOMPARE(fenetre->ComboVersets()->count(), versets);
+    QCOMPARE(fenetre->ComboVersets()->currentIndex(), p.verset - 1);
+    QCOMPARE(fenetre->ComboVersets()->maxVisibleItems(), versets);
+    QVERIFY(env.Lire(fenetre->Page()).contains("<title>" + data::NomLivre(p.livre).toUtf8()));
+}
+
+void TestCommentaire::pasAuxBouts()
+{
+    // At the ends the position stays, and the page is written again.
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir(SCO, "GEN1.1");
+    QVERIFY(QFile::remove(env.Res() + "/" + fenetre->Page()));
+    fenetre->Back();
+    QCOMPARE(fenetre->Reference(), QByteArray("GEN1.1"));
+    QVERIFY(env.Existe(fenetre->Page()));
+    auto* fin = Ouvrir(SCO, "REV22.21");
+    QVERIFY(QFile::remove(env.Res() + "/" + fin->Page()));
+    fin->Forward();
+    QCOMPARE(fin->Reference(), QByteArray("REV22.21"));
+    QVERIFY(env.Existe(fin->Page()));
+}
+
+void TestCommentaire::combos()
+{
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir(SCO, "GEN1.3");
+    // A book shows its chapter 1, verse 1.
+    fenetre->ComboLivres()->setCurrentIndex(49);
+    QCOMPARE(fenetre->Reference(), QByteArray("MAT1.1"));
+    QCOMPARE(fenetre->ComboChapitres()->count(), 28);
+    QCOMPARE(fenetre->ComboChapitres()->maxVisibleItems(), 28);
+    QCOMPARE(fenetre->ComboVersets()->currentIndex(), 0);
+    // A chapter shows its verse 1; a verse itself.
+    fenetre->ComboChapitres()->setCurrentIndex(4);
+    QCOMPARE(fenetre->Reference(), QByteArray("MAT5.1"));
+    QCOMPARE(fenetre->ComboVersets()->count(), data::NombreVersets(48, 5));
+    fenetre->ComboVersets()->setCurrentIndex(8);
+    QCOMPARE(fenetre->Reference(), QByteArray("MAT5.9"));
+    QVERIFY(env.Lire(fenetre->Page()).contains("<title>Matthieu 5.9"));
+}
+
+void TestCommentaire::referencesHorsVersification()
+{
+    EnvironnementReference env;
+    // A chapter outside the book: the combo shows 1, the reference stays
+    // the opener's until the first move.
+    auto* fenetre = Ouvrir(SCO, "GEN0.3");
+    QCOMPARE(fenetre->ComboChapitres()->currentText(), QString("1"));
+    QCOMPARE(fenetre->Reference(), QByteArray("GEN0.3"));
+    fenetre->Forward();
+    QCOMPARE(fenetre->Reference(), QByteArray("GEN1.4"));
+    // A book code that names no book: no book, no chapter, the verse 1.
+    auto* inconnu = Ouvrir(SCO, "XYZ3.4");
+    QCOMPARE(inconnu->ComboLivres()->currentIndex(), -1);
+    QCOMPARE(inconnu->ComboChapitres()->count(), 0);
+    QCOMPARE(inconnu->ComboVersets()->count(), 1);
+    inconnu->ComboLivres()->setCurrentIndex(0);
+    QCOMPARE(inconnu->Reference(), QByteArray("GEN1.1"));
+}
+
+void TestCommentaire::commentairesVoisins()
+{
+    // SCO (26) and STR (28) installed: the wrap goes round.
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir(SCO, "GEN1.1");
+    QCOMPARE(fenetre->ComboCommentaires()->count(), 2);
+    fenetre->CommentairePrecedent();
+    QCOMPARE(fenetre->Commentaire(), STR);
+    QCOMPARE(fenetre->ComboCommentaires()->currentIndex(), 1);
+    fenetre->CommentaireSuivant();
+    QCOMPARE(fenetre->Commentaire(), SCO);
+    fenetre->CommentaireSuivant();
+    QCOMPARE(fenetre->Commentaire(), STR);
+    QVERIFY(env.Lire(fenetre->Page()).contains("(Lexique Strong) (commentaire)"));
+}
+
+void TestCommentaire::liens()
+{
+    EnvironnementReference env;
+    const int n = num_fenetre;
+    // A commentary link opens a window; one that names no commentary opens
+    // one on commentary 0.
+    QVERIFY(TraiterLien(lien::UrlDansPage("k*SCO*GEN1.5"), "111111111"));
+    auto* fenetre = env.Fenetre<FenCommentaire>();
+    QVERIFY(fenetre);
+    QCOMPARE(fenetre->Reference(), QByteArray("GEN1.5"));
+    QVERIFY(env.Lire(Page(n)).contains("commence au soir"));
+    // Every link of its page goes to the dispatcher: another window.
+    fenetre->Lien(lien::UrlDansPage("k*XYZ*GEN1.1"));
+    auto* autre = env.Fenetre<FenCommentaire>(1);
+    QVERIFY(autre);
+    QCOMPARE(autre->Commentaire(), 0);
+    QCOMPARE(fenetre->Reference(), QByteArray("GEN1.5"));
+}
+
+void TestCommentaire::popup()
+{
+    // The verse popup's commentary button opens the entry on that verse.
+    EnvironnementReference env;
+    QVERIFY(TraiterLien(lien::UrlDansPage("n*31*1*1*3"), "111111111"));
+    QList<DialCommentaires*> popups = env.Fenetres<DialCommentaires>();
+    QCOMPARE(popups.size(), 1);
+    QPushButton* bouton = popups.first()->BoutonCommentaire(SCO);
+    QVERIFY(bouton && bouton->isEnabled());
+    bouton->click();
+    auto* fenetre = env.Fenetre<FenCommentaire>();
+    QVERIFY(fenetre);
+    QCOMPARE(fenetre->Commentaire(), SCO);
+    QCOMPARE(fenetre->Reference(), QByteArray("GEN1.3"));
+}
+
+void TestCommentaire::fermetures()
+{
+    EnvironnementReference env;
+    selections.selectedReferenceCommentaire = "avant";
+    auto* fenetre = Ouvrir(SCO, "GEN1.3");
+    const QString page = fenetre->Page();
+    fenetre->Forward();
+    SousFenetre(fenetre)->setGeometry(1, 2, 300, 200);
+    QBuffer bureau;
+    bureau.open(QIODevice::WriteOnly);
+    file_desktop = &bureau;
+    SousFenetre(fenetre)->close();
+    file_desktop = nullptr;
+    QCOMPARE(bureau.data(), QByteArray("<fenetre>entree_commentaire</fenetre>\n<commentaire>SCO</commentaire>\n"
+                                       "<reference>GEN1.4</reference>\n"
+                                       "<x>1</x>\n<y>2</y>\n<width>300</width>\n<height>200</height>\n"));
+    QVERIFY(env.Existe(page));
+    QCOMPARE(selections.selectedReferenceCommentaire, QString("avant"));
+
+    QPointer<FenCommentaire> garde = fenetre;
+    SousFenetre(fenetre)->close();
+    Detruire();
+    QVERIFY(!garde);
+    QVERIFY(!env.Existe(page));
+    QCOMPARE(selections.selectedReferenceCommentaire, QString("GEN1.4"));
+    QCOMPARE(selections.selectedCommentaireCommentaire, SCO);
+    QCOMPARE(bureau::PremierEmplacementLibre(bureau::RegistreCommentaire), 0);
+}
+
+void TestCommentaire::allerRetour()
+{
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir(SCO, "JHN3.16");
+    const int n = fenetre->Numero();
+    SousFenetre(fenetre)->setGeometry(9, 9, 500, 400);
+    closeWindows = true;
+    SousFenetre(fenetre)->close();
+    QCOMPARE(env.Lire(QString::number(n) + ".xml"),
+             QByteArray("<fenetre>entree_commentaire</fenetre>\n<commentaire>SCO</commentaire>\n"
+                        "<reference>JHN3.16</reference>\n<x>9</x>\n<y>9</y>\n<width>500</width>\n<height>400</height>\n"));
+    Detruire();
+    closeWindows = false;
+    bureau::InitialiserFenetres();
+    bureau::RestaurerBureau();
+    auto* rouverte = env.Fenetre<FenCommentaire>();
+    QVERIFY(rouverte);
+    QCOMPARE(rouverte->Commentaire(), SCO);
+    QCOMPARE(rouverte->Reference(), QByteArray("JHN3.16"));
+    QCOMPARE(bureau::GeometrieSousFenetre(rouverte), QRect(9, 9, 500, 400));
+    // A record without commentary opens commentary 2's entry.
+    bureau::AfficherFichier("<fenetre>entree_commentaire</fenetre><reference>GEN1.1</reference>");
+    auto* defaut = env.Fenetre<FenCommentaire>(1);
+    QVERIFY(defaut);
+    QCOMPARE(defaut->Commentaire(), 2);
+}
+
+void TestCommentaire::referenceLongue()
+{
+    // A reference longer than the old 31-byte field, from a link: held
+    // whole, written whole, nothing cut inside a character.
+    EnvironnementReference env;
+    const QByteArray suite = QByteArray(40, 'e').replace("e", "\xc3\xa9");
+    QVERIFY(TraiterLien(lien::UrlDansPage("k*SCO*GEN1.1" + QString::fromUtf8(suite)), "111111111"));
+    auto* fenetre = env.Fenetre<FenCommentaire>();
+    QVERIFY(fenetre);
+    QCOMPARE(fenetre->Reference(), "GEN1.1" + suite);
+    QCOMPARE(fenetre->Verset(), 1);
+    SousFenetre(fenetre)->close();
+    QCOMPARE(selections.selectedReferenceCommentaire.toUtf8(), "GEN1.1" + suite);
+}
+
+QTEST_MAIN(TestCommentaire)
+#include "tst_commentaire.moc"

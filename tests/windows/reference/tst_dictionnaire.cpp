@@ -1,0 +1,364 @@
+// The dictionary entry window: its entry list, entry and dictionary
+// choices, dictionary links in place, back and forward through the pages it
+// showed (the entry line always naming the entry shown), its record and the
+// selections its close leaves.
+
+#include "windows/reference/reference_test.h"
+
+#include "desktop/enregistrements.h"
+#include "desktop/restauration.h"
+#include "windows/reading/core/liens.h"
+#include "windows/reference/fendictionnaire.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+QString Page(int n)
+{
+    return QString::number(n) + QStringLiteral(".html");
+}
+
+QStringList Items(QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+// A window on DIC's entry `entree` (folder its first letter), its list filled.
+FenDictionnaire* Ouvrir(const QByteArray& entree, int dictionnaire = DIC)
+{
+    FenDictionnaire* f = OuvrirFenDictionnaire(dictionnaire, entree.left(1), entree);
+    if (f && !QTest::qWaitFor([f] { return f->NombreEntrees() > 0 || f->ComboEntrees()->count() != 1; }, 5000))
+        return nullptr;
+    return f;
+}
+
+void Cliquer(FenLecture* fenetre, const QString& lien)
+{
+    fenetre->Lien(lien::UrlDansPage(lien));
+}
+
+} // namespace
+
+class TestDictionnaire : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ouverture();
+    void entreeAbsenteALOuverture();
+    void choixEtHistorique();
+    void lienVersUnAutreDictionnaire();
+    void lienVersUneEntreeHorsListe();
+    void autresLiens();
+    void dictionnairesVoisins();
+    void choixDuDictionnaire();
+    void nomTape();
+    void rafraichissement();
+    void fermetures();
+    void allerRetour();
+    void entreeLongue();
+};
+
+void TestDictionnaire::ouverture()
+{
+    EnvironnementReference env;
+    selections.selectedDictionnaire = DIC;
+    selections.selectedRepertoireDictionnaire = "L";
+    selections.selectedEntreeDictionnaire = "LIGHT";
+    const int n = num_fenetre;
+    env.principale->Actions("AfficherDictionnaire").first()->trigger();
+    auto* fenetre = env.Fenetre<FenDictionnaire>();
+    QVERIFY(fenetre);
+    QCOMPARE(fen_dictionnaire[0].data(), fenetre);
+    QCOMPARE(fenetre->Page(), Page(n));
+    QCOMPARE(num_fenetre, n + 1);
+    QVERIFY(env.Lire(Page(n)).contains("<h3>LIGHT</h3>"));
+    QCOMPARE(Items(fenetre->ComboDictionnaires()), (QStringList{data::NomDictionnaire(DIC), data::NomDictionnaire(EAS)}));
+    // The placeholder until the list is filled, then the entries with the
+    // entry shown; no page composed.
+    QCOMPARE(fenetre->ComboEntrees()->count(), 1);
+    QTRY_COMPARE(fenetre->NombreEntrees(), 4);
+    QCOMPARE(Items(fenetre->ComboEntrees()), (QStringList{"ABBA", "ALLIANCE", "LIGHT", "MOSES"}));
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("LIGHT"));
+    QCOMPARE(num_fenetre, n + 1);
+    QCOMPARE(fenetre->Historique().Taille(), 1);
+    QTRY_COMPARE(fenetre->windowTitle(), "LIGHT (" + data::NomDictionnaire(DIC) + ") (dictionnaire)");
+}
+
+void TestDictionnaire::entreeAbsenteALOuverture()
+{
+    // An entry the list does not hold: the line names it, not another one.
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("ZION");
+    QVERIFY(fenetre);
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("ZION"));
+    QCOMPARE(fenetre->Historique().Taille(), 1);
+    // The user's next choice acts.
+    fenetre->ComboEntrees()->setCurrentIndex(1);
+    QCOMPARE(fenetre->Entree(), QByteArray("ALLIANCE"));
+    QCOMPARE(fenetre->Historique().Taille(), 2);
+}
+
+void TestDictionnaire::choixEtHistorique()
+{
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("ABBA");
+    QVERIFY(fenetre);
+    const int n = fenetre->Numero();
+    fenetre->ComboEntrees()->setCurrentIndex(2);   // LIGHT
+    fenetre->ComboEntrees()->setCurrentIndex(3);   // MOSES
+    QVERIFY(Affiche(fenetre->Vue(), Page(n + 2)));
+    QCOMPARE(fenetre->Historique().Pages(), (QStringList{Page(n), Page(n + 1), Page(n + 2)}));
+    QVERIFY(env.Lire(Page(n + 2)).contains("<h3>MOSES</h3>"));
+
+    // Forward at the end and back at the start do nothing.
+    fenetre->Forward();
+    QCOMPARE(fenetre->Historique().Courant(), 3);
+    fenetre->Back();
+    QVERIFY(Affiche(fenetre->Vue(), Page(n + 1)));
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("LIGHT"));
+    QCOMPARE(fenetre->Entree(), QByteArray("LIGHT"));
+    fenetre->Back();
+    QVERIFY(Affiche(fenetre->Vue(), Page(n)));
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("ABBA"));
+    fenetre->Back();
+    QCOMPARE(fenetre->Historique().Courant(), 1);
+    fenetre->Forward();
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("LIGHT"));
+    QCOMPARE(fenetre->Repertoire(), QByteArray("L"));
+    // Nothing was composed by moving.
+    QCOMPARE(num_fenetre, n + 3);
+
+    // A choice from an earlier position drops the page ahead, file too.
+    fenetre->ComboEntrees()->setCurrentIndex(1);   // ALLIANCE
+    QCOMPARE(fenetre->Historique().Pages(), (QStringList{Page(n), Page(n + 1), Page(n + 3)}));
+    QVERIFY(!env.Existe(Page(n + 2)));
+}
+
+void TestDictionnaire::lienVersUnAutreDictionnaire()
+{
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("LIGHT");
+    QVERIFY(fenetre);
+    const int n = fenetre->Numero();
+    Cliquer(fenetre, "d*EAS*S/SUN.html");
+    QVERIFY(Affiche(fenetre->Vue(), Page(n + 1)));
+    // The dictionary combo and the list follow; the entry is the linked one,
+    // not the first of the list.
+    QCOMPARE(fenetre->Dictionnaire(), EAS);
+    QCOMPARE(fenetre->ComboDictionnaires()->currentIndex(), 1);
+    QCOMPARE(Items(fenetre->ComboEntrees()), (QStringList{"MOON", "SUN"}));
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("SUN"));
+    QCOMPARE(fenetre->Historique().Taille(), 2);
+
+    // Back into the first dictionary: its combo item and list again.
+    fenetre->Back();
+    QCOMPARE(fenetre->Dictionnaire(), DIC);
+    QCOMPARE(fenetre->ComboDictionnaires()->currentIndex(), 0);
+    QCOMPARE(fenetre->NombreEntrees(), 4);
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("LIGHT"));
+    // The user's next choice in either combo acts.
+    fenetre->Forward();
+    fenetre->ComboEntrees()->setCurrentIndex(0);
+    QCOMPARE(fenetre->Entree(), QByteArray("MOON"));
+    QCOMPARE(fenetre->Dictionnaire(), EAS);
+    QVERIFY(env.Lire(fenetre->Historique().Actuelle().page).contains("<h3>MOON</h3>"));
+}
+
+void TestDictionnaire::lienVersUneEntreeHorsListe()
+{
+    // A link to an entry the list lacks: shown, and its name stays on the
+    // entry line whenever back and forward come to it again.
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("LIGHT");
+    QVERIFY(fenetre);
+    Cliquer(fenetre, "d*DIC*Z/ZION.html");
+    QCOMPARE(fenetre->Historique().Taille(), 2);
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("ZION"));
+    fenetre->Back();
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("LIGHT"));
+    fenetre->Forward();
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("ZION"));
+    QCOMPARE(fenetre->Entree(), QByteArray("ZION"));
+    QCOMPARE(fenetre->Repertoire(), QByteArray("Z"));
+    // Its close leaves that entry for the next opening.
+    SousFenetre(fenetre)->close();
+    QCOMPARE(selections.selectedEntreeDictionnaire, QString("ZION"));
+    QCOMPARE(selections.selectedRepertoireDictionnaire, QString("Z"));
+    QCOMPARE(selections.selectedDictionnaire, DIC);
+}
+
+void TestDictionnaire::autresLiens()
+{
+    // A marker at the path's start, and every other link, go to the
+    // dispatcher; the window does not change.
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("LIGHT");
+    QVERIFY(fenetre);
+    fenetre->Lien(QUrl::fromLocalFile("/d*DIC*A/ABBA.html"));
+    QCOMPARE(fenetre->Historique().Taille(), 1);
+    Cliquer(fenetre, "h*STR*H430");
+    QCOMPARE(fenetre->Historique().Taille(), 1);
+    QCOMPARE(env.SousFenetres().size(), 2);
+}
+
+void TestDictionnaire::dictionnairesVoisins()
+{
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("LIGHT");
+    QVERIFY(fenetre);
+    // At the lowest installed dictionary Alt+R does nothing.
+    fenetre->DictionnairePrecedent();
+    QCOMPARE(fenetre->Historique().Taille(), 1);
+    fenetre->DictionnaireSuivant();
+    QCOMPARE(fenetre->Dictionnaire(), EAS);
+    QCOMPARE(fenetre->Entree(), QByteArray("MOON"));
+    QCOMPARE(fenetre->Historique().Taille(), 2);
+    // At the highest Alt+V does nothing.
+    fenetre->DictionnaireSuivant();
+    QCOMPARE(fenetre->Historique().Taille(), 2);
+    fenetre->DictionnairePrecedent();
+    QCOMPARE(fenetre->Dictionnaire(), DIC);
+    QCOMPARE(fenetre->Entree(), QByteArray("ABBA"));
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("ABBA"));
+}
+
+void TestDictionnaire::choixDuDictionnaire()
+{
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("LIGHT");
+    QVERIFY(fenetre);
+    fenetre->ComboDictionnaires()->setCurrentIndex(1);
+    QCOMPARE(Items(fenetre->ComboEntrees()), (QStringList{"MOON", "SUN"}));
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("MOON"));
+    QCOMPARE(fenetre->Historique().Taille(), 2);
+    QVERIFY(env.Lire(fenetre->Historique().Actuelle().page).contains("<h3>MOON</h3>"));
+}
+
+void TestDictionnaire::nomTape()
+{
+    // A typed name that is no entry is added after the entries and shows
+    // nothing; the next fill removes it.
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("LIGHT");
+    QVERIFY(fenetre);
+    fenetre->ComboEntrees()->lineEdit()->setText("PAS ICI");
+    QTest::keyClick(fenetre->ComboEntrees()->lineEdit(), Qt::Key_Return);
+    QCOMPARE(fenetre->ComboEntrees()->count(), 5);
+    QCOMPARE(fenetre->Historique().Taille(), 1);
+    // A typed name that is an entry shows it.
+    fenetre->ComboEntrees()->lineEdit()->setText("MOSES");
+    QTest::keyClick(fenetre->ComboEntrees()->lineEdit(), Qt::Key_Return);
+    QCOMPARE(fenetre->Entree(), QByteArray("MOSES"));
+    fenetre->RemplirAZ();
+    QCOMPARE(fenetre->ComboEntrees()->count(), 4);
+}
+
+void TestDictionnaire::rafraichissement()
+{
+    // A change of style shows the same entry as a new position; back shows
+    // the page as it was written.
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("LIGHT");
+    QVERIFY(fenetre);
+    const int n = fenetre->Numero();
+    bureau::UpdateWindows();
+    QCOMPARE(fenetre->Historique().Pages(), (QStringList{Page(n), Page(n + 1)}));
+    QCOMPARE(fenetre->Historique().Actuelle().entree, QByteArray("LIGHT"));
+    fenetre->Back();
+    QVERIFY(Affiche(fenetre->Vue(), Page(n)));
+}
+
+void TestDictionnaire::fermetures()
+{
+    EnvironnementReference env;
+    selections.selectedEntreeDictionnaire = "avant";
+    auto* fenetre = Ouvrir("ABBA");
+    QVERIFY(fenetre);
+    const int n = fenetre->Numero();
+    fenetre->ComboEntrees()->setCurrentIndex(2);
+    SousFenetre(fenetre)->setGeometry(7, 8, 640, 480);
+
+    // A desktop save: the record, nothing deleted, no selection changed.
+    QBuffer bureau;
+    bureau.open(QIODevice::WriteOnly);
+    file_desktop = &bureau;
+    SousFenetre(fenetre)->close();
+    file_desktop = nullptr;
+    QCOMPARE(bureau.data(), QByteArray("<fenetre>entree_dictionnaire</fenetre>\n<dictionnaire>DIC</dictionnaire>\n"
+                                       "<repertoire>L</repertoire>\n<entree>LIGHT</entree>\n"
+                                       "<x>7</x>\n<y>8</y>\n<width>640</width>\n<height>480</height>\n"));
+    QVERIFY(env.Existe(Page(n)) && env.Existe(Page(n + 1)));
+    QCOMPARE(selections.selectedEntreeDictionnaire, QString("avant"));
+
+    // A normal close: every page of the history, the slot; the selections.
+    QPointer<FenDictionnaire> garde = fenetre;
+    SousFenetre(fenetre)->close();
+    Detruire();
+    QVERIFY(!garde);
+    QVERIFY(!env.Existe(Page(n)));
+    QVERIFY(!env.Existe(Page(n + 1)));
+    QCOMPARE(selections.selectedEntreeDictionnaire, QString("LIGHT"));
+    QCOMPARE(bureau::PremierEmplacementLibre(bureau::RegistreDictionnaire), 0);
+}
+
+void TestDictionnaire::allerRetour()
+{
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("SUN", EAS);
+    QVERIFY(fenetre);
+    const int n = fenetre->Numero();
+    SousFenetre(fenetre)->setGeometry(11, 12, 600, 500);
+    closeWindows = true;
+    SousFenetre(fenetre)->close();
+    QCOMPARE(env.Lire(QString::number(n) + ".xml"),
+             QByteArray("<fenetre>entree_dictionnaire</fenetre>\n<dictionnaire>EAS</dictionnaire>\n"
+                        "<repertoire>S</repertoire>\n<entree>SUN</entree>\n"
+                        "<x>11</x>\n<y>12</y>\n<width>600</width>\n<height>500</height>\n"));
+    Detruire();
+    closeWindows = false;
+    bureau::InitialiserFenetres();
+    bureau::RestaurerBureau();
+    auto* rouverte = env.Fenetre<FenDictionnaire>();
+    QVERIFY(rouverte);
+    QCOMPARE(rouverte->Dictionnaire(), EAS);
+    QCOMPARE(rouverte->Entree(), QByteArray("SUN"));
+    QCOMPARE(bureau::GeometrieSousFenetre(rouverte), QRect(11, 12, 600, 500));
+    QVERIFY(env.Lire(rouverte->Page()).contains("<h3>SUN</h3>"));
+}
+
+void TestDictionnaire::entreeLongue()
+{
+    // An entry name longer than any fixed field: held whole by the window,
+    // its record and the selections; read back from a record cut between
+    // characters.
+    EnvironnementReference env;
+    const QByteArray longue = QByteArray(300, 'e').replace("e", "\xc3\xa9");
+    auto* fenetre = Ouvrir("LIGHT");
+    QVERIFY(fenetre);
+    Cliquer(fenetre, "d*DIC*E/" + QString::fromUtf8(longue) + ".html");
+    // A link keeps 255 bytes after its marker: "DIC*E/" and 124 characters.
+    const QByteArray coupee = QByteArray(124, 'e').replace("e", "\xc3\xa9");
+    QCOMPARE(fenetre->Entree(), coupee);
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString::fromUtf8(coupee));
+    closeWindows = true;
+    const int n = fenetre->Numero();
+    SousFenetre(fenetre)->close();
+    QVERIFY(env.Lire(QString::number(n) + ".xml").contains("<entree>" + coupee + "</entree>"));
+    QCOMPARE(selections.selectedEntreeDictionnaire.toUtf8(), coupee);
+    Detruire();
+    closeWindows = false;
+    bureau::InitialiserFenetres();
+    bureau::RestaurerBureau();
+    auto* rouverte = env.Fenetre<FenDictionnaire>();
+    QVERIFY(rouverte);
+    QCOMPARE(rouverte->Entree(), QByteArray(31, 'e').replace("e", "\xc3\xa9"));
+}
+
+QTEST_MAIN(TestDictionnaire)
+#include "tst_dictionnaire.moc"

@@ -1,0 +1,249 @@
+// The internet window, against a small HTTP server that the test starts on
+// the loopback address: a page loads, its links are followed in place, the
+// address line follows, a refused port is reported, and the window comes
+// back from its record. No other address is ever reached.
+
+#include "windows/reference/reference_test.h"
+#include "windows/reference/serveur_local.h"
+
+#include "app/ui/police.h"
+#include "desktop/enregistrements.h"
+#include "desktop/restauration.h"
+#include "windows/reading/core/liens.h"
+#include "windows/reading/traiterlien.h"
+#include "windows/reference/fenglossairenavigation.h"
+#include "windows/reference/fenweb.h"
+
+#include <QBuffer>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWebFrame>
+
+namespace {
+
+QByteArray Page(const QByteArray& titre, const QByteArray& corps)
+{
+    return "<html><head><title>" + titre + "</title></head><body>" + corps + "</body></html>";
+}
+
+bool Charge(FenWeb* f)
+{
+    return QTest::qWaitFor([f] { return !f->Chargement(); }, 10000);
+}
+
+void CliquerDansLaPage(FenWeb* f, const char* id)
+{
+    f->Vue()->page()->mainFrame()->evaluateJavaScript(
+        QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(id)));
+}
+
+} // namespace
+
+class TestWeb : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pageEtLiens();
+    void adresseTapee();
+    void portRefuse();
+    void rechargement();
+    void ouvertureParLien();
+    void fermetures();
+    void allerRetour();
+    void police();
+    void commandesDuMenu();
+
+private:
+    ServeurLocal serveur;
+};
+
+void TestWeb::initTestCase()
+{
+    serveur.pages["/index.html"] =
+        Page("Accueil", "<a id='suite' href='/suite.html'>suite</a> <a id='strong' href='h*STR*H430'>H430</a>");
+    serveur.pages["/suite.html"] = Page("Suite", "<p>deux</p>");
+    QVERIFY(serveur.Demarrer());
+}
+
+void TestWeb::pageEtLiens()
+{
+    EnvironnementReference env;
+    const QUrl accueil = serveur.Adresse("/index.html");
+    auto* fenetre = OuvrirWeb(accueil.toString());
+    QVERIFY(fenetre);
+    QCOMPARE(fenetre->windowTitle(), QString("Internet"));
+    QCOMPARE(fen_web[0].data(), fenetre);
+    QVERIFY(Charge(fenetre));
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Accueil"));
+    QCOMPARE(fenetre->LigneAdresse()->text(), accueil.toString());
+    QVERIFY(env.messages.isEmpty());
+
+    // A link of the page, followed in place.
+    CliquerDansLaPage(fenetre, "suite");
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Suite"));
+    QCOMPARE(fenetre->LigneAdresse()->text(), serveur.Adresse("/suite.html").toString());
+    QCOMPARE(env.SousFenetres().size(), 1);
+    fenetre->Back();
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Accueil"));
+    fenetre->Forward();
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Suite"));
+
+    // In an outside page every relative link is an outside address, and
+    // loads in place.
+    fenetre->Back();
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Accueil"));
+    QVERIFY(Charge(fenetre));
+    CliquerDansLaPage(fenetre, "strong");
+    QTRY_COMPARE(fenetre->LigneAdresse()->text(), serveur.Adresse("/h*STR*H430").toString());
+    QCOMPARE(env.SousFenetres().size(), 1);
+
+    // In a local page the program's own links open their windows, and the
+    // page stays.
+    QVERIFY(Ecrire(env.Res() + "/html/liens.html", Page("Liens", "<a id='strong' href='../h*STR*H430'>H430</a>")));
+    fenetre->Lien(QUrl::fromLocalFile(env.Res() + "/html/liens.html"));
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Liens"));
+    CliquerDansLaPage(fenetre, "strong");
+    QTRY_COMPARE(env.SousFenetres().size(), 2);
+    QVERIFY(env.Fenetre<FenGlossaireNavigation>(1));
+    QCOMPARE(fenetre->windowTitle(), QString("Liens"));
+
+    // A link that is neither an outside page nor the program's is loaded
+    // in place.
+    QVERIFY(Ecrire(env.Res() + "/html/local.html", Page("Locale", "")));
+    fenetre->Lien(QUrl::fromLocalFile(env.Res() + "/html/local.html"));
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Locale"));
+}
+
+void TestWeb::adresseTapee()
+{
+    EnvironnementReference env;
+    auto* fenetre = OuvrirWeb(serveur.Adresse("/index.html").toString());
+    QVERIFY(Charge(fenetre));
+    // Without a scheme, "http://" is put in front and shown.
+    const QString sansSchema = QStringLiteral("127.0.0.1:%1/suite.html").arg(serveur.Adresse("/").port());
+    fenetre->LigneAdresse()->setText(sansSchema);
+    QTest::keyClick(fenetre->LigneAdresse(), Qt::Key_Return);
+    QCOMPARE(fenetre->LigneAdresse()->text().left(7), QString("http://"));
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Suite"));
+    // With its scheme, loaded as typed.
+    fenetre->LigneAdresse()->setText(serveur.Adresse("/index.html").toString());
+    QTest::keyClick(fenetre->LigneAdresse(), Qt::Key_Return);
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Accueil"));
+}
+
+void TestWeb::portRefuse()
+{
+    EnvironnementReference env;
+    const quint16 port = ServeurLocal::PortFerme();
+    QVERIFY(port != 0);
+    auto* fenetre = OuvrirWeb(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    QVERIFY(fenetre);
+    QTRY_COMPARE(env.messages, QStringList{QString::fromUtf8("Problème de chargement de la page !")});
+    QVERIFY(!fenetre->Chargement());
+    QCOMPARE(env.SousFenetres().size(), 1);
+}
+
+void TestWeb::rechargement()
+{
+    EnvironnementReference env;
+    auto* fenetre = OuvrirWeb(serveur.Adresse("/suite.html").toString());
+    QVERIFY(Charge(fenetre));
+    const int demandes = serveur.demandes.count("/suite.html");
+    // After the load the button reloads.
+    fenetre->BoutonRechargement()->click();
+    QTRY_COMPARE(serveur.demandes.count("/suite.html"), demandes + 1);
+    QVERIFY(Charge(fenetre));
+    QVERIFY(env.messages.isEmpty());
+}
+
+void TestWeb::ouvertureParLien()
+{
+    // An outside link of any other window opens an internet window.
+    EnvironnementReference env;
+    const QUrl adresse = serveur.Adresse("/suite.html");
+    const int n = num_fenetre;
+    QVERIFY(TraiterLien(adresse, "111111111"));
+    auto* fenetre = env.Fenetre<FenWeb>();
+    QVERIFY(fenetre);
+    QCOMPARE(env.Lire(QString::number(n) + ".xml"),
+             "<fenetre>web</fenetre>\n<url>" + adresse.toString().toUtf8() + "</url>\n");
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Suite"));
+}
+
+void TestWeb::fermetures()
+{
+    EnvironnementReference env;
+    const QByteArray adresse = serveur.Adresse("/suite.html").toString().toUtf8();
+    QPointer<FenWeb> fenetre = OuvrirWeb(QString::fromUtf8(adresse));
+    const int n = fenetre->Numero();
+    QVERIFY(Charge(fenetre));
+    SousFenetre(fenetre)->setGeometry(4, 5, 700, 500);
+    QBuffer bureau;
+    bureau.open(QIODevice::WriteOnly);
+    file_desktop = &bureau;
+    SousFenetre(fenetre)->close();
+    file_desktop = nullptr;
+    QCOMPARE(bureau.data(), "<fenetre>web</fenetre>\n<url>" + adresse
+                                + "</url>\n<x>4</x>\n<y>5</y>\n<width>700</width>\n<height>500</height>\n");
+    QVERIFY(fenetre->isVisible());
+
+    // Closed during a load: stopped, with no failure to report.
+    fenetre->LigneAdresse()->setText(serveur.Adresse("/index.html").toString());
+    QTest::keyClick(fenetre->LigneAdresse(), Qt::Key_Return);
+    SousFenetre(fenetre)->close();
+    Detruire();
+    QVERIFY(!fenetre);
+    QVERIFY(!env.Existe(QString::number(n) + ".xml"));
+    QCOMPARE(bureau::PremierEmplacementLibre(bureau::RegistreWeb), 0);
+    QTest::qWait(200);
+    QVERIFY(env.messages.isEmpty());
+}
+
+void TestWeb::allerRetour()
+{
+    EnvironnementReference env;
+    const QString adresse = serveur.Adresse("/index.html").toString();
+    auto* fenetre = OuvrirWeb(adresse);
+    const int n = fenetre->Numero();
+    QVERIFY(Charge(fenetre));
+    SousFenetre(fenetre)->setGeometry(6, 7, 640, 480);
+    closeWindows = true;
+    SousFenetre(fenetre)->close();
+    QCOMPARE(env.Lire(QString::number(n) + ".xml"), "<fenetre>web</fenetre>\n<url>" + adresse.toUtf8()
+                                                         + "</url>\n<x>6</x>\n<y>7</y>\n<width>640</width>\n<height>480</height>\n");
+    Detruire();
+    closeWindows = false;
+    bureau::InitialiserFenetres();
+    bureau::RestaurerBureau();
+    auto* rouverte = env.Fenetre<FenWeb>();
+    QVERIFY(rouverte);
+    QCOMPARE(bureau::GeometrieSousFenetre(rouverte), QRect(6, 7, 640, 480));
+    QTRY_COMPARE(rouverte->windowTitle(), QString("Accueil"));
+    QVERIFY(env.Existe(QString::number(rouverte->Numero()) + ".xml"));
+}
+
+void TestWeb::police()
+{
+    EnvironnementReference env;
+    auto* fenetre = OuvrirWeb(serveur.Adresse("/suite.html").toString());
+    selections.selectedPolice = 3;
+    bureau::UpdatePolices();
+    QCOMPARE(fenetre->LigneAdresse()->font().family(), PoliceCaracteres().family());
+    QCOMPARE(fenetre->LigneAdresse()->font().pointSize(), 18);
+    // Destroyed with the main window while its page still loads.
+}
+
+void TestWeb::commandesDuMenu()
+{
+    // The Web menu's sites open internet windows; they are outside sites,
+    // so the test looks at their entries only.
+    EnvironnementReference env;
+    for (const char* c : {"SiteWeb", "SiteExterne1", "SiteExterne2", "SiteExterne3", "Omberlin", "Galvorin"}) {
+        QVERIFY2(env.principale->CommandeBranchee(QLatin1String(c)), c);
+        QVERIFY2(env.principale->Actions(QLatin1String(c)).first()->isEnabled(), c);
+    }
+}
+
+QTEST_MAIN(TestWeb)
+#include "tst_web.moc"
