@@ -1,8 +1,10 @@
 # Sample modules built from the public-domain texts of Debian's sword-*
-# packages: mod2imp exports each text, data/sword_modules.py turns it into a
-# module source folder under build/modules/, and our own compiler (vmdev
-# compile) packs that folder into a container of the bundle. Each step runs
-# again only when its inputs change: the SWORD files, the script, vmdev.
+# packages and of the SWORD archives in data/sources/: mod2imp exports each
+# text, data/sword_modules.py turns it into a module source folder under
+# build/modules/ (in the numbering of the book model, whose table it reads),
+# and our own compiler (vmdev compile) packs that folder into a container of
+# the bundle. Each step runs again only when its inputs change: the SWORD
+# files, the script, the book model's table, vmdev.
 
 include(${CMAKE_CURRENT_LIST_DIR}/livres.cmake)
 find_package(Python3 COMPONENTS Interpreter)
@@ -17,6 +19,8 @@ endif()
 set(VM_MODULES_SRC ${CMAKE_BINARY_DIR}/modules)
 set(VM_MODULES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/sword_modules.py)
 set(VM_MODULES_COMPILE ${CMAKE_CURRENT_LIST_DIR}/compiler_module.cmake)
+set(VM_MODULES_ARCHIVES ${CMAKE_CURRENT_LIST_DIR}/sources)
+set(VM_MODULES_MODEL ${CMAKE_SOURCE_DIR}/src/model/livres_tables.cpp)
 set(VM_MODULES_CONTAINERS)
 
 # The files a SWORD module is made of: its .conf and its data folder.
@@ -40,20 +44,31 @@ function(vm_fichiers_sword resultat)
     set(${resultat} ${fichiers} PARENT_SCOPE)
 endfunction()
 
-# vm_module(ABBR KIND SWORD_MODULES FOLDER TYPE [--index] CONFS conf...)
+# vm_module(ABBR KIND SWORD_MODULES FOLDER TYPE [OPTIONS --index]
+#           CONFS conf... | ARCHIVE file.zip)
+# CONFS names the installed SWORD modules read (for a commentary or a
+# dictionary, also the Bible whose versification it follows); ARCHIVE a SWORD
+# archive of data/sources/ holding the module.
 function(vm_module abbr kind modules dossier type)
-    cmake_parse_arguments(M "" "" "OPTIONS;CONFS" ${ARGN})
-    vm_fichiers_sword(dependances ${M_CONFS})
-    if(NOT dependances)
-        message(WARNING "SWORD module ${modules} not installed: ${dossier}/${abbr}.xml is not built")
-        return()
+    cmake_parse_arguments(M "" "ARCHIVE" "OPTIONS;CONFS" ${ARGN})
+    set(archive)
+    if(M_ARCHIVE)
+        set(dependances ${VM_MODULES_ARCHIVES}/${M_ARCHIVE} ${VM_MODULES_ARCHIVES}/SHA256SUMS)
+        set(archive --archive ${VM_MODULES_ARCHIVES}/${M_ARCHIVE})
+    else()
+        vm_fichiers_sword(dependances ${M_CONFS})
+        if(NOT dependances)
+            message(WARNING "SWORD module ${modules} not installed: ${dossier}/${abbr}.xml is not built")
+            return()
+        endif()
     endif()
     set(source ${VM_MODULES_SRC}/${abbr})
     set(repere ${VM_MODULES_SRC}/${abbr}.stamp)
     add_custom_command(OUTPUT ${repere}
-        COMMAND ${Python3_EXECUTABLE} ${VM_MODULES_SCRIPT} --mod2imp ${VM_MOD2IMP} ${kind} ${modules} ${abbr} ${source}
+        COMMAND ${Python3_EXECUTABLE} ${VM_MODULES_SCRIPT} --mod2imp ${VM_MOD2IMP} --model ${VM_MODULES_MODEL}
+                ${archive} ${kind} ${modules} ${abbr} ${source}
         COMMAND ${CMAKE_COMMAND} -E touch ${repere}
-        DEPENDS ${VM_MODULES_SCRIPT} ${dependances}
+        DEPENDS ${VM_MODULES_SCRIPT} ${VM_MODULES_MODEL} ${dependances}
         COMMENT "Converting the SWORD text ${modules} into the module sources of ${abbr}"
         VERBATIM)
     set(conteneur ${VM_BUNDLE_RES}/${dossier}/${abbr}.xml)
@@ -70,7 +85,12 @@ endfunction()
 vm_module(KJV bible engKJV2006eb bibles 1 OPTIONS --index CONFS engKJV2006eb)
 vm_module(WEB bible engWEB2015eb bibles 1 OPTIONS --index CONFS engWEB2015eb)
 vm_module(RVA bible spaRV1909eb bibles 1 OPTIONS --index CONFS spaRV1909eb)
-vm_module(SCO commentary Scofield commentaires 2 CONFS scofield)
+vm_module(MAR bible FreBDM1744 bibles 1 OPTIONS --index ARCHIVE FreBDM1744.zip)
+vm_module(SCO commentary Scofield commentaires 2 CONFS scofield engKJV2006eb)
 vm_module(STR strong StrongsHebrew,StrongsGreek commentaires 2 CONFS strongshebrew strongsgreek)
+
+# The data step's own checks (the fitting of versifications, references,
+# entry names), run with the other tests.
+add_test(NAME data_sword_modules COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/test_sword_modules.py)
 
 add_custom_target(modules ALL DEPENDS ${VM_MODULES_CONTAINERS})

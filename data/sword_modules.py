@@ -2,28 +2,43 @@
 """Builds the source folders of the sample modules from public-domain texts.
 
 Debian's sword-* packages carry the King James Version, the World English
-Bible, the Reina-Valera 1909, the Scofield Reference Notes and Strong's
-Hebrew and Greek lexicons as SWORD modules. mod2imp exports their text with
-its OSIS or TEI markup; this script turns it into module source folders in
-our module HTML (verse markers, number spans, headings, notes, reference and
-Strong links, commentary entries, glossary entries), which `vmdev compile`
-then packs into containers.
+Bible, the Reina-Valera 1909, the Scofield Reference Notes, Spurgeon's
+Treasury of David, Nave's Topical Bible and Strong's Hebrew and Greek
+lexicons as SWORD modules; data/sources/ holds the SWORD archives of three
+French Bibles (Martin, Darby, Crampon). mod2imp exports their text with its
+OSIS or TEI markup; this script turns it into module source folders in our
+module HTML (verse markers, number spans, headings, notes, reference,
+dictionary and Strong links, commentary entries, glossary and dictionary
+entries), which `vmdev compile` then packs into containers.
+
+Every verse is placed in the numbering of the program's book model: where
+the module's versification cuts a book into chapters elsewhere, verses move
+across the chapter boundary; a verse that has no place in the model is kept
+at the end of the verse before it. The counts are printed.
 
 Usage: sword_modules.py KIND SWORD_MODULE ABBREVIATION OUT_DIR [--mod2imp PATH]
-KIND is bible, commentary or strong (for strong, SWORD_MODULE names the
-Hebrew and Greek lexicons joined by a comma).
+       [--model LIVRES_TABLES] [--archive ZIP] [--versification SWORD_MODULE]
+KIND is bible, commentary, dictionary or strong (for strong, SWORD_MODULE
+names the Hebrew and Greek lexicons joined by a comma). --archive unpacks a
+SWORD archive (checked against the SHA256SUMS beside it) into a temporary
+SWORD folder and reads the module there. --versification names the Bible
+whose versification a commentary or dictionary follows.
 Python standard library only.
 """
 
 import argparse
+import hashlib
 import os
 import re
 import shutil
 import subprocess
 import sys
+import tempfile
+import zipfile
 
-# SWORD's English book names and the book codes of our model (the 66 books
-# of the versions built here; deuterocanonical books are left out).
+# SWORD's English book names and the book codes of our model: the 66 books
+# that every version built here holds, and the deuterocanonical books, read
+# only for the versions whose catalog row holds them.
 BOOKS = [
     ("Genesis", "GEN"), ("Exodus", "EXO"), ("Leviticus", "LEV"), ("Numbers", "NUM"),
     ("Deuteronomy", "DEU"), ("Joshua", "JOS"), ("Judges", "JDG"), ("Ruth", "RUT"),
@@ -43,7 +58,16 @@ BOOKS = [
     ("James", "JAS"), ("I Peter", "1PE"), ("II Peter", "2PE"), ("I John", "1JN"),
     ("II John", "2JN"), ("III John", "3JN"), ("Jude", "JUD"), ("Revelation of John", "REV"),
 ]
-CODE_OF_SWORD_NAME = dict(BOOKS)
+DEUTEROCANON = [
+    ("Tobit", "TOB"), ("Judith", "JDT"), ("I Maccabees", "1MA"), ("II Maccabees", "2MA"),
+    ("Wisdom", "WIS"), ("Sirach", "SIR"), ("Baruch", "BAR"),
+]
+CODE_OF_SWORD_NAME = dict(BOOKS + DEUTEROCANON)
+CANONICAL = {code for _, code in BOOKS}
+
+# A book that some versifications continue past the model's last chapter:
+# the Letter of Jeremiah is Baruch 6 there.
+CONTINUED_IN = {"BAR": "LJE"}
 
 # Book designations met in the references of the notes: abbreviations of the
 # Scofield notes ("ge", "mr", "joh") and English names of the cross references
@@ -67,9 +91,11 @@ ABBREVIATIONS = {
     "EPH": "eph ephesians", "PHP": "php phil philippians", "COL": "col colossians",
     "1TH": "1th 1thess 1thessalonians", "2TH": "2th 2thess 2thessalonians",
     "1TI": "1ti 1tim 1timothy", "2TI": "2ti 2tim 2timothy", "TIT": "tit titus",
-    "PHM": "phm philem philemon", "HEB": "heb hebrews", "JAS": "jas jam james",
+    "PHM": "phm phlm philem philemon", "HEB": "heb hebrews", "JAS": "jas jam james",
     "1PE": "1pe 1pet 1peter", "2PE": "2pe 2pet 2peter", "1JN": "1jo 1jn 1john",
     "2JN": "2jo 2jn 2john", "3JN": "3jo 3jn 3john", "JUD": "jude", "REV": "re rev revelation",
+    "TOB": "tob tobit", "JDT": "jdt judith", "1MA": "1ma 1macc", "2MA": "2ma 2macc",
+    "WIS": "wis wisdom", "SIR": "sir sirach", "BAR": "bar baruch", "LJE": "lje epjer",
 }
 CODE_OF_ABBREVIATION = {a: code for code, names in ABBREVIATIONS.items() for a in names.split()}
 
@@ -81,16 +107,160 @@ def book_code(designation):
     return CODE_OF_ABBREVIATION.get(re.sub(r"[\s.]", "", d))
 
 
-def renumber(code, chapter, verse):
-    """English versification to the book model's numbering: Malachi 4 is
-    Malachi 3.19-24; Joel 2.28-32 is Joel 3, and Joel 3 is Joel 4."""
-    if code == "MAL" and chapter == 4:
-        return 3, verse + 18
-    if code == "JOL" and chapter == 2 and verse >= 28:
-        return 3, verse - 27
-    if code == "JOL" and chapter == 3:
-        return 4, verse
-    return chapter, verse
+# ------------------------------------------------------------- versification
+
+MODEL_ROW = re.compile(r'\{"(\w{3})", "([^"]*)",\s*((?:"[^"]*"\s*)+)\}')
+
+
+def read_model(path):
+    """{code: (French name, [verse count of chapter 1, 2, …])} of the book
+    model, read from the program's own table so that the two never differ."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    start = text.index("livres[")
+    text = text[start:text.index("};", start)]
+    model = {}
+    for m in MODEL_ROW.finditer(text):
+        counts = "".join(re.findall(r'"([^"]*)"', m.group(3)))
+        model[m.group(1)] = (m.group(2), [int(n) for n in counts.split()])
+    if len(model) != 74:
+        raise ValueError("%s: %d books read, 74 expected" % (path, len(model)))
+    return model
+
+
+class Versification:
+    """Where each verse of a SWORD versification goes in the book model.
+
+    Built from the verse counts of both. Within a run of chapters whose
+    counts differ from the model's, verses cross the chapter boundaries (the
+    last verses of a chapter go to the start of the next, or the first
+    verses of a chapter to the end of the one before) so that as few verses
+    as possible stand beyond their chapter's count or leave a gap, and, among
+    the ways that reach it, as few verses as possible move. A verse still
+    beyond its chapter's last verse is merged into that verse."""
+
+    def __init__(self, source, model, books=None):
+        """source: {code: {chapter: last verse}}; model: {code: [counts]};
+        books: the books to fit, None for all."""
+        self.places = {}
+        self.last = {}
+        for code, chapters in source.items():
+            if books is not None and code not in books:
+                continue
+            for chapter, last in chapters.items():
+                self.last[(code, chapter)] = last
+            if code in model and chapters:
+                counts = [chapters.get(c, 0) for c in range(1, max(chapters) + 1)]
+                self._fit(code, counts, model[code])
+
+    @staticmethod
+    def shifts(source, model):
+        """Verses that leave each chapter of a run for the next one (a
+        negative number: come from the next one), the last chapter's 0."""
+        reach = sum(abs(a - b) for a, b in zip(source, model))
+        outs = sorted(range(-reach, reach + 1), key=lambda k: (abs(k), -k))
+        # For each number of verses handed to the next chapter: (verses off
+        # the model, verses moved, shifts so far).
+        best = {0: (0, 0, [])}
+        for c, (s, m) in enumerate(zip(source, model)):
+            following = {}
+            for carry, (off, moved, shifts) in best.items():
+                if -carry > s:
+                    continue
+                for out in (outs if c + 1 < len(source) else [0]):
+                    kept = s + carry - out
+                    if kept < 0:
+                        continue
+                    candidate = (off + (abs(kept - m) if m > 0 else kept), moved + abs(out), shifts + [out])
+                    if out not in following or candidate[:2] < following[out][:2]:
+                        following[out] = candidate
+            best = following
+        return best[0][2]
+
+    def _fit(self, code, source, model):
+        n = max(len(source), len(model))
+        s = source + [0] * (n - len(source))
+        m = model + [0] * (n - len(model))
+        chapters = [[(c + 1, v) for v in range(1, s[c] + 1)] for c in range(n)]
+        first = 0
+        while first < n:
+            if s[first] == m[first]:
+                first += 1
+                continue
+            last = first
+            while last + 1 < n and s[last + 1] != m[last + 1]:
+                last += 1
+            for c, k in enumerate(self.shifts(s[first:last + 1], m[first:last + 1]), first):
+                if k > 0:
+                    chapters[c + 1][:0] = chapters[c][-k:]
+                    del chapters[c][-k:]
+                elif k < 0:
+                    chapters[c].extend(chapters[c + 1][:-k])
+                    del chapters[c + 1][:-k]
+            first = last + 1
+        last_model = max(c for c in range(n) if m[c] > 0)
+        for c, verses in enumerate(chapters):
+            home = c if m[c] > 0 else last_model
+            for v, (sc, sv) in enumerate(verses, 1):
+                if m[c] > 0 and v <= m[c]:
+                    self.places[(code, sc, sv)] = (c + 1, v, False)
+                else:
+                    self.places[(code, sc, sv)] = (home + 1, m[home], True)
+
+    def place(self, code, chapter, verse):
+        """(chapter, verse, merged) of a verse in the model: a verse past its
+        chapter's last one joins that one; a verse of a chapter or book that
+        the versification does not know stays where it is."""
+        place = self.places.get((code, chapter, verse))
+        if place:
+            return place
+        last = self.last.get((code, chapter), 0)
+        if 0 < last < verse:
+            return self.places[(code, chapter, last)][:2] + (True,)
+        return chapter, verse, False
+
+    def renumber(self, code, chapter, verse):
+        return self.place(code, chapter, verse)[:2]
+
+
+IDENTITY = Versification({}, {})
+
+
+def book_and_chapter(name, chapter, model, books):
+    """Book code and chapter of a SWORD key's book name and chapter, or None
+    for a book left out; a chapter past the model's last one of a book that
+    another continues (Baruch 6) belongs to that book."""
+    code = CODE_OF_SWORD_NAME.get(name)
+    if code is None or code not in books:
+        return None
+    follower = CONTINUED_IN.get(code)
+    if follower and follower in books and model and chapter > len(model[code][1]):
+        return follower, chapter - len(model[code][1])
+    return code, chapter
+
+
+KEY = re.compile(r"^(.+) (\d+):(\d+)$")
+
+
+def has_text(text):
+    return bool(re.sub(r"<[^>]*>", "", text).strip())
+
+
+def source_versification(entries, model, books):
+    """{code: {chapter: last verse}} of a Bible's export. mod2imp lists every
+    verse of the module's versification, empty ones included; a chapter
+    counts up to its last verse that holds text, since some texts leave the
+    last verses of a chapter empty where they number it as the model does."""
+    source = {}
+    for key, text in entries:
+        m = KEY.match(key)
+        if not m or int(m.group(3)) == 0 or not has_text(text):
+            continue
+        place = book_and_chapter(m.group(1), int(m.group(2)), model, books)
+        if place:
+            chapters = source.setdefault(place[0], {})
+            chapters[place[1]] = max(chapters.get(place[1], 0), int(m.group(3)))
+    return source
 
 
 # ---------------------------------------------------------------- references
@@ -99,9 +269,11 @@ REF = re.compile(r"(?:[A-Za-z]+:)?((?:[1-3] ?)?[A-Za-z]+\.?)\s*(\d+)(?:[:.](\d+)
                  r"(?:\s*[-\u2013]\s*(?:(\d+)[:.])?(\d+))?")
 
 
-def reference(text):
-    """Our reference string for the first reference of an osisRef or of a
-    typed reference ("mt 19:4-6" -> "MAT19.4-6"); None when unreadable."""
+def reference(text, versification=IDENTITY):
+    """Our reference string, in the model's numbering, for the first
+    reference of an osisRef or of a typed reference ("mt 19:4-6" ->
+    "MAT19.4-6"); None when unreadable."""
+    renumber = versification.renumber
     m = REF.match(text.strip())
     if not m:
         return None
@@ -123,15 +295,27 @@ def reference(text):
     return "%s%d.%d-%d.%d" % (code, a[0], a[1], b[0], b[1])
 
 
+OSIS_RANGE = re.compile(r"^((?:[A-Za-z]+:)?([1-4]?[A-Za-z]+)\.[\d.]+)-(?:[A-Za-z]+:)?([1-4]?[A-Za-z]+)\.")
+
+
+def osis_reference(osis, versification=IDENTITY):
+    """reference() of an osisRef, whose range repeats the book
+    ("Gen.1.3-Gen.1.5"); a range into another book keeps its start."""
+    m = OSIS_RANGE.match(osis.strip())
+    if m:
+        osis = m.group(1) + ("-" + osis.strip()[m.end():] if m.group(2) == m.group(3) else "")
+    return reference(osis, versification)
+
+
 def reference_link(version, ref, inner):
     return '<a class="ref" href="r.php?v=%s&r=%s">%s</a>' % (version, ref, inner)
 
 
-def typed_references(version, text):
+def typed_references(version, text, versification=IDENTITY):
     """Links for a run of typed references separated by ';'."""
     parts = []
     for piece in re.split(r"(;\s*)", text):
-        ref = reference(piece) if piece.strip() and not piece.startswith(";") else None
+        ref = reference(piece, versification) if piece.strip() and not piece.startswith(";") else None
         parts.append(reference_link(version, ref, piece) if ref else piece)
     return "".join(parts)
 
@@ -144,6 +328,19 @@ def strong_number(text):
 
 def strong_link(number, inner):
     return '<a class="glossaire" href="h.php?c=STR&f=%s">%s</a>' % (number, inner)
+
+
+def entry_path(name):
+    """Container path of a dictionary entry: a one-character folder (its
+    initial, or "_" for an entry that does not begin with a letter or
+    digit) and the entry as file name, kept within that folder."""
+    name = re.sub(r"[/\\\x00]", "-", name.strip()).lstrip(".") or "_"
+    initial = name[0].upper()
+    return "%s/%s.html" % (initial if initial.isascii() and initial.isalnum() else "_", name)
+
+
+def entry_link(dictionary, name, inner):
+    return '<a class="glossaire" href="d.php?d=%s&e=%s">%s</a>' % (dictionary, entry_path(name), inner)
 
 
 # ------------------------------------------------------------- OSIS to events
@@ -170,11 +367,27 @@ INLINE = {"transChange": ("<i>", "</i>"), "foreign": ("<i>", "</i>"),
           "table": ("<table>", "</table>"), "row": ("<tr>", "</tr>"), "cell": ("<td>", "</td>")}
 
 
-class Converter:
-    """Turns one fragment of OSIS markup into events."""
+# An apostrophe that follows a letter: the elision of French texts ("l'homme").
+ELISION = re.compile(r"(?<=[^\W\d_])'")
 
-    def __init__(self, version):
+
+class Converter:
+    """Turns one fragment of OSIS (or TEI) markup into events.
+
+    version: the version that reference links open; versification: where
+    the references of the text point in the model; untyped_titles: the
+    heading level of titles without attributes (4: not a section title);
+    elisions: write the elision apostrophes typographic; dictionary: the
+    abbreviation whose entries the text's entry references ("Nave:ABBA")
+    name, with the SWORD module's name as prefix."""
+
+    def __init__(self, version, versification=IDENTITY, untyped_titles=4, elisions=False,
+                 dictionary=None):
         self.version = version
+        self.versification = versification
+        self.untyped_titles = untyped_titles
+        self.elisions = elisions
+        self.dictionary = dictionary
         self.notes = 0
 
     def note_mark(self):
@@ -192,6 +405,8 @@ class Converter:
         for token in TOKEN.findall(fragment):
             if token[0] != "<":
                 text = SPACES.sub(" ", token)
+                if self.elisions:
+                    text = ELISION.sub("\u2019", text)
                 if after_note and not capture and text[:1].isalnum():
                     text = " " + text
                 after_note = False
@@ -218,7 +433,7 @@ class Converter:
                     out.append(event)
 
             if closing:
-                if name in ("note", "title", "reference") and capture and capture[-1][0] == name:
+                if name in ("note", "title", "reference", "ref") and capture and capture[-1][0] == name:
                     kind, parts, extra = capture.pop()
                     inner = "".join(parts).strip()
                     if kind == "note":
@@ -227,14 +442,16 @@ class Converter:
                                  % (self.note_mark(), inner))
                             after_note = not capture
                     elif kind == "title":
-                        if inner:
+                        if inner and extra:
                             block(("h", extra, inner))
-                    elif extra == "skip":
-                        pass
-                    elif extra:
-                        emit(reference_link(self.version, extra, inner))
-                    else:
-                        emit(typed_references(self.version, inner))
+                    elif extra[0] == "reference":
+                        emit(reference_link(self.version, extra[1], inner))
+                    elif extra[0] == "entry":
+                        emit(entry_link(self.dictionary[0], extra[1], inner))
+                    elif extra[0] == "typed":
+                        emit(typed_references(self.version, inner, self.versification))
+                    elif extra[0] == "plain":
+                        emit(inner)
                     continue
                 # A closing tag closes whatever was left open inside it;
                 # one that matches nothing open is dropped.
@@ -260,20 +477,34 @@ class Converter:
                     capture.append(["note", [], None])
             elif name == "title":
                 if not empty:
-                    if attrs.get("type") == "psalm" or not attrs:
+                    kind = attrs.get("type")
+                    if kind == "chapter":
+                        # "Chapter 3": the page numbers its chapters itself.
+                        level = None
+                    elif kind == "psalm":
                         level = 4
-                    elif attrs.get("type") == "main" and attrs.get("level") == "1":
+                    elif not attrs:
+                        level = self.untyped_titles
+                    elif kind == "x-ms" or (kind == "main" and attrs.get("level", "1") == "1"):
                         level = 2
                     else:
                         level = 3
                     capture.append(["title", [], level])
-            elif name == "reference":
+            elif name in ("reference", "ref"):
                 if not empty:
+                    target = attrs.get("target", "")
                     if attrs.get("type") == "annotateRef":
-                        capture.append(["reference", [], "skip"])
+                        link = ("skip",)
+                    elif "osisRef" in attrs:
+                        ref = osis_reference(attrs["osisRef"], self.versification)
+                        link = ("reference", ref) if ref else ("typed",)
+                    elif self.dictionary and target.startswith(self.dictionary[1] + ":"):
+                        link = ("entry", target[len(self.dictionary[1]) + 1:])
+                    elif name == "ref":
+                        link = ("plain",)
                     else:
-                        ref = reference(attrs.get("osisRef", "")) if "osisRef" in attrs else ""
-                        capture.append(["reference", [], ref or ("" if "osisRef" not in attrs else None)])
+                        link = ("typed",)
+                    capture.append([name, [], link])
             elif name == "div":
                 if attrs.get("type") == "x-p" and "sID" in attrs:
                     block(("p", None))
@@ -314,7 +545,7 @@ class Converter:
                 stack.append((name, ""))
         while capture:
             kind, parts, extra = capture.pop()
-            if kind != "reference" or extra != "skip":
+            if kind not in ("reference", "ref") or extra[0] != "skip":
                 out.append(("t", "".join(parts)))
         while stack:
             out.append(("t", stack.pop()[1]))
@@ -368,7 +599,9 @@ class Page:
 
 def split_preverse(events):
     """The events before the verse proper (between the preverse milestones,
-    and any heading or paragraph break leading the verse), then the rest."""
+    and any heading or paragraph break leading the verse), then the rest. A
+    preverse block after the verse's text (that of a verse merged into it)
+    stays where it stands."""
     pre, body = [], []
     inside = False
     leading = True
@@ -378,7 +611,7 @@ def split_preverse(events):
         elif e[0] == "/pre":
             inside = False
         elif inside:
-            pre.append(e)
+            (pre if leading else body).append(e)
         elif leading and (e[0] in ("p", "h") or (e[0] == "t" and not e[1].strip())):
             pre.append(e)
         else:
@@ -389,43 +622,93 @@ def split_preverse(events):
 
 # ------------------------------------------------------------------- reading
 
-def read_imp(mod2imp, module):
-    """(key, text) of every entry that mod2imp exports, in module order."""
-    result = subprocess.run([mod2imp, module], stdout=subprocess.PIPE, check=True)
-    entries = []
-    key, lines = None, []
-    for line in result.stdout.decode("utf-8").split("\n"):
-        if line.startswith("$$$"):
-            if key is not None:
-                entries.append((key, "\n".join(lines)))
-            key, lines = line[3:].strip(), []
-        else:
-            lines.append(line)
-    if key is not None:
-        entries.append((key, "\n".join(lines)))
-    return entries
+class Export:
+    """mod2imp run on the modules of one SWORD folder (the installed
+    modules when sword_path is None)."""
+
+    def __init__(self, mod2imp, sword_path=None):
+        self.mod2imp = mod2imp
+        self.environment = dict(os.environ)
+        if sword_path:
+            self.environment["SWORD_PATH"] = sword_path
+
+    def entries(self, module):
+        """(key, text) of every entry that mod2imp exports, in module order."""
+        result = subprocess.run([self.mod2imp, module], stdout=subprocess.PIPE, check=True,
+                                env=self.environment)
+        entries = []
+        key, lines = None, []
+        for line in result.stdout.decode("utf-8").split("\n"):
+            if line.startswith("$$$"):
+                if key is not None:
+                    entries.append((key, "\n".join(lines)))
+                key, lines = line[3:].strip(), []
+            else:
+                lines.append(line)
+        if key is not None:
+            entries.append((key, "\n".join(lines)))
+        if not entries:
+            raise RuntimeError("mod2imp exported nothing of %s" % module)
+        return entries
 
 
-KEY = re.compile(r"^(.+) (\d+):(\d+)$")
+class Placement:
+    """The verses of one export put in the model's numbering, with the count
+    of what moved."""
+
+    def __init__(self, versification):
+        self.versification = versification
+        self.moved = []          # (code, chapter, verse) moved to another chapter
+        self.renumbered = []     # … given another number in their chapter
+        self.merged = []         # … kept at the end of another verse
+
+    def place(self, code, chapter, verse, text):
+        c, v, merged = self.versification.place(code, chapter, verse)
+        if has_text(text):
+            if merged:
+                self.merged.append((code, chapter, verse, c, v))
+            elif c != chapter:
+                self.moved.append((code, chapter, verse, c, v))
+            elif v != verse:
+                self.renumbered.append((code, chapter, verse, c, v))
+        return c, v
+
+    def summary(self, abbreviation):
+        return ("%s: %d verses moved to another chapter, %d renumbered within their chapter, "
+                "%d merged into the verse before" % (abbreviation, len(self.moved),
+                                                      len(self.renumbered), len(self.merged)))
+
+    def details(self, names):
+        lines = []
+        for what, verses in (("moved", self.moved), ("renumbered", self.renumbered),
+                             ("merged", self.merged)):
+            for code, chapter, verse, c, v in verses:
+                lines.append("%s\t%s %d:%d\t%s %d:%d\n" % (what, names.get(code, code), chapter, verse,
+                                                          names.get(code, code), c, v))
+        return "".join(lines)
 
 
-def verses_by_chapter(entries):
+def verses_by_chapter(entries, placement, model=None, books=CANONICAL):
     """{(code, chapter): {verse: [texts]}} in the model's numbering; the text
     before a chapter (verse 0) and the book's main title are kept as verse 0,
-    and the heading of a moved chapter goes before its first verse."""
+    and the heading of a chapter whose first verse moved goes before that
+    verse. A merged verse's text follows the text of the verse it joins."""
     chapters = {}
     for key, text in entries:
         m = KEY.match(key)
-        if not m or m.group(1) not in CODE_OF_SWORD_NAME:
+        if not m:
             continue
-        code, chapter, verse = CODE_OF_SWORD_NAME[m.group(1)], int(m.group(2)), int(m.group(3))
-        if chapter == 0:
+        place = book_and_chapter(m.group(1), int(m.group(2)), model, books)
+        if not place:
+            continue
+        (code, chapter), verse = place, int(m.group(3))
+        if int(m.group(2)) == 0:
             chapter, verse = 1, -1          # the book's own heading
         elif verse == 0:
-            c, v = renumber(code, chapter, 1)
+            c, v, _ = placement.versification.place(code, chapter, 1)
             chapter, verse = (c, 0) if v == 1 else (c, v - 0.5)
         else:
-            chapter, verse = renumber(code, chapter, verse)
+            chapter, verse = placement.place(code, chapter, verse, text)
         chapters.setdefault((code, chapter), {}).setdefault(verse, []).append(text)
     return chapters
 
@@ -497,54 +780,203 @@ def front_page(title, paragraphs):
             "<h1>%s</h1>\n%s</body>\n</html>\n" % (title, title, body))
 
 
-VERSIFICATION_NOTE = ("Numérotation des versets : Malachie 4 est placé en Malachie 3.19-24, "
-                      "Joël 2.28-32 en Joël 3 et Joël 3 en Joël 4.")
+class Sample:
+    """What the conversion of one sample module needs to know beyond its
+    markup: its front page (title, paragraphs, where the text comes from),
+    the books it holds, the level of its untyped titles, whether its
+    elisions are written with the ASCII apostrophe, the version that its
+    references open, and the books fitted to the model's numbering (None:
+    all)."""
 
-FRONT_PAGES = {
-    "KJV": ("King James Version (1769)",
-            ["La version anglaise autorisée de 1611, dans le texte standard de 1769, avec les numéros "
-             "Strong de ses mots. Domaine public.",
-             'Un clic sur un mot ouvre son article du lexique de Strong (commentaire « STR »).']),
-    "WEB": ("World English Bible",
-            ["Une traduction anglaise moderne, sans droits d’auteur, avec ses notes et renvois.",
-             "Les livres deutérocanoniques du module d’origine ne sont pas repris."]),
-    "RVA": ("Reina-Valera (1909)",
-            ["La révision de 1909 de la Bible espagnole de Reina et Valera, avec les numéros Strong. "
-             "Domaine public."]),
-    "SCO": ("Notes de la Bible Scofield (1917)",
-            ["Les notes de référence de C. I. Scofield, édition de 1917, en anglais, verset par verset. "
-             "Domaine public. Les renvois ouvrent la King James Version."]),
-    "STR": ("Lexique de Strong",
-            ["Les dictionnaires hébreu et grec de James Strong, un article par numéro : "
-             '<a class="glossaire" href="h.php?c=STR&f=H7225">H7225</a>, '
-             '<a class="glossaire" href="h.php?c=STR&f=G3056">G3056</a>… Domaine public.']),
+    def __init__(self, title, paragraphs, source=None, books=CANONICAL, untyped_titles=4,
+                 elisions=False, version="KJV", fitted=None):
+        self.title = title
+        self.paragraphs = paragraphs
+        self.source = source or DEBIAN
+        self.books = books
+        self.untyped_titles = untyped_titles
+        self.elisions = elisions
+        self.version = version
+        self.fitted = fitted
+
+
+DEBIAN = "Texte tiré du module SWORD de la CrossWire Bible Society distribué par Debian."
+
+
+def sword_archive(module, version):
+    return ("Texte tiré du module SWORD « %s » (version %s) de la CrossWire Bible Society, "
+            "publié dans le domaine public." % (module, version))
+
+
+# The English and Spanish texts and the works that follow their numbering
+# keep their own verse numbers but at the end of Joel and Malachi, which the
+# model numbers as further chapters: other parts of the program (the reading
+# plan's table) are laid out on these texts as shipped.
+ENDS_OF_JOEL_AND_MALACHI = {"JOL", "MAL"}
+
+WITH_DEUTEROCANON = CANONICAL | {code for _, code in DEUTEROCANON} | {"LJE"}
+
+SAMPLES = {
+    "KJV": Sample("King James Version (1769)",
+                  ["La version anglaise autorisée de 1611, dans le texte standard de 1769, avec les numéros "
+                   "Strong de ses mots. Domaine public.",
+                   'Un clic sur un mot ouvre son article du lexique de Strong (commentaire « STR »).'],
+                  fitted=ENDS_OF_JOEL_AND_MALACHI),
+    "WEB": Sample("World English Bible",
+                  ["Une traduction anglaise moderne, sans droits d’auteur, avec ses notes et renvois.",
+                   "Les livres deutérocanoniques du module d’origine ne sont pas repris."],
+                  fitted=ENDS_OF_JOEL_AND_MALACHI),
+    "RVA": Sample("Reina-Valera (1909)",
+                  ["La révision de 1909 de la Bible espagnole de Reina et Valera, avec les numéros Strong. "
+                   "Domaine public."],
+                  fitted=ENDS_OF_JOEL_AND_MALACHI),
+    "MAR": Sample("Bible Martin (1744)",
+                  ["La Sainte Bible traduite par David Martin (1639-1721), pasteur à Utrecht, dans son édition "
+                   "de 1744 : une traduction protestante faite sur le texte hébreu et le texte reçu grec.",
+                   "Les 1 054 titres de section de l’édition sont repris : la fenêtre des titres les parcourt.",
+                   "Licence : domaine public."],
+                  sword_archive("FreBDM1744", "2.0, 2021"), elisions=True, version="MAR"),
+    "DBY": Sample("Bible Darby (1885)",
+                  ["La traduction française de John Nelson Darby (1800-1882), dont la première édition de "
+                   "la Bible complète parut en 1885, dans le texte révisé de Bibles et Publications "
+                   "Chrétiennes (révision JND v2.0).",
+                   "Avec les numéros Strong attribués par « Concordances et Traductions de la Bible » : un "
+                   "clic sur un mot ouvre son article du lexique de Strong (commentaire « STR »). Les notes "
+                   "du traducteur sont reprises.",
+                   "Licence : domaine public."],
+                  sword_archive("FreJND", "3.1, 2024"), elisions=True, version="DBY"),
+    "CRA": Sample("Bible Crampon (1923)",
+                  ["La traduction catholique du chanoine Augustin Crampon, édition de 1923, de l’Ancien et "
+                   "du Nouveau Testament, avec les livres deutérocanoniques (Tobie, Judith, Maccabées, "
+                   "Sagesse, Siracide, Baruch et la Lettre de Jérémie, sixième chapitre de Baruch dans le "
+                   "module d’origine). Numérisation et reconnaissance optique des caractères : Jean-Marie "
+                   "Weber.",
+                   "Ses titres de section sont repris.",
+                   "Licence : domaine public."],
+                  sword_archive("FreCrampon", "3.0.1, 2019"), books=WITH_DEUTEROCANON, untyped_titles=3,
+                  elisions=True, version="CRA"),
+    "SCO": Sample("Notes de la Bible Scofield (1917)",
+                  ["Les notes de référence de C. I. Scofield, édition de 1917, en anglais, verset par verset. "
+                   "Domaine public. Les renvois ouvrent la King James Version."],
+                  fitted=ENDS_OF_JOEL_AND_MALACHI),
+    "TDA": Sample("Trésor de David (Spurgeon, 1885)",
+                  ["The Treasury of David, le commentaire des Psaumes de Charles H. Spurgeon, en anglais, "
+                   "paru en sept volumes dont le dernier en 1885 : pour chaque psaume, une présentation, "
+                   "l’exposition verset par verset, des notes et des citations, des pistes pour la "
+                   "prédication. Un article par psaume, au premier verset.",
+                   "Licence : domaine public. Les renvois ouvrent la King James Version."],
+                  fitted=ENDS_OF_JOEL_AND_MALACHI),
+    "NAV": Sample("Nave's Topical Bible (1896)",
+                  ["L’index thématique de la Bible d’Orville J. Nave, en anglais : plus de 20 000 sujets et "
+                   "sous-sujets et 100 000 références, en 5 322 articles.",
+                   "Licence : domaine public. Les références ouvrent la King James Version ; les renvois "
+                   "mènent aux autres articles."],
+                  fitted=ENDS_OF_JOEL_AND_MALACHI),
+    "STR": Sample("Lexique de Strong",
+                  ["Les dictionnaires hébreu et grec de James Strong, un article par numéro : "
+                   '<a class="glossaire" href="h.php?c=STR&f=H7225">H7225</a>, '
+                   '<a class="glossaire" href="h.php?c=STR&f=G3056">G3056</a>… Domaine public.']),
 }
 
 
-def build_front_page(abbreviation, versification=True):
-    title, paragraphs = FRONT_PAGES[abbreviation]
-    paragraphs = list(paragraphs)
-    if versification:
-        paragraphs.append(VERSIFICATION_NOTE)
-    paragraphs.append("Texte tiré du module SWORD de la CrossWire Bible Society distribué par Debian.")
-    return front_page(title, paragraphs)
+def book_list(codes, names):
+    codes = sorted(set(codes), key=list(names).index)
+    return ", ".join(names[c] for c in codes)
 
 
-def build_bible(mod2imp, module, abbreviation, out):
-    converter = Converter(abbreviation)
-    for (code, chapter), verses in verses_by_chapter(read_imp(mod2imp, module)).items():
+def versification_note(placement, names):
+    """What the fitting to the model's numbering did, in the front page's words."""
+    moved = placement.moved
+    merged = placement.merged
+    if not moved and not merged:
+        return "La numérotation des versets est celle du programme."
+    parts = []
+    if moved:
+        parts.append("%d versets sont placés dans un autre chapitre (%s)"
+                     % (len(moved), book_list([m[0] for m in moved], names)))
+    if merged:
+        parts.append("%d versets, sans place dans cette numérotation, sont joints au verset qui les "
+                     "précède (%s)" % (len(merged), book_list([m[0] for m in merged], names)))
+    return "Numérotation des versets : celle du programme ; " + " et ".join(parts) + "."
+
+
+def build_front_page(abbreviation, note=None):
+    sample = SAMPLES[abbreviation]
+    paragraphs = list(sample.paragraphs)
+    if note:
+        paragraphs.append(note)
+    paragraphs.append(sample.source)
+    return front_page(sample.title, paragraphs)
+
+
+def report(placement, abbreviation, out, names):
+    """Prints what moved and keeps the list beside the module's folder."""
+    print(placement.summary(abbreviation))
+    with open(out + ".versification.txt", "w", encoding="utf-8") as f:
+        f.write(placement.details(names))
+
+
+def build_bible(export, module, abbreviation, out, model):
+    sample = SAMPLES[abbreviation]
+    entries = export.entries(module)
+    counts = {code: model[code][1] for code in model}
+    placement = Placement(Versification(source_versification(entries, model, sample.books), counts,
+                                        sample.fitted))
+    converter = Converter(abbreviation, placement.versification, sample.untyped_titles, sample.elisions)
+    for (code, chapter), verses in verses_by_chapter(entries, placement, model, sample.books).items():
         converter.notes = 0
         write(os.path.join(out, code, "%03d.html" % chapter), bible_chapter(converter, verses, chapter))
-    write(os.path.join(out, "index.html"), build_front_page(abbreviation))
+    names = {code: model[code][0] for code in model}
+    write(os.path.join(out, "index.html"), build_front_page(abbreviation, versification_note(placement, names)))
+    return placement
 
 
-def build_commentary(mod2imp, module, abbreviation, out, version="KJV"):
-    converter = Converter(version)
-    for (code, chapter), verses in verses_by_chapter(read_imp(mod2imp, module)).items():
+def versification_of(export, bible, model, fitted):
+    """The versification of a Bible module, for the texts that follow it."""
+    counts = {code: model[code][1] for code in model}
+    return Versification(source_versification(export.entries(bible), model, CANONICAL), counts, fitted)
+
+
+REFERENCES_NOTE = "Les renvois sont ramenés à la numérotation des versets du programme."
+
+
+def build_commentary(export, module, abbreviation, out, model, bible):
+    sample = SAMPLES[abbreviation]
+    placement = Placement(versification_of(export, bible, model, sample.fitted))
+    converter = Converter(sample.version, placement.versification)
+    for (code, chapter), verses in verses_by_chapter(export.entries(module), placement, model).items():
         text = commentary_chapter(converter, verses)
         if "<c v=" in text:
             write(os.path.join(out, code, "%03d.html" % chapter), text)
-    write(os.path.join(out, "index.html"), build_front_page(abbreviation))
+    write(os.path.join(out, "index.html"), build_front_page(abbreviation, REFERENCES_NOTE))
+    return placement
+
+
+def dictionary_entry(converter, name, texts):
+    """One article: the entry's name as heading, then its text, or the texts
+    of the entries of the same name one after the other."""
+    page = Page()
+    for text in texts:
+        for e in converter.events(text):
+            page.event(e)
+        page.close()
+    # The line break that opens the entry's first line opens no line here.
+    return "<h3>%s</h3>\n%s" % (name, re.sub(r"<p>(<br/>\s*)+", "<p>", page.text()))
+
+
+def build_dictionary(export, module, abbreviation, out, model, bible):
+    sample = SAMPLES[abbreviation]
+    converter = Converter(sample.version, versification_of(export, bible, model, sample.fitted),
+                          dictionary=(abbreviation, module))
+    articles = {}
+    entries = [(key, text) for key, text in export.entries(module) if has_text(text)]
+    for key, text in entries:
+        articles.setdefault(entry_path(key), (key, []))[1].append(text)
+    for path, (key, texts) in articles.items():
+        converter.notes = 0
+        write(os.path.join(out, *path.split("/")), dictionary_entry(converter, key, texts))
+    write(os.path.join(out, "index.html"), build_front_page(abbreviation, REFERENCES_NOTE))
+    print("%s: %d entries in %d articles" % (abbreviation, len(entries), len(articles)))
 
 
 LEXICON = {"pron": ("<i>(", ")</i>"), "foreign": ("<i>", "</i>")}
@@ -621,36 +1053,74 @@ def lexicon_entry(number, text):
     return "<h3>%s</h3>\n<p>%s</p>\n" % (heading, html)
 
 
-def build_strong(mod2imp, modules, abbreviation, out):
+def build_strong(export, modules, abbreviation, out):
     for module, prefix in zip(modules.split(","), ("H", "G")):
-        for key, text in read_imp(mod2imp, module):
+        for key, text in export.entries(module):
             if not key.isdigit() or int(key) == 0:
                 continue
             number = "%s%d" % (prefix, int(key))
             write(os.path.join(out, "glossaire", number + ".html"), lexicon_entry(number, text))
-    write(os.path.join(out, "index.html"), build_front_page(abbreviation, versification=False))
+    write(os.path.join(out, "index.html"), build_front_page(abbreviation))
+
+
+def unpack(archive, folder):
+    """Unpacks a SWORD archive into folder, once its checksum matches the
+    one that SHA256SUMS beside it gives; returns folder."""
+    expected = None
+    with open(os.path.join(os.path.dirname(archive), "SHA256SUMS"), encoding="utf-8") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) == 2 and fields[1].lstrip("*") == os.path.basename(archive):
+                expected = fields[0].lower()
+    with open(archive, "rb") as f:
+        digest = hashlib.sha256(f.read()).hexdigest()
+    if digest != expected:
+        raise SystemExit("%s: checksum %s does not match SHA256SUMS" % (archive, digest))
+    with zipfile.ZipFile(archive) as z:
+        for name in z.namelist():
+            parts = name.split("/")
+            if name.startswith("/") or ".." in parts or parts[0] not in ("mods.d", "modules"):
+                raise SystemExit("%s: unexpected member %s" % (archive, name))
+        z.extractall(folder)
+    return folder
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("kind", choices=("bible", "commentary", "strong"))
+    parser.add_argument("kind", choices=("bible", "commentary", "dictionary", "strong"))
     parser.add_argument("module")
-    parser.add_argument("abbreviation")
+    parser.add_argument("abbreviation", choices=sorted(SAMPLES))
     parser.add_argument("out")
     parser.add_argument("--mod2imp", default="mod2imp")
+    parser.add_argument("--model", help="the book model's table (src/model/livres_tables.cpp)")
+    parser.add_argument("--archive", help="a SWORD archive holding the module")
+    parser.add_argument("--versification", default="engKJV2006eb",
+                        help="the Bible whose versification a commentary or dictionary follows")
     args = parser.parse_args()
+    if args.kind != "strong" and not args.model:
+        parser.error("--model is needed for a %s" % args.kind)
 
     # Built aside and moved in place, so that an interrupted run never leaves
     # a half-written folder that looks complete.
     work = args.out + ".tmp"
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
-    if args.kind == "bible":
-        build_bible(args.mod2imp, args.module, args.abbreviation, work)
-    elif args.kind == "commentary":
-        build_commentary(args.mod2imp, args.module, args.abbreviation, work)
-    else:
-        build_strong(args.mod2imp, args.module, args.abbreviation, work)
+    with tempfile.TemporaryDirectory() as sword:
+        export = Export(args.mod2imp, unpack(args.archive, sword) if args.archive else None)
+        model = read_model(args.model) if args.model else None
+        if args.kind == "bible":
+            placement = build_bible(export, args.module, args.abbreviation, work, model)
+        elif args.kind == "commentary":
+            placement = build_commentary(export, args.module, args.abbreviation, work, model,
+                                         args.versification)
+        elif args.kind == "dictionary":
+            placement = None
+            build_dictionary(export, args.module, args.abbreviation, work, model, args.versification)
+        else:
+            placement = None
+            build_strong(export, args.module, args.abbreviation, work)
+    if placement:
+        report(placement, args.abbreviation, args.out, {code: model[code][0] for code in model})
     shutil.rmtree(args.out, ignore_errors=True)
     os.rename(work, args.out)
     return 0

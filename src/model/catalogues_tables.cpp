@@ -40,8 +40,10 @@ const Module versions[83] = {
     /* 32 */ {"Kralice Bible (1613)", "KRA", Livres::ATNT},
     /* 33 */ {"La Bonne Semence [N.T.] (2006)", "NTB", Livres::NT},
     /* 34 */ {"La Pléiade (1971)", "PLE", Livres::Tout},
-    /* 35 */ {"Luther (1912)", "LUT", Livres::ATNT},
-    /* 36 */ {"Martin (1744)", "MAR", Livres::ATNT},
+    // Row 36 is a German version: the Version menu shows it with the German
+    // flag.
+    /* 35 */ {"Martin (1744)", "MAR", Livres::ATNT},
+    /* 36 */ {"Luther (1912)", "LUT", Livres::ATNT},
     /* 37 */ {"Moffatt (1926)", "MOF", Livres::ATNT},
     /* 38 */ {"New American Bible (2011)", "NAB", Livres::Tout},
     /* 39 */ {"New Revised Standard Version (1989)", "NRS", Livres::Tout},

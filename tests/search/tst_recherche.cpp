@@ -11,6 +11,7 @@
 #include "modules/compilateur.h"
 
 #include "dossiers_test.h"
+#include "versets_test.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,57 +24,6 @@
 namespace {
 
 const QString Source = QStringLiteral(FIXTURES_DIR "/search/bible");
-
-struct Verset {
-    int livre, chapitre, verset;
-    QString reference;
-    QStringList mots;  // verse-text words, lower-case, in order
-};
-
-// The verse-text words of the fixture, found without the program's own
-// tokeniser: the parts that are not verse text are cut out with patterns,
-// then the text is split at everything that is no letter or digit.
-QVector<Verset> LireFixture()
-{
-    QVector<Verset> versets;
-    const QRegularExpression::PatternOptions o = QRegularExpression::DotMatchesEverythingOption;
-    const QList<QRegularExpression> zones = {
-        QRegularExpression("<h[1-6]>.*?</h[1-6]>", o),
-        QRegularExpression("<span class=\"(?:vn|cn|nn|note|sr|box|intro)\">.*?</span>", o),
-        QRegularExpression("<(intro|sr|box)>.*?</\\1>", o),
-        QRegularExpression("<p class=\"(?:note|sr|box)\">.*?</p>", o),
-    };
-    const QRegularExpression balise("<[^>]*>"), entite("&[^;]*;"), marques("[\\x{0300}-\\x{036F}]"),
-        separateurs("[^\\p{L}\\p{N}]+");
-    QStringList fichiers;
-    QDirIterator it(Source, {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        fichiers << it.next();
-    for (const QString& f : fichiers) {
-        const QString livreCode = QFileInfo(f).dir().dirName();
-        const int livre = data::NumeroLivre(livreCode);
-        const int chapitre = QFileInfo(f).baseName().toInt();
-        if (livre == 0 || chapitre == 0)
-            continue;
-        QFile fichier(f);
-        if (!fichier.open(QIODevice::ReadOnly))
-            continue;
-        QString texte = QString::fromUtf8(fichier.readAll());
-        for (const QRegularExpression& z : zones)
-            texte.remove(z);
-        const QStringList parties = texte.split("<v/>");
-        for (int v = 1; v < parties.size(); ++v) {
-            QString t = parties[v];
-            t.replace(balise, " ").replace(entite, " ").remove(marques);
-            versets.append({livre, chapitre, v, livreCode + QString::number(chapitre) + "." + QString::number(v),
-                            t.toLower().split(separateurs, Qt::SkipEmptyParts)});
-        }
-    }
-    std::sort(versets.begin(), versets.end(), [](const Verset& a, const Verset& b) {
-        return std::tie(a.livre, a.chapitre, a.verset) < std::tie(b.livre, b.chapitre, b.verset);
-    });
-    return versets;
-}
 
 // The phrase matched word by word; a word that breaks the phrase is not
 // tried again as its first word, so "a b" is not found in "a a b".
@@ -131,7 +81,7 @@ void TestRecherche::initTestCase()
     outils::ListeFichiersCompilation(Source, fichiers);
     QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(version), Source, fichiers),
              int(outils::CompilationReussie));
-    versets = LireFixture();
+    versets = LireVersets(Source);
     QVERIFY(versets.size() > 50);
     for (const Verset& v : versets)
         tousMots += v.mots;

@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Checks of the data step: the fitting of a SWORD versification to the book
+model, the references and entry names it writes, the markup it converts and
+the archives it accepts. Python standard library only."""
+
+import hashlib
+import os
+import sys
+import tempfile
+import unittest
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+# The checks run from the source tree: they leave nothing in it.
+sys.dont_write_bytecode = True
+
+import sword_modules as sm  # noqa: E402
+
+MODEL_TABLE = os.path.join(os.path.dirname(os.path.dirname(HERE)), "src", "model", "livres_tables.cpp")
+
+
+def fit(source, model, code="JOB"):
+    """The versification of one book: verse counts per chapter, both sides."""
+    return sm.Versification({code: {c + 1: n for c, n in enumerate(source)}}, {code: model})
+
+
+def counts_in_model(versification, source, code="JOB"):
+    """Verses per model chapter once placed, merged ones left out."""
+    counts = {}
+    for c, n in enumerate(source, 1):
+        for v in range(1, n + 1):
+            chapter, verse, merged = versification.place(code, c, v)
+            if not merged:
+                counts[chapter] = max(counts.get(chapter, 0), verse)
+    return [counts.get(c, 0) for c in range(1, max(counts) + 1)]
+
+
+class TestVersification(unittest.TestCase):
+    # (name, source counts, model counts, expected places: (chapter, verse) -> (chapter, verse, merged))
+    CASES = [
+        ("last verse to the next chapter", [3, 2], [2, 3],
+         {(1, 3): (2, 1, False), (2, 1): (2, 2, False), (2, 2): (2, 3, False), (1, 2): (1, 2, False)}),
+        ("first verses to the chapter before", [2, 4], [4, 2],
+         {(2, 1): (1, 3, False), (2, 2): (1, 4, False), (2, 3): (2, 1, False)}),
+        ("a run of four chapters", [38, 38, 28, 25], [41, 30, 32, 26],
+         {(2, 1): (1, 39, False), (2, 3): (1, 41, False), (2, 4): (2, 1, False), (2, 34): (3, 1, False),
+          (3, 28): (4, 1, False), (4, 25): (4, 26, False)}),
+        ("a chapter split in two", [20, 32, 21], [20, 27, 5, 21],
+         {(2, 27): (2, 27, False), (2, 28): (3, 1, False), (2, 32): (3, 5, False), (3, 1): (4, 1, False)}),
+        ("a chapter joined to the one before", [14, 17, 18, 6], [14, 17, 24],
+         {(3, 18): (3, 18, False), (4, 1): (3, 19, False), (4, 6): (3, 24, False)}),
+        ("a verse more than the model", [3, 5], [2, 5],
+         {(1, 2): (1, 2, False), (1, 3): (1, 2, True), (2, 1): (2, 1, False)}),
+        ("a verse less than the model", [2, 5], [3, 5],
+         {(1, 2): (1, 2, False), (2, 1): (2, 1, False)}),
+        ("a chapter the model lacks, with no room", [2, 2], [2],
+         {(2, 1): (1, 2, True), (2, 2): (1, 2, True)}),
+        ("extra verses beside a shift", [4, 1, 3], [2, 2, 3],
+         {(1, 3): (1, 2, True), (1, 4): (2, 1, False), (2, 1): (2, 2, False), (3, 1): (3, 1, False)}),
+    ]
+
+    def test_places(self):
+        for name, source, model, places in self.CASES:
+            with self.subTest(name):
+                v = fit(source, model)
+                for (c, verse), expected in places.items():
+                    self.assertEqual(v.place("JOB", c, verse), expected, (c, verse))
+
+    def test_no_verse_is_lost_and_none_shares_a_place(self):
+        for name, source, model, _ in self.CASES:
+            with self.subTest(name):
+                v = fit(source, model)
+                taken = set()
+                for c, n in enumerate(source, 1):
+                    for verse in range(1, n + 1):
+                        chapter, place, merged = v.place("JOB", c, verse)
+                        self.assertTrue(1 <= chapter <= len(model) and 1 <= place <= model[chapter - 1])
+                        if not merged:
+                            self.assertNotIn((chapter, place), taken)
+                            taken.add((chapter, place))
+
+    def test_balanced_runs_end_with_the_model_counts(self):
+        for source, model in (([38, 38, 28, 25], [41, 30, 32, 26]), ([20, 32, 21], [20, 27, 5, 21]),
+                              ([14, 17, 18, 6], [14, 17, 24]), ([26, 81], [41, 66])):
+            with self.subTest(source=source):
+                self.assertEqual(counts_in_model(fit(source, model), source), model)
+
+    def test_only_the_books_asked_are_fitted(self):
+        source = {"JOL": {1: 20, 2: 32, 3: 21}, "1KI": {1: 53, 2: 46, 3: 28, 4: 34, 5: 18}}
+        model = {"JOL": [20, 27, 5, 21], "1KI": [53, 46, 28, 20, 32]}
+        v = sm.Versification(source, model, {"JOL"})
+        self.assertEqual(v.place("JOL", 2, 28), (3, 1, False))
+        self.assertEqual(v.place("1KI", 4, 21), (4, 21, False))
+        self.assertEqual(sm.Versification(source, model).place("1KI", 4, 21), (5, 1, False))
+
+    def test_unknown_verses_and_books_stay_where_they_are(self):
+        v = fit([3, 2], [2, 3])
+        self.assertEqual(v.place("JOB", 9, 9), (9, 9, False))
+        self.assertEqual(v.place("GEN", 1, 3), (1, 3, False))
+        self.assertEqual(sm.IDENTITY.renumber("MAL", 4, 1), (4, 1))
+
+
+class TestModel(unittest.TestCase):
+    def test_the_program_table_is_read_whole(self):
+        model = sm.read_model(MODEL_TABLE)
+        self.assertEqual(len(model), 74)
+        self.assertEqual(sum(len(counts) for _, counts in model.values()), 1334)
+        self.assertEqual(sum(sum(counts) for _, counts in model.values()), 35563)
+        self.assertEqual(model["PSA"][1][118], 176)
+        self.assertEqual(model["SNG"][0], "Cantique des cantiques")
+
+    def test_a_table_cut_short_is_refused(self):
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "t.cpp")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write('const Livre livres[74] = {\n {"GEN", "Genèse", "31 25"},\n};\n')
+            with self.assertRaises(ValueError):
+                sm.read_model(path)
+
+
+class TestPlacement(unittest.TestCase):
+    def test_verses_go_to_their_chapters(self):
+        model = {"MAL": ("Malachie", [2, 3])}
+        entries = [("Malachi 0:0", '<title type="main" level="1">Malachie</title>'),
+                   ("Malachi 1:1", "un"), ("Malachi 1:2", "deux"), ("Malachi 1:3", "trois"),
+                   ("Malachi 2:0", "<title>Titre</title>"), ("Malachi 2:1", "quatre"), ("Malachi 2:2", "cinq"),
+                   ("Malachi 2:3", ""), ("Malachi 2:4", ""), ("Unknown 1:1", "rien")]
+        versification = sm.Versification(sm.source_versification(entries, model, {"MAL"}),
+                                         {"MAL": [2, 3]})
+        placement = sm.Placement(versification)
+        chapters = sm.verses_by_chapter(entries, placement, model, {"MAL"})
+        self.assertEqual(chapters[("MAL", 1)], {-1: [entries[0][1]], 1: ["un"], 2: ["deux"]})
+        # Chapter 2's heading stays before its own first verse, after the verse that came in.
+        # The empty verses 2:3 and 2:4 have no place in the model and nothing to keep.
+        self.assertEqual(chapters[("MAL", 2)], {1: ["trois"], 1.5: ["<title>Titre</title>"], 2: ["quatre"],
+                                                 3: ["cinq", "", ""]})
+        self.assertEqual(len(placement.moved), 1)
+        self.assertEqual(len(placement.renumbered), 2)
+        self.assertEqual(placement.merged, [])
+
+    def test_a_chapter_ends_at_its_last_verse_with_text(self):
+        # The text numbers 1 Samuel 23-24 as the model does and leaves the
+        # versification's 23:29 empty: nothing moves, the empty verse's
+        # markup stays with 23:28.
+        model = {"1SA": ("1 Samuel", [0] * 22 + [28, 23])}
+        entries = [("I Samuel 23:%d" % v, "v%d" % v) for v in range(1, 29)]
+        entries += [("I Samuel 23:29", '<chapter eID="1Sam.23"/>')]
+        entries += [("I Samuel 24:%d" % v, "w%d" % v) for v in range(1, 23)] + [("I Samuel 24:23", "")]
+        versification = sm.Versification(sm.source_versification(entries, model, {"1SA"}),
+                                         {"1SA": model["1SA"][1]})
+        placement = sm.Placement(versification)
+        chapters = sm.verses_by_chapter(entries, placement, model, {"1SA"})
+        self.assertEqual(chapters[("1SA", 23)][28], ["v28", '<chapter eID="1Sam.23"/>'])
+        self.assertEqual(chapters[("1SA", 24)][1], ["w1"])
+        self.assertEqual(chapters[("1SA", 24)][22], ["w22", ""])
+        self.assertEqual((placement.moved, placement.renumbered, placement.merged), ([], [], []))
+
+    def test_a_merged_verse_follows_the_verse_it_joins(self):
+        entries = [("Nehemiah 7:1", "un"), ("Nehemiah 7:2", "deux"), ("Nehemiah 7:3", "trois")]
+        model = {"NEH": ("Néhémie", [0] * 6 + [2])}
+        versification = sm.Versification(sm.source_versification(entries, model, {"NEH"}),
+                                         {"NEH": model["NEH"][1]})
+        placement = sm.Placement(versification)
+        chapters = sm.verses_by_chapter(entries, placement, model, {"NEH"})
+        self.assertEqual(chapters[("NEH", 7)], {1: ["un"], 2: ["deux", "trois"]})
+        self.assertEqual(placement.merged, [("NEH", 7, 3, 7, 2)])
+        page = sm.bible_chapter(sm.Converter("X"), chapters[("NEH", 7)], 7)
+        self.assertEqual(page.count("<v/>"), 2)
+        self.assertIn("deux trois", page)
+
+    def test_the_heading_of_a_merged_verse_stays_in_its_place(self):
+        preverse = ('<div type="x-milestone" subType="x-preverse" sID="p"/><title type="x-s">%s</title>'
+                    '<div type="x-milestone" subType="x-preverse" eID="p"/>%s')
+        verses = {1: [preverse % ("Un", "premier")], 2: [preverse % ("Deux", "second"), preverse % ("Trois", "fin")]}
+        page = sm.bible_chapter(sm.Converter("X"), verses, 1)
+        self.assertEqual(page, '<h3>Un</h3>\n<p><v/><span class="cn">1</span> premier</p>\n<h3>Deux</h3>\n'
+                               '<p><v/><span class="vn">2</span> second</p>\n<h3>Trois</h3>\n<p>fin</p>\n')
+
+    def test_baruch_six_is_the_letter_of_jeremiah(self):
+        model = {"BAR": ("Baruch", [2] * 5), "LJE": ("Lettre de Jérémie", [2])}
+        entries = [("Baruch 1:1", "a"), ("Baruch 6:1", "b"), ("Baruch 6:2", "c")]
+        books = {"BAR", "LJE"}
+        placement = sm.Placement(sm.IDENTITY)
+        chapters = sm.verses_by_chapter(entries, placement, model, books)
+        self.assertEqual(chapters[("LJE", 1)], {1: ["b"], 2: ["c"]})
+        self.assertEqual(chapters[("BAR", 1)], {1: ["a"]})
+
+
+class TestReferences(unittest.TestCase):
+    def test_references(self):
+        joel = fit([20, 32, 21], [20, 27, 5, 21], "JOL")
+        cases = [
+            ("Gen.1.3-Gen.1.5", sm.IDENTITY, "GEN1.3-5"),
+            ("Gen.50.26-Exod.1.1", sm.IDENTITY, "GEN50.26"),
+            ("Phlm.1.2", sm.IDENTITY, "PHM1.2"),
+            ("1Macc.2.3", sm.IDENTITY, "1MA2.3"),
+            ("Joel.2.28-Joel.2.32", joel, "JOL3.1-5"),
+            ("Joel.2.27-Joel.2.29", joel, "JOL2.27-3.2"),
+            ("Joel.3", joel, "JOL4"),
+            ("nothing", sm.IDENTITY, None),
+        ]
+        for osis, versification, expected in cases:
+            with self.subTest(osis):
+                self.assertEqual(sm.osis_reference(osis, versification), expected)
+
+    def test_entry_paths_stay_in_their_folder(self):
+        cases = [("LIGHT", "L/LIGHT.html"), ("ANGEL (A SPIRIT)", "A/ANGEL (A SPIRIT).html"),
+                 ("a/../b", "A/a-..-b.html"), ("..HIDDEN", "H/HIDDEN.html"), ("(X)", "_/(X).html"),
+                 ("Éden", "_/Éden.html"), ("", "_/_.html")]
+        for name, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(sm.entry_path(name), expected)
+
+
+def convert(fragment, **options):
+    page = sm.Page()
+    for e in sm.Converter("KJV", **options).events(fragment):
+        page.event(e)
+    return page.text()
+
+
+class TestConverter(unittest.TestCase):
+    def test_elisions(self):
+        text = '<w lemma="strong:H0120">l\'homme</w> qu\' Isaac <a title="x\'y">'
+        self.assertIn("l’homme</a> qu’ Isaac", convert(text, elisions=True))
+        self.assertIn("l'homme", convert(text))
+        # Quotes that follow no letter are left alone.
+        self.assertIn("' x", convert("' x", elisions=True))
+
+    def test_titles(self):
+        cases = [
+            ("<title>Section</title>", {}, "<h4>Section</h4>"),
+            ("<title>Section</title>", {"untyped_titles": 3}, "<h3>Section</h3>"),
+            ('<title type="x-s">Section</title>', {}, "<h3>Section</h3>"),
+            ('<title type="x-ms">Livre</title>', {}, "<h2>Livre</h2>"),
+            ('<title type="main">Livre</title>', {}, "<h2>Livre</h2>"),
+            ('<title type="main" level="2">Sous-titre</title>', {}, "<h3>Sous-titre</h3>"),
+            ('<title type="chapter">Chapitre 1</title>', {}, ""),
+        ]
+        for fragment, options, expected in cases:
+            with self.subTest(fragment):
+                self.assertEqual(convert(fragment, **options).strip(), expected)
+
+    def test_dictionary_markup(self):
+        converter = dict(dictionary=("NAV", "Nave"))
+        text = ('<entryFree n="ABDON"><def><lb/>1. A judge <ref osisRef="Judg.12.13-Judg.12.15">Jud 12:13-15'
+                '</ref> <list> <item>See <ref target="Nave:ACHBOR">ACHBOR</ref></item> </list> <ref target='
+                '"Other:X">X</ref></def></entryFree>')
+        html = convert(text, **converter)
+        self.assertIn('<a class="ref" href="r.php?v=KJV&r=JDG12.13-15">Jud 12:13-15</a>', html)
+        self.assertIn('<p class="indent">See <a class="glossaire" href="d.php?d=NAV&e=A/ACHBOR.html">ACHBOR</a>',
+                      html)
+        self.assertIn("X</p>", html)
+        entry = sm.dictionary_entry(sm.Converter("KJV", **converter), "ABDON", [text])
+        self.assertTrue(entry.startswith("<h3>ABDON</h3>\n<p>"))
+        # Two entries of one name make one article.
+        self.assertEqual(sm.dictionary_entry(sm.Converter("KJV"), "SIN", ["1. Desert", "2. Sin"]),
+                         "<h3>SIN</h3>\n<p>1. Desert</p>\n<p>2. Sin</p>\n")
+
+    def test_notes_and_strong_numbers(self):
+        html = convert('<w lemma="strong:G2316">Dieu</w><note n="a">ou : <reference osisRef="Gen.1.1">1. 1'
+                       '</reference></note>')
+        self.assertEqual(html, '<p><a class="glossaire" href="h.php?c=STR&f=G2316">Dieu</a><span class="nn">a'
+                               '</span><span class="note">ou : <a class="ref" href="r.php?v=KJV&r=GEN1.1">1. 1'
+                               '</a></span></p>\n')
+
+
+class TestArchives(unittest.TestCase):
+    def archive(self, folder, members, checksum=None):
+        path = os.path.join(folder, "M.zip")
+        with zipfile.ZipFile(path, "w") as z:
+            for name in members:
+                z.writestr(name, "x")
+        with open(path, "rb") as f:
+            digest = checksum or hashlib.sha256(f.read()).hexdigest()
+        with open(os.path.join(folder, "SHA256SUMS"), "w", encoding="utf-8") as f:
+            f.write("%s  M.zip\n" % digest)
+        return path
+
+    def test_a_good_archive_is_unpacked(self):
+        with tempfile.TemporaryDirectory() as d, tempfile.TemporaryDirectory() as out:
+            path = self.archive(d, ["mods.d/m.conf", "modules/texts/ztext/m/ot.bzz"])
+            self.assertEqual(sm.unpack(path, out), out)
+            self.assertTrue(os.path.isfile(os.path.join(out, "mods.d", "m.conf")))
+
+    def test_bad_archives_are_refused(self):
+        cases = [("checksum", ["mods.d/m.conf"], "0" * 64), ("outside", ["mods.d/../../x"], None),
+                 ("other folder", ["etc/x"], None), ("absolute", ["/mods.d/x"], None)]
+        for name, members, checksum in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as d, tempfile.TemporaryDirectory() as out:
+                path = self.archive(d, members, checksum)
+                with self.assertRaises(SystemExit):
+                    sm.unpack(path, out)
+                self.assertEqual(os.listdir(out), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
