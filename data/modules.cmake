@@ -86,6 +86,8 @@ vm_module(KJV bible engKJV2006eb bibles 1 OPTIONS --index CONFS engKJV2006eb)
 vm_module(WEB bible engWEB2015eb bibles 1 OPTIONS --index CONFS engWEB2015eb)
 vm_module(RVA bible spaRV1909eb bibles 1 OPTIONS --index CONFS spaRV1909eb)
 vm_module(MAR bible FreBDM1744 bibles 1 OPTIONS --index ARCHIVE FreBDM1744.zip)
+vm_module(DBY bible FreJND bibles 1 OPTIONS --index ARCHIVE FreJND.zip)
+vm_module(CRA bible FreCrampon bibles 1 OPTIONS --index ARCHIVE FreCrampon.zip)
 vm_module(SCO commentary Scofield commentaires 2 CONFS scofield engKJV2006eb)
 vm_module(STR strong StrongsHebrew,StrongsGreek commentaires 2 CONFS strongshebrew strongsgreek)
 
