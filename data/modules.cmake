@@ -89,6 +89,8 @@ vm_module(MAR bible FreBDM1744 bibles 1 OPTIONS --index ARCHIVE FreBDM1744.zip)
 vm_module(DBY bible FreJND bibles 1 OPTIONS --index ARCHIVE FreJND.zip)
 vm_module(CRA bible FreCrampon bibles 1 OPTIONS --index ARCHIVE FreCrampon.zip)
 vm_module(SCO commentary Scofield commentaires 2 CONFS scofield engKJV2006eb)
+vm_module(TDA commentary TDavid commentaires 2 CONFS tdavid engKJV2006eb)
+vm_module(NAV dictionary Nave dictionnaires 3 CONFS nave engKJV2006eb)
 vm_module(STR strong StrongsHebrew,StrongsGreek commentaires 2 CONFS strongshebrew strongsgreek)
 
 # The data step's own checks (the fitting of versifications, references,

@@ -7,7 +7,8 @@ qtbase5-dev qtmultimedia5-dev libqt5webkit5-dev qttranslations5-l10n
 libqt5multimedia5-plugins gstreamer1.0-plugins-good
 xvfb xauth
 libsword-utils sword-text-kjv sword-text-web sword-text-sparv
-sword-comm-scofield sword-dict-strongs-hebrew sword-dict-strongs-greek"
+sword-comm-scofield sword-comm-tdavid sword-dict-naves
+sword-dict-strongs-hebrew sword-dict-strongs-greek"
 
 missing=""
 for p in $PACKAGES; do

@@ -125,7 +125,7 @@ const Module commentaires[29] = {
     // Definitions by Strong number: Strong links name it "STR" and the
     // Strong-number dialog opens it by its number, so both stay fixed.
     /* 28 */ {"Lexique Strong", "STR"},
-    /* 29 */ {"Treasury of Scripture Knowledge", "TSK"},
+    /* 29 */ {"Trésor de David (Spurgeon, 1885)", "TDA"},
 };
 
 const Module dictionnaires[18] = {
@@ -142,7 +142,7 @@ const Module dictionnaires[18] = {
     /* 11 */ {"Theological Dictionary of the New Testament", "TDNT"},
     /* 12 */ {"Exegetical Dictionary of the New Testament", "EDNT"},
     /* 13 */ {"Mini Wiki protestant", "PRO"},
-    /* 14 */ {"Dictionnaire de Westphal", "WES"},
+    /* 14 */ {"Nave's Topical Bible (1896)", "NAV"},
     /* 15 */ {"Easton's Bible Dictionary", "EAS"},
     /* 16 */ {"Smith's Bible Dictionary", "SMI"},
     /* 17 */ {"Lexique grec de Thayer", "THA"},
