@@ -251,8 +251,10 @@ QByteArray FiltrerTexte(const QByteArray& entete, const QByteArray& html)
     return Convertisseur(html).convertir(entete);
 }
 
-QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references, bool avecVersion)
+QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references, bool avecVersion, bool* lu)
 {
+    if (lu)
+        *lu = false;
     const pages::ReferenceDecoupee r = pages::DecouperReference(references);
     const int livre = NumeroLivre(r.livre);
     if (livre == 0)
@@ -271,8 +273,11 @@ QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references,
         else
             copie += partie.isEmpty() ? pages::Format("<<<%s>>>", {b}) : pages::Format("<<<%s %s>>>", {b, h});
         const QByteArray texte = LireReferenceSansMarqueurs(version, livre, partie);
-        if (!texte.isEmpty())
+        if (!texte.isEmpty()) {
             copie += FiltrerTexte(QByteArray(), texte);
+            if (lu)
+                *lu = true;
+        }
     }
     return copie;
 }

@@ -17,8 +17,10 @@ QByteArray FiltrerTexte(const QByteArray& entete, const QByteArray& html);
 // Plain-text copy of a reference string (upper-case, without blanks): for
 // each reference part a copy header (with the version's name when
 // `avecVersion`) directly followed by its text, parts separated by a blank
-// line. Null when the book part names no book.
-QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references, bool avecVersion);
+// line. Null when the book part names no book. `lu`, when given, tells
+// whether any part gave text (an unreadable part keeps its header alone).
+QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references, bool avecVersion,
+                                      bool* lu = nullptr);
 
 // The copies of one dictionary entry ("subfolder/entry.html") and of one
 // commentary entry (reference "GEN1.1": book code, chapter, '.', verse);

@@ -304,10 +304,12 @@ QByteArray Copie(Arguments& a)
         a.attendre(3);
         const int v = a.version();
         const QByteArray r = vmdev::PreparerReference(a.texte());
-        const QByteArray t = data::LireReferenceSansMarqueurs(v, r, !a.sansVersion);
+        bool lu = false;
+        const QByteArray t = data::LireReferenceSansMarqueurs(v, r, !a.sansVersion, &lu);
         if (t.isNull())
             throw Refus("unknown book: " + r.toStdString());
-        return t;
+        // Headers alone are no copy: the window says nothing either.
+        return lu ? t : QByteArray();
     }
     if (genre == "dictionary") {
         a.attendre(4);

@@ -13,6 +13,10 @@
     G(QuatreVersions)      \
     G(UnCommentaire)       \
     G(DeuxCommentaires)    \
+    G(Reference)           \
+    G(Passage)             \
+    G(Titres)              \
+    G(Sommaire)            \
     G(Book)                \
     G(BibleUnAn)           \
     G(Promesse)            \

@@ -106,9 +106,14 @@ void TestCopie::referenceAvecVersion()
                         "<<<King James Version (1769) – Genèse 2>>>1 T2.1 2 T2.2"));
     QVERIFY(data::LireReferenceSansMarqueurs(KJV, "GEN1-2", true)
                 .startsWith("<<<King James Version (1769) – Genèse 1–2>>>1 T1"));
-    // A part that cannot be read keeps its header.
-    QCOMPARE(data::LireReferenceSansMarqueurs(KJV, "GEN9", true),
+    // A part that cannot be read keeps its header; the caller is told
+    // whether any part gave text.
+    bool lu = true;
+    QCOMPARE(data::LireReferenceSansMarqueurs(KJV, "GEN9", true, &lu),
              QByteArray("<<<King James Version (1769) – Genèse 9>>>"));
+    QVERIFY(!lu);
+    data::LireReferenceSansMarqueurs(KJV, "GEN9;1.1", true, &lu);
+    QVERIFY(lu);
 }
 
 void TestCopie::referenceSansVersion()

@@ -158,6 +158,7 @@ void TestVmdevPages::refus_data()
     QTest::newRow("référence invalide") << QStringList{"page", "reference", "KJV", "GEN1.99", "x.html"} << 1;
     QTest::newRow("rien à copier") << QStringList{"copy", "chapter", "KJV", "GEN", "9"} << 1;
     QTest::newRow("copie: livre inconnu") << QStringList{"copy", "reference", "KJV", "ZZZ1"} << 1;
+    QTest::newRow("copie: référence sans texte") << QStringList{"copy", "reference", "KJV", "GEN9"} << 1;
 }
 
 void TestVmdevPages::refus()

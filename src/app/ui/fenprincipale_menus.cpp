@@ -501,5 +501,11 @@ void FenPrincipale::ConstruireBarreOutils()
     ligneReference->setStyleSheet(QStringLiteral("background-color: white"));
     ligneReference->setText(selections.selectedReference);
     barre->addWidget(ligneReference);
+    // Return in the field runs the command "NouvelleReference", disabled
+    // like any other until it is connected.
+    auto* nouvelle = new QAction(this);
+    nouvelle->setEnabled(false);
+    commandes[QStringLiteral("NouvelleReference")] << nouvelle;
+    connect(ligneReference, &QLineEdit::returnPressed, nouvelle, &QAction::trigger);
     barre->addSeparator();
 }

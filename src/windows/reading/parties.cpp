@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QMediaPlayer>
 #include <QMediaPlaylist>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QUrl>
 
@@ -179,6 +180,14 @@ void CurseurLecture::Avancer()
     if (position_ < curseur_->maximum())
         ++position_;
     curseur_->setValue(position_);
+}
+
+void CurseurLecture::Placer(int minimum, int maximum, int valeur)
+{
+    const QSignalBlocker bloque(curseur_);
+    curseur_->setRange(minimum, qMax(minimum, maximum));
+    curseur_->setValue(valeur);
+    position_ = valeur;
 }
 
 LecteurAudio::LecteurAudio(std::function<QStringList()> fichiers, QObject* parent)

@@ -129,6 +129,9 @@ public:
     bool ArreteAudio() const { return arreteAudio_; }
     void Reculer();
     void Avancer();
+    // A new range and position, taken without announcing a move (for a
+    // window whose range changes with what it shows).
+    void Placer(int minimum, int maximum, int valeur);
 
 signals:
     // The slider moved to `position` (the user, or back and forward).

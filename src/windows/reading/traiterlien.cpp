@@ -130,12 +130,12 @@ void OuvrirBook(int livre)
 
 } // namespace
 
-void OuvrirReference(int version, const QByteArray& references, const QByteArray& filtre, int notes)
+QWidget* OuvrirReference(int version, const QByteArray& references, const QByteArray& filtre, int notes)
 {
     auto& f = Fabriques();
     if (!f.reference)
-        return;
-    ouverture::Ouvrir(
+        return nullptr;
+    return ouverture::Ouvrir(
         bureau::RegistreReference,
         [&](const QString& page) { return data::AfficherReference(version, references, filtre, 1, page); },
         [&](const QString& page) { return f.reference(version, references, filtre, 1, notes, page); });

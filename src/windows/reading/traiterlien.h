@@ -61,8 +61,8 @@ FabriquesFenetres& Fabriques();
 
 // Sequences shared with the verse actions popup.
 // A reference window on `references` (kind 1); nothing when the composer
-// refuses the references (it has said why).
-void OuvrirReference(int version, const QByteArray& references, const QByteArray& filtre, int notes);
+// refuses the references (it has said why). The window, or null.
+QWidget* OuvrirReference(int version, const QByteArray& references, const QByteArray& filtre, int notes);
 // The commentary entry of `reference` ("GEN1.1") in a commentary window.
 // The window, or null when none opened.
 QWidget* OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference);

@@ -243,7 +243,7 @@ private slots:
         QTest::newRow("search") << "RechercherBible" << "Rechercher dans la Bible" << "Ctrl+R" << true;
         QTest::newRow("concordance") << "ConcordanceBible" << "Concordance de la Bible" << "Ctrl+K" << true;
         QTest::newRow("1 commentary") << "UnCommentaire" << "Le texte biblique et un commentaire" << "Ctrl+Shift+1" << true;
-        QTest::newRow("list") << "ListeReferences" << QString::fromUtf8("Liste des références saisies") << "Ctrl+Shift+D" << false;
+        QTest::newRow("list") << "ListeReferences" << QString::fromUtf8("Liste des références saisies") << "Ctrl+Shift+D" << true;
         QTest::newRow("year") << "PlaireAuSeigneur2001" << "2001" << "" << true;
         QTest::newRow("desktop") << "SauvegarderBureau" << "Sauvegarder le bureau" << "Ctrl+B" << false;
         QTest::newRow("compiler") << "Compiler" << "Compiler" << "Ctrl+M" << true;

@@ -386,7 +386,7 @@ private slots:
         QCOMPARE(Place(popup.BoutonCommentaire(26)), QPoint(1, 2));
         QVERIFY(!popup.Bouton("Supprimer le surlignage du verset"));
         QVERIFY(popup.Bouton("Copier le verset dans le presse-papiers")->isEnabled());
-        QVERIFY(!popup.Bouton("Afficher à partir du verset")->isEnabled());
+        QVERIFY(popup.Bouton("Afficher à partir du verset")->isEnabled());
         QVERIFY(!popup.Bouton("Éditer la note personnelle")->isEnabled());
         QVERIFY(!popup.Bouton("Surligner le verset en jaune")->isEnabled());
         QVERIFY(popup.BoutonCommentaire(26)->isEnabled());

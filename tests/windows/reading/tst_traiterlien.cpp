@@ -193,17 +193,26 @@ private slots:
         QCOMPARE(bureau::PremierEmplacementLibre(bureau::RegistreReference), 0);
     }
 
-    // Until another part plugs its window in, its links are recognised and
-    // do nothing at all: no page, no record, no number used.
+    // While no window is plugged in for a link kind, its links are
+    // recognised and do nothing at all: no page, no record, no number used.
     void fenetresAVenir_data()
     {
         QTest::addColumn<QString>("lien");
+        QTest::newRow("outside page") << "http://example.org/";
         QTest::newRow("reference") << "r*KJV*GEN1.1";
+        QTest::newRow("glossary") << "g*KJV*Jour";
+        QTest::newRow("Strong number") << "h*STR*H430";
+        QTest::newRow("library glossary") << "i*CARTES*Rome";
+        QTest::newRow("commentary entry") << "k*SCO*GEN1.1";
+        QTest::newRow("dictionary entry") << "d*STR*H/H430.html";
+        QTest::newRow("dictionary front page") << "p*1";
     }
     void fenetresAVenir()
     {
         QFETCH(QString, lien);
         Environnement env({31}, {26});
+        // No window plugged in.
+        lien::Fabriques() = lien::FabriquesFenetres();
         const int n = num_fenetre;
         QVERIFY(Traiter(lien));
         QCOMPARE(num_fenetre, n);

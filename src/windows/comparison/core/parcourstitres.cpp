@@ -1,7 +1,10 @@
 #include "windows/comparison/core/parcourstitres.h"
 
 #include "app/balises.h"
+#include "model/catalogues.h"
 #include "model/livres.h"
+#include "modules/conteneur.h"
+#include "pages/squelette.h"
 
 namespace comparaison {
 
@@ -13,6 +16,17 @@ ParcoursTitres::ParcoursTitres(const QStringList& references, int valeur) : refe
 QString ParcoursTitres::Reference() const
 {
     return Valide() ? references_.at(valeur_ - 1) : QString();
+}
+
+QByteArray ParcoursTitres::ReferenceAffichee() const
+{
+    QByteArray reference = Reference().toUtf8();
+    const int point = reference.indexOf('.');
+    // "C.0-…" or "C.0": the start verse alone is 0.
+    if (point > 0 && point + 1 < reference.size() && reference.at(point + 1) == '0'
+        && (point + 2 == reference.size() || reference.at(point + 2) == '-'))
+        reference[point + 1] = '1';
+    return reference;
 }
 
 int ParcoursTitres::Precedente() const
@@ -61,6 +75,14 @@ int ParcoursTitres::ValeurPlusProche(long place) const
             return i == 0 ? 1 : i;
     }
     return Nombre();
+}
+
+bool EcrirePageTitresVierge(int version, const QString& page)
+{
+    QByteArray texte = pages::DebutPage();
+    pages::Ajouter(texte, "<title>%s (titres)</title>\n", {data::NomVersionUtf8(version)});
+    texte += "</head>\n<body>\n</body>\n</html>";
+    return data::EcrireFichier(page, texte);
 }
 
 } // namespace comparaison

@@ -26,6 +26,10 @@ public:
     bool Valide() const { return valeur_ >= 1 && valeur_ <= Nombre(); }
     // The reference of the section shown; empty when there is none.
     QString Reference() const;
+    // The same as the window composes and copies it: a section opened by a
+    // title ahead of its chapter's first verse starts at verse 0 in the
+    // list; it is shown from verse 1, the verse the title heads.
+    QByteArray ReferenceAffichee() const;
 
     // The position the slider gives.
     void Aller(int valeur) { valeur_ = valeur; }
@@ -52,5 +56,10 @@ private:
     QStringList references_;
     int valeur_ = 0;
 };
+
+// The page of a version without titles: the page skeleton titled with the
+// version's name and " (titres)", an empty body. False when the file cannot
+// be written.
+bool EcrirePageTitresVierge(int version, const QString& page);
 
 } // namespace comparaison

@@ -27,6 +27,8 @@ private slots:
     void plusProche();
     void changerVersion_data();
     void changerVersion();
+    void referenceAffichee_data();
+    void referenceAffichee();
 };
 
 void TestParcoursTitres::valeurNumerique_data()
@@ -135,6 +137,26 @@ void TestParcoursTitres::changerVersion()
     QCOMPARE(p.Valeur(), attendu);
     QCOMPARE(p.References(), apres);
     QCOMPARE(p.Valide(), !apres.isEmpty());
+}
+
+void TestParcoursTitres::referenceAffichee_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QByteArray>("affichee");
+    QTest::newRow("ordinary") << "MRK1.14-20" << QByteArray("MRK1.14-20");
+    QTest::newRow("across chapters") << "MRK1.14-2.12" << QByteArray("MRK1.14-2.12");
+    // A title ahead of the chapter's first verse heads verse 1.
+    QTest::newRow("verse 0") << "GEN1.0-50.26" << QByteArray("GEN1.1-50.26");
+    QTest::newRow("verse 0 alone") << "GEN1.0" << QByteArray("GEN1.1");
+    QTest::newRow("verse 10 stays") << "PSA119.105-112" << QByteArray("PSA119.105-112");
+    QTest::newRow("verse 0 of a later chapter") << "EXO20.0-21.5" << QByteArray("EXO20.1-21.5");
+}
+
+void TestParcoursTitres::referenceAffichee()
+{
+    QFETCH(QString, reference);
+    QFETCH(QByteArray, affichee);
+    QCOMPARE(ParcoursTitres({reference}, 1).ReferenceAffichee(), affichee);
 }
 
 QTEST_GUILESS_MAIN(TestParcoursTitres)

@@ -1,0 +1,126 @@
+#include "windows/comparison/dialpassage.h"
+
+#include "app/globals.h"
+#include "model/livres.h"
+#include "windows/comparison/fenpassage.h"
+#include "windows/reading/ouverture.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+DialPassage::DialPassage(QWidget* parent)
+    : DialSelection(QStringLiteral("Afficher un passage biblique"), parent)
+{
+    CreerIcone(3);
+    CreerComboVersion(0);
+    CreerComboLivre(1);
+    const int livre = selections.selectedLivre;
+    // The presets do not put the passage in order: a last chapter before
+    // the first, left by another dialog, stays until a combo changes.
+    chapitre1 = CreerComboNombres(2, QStringLiteral("Chapitre 1"), data::NombreChapitres(livre),
+                                  selections.selectedChapitre);
+    verset1 = CreerComboNombres(3, QStringLiteral("Verset 1"), data::NombreVersets(livre, selections.selectedChapitre),
+                                selections.selectedVerset);
+    chapitre2 = CreerComboNombres(4, QStringLiteral("Chapitre 2"), data::NombreChapitres(livre),
+                                  selections.selectedChapitre2);
+    verset2 = CreerComboNombres(5, QStringLiteral("Verset 2"),
+                                data::NombreVersets(livre, selections.selectedChapitre2), selections.selectedVerset2);
+    CreerOptions(6);
+    CreerBoutonAfficher(7);
+
+    ConnecterCommun();
+    const auto changement = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(chapitre1, changement, this, &DialPassage::selectionChapitre1);
+    connect(chapitre2, changement, this, &DialPassage::selectionChapitre2);
+    connect(verset1, changement, this, &DialPassage::selectionVerset1);
+    connect(verset2, changement, this, &DialPassage::selectionVerset2);
+    ConnecterOptions();
+}
+
+void DialPassage::RemplirVersets(QComboBox* combo, int chapitre, bool dernier)
+{
+    const QSignalBlocker bloque(combo);
+    RemplirNombres(combo, data::NombreVersets(selections.selectedLivre, chapitre));
+    combo->setCurrentIndex(dernier ? combo->count() - 1 : 0);
+}
+
+void DialPassage::selectionLivre(int position)
+{
+    // The book's first chapter, whole.
+    selections.selectedLivre = LivreALaPosition(position);
+    const int chapitres = data::NombreChapitres(selections.selectedLivre);
+    for (QComboBox* combo : {chapitre1, chapitre2}) {
+        const QSignalBlocker bloque(combo);
+        RemplirNombres(combo, chapitres);
+    }
+    selections.selectedChapitre = 1;
+    selections.selectedChapitre2 = 1;
+    RemplirVersets(verset1, 1, false);
+    RemplirVersets(verset2, 1, true);
+    selections.selectedVerset = 1;
+    selections.selectedVerset2 = data::NombreVersets(selections.selectedLivre, 1);
+}
+
+void DialPassage::selectionChapitre1(int index)
+{
+    if (index < 0)
+        return;
+    selections.selectedChapitre = index + 1;
+    RemplirVersets(verset1, selections.selectedChapitre, false);
+    selections.selectedVerset = 1;
+    // The last chapter follows a first one that passed it.
+    if (selections.selectedChapitre2 < selections.selectedChapitre)
+        chapitre2->setCurrentIndex(index);
+}
+
+void DialPassage::selectionChapitre2(int index)
+{
+    if (index < 0)
+        return;
+    selections.selectedChapitre2 = index + 1;
+    if (selections.selectedChapitre2 < selections.selectedChapitre) {
+        selections.selectedChapitre2 = selections.selectedChapitre;
+        const QSignalBlocker bloque(chapitre2);
+        chapitre2->setCurrentIndex(selections.selectedChapitre2 - 1);
+    }
+    // The last chapter is taken to its end.
+    RemplirVersets(verset2, selections.selectedChapitre2, true);
+    selections.selectedVerset2 = verset2->currentIndex() + 1;
+}
+
+void DialPassage::selectionVerset1(int index)
+{
+    if (index < 0)
+        return;
+    selections.selectedVerset = index + 1;
+    if (selections.selectedChapitre == selections.selectedChapitre2
+        && selections.selectedVerset2 < selections.selectedVerset) {
+        selections.selectedVerset2 = selections.selectedVerset;
+        const QSignalBlocker bloque(verset2);
+        verset2->setCurrentIndex(index);
+    }
+}
+
+void DialPassage::selectionVerset2(int index)
+{
+    if (index < 0)
+        return;
+    selections.selectedVerset2 = index + 1;
+    if (selections.selectedChapitre == selections.selectedChapitre2
+        && selections.selectedVerset2 < selections.selectedVerset) {
+        selections.selectedVerset2 = selections.selectedVerset;
+        const QSignalBlocker bloque(verset2);
+        verset2->setCurrentIndex(selections.selectedVerset - 1);
+    }
+}
+
+void DialPassage::boutonClique()
+{
+    const int version = VersionChoisie();
+    const int livre = LivreChoisi();
+    EcrireFiltre();
+    OuvrirFenPassage(version, livre, chapitre1->currentIndex() + 1, verset1->currentIndex() + 1,
+                     chapitre2->currentIndex() + 1, verset2->currentIndex() + 1,
+                     selections.selectedFiltre.toLatin1(), 1, ouverture::NotesSelection());
+    close();
+}

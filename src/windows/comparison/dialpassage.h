@@ -1,0 +1,39 @@
+#pragma once
+// "Afficher un passage biblique": a version, a book, the first chapter and
+// verse, the last chapter and verse and the display options; "Afficher"
+// opens the passage window. After any change by the user the last chapter
+// is not before the first and, within one chapter, the last verse is not
+// before the first. Every choice but the version is a current selection
+// stored at once.
+
+#include "windows/reading/dialselection.h"
+
+class DialPassage : public DialSelection
+{
+    Q_OBJECT
+public:
+    explicit DialPassage(QWidget* parent = nullptr);
+
+    QComboBox* ComboChapitre1() const { return chapitre1; }
+    QComboBox* ComboVerset1() const { return verset1; }
+    QComboBox* ComboChapitre2() const { return chapitre2; }
+    QComboBox* ComboVerset2() const { return verset2; }
+
+public slots:
+    void boutonClique() override;
+    void selectionLivre(int position) override;
+    void selectionChapitre1(int index);
+    void selectionVerset1(int index);
+    void selectionChapitre2(int index);
+    void selectionVerset2(int index);
+
+private:
+    // The verses of `chapitre` in a verse combo, the first or the last one
+    // current, without running its slot.
+    void RemplirVersets(QComboBox* combo, int chapitre, bool dernier);
+
+    QComboBox* chapitre1 = nullptr;
+    QComboBox* verset1 = nullptr;
+    QComboBox* chapitre2 = nullptr;
+    QComboBox* verset2 = nullptr;
+};

@@ -1,0 +1,229 @@
+// Passages: the passage dialog keeps the passage in order as the user
+// chooses it; the passage window's display choices, copy and record.
+
+#include "windows/reading/environnement.h"
+
+#include "desktop/restauration.h"
+#include "model/livres.h"
+#include "windows/comparison/dialpassage.h"
+#include "windows/comparison/fenpassage.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+namespace {
+
+FenPassage* Fenetre()
+{
+    const QList<QMdiSubWindow*> liste = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
+    return liste.size() == 1 ? qobject_cast<FenPassage*>(liste.first()->widget()) : nullptr;
+}
+
+QByteArray Page(const FenLecture* fenetre)
+{
+    return Lire(resDir + QLatin1Char('/') + fenetre->Page());
+}
+
+QString Passage()
+{
+    return QString("%1 %2.%3-%4.%5")
+        .arg(selections.selectedLivre)
+        .arg(selections.selectedChapitre)
+        .arg(selections.selectedVerset)
+        .arg(selections.selectedChapitre2)
+        .arg(selections.selectedVerset2);
+}
+
+QString Combos(const DialPassage& d)
+{
+    return QString("%1.%2-%3.%4")
+        .arg(d.ComboChapitre1()->currentText(), d.ComboVerset1()->currentText(), d.ComboChapitre2()->currentText(),
+             d.ComboVerset2()->currentText());
+}
+
+bool Actif(QComboBox* combo, int position)
+{
+    const auto* modele = qobject_cast<QStandardItemModel*>(combo->model());
+    return modele && modele->item(position) && modele->item(position)->isEnabled();
+}
+
+} // namespace
+
+class TestPassage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { closeWindows = false; }
+
+    // The presets come from the current selections, as they are.
+    void presets()
+    {
+        Environnement env({31});
+        selections.selectedLivre = 1;
+        selections.selectedChapitre = 3;
+        selections.selectedVerset = 4;
+        selections.selectedChapitre2 = 2;
+        selections.selectedVerset2 = 5;
+        DialPassage dialogue;
+        QCOMPARE(dialogue.windowTitle(), QString("Afficher un passage biblique"));
+        QCOMPARE(Combos(dialogue), QString("3.4-2.5"));
+        QCOMPARE(dialogue.ComboChapitre1()->count(), 50);
+        QCOMPARE(dialogue.ComboVerset1()->count(), 24);
+        QCOMPARE(dialogue.ComboVerset2()->count(), 25);
+        // A chapter past the book comes back to 1, stored.
+        selections.selectedChapitre = 60;
+        DialPassage autre;
+        QCOMPARE(selections.selectedChapitre, 1);
+        QCOMPARE(autre.ComboChapitre1()->currentIndex(), 0);
+    }
+
+    // The rules that keep the passage in order, each from the state left
+    // by the step before.
+    void ordre()
+    {
+        Environnement env({31});
+        selections.selectedLivre = 1;
+        selections.selectedChapitre = 1;
+        selections.selectedVerset = 1;
+        selections.selectedChapitre2 = 1;
+        selections.selectedVerset2 = 31;
+        DialPassage d;
+        d.ComboLivre()->setCurrentIndex(DialSelection::PositionDuLivre(2));   // Exodus: its chapter 1, whole
+        QCOMPARE(Passage(), QString("2 1.1-1.22"));
+        QCOMPARE(Combos(d), QString("1.1-1.22"));
+        d.ComboChapitre1()->setCurrentIndex(2);                               // 3 after 1: the end follows
+        QCOMPARE(Passage(), QString("2 3.1-3.22"));
+        d.ComboChapitre2()->setCurrentIndex(4);                               // 5
+        QCOMPARE(Passage(), QString("2 3.1-5.23"));
+        d.ComboChapitre1()->setCurrentIndex(1);                               // 2 before 5: the end stays
+        QCOMPARE(Passage(), QString("2 2.1-5.23"));
+        d.ComboChapitre2()->setCurrentIndex(0);                               // 1 before 2: back to 2
+        QCOMPARE(Passage(), QString("2 2.1-2.25"));
+        QCOMPARE(Combos(d), QString("2.1-2.25"));
+        d.ComboVerset2()->setCurrentIndex(3);                                 // 4
+        d.ComboVerset1()->setCurrentIndex(9);                                 // 10 after 4: the end follows
+        QCOMPARE(Passage(), QString("2 2.10-2.10"));
+        d.ComboVerset2()->setCurrentIndex(6);                                 // 7 before 10: back to 10
+        QCOMPARE(Passage(), QString("2 2.10-2.10"));
+        QCOMPARE(Combos(d), QString("2.10-2.10"));
+    }
+
+    // A version of the New Testament alone moves to its first book and
+    // greys the others; the separators cannot be chosen.
+    void version()
+    {
+        Environnement env({3, 31});
+        selections.selectedVersion = 31;
+        selections.selectedLivre = 40;
+        DialPassage d;
+        d.ComboVersion()->setCurrentIndex(0);
+        QCOMPARE(selections.selectedLivre, 48);
+        QCOMPARE(Passage(), QString("48 1.1-1.25"));
+        QCOMPARE(selections.selectedVersion, 31);
+        QVERIFY(!Actif(d.ComboLivre(), 0));
+        QVERIFY(!Actif(d.ComboLivre(), 39));
+        QVERIFY(!Actif(d.ComboLivre(), 48));
+        QVERIFY(Actif(d.ComboLivre(), 49));
+    }
+
+    // "Afficher" opens the window on the passage chosen; the page runs
+    // across the two chapters.
+    void afficher()
+    {
+        Environnement env({31});
+        selections.selectedLivre = 1;
+        QPointer<DialPassage> d = new DialPassage;
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
+        d->ComboChapitre1()->setCurrentIndex(0);
+        d->ComboVerset1()->setCurrentIndex(3);
+        d->ComboChapitre2()->setCurrentIndex(1);
+        d->ComboVerset2()->setCurrentIndex(1);
+        d->CaseOption(3)->setChecked(false);
+        d->BoutonAfficher()->click();
+        FenPassage* f = Fenetre();
+        QVERIFY(f);
+        QCOMPARE(QString("%1 %2.%3-%4.%5").arg(f->Livre()).arg(f->Chapitre1()).arg(f->Verset1()).arg(f->Chapitre2())
+                     .arg(f->Verset2()),
+                 QString("1 1.4-2.2"));
+        QCOMPARE(f->Notes(), 0);
+        QCOMPARE(f->Affichage(), 1);
+        QCOMPARE(f->windowTitle(), QString::fromUtf8("fenêtre passage"));
+        const QByteArray page = Page(f);
+        QVERIFY(page.contains("Dieu vit que la lumière"));
+        QVERIFY(page.contains("Dieu acheva au septième jour"));
+        QVERIFY(!page.contains("Au commencement"));
+        QTRY_VERIFY(!d);
+    }
+
+    // The copy: one header for the passage, then its text; the message.
+    void copie()
+    {
+        Environnement env({31});
+        FenPassage* f = OuvrirFenPassage(31, 1, 1, 1, 2, 3, "111111111", 1, 1);
+        QVERIFY(f);
+        f->Copier();
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("PASSAGE COPIÉ DANS LE PRESSE-PAPIERS !")});
+        QVERIFY(QApplication::clipboard()->text().startsWith(
+            QString::fromUtf8("<<<King James Version (1769) – Genèse 1.1–2.3>>>\n")));
+        env.messages.clear();
+        FenPassage* exode = OuvrirFenPassage(31, 2, 1, 1, 1, 3, "111111111", 1, 1);
+        QVERIFY(exode);
+        exode->Copier();
+        QVERIFY(env.messages.isEmpty());
+    }
+
+    // The display combo: the personal notes are code 3, the second
+    // commentary code 6.
+    void affichage()
+    {
+        Environnement env({31}, {12, 26});
+        FenPassage* f = OuvrirFenPassage(31, 1, 1, 1, 1, 5, "111111111", 1, 1);
+        QVERIFY(f);
+        f->ComboAffichage()->setCurrentIndex(2);
+        QCOMPARE(f->Affichage(), 3);
+        QVERIFY(Page(f).contains("Notes personnelles"));
+        f->ComboAffichage()->setCurrentIndex(5);
+        QCOMPARE(f->Affichage(), 6);
+        QVERIFY(Page(f).contains("Scofield"));
+    }
+
+    // The record at exit and the window it reopens.
+    void allerRetour()
+    {
+        Environnement env({24, 31}, {26});
+        FenPassage* f = OuvrirFenPassage(31, 1, 1, 4, 2, 2, "111111111", 1, 1);
+        QVERIFY(f);
+        f->ComboVersion()->setCurrentIndex(0);
+        f->ComboAffichage()->setCurrentIndex(4);
+        f->CaseNotes()->setChecked(false);
+        f->CaseNotes()->setChecked(true);
+        qobject_cast<QMdiSubWindow*>(f->parentWidget())->setGeometry(3, 4, 600, 400);
+        const int n = f->Numero();
+        closeWindows = true;
+        qobject_cast<QMdiSubWindow*>(f->parentWidget())->close();
+        QCOMPARE(env.Lire(QString::number(n) + ".xml"),
+                 QByteArray("<fenetre>passage</fenetre>\n<version>WEB</version>\n<livre>1</livre>\n"
+                            "<chapitre1>1</chapitre1>\n<verset1>4</verset1>\n<chapitre2>2</chapitre2>\n"
+                            "<verset2>2</verset2>\n<filtre>111111111</filtre>\n<notes>2</notes>\n"
+                            "<affichage>5</affichage>\n<x>3</x>\n<y>4</y>\n<width>600</width>\n<height>400</height>\n"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindows = false;
+        bureau::InitialiserFenetres();
+        bureau::RestaurerBureau();
+        FenPassage* r = Fenetre();
+        QVERIFY(r);
+        QCOMPARE(QString("%1 %2 %3.%4-%5.%6 %7 %8").arg(r->Version()).arg(r->Livre()).arg(r->Chapitre1())
+                     .arg(r->Verset1()).arg(r->Chapitre2()).arg(r->Verset2()).arg(r->Affichage()).arg(r->Notes()),
+                 QString("24 1 1.4-2.2 5 2"));
+        QVERIFY(Page(r).contains("Scofield"));
+    }
+};
+
+QTEST_MAIN(TestPassage)
+#include "tst_passage.moc"

@@ -1,0 +1,346 @@
+// Reading a version section by section, and the summary of its section
+// titles: stepping, the place kept across versions, a version without
+// titles, the copy, the records.
+
+#include "windows/reading/environnement.h"
+
+#include "desktop/restauration.h"
+#include "modules/conteneur_test.h"
+#include "pages/sommaire.h"
+#include "pages/squelette.h"
+#include "windows/comparison/dialsommaire.h"
+#include "windows/comparison/fentitres.h"
+#include "windows/reading/parties.h"
+#include "windows/reference/fenwebimprimer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+// A chapter of `n` verses, a title after the marker of each verse listed.
+QByteArray Chapitre(int n, const QMap<int, QByteArray>& titres)
+{
+    QByteArray t;
+    for (int v = 1; v <= n; ++v)
+        t += "<v/>" + (titres.contains(v) ? "<h2>" + titres[v] + "</h2>" : QByteArray())
+            + "<span class=\"vn\">" + QByteArray::number(v) + "</span> v" + QByteArray::number(v) + " ";
+    return t;
+}
+
+// WEB (24) and DBY (20): Genesis 1 and 2 with sections of their own; LSG
+// (60): no title at all. KJV (31) is the fixture Bible, its titles ahead of
+// the first verse of their chapter.
+bool Installer()
+{
+    return Ecrire(data::NomFichierVersion(24),
+                  Conteneur({{"GEN/001.html", Chapitre(31, {{1, "Création"}, {10, "Les eaux"}})},
+                             {"GEN/002.html", Chapitre(25, {{4, "Eden"}})}},
+                            "bible"))
+        && Ecrire(data::NomFichierVersion(20),
+                  Conteneur({{"GEN/001.html", Chapitre(31, {{1, "Au commencement"}, {20, "Les animaux"}})},
+                             {"GEN/002.html", Chapitre(25, {{1, "Le repos"}})}},
+                            "bible"))
+        && Ecrire(data::NomFichierVersion(60), Conteneur({{"GEN/001.html", Chapitre(31, {})}}, "bible"));
+}
+
+FenTitres* Fenetre()
+{
+    const QList<QMdiSubWindow*> liste = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
+    return liste.isEmpty() ? nullptr : qobject_cast<FenTitres*>(liste.last()->widget());
+}
+
+QByteArray Page(const FenLecture* fenetre)
+{
+    return Lire(resDir + QLatin1Char('/') + fenetre->Page());
+}
+
+QStringList Sections(int version)
+{
+    QStringList liste;
+    data::ListeReferencesTitres(version, liste);
+    return liste;
+}
+
+} // namespace
+
+class TestTitres : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { closeWindows = false; }
+
+    // "Afficher la Bible par titres": the current version from its first
+    // section, the text alone, notes off.
+    void menu()
+    {
+        Environnement env({31});
+        QVERIFY(Installer());
+        selections.selectedVersion = 24;
+        const int n = num_fenetre;
+        env.principale->Actions("AfficherTitres").first()->trigger();
+        FenTitres* f = Fenetre();
+        QVERIFY(f);
+        QCOMPARE(f->Page(), QString::number(n) + ".html");
+        QCOMPARE(num_fenetre, n + 1);
+        QCOMPARE(f->Version(), 24);
+        QCOMPARE(f->Affichage(), 1);
+        QCOMPARE(f->Notes(), 0);
+        QCOMPARE(f->Filtre(), QByteArray("111001111"));
+        QCOMPARE(f->Valeur(), 1);
+        QCOMPARE(f->Parcours().References(), Sections(24));
+        QCOMPARE(f->Parcours().References().first(), QString("GEN1.1-9"));
+        QCOMPARE(f->Curseur()->maximum(), 3);
+        QVERIFY(Page(f).contains("(titres)</title>"));
+        QVERIFY(Page(f).contains("v9 "));
+        QVERIFY(!Page(f).contains("v10 "));
+        QCOMPARE(fen_titres[f->Emplacement()].data(), f);
+    }
+
+    // Back on the first section and forward on the last change nothing;
+    // a step composes the section.
+    void pas()
+    {
+        Environnement env;
+        QVERIFY(Installer());
+        FenTitres* f = OuvrirFenTitres(24, 1, 0, 1);
+        QVERIFY(f);
+        QVERIFY(QFile::remove(resDir + "/" + f->Page()));
+        f->Back();
+        QCOMPARE(f->Valeur(), 1);
+        QVERIFY(!env.Existe(f->Page()));
+        f->Forward();
+        QCOMPARE(f->Valeur(), 2);
+        QVERIFY(Page(f).contains("v10 "));
+        QVERIFY(Page(f).contains("Eden") == false);
+        f->Forward();
+        QCOMPARE(f->Valeur(), 3);
+        QVERIFY(QFile::remove(resDir + "/" + f->Page()));
+        f->Forward();
+        QCOMPARE(f->Valeur(), 3);
+        QVERIFY(!env.Existe(f->Page()));
+        f->Curseur()->setValue(1);
+        QCOMPARE(f->Valeur(), 1);
+        QVERIFY(env.messages.isEmpty());
+    }
+
+    // A change of version keeps the reading place: the section of the new
+    // version that holds the start of the one shown.
+    void changerVersion_data()
+    {
+        QTest::addColumn<int>("depart");
+        QTest::addColumn<int>("valeur");
+        QTest::addColumn<int>("arrivee");
+        QTest::addColumn<int>("attendu");
+        QTest::newRow("1.10 lies in 1.1-19") << 24 << 2 << 20 << 1;
+        QTest::newRow("2.4 lies in the last") << 24 << 3 << 20 << 3;
+        QTest::newRow("1.20 lies in 1.10-2.3") << 20 << 2 << 24 << 2;
+        QTest::newRow("to a version without titles") << 24 << 2 << 60 << 1;
+        QTest::newRow("from a version without titles") << 60 << 1 << 24 << 1;
+    }
+    void changerVersion()
+    {
+        QFETCH(int, depart);
+        QFETCH(int, valeur);
+        QFETCH(int, arrivee);
+        QFETCH(int, attendu);
+        Environnement env;
+        QVERIFY(Installer());
+        FenTitres* f = OuvrirFenTitres(depart, 1, 0, valeur);
+        QVERIFY(f);
+        const int index = f->ComboVersion()->findData(arrivee);
+        QVERIFY(index >= 0);
+        f->ComboVersion()->setCurrentIndex(index);
+        QCOMPARE(f->Version(), arrivee);
+        QCOMPARE(f->Parcours().References(), Sections(arrivee));
+        QCOMPARE(f->Valeur(), attendu);
+        QCOMPARE(f->Curseur()->value(), attendu);
+        QCOMPARE(f->Curseur()->maximum(), qMax(1, Sections(arrivee).size()));
+        // The slider goes on from there.
+        f->Back();
+        QCOMPARE(f->Valeur(), qMax(1, attendu - 1));
+    }
+
+    // Alt+V moves to the next version, keeping the place too.
+    void versionSuivante()
+    {
+        Environnement env;
+        QVERIFY(Installer());
+        FenTitres* f = OuvrirFenTitres(20, 1, 0, 3);
+        QVERIFY(f);
+        f->VersionSuivante();
+        QCOMPARE(f->Version(), 24);
+        QCOMPARE(f->Valeur(), 2);
+    }
+
+    // A version without any title: the blank page titled with its name,
+    // a slider with nowhere to go, no copy.
+    void sansTitres()
+    {
+        Environnement env;
+        QVERIFY(Installer());
+        FenTitres* f = OuvrirFenTitres(60, 1, 0, 1);
+        QVERIFY(f);
+        QCOMPARE(f->Valeur(), 0);
+        QCOMPARE(f->Curseur()->minimum(), 1);
+        QCOMPARE(f->Curseur()->maximum(), 1);
+        QCOMPARE(Page(f), QByteArray("<!doctype html>\n<html>\n<head>\n<meta http-equiv='content-type' "
+                                     "content='text/html; charset=utf-8' />\n")
+                              + data::LinkStyle() + "<title>Louis Segond (1910) (titres)</title>\n"
+                              + "</head>\n<body>\n</body>\n</html>");
+        f->Forward();
+        f->Back();
+        QApplication::clipboard()->setText("avant");
+        f->Copier();
+        QCOMPARE(QApplication::clipboard()->text(), QString("avant"));
+        QVERIFY(env.messages.isEmpty());
+    }
+
+    // A section that a title opens ahead of its chapter's first verse is
+    // shown from verse 1, without a message.
+    void sectionAvantLePremierVerset()
+    {
+        Environnement env({31});
+        FenTitres* f = OuvrirFenTitres(31, 1, 0, 1);
+        QVERIFY(f);
+        QVERIFY(f->Parcours().Reference().startsWith("GEN1.0"));
+        QVERIFY(env.messages.isEmpty());
+        QVERIFY(Page(f).contains("Au commencement"));
+        f->Copier();
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("RÉFÉRENCE COPIÉE DANS LE PRESSE-PAPIERS !")});
+        QVERIFY(QApplication::clipboard()->text().contains("Au commencement"));
+    }
+
+    // The display choices.
+    void affichage()
+    {
+        Environnement env({}, {26});
+        QVERIFY(Installer());
+        FenTitres* f = OuvrirFenTitres(24, 1, 0, 1);
+        QVERIFY(f);
+        f->ComboAffichage()->setCurrentIndex(2);
+        QCOMPARE(f->Affichage(), 3);
+        QVERIFY(Page(f).contains("Notes personnelles"));
+        f->ComboAffichage()->setCurrentIndex(4);
+        QCOMPARE(f->Affichage(), 5);
+        QVERIFY(Page(f).contains("Scofield"));
+        f->CaseNotes()->setChecked(true);
+        QCOMPARE(f->Notes(), 2);
+        QCOMPARE(f->Filtre(), QByteArray("111111111"));
+    }
+
+    // The record at exit and the window it reopens, at the same section.
+    void allerRetour()
+    {
+        Environnement env({}, {26});
+        QVERIFY(Installer());
+        FenTitres* f = OuvrirFenTitres(24, 1, 0, 1);
+        QVERIFY(f);
+        f->Forward();
+        f->ComboAffichage()->setCurrentIndex(4);
+        f->CaseNotes()->setChecked(true);
+        auto* sous = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        sous->setGeometry(2, 3, 640, 400);
+        const int n = f->Numero();
+        closeWindows = true;
+        sous->close();
+        QVERIFY(!env.Existe(QString::number(n) + ".html"));
+        QCOMPARE(env.Lire(QString::number(n) + ".xml"),
+                 QByteArray("<fenetre>titres</fenetre>\n<version>WEB</version>\n<affichage>5</affichage>\n"
+                            "<notes>2</notes>\n<valeur>2</valeur>\n<x>2</x>\n<y>3</y>\n<width>640</width>\n"
+                            "<height>400</height>\n"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindows = false;
+        bureau::InitialiserFenetres();
+        bureau::RestaurerBureau();
+        FenTitres* r = Fenetre();
+        QVERIFY(r);
+        QCOMPARE(r->Version(), 24);
+        QCOMPARE(r->Valeur(), 2);
+        QCOMPARE(r->Affichage(), 5);
+        QCOMPARE(r->Notes(), 2);
+        QVERIFY(r->CaseNotes()->isChecked());
+        QVERIFY(Page(r).contains("Scofield"));
+        QCOMPARE(qobject_cast<QMdiSubWindow*>(r->parentWidget())->geometry(), QRect(2, 3, 640, 400));
+    }
+
+    // Recorded positions out of range come back within the sections;
+    // missing tags take the kind's defaults.
+    void enregistrements_data()
+    {
+        QTest::addColumn<QByteArray>("enregistrement");
+        QTest::addColumn<QString>("etat");
+        QTest::newRow("empty") << QByteArray("<fenetre>titres</fenetre>\n") << "60 1 0 0";
+        QTest::newRow("past the last") << QByteArray("<fenetre>titres</fenetre>\n<version>WEB</version><valeur>40</valeur>")
+                                       << "24 1 0 3";
+        QTest::newRow("below the first") << QByteArray("<fenetre>titres</fenetre>\n<version>DBY</version><valeur>-2</valeur>"
+                                                       "<affichage>77</affichage><notes>1</notes>")
+                                         << "20 1 1 1";
+    }
+    void enregistrements()
+    {
+        QFETCH(QByteArray, enregistrement);
+        QFETCH(QString, etat);
+        Environnement env;
+        QVERIFY(Installer());
+        bureau::AfficherFichier(enregistrement);
+        FenTitres* f = Fenetre();
+        QVERIFY(f);
+        QCOMPARE(QString("%1 %2 %3 %4").arg(f->Version()).arg(f->Affichage()).arg(f->Notes()).arg(f->Valeur()), etat);
+    }
+
+    // The summary: the version chosen in the dialog, the page in a
+    // printable page window, its record written at once with the version's
+    // number, and reopened from it.
+    void sommaire()
+    {
+        Environnement env;
+        QVERIFY(Installer());
+        selections.selectedVersion = 60;
+        QPointer<DialSommaire> d = new DialSommaire;
+        d->show();
+        QCOMPARE(d->windowTitle(), QString("Sommaire des titres d'une version de la Bible"));
+        QCOMPARE(d->VersionChoisie(), 60);
+        d->ComboVersion()->setCurrentIndex(d->ComboVersion()->findData(24));
+        QCOMPARE(d->VersionChoisie(), 24);
+        QCOMPARE(selections.selectedVersion, 60);
+        const int n = num_fenetre;
+        d->BoutonCalculer()->click();
+        QTRY_VERIFY(!d);
+        QCOMPARE(env.SousFenetres().size(), 1);
+        auto* page = qobject_cast<FenWebImprimer*>(env.SousFenetres().first()->widget());
+        QVERIFY(page);
+        QCOMPARE(page->Page(), QString::number(n) + ".html");
+        QVERIFY(env.Lire(page->Page()).contains("Sommaire de World English Bible (2000)"));
+        QVERIFY(env.Lire(page->Page()).contains("Les eaux"));
+        QCOMPARE(env.Lire(QString::number(n) + ".xml"), QByteArray("<fenetre>sommaire</fenetre>\n<version>24</version>\n"));
+
+        // A record whose version lies outside the catalog reopens the
+        // default version's summary.
+        bureau::AfficherFichier("<fenetre>sommaire</fenetre>\n<version>99</version>\n");
+        QCOMPARE(env.SousFenetres().size(), 2);
+        auto* defaut = qobject_cast<FenWebImprimer*>(env.SousFenetres().last()->widget());
+        QVERIFY(env.Lire(defaut->Page()).contains("Sommaire de Louis Segond (1910)"));
+    }
+
+    // With the current version not installed, the first installed one is
+    // current and chosen.
+    void sommaireVersionAbsente()
+    {
+        Environnement env;
+        QVERIFY(Installer());
+        selections.selectedVersion = 3;
+        DialSommaire d;
+        QCOMPARE(d.ComboVersion()->currentIndex(), 0);
+        QCOMPARE(d.VersionChoisie(), 20);
+    }
+};
+
+QTEST_MAIN(TestTitres)
+#include "tst_titres.moc"
