@@ -12,6 +12,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 // Makes `racine`/bin (the executable folder) and `racine`/Resources with
 // the given sub-folders ("bibles", "commentaires"…), then sets the
 // program's folders from `racine`/bin. False when a folder could not be
@@ -44,3 +53,75 @@ inline QByteArray Lire(const QString& chemin)
         return QByteArray();
     return f.readAll();
 }
+
+// While it lives, files of this process cannot grow past `octets` bytes, as
+// on a disk that is full: a write beyond fails (EFBIG) instead of sending
+// SIGXFSZ. Nothing may be written to a file by the test itself meanwhile.
+class LimiteTailleFichiers
+{
+public:
+    explicit LimiteTailleFichiers(rlim_t octets)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &ancienne);
+        rlimit limite = ancienne;
+        limite.rlim_cur = octets;
+        active = setrlimit(RLIMIT_FSIZE, &limite) == 0;
+    }
+    ~LimiteTailleFichiers()
+    {
+        setrlimit(RLIMIT_FSIZE, &ancienne);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    bool active = false;
+
+private:
+    rlimit ancienne{};
+};
+
+// Makes a FIFO at `chemin` and, while the object lives, keeps watch: should
+// the code under test block on it (opening it, or writing into it) for more
+// than a few seconds, a thread opens it from the other side so that the
+// call returns and the test fails instead of hanging. `debloque` tells
+// whether it had to.
+class FifoSurveillee
+{
+public:
+    explicit FifoSurveillee(const QString& chemin) : nom(QFile::encodeName(chemin))
+    {
+        cree = mkfifo(nom.constData(), 0600) == 0;
+        if (!cree)
+            return;
+        veilleur = std::thread([this] {
+            for (int i = 0; i < 60 && !fini; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (fini)
+                return;
+            debloque = true;
+            // Both sides, so that a reader or a writer is released.
+            const int lecteur = ::open(nom.constData(), O_RDONLY | O_NONBLOCK);
+            const int ecrivain = ::open(nom.constData(), O_WRONLY | O_NONBLOCK);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (ecrivain >= 0)
+                ::close(ecrivain);
+            char tampon[4096];
+            while (lecteur >= 0 && ::read(lecteur, tampon, sizeof tampon) > 0) {
+            }
+            if (lecteur >= 0)
+                ::close(lecteur);
+        });
+    }
+    ~FifoSurveillee()
+    {
+        fini = true;
+        if (veilleur.joinable())
+            veilleur.join();
+    }
+    bool cree = false;
+    std::atomic<bool> debloque{false};
+
+private:
+    QByteArray nom;
+    std::atomic<bool> fini{false};
+    std::thread veilleur;
+};

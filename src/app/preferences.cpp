@@ -3,9 +3,8 @@
 #include "app/balises.h"
 #include "app/globals.h"
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
 #include "tools/fichiers.h"
-
-#include <QFile>
 
 namespace {
 
@@ -184,11 +183,11 @@ QByteArray ContenuPreferences()
 
 void LirePreferences()
 {
-    QFile fichier(CheminPreferences());
-    if (!fichier.open(QIODevice::ReadOnly))
+    // Only a regular file is read: a FIFO in its place would hang the
+    // start, a device would never end.
+    QByteArray contenu;
+    if (!outils::LireFichier(CheminPreferences(), contenu, outils::Lien::Refuse))
         return;
-    const QByteArray contenu = fichier.readAll();
-    fichier.close();
     const auto balises = outils::LireBalises(contenu, [](const QByteArray&) { return 255; });
     for (const outils::Balise& b : balises)
         Appliquer(b.nom, b.valeur);
@@ -196,5 +195,5 @@ void LirePreferences()
 
 bool SauvegarderPreferences()
 {
-    return outils::EcrireFichierSur(CheminPreferences(), ContenuPreferences());
+    return outils::EcrireFichierRegulier(CheminPreferences(), ContenuPreferences());
 }

@@ -2,11 +2,12 @@
 // The preferences file vm3Dir/prefs.xml: the current selections, display
 // settings and the main window's geometry carried from one run to the next.
 
-// Reads the file into the globals. A missing or unreadable file changes
-// nothing; out-of-range numbers are clamped or ignored; a key met twice
-// keeps its last value.
+// Reads the file into the globals. A missing or unreadable file, or
+// anything but a regular file at its name, changes nothing; out-of-range
+// numbers are clamped or ignored; a key met twice keeps its last value.
 void LirePreferences();
 // Writes the 58 lines of the file from the globals. The file is written
 // beside the old one and renamed over it, so a failure or a crash leaves
-// the previous file whole. Returns false when it could not be written.
+// the previous file whole; a link or a special file at its name is left
+// alone. Returns false when it could not be written.
 bool SauvegarderPreferences();

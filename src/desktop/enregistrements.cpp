@@ -2,12 +2,13 @@
 
 #include "app/globals.h"
 #include "desktop/genres.h"
+#include "desktop/ressources.h"
 #include "desktop/restauration.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "tools/fichiers.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace bureau {
 
@@ -236,16 +237,20 @@ QString NomFichierEnregistrement(int n)
 
 bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement)
 {
-    return outils::EcrireFichierSur(NomFichierEnregistrement(n), enregistrement);
+    return outils::EcrireFichierRegulier(NomFichierEnregistrement(n), enregistrement);
 }
 
 bool AjouterGeometrie(int n, const QRect& geometrie)
 {
-    QFile fichier(NomFichierEnregistrement(n));
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Append))
+    // The record is written again whole rather than appended to, so that a
+    // full disk cannot leave it cut, and a link or a special file in its
+    // place is refused as for any record. With nothing at its name the
+    // record is the geometry lines alone, as an append would have made it.
+    const QString chemin = NomFichierEnregistrement(n);
+    const QByteArray enregistrement = LireFichierEnregistrement(n);
+    if (enregistrement.isNull() && (QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink()))
         return false;
-    const QByteArray lignes = LignesGeometrie(geometrie);
-    return fichier.write(lignes) == lignes.size();
+    return EcrireFichierEnregistrement(n, enregistrement + LignesGeometrie(geometrie));
 }
 
 QByteArray LireFichierEnregistrement(int n)
@@ -255,7 +260,7 @@ QByteArray LireFichierEnregistrement(int n)
 
 void SupprimerFichierEnregistrement(int n)
 {
-    QFile::remove(NomFichierEnregistrement(n));
+    SupprimerFichierRessources(QString::number(n) + QStringLiteral(".xml"));
 }
 
 QByteArray GenreEnregistrement(const QByteArray& enregistrement)

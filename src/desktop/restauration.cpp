@@ -5,6 +5,7 @@
 #include "desktop/genres.h"
 #include "desktop/ressources.h"
 #include "modules/conteneur.h"
+#include "tools/fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,14 +83,10 @@ QStringList FichiersEnregistrement()
 
 QByteArray LireFichier(const QString& nom)
 {
-    if (!outils::NomSimple(nom))
+    QByteArray contenu;
+    if (!outils::NomSimple(nom)
+        || !outils::LireFichier(resDir + QLatin1Char('/') + nom, contenu, outils::Lien::Refuse))
         return QByteArray();
-    QFile fichier(resDir + QLatin1Char('/') + nom);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray contenu = fichier.readAll();
-    if (contenu.isNull())
-        contenu = QByteArray("");
     return contenu;
 }
 

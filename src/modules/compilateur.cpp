@@ -58,17 +58,23 @@ private:
 // Writes the container through a temporary file that replaces `conteneur`
 // only once complete, from sources that do not include it.
 int CompilerSources(int type, bool concordance, const QString& conteneur, const QString& dossier,
-                    const QStringList& sources)
+                    const QStringList& sources, QString* illisible = nullptr)
 {
     QSaveFile fichier(conteneur);
     if (conteneur.isEmpty() || type < 1 || type > 4 || !fichier.open(QIODevice::WriteOnly))
         return EchecOuverture;
-    const int resultat = Compilation(type, concordance, fichier, dossier, sources);
+    int resultat = EchecAllocation;
+    try {
+        resultat = Compilation(type, concordance, fichier, dossier, sources, illisible);
+    } catch (const std::bad_alloc&) {
+        // The word index of a huge folder may not fit in memory: the
+        // compilation fails and the old container stays.
+    }
     if (resultat != CompilationReussie) {
         fichier.cancelWriting();
         return resultat;
     }
-    return fichier.commit() ? CompilationReussie : EchecEcriture;
+    return ValiderEcriture(fichier) ? CompilationReussie : EchecEcriture;
 }
 
 // The entry name of a listed file: its path inside the module folder.
@@ -104,7 +110,8 @@ void ListeFichiersCompilation(const QString& dossier, QStringList& fichiers, con
         fichiers);
 }
 
-int Compilation(int type, bool concordance, QIODevice& sortie, const QString& dossier, const QStringList& fichiers)
+int Compilation(int type, bool concordance, QIODevice& sortie, const QString& dossier, const QStringList& fichiers,
+                QString* illisible)
 {
     if (type < 1 || type > 4)
         return EchecOuverture;
@@ -128,15 +135,21 @@ int Compilation(int type, bool concordance, QIODevice& sortie, const QString& do
     for (int i = 0; i < fichiers.size(); ++i) {
         adresses[size_t(i)] = e.Position();
         QByteArray contenu;
-        const bool lu = LireFichier(fichiers[i], contenu);
+        if (!LireFichier(fichiers[i], contenu)) {
+            // Stored empty, the page would be lost from the module without
+            // a word; the container being replaced is kept instead.
+            e.Terminer();
+            if (illisible)
+                *illisible = fichiers[i];
+            return EchecLecture;
+        }
         e.Ecrire("<file>\n<size>");
-        e.Nombre(lu ? contenu.size() : 0);
+        e.Nombre(contenu.size());
         e.Ecrire("</size>\n<data>");
-        if (lu)
-            e.Ecrire(contenu);
+        e.Ecrire(contenu);
         e.Ecrire("</data>\n</file>\n");
         int livre = 0, chapitre = 0;
-        if (lu && concordance && EstChapitreIndexe(fichiers[i], livre, chapitre))
+        if (concordance && EstChapitreIndexe(fichiers[i], livre, chapitre))
             index.AjouterChapitre(contenu, livre, chapitre);
     }
     const qint64 premiere = fichiers.isEmpty() ? 0 : adresses.front();
@@ -215,10 +228,15 @@ QString JournalCompilation(int type, bool concordance, const QString& dossier, c
     // only the files stored.
     QStringList fichiers;
     ListeFichiersCompilation(dossier, fichiers, conteneur);
-    const int code = CompilerSources(type, concordance && type < 2, conteneur, dossier, fichiers);
+    QString illisible;
+    const int code = CompilerSources(type, concordance && type < 2, conteneur, dossier, fichiers, &illisible);
     if (resultat)
         *resultat = code;
     switch (code) {
+    case EchecLecture:
+        journal += QStringLiteral("\nPROBLÈME DE LECTURE DU FICHIER ") + NomEntree(dossier, illisible)
+            + QStringLiteral(" !");
+        break;
     case EchecAllocation:
         journal += QStringLiteral("\nPROBLÈME D'ALLOCATION MÉMOIRE !");
         break;

@@ -15,6 +15,7 @@ enum ResultatCompilation {
     EchecOuverture = 1,   // the container cannot be opened for writing
     EchecAllocation = 2,  // no memory for the address list
     EchecEcriture = 3,    // a write failed (full disk, short write); the old file stays
+    EchecLecture = 4,     // a listed source file cannot be read; the old file stays
 };
 
 // Appends the source files of `dossier` and of its sub-folders in storage
@@ -28,8 +29,11 @@ void ListeFichiersCompilation(const QString& dossier, QStringList& fichiers, con
 // to a temporary file and replaces `conteneur` only once complete.
 int Compilation(int type, bool concordance, const QString& conteneur, const QString& dossier,
                 const QStringList& fichiers);
-// The same onto an open device (the caller commits or discards it).
-int Compilation(int type, bool concordance, QIODevice& sortie, const QString& dossier, const QStringList& fichiers);
+// The same onto an open device (the caller commits or discards it). A
+// source file that cannot be read stops the compilation (EchecLecture, its
+// path in `illisible` when given) rather than being stored empty.
+int Compilation(int type, bool concordance, QIODevice& sortie, const QString& dossier, const QStringList& fichiers,
+                QString* illisible = nullptr);
 
 // The type line of the compiler's log ("Type d'archive : Bible\n").
 QString LigneTypeArchive(int type);

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "library/catalogue_livres.h"
 #include "library/pages_livre.h"
+#include "tools/fichiers.h"
 
 #include <QFile>
 
@@ -231,8 +232,9 @@ bool OuvrirPage(QFile& fichier, const QString& nom)
 {
     if (!outils::NomSimple(nom))
         return false;
-    fichier.setFileName(resDir + "/" + nom);
-    return fichier.open(QIODevice::ReadWrite);
+    // Only a regular file of the folder itself is written: a link or a
+    // special file standing at the page's name is refused, never followed.
+    return outils::OuvrirFichierRegulier(fichier, resDir + "/" + nom, QIODevice::ReadWrite, outils::Lien::Refuse);
 }
 
 bool FermerPage(QFile& fichier, bool ecrit, qint64 taille)
@@ -296,16 +298,21 @@ bool NomSimple(const QString& nom)
         && !nom.contains(QChar(0));
 }
 
-bool LireFichier(const QString& chemin, QByteArray& contenu)
+bool LireFichier(const QString& chemin, QByteArray& contenu, Lien lien)
 {
-    QFile fichier(chemin);
-    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly))
+    QFile fichier;
+    if (!OuvrirFichierRegulier(fichier, chemin, QIODevice::ReadOnly, lien))
         return false;
     const QByteArray octets = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError)
         return false;
     contenu = octets.isNull() ? QByteArray("") : octets;
     return true;
+}
+
+bool LireFichier(const QString& chemin, QByteArray& contenu)
+{
+    return LireFichier(chemin, contenu, Lien::Suivi);
 }
 
 QString NomDossier(const QString& chemin)

@@ -100,7 +100,11 @@ namespace outils {
 // NUL, so that it names a file directly inside the folder it is joined to.
 bool NomSimple(const QString& nom);
 
-// Reads a whole file; false (and `contenu` untouched) when it cannot.
+enum class Lien;
+// Reads a whole regular file (never a FIFO, a device or a folder); false
+// (and `contenu` untouched) when it cannot. A symbolic link is followed
+// unless `lien` is Lien::Refuse.
+bool LireFichier(const QString& chemin, QByteArray& contenu, Lien lien);
 bool LireFichier(const QString& chemin, QByteArray& contenu);
 // Folder part of a path ("/a/b/index.html" -> "/a/b"); '\\' also separates.
 QString NomDossier(const QString& chemin);

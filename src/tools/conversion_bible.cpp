@@ -168,6 +168,7 @@ QByteArray Passe(const QByteArray& texte, const Regle (&regles)[N])
     sortie.reserve(texte.size());
     int i = 0;
     while (i < texte.size()) {
+        LimiterSortie(sortie.size());
         if (!AppliquerRegles(texte, i, regles, N, sortie))
             sortie += texte.at(i++);
     }
@@ -185,10 +186,11 @@ QByteArray PasseBalises(const QByteArray& texte, const QByteArray& abreviation, 
     marqueursTexte = 0;
 
     QByteArray sortie;
-    sortie.reserve(texte.size() + texte.size() / 2);
+    sortie.reserve(int(qMin(qint64(texte.size()) * 3 / 2, TailleSortieMax)));
     const int n = texte.size();
     int i = 0;
     while (i < n) {
+        LimiterSortie(sortie.size());
         if (Commence(texte, i, "<v c=\"")) {
             // The verse tag: every verse becomes <v/>; v="1" opens a chapter.
             const int chevron = texte.indexOf('>', i + 6);
@@ -282,7 +284,9 @@ QByteArray AbreviationLiens(const QString& fichier)
     return chemin.mid(avantDernier + 1, dernier - avantDernier - 1);
 }
 
-bool ConversionXMLVersHTML(const QString& fichier, bool oe, QString* probleme)
+namespace {
+
+bool ConvertirLivre(const QString& fichier, bool oe, QString* probleme)
 {
     auto echec = [probleme](const QString& raison) {
         if (probleme)
@@ -349,6 +353,13 @@ bool ConversionXMLVersHTML(const QString& fichier, bool oe, QString* probleme)
                                     "le découpage en fichiers est faussé")
                          .arg(marqueursTexte));
     return true;
+}
+
+} // namespace
+
+bool ConversionXMLVersHTML(const QString& fichier, bool oe, QString* probleme)
+{
+    return SansAbandon(probleme, [&] { return ConvertirLivre(fichier, oe, probleme); });
 }
 
 QString LigneFichiersConvertis(int nombre)

@@ -59,8 +59,10 @@ Chapitre LireChapitre(const QByteArray& octets)
 
 } // namespace
 
-QByteArray TexteCommentaire(const QByteArray& page)
+QByteArray TexteCommentaire(const QByteArray& page, bool* corps)
 {
+    if (corps)
+        *corps = false;
     const QByteArray lienReference = "<a class=\"ref\" href=\"r.php?v="
         + data::AbbreviationVersion(data::VersionParDefaut).toUtf8() + "&r=";
     QByteArray sortie;
@@ -69,6 +71,7 @@ QByteArray TexteCommentaire(const QByteArray& page)
     const int n = page.size();
     int i = 0;
     while (i < n) {
+        LimiterSortie(sortie.size());
         const char c = page.at(i);
         if (c == '\n') {
             const bool garde = Commence(page, i + 1, "<p") || Commence(page, i + 1, "<h")
@@ -90,6 +93,8 @@ QByteArray TexteCommentaire(const QByteArray& page)
                     ++i;
             }
             copie = true;
+            if (corps)
+                *corps = true;
         } else if (Commence(page, i, "</body>")) {
             break;
         } else if (Commence(page, i, "<a href=\"*")) {
@@ -123,8 +128,10 @@ void NumerosCommentaire(const QString& nomFichier, int& chapitre, int& verset)
         ? outils::EntierC(nom.constData() + souligne + 1, point - souligne - 1) : 0;
 }
 
-bool EcrireCommentaire(const QString& page, int chapitre, int verset, bool latin1,
-                       QString* probleme)
+namespace {
+
+bool StockerCommentaire(const QString& page, int chapitre, int verset, bool latin1,
+                        QString* probleme)
 {
     auto echec = [probleme](const QString& raison) {
         if (probleme)
@@ -142,7 +149,12 @@ bool EcrireCommentaire(const QString& page, int chapitre, int verset, bool latin
             octets.truncate(nul);
         octets = QString::fromLatin1(octets).toUtf8();
     }
-    const QByteArray texte = TexteCommentaire(octets);
+    bool corps = false;
+    const QByteArray texte = TexteCommentaire(octets, &corps);
+    // A page without a body tag is not a page of the previous format: its
+    // text would come out empty and the page be deleted, lost.
+    if (!corps)
+        return echec(QStringLiteral("pas de balise <body>"));
     // A marker inside the text would cut the entry in two the next time the
     // chapter file is read, and its second half would take another verse's
     // place.
@@ -171,6 +183,14 @@ bool EcrireCommentaire(const QString& page, int chapitre, int verset, bool latin
         return echec(QStringLiteral("impossible d'écrire le fichier %1").arg(NomFichierNumero(chapitre)));
     QFile::remove(page);
     return true;
+}
+
+} // namespace
+
+bool EcrireCommentaire(const QString& page, int chapitre, int verset, bool latin1,
+                       QString* probleme)
+{
+    return SansAbandon(probleme, [&] { return StockerCommentaire(page, chapitre, verset, latin1, probleme); });
 }
 
 QString ConvertirCommentairesVM2(const QString& fichierChoisi, const QString& dossier,

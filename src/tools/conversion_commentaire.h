@@ -10,7 +10,8 @@ namespace outils {
 
 // The verse text of a previous-format page: the body's content, line ends
 // folded, star links turned into reference links to the default version.
-QByteArray TexteCommentaire(const QByteArray& page);
+// `corps` (when given) tells whether the page has a body tag at all.
+QByteArray TexteCommentaire(const QByteArray& page, bool* corps = nullptr);
 
 // Chapter and verse of a page's file name ("c3_16.htm" gives 3 and 16); 0
 // for a part that the name does not carry.
@@ -19,8 +20,8 @@ void NumerosCommentaire(const QString& nomFichier, int& chapitre, int& verset);
 // Stores the page as the entry of `verset` in the chapter file of `chapitre`
 // in the page's folder, then deletes the page. `latin1`: the page is in ISO
 // Latin 1 and is re-encoded as UTF-8. False, with the page left in place and
-// the chapter file unchanged, when the text cannot be stored; `probleme` then
-// says why.
+// the chapter file unchanged, when the text cannot be stored or the page has
+// no body tag; `probleme` then says why.
 bool EcrireCommentaire(const QString& page, int chapitre, int verset, bool latin1,
                        QString* probleme = nullptr);
 

@@ -5,6 +5,11 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace outils {
 
 namespace {
@@ -79,6 +84,17 @@ void ListerArbre(const QString& dossier, const std::function<bool(const QFileInf
     Lister(dossier, retenir, fichiers, visites);
 }
 
+bool ValiderEcriture(QSaveFile& fichier)
+{
+    // QSaveFile::commit() renames even when its closing flush failed: the
+    // flush is made and checked here, while the old file can still stay.
+    if (!fichier.flush() || fichier.error() != QFileDevice::NoError) {
+        fichier.cancelWriting();
+        return false;
+    }
+    return fichier.commit();
+}
+
 bool EcrireFichierSur(const QString& chemin, const QByteArray& octets)
 {
     QSaveFile fichier(chemin);
@@ -88,7 +104,56 @@ bool EcrireFichierSur(const QString& chemin, const QByteArray& octets)
         fichier.cancelWriting();
         return false;
     }
-    return fichier.commit();
+    return ValiderEcriture(fichier);
+}
+
+namespace {
+
+// What stands at `chemin`: 1 a regular file, 0 nothing, -1 anything else
+// (with `lien` Refuse a symbolic link is itself anything else).
+int Nature(const QByteArray& chemin, Lien lien)
+{
+    struct stat etat;
+    const int r = lien == Lien::Suivi ? ::stat(chemin.constData(), &etat) : ::lstat(chemin.constData(), &etat);
+    if (r != 0)
+        return errno == ENOENT ? 0 : -1;
+    return S_ISREG(etat.st_mode) ? 1 : -1;
+}
+
+} // namespace
+
+bool OuvrirFichierRegulier(QFile& fichier, const QString& chemin, QIODevice::OpenMode mode, Lien lien)
+{
+    if (chemin.isEmpty())
+        return false;
+    const QByteArray nom = QFile::encodeName(chemin);
+    const bool ecriture = mode & QIODevice::WriteOnly;
+    const int nature = Nature(nom, lien);
+    if (nature < 0 || (nature == 0 && !ecriture))
+        return false;
+    // The test above keeps special files from being opened at all; the
+    // flags and the check of the open file close the gap in which
+    // something else could take the name.
+    int drapeaux = (ecriture ? O_RDWR | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+    if (lien == Lien::Refuse)
+        drapeaux |= O_NOFOLLOW;
+    const int fd = ::open(nom.constData(), drapeaux, 0666);
+    if (fd < 0)
+        return false;
+    struct stat etat;
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)
+        || !fichier.open(fd, ecriture ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+bool EcrireFichierRegulier(const QString& chemin, const QByteArray& octets)
+{
+    if (chemin.isEmpty() || Nature(QFile::encodeName(chemin), Lien::Refuse) < 0)
+        return false;
+    return EcrireFichierSur(chemin, octets);
 }
 
 QString NomFichierNumero(int numero)

@@ -4,12 +4,15 @@
 // a file's content.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <new>
 
 class QFileInfo;
+class QSaveFile;
 
 namespace outils {
 
@@ -37,9 +40,75 @@ void ListerArbre(const QString& dossier, const std::function<bool(const QFileInf
 
 // Replaces the content of `chemin` with `octets` through a temporary file in
 // the same folder renamed over the original, so that an interrupted run
-// leaves either the old content or the new one, never half of it. False when
-// the file could not be written; the old content is then intact.
+// leaves either the old content or the new one, never half of it. Every
+// byte must have reached the file (a full disk or a file-size limit fails
+// the write, also when Qt only notices it while flushing its buffer) before
+// the rename. False when the file could not be written; the old content is
+// then intact. A symbolic link is written through, as an author's source
+// tree may hold links.
 bool EcrireFichierSur(const QString& chemin, const QByteArray& octets);
+
+// Commits a file being written through QSaveFile once everything written
+// has reached the disk, or discards it and leaves the old file: the check
+// that EcrireFichierSur makes, for writers that stream into the QSaveFile.
+bool ValiderEcriture(QSaveFile& fichier);
+
+// What may stand at the path of a file the program keeps in a folder of its
+// own (a page, a style sheet, a window record, the preferences).
+enum class Lien { Suivi, Refuse };
+
+// Opens `chemin` only when it is a regular file, for `mode` ReadOnly, or
+// ReadWrite (the file is then created when missing). A FIFO, a device, a
+// socket or a folder is refused without being opened (so that nothing can
+// hang on it or read it without end), and so is a symbolic link unless
+// `lien` is Lien::Suivi.
+bool OuvrirFichierRegulier(QFile& fichier, const QString& chemin, QIODevice::OpenMode mode, Lien lien);
+
+// EcrireFichierSur for the program's own files: what stands at `chemin`
+// must be a regular file or nothing. A symbolic link or a special file in
+// its place is refused, never followed or replaced (false, left as it is).
+bool EcrireFichierRegulier(const QString& chemin, const QByteArray& octets);
+
+// The most one output of a tool may hold in memory: far above any module
+// source page, far below the 2 GB that a QByteArray can hold, so that an
+// output that runs away (a one-letter string replaced by a long text
+// throughout a big file) is refused instead of ending the program.
+constexpr qint64 TailleSortieMax = qint64(256) << 20;
+
+// Thrown by a tool's builder whose output passes TailleSortieMax; caught,
+// with a lack of memory, by SansAbandon.
+struct SortieTropGrande {
+    qint64 taille;
+};
+
+// Called by the builders as their output grows.
+inline void LimiterSortie(qint64 taille)
+{
+    if (taille > TailleSortieMax)
+        throw SortieTropGrande{taille};
+}
+
+// Runs a tool's work on one file and returns its answer. An output refused
+// for its size, or memory that runs short, ends the work with false and the
+// reason in `probleme` (when given) instead of ending the program; the work
+// writes only once its output is whole, so its files are then untouched.
+template <typename Travail>
+bool SansAbandon(QString* probleme, Travail&& travail)
+{
+    QString raison;
+    try {
+        return travail();
+    } catch (const SortieTropGrande& e) {
+        raison = QStringLiteral("résultat de plus de %1 Mo, au-delà des %2 Mo permis")
+                     .arg(e.taille >> 20)
+                     .arg(TailleSortieMax >> 20);
+    } catch (const std::bad_alloc&) {
+        raison = QStringLiteral("mémoire insuffisante");
+    }
+    if (probleme)
+        *probleme = raison;
+    return false;
+}
 
 // The name of a numbered chapter file: "001.html", "012.html", "119.html".
 QString NomFichierNumero(int numero);

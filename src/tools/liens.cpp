@@ -143,6 +143,7 @@ QString LierReferences(const QString& texte, const QString& abreviation, bool no
     const int n = texte.size();
     int i = 0;
     while (i < n) {
+        LimiterSortie(sortie.size());
         const QChar c = texte.at(i);
         if (c == QLatin1Char('&') || c == QLatin1Char('<')) {
             // Entities and tags are copied whole and never searched.
@@ -299,21 +300,27 @@ QByteArray EncoderUtf8(const QString& texte)
     return octets;
 }
 
-int GenererLiens(const QString& fichier, const QString& abreviation, bool nomsLongs)
+int GenererLiens(const QString& fichier, const QString& abreviation, bool nomsLongs, QString* probleme)
 {
-    QByteArray page;
-    if (!LireFichier(fichier, page))
-        return 0;
     int nombre = 0;
-    const QString texte =
-        LierReferences(DecoderUtf8(SupprimerLiensReferences(page)), abreviation, nomsLongs, nombre);
-    if (!EcrireFichierSur(fichier, EncoderUtf8(texte)))
-        return 0;
-    return nombre;
+    const bool ecrit = SansAbandon(probleme, [&] {
+        QByteArray page;
+        if (!LireFichier(fichier, page))
+            return false;
+        const QString texte =
+            LierReferences(DecoderUtf8(SupprimerLiensReferences(page)), abreviation, nomsLongs, nombre);
+        if (!EcrireFichierSur(fichier, EncoderUtf8(texte))) {
+            if (probleme)
+                *probleme = QStringLiteral("impossible d'écrire le fichier");
+            return false;
+        }
+        return true;
+    });
+    return ecrit ? nombre : 0;
 }
 
 QString RapportGenererLiens(const QString& dossier, const QString& fichier, bool arborescence,
-                            const QString& abreviation, bool nomsLongs)
+                            const QString& abreviation, bool nomsLongs, bool* complet)
 {
     QStringList pages;
     if (arborescence)
@@ -321,11 +328,23 @@ QString RapportGenererLiens(const QString& dossier, const QString& fichier, bool
     else
         pages.append(fichier);
     long long liens = 0;
-    for (const QString& page : pages)
-        liens += GenererLiens(page, abreviation, nomsLongs);
-    return QStringLiteral("Nombre de fichiers traités = %1\rNombre de références générées = %2")
-        .arg(pages.size())
-        .arg(liens);
+    QStringList problemes;
+    for (const QString& page : pages) {
+        QString probleme;
+        liens += GenererLiens(page, abreviation, nomsLongs, &probleme);
+        if (!probleme.isEmpty())
+            problemes.append(CheminRelatif(page, dossier) + QStringLiteral(" : ") + probleme);
+    }
+    QString rapport = QStringLiteral("Nombre de fichiers traités = %1\rNombre de références générées = %2")
+                          .arg(pages.size())
+                          .arg(liens);
+    // A page that could not be rewritten keeps its old content: said, so
+    // that a run that wrote nothing does not pass for a success.
+    if (!problemes.isEmpty())
+        rapport += QStringLiteral("\r\rFichiers non modifiés :\r") + problemes.join(QLatin1Char('\r'));
+    if (complet)
+        *complet = problemes.isEmpty();
+    return rapport;
 }
 
 } // namespace outils

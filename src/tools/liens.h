@@ -28,11 +28,16 @@ QByteArray EncoderUtf8(const QString& texte);
 
 // Rewrites the page with its references linked; returns the number of links
 // written, 0 when the page cannot be read or written (it is then unchanged).
-int GenererLiens(const QString& fichier, const QString& abreviation, bool nomsLongs);
+// A page read but not rewritten (write failure, result too big) gives the
+// reason in `probleme`.
+int GenererLiens(const QString& fichier, const QString& abreviation, bool nomsLongs,
+                 QString* probleme = nullptr);
 
 // One run of the dialog: every HTML page of `dossier` and its sub-folders
-// when `arborescence` is set, otherwise `fichier` alone; returns the report.
+// when `arborescence` is set, otherwise `fichier` alone; returns the report,
+// which ends with the pages that could not be rewritten, if any (`complet`,
+// when given, is then false).
 QString RapportGenererLiens(const QString& dossier, const QString& fichier, bool arborescence,
-                            const QString& abreviation, bool nomsLongs);
+                            const QString& abreviation, bool nomsLongs, bool* complet = nullptr);
 
 } // namespace outils

@@ -28,30 +28,41 @@ QByteArray RemplacerOctets(const QByteArray& contenu, const QByteArray& s, const
     nombre = 0;
     if (s.isEmpty())
         return contenu;
+    for (int p = contenu.indexOf(s); p >= 0; p = contenu.indexOf(s, p + s.size()))
+        ++nombre;
+    // The result's size is known before it is built: one too big for memory
+    // is refused here rather than ending the program half-way.
+    const qint64 taille = contenu.size() + qint64(nombre) * (r.size() - s.size());
+    LimiterSortie(taille);
     QByteArray resultat;
+    resultat.reserve(int(taille));
     int debut = 0;
-    int p = contenu.indexOf(s);
-    while (p >= 0) {
+    for (int p = contenu.indexOf(s); p >= 0; p = contenu.indexOf(s, debut)) {
         resultat.append(contenu.constData() + debut, p - debut);
         resultat.append(r);
-        ++nombre;
         debut = p + s.size();
-        p = contenu.indexOf(s, debut);
     }
     resultat.append(contenu.constData() + debut, contenu.size() - debut);
     return resultat;
 }
 
-bool RemplacerChaine(const QString& fichier, const QByteArray& s, const QByteArray& r)
+bool RemplacerChaine(const QString& fichier, const QByteArray& s, const QByteArray& r, QString* probleme)
 {
-    QByteArray contenu;
-    if (!LireFichier(fichier, contenu) || contenu.isEmpty())
-        return false;
-    int nombre = 0;
-    const QByteArray nouveau = RemplacerOctets(contenu, s, r, nombre);
-    if (nombre == 0)
-        return false;
-    return EcrireFichierSur(fichier, nouveau);
+    return SansAbandon(probleme, [&] {
+        QByteArray contenu;
+        if (!LireFichier(fichier, contenu) || contenu.isEmpty())
+            return false;
+        int nombre = 0;
+        const QByteArray nouveau = RemplacerOctets(contenu, s, r, nombre);
+        if (nombre == 0)
+            return false;
+        if (!EcrireFichierSur(fichier, nouveau)) {
+            if (probleme)
+                *probleme = QStringLiteral("impossible d'écrire le fichier");
+            return false;
+        }
+        return true;
+    });
 }
 
 namespace {
@@ -96,7 +107,8 @@ QString RapportRecherche(const QString& texte, const QString& dossier, const QSt
 }
 
 QString RapportRemplacement(const QString& texte, const QString& remplacement,
-                            const QString& dossier, const QString& fichier, bool arborescence)
+                            const QString& dossier, const QString& fichier, bool arborescence,
+                            bool* complet)
 {
     const QByteArray s = ChaineSaisie(texte);
     const QByteArray r = ChaineSaisie(remplacement);
@@ -105,8 +117,22 @@ QString RapportRemplacement(const QString& texte, const QString& remplacement,
         + QStringLiteral("\n\nNom du dossier : ") + dossier
         + QStringLiteral("\n\nLa chaîne a été trouvée et remplacée dans les fichiers suivants :\n");
     int trouves = 0;
+    QStringList problemes;
     rapport += ListeTrouves(dossier, fichier, arborescence,
-                            [&](const QString& f) { return RemplacerChaine(f, s, r); }, trouves);
+                            [&](const QString& f) {
+                                QString probleme;
+                                const bool remplace = RemplacerChaine(f, s, r, &probleme);
+                                if (!probleme.isEmpty())
+                                    problemes.append(CheminRelatif(f, dossier) + QStringLiteral(" : ") + probleme);
+                                return remplace;
+                            },
+                            trouves);
+    // A file that held the string but could not be rewritten keeps its old
+    // content; the report says so, as a run that wrote nothing is no success.
+    if (!problemes.isEmpty())
+        rapport += QStringLiteral("\n\nFichiers non modifiés :\n") + problemes.join(QLatin1Char('\n'));
+    if (complet)
+        *complet = problemes.isEmpty();
     return rapport;
 }
 

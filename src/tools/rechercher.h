@@ -15,14 +15,18 @@ QByteArray ChaineSaisie(const QString& texte);
 bool RechercherChaine(const QString& fichier, const QByteArray& s);
 
 // Every occurrence of `s` in `contenu`, found from left to right without
-// overlapping, replaced by `r`; `nombre` receives the count.
+// overlapping, replaced by `r`; `nombre` receives the count. A result that
+// would pass TailleSortieMax throws SortieTropGrande before it is built.
 QByteArray RemplacerOctets(const QByteArray& contenu, const QByteArray& s, const QByteArray& r,
                            int& nombre);
 
 // Replaces every occurrence of `s` in the file by `r` and rewrites it; true
 // when at least one occurrence was replaced and the new content is in place.
-// A file without occurrence is not rewritten.
-bool RemplacerChaine(const QString& fichier, const QByteArray& s, const QByteArray& r);
+// A file without occurrence is not rewritten. When the file holds `s` but
+// cannot be rewritten (write failure, result too big) it keeps its content
+// and the reason goes to `probleme`.
+bool RemplacerChaine(const QString& fichier, const QByteArray& s, const QByteArray& r,
+                     QString* probleme = nullptr);
 
 // The reports of the two dialogs. `dossier` is the folder the report names
 // and whose tree is visited when `arborescence` is set; otherwise `fichier`
@@ -30,7 +34,10 @@ bool RemplacerChaine(const QString& fichier, const QByteArray& s, const QByteArr
 // texts as typed (shown whole, compared by their first 1023 bytes).
 QString RapportRecherche(const QString& texte, const QString& dossier, const QString& fichier,
                          bool arborescence);
+// The replace report ends with the files that held the string but could
+// not be rewritten, and `complet` (when given) is false, when there are any.
 QString RapportRemplacement(const QString& texte, const QString& remplacement,
-                            const QString& dossier, const QString& fichier, bool arborescence);
+                            const QString& dossier, const QString& fichier, bool arborescence,
+                            bool* complet = nullptr);
 
 } // namespace outils

@@ -48,10 +48,12 @@ int FinBalisage(const QByteArray& page, int i)
 QByteArray LierCodesStrong(const QByteArray& page)
 {
     QByteArray sortie;
-    sortie.reserve(page.size() + page.size() / 2);
+    sortie.reserve(int(qMin(qint64(page.size()) * 3 / 2, TailleSortieMax)));
     const int n = page.size();
     int i = 0;
     while (i < n) {
+        // Each digit becomes a whole link: a page of digits grows fifty-fold.
+        LimiterSortie(sortie.size());
         const char c = page.at(i);
         if (EstChiffre(c)) {
             int fin = i;
@@ -84,12 +86,21 @@ QByteArray LierCodesStrong(const QByteArray& page)
     return sortie;
 }
 
-bool GenererLiensStrong(const QString& entree, const QString& sortie)
+bool GenererLiensStrong(const QString& entree, const QString& sortie, QString* probleme)
 {
-    QByteArray page;
-    if (!LireFichier(entree, page))
+    auto echec = [probleme](const QString& raison) {
+        if (probleme)
+            *probleme = raison;
         return false;
-    return EcrireFichierSur(sortie, LierCodesStrong(page));
+    };
+    return SansAbandon(probleme, [&] {
+        QByteArray page;
+        if (!LireFichier(entree, page))
+            return echec(QStringLiteral("impossible de lire le fichier ") + entree);
+        if (!EcrireFichierSur(sortie, LierCodesStrong(page)))
+            return echec(QStringLiteral("impossible d'écrire le fichier ") + sortie);
+        return true;
+    });
 }
 
 } // namespace outils

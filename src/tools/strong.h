@@ -9,12 +9,14 @@
 
 namespace outils {
 
-// The linked copy of `page`.
+// The linked copy of `page`; SortieTropGrande when it would pass
+// TailleSortieMax.
 QByteArray LierCodesStrong(const QByteArray& page);
 
 // Reads `entree` whole, then writes its linked copy to `sortie` (which may be
-// the same file). False when the input cannot be read or the output cannot
-// be written; the output file is then as it was.
-bool GenererLiensStrong(const QString& entree, const QString& sortie);
+// the same file). False when the input cannot be read, the copy would be too
+// big or the output cannot be written; the output file is then as it was and
+// the reason goes to `probleme`.
+bool GenererLiensStrong(const QString& entree, const QString& sortie, QString* probleme = nullptr);
 
 } // namespace outils

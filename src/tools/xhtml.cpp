@@ -71,10 +71,11 @@ int AppelNote(const QByteArray& page, int i, QByteArray& sortie)
 QByteArray Passe1(const QByteArray& page)
 {
     QByteArray sortie;
-    sortie.reserve(page.size() * 2 + 1);
+    sortie.reserve(int(qMin(qint64(page.size()) * 2 + 1, TailleSortieMax)));
     const int n = page.size();
     int i = 0;
     while (i < n) {
+        LimiterSortie(sortie.size());
         if ((page.at(i) == ' ' || page.at(i) == '\n') && Commence(page, i + 1, "</p>")) {
             sortie += "</p>";
             i += 5;
@@ -112,10 +113,11 @@ QByteArray Passe1(const QByteArray& page)
 QByteArray Passe2(const QByteArray& page)
 {
     QByteArray sortie;
-    sortie.reserve(page.size() * 2 + 1);
+    sortie.reserve(int(qMin(qint64(page.size()) * 2 + 1, TailleSortieMax)));
     const int n = page.size();
     int i = 0;
     while (i < n) {
+        LimiterSortie(sortie.size());
         if (page.at(i) == '\'') {
             sortie += "’";
             ++i;
@@ -139,10 +141,11 @@ QByteArray Passe2(const QByteArray& page)
 QByteArray Passe3(const QByteArray& page)
 {
     QByteArray sortie;
-    sortie.reserve(page.size() * 2 + 1);
+    sortie.reserve(int(qMin(qint64(page.size()) * 2 + 1, TailleSortieMax)));
     const int n = page.size();
     int i = 0;
     while (i < n) {
+        LimiterSortie(sortie.size());
         if (Prendre(page, i, "<div class=\"fnot\"")) {
             sortie += "<blockquote><p class=\"note\">";
             const int chevron = page.indexOf('>', i);
@@ -180,15 +183,22 @@ QString ConversionXHTML(const QString& dossier)
     QStringList journal;
     for (const QString& page : pages) {
         const QString nom = QFileInfo(page).fileName();
-        QByteArray octets;
-        if (!outils::LireFichier(page, octets) || octets.isEmpty()) {
-            journal.append(nom + QStringLiteral(" : fichier vide ou illisible, conversion arrêtée"));
-            break;
-        }
         const QString sortie = page.left(page.size() - 5) + QStringLiteral("html");
-        if (!outils::EcrireFichierSur(sortie, outils::ConvertirPageXHTML(octets))) {
-            journal.append(nom + QStringLiteral(" : impossible d'écrire ")
-                           + QFileInfo(sortie).fileName() + QStringLiteral(", conversion arrêtée"));
+        QString probleme;
+        const bool converti = outils::SansAbandon(&probleme, [&] {
+            QByteArray octets;
+            if (!outils::LireFichier(page, octets) || octets.isEmpty()) {
+                probleme = QStringLiteral("fichier vide ou illisible");
+                return false;
+            }
+            if (!outils::EcrireFichierSur(sortie, outils::ConvertirPageXHTML(octets))) {
+                probleme = QStringLiteral("impossible d'écrire ") + QFileInfo(sortie).fileName();
+                return false;
+            }
+            return true;
+        });
+        if (!converti) {
+            journal.append(nom + QStringLiteral(" : ") + probleme + QStringLiteral(", conversion arrêtée"));
             break;
         }
         journal.append(nom + QStringLiteral(" -> ") + QFileInfo(sortie).fileName());

@@ -70,8 +70,10 @@ bool Cible(const QString& chemin, QString& dossier, QString& fichier, bool& arbo
         return true;
     }
     if (info.isFile()) {
-        fichier = chemin;
-        dossier = outils::NomDossier(chemin);
+        // Absolute, so that a bare file name still has a folder, from which
+        // the report shows the file's path.
+        fichier = info.absoluteFilePath();
+        dossier = outils::NomDossier(fichier);
         arborescence = false;
         return true;
     }
@@ -116,24 +118,25 @@ int commandeTool(const QStringList& tous)
             return Refus(QStringLiteral("Dossier introuvable : ") + arguments.at(0));
         const QString journal = data::ConversionXHTML(arguments.at(0));
         Journal(journal);
-        return journal.contains(QLatin1String("conversion arrêtée")) ? 1 : 0;
+        return journal.contains(QStringLiteral("conversion arrêtée")) ? 1 : 0;
     }
     if (nom == QLatin1String("reflinks")) {
         if (!Options(arguments, {"--long"}, options) || arguments.size() != 2)
             return vmdev::usage("tool");
         if (!Cible(arguments.at(0), dossier, fichier, arborescence))
             return Refus(QStringLiteral("Dossier ou fichier introuvable : ") + arguments.at(0));
+        bool complet = false;
         Journal(outils::RapportGenererLiens(dossier, fichier, arborescence, arguments.at(1),
-                                            options.contains("--long")));
-        return 0;
+                                            options.contains("--long"), &complet));
+        return complet ? 0 : 1;
     }
     if (nom == QLatin1String("stronglinks")) {
         if (arguments.size() != 1 && arguments.size() != 2)
             return vmdev::usage("tool");
         const QString sortie = arguments.value(1, arguments.at(0));
-        if (!outils::GenererLiensStrong(arguments.at(0), sortie))
-            return Refus(QStringLiteral("Impossible de lire ") + arguments.at(0)
-                         + QStringLiteral(" ou d'écrire ") + sortie);
+        QString probleme;
+        if (!outils::GenererLiensStrong(arguments.at(0), sortie, &probleme))
+            return Refus(probleme);
         Journal(sortie);
         return 0;
     }
@@ -147,10 +150,11 @@ int commandeTool(const QStringList& tous)
                              : QStringLiteral("VOUS DEVEZ SAISIR UNE CHAÎNE DE CARACTÈRES !"));
         if (!Cible(arguments.at(0), dossier, fichier, arborescence))
             return Refus(QStringLiteral("Dossier ou fichier introuvable : ") + arguments.at(0));
+        bool complet = true;
         Journal(remplacer ? outils::RapportRemplacement(arguments.at(1), arguments.at(2), dossier,
-                                                        fichier, arborescence)
+                                                        fichier, arborescence, &complet)
                           : outils::RapportRecherche(arguments.at(1), dossier, fichier, arborescence));
-        return 0;
+        return complet ? 0 : 1;
     }
     if (nom == QLatin1String("check") || nom == QLatin1String("export")) {
         if (arguments.size() != 1)

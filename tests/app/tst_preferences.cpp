@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -123,6 +124,56 @@ private slots:
         QVERIFY(Lire(Chemin()).contains("<version_recherche></version_recherche>\n"));
         LirePreferences();
         QCOMPARE(selections.selectedVersionRecherche, 60);
+    }
+
+    // A full disk at exit: the file of the last run stays whole, and the
+    // next start comes back on its values rather than on the defaults.
+    void disquePleinGardeLesAnciennes()
+    {
+        selections.selectedTheme = 9;
+        QVERIFY(SauvegarderPreferences());
+        const QByteArray avant = Lire(Chemin());
+        QVERIFY(avant.size() > 1000);
+        selections.selectedTheme = 12;
+        bool ecrit = true;
+        {
+            LimiteTailleFichiers plein(500);
+            QVERIFY(plein.active);
+            ecrit = SauvegarderPreferences();
+        }
+        QVERIFY(!ecrit);
+        QCOMPARE(Lire(Chemin()), avant);
+        ReinitialiserGlobales();
+        LirePreferences();
+        QCOMPARE(selections.selectedTheme, 9);
+    }
+
+    // A link in place of the file: the program neither reads its target
+    // nor writes through it, and the link stays.
+    void lienRefuse()
+    {
+        const QString dehors = racine.path() + "/dehors.xml";
+        QVERIFY(Ecrire(dehors, "<theme>9</theme>"));
+        QVERIFY(QFile::link(dehors, Chemin()));
+        LirePreferences();
+        QCOMPARE(selections.selectedTheme, 3);
+        QVERIFY(!SauvegarderPreferences());
+        QCOMPARE(Lire(dehors), QByteArray("<theme>9</theme>"));
+        QVERIFY(QFileInfo(Chemin()).isSymLink());
+    }
+
+    // A FIFO in place of the file hung the start: it is neither opened
+    // nor replaced.
+    void fifoNeBloquePas()
+    {
+        FifoSurveillee fifo(Chemin());
+        QVERIFY(fifo.cree);
+        LirePreferences();
+        QVERIFY(!SauvegarderPreferences());
+        QVERIFY(!fifo.debloque);
+        QCOMPARE(selections.selectedTheme, 3);
+        QVERIFY(!QFileInfo(Chemin()).isFile());
+        QVERIFY(QFileInfo::exists(Chemin()));
     }
 
     void lecture_data()

@@ -79,6 +79,71 @@ private slots:
         QVERIFY(bureau::LireFichierEnregistrement(9).isNull());
     }
 
+    // A window of a kind recorded at opening whose opener wrote no record
+    // leaves the geometry lines alone, as an append would.
+    void geometrieSansEnregistrement()
+    {
+        QFile::remove(bureau::NomFichierEnregistrement(12));
+        QVERIFY(bureau::AjouterGeometrie(12, QRect(5, 6, 7, 8)));
+        QCOMPARE(Lire(12), QByteArray("<x>5</x>\n<y>6</y>\n<width>7</width>\n<height>8</height>\n"));
+    }
+
+    // A full disk at exit: the record is not left cut, it keeps what it
+    // held, and the failure is reported.
+    void disquePleinGardeLEnregistrement()
+    {
+        QVERIFY(bureau::EcrireIndexVersion(31, 13));
+        const QByteArray avant = Lire(13);
+        bool ajoute = true;
+        {
+            LimiteTailleFichiers plein(rlim_t(avant.size() + 10));
+            QVERIFY(plein.active);
+            ajoute = bureau::AjouterGeometrie(13, QRect(100, 200, 300, 400));
+        }
+        QVERIFY(!ajoute);
+        QCOMPARE(Lire(13), avant);
+
+        bool ecrit = true;
+        {
+            LimiteTailleFichiers plein(20);
+            QVERIFY(plein.active);
+            ecrit = bureau::EcrireFichierEnregistrement(13, bureau::EnregistrementConcordance(31));
+        }
+        QVERIFY(!ecrit);
+        QCOMPARE(Lire(13), avant);
+    }
+
+    // A link at a record's name would have the program write outside the
+    // resources folder; a FIFO would hang the exit. Neither is written or
+    // followed, nor deleted at a normal close.
+    void liensEtSpeciauxRefuses()
+    {
+        const QString dehors = racine.path() + "/dehors.txt";
+        QVERIFY(Ecrire(dehors, "à garder"));
+        QVERIFY(QFile::link(dehors, bureau::NomFichierEnregistrement(20)));
+        QVERIFY(QFile::link(dehors, bureau::NomFichierEnregistrement(21)));
+        FifoSurveillee fifo(bureau::NomFichierEnregistrement(22));
+        QVERIFY(fifo.cree);
+
+        QVERIFY(!bureau::EcrireFichierEnregistrement(20, bureau::EnregistrementConcordance(31)));
+        QVERIFY(!bureau::EcrireIndexVersion(31, 20));
+        QVERIFY(!bureau::AjouterGeometrie(21, QRect(1, 2, 3, 4)));
+        QVERIFY(!bureau::AjouterGeometrie(22, QRect(1, 2, 3, 4)));
+        QVERIFY(!bureau::EcrireFichierEnregistrement(22, bureau::EnregistrementConcordance(31)));
+        QVERIFY(bureau::LireFichierEnregistrement(20).isNull());
+        QVERIFY(bureau::LireFichierEnregistrement(22).isNull());
+        bureau::SupprimerFichierEnregistrement(20);
+        bureau::SupprimerFichierEnregistrement(22);
+        QVERIFY(!fifo.debloque);
+
+        QCOMPARE(::Lire(dehors), QByteArray("à garder"));
+        QVERIFY(QFileInfo(bureau::NomFichierEnregistrement(20)).isSymLink());
+        QVERIFY(QFileInfo(bureau::NomFichierEnregistrement(21)).isSymLink());
+        QVERIFY(QFileInfo::exists(bureau::NomFichierEnregistrement(22)));
+        for (int n : {20, 21, 22})
+            QFile::remove(bureau::NomFichierEnregistrement(n));
+    }
+
     void lecture_data()
     {
         QTest::addColumn<QByteArray>("enregistrement");

@@ -4,13 +4,12 @@
 #include "dossiers_test.h"
 
 #include <QDir>
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -133,17 +132,34 @@ private slots:
         QVERIFY(!c.contains("<words>"));
     }
 
-    void fichierIlliblePasseVide()
+    void fichierIllisibleGardeLAncienConteneur()
     {
+        // Stored empty, the page would vanish from the module without a
+        // word: the compilation stops and the container in place stays.
         QTemporaryDir d;
         QVERIFY(Ecrire(d.path() + "/m/index.html", "<p>x</p>"));
+        QVERIFY(Ecrire(d.path() + "/c.xml", "ancien conteneur"));
         const QStringList fichiers{d.path() + "/m/absent.html", d.path() + "/m/index.html"};
-        QCOMPARE(outils::Compilation(3, false, d.path() + "/c.xml", d.path() + "/m", fichiers), 0);
-        const QByteArray c = Lire(d.path() + "/c.xml");
-        QVERIFY(c.contains("<file>\n<size>0</size>\n<data></data>\n</file>\n"));
-        QVERIFY(c.contains("<input><name>absent.html</name>"));
-        QCOMPARE(data::LireFichier(d.path() + "/c.xml", "absent.html"), QByteArray(""));
-        QCOMPARE(data::LireFichier(d.path() + "/c.xml", "index.html"), QByteArray("<p>x</p>"));
+        QString illisible;
+        QBuffer tampon;
+        QVERIFY(tampon.open(QIODevice::WriteOnly));
+        QCOMPARE(outils::Compilation(3, false, tampon, d.path() + "/m", fichiers, &illisible),
+                 int(outils::EchecLecture));
+        QCOMPARE(illisible, d.path() + "/m/absent.html");
+        QCOMPARE(outils::Compilation(3, false, d.path() + "/c.xml", d.path() + "/m", fichiers),
+                 int(outils::EchecLecture));
+        QCOMPARE(Lire(d.path() + "/c.xml"), QByteArray("ancien conteneur"));
+        QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"c.xml", "m"}));
+
+        // The log names the file. A link to the process's memory file is
+        // listed as a file, opens and fails to read, whoever runs the test.
+        QVERIFY(QFile::link("/proc/self/mem", d.path() + "/m/lien.html"));
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(3, false, d.path() + "/m", d.path() + "/c.xml", &resultat);
+        QCOMPARE(resultat, int(outils::EchecLecture));
+        QVERIFY2(journal.endsWith("\nPROBLÈME DE LECTURE DU FICHIER lien.html !"), qPrintable(journal));
+        QCOMPARE(Lire(d.path() + "/c.xml"), QByteArray("ancien conteneur"));
     }
 
     void nomsDesEntrees()
@@ -192,30 +208,67 @@ private slots:
     }
 
     // A disk that fills up while the container is written: the failure is
-    // reported and the container compiled before is left as it was.
+    // reported and the container compiled before is left as it was, also
+    // when the whole container still sat in Qt's write buffer and the
+    // failure only showed when it was flushed.
+    void disquePlein_data()
+    {
+        QTest::addColumn<int>("taille");
+        QTest::addColumn<int>("limite");
+        QTest::newRow("grand conteneur") << 300000 << 100000;
+        QTest::newRow("petit conteneur") << 2000 << 1000;
+    }
     void disquePlein()
     {
+        QFETCH(int, taille);
+        QFETCH(int, limite);
         QTemporaryDir d;
         const QString m = d.path() + "/m";
         QVERIFY(Ecrire(m + "/index.html", "<p>petit</p>"));
         const QString conteneur = d.path() + "/c.xml";
         QCOMPARE(Compiler(3, false, m, conteneur), 0);
         const QByteArray avant = Lire(conteneur);
-        QVERIFY(Ecrire(m + "/gros.html", QByteArray(300000, 'g')));
+        QVERIFY(Ecrire(m + "/gros.html", QByteArray(taille, 'g')));
 
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit ancienne{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
-        rlimit limite = ancienne;
-        limite.rlim_cur = 100000;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-        const int resultat = Compiler(3, false, m, conteneur);
-        setrlimit(RLIMIT_FSIZE, &ancienne);
-        std::signal(SIGXFSZ, SIG_DFL);
+        int resultat = -1;
+        {
+            LimiteTailleFichiers plein{rlim_t(limite)};
+            QVERIFY(plein.active);
+            resultat = Compiler(3, false, m, conteneur);
+        }
 
         QCOMPARE(resultat, int(outils::EchecEcriture));
         QCOMPARE(Lire(conteneur), avant);
         QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{"c.xml"});
+    }
+
+    // The unpacker writes each entry through the same check: an entry
+    // that did not reach the disk is not counted as unpacked.
+    void decompilationDisquePlein()
+    {
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(Ecrire(m + "/a.html", QByteArray(600, 'a')));
+        QVERIFY(Ecrire(m + "/b.html", QByteArray(3000, 'b')));
+        QVERIFY(Ecrire(m + "/c.html", QByteArray(600, 'c')));
+        QCOMPARE(Compiler(3, false, m, d.path() + "/c.xml"), 0);
+        const QString cible = d.path() + "/sortie";
+        QVERIFY(QDir().mkpath(cible));
+        QVERIFY(Ecrire(cible + "/b.html", "ancien b"));
+
+        int nombre = -1;
+        bool complet = true;
+        {
+            LimiteTailleFichiers plein(1000);
+            QVERIFY(plein.active);
+            complet = outils::DecompilerArchive(d.path() + "/c.xml", cible, nombre);
+        }
+        QVERIFY(!complet);
+        QCOMPARE(nombre, 2);
+        QCOMPARE(Lire(cible + "/a.html"), QByteArray(600, 'a'));
+        QCOMPARE(Lire(cible + "/b.html"), QByteArray("ancien b"));
+        QCOMPARE(Lire(cible + "/c.html"), QByteArray(600, 'c'));
+        QCOMPARE(QDir(cible).entryList(QDir::Files), QStringList({"a.html", "b.html", "c.html"}));
     }
 
     void compilerPuisDecompiler_data()

@@ -295,6 +295,41 @@ private slots:
         data::EcrivainPage plein("3.html");
         plein.Ecrire(QByteArray(3 << 20, 'y'));
         QVERIFY(!plein.Terminer());
+        // The same with the limit of a disk that fills up: a page is no
+        // user file and is written in place, cut then, but reported.
+        QVERIFY(data::EcrireFichier("4.html", "ancienne page"));
+        bool ecrit = true;
+        {
+            LimiteTailleFichiers limite(100);
+            QVERIFY(limite.active);
+            data::EcrivainPage page("4.html");
+            page.Ecrire(QByteArray(5000, 'z'));
+            ecrit = page.Terminer();
+        }
+        QVERIFY(!ecrit);
+    }
+
+    // A link at a page's or a style sheet's name would make the page
+    // writer overwrite a file outside the resources folder: refused, and
+    // so is a special file; the target and the link stay as they were.
+    void ecritureRefuseLiensEtSpeciaux()
+    {
+        QTemporaryDir racine;
+        QVERIFY(PreparerDossiers(racine.path()));
+        const QString dehors = racine.path() + "/dehors.txt";
+        QVERIFY(Ecrire(dehors, "à garder"));
+        QVERIFY(QFile::link(dehors, resDir + "/1.html"));
+        QVERIFY(QFile::link(dehors, resDir + "/style.css"));
+        QVERIFY(QFile::link(racine.path() + "/absent.txt", resDir + "/2.html"));
+        FifoSurveillee fifo(resDir + "/3.html");
+        QVERIFY(fifo.cree);
+        for (const char* nom : {"1.html", "style.css", "2.html", "3.html"})
+            QVERIFY2(!data::EcrireFichier(nom, "page"), nom);
+        QVERIFY(!fifo.debloque);
+        QCOMPARE(Lire(dehors), QByteArray("à garder"));
+        QVERIFY(!QFile::exists(racine.path() + "/absent.txt"));
+        QVERIFY(QFileInfo(resDir + "/1.html").isSymLink());
+        QVERIFY(QFileInfo(resDir + "/style.css").isSymLink());
     }
 };
 

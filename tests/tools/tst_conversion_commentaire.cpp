@@ -113,12 +113,33 @@ private slots:
                  QByteArray("<c v=\"1\"/>un<c v=\"9\"/>neuf\r\n<c v=\"16\"/>nouveau\n<c v=\"176\"/>loin"));
         QVERIFY(!QFile::exists(d + "/c3_16.htm"));
 
-        // A page whose text comes out empty removes its verse's entry.
-        QVERIFY(Ecrire(d + "/c3_9.htm", "<p>sans corps</p>"));
+        // A page whose body is empty removes its verse's entry.
+        QVERIFY(Ecrire(d + "/c3_9.htm", Page("")));
         QVERIFY(outils::EcrireCommentaire(d + "/c3_9.htm", 3, 9, false));
         QCOMPARE(Lire(d + "/003.html"),
                  QByteArray("<c v=\"1\"/>un<c v=\"16\"/>nouveau\n<c v=\"176\"/>loin"));
         QVERIFY(!QFile::exists(d + "/c3_9.htm"));
+    }
+
+    // A page without a body tag would come out empty and be deleted, its
+    // text lost: it stays, the chapter file stays, and the log lists it.
+    void pageSansCorpsGardee()
+    {
+        QTemporaryDir tmp;
+        const QString d = tmp.path();
+        const QByteArray chapitre = "<c v=\"9\"/>neuf\n";
+        QVERIFY(Ecrire(d + "/003.html", chapitre));
+        QVERIFY(Ecrire(d + "/c3_9.htm", "<p>texte sans corps</p>"));
+        QString probleme;
+        QVERIFY(!outils::EcrireCommentaire(d + "/c3_9.htm", 3, 9, false, &probleme));
+        QCOMPARE(probleme, QString("pas de balise <body>"));
+        QCOMPARE(Lire(d + "/003.html"), chapitre);
+        QCOMPARE(Lire(d + "/c3_9.htm"), QByteArray("<p>texte sans corps</p>"));
+
+        const QString journal = outils::ConvertirCommentairesVM2(d + "/c3_9.htm", d, true, false);
+        QVERIFY2(journal.endsWith("\n\nFichiers non convertis :\nc3_9.htm : pas de balise <body>"),
+                 qPrintable(journal));
+        QVERIFY(QFile::exists(d + "/c3_9.htm"));
     }
 
     void entreesSansEmplacementGardees()

@@ -88,6 +88,125 @@ private slots:
         QCOMPARE(Lire(d + "/c/001.html"), QByteArray("<c v=\"1\"/>un\n"));
     }
 
+    // A file-size limit (as a full disk): every tool that could not write
+    // says so and exits 1, and the files it was to replace keep their
+    // content.
+    void ecritureImpossibleSignalee_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("garde");
+        QTest::addColumn<QString>("signale");
+        QTest::newRow("replace") << QStringList({"replace", "p/grand.html", "Jean", "JEAN"}) << "p/grand.html"
+                                 << "Fichiers non modifiés :\ngrand.html : impossible d'écrire le fichier";
+        QTest::newRow("reflinks") << QStringList({"reflinks", "p", "ABC"}) << "p/grand.html"
+                                  << "Fichiers non modifiés :\ngrand.html : impossible d'écrire le fichier";
+        QTest::newRow("stronglinks") << QStringList({"stronglinks", "p/grand.html"}) << "p/grand.html"
+                                     << "impossible d'écrire le fichier";
+        QTest::newRow("xhtml") << QStringList({"xhtml", "x"}) << "x/a.html" << "conversion arrêtée";
+        QTest::newRow("convert-commentary") << QStringList({"convert-commentary", "c"}) << "c/c1_1.htm"
+                                            << "Fichiers non convertis";
+        QTest::newRow("convert-bible") << QStringList({"convert-bible", "ABC"}) << "ABC/GEN.xml"
+                                       << "impossible d'écrire le fichier";
+    }
+    void ecritureImpossibleSignalee()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, garde);
+        QFETCH(QString, signale);
+        QTemporaryDir tmp;
+        const QString d = tmp.path();
+        QByteArray page;
+        for (int i = 0; page.size() < 6000; ++i)
+            page += "<p>Jean 3:16 et Jean " + QByteArray::number(i % 20 + 1) + ":1 en 0430.</p>\n";
+        QVERIFY(Ecrire(d + "/p/grand.html", page));
+        QVERIFY(Ecrire(d + "/x/a.xhtml", "<p>L'a</p>" + QByteArray(6000, 'x')));
+        QVERIFY(Ecrire(d + "/x/a.html", "ancienne page"));
+        QVERIFY(Ecrire(d + "/c/c1_1.htm", "<body>" + page + "</body>"));
+        QVERIFY(Ecrire(d + "/ABC/GEN.xml", "<v c=\"1\" v=\"1\"/>" + QByteArray(6000, 'a')));
+        const QByteArray avant = Lire(d + "/" + garde);
+
+        QStringList chemins;
+        for (const QString& a : arguments)
+            chemins << (a.contains('/') || QFileInfo::exists(d + "/" + a) ? d + "/" + a : a);
+        chemins.removeFirst();
+        QString commande = "trap '' XFSZ; ulimit -f 4; exec '" BUNDLE_BIN_DIR "/vmdev' tool " + arguments.first();
+        for (const QString& c : chemins)
+            commande += " '" + c + "'";
+        const Sortie e = LancerVmdev({"-c", commande}, "sh");
+        QCOMPARE(e.code, 1);
+        QVERIFY2((QString::fromUtf8(e.sortie) + e.erreur).contains(signale), e.sortie.constData());
+        QCOMPARE(Lire(d + "/" + garde), avant);
+    }
+
+    // The same on a disk that is really full (a small tmpfs): the page of
+    // 1,180 bytes stays whole instead of being emptied, and a read-only
+    // folder is reported the same way.
+    void disquePleinOuLectureSeule_data()
+    {
+        QTest::addColumn<QString>("preparation");
+        QTest::newRow("disque plein") << "dd if=/dev/zero of=/mnt/d/plein bs=4k 2>/dev/null;";
+        QTest::newRow("lecture seule") << "mount --bind /mnt/d /mnt/d && mount -o remount,bind,ro /mnt/d || exit 99;";
+    }
+    void disquePleinOuLectureSeule()
+    {
+        QFETCH(QString, preparation);
+        QTemporaryDir tmp;
+        QByteArray page;
+        while (page.size() < 1180)
+            page += "<p>Jean 3:16 Car Dieu a tant aim\xc3\xa9 le monde.</p>\n";
+        page.truncate(1180);
+        QVERIFY(Ecrire(tmp.path() + "/petit.html", page));
+        const QString script = "mount -t tmpfs -o size=64k none /mnt || exit 99; mkdir /mnt/d; cp '" + tmp.path()
+            + "/petit.html' /mnt/d/ || exit 99; " + preparation + " for outil in 'replace /mnt/d/petit.html Jean JEAN' "
+              "'reflinks /mnt/d ABC'; do '" BUNDLE_BIN_DIR "/vmdev' tool $outil > /dev/null; echo $?; done; "
+              "cat /mnt/d/petit.html";
+        const Sortie e = LancerIsole(script);
+        if (e.code == -1 || e.code == 99)
+            QSKIP("no mount namespace here");
+        QCOMPARE(e.code, 0);
+        QCOMPARE(e.sortie, "1\n1\n" + page);
+    }
+
+    // An output that would outgrow memory is refused with a reason instead
+    // of aborting the program; the input stays.
+    void sortieTropGrandeRefusee()
+    {
+        QTemporaryDir tmp;
+        const QString d = tmp.path();
+        const QByteArray e3 = QByteArray(3 << 20, 'e');
+        QVERIFY(Ecrire(d + "/e.html", e3));
+        Sortie e = Outil({"replace", d + "/e.html", "e", QString(1000, 'x')});
+        QCOMPARE(e.code, 1);
+        QVERIFY2(e.sortie.contains("Fichiers non modifiés :\ne.html : résultat de plus de 3000 Mo, au-delà des 256 Mo permis"),
+                 e.sortie.constData());
+        QCOMPARE(Lire(d + "/e.html"), e3);
+
+        QByteArray chiffres;
+        chiffres.reserve(12 << 20);
+        while (chiffres.size() < (12 << 20))
+            chiffres += "1 ";
+        QVERIFY(Ecrire(d + "/s.html", chiffres));
+        e = Outil({"stronglinks", d + "/s.html"});
+        QCOMPARE(e.code, 1);
+        QVERIFY2(e.erreur.contains("au-delà des 256 Mo permis"), qPrintable(e.erreur));
+        QCOMPARE(Lire(d + "/s.html"), chiffres);
+    }
+
+    // A bare file name is reported by its name.
+    void fichierSansDossier()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(Ecrire(tmp.path() + "/page.html", "<p>Jean</p>"));
+        QProcess vmdev;
+        vmdev.setWorkingDirectory(tmp.path());
+        vmdev.start(BUNDLE_BIN_DIR "/vmdev", {"tool", "replace", "page.html", "Jean", "JEAN"});
+        QVERIFY(vmdev.waitForFinished());
+        QCOMPARE(vmdev.exitCode(), 0);
+        const QByteArray sortie = vmdev.readAllStandardOutput();
+        QVERIFY2(sortie.endsWith("suivants :\n\n1. page.html\n"), sortie.constData());
+        QVERIFY(sortie.contains("Nom du dossier : " + QFile::encodeName(QDir(tmp.path()).canonicalPath())));
+    }
+
     void verificationDeLaVersionAnglaise()
     {
         if (!QFileInfo::exists(BUNDLE_RES_DIR "/bibles/KJV.xml"))

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <unistd.h>
+
 struct Sortie {
     // The exit code; -1 when the driver did not start or did not finish.
     int code = -1;
@@ -54,4 +56,20 @@ inline bool CopierVmdev(const QString& racine)
 {
     return QDir().mkpath(racine + QStringLiteral("/bin"))
         && QFile::copy(QStringLiteral(BUNDLE_BIN_DIR "/vmdev"), racine + QStringLiteral("/bin/vmdev"));
+}
+
+// Runs `script` with sh in a mount namespace of its own, where the script
+// may mount what it needs (a small tmpfs it can fill, a read-only bind
+// mount) without touching the machine's mounts; root needs no user
+// namespace, anyone else gets one when the system allows it. The code is
+// -1 when no namespace can be had.
+inline Sortie LancerIsole(const QString& script)
+{
+    const QStringList espace = geteuid() == 0 ? QStringList({"--mount"})
+                                              : QStringList({"--user", "--map-root-user", "--mount"});
+    Sortie essai = LancerVmdev(espace + QStringList({"sh", "-c", "mount -t tmpfs none /mnt"}),
+                               QStringLiteral("unshare"));
+    if (essai.code != 0)
+        return Sortie();
+    return LancerVmdev(espace + QStringList({"sh", "-c", script}), QStringLiteral("unshare"));
 }

@@ -1,6 +1,7 @@
 #include "tools/ui/commandes.h"
 
 #include "app/globals.h"
+#include "app/messages.h"
 #include "modules/conteneur.h"
 #include "modules/ui/dialcompiler.h"
 #include "modules/ui/dialdecompiler.h"
@@ -82,7 +83,9 @@ void CommandeGenererLiensStrong()
     const QString sortie = ChoisirFichierEnregistrement(QStringLiteral("Enregistrer"), entree, filtre);
     if (sortie.isEmpty())
         return;
-    GenererLiensStrong(entree, sortie);
+    QString probleme;
+    if (!GenererLiensStrong(entree, sortie, &probleme))
+        Message(QStringLiteral("LIENS STRONG NON GÉNÉRÉS : ") + probleme.toHtmlEscaped() + QStringLiteral(" !"));
 }
 
 void CommandeConversionXHTML()
