@@ -275,7 +275,8 @@ void EcrireLigneSommaire(QByteArray& page, const QByteArray& abreviation, const 
 {
     // The link names the section's range; its text is the range without
     // the book code, with an en dash across chapters.
-    const QByteArray reference = ReferenceTitre(livre, code, chapitre, verset, chapitreSuivant, versetSuivant);
+    const QByteArray reference =
+        ReferenceSectionLue(ReferenceTitre(livre, code, chapitre, verset, chapitreSuivant, versetSuivant));
     page += "<tr>\n";
     Ajouter(page, "<td valign=\"top\" width=\"25%\">%s</td>\n", {titres1});
     Ajouter(page, "<td valign=\"top\" width=\"25%\">%s</td>\n", {titres2});
@@ -305,6 +306,17 @@ QByteArray SupprimerTags(const QByteArray& source)
         i = fin < 0 ? n : fin + 1;
     }
     return sortie;
+}
+
+QByteArray ReferenceSectionLue(const QByteArray& reference)
+{
+    QByteArray lue = reference;
+    const int point = lue.indexOf('.');
+    // "C.0-…" or "C.0": the start verse alone is 0.
+    if (point > 0 && point + 1 < lue.size() && lue.at(point + 1) == '0'
+        && (point + 2 == lue.size() || lue.at(point + 2) == '-'))
+        lue[point + 1] = '1';
+    return lue;
 }
 
 QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int verset, int chapitreSuivant,

@@ -47,5 +47,10 @@ QByteArray SupprimerTags(const QByteArray& source);
 // The section range: book code and "C.V", "C.V-V" or "C.V-C.V".
 QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int verset, int chapitreSuivant,
                           int versetSuivant);
+// A section range as a reference link or window reads it: a section that a
+// title opens ahead of its chapter's first verse starts at verse 0 in the
+// list, which no reference accepts; it is read from verse 1, the verse the
+// title heads.
+QByteArray ReferenceSectionLue(const QByteArray& reference);
 
 } // namespace data

@@ -109,9 +109,10 @@ void TestSommaire::pageSommaire()
                           "href=\"r*KJV*GEN1.2-31\">1.2-31</a></td>\n</tr>\n"));
     QVERIFY(page.contains("<a href=\"r*KJV*GEN2.1-50.26\">2.1–50.26</a>"));
     // Exodus 5: no verse since Genesis's last section, so its two titles
-    // make one section.
+    // make one section; it starts ahead of the chapter's first verse, and
+    // its link and range read it from verse 1, which a reference accepts.
     QVERIFY(page.contains("<td valign=\"top\" width=\"25%\">Moïse<br>Pharaon</td>\n<td valign=\"top\" width=\"35%\">"
-                          "</td>\n<td valign=\"top\" width=\"15%\"><a href=\"r*KJV*EXO5.0-39.43\">5.0–39.43</a></td>"));
+                          "</td>\n<td valign=\"top\" width=\"15%\"><a href=\"r*KJV*EXO5.1-39.43\">5.1–39.43</a></td>"));
     QVERIFY(page.endsWith("</table>\n</body>\n</html>"));
     // A page that cannot be written: the caller opens no window.
     QVERIFY(QDir().mkpath(resDir + "/13.html"));
@@ -215,7 +216,7 @@ void TestSommaire::sectionARebours()
     data::ListeReferencesTitres(KJV, liste);
     QCOMPARE(liste, QStringList({"EXO5.0-4.31", "EXO5.0-39.43"}));
     QVERIFY(data::AfficherSommaireTitre(KJV, 4));
-    QVERIFY(Ressources::page("4.html").contains("<a href=\"r*KJV*EXO5.0-4.31\">5.0–4.31</a>"));
+    QVERIFY(Ressources::page("4.html").contains("<a href=\"r*KJV*EXO5.1-4.31\">5.1–4.31</a>"));
 }
 
 QTEST_GUILESS_MAIN(TestSommaire)

@@ -4,6 +4,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/conteneur.h"
+#include "pages/sommaire.h"
 #include "pages/squelette.h"
 
 namespace comparaison {
@@ -20,13 +21,7 @@ QString ParcoursTitres::Reference() const
 
 QByteArray ParcoursTitres::ReferenceAffichee() const
 {
-    QByteArray reference = Reference().toUtf8();
-    const int point = reference.indexOf('.');
-    // "C.0-…" or "C.0": the start verse alone is 0.
-    if (point > 0 && point + 1 < reference.size() && reference.at(point + 1) == '0'
-        && (point + 2 == reference.size() || reference.at(point + 2) == '-'))
-        reference[point + 1] = '1';
-    return reference;
+    return data::ReferenceSectionLue(Reference().toUtf8());
 }
 
 int ParcoursTitres::Precedente() const
