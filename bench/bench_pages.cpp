@@ -32,40 +32,6 @@ namespace {
 const int Psaumes = 19;
 const int Chapitre = 119;
 
-double TempsProcesseur()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// Medians in milliseconds of the wall time and of the processor time (the
-// latter moves less when other programs share the machine).
-struct Mesure {
-    double mur = -1;
-    double processeur = -1;
-};
-
-Mesure Mesurer(const std::function<bool()>& composer, int essais)
-{
-    std::vector<double> mur, processeur;
-    for (int k = 0; k < essais; ++k) {
-        QElapsedTimer chrono;
-        const double debut = TempsProcesseur();
-        chrono.start();
-        if (!composer())
-            return {};
-        mur.push_back(double(chrono.nsecsElapsed()) / 1e6);
-        processeur.push_back(TempsProcesseur() - debut);
-    }
-    return {Mediane(mur), Mediane(processeur)};
-}
-
-QString Texte(const Mesure& m)
-{
-    return QString::number(m.mur, 'f', 2) + " ms (processor " + QString::number(m.processeur, 'f', 2) + " ms)";
-}
-
 } // namespace
 
 int main(int argc, char** argv)

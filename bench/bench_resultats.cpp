@@ -25,50 +25,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <ctime>
 #include <functional>
 #include <vector>
 
 namespace {
-
-double TempsProcesseur()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// Medians in milliseconds of the wall time and of the processor time (the
-// latter moves less when other programs share the machine); -1 when a run
-// fails. The first run, which warms the file cache, is left out.
-struct Mesure {
-    double mur = -1;
-    double processeur = -1;
-};
-
-Mesure Mesurer(const std::function<bool()>& executer, int essais)
-{
-    std::vector<double> mur, processeur;
-    for (int k = 0; k <= essais; ++k) {
-        QElapsedTimer chrono;
-        const double debut = TempsProcesseur();
-        chrono.start();
-        if (!executer())
-            return {};
-        if (k > 0) {
-            mur.push_back(double(chrono.nsecsElapsed()) / 1e6);
-            processeur.push_back(TempsProcesseur() - debut);
-        }
-    }
-    return {Mediane(mur), Mediane(processeur)};
-}
-
-QString Ms(const Mesure& m)
-{
-    if (m.mur < 0)
-        return QStringLiteral("failed");
-    return QString::number(m.mur, 'f', 2) + " ms (processor " + QString::number(m.processeur, 'f', 2) + " ms)";
-}
 
 qint64 Taille(const QString& page)
 {
@@ -100,7 +60,7 @@ int main(int argc, char** argv)
     const int essais = 20;
 
     const Mesure groupes = Mesurer(
-        [&] { return data::AfficherVersetsRegroupes(mot, kjv, 1, mots, refs, "groupes.html"); }, essais);
+        [&] { return data::AfficherVersetsRegroupes(mot, kjv, 1, mots, refs, "groupes.html"); }, essais, 1);
     const Mesure histogramme = Mesurer(
         [&] {
             int total = 0;
@@ -108,13 +68,13 @@ int main(int argc, char** argv)
             find::StatistiquesHistogramme(refs, total, compte);
             return data::AfficherHistogramme(mot, kjv, 1, 1, total, compte, "histogramme.html");
         },
-        essais);
-    const Mesure concordance = Mesurer([&] { return find::Concordance(kjv, "concordance.html"); }, essais);
+        essais, 1);
+    const Mesure concordance = Mesurer([&] { return find::Concordance(kjv, "concordance.html"); }, essais, 1);
 
     out << "KJV \"and\", any word: " << refs.size() << " hits\n";
-    out << "  grouped page: " << Ms(groupes) << " (goal < 200 ms), " << Taille("groupes.html") << " bytes\n";
-    out << "  histogram (counts and page): " << Ms(histogramme) << " (goal < 200 ms)\n";
-    out << "KJV concordance page: " << Ms(concordance) << " (goal < 200 ms), " << Taille("concordance.html")
+    out << "  grouped page: " << Texte(groupes) << " (goal < 200 ms), " << Taille("groupes.html") << " bytes\n";
+    out << "  histogram (counts and page): " << Texte(histogramme) << " (goal < 200 ms)\n";
+    out << "KJV concordance page: " << Texte(concordance) << " (goal < 200 ms), " << Taille("concordance.html")
         << " bytes\n";
 
     QVector<int> carte;
@@ -142,11 +102,11 @@ int main(int argc, char** argv)
                 find::Lancer(demande, ouvreurs);
                 return true;
             },
-            essais);
+            essais, 1);
         out << QString("  \"%1\" option %2: %3 (goal < 50 ms), %4 hits in %5 versions\n")
                    .arg(QString::fromUtf8(r.texte))
                    .arg(r.option)
-                   .arg(Ms(ms))
+                   .arg(Texte(ms))
                    .arg(trouves)
                    .arg(versionsTrouvees);
     }

@@ -101,16 +101,19 @@ private:
     }
 
     // Copies a link tag up to its closing '>', rewriting every href value.
+    // The bytes between are copied in runs: every Strong link of a verse
+    // comes through here.
     qint64 copierLien(qint64 i, QByteArray& sortie) const
     {
         qint64 k = i;
+        qint64 copie = i;  // first byte not copied yet
         while (k < n) {
             if (s[k] == '>') {
-                sortie.append('>');
+                sortie.append(s + copie, int(k + 1 - copie));
                 return k + 1;
             }
             if (motif(k, "href=\"")) {
-                sortie.append("href=\"", 6);
+                sortie.append(s + copie, int(k + 6 - copie));
                 const qint64 debut = k + 6;
                 qint64 fin = chercher(debut, "\"");
                 if (fin < 0)
@@ -119,11 +122,13 @@ private:
                 sortie.append(Substituer(QByteArray::fromRawData(s + debut, int(longueur))));
                 sortie.append('"');
                 k = fin + 1;
+                copie = k;
                 continue;
             }
-            sortie.append(s[k]);
             ++k;
         }
+        if (copie < n)
+            sortie.append(s + copie, int(n - copie));
         return n;
     }
 

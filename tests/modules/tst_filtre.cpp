@@ -93,6 +93,8 @@ void TestFiltre::filtrer_data()
         << QByteArray("x<a class=\"ref\">texte") << QByteArray("xtexte");
     QTest::newRow("href sans guillemet final") << tout
         << QByteArray("<a href=\"r.php?v=X") << QByteArray("<a href=\"r*X\"");
+    QTest::newRow("lien sans fin de balise copié entier") << tout
+        << QByteArray("<a href=\"r.php?v=X\" name=\"y") << QByteArray("<a href=\"r*X\" name=\"y");
     QTest::newRow("balise coupée en fin de source") << QByteArray("000000000")
         << QByteArray("a<span class=\"v") << QByteArray("a<span class=\"v");
     QTest::newRow("élément sans fermeture: le reste part") << QByteArray("111011111")

@@ -77,12 +77,6 @@ void Detruire()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QByteArray Geometrie(const QRect& r)
-{
-    return "<x>" + QByteArray::number(r.x()) + "</x>\n<y>" + QByteArray::number(r.y()) + "</y>\n<width>"
-        + QByteArray::number(r.width()) + "</width>\n<height>" + QByteArray::number(r.height()) + "</height>\n";
-}
-
 // Takes every slot of a registry, as 1024 open windows would.
 struct RegistrePlein {
     explicit RegistrePlein(bureau::Registre registre) : registre(registre)

@@ -4,6 +4,7 @@
 
 #include "search/ui/recherche_test.h"
 
+#include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
 #include "search/ui/dialconcordance.h"
 #include "search/ui/fenconcordance.h"
@@ -165,7 +166,7 @@ void TestFenConcordance::allerRetour()
     QVERIFY(!env.Existe(QString::number(n) + ".html"));
     const QByteArray enregistrement = env.Lire(QString::number(n) + ".xml");
     QCOMPARE(enregistrement,
-             "<fenetre>concordance</fenetre>\n<version>MAR</version>\n" + Geometrie(QRect(12, 34, 560, 420)));
+             "<fenetre>concordance</fenetre>\n<version>MAR</version>\n" + bureau::LignesGeometrie(QRect(12, 34, 560, 420)));
 
     closeWindows = false;
     bureau::InitialiserFenetres();

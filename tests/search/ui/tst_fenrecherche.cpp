@@ -254,7 +254,7 @@ void TestFenRecherche::fermetures()
         file_desktop = &bureau;
         SousFenetre(fenetre)->close();
         file_desktop = nullptr;
-        QCOMPARE(bureau.data(), enregistrement + Geometrie(QRect(5, 6, 400, 300)));
+        QCOMPARE(bureau.data(), enregistrement + bureau::LignesGeometrie(QRect(5, 6, 400, 300)));
         QVERIFY(fenetre && fenetre->isVisible());
         // A normal close: page and record gone, slot freed.
         SousFenetre(fenetre)->close();
@@ -298,7 +298,7 @@ void TestFenRecherche::allerRetour()
     QCOMPARE(enregistrement, "<fenetre>recherche</fenetre>\n<affichage>" + QByteArray::number(affichage) + "</affichage>\n<mot>"
                                  + texte.toUtf8() + "</mot>\n<minuscule>" + texte.toLower().toUtf8()
                                  + "</minuscule>\n<version>MAR</version>\n<option>" + QByteArray::number(option)
-                                 + "</option>\n<gamme>1</gamme>\n" + Geometrie(QRect(15, 25, 640, 480)));
+                                 + "</option>\n<gamme>1</gamme>\n" + bureau::LignesGeometrie(QRect(15, 25, 640, 480)));
 
     // The next start.
     closeWindows = false;
@@ -351,7 +351,7 @@ void TestFenRecherche::histogrammeRelu()
                                       "\xC3\xA8re</minuscule>\n<version>"
         + QByteArray::number(version) + "</version>\n<option>3</option>\n<gamme>8</gamme>\n";
     const int n = num_fenetre;
-    bureau::AfficherFichier(enregistrement + Geometrie(QRect(1, 2, 300, 200)));
+    bureau::AfficherFichier(enregistrement + bureau::LignesGeometrie(QRect(1, 2, 300, 200)));
     const QList<FenWebImprimer*> fenetres = env.Ouvertes<FenWebImprimer>();
     QCOMPARE(fenetres.size(), 1);
     QCOMPARE(fenetres.first()->Numero(), n);
