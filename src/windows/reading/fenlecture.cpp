@@ -145,16 +145,8 @@ ChoixVersion* FenLecture::AjouterChoixVersion(int version)
     auto* choix = new ChoixVersion(version, this);
     AjouterControle(choix->Combo());
     connect(choix, &ChoixVersion::Choisie, this, &FenLecture::AfficherPage);
-    if (choix_.isEmpty()) {
-        // Window-wide; inside the multiple-document area only the active
-        // subwindow's shortcuts answer.
-        auto* precedente = new QShortcut(QKeySequence(QStringLiteral("Alt+R")), this);
-        auto* suivante = new QShortcut(QKeySequence(QStringLiteral("Alt+V")), this);
-        precedente->setContext(Qt::WindowShortcut);
-        suivante->setContext(Qt::WindowShortcut);
-        connect(precedente, &QShortcut::activated, this, &FenLecture::VersionPrecedente);
-        connect(suivante, &QShortcut::activated, this, &FenLecture::VersionSuivante);
-    }
+    if (choix_.isEmpty())
+        AjouterRaccourcisPrecedentSuivant([this] { VersionPrecedente(); }, [this] { VersionSuivante(); });
     choix_ << choix;
     return choix;
 }
@@ -165,6 +157,19 @@ ChoixCommentaire* FenLecture::AjouterChoixCommentaire(int commentaire)
     AjouterControle(choix->Combo());
     connect(choix, &ChoixModule::Choisie, this, &FenLecture::AfficherPage);
     return choix;
+}
+
+void FenLecture::AjouterRaccourcisPrecedentSuivant(const std::function<void()>& precedent,
+                                                   const std::function<void()>& suivant)
+{
+    // Window-wide; inside the multiple-document area only the active
+    // subwindow's shortcuts answer.
+    auto* r = new QShortcut(QKeySequence(QStringLiteral("Alt+R")), this);
+    auto* v = new QShortcut(QKeySequence(QStringLiteral("Alt+V")), this);
+    r->setContext(Qt::WindowShortcut);
+    v->setContext(Qt::WindowShortcut);
+    connect(r, &QShortcut::activated, this, precedent);
+    connect(v, &QShortcut::activated, this, suivant);
 }
 
 OptionsTexte* FenLecture::AjouterOptions(const QByteArray& filtre, int affichage, int notes)

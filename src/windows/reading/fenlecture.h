@@ -213,6 +213,11 @@ protected:
     // A commentary combo and its chooser, for a window that shows
     // commentaries beside the text. A choice recomposes the page.
     ChoixCommentaire* AjouterChoixCommentaire(int commentaire);
+    // Alt+R and Alt+V, window-wide: the previous and the next of what the
+    // window steps through (the first version chooser adds them for its
+    // versions; the entry windows step through their modules).
+    void AjouterRaccourcisPrecedentSuivant(const std::function<void()>& precedent,
+                                           const std::function<void()>& suivant);
     // The display options (no control yet); a change recomposes the page.
     OptionsTexte* AjouterOptions(const QByteArray& filtre, int affichage, int notes);
     // After AjouterOptions.

@@ -11,7 +11,6 @@
 #include "windows/reading/traiterlien.h"
 
 #include <QComboBox>
-#include <QShortcut>
 #include <QSignalBlocker>
 
 namespace {
@@ -59,15 +58,10 @@ FenCommentaire::FenCommentaire(const QString& page, int /*numero*/, int commenta
     AjouterRetourAvance();
     AjouterBoutonCopie();
     AjouterBoutonImpression();
-    auto* precedent = new QShortcut(QKeySequence(QStringLiteral("Alt+R")), this);
-    auto* suivant = new QShortcut(QKeySequence(QStringLiteral("Alt+V")), this);
-    precedent->setContext(Qt::WindowShortcut);
-    suivant->setContext(Qt::WindowShortcut);
+    AjouterRaccourcisPrecedentSuivant([this] { CommentairePrecedent(); }, [this] { CommentaireSuivant(); });
     AjouterVue();
     comboCommentaires->setFocus();
 
-    connect(precedent, &QShortcut::activated, this, &FenCommentaire::CommentairePrecedent);
-    connect(suivant, &QShortcut::activated, this, &FenCommentaire::CommentaireSuivant);
     connect(comboCommentaires, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FenCommentaire::SelectionCommentaire);
     connect(comboLivres, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

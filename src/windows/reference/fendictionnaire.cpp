@@ -13,7 +13,6 @@
 #include "windows/reference/core/enplace.h"
 
 #include <QComboBox>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimerEvent>
 
@@ -43,10 +42,7 @@ FenDictionnaire::FenDictionnaire(const QString& page, int /*numero*/, int dictio
     AjouterRetourAvance();
     AjouterBoutonCopie();
     AjouterBoutonImpression();
-    auto* precedent = new QShortcut(QKeySequence(QStringLiteral("Alt+R")), this);
-    auto* suivant = new QShortcut(QKeySequence(QStringLiteral("Alt+V")), this);
-    precedent->setContext(Qt::WindowShortcut);
-    suivant->setContext(Qt::WindowShortcut);
+    AjouterRaccourcisPrecedentSuivant([this] { DictionnairePrecedent(); }, [this] { DictionnaireSuivant(); });
     AjouterVue();
     comboDictionnaires->setFocus();
 
@@ -54,8 +50,6 @@ FenDictionnaire::FenDictionnaire(const QString& page, int /*numero*/, int dictio
             &FenDictionnaire::SelectionDictionnaire);
     connect(comboEntrees, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FenDictionnaire::SelectionEntreeDictionnaire);
-    connect(precedent, &QShortcut::activated, this, &FenDictionnaire::DictionnairePrecedent);
-    connect(suivant, &QShortcut::activated, this, &FenDictionnaire::DictionnaireSuivant);
     startTimer(100, Qt::CoarseTimer);
 }
 
@@ -191,26 +185,25 @@ void FenDictionnaire::Lien(const QUrl& url)
     MontrerEntree();
 }
 
-void FenDictionnaire::DictionnairePrecedent()
+void FenDictionnaire::ChoisirDictionnaire(int k)
 {
-    const int k = entrees::ModulePrecedent(carte, dictionnaire);
     if (k == 0)
         return;
+    // The combo may already show that item for a dictionary it lacks.
     if (comboDictionnaires->currentIndex() == k - 1)
         SelectionDictionnaire(k - 1);
     else
         comboDictionnaires->setCurrentIndex(k - 1);
 }
 
+void FenDictionnaire::DictionnairePrecedent()
+{
+    ChoisirDictionnaire(entrees::ModulePrecedent(carte, dictionnaire));
+}
+
 void FenDictionnaire::DictionnaireSuivant()
 {
-    const int k = entrees::ModuleSuivant(carte, dictionnaire);
-    if (k == 0)
-        return;
-    if (comboDictionnaires->currentIndex() == k - 1)
-        SelectionDictionnaire(k - 1);
-    else
-        comboDictionnaires->setCurrentIndex(k - 1);
+    ChoisirDictionnaire(entrees::ModuleSuivant(carte, dictionnaire));
 }
 
 void FenDictionnaire::Copier()

@@ -70,6 +70,9 @@ private:
     // The entry line shows the entry held: its item, or its name when the
     // list has none.
     void MontrerEntree();
+    // Item k − 1 of the dictionary combo, its first entry shown (nothing
+    // for k = 0).
+    void ChoisirDictionnaire(int k);
 
     int dictionnaire;
     QByteArray repertoire;

@@ -6,6 +6,8 @@
 
 #include "windows/reading/environnement.h"
 
+#include "desktop/restauration.h"
+
 #include "modules/conteneur_test.h"
 
 #include <QAction>
@@ -70,4 +72,14 @@ inline QMdiSubWindow* SousFenetre(QWidget* fenetre)
 inline void Detruire()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The next start after the program ended (closeWindows set while the
+// windows closed): the windows go, the records left reopen them.
+inline void Redemarrer()
+{
+    Detruire();
+    closeWindows = false;
+    bureau::InitialiserFenetres();
+    bureau::RestaurerBureau();
 }

@@ -254,10 +254,7 @@ void TestCommentaire::allerRetour()
     QCOMPARE(env.Lire(QString::number(n) + ".xml"),
              QByteArray("<fenetre>entree_commentaire</fenetre>\n<commentaire>SCO</commentaire>\n"
                         "<reference>JHN3.16</reference>\n<x>9</x>\n<y>9</y>\n<width>500</width>\n<height>400</height>\n"));
-    Detruire();
-    closeWindows = false;
-    bureau::InitialiserFenetres();
-    bureau::RestaurerBureau();
+    Redemarrer();
     auto* rouverte = env.Fenetre<FenCommentaire>();
     QVERIFY(rouverte);
     QCOMPARE(rouverte->Commentaire(), SCO);

@@ -320,10 +320,7 @@ void TestDictionnaire::allerRetour()
              QByteArray("<fenetre>entree_dictionnaire</fenetre>\n<dictionnaire>EAS</dictionnaire>\n"
                         "<repertoire>S</repertoire>\n<entree>SUN</entree>\n"
                         "<x>11</x>\n<y>12</y>\n<width>600</width>\n<height>500</height>\n"));
-    Detruire();
-    closeWindows = false;
-    bureau::InitialiserFenetres();
-    bureau::RestaurerBureau();
+    Redemarrer();
     auto* rouverte = env.Fenetre<FenDictionnaire>();
     QVERIFY(rouverte);
     QCOMPARE(rouverte->Dictionnaire(), EAS);
@@ -351,10 +348,7 @@ void TestDictionnaire::entreeLongue()
     SousFenetre(fenetre)->close();
     QVERIFY(env.Lire(QString::number(n) + ".xml").contains("<entree>" + coupee + "</entree>"));
     QCOMPARE(selections.selectedEntreeDictionnaire.toUtf8(), coupee);
-    Detruire();
-    closeWindows = false;
-    bureau::InitialiserFenetres();
-    bureau::RestaurerBureau();
+    Redemarrer();
     auto* rouverte = env.Fenetre<FenDictionnaire>();
     QVERIFY(rouverte);
     QCOMPARE(rouverte->Entree(), QByteArray(31, 'e').replace("e", "\xc3\xa9"));

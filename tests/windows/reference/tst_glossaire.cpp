@@ -220,10 +220,7 @@ void TestGlossaire::allerRetour()
     QCOMPARE(env.Lire(QString::number(n) + ".xml"),
              QByteArray("<fenetre>glossaire_navigation</fenetre>\n<type>1</type>\n<version>KJV</version>\n"
                         "<entree>Jour</entree>\n<x>20</x>\n<y>30</y>\n<width>500</width>\n<height>400</height>\n"));
-    Detruire();
-    closeWindows = false;
-    bureau::InitialiserFenetres();
-    bureau::RestaurerBureau();
+    Redemarrer();
     auto* rouverte = env.Fenetre<FenGlossaireNavigation>();
     QVERIFY(rouverte);
     QCOMPARE(rouverte->Type(), 1);

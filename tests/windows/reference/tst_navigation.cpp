@@ -109,9 +109,7 @@ void TestNavigation::pageUtilisateur()
     QCOMPARE(env.Lire(QString::number(n) + ".xml"),
              "<fenetre>navigation</fenetre>\n<fichier>" + page.toUtf8()
                  + "</fichier>\n<x>3</x>\n<y>4</y>\n<width>500</width>\n<height>400</height>\n");
-    Detruire();
-    closeWindows = false;
-    bureau::RestaurerBureau();
+    Redemarrer();
     auto* rouverte = env.Fenetre<FenNavigation>();
     QVERIFY(rouverte);
     QCOMPARE(rouverte->Chemin(), page);

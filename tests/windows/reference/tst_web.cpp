@@ -212,10 +212,7 @@ void TestWeb::allerRetour()
     SousFenetre(fenetre)->close();
     QCOMPARE(env.Lire(QString::number(n) + ".xml"), "<fenetre>web</fenetre>\n<url>" + adresse.toUtf8()
                                                          + "</url>\n<x>6</x>\n<y>7</y>\n<width>640</width>\n<height>480</height>\n");
-    Detruire();
-    closeWindows = false;
-    bureau::InitialiserFenetres();
-    bureau::RestaurerBureau();
+    Redemarrer();
     auto* rouverte = env.Fenetre<FenWeb>();
     QVERIFY(rouverte);
     QCOMPARE(bureau::GeometrieSousFenetre(rouverte), QRect(6, 7, 640, 480));
