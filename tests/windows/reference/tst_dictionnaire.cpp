@@ -62,6 +62,7 @@ private slots:
     void fermetures();
     void allerRetour();
     void entreeLongue();
+    void naveLivre();
 };
 
 void TestDictionnaire::ouverture()
@@ -352,6 +353,31 @@ void TestDictionnaire::entreeLongue()
     auto* rouverte = env.Fenetre<FenDictionnaire>();
     QVERIFY(rouverte);
     QCOMPARE(rouverte->Entree(), QByteArray(31, 'e').replace("e", "\xc3\xa9"));
+}
+
+void TestDictionnaire::naveLivre()
+{
+    // The dictionary the build ships: its entry LIGHT, its list, a link of
+    // the entry to another one.
+    const QString nave = QStringLiteral(BUNDLE_RES_DIR "/dictionnaires/NAV.xml");
+    if (!QFile::exists(nave))
+        QSKIP("the bundle's Nave dictionary is not built");
+    EnvironnementReference env;
+    const int nav = data::NumeroDictionnaire("NAV");
+    QVERIFY(nav > 0);
+    QVERIFY(QFile::link(nave, data::NomFichierDictionnaire(nav)));
+    auto* fenetre = OuvrirFenDictionnaire(nav, "L", "LIGHT");
+    QVERIFY(fenetre);
+    QTRY_VERIFY(fenetre->NombreEntrees() > 5000);
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("LIGHT"));
+    const QByteArray page = env.Lire(fenetre->Page());
+    QVERIFY(page.contains("<title>LIGHT (Nave's Topical Bible (1896)) (dictionnaire)</title>"));
+    // Its references open reference windows.
+    QVERIFY(page.contains("href=\"r*KJV*GEN1.3-5\""));
+    fenetre->ComboEntrees()->setCurrentIndex(fenetre->ComboEntrees()->findText("LIGHTNING"));
+    QVERIFY(env.Lire(fenetre->Historique().Actuelle().page).contains("LIGHTNING"));
+    fenetre->Back();
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("LIGHT"));
 }
 
 QTEST_MAIN(TestDictionnaire)
