@@ -28,6 +28,11 @@
     G(Dictionnaire)        \
     G(Commentaire)         \
     G(Web)                 \
+    G(Note)                \
+    G(NoteHTML)            \
+    G(NoteHTMLNavigation)  \
+    G(Adresses)            \
+    G(CarnetNotes)         \
     /* end of the list */
 
 #define DECLARER(nom) bureau::InscriptionFenetre Inscription##nom();

@@ -461,6 +461,10 @@ void FenLecture::closeEvent(QCloseEvent* event)
         return;
     }
 
+    if (!AccepterFermeture()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     AvantFermeture();
     bureau::SupprimerPage(page_);

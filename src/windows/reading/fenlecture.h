@@ -67,8 +67,10 @@
 //  1. while a desktop is saved (file_desktop set): the close is refused and
 //     the record, with the geometry of the window's own subwindow, is
 //     appended to the desktop file;
-//  2. otherwise the close is accepted, what plays stops (AvantFermeture) and
-//     the page file is deleted (a shipped page is kept), then
+//  2. otherwise, unless the window refuses (AccepterFermeture: unsaved work
+//     that the user wants kept), the close is accepted, what plays stops
+//     (AvantFermeture) and the page file is deleted (a shipped page is
+//     kept), then
 //     - at the end of the program (closeWindows): the record file n.xml is
 //       written (or, for a record written at opening, its geometry lines
 //       appended); the registry slot is left as it is;
@@ -262,6 +264,10 @@ protected:
     // The kind and tag lines of the record (written at closing); null for
     // a window that has no record of its own.
     virtual QByteArray Enregistrement() const;
+    // Asked before a close is carried out (never while a desktop is saved):
+    // false keeps the window open. A window holding unsaved work asks the
+    // user here.
+    virtual bool AccepterFermeture() { return true; }
     // Stops what plays in the window before a close is carried out.
     virtual void AvantFermeture();
     // The place of slider position `position` (the window's book, chapter…).

@@ -27,9 +27,7 @@ FabriquesFenetres& Fabriques()
     return fabriques;
 }
 
-namespace {
-
-void OuvrirWeb(const Decision& d)
+void OuvrirAdresseWeb(const QUrl& url)
 {
     auto& f = Fabriques();
     if (!f.web)
@@ -37,13 +35,20 @@ void OuvrirWeb(const Decision& d)
     ouverture::Ouvrir(
         bureau::RegistreWeb,
         [&](const QString&) {
-            QByteArray adresse = d.url.toString().toUtf8();
+            QByteArray adresse = url.toString().toUtf8();
             if (adresse.size() > 255)
                 adresse.truncate(255);
             bureau::EcrireWeb(QString::fromUtf8(adresse), num_fenetre);
             return true;
         },
-        [&](const QString&) { return f.web(d.url, num_fenetre); });
+        [&](const QString&) { return f.web(url, num_fenetre); });
+}
+
+namespace {
+
+void OuvrirWeb(const Decision& d)
+{
+    OuvrirAdresseWeb(d.url);
 }
 
 void OuvrirGlossaire(const Decision& d)

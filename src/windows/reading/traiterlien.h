@@ -66,5 +66,8 @@ QWidget* OuvrirReference(int version, const QByteArray& references, const QByteA
 // The commentary entry of `reference` ("GEN1.1") in a commentary window.
 // The window, or null when none opened.
 QWidget* OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference);
+// An outside address in a new internet window (its record written first);
+// nothing while no internet window exists.
+void OuvrirAdresseWeb(const QUrl& url);
 
 } // namespace lien

@@ -250,6 +250,10 @@ private slots:
         QTest::newRow("web") << "OuvrirPageHTML" << "Ouvrir une page HTML" << "Ctrl+O" << true;
         QTest::newRow("about") << "HistoriqueDesVersions" << "Historique des versions" << "Ctrl+Shift+O" << false;
         QTest::newRow("base 64") << "HTMLBase64" << QString::fromUtf8("HTML – encodage d’une image en base 64") << "" << false;
+        QTest::newRow("notes") << "NotesPersonnelles" << "Notes personnelles" << "Ctrl+Shift+N" << true;
+        QTest::newRow("notes HTML") << "NotesPersonnellesHTML" << "Notes personnelles HTML" << "Ctrl+Shift+H" << true;
+        QTest::newRow("addresses") << "CarnetAdresses" << "Carnet d'adresses" << "" << true;
+        QTest::newRow("notebook") << "CarnetNotes" << "Carnet de notes" << "" << true;
         QTest::newRow("tiles") << "AffichagePavage" << "Organisation en pavage" << "" << true;
         QTest::newRow("close all") << "FermerFenetresSaufActive"
                                    << QString::fromUtf8("Fermer toutes les fenêtres sauf la fenêtre active") << "" << true;

@@ -387,8 +387,8 @@ private slots:
         QVERIFY(!popup.Bouton("Supprimer le surlignage du verset"));
         QVERIFY(popup.Bouton("Copier le verset dans le presse-papiers")->isEnabled());
         QVERIFY(popup.Bouton("Afficher à partir du verset")->isEnabled());
-        QVERIFY(!popup.Bouton("Éditer la note personnelle")->isEnabled());
-        QVERIFY(!popup.Bouton("Surligner le verset en jaune")->isEnabled());
+        QVERIFY(popup.Bouton("Éditer la note personnelle")->isEnabled());
+        QVERIFY(popup.Bouton("Surligner le verset en jaune")->isEnabled());
         QVERIFY(popup.BoutonCommentaire(26)->isEnabled());
 
         DialCommentaires sansCommentaire(31, 1, 1, 2, aucunCommentaire);

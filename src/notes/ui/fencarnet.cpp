@@ -1,0 +1,187 @@
+#include "notes/ui/fencarnet.h"
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/ui/police.h"
+#include "tools/ui/cadre.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QString Texte(const QWidget* champ)
+{
+    if (const auto* ligne = qobject_cast<const QLineEdit*>(champ))
+        return ligne->text();
+    if (const auto* boite = qobject_cast<const QPlainTextEdit*>(champ))
+        return boite->toPlainText();
+    return QString();
+}
+
+void DonnerTexte(QWidget* champ, const QString& texte)
+{
+    if (auto* ligne = qobject_cast<QLineEdit*>(champ))
+        ligne->setText(texte);
+    else if (auto* boite = qobject_cast<QPlainTextEdit*>(champ))
+        boite->setPlainText(texte);
+}
+
+} // namespace
+
+FenCarnet::FenCarnet(QWidget* parent, const QString& nom, int nombreChamps, int champsCle, const Textes& textes_)
+    : QWidget(parent), textes(textes_), carnet(vm3Dir + QLatin1Char('/') + nom, nombreChamps, champsCle)
+{
+    carnet.Lire();
+    outils::ui::PreparerCadre(this, textes.titre);
+    setMinimumSize(1, 1);
+
+    combo = new QComboBox(this);
+    combo->setEditable(true);
+    combo->setCursor(Qt::PointingHandCursor);
+    position = new QLabel(this);
+    position->setStyleSheet(QStringLiteral("color: black"));
+    position->setAlignment(Qt::AlignHCenter);
+}
+
+void FenCarnet::Installer(const QList<QWidget*>& champsFormulaire)
+{
+    champs = champsFormulaire;
+    for (QWidget* champ : champs)
+        champ->setStyleSheet(QStringLiteral("background-color: white"));
+    const QFont police = PoliceCaracteres();
+    for (QWidget* enfant : findChildren<QWidget*>())
+        enfant->setFont(police);
+    // A cycle through the form, back to its first field.
+    for (int k = 0; k + 1 < champs.size(); ++k)
+        setTabOrder(champs[k], champs[k + 1]);
+    RemplirCombo();
+    combo->setCurrentIndex(carnet.Courant() < 0 ? 0 : carnet.Courant());
+    AfficherCourant();
+    if (!champs.isEmpty())
+        champs.first()->setFocus();
+    // Connected last, so that building the window runs no handler.
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FenCarnet::Selection);
+}
+
+QPushButton* FenCarnet::NouveauBouton(const QString& texte, const char* image)
+{
+    auto* bouton = new QPushButton(QIcon(resDir + QString::fromLatin1(image)), texte, this);
+    bouton->setCursor(Qt::PointingHandCursor);
+    return bouton;
+}
+
+QPushButton* FenCarnet::Bouton(const QString& texte) const
+{
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        if (b->text() == texte)
+            return b;
+    }
+    return nullptr;
+}
+
+QStringList FenCarnet::Valeurs() const
+{
+    QStringList valeurs;
+    for (const QWidget* champ : champs)
+        valeurs.append(Texte(champ));
+    return valeurs;
+}
+
+// The form and the position label from the current record; empty for none
+// or the empty entry.
+void FenCarnet::AfficherCourant()
+{
+    const int courant = carnet.Courant();
+    const bool enregistrement = courant >= 0 && courant < carnet.Nombre();
+    const QStringList valeurs = enregistrement ? carnet.Valeurs(courant) : QStringList();
+    for (int k = 0; k < champs.size(); ++k)
+        DonnerTexte(champs[k], valeurs.value(k));
+    position->setText(carnet.Position());
+}
+
+void FenCarnet::RemplirCombo()
+{
+    combo->clear();
+    for (int i = 0; i < carnet.Nombre(); ++i)
+        combo->addItem(carnet.Libelle(i));
+    combo->addItem(QString());
+}
+
+void FenCarnet::Selection(int index)
+{
+    // Text typed into the combo adds entries after the empty one: they name
+    // no record.
+    if (index < 0 || reconstruction || index > carnet.Nombre())
+        return;
+    carnet.Selectionner(index);
+    AfficherCourant();
+    if (!champs.isEmpty())
+        champs.first()->setFocus();
+}
+
+void FenCarnet::Nouveau()
+{
+    carnet.Selectionner(carnet.Nombre());
+    combo->setCurrentIndex(carnet.Nombre());
+}
+
+bool FenCarnet::EnregistrerFormulaire()
+{
+    if (champs.isEmpty() || Texte(champs.first()).isEmpty()) {
+        outils::Message(textes.cleVide);
+        return false;
+    }
+    reconstruction = true;
+    const int j = carnet.Enregistrer(Valeurs());
+    RemplirCombo();
+    combo->setCurrentIndex(j);
+    reconstruction = false;
+    Selection(j);
+    return true;
+}
+
+bool FenCarnet::EnregistrerCarnet()
+{
+    EnregistrerFormulaire();
+    if (!carnet.Ecrire()) {
+        outils::Message(QStringLiteral("PROBLÈME D'OUVERTURE DU FICHIER EN ÉCRITURE !"));
+        return false;
+    }
+    return true;
+}
+
+void FenCarnet::Supprimer()
+{
+    if (!carnet.Supprimer())
+        return;
+    const int courant = carnet.Courant();
+    reconstruction = true;
+    RemplirCombo();
+    combo->setCurrentIndex(courant < 0 ? 0 : courant);
+    reconstruction = false;
+    carnet.Selectionner(courant);
+    AfficherCourant();
+    if (!champs.isEmpty())
+        champs.first()->setFocus();
+}
+
+void FenCarnet::closeEvent(QCloseEvent* evenement)
+{
+    // A desktop being saved asks every window to close: this one stays and
+    // writes nothing.
+    if (file_desktop) {
+        evenement->ignore();
+        return;
+    }
+    if (carnet.Modifie() && outils::Question(textes.question) && !EnregistrerCarnet()) {
+        evenement->ignore();
+        return;
+    }
+    evenement->accept();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// What the address book and the notebook share: a top-level window over a
+// record list file, outside the multiple-document area and every registry.
+// An editable combo box lists the records in key order with an empty entry
+// last, a label tells the current record's position ("3/12"), a form shows
+// it; the window stores the form as a record, deletes the current record,
+// rewrites the whole file on demand, and asks at closing whether to save
+// when a record was stored or deleted since the last save. A closing that
+// the user wants saved and whose save fails keeps the window open, so that
+// the records are not lost with it.
+
+#include "notes/carnet.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class FenCarnet : public QWidget
+{
+    Q_OBJECT
+public:
+    QComboBox* ComboEnregistrements() const { return combo; }
+    QLabel* EtiquettePosition() const { return position; }
+    const note::Carnet& Enregistrements() const { return carnet; }
+    // The form's fields in file order (QLineEdit or QPlainTextEdit).
+    const QList<QWidget*>& Champs() const { return champs; }
+    // The button bearing `texte`; null when there is none.
+    QPushButton* Bouton(const QString& texte) const;
+
+protected:
+    struct Textes {
+        QString titre;
+        QString cleVide;       // message: storing without a key
+        QString question;      // the question at closing
+    };
+    // Reads the file (`nom` in the user data folder) before any widget is
+    // made.
+    FenCarnet(QWidget* parent, const QString& nom, int nombreChamps, int champsCle, const Textes& textes);
+
+    // The combo and the position label; then the derived window makes its
+    // form and calls Installer with its fields, in file order.
+    QComboBox* combo = nullptr;
+    QLabel* position = nullptr;
+    void Installer(const QList<QWidget*>& champsFormulaire);
+    QPushButton* NouveauBouton(const QString& texte, const char* image);
+
+    void Selection(int index);
+    void Nouveau();
+    // Stores the form; false (with its message) for an empty key field.
+    bool EnregistrerFormulaire();
+    // Stores the form, then writes the file; false when the file could not
+    // be written (the window has said so).
+    bool EnregistrerCarnet();
+    void Supprimer();
+
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    QStringList Valeurs() const;
+    void AfficherCourant();
+    void RemplirCombo();
+
+    Textes textes;
+    note::Carnet carnet;
+    QList<QWidget*> champs;
+    bool reconstruction = false;
+};

@@ -1,0 +1,274 @@
+#include "notes/ui/fennote.h"
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/ui/fenprincipale.h"
+#include "app/ui/police.h"
+#include "desktop/enregistrements.h"
+#include "desktop/registres.h"
+#include "desktop/ui/fenetres.h"
+#include "model/livres.h"
+#include "modules/lecteurs.h"
+#include "notes/extraits.h"
+#include "notes/notes.h"
+#include "notes/ui/fennotehtml.h"
+#include "notes/ui/listesposition.h"
+#include "windows/reading/ouverture.h"
+#include "windows/reading/traiterlien.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QIcon>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+FenNote::FenNote(int livre_, int chapitre_, int verset_, int numero)
+    : FenLecture(QString::number(numero) + QStringLiteral(".html"), bureau::NombreRegistres),
+      livre(livre_),
+      chapitre(chapitre_),
+      verset(verset_)
+{
+    ListesPosition::Corriger(livre, chapitre, verset);
+    setWindowTitle(QStringLiteral("%1 %2.%3 (note)").arg(data::NomLivre(livre)).arg(chapitre).arg(verset));
+
+    listes = new ListesPosition(this);
+    listes->Montrer(livre, chapitre, verset);
+    QToolButton* retour = AjouterBouton(QStringLiteral("back.png"), QStringLiteral("Alt+M"));
+    QToolButton* avance = AjouterBouton(QStringLiteral("forward.png"), QStringLiteral("Alt+P"));
+    listeTags = new QComboBox;
+    AjouterControle(listeTags);
+    for (int p = 0; p < note::NombreExtraits; ++p) {
+        if (note::GenreExtraitBalise(p) == note::GenreExtrait::Separateur)
+            listeTags->insertSeparator(p);
+        else
+            listeTags->addItem(note::LibelleExtrait(p));
+    }
+    listeTags->setCurrentIndex(0);
+    QToolButton* apercu = AjouterBouton(QStringLiteral("html.png"));
+    QToolButton* sauvegarde = AjouterBouton(QStringLiteral("sauvegarder.png"));
+    QToolButton* impression = AjouterBouton(QStringLiteral("print.png"), QStringLiteral("Ctrl+P"));
+
+    editeur = new QPlainTextEdit(this);
+    editeur->setFont(PoliceCaracteres());
+    editeur->setStyleSheet(QStringLiteral("color: #000000"));
+    setCentralWidget(editeur);
+    auto* ctrlS = new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), this);
+
+    connect(retour, &QToolButton::clicked, this, &FenNote::VersetPrecedent);
+    connect(avance, &QToolButton::clicked, this, &FenNote::VersetSuivant);
+    connect(listes, &ListesPosition::LivreChoisi, this, &FenNote::SelectionLivre);
+    connect(listes, &ListesPosition::ChapitreChoisi, this, &FenNote::SelectionChapitre);
+    connect(listes, &ListesPosition::VersetChoisi, this, &FenNote::SelectionVerset);
+    connect(listeTags, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FenNote::SelectionTag);
+    connect(apercu, &QToolButton::clicked, this, &FenNote::VisualiserHTML);
+    connect(sauvegarde, &QToolButton::clicked, this, &FenNote::Sauvegarder);
+    connect(ctrlS, &QShortcut::activated, this, &FenNote::Sauvegarder);
+    connect(impression, &QToolButton::clicked, this, &FenNote::Imprimer);
+    connect(editeur, &QPlainTextEdit::textChanged, this, &FenNote::TexteModifie);
+
+    ChargerNote();
+}
+
+FenNote::~FenNote() = default;
+
+QComboBox* FenNote::ListeLivres() const
+{
+    return listes->Livres();
+}
+
+QComboBox* FenNote::ListeChapitres() const
+{
+    return listes->Chapitres();
+}
+
+QComboBox* FenNote::ListeVersets() const
+{
+    return listes->Versets();
+}
+
+QByteArray FenNote::Enregistrement() const
+{
+    return bureau::EnregistrementNote("note", livre, chapitre, verset);
+}
+
+void FenNote::ChargerNote()
+{
+    QByteArray texte = note::LireNote(livre, chapitre, verset);
+    // The writer puts a line feed after every note: taking one line end
+    // away gives back the text as typed, so an unchanged note saved again
+    // keeps its bytes.
+    if (texte.endsWith('\n') || texte.endsWith('\r'))
+        texte.chop(1);
+    {
+        const QSignalBlocker silence(editeur);
+        editeur->setPlainText(QString::fromUtf8(texte));
+    }
+    modifie = false;
+}
+
+void FenNote::TexteModifie()
+{
+    modifie = true;
+}
+
+void FenNote::MajTitreFenetre()
+{
+    ChangementTitre(QStringLiteral("%1 %2.%3 (note)").arg(data::NomLivre(livre)).arg(chapitre).arg(verset));
+}
+
+void FenNote::Aller(int livre_, int chapitre_, int verset_)
+{
+    if (!QuestionSauvegarder()) {
+        listes->Montrer(livre, chapitre, verset);
+        return;
+    }
+    livre = livre_;
+    chapitre = chapitre_;
+    verset = verset_;
+    UpdateMenus();
+}
+
+void FenNote::SelectionLivre(int livre_)
+{
+    Aller(livre_, 1, 1);
+}
+
+void FenNote::SelectionChapitre(int chapitre_)
+{
+    Aller(livre, chapitre_, 1);
+}
+
+void FenNote::SelectionVerset(int verset_)
+{
+    Aller(livre, chapitre, verset_);
+}
+
+void FenNote::SelectionTag(int index)
+{
+    if (index == 0)
+        return;
+    const QString texte = note::TexteExtrait(index);
+    if (!texte.isEmpty()) {
+        // Replaces the selection; the cursor ends after the snippet.
+        editeur->insertPlainText(texte);
+    }
+    listeTags->setCurrentIndex(0);
+}
+
+void FenNote::VersetPrecedent()
+{
+    int l = livre, c = chapitre, v = verset;
+    data::VersetPrecedent(l, c, v);
+    Aller(l, c, v);
+}
+
+void FenNote::VersetSuivant()
+{
+    int l = livre, c = chapitre, v = verset;
+    data::VersetSuivant(l, c, v);
+    Aller(l, c, v);
+}
+
+void FenNote::UpdateMenus()
+{
+    listes->Montrer(livre, chapitre, verset);
+    MajTitreFenetre();
+    ChargerNote();
+}
+
+void FenNote::VisualiserHTML()
+{
+    // The text as it stands, saved or not; the editor's flags do not change.
+    OuvrirFenNoteHTMLNavigation(livre, chapitre, verset, editeur->toPlainText());
+}
+
+bool FenNote::Sauvegarder()
+{
+    const QString texte = editeur->toPlainText();
+    if (!note::EcrireNote(livre, chapitre, verset, texte)) {
+        // The note stays marked unsaved: leaving it will ask again.
+        outils::Message(note::MessageEchecNote());
+        return false;
+    }
+    outils::Message(texte.isEmpty() ? QStringLiteral("NOTE EFFACÉE !") : QStringLiteral("NOTE SAUVEGARDÉE !"));
+    bureau::UpdateWindowsNotes();
+    modifie = false;
+    return true;
+}
+
+bool FenNote::QuestionSauvegarder()
+{
+    if (!modifie || !outils::Question(QStringLiteral("Voulez-vous sauvegarder la note ?")))
+        return true;
+    return Sauvegarder();
+}
+
+void FenNote::Imprimer()
+{
+    QPrinter imprimante;
+    QPrintDialog dialogue(&imprimante, editeur);
+    dialogue.setWindowTitle(QStringLiteral("Impression"));
+    if (dialogue.exec() == QDialog::Accepted)
+        editeur->print(&imprimante);
+}
+
+bool FenNote::AccepterFermeture()
+{
+    return QuestionSauvegarder() || closeWindows;
+}
+
+void FenNote::AvantFermeture()
+{
+    selections.selectedLivreNote = livre;
+    selections.selectedChapitreNote = chapitre;
+    selections.selectedVersetNote = verset;
+}
+
+FenNote* OuvrirFenNote(int livre, int chapitre, int verset)
+{
+    auto* fenetre = ouverture::Ouvrir(bureau::NombreRegistres, ouverture::SansPage,
+                                      [&](const QString&) { return new FenNote(livre, chapitre, verset, num_fenetre); });
+    if (fenetre && mainwindow)
+        mainwindow->UpdateWindows(true);
+    return fenetre;
+}
+
+void bureau::LireNote(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    const int livre = champs.livre();
+    const int chapitre = champs.chapitre(livre);
+    if (ouverture::Ouvrir(bureau::NombreRegistres, ouverture::SansPage, [&](const QString&) {
+            return new FenNote(livre, chapitre, champs.verset(livre, chapitre), num_fenetre);
+        }))
+        AppliquerGeometrie(champs.geometrie());
+}
+
+bureau::InscriptionFenetre InscriptionNote()
+{
+    return {"FenNote",
+            {{"note", &bureau::LireNote}},
+            {{"NotesPersonnelles",
+              [] {
+                  OuvrirFenNote(selections.selectedLivreNote, selections.selectedChapitreNote,
+                                selections.selectedVersetNote);
+              },
+              {}}},
+            [] {
+                lien::Fabriques().note = [](int livre, int chapitre, int verset, int numero) {
+                    return new FenNote(livre, chapitre, verset, numero);
+                };
+                // The verse popup's colours: a mark that cannot be stored is
+                // said, the marks file keeping what it held.
+                lien::Fabriques().ecrireMarque = [](int livre, int chapitre, int verset, const QString& marque) {
+                    if (note::EcrireMarque(livre, chapitre, verset, marque))
+                        return true;
+                    outils::Message(note::MessageEchecMarque());
+                    return false;
+                };
+            }};
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The note editor: the personal note of one verse, typed as HTML source in
+// a plain-text editor. Three lists choose the book, chapter and verse, back
+// and forward step verse by verse, the "Tag" list inserts ready-made
+// fragments at the cursor, the preview shows the text rendered (saved or
+// not), Ctrl+S saves and Ctrl+P prints the source. Before the editor leaves
+// a changed note (another verse, closing) it asks whether to save it; when
+// that save fails the editor stays where it is with the note still marked
+// unsaved, so a note is never dropped for a save that did not happen.
+//
+// The editor lives in zoneCentrale without a registry slot; its window
+// number names its record file "n.xml" (kind "note"). It has the frame of
+// the reading windows without their web view: the editor stands in its
+// place.
+
+#include "desktop/ui/fenetres.h"
+#include "windows/reading/fenlecture.h"
+
+class ListesPosition;
+class QComboBox;
+class QPlainTextEdit;
+
+class FenNote : public FenLecture
+{
+    Q_OBJECT
+public:
+    FenNote(int livre, int chapitre, int verset, int numero);
+    ~FenNote() override;
+
+    int Livre() const { return livre; }
+    int Chapitre() const { return chapitre; }
+    int Verset() const { return verset; }
+    bool Modifie() const { return modifie; }
+    QComboBox* ListeLivres() const;
+    QComboBox* ListeChapitres() const;
+    QComboBox* ListeVersets() const;
+    QComboBox* ListeTags() const { return listeTags; }
+    QPlainTextEdit* Editeur() const { return editeur; }
+
+public slots:
+    // The user's choices in the three lists (a book, a chapter number, a
+    // verse number): a book ends at its chapter 1, verse 1, a chapter at
+    // its verse 1.
+    void SelectionLivre(int livre);
+    void SelectionChapitre(int chapitre);
+    void SelectionVerset(int verset);
+    void SelectionTag(int index);
+    void MajTitreFenetre();
+    void VersetPrecedent();
+    void VersetSuivant();
+    // Shows the window's place in the lists and loads its note.
+    void UpdateMenus();
+    void VisualiserHTML();
+    // True when the note was written.
+    bool Sauvegarder();
+    // Asks whether to save a changed note; false when the user wanted it
+    // saved and the save failed, and the action must not go on.
+    bool QuestionSauvegarder();
+    void TexteModifie();
+    // Prints the source as typed, not rendered.
+    void Imprimer();
+
+protected:
+    QByteArray Enregistrement() const override;
+    // Asks whether to save a changed note; a save that fails keeps the
+    // window, but at the end of the program.
+    bool AccepterFermeture() override;
+    // Where the next "Notes personnelles" opens.
+    void AvantFermeture() override;
+
+private:
+    void ChargerNote();
+    // Moves to a place once the changed note is saved or let go; nothing
+    // (the lists showing the place kept) when its save failed.
+    void Aller(int livre, int chapitre, int verset);
+
+    int livre;
+    int chapitre;
+    int verset;
+    bool modifie = false;
+    ListesPosition* listes = nullptr;
+    QComboBox* listeTags = nullptr;
+    QPlainTextEdit* editeur = nullptr;
+};
+
+// The openers: the main window's "Notes personnelles" and the verse popup.
+// The new editor, or null.
+FenNote* OuvrirFenNote(int livre, int chapitre, int verset);
+
+namespace bureau {
+// Reopens a note editor from its record.
+void LireNote(const QByteArray& enregistrement);
+} // namespace bureau
+
+bureau::InscriptionFenetre InscriptionNote();

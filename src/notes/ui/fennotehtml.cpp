@@ -1,0 +1,263 @@
+#include "notes/ui/fennotehtml.h"
+
+#include "app/globals.h"
+#include "app/ui/fenprincipale.h"
+#include "desktop/enregistrements.h"
+#include "modules/lecteurs.h"
+#include "notes/notes.h"
+#include "notes/pagenote.h"
+#include "notes/ui/listesposition.h"
+#include "pages/ui/presse_papiers.h"
+#include "windows/reading/ouverture.h"
+#include "windows/reading/traiterlien.h"
+#include "windows/reference/core/enplace.h"
+
+#include <QUrl>
+#include <QComboBox>
+#include <QWebView>
+
+namespace {
+
+// The verse's saved note as text; empty without one.
+QString NoteEnregistree(int livre, int chapitre, int verset)
+{
+    return QString::fromUtf8(note::LireNote(livre, chapitre, verset));
+}
+
+QString PageDuNumero(int numero)
+{
+    return QString::number(numero) + QStringLiteral(".html");
+}
+
+} // namespace
+
+namespace note {
+
+void CopierNoteHTML(int livre, int chapitre, int verset, const QString& texte)
+{
+    data::CopierPressePapiers(TexteNoteHTML(livre, chapitre, verset, texte),
+                              QStringLiteral("NOTE COPIÉE DANS LE PRESSE-PAPIERS !"));
+}
+
+} // namespace note
+
+// ---- FenNoteHTML ----------------------------------------------------------
+
+FenNoteHTML::FenNoteHTML(int numero, int livre_, int chapitre_, int verset_)
+    : FenLecture(PageDuNumero(numero), bureau::RegistreNoteHTML), livre(livre_), chapitre(chapitre_), verset(verset_)
+{
+    ListesPosition::Corriger(livre, chapitre, verset);
+    setWindowTitle(QStringLiteral("fenêtre note HTML"));
+    listes = new ListesPosition(this);
+    listes->Montrer(livre, chapitre, verset);
+    AjouterRetourAvance();
+    AjouterBoutonCopie();
+    AjouterBoutonImpression();
+    LireNote();
+    Composer();
+    AjouterVue();
+    listes->Livres()->setFocus();
+    connect(listes, &ListesPosition::LivreChoisi, this, &FenNoteHTML::SelectionLivre);
+    connect(listes, &ListesPosition::ChapitreChoisi, this, &FenNoteHTML::SelectionChapitre);
+    connect(listes, &ListesPosition::VersetChoisi, this, &FenNoteHTML::SelectionVerset);
+}
+
+void FenNoteHTML::LireNote()
+{
+    texte = NoteEnregistree(livre, chapitre, verset);
+}
+
+bool FenNoteHTML::Composer()
+{
+    // The page file is loaded even when it could not be written.
+    note::AfficherNoteHTML(Numero(), livre, chapitre, verset, texte);
+    return true;
+}
+
+void FenNoteHTML::Aller(int livre_, int chapitre_, int verset_)
+{
+    livre = livre_;
+    chapitre = chapitre_;
+    verset = verset_;
+    listes->Montrer(livre, chapitre, verset);
+    LireNote();
+    AfficherPage();
+}
+
+void FenNoteHTML::SelectionLivre(int livre_)
+{
+    Aller(livre_, 1, 1);
+}
+
+void FenNoteHTML::SelectionChapitre(int chapitre_)
+{
+    Aller(livre, chapitre_, 1);
+}
+
+void FenNoteHTML::SelectionVerset(int verset_)
+{
+    Aller(livre, chapitre, verset_);
+}
+
+void FenNoteHTML::Back()
+{
+    int l = livre, c = chapitre, v = verset;
+    data::VersetPrecedent(l, c, v);
+    Aller(l, c, v);
+}
+
+void FenNoteHTML::Forward()
+{
+    int l = livre, c = chapitre, v = verset;
+    data::VersetSuivant(l, c, v);
+    Aller(l, c, v);
+}
+
+void FenNoteHTML::Copier()
+{
+    note::CopierNoteHTML(livre, chapitre, verset, texte);
+}
+
+QByteArray FenNoteHTML::Enregistrement() const
+{
+    return bureau::EnregistrementNote("note_html", livre, chapitre, verset);
+}
+
+void FenNoteHTML::AvantFermeture()
+{
+    selections.selectedLivreNoteHTML = livre;
+    selections.selectedChapitreNoteHTML = chapitre;
+    selections.selectedVersetNoteHTML = verset;
+}
+
+FenNoteHTML* OuvrirFenNoteHTML(int livre, int chapitre, int verset)
+{
+    auto* fenetre = ouverture::Ouvrir(bureau::RegistreNoteHTML, ouverture::SansPage, [&](const QString&) {
+        return new FenNoteHTML(num_fenetre, livre, chapitre, verset);
+    });
+    if (fenetre && mainwindow)
+        mainwindow->UpdateWindows(true);
+    return fenetre;
+}
+
+void bureau::LireNoteHTML(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    const int livre = champs.livre();
+    const int chapitre = champs.chapitre(livre);
+    const int verset = champs.verset(livre, chapitre);
+    if (ouverture::Ouvrir(bureau::RegistreNoteHTML, ouverture::SansPage,
+                          [&](const QString&) { return new FenNoteHTML(num_fenetre, livre, chapitre, verset); }))
+        AppliquerGeometrie(champs.geometrie());
+}
+
+bureau::InscriptionFenetre InscriptionNoteHTML()
+{
+    return {"FenNoteHTML",
+            {{"note_html", &bureau::LireNoteHTML}},
+            {{"NotesPersonnellesHTML",
+              [] {
+                  OuvrirFenNoteHTML(selections.selectedLivreNoteHTML, selections.selectedChapitreNoteHTML,
+                                    selections.selectedVersetNoteHTML);
+              },
+              {}}},
+            [] {
+                lien::Fabriques().noteHTML = [](int numero, int livre, int chapitre, int verset) {
+                    return new FenNoteHTML(numero, livre, chapitre, verset);
+                };
+            }};
+}
+
+// ---- FenNoteHTMLNavigation ------------------------------------------------
+
+FenNoteHTMLNavigation::FenNoteHTMLNavigation(int numero, int livre_, int chapitre_, int verset_,
+                                             const QString& texte_)
+    : FenLecture(PageDuNumero(numero), bureau::RegistreNoteHTMLNavigation),
+      livre(livre_),
+      chapitre(chapitre_),
+      verset(verset_),
+      texte(texte_),
+      historique(PageDuNumero(numero))
+{
+    setWindowTitle(QStringLiteral("fenêtre web"));
+    AjouterRetourAvance();
+    AjouterBoutonCopie();
+    AjouterBoutonImpression();
+    Composer();
+    AjouterVue();
+}
+
+bool FenNoteHTMLNavigation::Composer()
+{
+    note::AfficherNoteHTML(Numero(), livre, chapitre, verset, texte);
+    return true;
+}
+
+void FenNoteHTMLNavigation::Back()
+{
+    Vue()->back();
+    historique.Reculer();
+}
+
+void FenNoteHTMLNavigation::Forward()
+{
+    Vue()->forward();
+    historique.Avancer();
+}
+
+void FenNoteHTMLNavigation::Lien(const QUrl& url)
+{
+    const navigation::DecisionEnPlace decision = navigation::DeciderEnPlace(url);
+    if (decision.genre == navigation::GenreEnPlace::Web) {
+        Vue()->load(url);
+        return;
+    }
+    if (decision.genre != navigation::GenreEnPlace::Aucun) {
+        const QString page = navigation::AfficherEnPlace(decision, historique);
+        if (!page.isEmpty())
+            Vue()->load(QUrl::fromLocalFile(resDir + QLatin1Char('/') + page));
+        return;
+    }
+    if (!TraiterLien(url, "111111111"))
+        Vue()->load(url);
+}
+
+void FenNoteHTMLNavigation::Copier()
+{
+    note::CopierNoteHTML(livre, chapitre, verset, texte);
+}
+
+QByteArray FenNoteHTMLNavigation::Enregistrement() const
+{
+    return bureau::EnregistrementNote("note_html_navigation", livre, chapitre, verset);
+}
+
+void FenNoteHTMLNavigation::AvantFermeture()
+{
+    navigation::SupprimerPages(historique.Pages());
+}
+
+FenNoteHTMLNavigation* OuvrirFenNoteHTMLNavigation(int livre, int chapitre, int verset, const QString& texte)
+{
+    return ouverture::Ouvrir(bureau::RegistreNoteHTMLNavigation, ouverture::SansPage, [&](const QString&) {
+        return new FenNoteHTMLNavigation(num_fenetre, livre, chapitre, verset, texte);
+    });
+}
+
+void bureau::LireNoteHTMLNavigation(const QByteArray& enregistrement)
+{
+    const ChampsEnregistrement champs(enregistrement);
+    const int livre = champs.livre();
+    const int chapitre = champs.chapitre(livre);
+    const int verset = champs.verset(livre, chapitre);
+    const QString texte = NoteEnregistree(livre, chapitre, verset);
+    if (texte.isEmpty())
+        return;
+    if (OuvrirFenNoteHTMLNavigation(livre, chapitre, verset, texte))
+        AppliquerGeometrie(champs.geometrie());
+}
+
+bureau::InscriptionFenetre InscriptionNoteHTMLNavigation()
+{
+    return {"FenNoteHTMLNavigation", {{"note_html_navigation", &bureau::LireNoteHTMLNavigation}}, {}, {}};
+}
