@@ -223,6 +223,7 @@ bool FenNote::AccepterFermeture()
 
 void FenNote::AvantFermeture()
 {
+    FenLecture::AvantFermeture();
     selections.selectedLivreNote = livre;
     selections.selectedChapitreNote = chapitre;
     selections.selectedVersetNote = verset;

@@ -10,7 +10,7 @@
 #include "pages/ui/presse_papiers.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
-#include "windows/reference/core/enplace.h"
+#include "windows/reference/traiterliennavigation.h"
 
 #include <QUrl>
 #include <QComboBox>
@@ -125,6 +125,7 @@ QByteArray FenNoteHTML::Enregistrement() const
 
 void FenNoteHTML::AvantFermeture()
 {
+    FenLecture::AvantFermeture();
     selections.selectedLivreNoteHTML = livre;
     selections.selectedChapitreNoteHTML = chapitre;
     selections.selectedVersetNoteHTML = verset;
@@ -180,6 +181,8 @@ FenNoteHTMLNavigation::FenNoteHTMLNavigation(int numero, int livre_, int chapitr
       historique(PageDuNumero(numero))
 {
     setWindowTitle(QStringLiteral("fenêtre web"));
+    // What neither link handler takes is loaded in the view.
+    liensEnPlace = true;
     AjouterRetourAvance();
     AjouterBoutonCopie();
     AjouterBoutonImpression();
@@ -207,19 +210,8 @@ void FenNoteHTMLNavigation::Forward()
 
 void FenNoteHTMLNavigation::Lien(const QUrl& url)
 {
-    const navigation::DecisionEnPlace decision = navigation::DeciderEnPlace(url);
-    if (decision.genre == navigation::GenreEnPlace::Web) {
-        Vue()->load(url);
-        return;
-    }
-    if (decision.genre != navigation::GenreEnPlace::Aucun) {
-        const QString page = navigation::AfficherEnPlace(decision, historique);
-        if (!page.isEmpty())
-            Vue()->load(QUrl::fromLocalFile(resDir + QLatin1Char('/') + page));
-        return;
-    }
-    if (!TraiterLien(url, "111111111"))
-        Vue()->load(url);
+    if (!TraiterLienNavigation(url, Vue(), historique))
+        FenLecture::Lien(url);
 }
 
 void FenNoteHTMLNavigation::Copier()
@@ -234,7 +226,8 @@ QByteArray FenNoteHTMLNavigation::Enregistrement() const
 
 void FenNoteHTMLNavigation::AvantFermeture()
 {
-    navigation::SupprimerPages(historique.Pages());
+    FenLecture::AvantFermeture();
+    navigation::SupprimerPages(historique.Pages().mid(1));
 }
 
 FenNoteHTMLNavigation* OuvrirFenNoteHTMLNavigation(int livre, int chapitre, int verset, const QString& texte)
