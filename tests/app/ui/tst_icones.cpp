@@ -79,14 +79,16 @@ private slots:
         env.principale = std::make_unique<FenPrincipale>(nullptr);
         mainwindow = env.principale.get();
         const QList<QAction*> actions = env.principale->findChild<QToolBar*>()->actions();
-        int desactivees = 0;
+        // Every button's disabled form is checked, whether or not its command
+        // is wired yet (once every window exists none is disabled).
+        int icones = 0;
         for (QAction* a : actions) {
             if (a->icon().isNull())
                 continue;
             VerifierEtats(a->icon(), a->text());
-            desactivees += a->isEnabled() ? 0 : 1;
+            ++icones;
         }
-        QVERIFY(desactivees > 0);
+        QVERIFY(icones > 10);
     }
 };
 
