@@ -62,26 +62,27 @@ struct EnvironnementRecherche : Environnement {
     QList<int> versions;
 };
 
-QString Texte(QWebView* vue)
+inline QString Texte(QWebView* vue)
 {
     return vue->page()->mainFrame()->toPlainText();
 }
 
-QMdiSubWindow* SousFenetre(QWidget* fenetre)
+inline QMdiSubWindow* SousFenetre(QWidget* fenetre)
 {
     return qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());
 }
 
-void Detruire()
+inline void Detruire()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Takes every slot of a registry, as 1024 open windows would.
+// Takes every slot of a registry but the first `libres`, as 1024 open
+// windows would.
 struct RegistrePlein {
-    explicit RegistrePlein(bureau::Registre registre) : registre(registre)
+    explicit RegistrePlein(bureau::Registre registre, int libres = 0) : registre(registre)
     {
-        for (int i = 0; i < bureau::NombreEmplacements; ++i) {
+        for (int i = libres; i < bureau::NombreEmplacements; ++i) {
             objets << new QObject;
             bureau::Descripteur(registre).fenetres[i] = objets.last();
         }

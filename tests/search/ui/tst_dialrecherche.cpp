@@ -54,6 +54,7 @@ private slots:
     void rien();
     void toutesLesVersions();
     void depassementUneVersion();
+    void depassementToutesLesVersions_data();
     void depassementToutesLesVersions();
     void entreeCommeBouton();
     void texteLong();
@@ -157,29 +158,45 @@ void TestDialRecherche::radiosAussitot()
 
 void TestDialRecherche::optionsEtGammes_data()
 {
+    QTest::addColumn<bool>("toutes");   // every installed version, or the first one
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<int>("gamme");
     const QPair<int, const char*> requetes[] = {
         {1, "lumière ténèbres"}, {2, "dieu lumière"}, {3, "lumière"}, {4, "aimer"}, {5, "que la lumière soit"}};
-    for (const auto& r : requetes)
-        for (int gamme = 1; gamme <= 14; ++gamme)
-            QTest::addRow("option %d, gamme %d", r.first, gamme) << r.first << QString::fromUtf8(r.second) << gamme;
+    for (bool toutes : {false, true})
+        for (const auto& r : requetes)
+            for (int gamme = 1; gamme <= 14; ++gamme)
+                QTest::addRow("%s, option %d, gamme %d", toutes ? "toutes" : "une version", r.first, gamme)
+                    << toutes << r.first << QString::fromUtf8(r.second) << gamme;
 }
 
 void TestDialRecherche::optionsEtGammes()
 {
+    QFETCH(bool, toutes);
     QFETCH(int, option);
     QFETCH(QString, texte);
     QFETCH(int, gamme);
-    EnvironnementRecherche env({"MAR"});
-    const int version = env.versions.first();
-    selections.selectedVersionRecherche = version;
+    // DBY, searched first, holds the smaller Bible: some searches find
+    // their words in MAR alone.
+    EnvironnementRecherche env({"MAR", "DBY"}, {BibleRecherche, BibleModules});
+    const int mar = data::NumeroVersion("MAR");
+    const QList<int> cherchees = toutes ? QList<int>{data::NumeroVersion("DBY"), mar} : QList<int>{mar};
+    selections.selectedVersionRecherche = toutes ? 0 : mar;
     selections.selectedAffichage = 1;
-    const QStringList attendu = EnvironnementRecherche::Trouves(version, texte, option, gamme);
+    QList<int> attendues;
+    QList<QStringList> trouves;
+    for (int v : cherchees) {
+        const QStringList refs = EnvironnementRecherche::Trouves(v, texte, option, gamme);
+        if (!refs.isEmpty()) {
+            attendues << v;
+            trouves << refs;
+        }
+    }
     const int n = num_fenetre;
 
     DialRecherche* d = Dialogue();
+    QCOMPARE(d->ComboVersion()->currentIndex(), toutes ? 0 : 2);
     d->RadioOption(option)->click();
     d->RadioGamme(gamme)->click();
     QPointer<DialRecherche> garde(d);
@@ -187,7 +204,7 @@ void TestDialRecherche::optionsEtGammes()
     Chercher(d, texte.toUpper());
 
     const QList<FenRecherche*> fenetres = env.Ouvertes<FenRecherche>();
-    if (attendu.isEmpty()) {
+    if (attendues.isEmpty()) {
         QCOMPARE(env.messages, QStringList{NonTrouve});
         QVERIFY(fenetres.isEmpty());
         QVERIFY(garde && garde->isVisible());
@@ -195,19 +212,23 @@ void TestDialRecherche::optionsEtGammes()
         return;
     }
     QVERIFY(env.messages.isEmpty());
-    QCOMPARE(fenetres.size(), 1);
-    QCOMPARE(fenetres.first()->Refs(), attendu);
-    QCOMPARE(fenetres.first()->Option(), option);
-    QCOMPARE(fenetres.first()->Version(), version);
-    QCOMPARE(fenetres.first()->Numero(), n);
-    QCOMPARE(num_fenetre, n + 1);
+    QCOMPARE(fenetres.size(), attendues.size());
+    QCOMPARE(num_fenetre, n + attendues.size());
     QVERIFY(!garde || !garde->isVisible());
-    QCOMPARE(env.Lire(QString::number(n) + ".xml"),
-             "<fenetre>recherche</fenetre>\n<affichage>1</affichage>\n<mot>" + texte.toUpper().toUtf8()
-                 + "</mot>\n<minuscule>" + texte.toUtf8() + "</minuscule>\n<version>MAR</version>\n<option>"
-                 + QByteArray::number(option) + "</option>\n<gamme>" + QByteArray::number(gamme) + "</gamme>\n");
+    for (int k = 0; k < fenetres.size(); ++k) {
+        const int v = attendues.at(k);
+        QCOMPARE(fenetres.at(k)->Refs(), trouves.at(k));
+        QCOMPARE(fenetres.at(k)->Option(), option);
+        QCOMPARE(fenetres.at(k)->Version(), v);
+        QCOMPARE(fenetres.at(k)->Numero(), n + k);
+        QCOMPARE(env.Lire(QString::number(n + k) + ".xml"),
+                 "<fenetre>recherche</fenetre>\n<affichage>1</affichage>\n<mot>" + texte.toUpper().toUtf8()
+                     + "</mot>\n<minuscule>" + texte.toUtf8() + "</minuscule>\n<version>"
+                     + data::AbbreviationVersion(v).toUtf8() + "</version>\n<option>" + QByteArray::number(option)
+                     + "</option>\n<gamme>" + QByteArray::number(gamme) + "</gamme>\n");
+    }
     QCOMPARE(selections.selectedMot, texte.toUpper());
-    QCOMPARE(selections.selectedVersionRecherche, version);
+    QCOMPARE(selections.selectedVersionRecherche, toutes ? 0 : mar);
 }
 
 void TestDialRecherche::presentations_data()
@@ -347,23 +368,47 @@ void TestDialRecherche::depassementUneVersion()
     QVERIFY(!garde || !garde->isVisible());
 }
 
+void TestDialRecherche::depassementToutesLesVersions_data()
+{
+    QTest::addColumn<int>("affichage");
+    QTest::addColumn<int>("libres");   // free slots left in the registry of the presentation
+    QTest::newRow("regroupes, aucune place") << 2 << 0;
+    QTest::newRow("separes, aucune place") << 1 << 0;
+    QTest::newRow("regroupes, une place") << 2 << 1;
+    QTest::newRow("separes, une place") << 1 << 1;
+}
+
 void TestDialRecherche::depassementToutesLesVersions()
 {
+    QFETCH(int, affichage);
+    QFETCH(int, libres);
+    // The word stands in both versions.
     EnvironnementRecherche env({"MAR", "DBY"});
+    QList<int> versions = env.versions;
+    std::sort(versions.begin(), versions.end());
     selections.selectedVersionRecherche = 0;
-    RegistrePlein plein(bureau::RegistreGroupe);
+    RegistrePlein plein(affichage == 1 ? bureau::RegistreRecherche : bureau::RegistreGroupe, libres);
     DialRecherche* d = Dialogue();
-    d->RadioAffichage(2)->click();
+    d->RadioAffichage(affichage)->click();
     d->CaseHistogramme()->setChecked(true);
     QPointer<DialRecherche> garde(d);
     const int n = num_fenetre;
     Chercher(d, QString::fromUtf8("lumière"));
-    // Found, but every grouped-window slot taken: the overflow message
-    // alone, never followed by the no-hit message; nothing opens.
+    // Found, but no slot for the next result window: the overflow message
+    // alone, never followed by the no-hit message; the search ends there,
+    // with no histogram for that version, and the dialog closes.
     QCOMPARE(env.messages, QStringList{Depassement});
-    QVERIFY(env.SousFenetres().isEmpty());
-    QCOMPARE(num_fenetre, n);
     QVERIFY(!garde || !garde->isVisible());
+    const QList<FenLecture*> fenetres = env.Ouvertes<FenLecture>();
+    QCOMPARE(fenetres.size(), 2 * libres);
+    QCOMPARE(num_fenetre, n + 2 * libres);
+    if (libres == 0)
+        return;
+    QCOMPARE(fenetres.at(0)->Version(), versions.first());
+    QCOMPARE(fenetres.at(0)->Registre(), affichage == 1 ? bureau::RegistreRecherche : bureau::RegistreGroupe);
+    QVERIFY(qobject_cast<FenWebImprimer*>(fenetres.at(1)));
+    QVERIFY(env.Lire(QString::number(n + 1) + ".xml").contains("<version>" + QByteArray::number(versions.first())));
+    QVERIFY(!env.Existe(QString::number(n + 2) + ".xml"));
 }
 
 void TestDialRecherche::entreeCommeBouton()

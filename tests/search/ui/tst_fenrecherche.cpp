@@ -77,6 +77,7 @@ private slots:
     void allerRetour_data();
     void allerRetour();
     void enregistrementSansResultat();
+    void histogrammeAllerRetour();
     void histogrammeRelu();
     void groupes();
     void lienRecherche();
@@ -341,6 +342,40 @@ void TestFenRecherche::enregistrementSansResultat()
     QVERIFY(env.messages.isEmpty());
     QCOMPARE(num_fenetre, n);
     QVERIFY(!env.Existe(QString::number(n) + ".xml"));
+}
+
+void TestFenRecherche::histogrammeAllerRetour()
+{
+    EnvironnementRecherche env({"MAR"});
+    const int version = env.versions.first();
+    const find::Demande d = find::DemandeSaisie(version, QString::fromUtf8("Lumière"), 3, 8, 1, true);
+    QStringList mots, refs;
+    QVERIFY(find::Rechercher(d.version, d.texte, d.option, d.gamme, mots, refs));
+    FenWebImprimer* fenetre = OuvrirHistogramme(d, version, refs);
+    QVERIFY(fenetre);
+    const int n = fenetre->Numero();
+    const QByteArray page = env.Lire(QString::number(n) + ".html");
+    SousFenetre(fenetre)->setGeometry(30, 40, 500, 350);
+
+    closeWindows = true;
+    SousFenetre(fenetre)->close();
+    const QByteArray enregistrement = env.Lire(QString::number(n) + ".xml");
+    QCOMPARE(enregistrement, "<fenetre>histogramme</fenetre>\n<mot>Lumi\xC3\xA8re</mot>\n<minuscule>lumi\xC3\xA8re"
+                             "</minuscule>\n<version>" + QByteArray::number(version)
+                                 + "</version>\n<option>3</option>\n<gamme>8</gamme>\n"
+                                 + bureau::LignesGeometrie(QRect(30, 40, 500, 350)));
+
+    // The next start: the search runs again and gives the same page.
+    closeWindows = false;
+    bureau::InitialiserFenetres();
+    const int m = num_fenetre;
+    bureau::AfficherFichier(enregistrement);
+    FenWebImprimer* nouvelle = env.Ouvertes<FenWebImprimer>().last();
+    QVERIFY(nouvelle != fenetre);
+    QCOMPARE(nouvelle->Numero(), m);
+    QCOMPARE(SousFenetre(nouvelle)->geometry(), QRect(30, 40, 500, 350));
+    QCOMPARE(env.Lire(QString::number(m) + ".html"), page);
+    QTRY_COMPARE(nouvelle->windowTitle(), QString::fromUtf8("Histogramme Lumière (") + data::NomVersion(version) + ")");
 }
 
 void TestFenRecherche::histogrammeRelu()

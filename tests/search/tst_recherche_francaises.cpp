@@ -1,0 +1,136 @@
+// The French searches on the French Bibles of the bundle (Martin, Darby,
+// Crampon), checked against a plain scan of their module sources: the
+// plural and verb options find every verse whose text holds one of the
+// words searched, and only those, as a reader going through the printed
+// text for these words would find them.
+
+#include "search/recherche.h"
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "model/catalogues.h"
+
+#include "versets_test.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+QString Sources(const QString& abreviation)
+{
+    return QStringLiteral(BUNDLE_RES_DIR "/../../modules/") + abreviation;
+}
+
+} // namespace
+
+class TestRechercheFrancaises : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void recherche_data();
+    void recherche();
+
+private:
+    QHash<QString, QVector<Verset>> versets;   // by abbreviation
+};
+
+void TestRechercheFrancaises::initTestCase()
+{
+    for (const char* abreviation : {"MAR", "DBY", "CRA"}) {
+        if (!QFileInfo::exists(BUNDLE_RES_DIR "/bibles/" + QString(abreviation) + ".xml")
+            || !QFileInfo::exists(Sources(abreviation) + "/GEN/001.html"))
+            QSKIP("no French Bibles in the bundle (build the modules target first)");
+    }
+    InitialiserDossiers(QStringLiteral(BUNDLE_BIN_DIR));
+    QCOMPARE(data::NumeroVersion("MAR"), 35);
+    for (const char* abreviation : {"MAR", "DBY", "CRA"}) {
+        QVERIFY(data::VersionDisponible(data::NumeroVersion(abreviation)));
+        versets[abreviation] = LireVersets(Sources(abreviation));
+        QVERIFY(versets[abreviation].size() > 31000);
+    }
+    outils::InstallerGestionnaireMessage([](const QString&) {});
+}
+
+void TestRechercheFrancaises::cleanupTestCase()
+{
+    outils::InstallerGestionnaireMessage({});
+}
+
+void TestRechercheFrancaises::recherche_data()
+{
+    QTest::addColumn<QString>("abreviation");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QStringList>("formes");   // some of the words searched
+    QTest::addColumn<QStringList>("connus");   // verses a reader knows hold one of them
+
+    const auto u = [](const char* s) { return QString::fromUtf8(s); };
+    // The two searches of a French reader, in each French Bible.
+    for (const char* v : {"MAR", "DBY", "CRA"}) {
+        QTest::addRow("%s aimer", v) << v << "aimer" << 4 << QStringList{u("aimé"), "aimons", "aimeras"}
+                                     << QStringList{"JHN3.16", "JHN21.15", "LEV19.18", "1JN4.19"};
+        QTest::addRow("%s lumière", v) << v << u("lumière") << 3 << QStringList{u("lumière"), u("lumières")}
+                                       << QStringList{"GEN1.3", "JHN8.12", "JAS1.17"};
+    }
+    QTest::newRow("MAR créer") << "MAR" << u("créer") << 4 << QStringList{u("créa"), u("créé"), u("créés")}
+                               << QStringList{"GEN1.1", "GEN1.27", "ISA45.7"};
+    QTest::newRow("MAR reposer") << "MAR" << "reposer" << 4 << QStringList{"reposer", "reposa"}
+                                 << QStringList{"PSA23.2", "GEN2.2"};
+    // Joel 2.28 of the source is Joel 3.1 of the book model.
+    QTest::newRow("MAR répandre") << "MAR" << u("répandre") << 4 << QStringList{u("répandrai")}
+                                  << QStringList{"JOL3.1", "JOL3.2"};
+    QTest::newRow("MAR dire") << "MAR" << "dire" << 4 << QStringList{"dit", "disant", "dirai"}
+                              << QStringList{"GEN1.3", "MAT5.22"};
+    QTest::newRow("MAR berger") << "MAR" << "berger" << 3 << QStringList{"berger", "bergers"}
+                                << QStringList{"PSA23.1", "JHN10.11", "LUK2.8"};
+    QTest::newRow("MAR homme") << "MAR" << "homme" << 3 << QStringList{"homme", "hommes"}
+                               << QStringList{"GEN1.26", "GEN2.7"};
+    QTest::newRow("MAR ciel") << "MAR" << "ciel" << 3 << QStringList{"ciel", "cieux"} << QStringList{"GEN1.1", "MAT6.9"};
+    QTest::newRow("MAR cheval") << "MAR" << "cheval" << 3 << QStringList{"cheval", "chevaux"}
+                                << QStringList{"REV6.2", "EXO15.1"};
+    // The Martin text writes "Eternel" without its accent; the search
+    // dialog hands over the text in lower case.
+    QTest::newRow("MAR eternel") << "MAR" << "eternel" << 3 << QStringList{"eternel"}
+                                 << QStringList{"PSA23.1", "GEN2.4"};
+}
+
+void TestRechercheFrancaises::recherche()
+{
+    QFETCH(QString, abreviation);
+    QFETCH(QString, texte);
+    QFETCH(int, option);
+    QFETCH(QStringList, formes);
+    QFETCH(QStringList, connus);
+
+    QStringList mots, refs;
+    QVERIFY(find::Rechercher(data::NumeroVersion(abreviation), texte, option, 1, mots, refs));
+    for (const QString& forme : formes)
+        QVERIFY2(mots.contains(forme), qPrintable(forme));
+
+    QSet<QString> cherches;
+    for (const QString& mot : mots)
+        if (!mot.isEmpty())
+            cherches.insert(mot);
+    QStringList attendu;
+    for (const Verset& v : versets.value(abreviation)) {
+        for (const QString& mot : v.mots) {
+            if (cherches.contains(mot)) {
+                attendu << v.reference;
+                break;
+            }
+        }
+    }
+    QCOMPARE(refs.size(), attendu.size());
+    QCOMPARE(refs, attendu);
+    for (const QString& reference : connus)
+        QVERIFY2(refs.contains(reference), qPrintable(reference));
+}
+
+QTEST_GUILESS_MAIN(TestRechercheFrancaises)
+#include "tst_recherche_francaises.moc"
