@@ -3,6 +3,7 @@
 #include "app/demarrage.h"
 #include "app/globals.h"
 #include "app/preferences.h"
+#include "app/ui/pageslivrees.h"
 #include "app/ui/police.h"
 #include "desktop/arrangement.h"
 #include "desktop/registres.h"
@@ -52,6 +53,7 @@ FenPrincipale::FenPrincipale(QWidget* parent)
     ConstruireBarreOutils();
 
     ConnecterCommandes();
+    UpdateBureaux();
     connect(listeFenetres, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FenPrincipale::SelectionFenetre);
     connect(zoneCentrale, &QMdiArea::subWindowActivated, this, &FenPrincipale::SelectionSousFenetre);
@@ -86,18 +88,25 @@ void FenPrincipale::ConnecterCommandes()
     Brancher(QStringLiteral("AffichageHorizontal"), [this] { AffichageHorizontal(); });
     Brancher(QStringLiteral("FermerFenetres"), [this] { FermerFenetres(); });
     Brancher(QStringLiteral("FermerFenetresSaufActive"), [this] { FermerFenetresSaufActive(); });
+    Brancher(QStringLiteral("SauvegarderBureau"), [this] { SauvegarderBureau(); });
+    Brancher(QStringLiteral("RestaurerBureau"), [this] { RestaurerBureau(); });
+    Brancher(QStringLiteral("SupprimerBureau"), [this] { SupprimerBureau(); });
     for (const QString& outil : outils::ui::CommandesOutils())
         Brancher(outil, [this, outil] { outils::ui::LancerOutil(outil, this); });
     BrancherFamille(QStringLiteral("SelectionVersion"), [this](int n) { SelectionVersion(n); });
-    // The commands of the window kinds, from their registrations.
-    for (const bureau::InscriptionFenetre& genre : bureau::InscriptionsFenetres()) {
-        for (const bureau::CommandeFenetre& c : genre.commandes) {
+    auto brancher = [this](const QVector<bureau::CommandeFenetre>& liste) {
+        for (const bureau::CommandeFenetre& c : liste) {
             if (c.famille)
                 BrancherFamille(QString::fromLatin1(c.nom), c.famille);
             else
                 Brancher(QString::fromLatin1(c.nom), c.action);
         }
-    }
+    };
+    // The shipped pages, the module list and the about box.
+    brancher(pageslivrees::Commandes(this));
+    // The commands of the window kinds, from their registrations.
+    for (const bureau::InscriptionFenetre& genre : bureau::InscriptionsFenetres())
+        brancher(genre.commandes);
 }
 
 void FenPrincipale::Brancher(const QString& commande, const std::function<void()>& action)

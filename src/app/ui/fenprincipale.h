@@ -60,6 +60,10 @@ public:
     QAction* actionLivresBibliques[75] = {};
     // The library books' actions by book number; null for a book not installed.
     QAction* actionLivres[546] = {};
+    // The submenu "Bureaux enregistrés" and its entries, slot i holding
+    // entry i + 1 (null past the last).
+    QMenu* menuBureaux = nullptr;
+    QAction* actionBureaux[100] = {};
 
 public slots:
     void SelectionTheme(int theme);
@@ -78,6 +82,16 @@ public slots:
 
     // The Version menu: the current version and its front page.
     void SelectionVersion(int version);
+
+    // Desktops (fenprincipale_bureaux.cpp).
+    void SauvegarderBureau();
+    void RestaurerBureau();
+    void SupprimerBureau();
+    // Lists the desktops of the user data folder in "Bureaux enregistrés"
+    // again.
+    void UpdateBureaux();
+    // Restores the desktop of entry n (1 to 100) of the submenu.
+    void SelectionBureau(int n);
 
 protected:
     void timerEvent(QTimerEvent* event) override;

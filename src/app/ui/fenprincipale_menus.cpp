@@ -306,7 +306,7 @@ void FenPrincipale::ConstruireFenetres()
            QStringLiteral("Ctrl+B"));
     Entree(menu, QStringLiteral("Restaurer un bureau"), QStringLiteral("RestaurerBureau"));
     Entree(menu, QStringLiteral("Supprimer un bureau"), QStringLiteral("SupprimerBureau"));
-    menu->addMenu(QStringLiteral("Bureaux enregistrés"));
+    menuBureaux = menu->addMenu(QStringLiteral("Bureaux enregistrés"));
 }
 
 void FenPrincipale::ConstruireBible()

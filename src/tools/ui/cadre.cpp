@@ -214,11 +214,11 @@ void OuvrirCentre(QWidget* dialogue, QWidget* principale)
     AfficherDansEcran(dialogue, principale->frameGeometry().center());
 }
 
-QString ChoisirFichier(const QString& titre, const QString& filtre)
+QString ChoisirFichier(const QString& titre, const QString& filtre, const QString& dossier)
 {
     if (choixFichier)
         return choixFichier(titre, filtre);
-    return QFileDialog::getOpenFileName(nullptr, titre, QString(), filtre);
+    return QFileDialog::getOpenFileName(nullptr, titre, dossier, filtre);
 }
 
 QString ChoisirFichierEnregistrement(const QString& titre, const QString& proposition,

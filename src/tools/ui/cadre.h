@@ -39,8 +39,9 @@ void OuvrirCentre(QWidget* dialogue, QWidget* principale);
 void AfficherDansEcran(QWidget* dialogue, const QPoint& centre);
 
 // An open-file or a save-file dialog without parent; an empty answer means
-// the user cancelled. `proposition` is the file a save dialog proposes.
-QString ChoisirFichier(const QString& titre, const QString& filtre);
+// the user cancelled. `proposition` is the file a save dialog proposes,
+// `dossier` the folder an open dialog starts in (empty: the dialog's own).
+QString ChoisirFichier(const QString& titre, const QString& filtre, const QString& dossier = QString());
 QString ChoisirFichierEnregistrement(const QString& titre, const QString& proposition,
                                      const QString& filtre);
 

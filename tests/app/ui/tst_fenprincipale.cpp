@@ -245,11 +245,11 @@ private slots:
         QTest::newRow("1 commentary") << "UnCommentaire" << "Le texte biblique et un commentaire" << "Ctrl+Shift+1" << true;
         QTest::newRow("list") << "ListeReferences" << QString::fromUtf8("Liste des références saisies") << "Ctrl+Shift+D" << true;
         QTest::newRow("year") << "PlaireAuSeigneur2001" << "2001" << "" << true;
-        QTest::newRow("desktop") << "SauvegarderBureau" << "Sauvegarder le bureau" << "Ctrl+B" << false;
+        QTest::newRow("desktop") << "SauvegarderBureau" << "Sauvegarder le bureau" << "Ctrl+B" << true;
         QTest::newRow("compiler") << "Compiler" << "Compiler" << "Ctrl+M" << true;
         QTest::newRow("web") << "OuvrirPageHTML" << "Ouvrir une page HTML" << "Ctrl+O" << true;
-        QTest::newRow("about") << "HistoriqueDesVersions" << "Historique des versions" << "Ctrl+Shift+O" << false;
-        QTest::newRow("base 64") << "HTMLBase64" << QString::fromUtf8("HTML – encodage d’une image en base 64") << "" << false;
+        QTest::newRow("about") << "HistoriqueDesVersions" << "Historique des versions" << "Ctrl+Shift+O" << true;
+        QTest::newRow("base 64") << "HTMLBase64" << QString::fromUtf8("HTML – encodage d’une image en base 64") << "" << true;
         QTest::newRow("notes") << "NotesPersonnelles" << "Notes personnelles" << "Ctrl+Shift+N" << true;
         QTest::newRow("notes HTML") << "NotesPersonnellesHTML" << "Notes personnelles HTML" << "Ctrl+Shift+H" << true;
         QTest::newRow("addresses") << "CarnetAdresses" << "Carnet d'adresses" << "" << true;

@@ -1,0 +1,36 @@
+#pragma once
+// The commands of the "Script" and "A propos" menus that show a page: the
+// pages shipped in the resources folder ("scripts/…", "html/…"), each
+// through a copy sized for the chosen text size, the image-to-base-64 tool
+// page, the list of installed modules, and the about box.
+
+#include "desktop/ui/fenetres.h"
+
+#include <QString>
+#include <QVector>
+
+class FenWebImprimer;
+class QWidget;
+
+namespace pageslivrees {
+
+// The copy of a shipped page that follows the text size: "scripts/Horloge
+// digitale.html" gives "scripts/Horloge digitale (taille).html".
+QString NomCopie(const QString& page);
+
+// Shows a shipped page (a name relative to resDir) in a printable page
+// window, its record naming the file shown: the sized copy written anew
+// from the page when `copie`, else the page itself. The window opens
+// whatever the copy's fate (an older copy, or an empty page).
+FenWebImprimer* OuvrirPageLivree(const QString& page, bool copie = true);
+
+// The base-64 tool page for `image` (its page named after the window).
+FenWebImprimer* OuvrirBase64(const QString& image);
+// The list of installed modules; null when its page cannot be written.
+FenWebImprimer* OuvrirListeModules();
+
+// The commands, named as the menu entries that run them; the about box and
+// the file dialogs open over `principale`.
+QVector<bureau::CommandeFenetre> Commandes(QWidget* principale);
+
+} // namespace pageslivrees

@@ -1,0 +1,157 @@
+#include "desktop/bureaux.h"
+
+#include "desktop/enregistrements.h"
+#include "desktop/genres.h"
+#include "desktop/restauration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace bureau {
+
+namespace {
+
+const QByteArray marqueur("<fenetre>");
+const QLatin1String suffixe(".dkt");
+
+} // namespace
+
+QStringList ListeBureaux(const QString& dossier)
+{
+    const QFileInfoList entrees = QDir(dossier).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList noms;
+    for (const QFileInfo& info : entrees) {
+        const QString nom = info.fileName();
+        if (nom.startsWith(QLatin1Char('.')) || !nom.endsWith(suffixe) || !info.isFile())
+            continue;
+        noms << nom;
+    }
+    // By the character codes of the lower-cased names, as the default
+    // listing sorts.
+    std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a.toLower(), b.toLower(), Qt::CaseSensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    QStringList libelles;
+    for (const QString& nom : noms.mid(0, NombreBureauxMax))
+        libelles << nom.left(nom.size() - suffixe.size());
+    return libelles;
+}
+
+QList<QByteArray> DecouperBureau(const QByteArray& contenu)
+{
+    QList<QByteArray> enregistrements;
+    int debut = contenu.indexOf(marqueur);
+    while (debut >= 0) {
+        const int suivant = contenu.indexOf(marqueur, debut + marqueur.size());
+        const int fin = suivant >= 0 ? suivant : contenu.size();
+        enregistrements << contenu.mid(debut, fin - debut);
+        debut = suivant;
+    }
+    return enregistrements;
+}
+
+LectureBureau LireBureau(const QString& chemin)
+{
+    LectureBureau lecture;
+    const QFileInfo info(chemin);
+    if (chemin.isEmpty() || !info.exists()) {
+        lecture.etat = EtatBureau::Introuvable;
+        return lecture;
+    }
+    // A folder, a device or a pipe is no desktop, and a pipe could keep the
+    // program waiting for ever.
+    if (!info.isFile()) {
+        lecture.etat = EtatBureau::Illisible;
+        return lecture;
+    }
+    if (info.size() > TailleBureauMax) {
+        lecture.etat = EtatBureau::TropGrand;
+        return lecture;
+    }
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        lecture.etat = EtatBureau::Illisible;
+        return lecture;
+    }
+    const QByteArray contenu = fichier.read(TailleBureauMax + 1);
+    if (fichier.error() != QFileDevice::NoError) {
+        lecture.etat = EtatBureau::Illisible;
+        return lecture;
+    }
+    if (contenu.size() > TailleBureauMax) {
+        lecture.etat = EtatBureau::TropGrand;
+        return lecture;
+    }
+    if (contenu.isEmpty()) {
+        lecture.etat = EtatBureau::Vide;
+        return lecture;
+    }
+    lecture.enregistrements = DecouperBureau(contenu);
+    const bool connu = std::any_of(lecture.enregistrements.cbegin(), lecture.enregistrements.cend(),
+                                   [](const QByteArray& e) { return Description(GenreEnregistrement(e)); });
+    lecture.etat = connu ? EtatBureau::Lisible : EtatBureau::SansFenetre;
+    if (!connu)
+        lecture.enregistrements.clear();
+    return lecture;
+}
+
+QString MessageBureau(EtatBureau etat, const QString& chemin)
+{
+    const QString nom = QStringLiteral("<i>") + QFileInfo(chemin).fileName().toHtmlEscaped() + QStringLiteral("</i>");
+    switch (etat) {
+    case EtatBureau::Lisible:
+        return QString();
+    case EtatBureau::Introuvable:
+        return QStringLiteral("Le bureau %1 est introuvable !").arg(nom);
+    case EtatBureau::Illisible:
+        return QStringLiteral("Le bureau %1 ne peut pas être lu !").arg(nom);
+    case EtatBureau::Vide:
+        return QStringLiteral("Le bureau %1 est vide !").arg(nom);
+    case EtatBureau::TropGrand:
+        return QStringLiteral("Le fichier %1 est trop grand pour être un bureau !").arg(nom);
+    case EtatBureau::SansFenetre:
+        return QStringLiteral("Le bureau %1 ne contient aucune fenêtre !").arg(nom);
+    }
+    return QString();
+}
+
+void OuvrirEnregistrements(const QList<QByteArray>& enregistrements)
+{
+    for (const QByteArray& enregistrement : enregistrements)
+        AfficherFichier(enregistrement);
+}
+
+bool RestaurerDesktop(const QString& chemin)
+{
+    const LectureBureau lecture = LireBureau(chemin);
+    if (lecture.etat != EtatBureau::Lisible)
+        return false;
+    OuvrirEnregistrements(lecture.enregistrements);
+    return true;
+}
+
+bool BureauSupprimable(const QString& chemin, const QString& dossier)
+{
+    if (chemin.isEmpty() || dossier.isEmpty())
+        return false;
+    const QFileInfo info(chemin);
+    if (info.isSymLink() || !info.isFile() || !info.fileName().endsWith(suffixe))
+        return false;
+    // The folder that holds the file, compared with the user data folder
+    // once both are resolved: "vm3/../vm3/x.dkt" is in it, a file of a
+    // sub-folder or of a folder linked elsewhere is not.
+    const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+    const QString racine = QFileInfo(dossier).canonicalFilePath();
+    return !parent.isEmpty() && parent == racine;
+}
+
+bool SupprimerBureau(const QString& chemin, const QString& dossier)
+{
+    return BureauSupprimable(chemin, dossier) && QFile::remove(chemin);
+}
+
+} // namespace bureau

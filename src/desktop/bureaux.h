@@ -1,0 +1,70 @@
+#pragma once
+// Saved desktops: the open windows' records one after the other in a file
+// the user names (".dkt", offered and listed in the user data folder). The
+// windows write their own records during a save (the close protocol of
+// windows/reading/fenlecture.h); here are the listing of the saved
+// desktops, the reading of a desktop back into whole records, and what may
+// be deleted.
+//
+// A desktop is read and checked whole before anything is closed, so that a
+// missing or damaged file never costs the user the windows already open.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace bureau {
+
+// Entries of the submenu "Bureaux enregistrés".
+constexpr int NombreBureauxMax = 100;
+// Far above a desktop of a thousand windows; a file past it is not one.
+constexpr qint64 TailleBureauMax = qint64(16) << 20;
+
+// The labels (file name less ".dkt") of the desktop files lying directly in
+// `dossier`: regular files whose name ends in ".dkt" (compared with case),
+// hidden ones left out, in name order ignoring case; the first
+// NombreBureauxMax.
+QStringList ListeBureaux(const QString& dossier);
+
+// The records of a desktop file's content, each whole: from a "<fenetre>"
+// marker up to the next one or the end. Bytes before the first marker are
+// skipped; a marker at the very end makes a record of the marker alone.
+QList<QByteArray> DecouperBureau(const QByteArray& contenu);
+
+enum class EtatBureau {
+    Lisible,      // at least one record of a kind the program knows
+    Introuvable,  // nothing at that path
+    Illisible,    // not a regular file, or it cannot be read
+    Vide,         // no byte
+    TropGrand,    // past TailleBureauMax
+    SansFenetre,  // no record of a known kind
+};
+
+struct LectureBureau {
+    EtatBureau etat = EtatBureau::Introuvable;
+    QList<QByteArray> enregistrements;
+};
+
+// Reads and checks the desktop file `chemin`; the records when it can be
+// restored.
+LectureBureau LireBureau(const QString& chemin);
+
+// The message that says why the desktop `chemin` cannot be restored (empty
+// for a readable one).
+QString MessageBureau(EtatBureau etat, const QString& chemin);
+
+// Hands each record to the dispatch, in the order of the file (bottom-most
+// window first, so that the top-most ends on top).
+void OuvrirEnregistrements(const QList<QByteArray>& enregistrements);
+// Reads the desktop file and reopens its windows; false, and nothing
+// opened, when it cannot be restored.
+bool RestaurerDesktop(const QString& chemin);
+
+// Whether `chemin` names a desktop that may be deleted: a regular file (not
+// a link) whose name ends in ".dkt", lying directly in `dossier`.
+bool BureauSupprimable(const QString& chemin, const QString& dossier);
+// Deletes it when it may be; false otherwise or when the deletion fails.
+bool SupprimerBureau(const QString& chemin, const QString& dossier);
+
+} // namespace bureau

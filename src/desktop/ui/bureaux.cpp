@@ -1,0 +1,111 @@
+#include "desktop/ui/bureaux.h"
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/ui/fenprincipale.h"
+#include "desktop/bureaux.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSaveFile>
+
+namespace bureau {
+
+namespace {
+
+QString NomBureau(const QString& chemin)
+{
+    return QStringLiteral("<i>") + QFileInfo(chemin).fileName().toHtmlEscaped() + QStringLiteral("</i>");
+}
+
+QList<QMdiSubWindow*> FenetresBureau()
+{
+    QList<QMdiSubWindow*> fenetres;
+    if (!zoneCentrale)
+        return fenetres;
+    for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::StackingOrder)) {
+        if (!fenetre->isModal())
+            fenetres << fenetre;
+    }
+    return fenetres;
+}
+
+// Sets file_desktop for the time of the save, whatever happens inside it.
+class BureauOuvert
+{
+public:
+    explicit BureauOuvert(QIODevice* fichier) { file_desktop = fichier; }
+    ~BureauOuvert() { file_desktop = nullptr; }
+    BureauOuvert(const BureauOuvert&) = delete;
+    BureauOuvert& operator=(const BureauOuvert&) = delete;
+};
+
+} // namespace
+
+int NombreFenetresBureau()
+{
+    return FenetresBureau().size();
+}
+
+bool EnregistrerBureau(const QString& chemin)
+{
+    if (chemin.isEmpty())
+        return false;
+    // The rename would replace a link by the desktop, and a device or a
+    // pipe cannot be renamed over: both are left alone.
+    const QFileInfo info(chemin);
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return false;
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return false;
+    {
+        const BureauOuvert bureau(&fichier);
+        for (QMdiSubWindow* fenetre : FenetresBureau())
+            fenetre->close();
+    }
+    // A write that failed on a full disk may show only when the buffer is
+    // flushed; the old desktop then stays.
+    if (!fichier.flush() || fichier.error() != QFileDevice::NoError) {
+        fichier.cancelWriting();
+        return false;
+    }
+    return fichier.commit();
+}
+
+bool RestaurerBureauFichier(const QString& chemin)
+{
+    const LectureBureau lecture = LireBureau(chemin);
+    if (lecture.etat != EtatBureau::Lisible) {
+        outils::Message(MessageBureau(lecture.etat, chemin));
+        return false;
+    }
+    file_desktop = nullptr;
+    if (zoneCentrale) {
+        for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::CreationOrder))
+            fenetre->close();
+    }
+    OuvrirEnregistrements(lecture.enregistrements);
+    return true;
+}
+
+bool SupprimerBureauFichier(const QString& chemin)
+{
+    if (!BureauSupprimable(chemin, vm3Dir)) {
+        outils::Message(QStringLiteral("Seul un bureau (fichier <i>.dkt</i>) du dossier <i>%1</i> peut être "
+                                       "supprimé !")
+                            .arg(QDir::toNativeSeparators(QDir::cleanPath(vm3Dir)).toHtmlEscaped()));
+        return false;
+    }
+    if (!outils::Question(QStringLiteral("Voulez-vous vraiment supprimer le bureau %1 ?").arg(NomBureau(chemin))))
+        return false;
+    if (!SupprimerBureau(chemin, vm3Dir)) {
+        outils::Message(QStringLiteral("Le bureau %1 n'a pas pu être supprimé !").arg(NomBureau(chemin)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace bureau

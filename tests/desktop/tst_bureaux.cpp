@@ -1,0 +1,174 @@
+// Desktop files: the listing of "Bureaux enregistrés", the cutting of a
+// desktop into whole records, the checks made before anything is closed,
+// and what may be deleted.
+
+#include "desktop/bureaux.h"
+
+#include "dossiers_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray chapitre = "<fenetre>chapitre</fenetre>\n<livre>43</livre>\n<chapitre>3</chapitre>\n"
+                            "<x>5</x>\n<y>6</y>\n<width>300</width>\n<height>200</height>\n";
+const QByteArray version = "<fenetre>version</fenetre>\n<version>KJV</version>\n"
+                           "<x>1</x>\n<y>1</y>\n<width>800</width>\n<height>644</height>\n";
+
+} // namespace
+
+class TestBureaux : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+
+    QString Chemin(const QString& nom) const { return dossier.path() + QLatin1Char('/') + nom; }
+
+private slots:
+    void init()
+    {
+        QDir d(dossier.path());
+        d.removeRecursively();
+        QDir().mkpath(dossier.path());
+    }
+
+    void listeTrieeSansCacheNiDossier()
+    {
+        for (const char* nom : {"b.dkt", "A.dkt", "c.DKT", ".cache.dkt", "notes.xml", "Z étude & prière.dkt",
+                                "a2.dkt", "10.dkt", "2.dkt"})
+            QVERIFY(Ecrire(Chemin(nom), version));
+        QVERIFY(QDir().mkpath(Chemin("dossier.dkt")));
+        QVERIFY(QFile::link(Chemin("b.dkt"), Chemin("lien.dkt")));
+        // A link to a file is a file for the listing, as for the default
+        // listing; a folder is not.
+        QCOMPARE(bureau::ListeBureaux(dossier.path()),
+                 (QStringList{"10", "2", "A", "a2", "b", "lien", QString::fromUtf8("Z étude & prière")}));
+    }
+
+    void centPremiers()
+    {
+        for (int i = 0; i < 101; ++i)
+            QVERIFY(Ecrire(Chemin(QString("%1.dkt").arg(i, 3, 10, QLatin1Char('0'))), version));
+        const QStringList liste = bureau::ListeBureaux(dossier.path());
+        QCOMPARE(liste.size(), 100);
+        QCOMPARE(liste.first(), QString("000"));
+        QCOMPARE(liste.last(), QString("099"));
+    }
+
+    void dossierAbsent()
+    {
+        QVERIFY(bureau::ListeBureaux(Chemin("absent")).isEmpty());
+    }
+
+    void decoupage_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QList<QByteArray>>("attendus");
+        QTest::newRow("two records") << chapitre + version << QList<QByteArray>{chapitre, version};
+        QTest::newRow("text before") << QByteArray("junk\n<x>1</x>\n") + chapitre << QList<QByteArray>{chapitre};
+        QTest::newRow("marker at the end") << chapitre + "<fenetre>"
+                                           << QList<QByteArray>{chapitre, QByteArray("<fenetre>")};
+        QTest::newRow("cut marker at the end") << chapitre + "<fenet" << QList<QByteArray>{chapitre + "<fenet"};
+        QTest::newRow("no marker") << QByteArray("<x>1</x>") << QList<QByteArray>{};
+        // A record past the old 4095-byte block comes back whole, with the
+        // geometry lines that lie beyond.
+        const QByteArray long_ = "<fenetre>navigation</fenetre>\n<fichier>/" + QByteArray(5000, 'a')
+            + "</fichier>\n<x>7</x>\n<y>8</y>\n<width>400</width>\n<height>300</height>\n";
+        QTest::newRow("long record") << long_ + version << QList<QByteArray>{long_, version};
+    }
+
+    void decoupage()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QList<QByteArray>, attendus);
+        QCOMPARE(bureau::DecouperBureau(contenu), attendus);
+    }
+
+    void lecture_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("etat");
+        QTest::addColumn<int>("nombre");
+        QTest::newRow("readable") << "bon.dkt" << int(bureau::EtatBureau::Lisible) << 2;
+        QTest::newRow("missing") << "absent.dkt" << int(bureau::EtatBureau::Introuvable) << 0;
+        QTest::newRow("empty path") << "" << int(bureau::EtatBureau::Introuvable) << 0;
+        QTest::newRow("empty") << "vide.dkt" << int(bureau::EtatBureau::Vide) << 0;
+        QTest::newRow("folder") << "dossier.dkt" << int(bureau::EtatBureau::Illisible) << 0;
+        QTest::newRow("no record") << "texte.dkt" << int(bureau::EtatBureau::SansFenetre) << 0;
+        QTest::newRow("unknown kinds") << "inconnu.dkt" << int(bureau::EtatBureau::SansFenetre) << 0;
+        QTest::newRow("one known among unknown")
+            << "melange.dkt" << int(bureau::EtatBureau::Lisible) << 2;
+        QTest::newRow("too big") << "gros.dkt" << int(bureau::EtatBureau::TropGrand) << 0;
+    }
+
+    void lecture()
+    {
+        QFETCH(QString, nom);
+        QFETCH(int, etat);
+        QFETCH(int, nombre);
+        QVERIFY(Ecrire(Chemin("bon.dkt"), chapitre + version));
+        QVERIFY(Ecrire(Chemin("vide.dkt"), QByteArray()));
+        QVERIFY(QDir().mkpath(Chemin("dossier.dkt")));
+        QVERIFY(Ecrire(Chemin("texte.dkt"), "Ceci n'est pas un bureau.\n"));
+        QVERIFY(Ecrire(Chemin("inconnu.dkt"), "<fenetre>fantome</fenetre>\n<fenetre>\n"));
+        QVERIFY(Ecrire(Chemin("melange.dkt"), "<fenetre>fantome</fenetre>\n" + version));
+        if (nom == "gros.dkt") {
+            QFile gros(Chemin(nom));
+            QVERIFY(gros.open(QIODevice::WriteOnly));
+            QVERIFY(gros.resize(bureau::TailleBureauMax + 1));
+        }
+        const bureau::LectureBureau lecture = bureau::LireBureau(nom.isEmpty() ? QString() : Chemin(nom));
+        QCOMPARE(int(lecture.etat), etat);
+        QCOMPARE(lecture.enregistrements.size(), nombre);
+        QCOMPARE(bureau::MessageBureau(lecture.etat, Chemin(nom)).isEmpty(),
+                 etat == int(bureau::EtatBureau::Lisible));
+    }
+
+    void messageNommeLeFichier()
+    {
+        const QString texte = bureau::MessageBureau(bureau::EtatBureau::Introuvable, Chemin("a<b>&c.dkt"));
+        QCOMPARE(texte, QString::fromUtf8("Le bureau <i>a&lt;b&gt;&amp;c.dkt</i> est introuvable !"));
+    }
+
+    void suppression_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<bool>("admis");
+        QTest::newRow("desktop of the folder") << "vm3/a.dkt" << true;
+        QTest::newRow("through dot dot") << "vm3/../vm3/a.dkt" << true;
+        QTest::newRow("another suffix") << "vm3/prefs.xml" << false;
+        QTest::newRow("upper-case suffix") << "vm3/b.DKT" << false;
+        QTest::newRow("sub-folder") << "vm3/sous/c.dkt" << false;
+        QTest::newRow("outside") << "ailleurs.dkt" << false;
+        QTest::newRow("link") << "vm3/lien.dkt" << false;
+        QTest::newRow("folder") << "vm3/dossier.dkt" << false;
+        QTest::newRow("missing") << "vm3/absent.dkt" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void suppression()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(bool, admis);
+        for (const char* nom : {"vm3/a.dkt", "vm3/prefs.xml", "vm3/b.DKT", "vm3/sous/c.dkt", "ailleurs.dkt"})
+            QVERIFY(Ecrire(Chemin(nom), version));
+        QVERIFY(QDir().mkpath(Chemin("vm3/dossier.dkt")));
+        QVERIFY(QFile::link(Chemin("ailleurs.dkt"), Chemin("vm3/lien.dkt")));
+        const QString complet = chemin.isEmpty() ? QString() : Chemin(chemin);
+        QCOMPARE(bureau::BureauSupprimable(complet, Chemin("vm3")), admis);
+        QCOMPARE(bureau::SupprimerBureau(complet, Chemin("vm3")), admis);
+        if (admis)
+            QVERIFY(!QFile::exists(complet));
+        // Nothing else went.
+        for (const char* nom : {"vm3/prefs.xml", "vm3/b.DKT", "vm3/sous/c.dkt", "ailleurs.dkt"})
+            QVERIFY2(QFile::exists(Chemin(nom)), nom);
+        QVERIFY(QFileInfo(Chemin("vm3/lien.dkt")).isSymLink());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBureaux)
+#include "tst_bureaux.moc"

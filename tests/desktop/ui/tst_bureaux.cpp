@@ -1,0 +1,291 @@
+// The desktop commands of the main window: saving the open windows, the
+// submenu of saved desktops, restoring (a damaged or missing desktop leaves
+// the open windows as they are), and deleting (asked first, only a desktop
+// of the user data folder).
+
+#include "windows/reading/environnement.h"
+
+#include "desktop/bureaux.h"
+#include "desktop/ui/bureaux.h"
+#include "tools/ui/cadre.h"
+#include "windows/reading/fenchapitre.h"
+#include "windows/reading/fenlivre.h"
+#include "windows/reference/fenwebimprimer.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+void Detruire()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QMdiSubWindow* SousFenetre(QWidget* fenetre)
+{
+    return qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());
+}
+
+// The kind and book of each window of the area, in creation order.
+QStringList Fenetres(const QList<QMdiSubWindow*>& sousFenetres)
+{
+    QStringList liste;
+    for (QMdiSubWindow* s : sousFenetres) {
+        if (auto* c = qobject_cast<FenChapitre*>(s->widget()))
+            liste << QString("chapitre %1.%2").arg(c->Livre()).arg(c->Chapitre());
+        else if (auto* l = qobject_cast<FenLivre*>(s->widget()))
+            liste << QString("livre %1").arg(l->Livre());
+        else
+            liste << s->widget()->metaObject()->className();
+    }
+    return liste;
+}
+
+QStringList Entrees(const FenPrincipale* principale)
+{
+    QStringList textes;
+    for (QAction* a : principale->menuBureaux->actions())
+        textes << a->text();
+    return textes;
+}
+
+} // namespace
+
+class TestBureauxFenetres : public QObject
+{
+    Q_OBJECT
+
+    QStringList dialogues;   // captions of the file dialogs asked
+    QString reponse;         // the file the dialogs answer
+    bool oui = true;
+    QStringList questions;
+
+    // Three windows, A (bottom), B and C (top), each at its own place.
+    void OuvrirTrois()
+    {
+        FenChapitre* a = OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
+        FenLivre* b = OuvrirFenLivre(31, 8, "111111111", 1, 1);
+        FenChapitre* c = OuvrirFenChapitre(31, 19, 23, "111111111", 1, 1);
+        QVERIFY(a && b && c);
+        SousFenetre(a)->setGeometry(10, 20, 300, 200);
+        SousFenetre(b)->setGeometry(30, 40, 310, 210);
+        SousFenetre(c)->setGeometry(50, 60, 320, 220);
+        // The stacking order is not the creation order.
+        zoneCentrale->setActiveSubWindow(SousFenetre(a));
+        zoneCentrale->setActiveSubWindow(SousFenetre(b));
+        zoneCentrale->setActiveSubWindow(SousFenetre(c));
+    }
+
+private slots:
+    void init()
+    {
+        dialogues.clear();
+        questions.clear();
+        reponse.clear();
+        oui = true;
+        outils::ui::InstallerChoixFichier([this](const QString& titre, const QString& filtre) {
+            dialogues << titre + " | " + filtre;
+            return reponse;
+        });
+        outils::InstallerGestionnaireQuestion([this](const QString& texte) {
+            questions << texte;
+            return oui;
+        });
+    }
+
+    void cleanup()
+    {
+        outils::ui::InstallerChoixFichier(nullptr);
+        outils::InstallerGestionnaireQuestion({});
+    }
+
+    void sansFenetreAucunDialogue()
+    {
+        Environnement env;
+        env.principale->Actions("SauvegarderBureau").first()->trigger();
+        QVERIFY(dialogues.isEmpty());
+        QVERIFY(env.principale->Actions("SauvegarderBureau").first()->isEnabled());
+        QCOMPARE(env.principale->Actions("SauvegarderBureau").first()->shortcut(), QKeySequence("Ctrl+B"));
+    }
+
+    // Saved in stacking order, every window still open and unchanged; the
+    // desktop is listed; restored, the windows come back in that order at
+    // their places, the top-most on top.
+    void sauvegardeEtRestauration()
+    {
+        Environnement env;
+        OuvrirTrois();
+        const QByteArray enregistrement2 = env.Lire("2.xml");
+        reponse = vm3Dir + "/étude.dkt";
+        env.principale->Actions("SauvegarderBureau").first()->trigger();
+        QCOMPARE(dialogues, QStringList{"Sauvegarder | Bureau (*.dkt)"});
+        QCOMPARE(env.SousFenetres().size(), 3);
+        QCOMPARE(env.Lire("2.xml"), enregistrement2);
+        const QList<QByteArray> enregistrements = bureau::DecouperBureau(::Lire(reponse));
+        QCOMPARE(enregistrements.size(), 3);
+        QVERIFY(enregistrements.at(0).startsWith("<fenetre>chapitre</fenetre>\n<version>KJV</version>\n<livre>1</livre>"));
+        QVERIFY(enregistrements.at(1).startsWith("<fenetre>livre</fenetre>"));
+        QVERIFY(enregistrements.at(2).contains("<livre>19</livre>"));
+        QCOMPARE(Entrees(env.principale.get()), QStringList{QString::fromUtf8("étude")});
+        QVERIFY(env.messages.isEmpty());
+
+        env.principale->FermerFenetres();
+        Detruire();
+        QCOMPARE(env.SousFenetres().size(), 0);
+        env.principale->menuBureaux->actions().first()->trigger();
+        const QList<QMdiSubWindow*> rouvertes = env.SousFenetres();
+        QCOMPARE(rouvertes.size(), 3);
+        QCOMPARE(Fenetres(rouvertes), (QStringList{"chapitre 1.1", "livre 8", "chapitre 19.23"}));
+        QCOMPARE(rouvertes.at(0)->geometry(), QRect(10, 20, 300, 200));
+        QCOMPARE(rouvertes.at(1)->geometry(), QRect(30, 40, 310, 210));
+        QCOMPARE(rouvertes.at(2)->geometry(), QRect(50, 60, 320, 220));
+        QCOMPARE(zoneCentrale->subWindowList(QMdiArea::StackingOrder).last(), rouvertes.at(2));
+        QVERIFY(env.messages.isEmpty());
+    }
+
+    // The records reach the desktop in stacking order: the window brought
+    // to the top last is written last.
+    void ordreDePile()
+    {
+        Environnement env;
+        OuvrirTrois();
+        const QList<QMdiSubWindow*> fenetres = env.SousFenetres();
+        zoneCentrale->setActiveSubWindow(fenetres.at(0));   // A now on top
+        reponse = vm3Dir + "/pile.dkt";
+        env.principale->SauvegarderBureau();
+        const QList<QByteArray> enregistrements = bureau::DecouperBureau(::Lire(reponse));
+        QCOMPARE(enregistrements.size(), 3);
+        QVERIFY(enregistrements.at(0).contains("<livre>8</livre>"));
+        QVERIFY(enregistrements.at(1).contains("<livre>19</livre>"));
+        QVERIFY(enregistrements.at(2).contains("<livre>1</livre>"));
+        QVERIFY(enregistrements.at(2).contains("<x>10</x>\n<y>20</y>\n<width>300</width>\n<height>200</height>\n"));
+    }
+
+    void annulationSansEffet()
+    {
+        Environnement env;
+        OuvrirTrois();
+        reponse.clear();
+        env.principale->SauvegarderBureau();
+        env.principale->RestaurerBureau();
+        env.principale->SupprimerBureau();
+        QCOMPARE(dialogues, (QStringList{"Sauvegarder | Bureau (*.dkt)", "Restaurer | Bureau (*.dkt)",
+                                         "Supprimer | Bureau (*.dkt)"}));
+        QCOMPARE(env.SousFenetres().size(), 3);
+        QVERIFY(questions.isEmpty());
+        QVERIFY(env.messages.isEmpty());
+        QVERIFY(bureau::ListeBureaux(vm3Dir).isEmpty());
+    }
+
+    // A desktop that cannot be restored leaves the open windows as they
+    // are and says why.
+    void restaurationImpossible_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "absent.dkt" << QByteArray() << "Le bureau <i>absent.dkt</i> est introuvable !";
+        QTest::newRow("empty") << "vide.dkt" << QByteArray("") << "Le bureau <i>vide.dkt</i> est vide !";
+        QTest::newRow("not a desktop") << "texte.dkt" << QByteArray("bonjour\n")
+                                       << QString::fromUtf8("Le bureau <i>texte.dkt</i> ne contient aucune fenêtre !");
+    }
+
+    void restaurationImpossible()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, message);
+        Environnement env;
+        OuvrirTrois();
+        reponse = vm3Dir + "/" + nom;
+        if (!contenu.isNull())
+            QVERIFY(Ecrire(reponse, contenu));
+        env.principale->RestaurerBureau();
+        Detruire();
+        QCOMPARE(env.SousFenetres().size(), 3);
+        QCOMPARE(env.messages, QStringList{message});
+    }
+
+    // An entry of the submenu whose file went since the menu was built.
+    void entreeDontLeFichierAdisparu()
+    {
+        Environnement env;
+        OuvrirTrois();
+        reponse = vm3Dir + "/parti.dkt";
+        env.principale->SauvegarderBureau();
+        QVERIFY(QFile::remove(reponse));
+        env.principale->SelectionBureau(1);
+        Detruire();
+        QCOMPARE(env.SousFenetres().size(), 3);
+        QCOMPARE(env.messages, QStringList{"Le bureau <i>parti.dkt</i> est introuvable !"});
+    }
+
+    void suppression()
+    {
+        Environnement env;
+        OuvrirTrois();
+        reponse = vm3Dir + "/vieux.dkt";
+        env.principale->SauvegarderBureau();
+        QCOMPARE(Entrees(env.principale.get()), QStringList{"vieux"});
+
+        oui = false;
+        env.principale->SupprimerBureau();
+        QCOMPARE(questions, QStringList{"Voulez-vous vraiment supprimer le bureau <i>vieux.dkt</i> ?"});
+        QVERIFY(QFile::exists(reponse));
+
+        oui = true;
+        env.principale->SupprimerBureau();
+        QVERIFY(!QFile::exists(reponse));
+        QVERIFY(Entrees(env.principale.get()).isEmpty());
+        QVERIFY(env.messages.isEmpty());
+        QCOMPARE(env.SousFenetres().size(), 3);
+    }
+
+    void suppressionAilleursRefusee()
+    {
+        Environnement env;
+        reponse = env.dossier.path() + "/ailleurs.dkt";
+        QVERIFY(Ecrire(reponse, "<fenetre>modules</fenetre>\n"));
+        env.principale->SupprimerBureau();
+        QVERIFY(QFile::exists(reponse));
+        QVERIFY(questions.isEmpty());
+        QCOMPARE(env.messages.size(), 1);
+        QVERIFY(env.messages.first().contains(QDir::cleanPath(vm3Dir)));
+    }
+
+    // The save goes through a file renamed over the old one: a link at the
+    // chosen name is refused, never written through.
+    void sauvegardeSurUnLien()
+    {
+        Environnement env;
+        OuvrirTrois();
+        const QString cible = env.dossier.path() + "/cible.txt";
+        QVERIFY(Ecrire(cible, "ne pas toucher"));
+        reponse = vm3Dir + "/lien.dkt";
+        QVERIFY(QFile::link(cible, reponse));
+        env.principale->SauvegarderBureau();
+        QCOMPARE(::Lire(cible), QByteArray("ne pas toucher"));
+        QVERIFY(QFileInfo(reponse).isSymLink());
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("Le bureau <i>lien.dkt</i> n'a pas pu être enregistré !")});
+        QCOMPARE(env.SousFenetres().size(), 3);
+        QVERIFY(file_desktop == nullptr);
+    }
+
+    // A second save replaces the first whole.
+    void remplacement()
+    {
+        Environnement env;
+        OuvrirTrois();
+        reponse = vm3Dir + "/bureau.dkt";
+        env.principale->SauvegarderBureau();
+        env.principale->FermerFenetresSaufActive();
+        Detruire();
+        env.principale->SauvegarderBureau();
+        QCOMPARE(bureau::DecouperBureau(::Lire(reponse)).size(), 1);
+        QCOMPARE(QDir(vm3Dir).entryList(QDir::Files), (QStringList{"bureau.dkt"}));
+    }
+};
+
+QTEST_MAIN(TestBureauxFenetres)
+#include "tst_bureaux.moc"
