@@ -1,8 +1,10 @@
 #include "app/demarrage.h"
 #include "app/globals.h"
+#include "app/messages.h"
 #include "app/preferences.h"
 #include "app/ui/boites.h"
 #include "app/ui/fenprincipale.h"
+#include "app/verrou.h"
 #include "desktop/registres.h"
 #include "desktop/restauration.h"
 #include "desktop/ui/fenetres.h"
@@ -19,6 +21,12 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     InitialiserDossiers(QCoreApplication::applicationDirPath());
     InstallerBoitesMessages();
+
+    QLockFile verrou(CheminVerrouRessources());
+    if (PrendreVerrouRessources(verrou) == EtatVerrou::DejaOuvert) {
+        outils::Message(MessageDejaOuvert());
+        return 1;
+    }
 
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QRect bureau = ecran ? ecran->virtualGeometry() : QRect(0, 0, 1024, 768);

@@ -58,9 +58,12 @@ bool LecteurInscrit(const char* genre)
     return i >= 0 && Lecteurs().at(i);
 }
 
-QStringList FichiersEnregistrement()
+namespace {
+
+// The record files directly in `dossier`, in the restore's order.
+QStringList ListerEnregistrements(const QString& dossier)
 {
-    const QFileInfoList entrees = QDir(resDir).entryInfoList(
+    const QFileInfoList entrees = QDir(dossier).entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
     QStringList noms;
     for (const QFileInfo& info : entrees) {
@@ -81,6 +84,76 @@ QStringList FichiersEnregistrement()
     return noms;
 }
 
+// The records being reopened wait in hidden folders of resDir (no listing
+// takes them) until every window is back, so that a run killed during the
+// restore loses none: ".restauration.tmp" fills while they are moved aside,
+// ".restauration" holds them all while the windows reopen, and
+// ".restauration.fini" is what is left to delete once they have. Each step
+// from one to the next is one rename.
+QString DossierRestauration(const char* suffixe = "")
+{
+    return resDir + QStringLiteral("/.restauration") + QLatin1String(suffixe);
+}
+
+// A folder of our own: a link in its place is never followed.
+bool DossierReel(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    return info.isDir() && !info.isSymLink();
+}
+
+// Something else than a folder of ours at one of these names (a link, a
+// file) is taken away, the link itself and never what it points to.
+void EcarterIntrus(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        QFile::remove(chemin);
+}
+
+void SupprimerDossier(const QString& dossier)
+{
+    if (!DossierReel(dossier))
+        return;
+    for (const QString& nom : QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dossier + QLatin1Char('/') + nom);
+    QDir().rmdir(dossier);
+}
+
+// Moves every readable record file of resDir into the folder being
+// filled; the texts of those that cannot be moved are returned, their
+// files deleted, as when nothing is kept aside. Then the filled folder
+// becomes the one the windows reopen from.
+QList<QByteArray> MettreDeCote()
+{
+    QList<QByteArray> restes;
+    const QString remplis = DossierRestauration(".tmp");
+    const QStringList noms = ListerEnregistrements(resDir);
+    if (!noms.isEmpty() && !DossierReel(remplis))
+        QDir().mkdir(remplis);
+    for (const QString& nom : noms) {
+        const QByteArray texte = LireFichier(nom);
+        if (texte.isNull())
+            continue;
+        const bool deCote = DossierReel(remplis)
+            && QFile::rename(resDir + QLatin1Char('/') + nom, remplis + QLatin1Char('/') + nom);
+        if (!deCote) {
+            SupprimerFichierRessources(nom);
+            restes << texte;
+        }
+    }
+    if (DossierReel(remplis))
+        QDir().rename(remplis, DossierRestauration());
+    return restes;
+}
+
+} // namespace
+
+QStringList FichiersEnregistrement()
+{
+    return ListerEnregistrements(resDir);
+}
+
 QByteArray LireFichier(const QString& nom)
 {
     QByteArray contenu;
@@ -92,20 +165,43 @@ QByteArray LireFichier(const QString& nom)
 
 void RestaurerBureau()
 {
-    // Everything is read and deleted before the first window reopens: the
-    // readers of some kinds write their new record file at once, under a
-    // number that may still be in the list.
+    for (const char* suffixe : {"", ".tmp", ".fini"})
+        EcarterIntrus(DossierRestauration(suffixe));
+    SupprimerDossier(DossierRestauration(".fini"));
+    QString aCote = DossierRestauration();
     QList<QByteArray> enregistrements;
-    for (const QString& nom : FichiersEnregistrement()) {
-        const QByteArray texte = LireFichier(nom);
-        if (texte.isNull())
-            continue;
-        SupprimerFichierRessources(nom);
-        enregistrements << texte;
+    if (DossierReel(aCote)) {
+        // The last restore was cut short while its windows reopened: the
+        // records it kept aside are the whole set again, and the record
+        // files now in resDir are those its reopened windows wrote at once.
+        for (const QString& nom : ListerEnregistrements(resDir)) {
+            if (!LireFichier(nom).isNull())
+                SupprimerFichierRessources(nom);
+        }
+    } else {
+        // Everything is read and set aside before the first window reopens:
+        // the readers of some kinds write their new record file at once,
+        // under a number that may still be in the list.
+        enregistrements = MettreDeCote();
+        if (!DossierReel(aCote))
+            aCote = DossierRestauration(".tmp");
+    }
+    if (DossierReel(aCote)) {
+        for (const QString& nom : ListerEnregistrements(aCote)) {
+            QByteArray texte;
+            if (outils::LireFichier(aCote + QLatin1Char('/') + nom, texte, outils::Lien::Refuse))
+                enregistrements << texte;
+        }
     }
     for (const QByteArray& texte : enregistrements) {
         if (!texte.isEmpty())
             AfficherFichier(texte);
+    }
+    // Every window is back: the records kept aside can go, the folder
+    // renamed first so that a kill while they go cannot bring back half.
+    if (DossierReel(aCote)) {
+        const QString fini = DossierRestauration(".fini");
+        SupprimerDossier(QDir().rename(aCote, fini) ? fini : aCote);
     }
 }
 

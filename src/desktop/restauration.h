@@ -24,8 +24,12 @@ bool InscrireLecteur(const char* genre, LecteurEnregistrement lecteur);
 bool LecteurInscrit(const char* genre);
 
 // Reads every record file of resDir (regular files named *.xml, not
-// prefs.xml, in name order ignoring case), deletes each one read, then
-// hands the records one after the other to AfficherFichier.
+// prefs.xml, in name order ignoring case), takes each one read out of
+// resDir, then hands the records one after the other to AfficherFichier.
+// The records taken out are kept in a hidden folder of resDir until the
+// last window has reopened: when a run is killed during the restore, the
+// next start restores them all again (and drops the record files that the
+// interrupted run's windows had written meanwhile).
 void RestaurerBureau();
 // The record files RestaurerBureau takes, in its order.
 QStringList FichiersEnregistrement();

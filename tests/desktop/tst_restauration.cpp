@@ -5,6 +5,7 @@
 #include "dossiers_test.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,8 +15,21 @@ namespace {
 // What the stand-in readers saw: "<window number> <kind> <book>".
 QStringList ouverts;
 
+// A kill in the middle of a restore: the readers stop the run dead once
+// this many windows have opened (-1: never), and nothing after them runs.
+int arretApres = -1;
+struct Arret {
+};
+
+void Arreter()
+{
+    if (arretApres >= 0 && ouverts.size() >= arretApres)
+        throw Arret();
+}
+
 void LireChapitre(const QByteArray& e)
 {
+    Arreter();
     const bureau::ChampsEnregistrement c(e);
     ouverts << QString("%1 chapitre %2").arg(num_fenetre).arg(c.entier("livre", 1));
     ++num_fenetre;
@@ -24,6 +38,7 @@ void LireChapitre(const QByteArray& e)
 // A kind recorded at opening writes its new record file at once.
 void LireIndexVersion(const QByteArray& e)
 {
+    Arreter();
     const bureau::ChampsEnregistrement c(e);
     ouverts << QString("%1 version %2").arg(num_fenetre).arg(c.version("version"));
     bureau::EcrireIndexVersion(c.version("version"), num_fenetre);
@@ -38,6 +53,33 @@ class TestRestauration : public QObject
 
     QTemporaryDir* racine = nullptr;
     QString res;
+
+    // Every entry of the resources folder, hidden ones and those of the
+    // hidden folders included.
+    QStringList Contenu() const
+    {
+        QStringList noms;
+        QDirIterator it(res, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            noms << it.next().mid(res.size() + 1);
+        noms.sort();
+        return noms;
+    }
+
+    // Six windows: chapters of books 1, 3 and 5 and the front pages of
+    // versions 31, 60 and 1 (a kind whose reader writes its record at once).
+    void EcrireSixEnregistrements()
+    {
+        for (int n = 1; n <= 6; ++n) {
+            const QByteArray version = n == 2 ? "KJV" : n == 4 ? "LSG" : "GLA";
+            const QByteArray e = n % 2 ? "<fenetre>chapitre</fenetre>\n<livre>" + QByteArray::number(n) + "</livre>\n"
+                                       : "<fenetre>version</fenetre>\n<version>" + version + "</version>\n";
+            QVERIFY(Ecrire(res + "/" + QString::number(n) + ".xml", e));
+        }
+    }
+    const QStringList sixOuverts{"1 chapitre 1", "2 version 31", "3 chapitre 3",
+                                 "4 version 60", "5 chapitre 5", "6 version 1"};
 
 private slots:
     void initTestCase()
@@ -58,6 +100,7 @@ private slots:
         res = racine->path() + "/Resources";
         ReinitialiserGlobales();
         ouverts.clear();
+        arretApres = -1;
     }
 
     void cleanupTestCase()
@@ -131,6 +174,79 @@ private slots:
         QVERIFY(Ecrire(res + "/1.xml", "<fenetre>chapitre"));
         bureau::RestaurerBureau();
         QCOMPARE(ouverts, QStringList{"1 chapitre 1"});
+    }
+
+    // A run killed while its windows reopen, whatever the moment: the next
+    // start reopens every window of the last exit, each once (not the
+    // records that the interrupted run's windows wrote meanwhile too).
+    void arretPendantLaRestauration_data()
+    {
+        QTest::addColumn<int>("ouvertesAvantArret");
+        for (int k : {0, 1, 2, 3, 5})
+            QTest::newRow(qPrintable(QString::number(k))) << k;
+    }
+    void arretPendantLaRestauration()
+    {
+        QFETCH(int, ouvertesAvantArret);
+        EcrireSixEnregistrements();
+        arretApres = ouvertesAvantArret;
+        bool arrete = false;
+        try {
+            bureau::RestaurerBureau();
+        } catch (const Arret&) {
+            arrete = true;
+        }
+        QVERIFY(arrete);
+        QCOMPARE(ouverts, sixOuverts.mid(0, ouvertesAvantArret));
+
+        // And the next start is killed as well, before any window.
+        arretApres = 0;
+        ouverts.clear();
+        num_fenetre = 1;
+        QVERIFY_EXCEPTION_THROWN(bureau::RestaurerBureau(), Arret);
+
+        arretApres = -1;
+        num_fenetre = 1;
+        bureau::RestaurerBureau();
+        QCOMPARE(ouverts, sixOuverts);
+        // Only the records of the version windows, written at their opening.
+        QCOMPARE(Contenu(), QStringList({"2.xml", "4.xml", "6.xml", "vm3", "vm3/bibliotheque"}));
+    }
+
+    // Killed while the records were being set aside: those already aside
+    // and those still in place are restored together, in their order.
+    void arretPendantLaMiseDeCote()
+    {
+        EcrireSixEnregistrements();
+        QVERIFY(QDir().mkpath(res + "/.restauration.tmp"));
+        for (const char* nom : {"1.xml", "2.xml", "3.xml"})
+            QVERIFY(QFile::rename(res + "/" + nom, res + "/.restauration.tmp/" + nom));
+        bureau::RestaurerBureau();
+        QCOMPARE(ouverts, sixOuverts);
+        QCOMPARE(Contenu(), QStringList({"2.xml", "4.xml", "6.xml", "vm3", "vm3/bibliotheque"}));
+    }
+
+    // Killed after every window was back, while the records set aside were
+    // being deleted: they are not restored a second time.
+    void arretApresLaRestauration()
+    {
+        QVERIFY(Ecrire(res + "/.restauration.fini/1.xml", "<fenetre>chapitre</fenetre>\n<livre>9</livre>\n"));
+        QVERIFY(Ecrire(res + "/3.xml", "<fenetre>chapitre</fenetre>\n<livre>3</livre>\n"));
+        bureau::RestaurerBureau();
+        QCOMPARE(ouverts, QStringList{"1 chapitre 3"});
+        QCOMPARE(Contenu(), QStringList({"vm3", "vm3/bibliotheque"}));
+    }
+
+    // A link in place of the folder of records set aside is never followed.
+    void dossierDeCoteEnLien()
+    {
+        QVERIFY(Ecrire(racine->path() + "/ailleurs/1.xml", "<fenetre>chapitre</fenetre>\n<livre>9</livre>\n"));
+        QVERIFY(QFile::link(racine->path() + "/ailleurs", res + "/.restauration.fini"));
+        QVERIFY(QFile::link(racine->path() + "/ailleurs", res + "/.restauration"));
+        QVERIFY(Ecrire(res + "/3.xml", "<fenetre>chapitre</fenetre>\n<livre>3</livre>\n"));
+        bureau::RestaurerBureau();
+        QCOMPARE(ouverts, QStringList{"1 chapitre 3"});
+        QVERIFY(QFile::exists(racine->path() + "/ailleurs/1.xml"));
     }
 
     void lectureConfineeAuDossier()

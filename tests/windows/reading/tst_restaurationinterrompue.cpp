@@ -1,0 +1,184 @@
+// A run killed while it reopens the windows of the last exit loses none of
+// them: the program is started as a child process on a resources folder
+// holding 150 window records, killed after a set time, started again until
+// it gets through, and closed; the records it then leaves are the 150 of
+// the beginning.
+
+#include "dossiers_test.h"
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/ui/fenprincipale.h"
+#include "app/verrou.h"
+#include "desktop/registres.h"
+#include "desktop/restauration.h"
+#include "desktop/ui/fenetres.h"
+#include "model/catalogues.h"
+#include "modules/compilateur.h"
+#include "pages/feuillestyles.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <csignal>
+
+namespace {
+
+const char* const variableEnfant = "VM_TEST_RESTAURATION_RACINE";
+constexpr int nombreEnregistrements = 150;
+
+// The child: the start-up of the program on the folder the parent gives
+// (the steps that matter here, in their order), then the exit.
+int Enfant(int argc, char** argv, const QString& racine)
+{
+    QApplication application(argc, argv);
+    InitialiserDossiers(racine + QStringLiteral("/bin"));
+    outils::InstallerGestionnaireMessage([](const QString& texte) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(texte));
+    });
+    QLockFile verrou(CheminVerrouRessources());
+    if (PrendreVerrouRessources(verrou) != EtatVerrou::Pris)
+        return 3;
+    data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
+    FenPrincipale fenetre(nullptr);
+    mainwindow = &fenetre;
+    bureau::InitialiserFenetres();
+    bureau::InscrireGenresFenetres();
+    bureau::RestaurerBureau();
+    std::fprintf(stdout, "%d\n", zoneCentrale->subWindowList().size());
+    fenetre.close();
+    mainwindow = nullptr;
+    return 0;
+}
+
+// The record of window i, in the formats the windows write back at exit.
+QByteArray Enregistrement(int i)
+{
+    const QByteArray livre = QByteArray::number(1 + i % 60);
+    const QByteArray geometrie = "<x>" + QByteArray::number(i % 40) + "</x>\n<y>" + QByteArray::number(i % 30)
+        + "</y>\n<width>500</width>\n<height>300</height>\n";
+    switch (i % 4) {
+    case 0:
+        return "<fenetre>chapitre</fenetre>\n<version>KJV</version>\n<livre>" + livre
+            + "</livre>\n<chapitre>1</chapitre>\n<filtre>111111111</filtre>\n<affichage>1</affichage>\n"
+              "<notes>1</notes>\n" + geometrie;
+    case 1:
+        return "<fenetre>livre</fenetre>\n<version>KJV</version>\n<livre>" + livre
+            + "</livre>\n<filtre>111111111</filtre>\n<affichage>1</affichage>\n<notes>1</notes>\n" + geometrie;
+    case 2:
+        return "<fenetre>verset</fenetre>\n<version>KJV</version>\n<livre>" + livre
+            + "</livre>\n<chapitre>1</chapitre>\n<verset>1</verset>\n<filtre>111111111</filtre>\n"
+              "<affichage>1</affichage>\n<notes>1</notes>\n" + geometrie;
+    default:
+        // A kind whose reader writes its new record at once.
+        return "<fenetre>version</fenetre>\n<version>KJV</version>\n" + geometrie;
+    }
+}
+
+// The record without its geometry, which the area may adjust.
+QByteArray SansGeometrie(const QByteArray& enregistrement)
+{
+    return enregistrement.left(enregistrement.indexOf("<x>"));
+}
+
+struct Fin {
+    int code = -1;
+    bool tue = false;
+    QByteArray sortie;
+};
+
+Fin Lancer(const QString& racine, int tuerApresMs)
+{
+    QProcess enfant;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(variableEnfant), racine);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    enfant.setProcessEnvironment(env);
+    enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    enfant.start(QCoreApplication::applicationFilePath(), QStringList());
+    Fin fin;
+    if (!enfant.waitForStarted())
+        return fin;
+    if (tuerApresMs >= 0 && !enfant.waitForFinished(tuerApresMs)) {
+        ::kill(pid_t(enfant.processId()), SIGKILL);
+        fin.tue = true;
+    }
+    enfant.waitForFinished(300000);
+    fin.code = enfant.exitStatus() == QProcess::NormalExit ? enfant.exitCode() : -1;
+    fin.sortie = enfant.readAllStandardOutput();
+    return fin;
+}
+
+} // namespace
+
+class TestRestaurationInterrompue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void arrets_data()
+    {
+        QTest::addColumn<QList<int>>("arrets");
+        QTest::newRow("0,6 s") << QList<int>{600};
+        QTest::newRow("1,0 s") << QList<int>{1000};
+        QTest::newRow("1,5 s") << QList<int>{1500};
+        QTest::newRow("0,6 s puis 1,0 s puis 1,5 s") << QList<int>{600, 1000, 1500};
+    }
+    void arrets()
+    {
+        QFETCH(QList<int>, arrets);
+        QTemporaryDir dossier;
+        const QString racine = dossier.path();
+        QVERIFY(PreparerDossiers(racine, {QStringLiteral("bibles")}));
+        const QString bible = QStringLiteral(FIXTURES_DIR "/modules/bible");
+        QStringList fichiers;
+        outils::ListeFichiersCompilation(bible, fichiers);
+        QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(31), bible, fichiers), 0);
+
+        QList<QByteArray> attendus;
+        for (int i = 1; i <= nombreEnregistrements; ++i) {
+            QVERIFY(Ecrire(resDir + "/" + QString::number(i) + ".xml", Enregistrement(i)));
+            attendus << SansGeometrie(Enregistrement(i));
+        }
+        std::sort(attendus.begin(), attendus.end());
+
+        for (int ms : arrets) {
+            const Fin fin = Lancer(racine, ms);
+            qInfo("killed at %d ms: %s; %d record files left in place, %d set aside", ms,
+                  fin.tue ? "yes" : "no (already ended)", int(bureau::FichiersEnregistrement().size()),
+                  int(QDir(resDir + "/.restauration").entryList(QDir::Files).size()
+                      + QDir(resDir + "/.restauration.tmp").entryList(QDir::Files).size()));
+        }
+        const Fin fin = Lancer(racine, -1);
+        QCOMPARE(fin.code, 0);
+        QCOMPARE(fin.sortie.trimmed(), QByteArray::number(nombreEnregistrements));
+
+        // Each run reopens the windows in the order of their file names
+        // ("1.xml", "10.xml", "100.xml"…) under new numbers: the records
+        // come back whole, not under the same numbers.
+        QCOMPARE(bureau::FichiersEnregistrement().size(), nombreEnregistrements);
+        QList<QByteArray> restes;
+        for (int n = 1; n <= nombreEnregistrements; ++n)
+            restes << SansGeometrie(::Lire(resDir + "/" + QString::number(n) + ".xml"));
+        std::sort(restes.begin(), restes.end());
+        QCOMPARE(restes, attendus);
+        QCOMPARE(QDir(resDir).entryList(QStringList{".restauration*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    const QString racine = qEnvironmentVariable(variableEnfant);
+    if (!racine.isEmpty())
+        return Enfant(argc, argv, racine);
+    QApplication application(argc, argv);
+    TestRestaurationInterrompue test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_restaurationinterrompue.moc"
