@@ -32,6 +32,17 @@ private slots:
             QVERIFY(bureau::LecteurInscrit(nom.toLatin1().constData()));
     }
 
+    // A record of any kind the program writes must find its reader, or the
+    // window would silently not come back at the next start.
+    void chaqueGenreALecteur()
+    {
+        bureau::InscrireGenresFenetres();
+        const QStringList genres = bureau::GenresFenetres();
+        QCOMPARE(genres.size(), 33);
+        for (const QString& nom : genres)
+            QVERIFY2(bureau::LecteurInscrit(nom.toLatin1().constData()), qPrintable(nom));
+    }
+
     void commandesUniques()
     {
         QSet<QString> vues;

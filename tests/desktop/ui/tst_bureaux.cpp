@@ -6,6 +6,7 @@
 #include "windows/reading/environnement.h"
 
 #include "desktop/bureaux.h"
+#include "desktop/enregistrements.h"
 #include "desktop/ui/bureaux.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/fenchapitre.h"
@@ -270,6 +271,45 @@ private slots:
         QCOMPARE(env.messages, QStringList{QString::fromUtf8("Le bureau <i>lien.dkt</i> n'a pas pu être enregistré !")});
         QCOMPARE(env.SousFenetres().size(), 3);
         QVERIFY(file_desktop == nullptr);
+    }
+
+    // A save that cannot be written whole (the disk fills up) leaves the
+    // old desktop as it was, no half-written file beside it, and says so.
+    void sauvegardeDisquePlein()
+    {
+        Environnement env;
+        OuvrirTrois();
+        reponse = vm3Dir + "/bureau.dkt";
+        QVERIFY(Ecrire(reponse, "<fenetre>modules</fenetre>\n"));
+        {
+            LimiteTailleFichiers plein(200);
+            QVERIFY(plein.active);
+            env.principale->SauvegarderBureau();
+        }
+        QCOMPARE(::Lire(reponse), QByteArray("<fenetre>modules</fenetre>\n"));
+        QCOMPARE(QDir(vm3Dir).entryList(QDir::Files), (QStringList{"bureau.dkt"}));
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("Le bureau <i>bureau.dkt</i> n'a pas pu être enregistré !")});
+        QCOMPARE(env.SousFenetres().size(), 3);
+        QVERIFY(file_desktop == nullptr);
+    }
+
+    // A record longer than a block of 4095 bytes is read whole: its window
+    // takes the values and the geometry written past that length, and the
+    // record after it opens too.
+    void enregistrementLong()
+    {
+        Environnement env;
+        const QByteArray long_ = "<fenetre>chapitre</fenetre>\n<commentaire_libre>" + QByteArray(6000, 'a')
+            + "</commentaire_libre>\n<version>KJV</version>\n<livre>19</livre>\n<chapitre>23</chapitre>\n"
+            + bureau::LignesGeometrie(QRect(40, 50, 333, 222));
+        QVERIFY(long_.indexOf("<livre>") > 4095);
+        reponse = vm3Dir + "/long.dkt";
+        QVERIFY(Ecrire(reponse, long_ + "<fenetre>livre</fenetre>\n<livre>8</livre>\n"));
+        env.principale->RestaurerBureau();
+        const QList<QMdiSubWindow*> fenetres = env.SousFenetres();
+        QCOMPARE(Fenetres(fenetres), (QStringList{"chapitre 19.23", "livre 8"}));
+        QCOMPARE(fenetres.first()->geometry(), QRect(40, 50, 333, 222));
+        QVERIFY(env.messages.isEmpty());
     }
 
     // A second save replaces the first whole.
