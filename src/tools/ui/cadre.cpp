@@ -118,6 +118,14 @@ void ReduirePolices(QWidget* dialogue, qreal facteur)
             police.setPointSizeF(qMax(PolicePlusPetite, police.pointSizeF() * facteur));
         w->setFont(police);
     }
+    // A box whose own font did not change (already at the smallest) and
+    // the layouts around it would keep the sizes of the old fonts until the
+    // events that the change posted come round: they are told now.
+    for (QWidget* w : widgets) {
+        w->updateGeometry();
+        if (w->layout())
+            w->layout()->invalidate();
+    }
     if (dialogue->layout())
         dialogue->layout()->activate();
     dialogue->adjustSize();
@@ -179,7 +187,11 @@ void AfficherDansEcran(QWidget* dialogue, const QPoint& centre)
             const qreal facteur = qMin(qreal(place.width()) / avant.width(), qreal(place.height()) / avant.height());
             ReduirePolices(dialogue, qMin(0.95, facteur));
             const QSize apres = dialogue->size();
-            if (apres.width() * 50 > avant.width() * 49 && apres.height() * 50 > avant.height() * 49)
+            // Controls of a fixed size (a column of radios, a picture)
+            // make a dialog shrink far less than its fonts: a few pixels
+            // gained on the side that overflows are still worth the next try.
+            const bool large = avant.width() > place.width(), haute = avant.height() > place.height();
+            if (!(large && apres.width() < avant.width()) && !(haute && apres.height() < avant.height()))
                 break;
         }
         // ...then a scroll area for what still does not fit.

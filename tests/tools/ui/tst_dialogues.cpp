@@ -12,9 +12,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -204,6 +208,39 @@ private slots:
         QVERIFY(dialogue->isVisible());
         VerifierPlace(dialogue, principale.frameGeometry().center());
         QVERIFY(dialogue->testAttribute(Qt::WA_DeleteOnClose));
+        dialogue->close();
+    }
+
+    // A caption over a column of radios in a box that keeps the dialog's
+    // own font (as in the search dialog): the dialog, too tall for the
+    // screen in large type, fits once the fonts are smaller, the box
+    // following its radios, with nothing to scroll.
+    void colonneDeRadiosReduite()
+    {
+        auto* dialogue = new QWidget;
+        dialogue->setAttribute(Qt::WA_DeleteOnClose);
+        auto* grille = new QGridLayout(dialogue);
+        auto* boite = new QGroupBox;
+        auto* colonne = new QVBoxLayout(boite);
+        QFont grande = dialogue->font();
+        grande.setPointSizeF(18);
+        for (int i = 1; i <= 14; ++i) {
+            auto* radio = new QRadioButton(QString("Choix %1").arg(i));
+            radio->setFont(grande);
+            colonne->addWidget(radio);
+        }
+        grille->addWidget(boite, 1, 0);
+        auto* haut = new QLabel("Choix");
+        haut->setFont(grande);
+        grille->addWidget(haut, 0, 0);
+        QVERIFY(dialogue->sizeHint().height() > ZoneEcran().height());
+        outils::ui::AfficherDansEcran(dialogue, ZoneEcran().center());
+        VerifierPlace(dialogue, ZoneEcran().center());
+        QVERIFY(!dialogue->findChild<QScrollArea*>());
+        for (QRadioButton* radio : dialogue->findChildren<QRadioButton*>()) {
+            QVERIFY(radio->font().pointSizeF() >= 9);
+            QVERIFY(radio->height() >= radio->fontMetrics().height());
+        }
         dialogue->close();
     }
 };
