@@ -9,6 +9,8 @@
 #include "pages/pagesreferences.h"
 #include "pages/squelette.h"
 
+#include <QRegularExpression>
+
 #include <cstring>
 
 using pages::Ajouter;
@@ -310,13 +312,39 @@ QByteArray SupprimerTags(const QByteArray& source)
 
 QByteArray ReferenceSectionLue(const QByteArray& reference)
 {
-    QByteArray lue = reference;
-    const int point = lue.indexOf('.');
-    // "C.0-…" or "C.0": the start verse alone is 0.
-    if (point > 0 && point + 1 < lue.size() && lue.at(point + 1) == '0'
-        && (point + 2 == lue.size() || lue.at(point + 2) == '-'))
-        lue[point + 1] = '1';
-    return lue;
+    static const QRegularExpression forme(QStringLiteral("^(\\w{3})(\\d+)\\.(\\d+)(?:-(\\d+)(?:\\.(\\d+))?)?$"));
+    const QRegularExpressionMatch m = forme.match(QString::fromLatin1(reference));
+    const int livre = m.hasMatch() ? NumeroLivre(m.captured(1).toLatin1()) : 0;
+    if (livre == 0)
+        return reference;
+    const QByteArray code = reference.left(3);
+    const int c1 = m.captured(2).toInt();
+    int v1 = m.captured(3).toInt();
+    int c2 = c1, v2 = v1;
+    if (m.capturedLength(5) > 0) {
+        c2 = m.captured(4).toInt();
+        v2 = m.captured(5).toInt();
+    } else if (m.capturedLength(4) > 0) {
+        v2 = m.captured(4).toInt();
+    }
+    // Titles ahead of the first verse: a section that ends with its last
+    // chapter is read as whole chapters, so that the page shows them.
+    if (v1 == 0 && c2 >= c1 && c2 <= NombreChapitres(livre) && v2 == NombreVersets(livre, c2))
+        return c1 == c2 ? pages::Format("%s%d", {code, c1}) : pages::Format("%s%d-%d", {code, c1, c2});
+    if (v1 == 0)
+        v1 = 1;
+    // A title the next one follows at once (the next section opens at the
+    // same chapter's first verse) ends, by the end rule, before it starts or
+    // in the book before: it is read as its first verse.
+    if (c2 < c1 || (c2 == c1 && v2 < v1) || c2 > NombreChapitres(livre)) {
+        c2 = c1;
+        v2 = v1;
+    }
+    if (c1 == c2 && v1 == v2)
+        return pages::Format("%s%d.%d", {code, c1, v1});
+    if (c1 == c2)
+        return pages::Format("%s%d.%d-%d", {code, c1, v1, v2});
+    return pages::Format("%s%d.%d-%d.%d", {code, c1, v1, c2, v2});
 }
 
 QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int verset, int chapitreSuivant,

@@ -47,10 +47,12 @@ QByteArray SupprimerTags(const QByteArray& source);
 // The section range: book code and "C.V", "C.V-V" or "C.V-C.V".
 QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int verset, int chapitreSuivant,
                           int versetSuivant);
-// A section range as a reference link or window reads it: a section that a
-// title opens ahead of its chapter's first verse starts at verse 0 in the
-// list, which no reference accepts; it is read from verse 1, the verse the
-// title heads.
+// A section range as a reference link or window reads it. A section that
+// titles open ahead of their chapter's first verse starts at verse 0 in the
+// list, which no reference accepts: when it runs to the end of a chapter it
+// is read as whole chapters ("GEN39.0-23" gives "GEN39"), which keeps its
+// titles on the page, else from verse 1. A section whose end, by the end
+// rule, falls before its start or outside its book is read as its start.
 QByteArray ReferenceSectionLue(const QByteArray& reference);
 
 } // namespace data

@@ -110,9 +110,10 @@ void TestSommaire::pageSommaire()
     QVERIFY(page.contains("<a href=\"r*KJV*GEN2.1-50.26\">2.1–50.26</a>"));
     // Exodus 5: no verse since Genesis's last section, so its two titles
     // make one section; it starts ahead of the chapter's first verse, and
-    // its link and range read it from verse 1, which a reference accepts.
+    // it runs to the end of chapter 39, so its link reads whole chapters,
+    // which a reference accepts and which keep the titles on the page.
     QVERIFY(page.contains("<td valign=\"top\" width=\"25%\">Moïse<br>Pharaon</td>\n<td valign=\"top\" width=\"35%\">"
-                          "</td>\n<td valign=\"top\" width=\"15%\"><a href=\"r*KJV*EXO5.1-39.43\">5.1–39.43</a></td>"));
+                          "</td>\n<td valign=\"top\" width=\"15%\"><a href=\"r*KJV*EXO5-39\">5–39</a></td>"));
     QVERIFY(page.endsWith("</table>\n</body>\n</html>"));
     // A page that cannot be written: the caller opens no window.
     QVERIFY(QDir().mkpath(resDir + "/13.html"));
@@ -208,7 +209,9 @@ void TestSommaire::sectionARebours()
 {
     // A book without titles before its chapter 5, which opens with two
     // titles ahead of its first verse: the first title is a section of its
-    // own, from 5.0 back to the last verse of chapter 4.
+    // own, from 5.0 back to the last verse of chapter 4. Its link reads the
+    // verse the titles head, not a range that runs backwards and that the
+    // reference check would refuse.
     Ressources r;
     QVERIFY(r.installer());
     QVERIFY(Ressources::bible(KJV, {{1, 1, Versets(1, 31)}, {2, 5, "<h2>Moïse</h2><h2>Pharaon</h2>" + Versets(1, 23)}}));
@@ -216,7 +219,7 @@ void TestSommaire::sectionARebours()
     data::ListeReferencesTitres(KJV, liste);
     QCOMPARE(liste, QStringList({"EXO5.0-4.31", "EXO5.0-39.43"}));
     QVERIFY(data::AfficherSommaireTitre(KJV, 4));
-    QVERIFY(Ressources::page("4.html").contains("<a href=\"r*KJV*EXO5.1-4.31\">5.1–4.31</a>"));
+    QVERIFY(Ressources::page("4.html").contains("<a href=\"r*KJV*EXO5.1\">5.1</a>"));
 }
 
 QTEST_GUILESS_MAIN(TestSommaire)

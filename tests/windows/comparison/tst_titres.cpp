@@ -217,6 +217,37 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().contains("Au commencement"));
     }
 
+    // Titles ahead of their chapter's first verse, as the French Bibles
+    // have them: a section that runs to the end of its chapter shows its
+    // title; a title followed at once by another one after the first verse
+    // (a section whose end falls before its start) shows that verse, and
+    // no step draws a message.
+    void titresEnTeteDeChapitre()
+    {
+        Environnement env;
+        QVERIFY(Ecrire(data::NomFichierVersion(24),
+                       Conteneur({{"GEN/001.html", "<h3>Création</h3>" + Chapitre(31, {})},
+                                  {"GEN/002.html", "<h3>Le repos</h3>" + Chapitre(25, {{1, "Eden"}})}},
+                                 "bible")));
+        FenTitres* f = OuvrirFenTitres(24, 1, 0, 1);
+        QVERIFY(f);
+        QCOMPARE(f->Parcours().References(), QStringList({"GEN1.0-31", "GEN2.0-1.31", "GEN2.1-49.33"}));
+        QVERIFY(Page(f).contains("Création"));
+        QVERIFY(Page(f).contains("v31 "));
+        f->Forward();
+        QVERIFY(Page(f).contains("v1 "));
+        QVERIFY(!Page(f).contains("v2 "));
+        f->Forward();
+        QVERIFY(Page(f).contains("Eden"));
+        QVERIFY(Page(f).contains("v25 "));
+        QVERIFY(env.messages.isEmpty());
+        // The summary's links read the sections the same way.
+        QVERIFY(data::AfficherSommaireTitre(24, 90));
+        const QByteArray sommaire = env.Lire("90.html");
+        QVERIFY(sommaire.contains("<a href=\"r*WEB*GEN1\">1</a>"));
+        QVERIFY(sommaire.contains("<a href=\"r*WEB*GEN2.1\">2.1</a>"));
+    }
+
     // The display choices.
     void affichage()
     {

@@ -145,11 +145,21 @@ void TestParcoursTitres::referenceAffichee_data()
     QTest::addColumn<QByteArray>("affichee");
     QTest::newRow("ordinary") << "MRK1.14-20" << QByteArray("MRK1.14-20");
     QTest::newRow("across chapters") << "MRK1.14-2.12" << QByteArray("MRK1.14-2.12");
-    // A title ahead of the chapter's first verse heads verse 1.
-    QTest::newRow("verse 0") << "GEN1.0-50.26" << QByteArray("GEN1.1-50.26");
+    // Titles ahead of the chapter's first verse: whole chapters when the
+    // section ends with one, so that the page shows them; else from verse 1.
+    QTest::newRow("verse 0 to the end of the chapter") << "GEN39.0-23" << QByteArray("GEN39");
+    QTest::newRow("verse 0 to the end of a later chapter") << "GEN2.0-3.24" << QByteArray("GEN2-3");
+    QTest::newRow("verse 0, the whole book") << "GEN1.0-50.26" << QByteArray("GEN1-50");
     QTest::newRow("verse 0 alone") << "GEN1.0" << QByteArray("GEN1.1");
+    QTest::newRow("verse 0 to the middle of the chapter") << "GEN39.0-10" << QByteArray("GEN39.1-10");
     QTest::newRow("verse 10 stays") << "PSA119.105-112" << QByteArray("PSA119.105-112");
     QTest::newRow("verse 0 of a later chapter") << "EXO20.0-21.5" << QByteArray("EXO20.1-21.5");
+    QTest::newRow("book code with a digit") << "1SA3.0-21" << QByteArray("1SA3");
+    // A title at once followed by the next one after the first verse: the
+    // end rule puts its end in the chapter before, or in the book before.
+    QTest::newRow("end in the chapter before") << "LAM2.0-1.22" << QByteArray("LAM2.1");
+    QTest::newRow("end in the chapter before, digit") << "1SA25.0-24.44" << QByteArray("1SA25.1");
+    QTest::newRow("end in the book before") << "EXO1.0-50.26" << QByteArray("EXO1.1");
 }
 
 void TestParcoursTitres::referenceAffichee()
