@@ -38,8 +38,9 @@ FenCarnet::FenCarnet(QWidget* parent, const QString& nom, int nombreChamps, int 
     : QWidget(parent), textes(textes_), carnet(vm3Dir + QLatin1Char('/') + nom, nombreChamps, champsCle)
 {
     carnet.Lire();
+    // No minimum size of our own: the layout's keeps the form from being
+    // squeezed when the window is fitted to a small screen.
     outils::ui::PreparerCadre(this, textes.titre);
-    setMinimumSize(1, 1);
 
     combo = new QComboBox(this);
     combo->setEditable(true);

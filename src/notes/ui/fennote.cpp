@@ -13,6 +13,7 @@
 #include "notes/notes.h"
 #include "notes/ui/fennotehtml.h"
 #include "notes/ui/listesposition.h"
+#include "windows/comparison/combos.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
 
@@ -48,6 +49,10 @@ FenNote::FenNote(int livre_, int chapitre_, int verset_, int numero)
             listeTags->addItem(note::LibelleExtrait(p));
     }
     listeTags->setCurrentIndex(0);
+    // At rest the list shows "Tag": sized for its longest snippet it would
+    // push the preview, save and print buttons out of a default-sized
+    // editor.
+    comparaison::ResserrerCombo(listeTags);
     QToolButton* apercu = AjouterBouton(QStringLiteral("html.png"));
     QToolButton* sauvegarde = AjouterBouton(QStringLiteral("sauvegarder.png"));
     QToolButton* impression = AjouterBouton(QStringLiteral("print.png"), QStringLiteral("Ctrl+P"));
@@ -245,8 +250,14 @@ void bureau::LireNote(const QByteArray& enregistrement)
     const int chapitre = champs.chapitre(livre);
     if (ouverture::Ouvrir(bureau::NombreRegistres, ouverture::SansPage, [&](const QString&) {
             return new FenNote(livre, chapitre, champs.verset(livre, chapitre), num_fenetre);
-        }))
+        })) {
         AppliquerGeometrie(champs.geometrie());
+        // The reading windows reach the main window's list when their page
+        // shows; the editor has no page, and reopened alone it would stay
+        // out of the list until another window came.
+        if (mainwindow)
+            mainwindow->UpdateWindows(true);
+    }
 }
 
 bureau::InscriptionFenetre InscriptionNote()

@@ -23,9 +23,11 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -304,6 +306,9 @@ void TestFenetresNotes::enregistrements()
     QCOMPARE(fenetres.first()->geometry(), QRect(10, 20, 500, 300));
     auto* f = qobject_cast<FenLecture*>(fenetres.first()->widget());
     QVERIFY(f);
+    // The main window's window list names the reopened window, even when it
+    // is the only one.
+    QTRY_COMPARE(env.principale->ListeFenetres()->findText(f->windowTitle()), 0);
     closeWindows = true;
     QVERIFY(f->close());
     QCOMPARE(env.Lire(QString::number(f->Numero()) + ".xml"), enregistrement);
@@ -323,14 +328,39 @@ void TestFenetresNotes::carnetsDuMenu()
     auto centre = [&](QWidget* w, const QPoint& attendu) {
         QVERIFY(ecran.contains(w->frameGeometry()));
         const QPoint ecart = w->frameGeometry().center() - attendu;
-        QVERIFY2(ecart.manhattanLength() <= 4 || w->frameGeometry().left() == ecran.left()
-                     || w->frameGeometry().top() == ecran.top(),
+        // A window too big to be centred there is pushed against an edge,
+        // leaving room for borders and a title bar.
+        const QRect cadre = w->frameGeometry();
+        const int titre = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) + 4;
+        const QRect interieur = ecran.adjusted(4, titre, -4, -4);
+        QVERIFY2(ecart.manhattanLength() <= 4 || cadre.left() <= interieur.left() || cadre.top() <= interieur.top()
+                     || cadre.right() >= interieur.right() || cadre.bottom() >= interieur.bottom(),
                  qPrintable(QString("%1 %2").arg(ecart.x()).arg(ecart.y())));
     };
     centre(adresses.first(), p->frameGeometry().center());
     Declencher(p, "CarnetNotes");
     QCOMPARE(env.Fenetres<FenCarnetNotes>().size(), 1);
     centre(env.Fenetres<FenCarnetNotes>().first(), p->frameGeometry().center());
+    // However small the screen, no label, field or button is squeezed
+    // below the size that shows it whole (smaller fonts or a scroll area
+    // make the room), once the layouts have caught up with the fonts.
+    QCoreApplication::processEvents();
+    for (QWidget* carnet : {static_cast<QWidget*>(adresses.first()),
+                            static_cast<QWidget*>(env.Fenetres<FenCarnetNotes>().first())}) {
+        for (QWidget* w : carnet->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QPushButton*>(w))
+                continue;
+            // A field needs the height of a line of its text; a label or a
+            // button its whole text.
+            const QSize minimum = qobject_cast<QLineEdit*>(w) ? QSize(0, w->fontMetrics().height())
+                                                              : w->minimumSizeHint();
+            QVERIFY2(w->width() >= minimum.width() && w->height() >= minimum.height(),
+                     qPrintable(QString("%1 %2: %3x%4 < %5x%6")
+                                    .arg(carnet->windowTitle(), w->metaObject()->className())
+                                    .arg(w->width()).arg(w->height())
+                                    .arg(minimum.width()).arg(minimum.height())));
+        }
+    }
     // A record of kind "adresses" opens one more, centred on the screen.
     largeur_ecran = ecran.width();
     hauteur_ecran = ecran.height();
