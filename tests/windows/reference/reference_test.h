@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QToolBar>
 #include <QWebView>
 
 constexpr int DIC = 7;
@@ -62,6 +63,18 @@ public:
 inline bool Affiche(QWebView* vue, const QString& nom)
 {
     return QTest::qWaitFor([&] { return vue->url().fileName() == nom; }, 5000);
+}
+
+// The main window's tool-bar button of a command, apart from its menu entry.
+inline QAction* BoutonBarreOutils(const FenPrincipale& principale, const QString& commande)
+{
+    for (QAction* a : principale.Actions(commande)) {
+        for (QWidget* w : a->associatedWidgets()) {
+            if (qobject_cast<QToolBar*>(w))
+                return a;
+        }
+    }
+    return nullptr;
 }
 
 inline QMdiSubWindow* SousFenetre(QWidget* fenetre)

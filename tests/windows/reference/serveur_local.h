@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -19,6 +20,8 @@ public:
     QMap<QByteArray, QByteArray> pages;
     // Paths asked for, in order.
     QList<QByteArray> demandes;
+    // Paths left unanswered, so that a load stays under way.
+    QSet<QByteArray> enAttente;
 
     bool Demarrer()
     {
@@ -68,6 +71,8 @@ private:
         const QList<QByteArray> ligne = demande.left(demande.indexOf("\r\n")).split(' ');
         const QByteArray chemin = ligne.value(1);
         demandes << chemin;
+        if (enAttente.contains(chemin))
+            return;
         QByteArray reponse;
         if (demandes.size() <= DemandesMax && ligne.value(0) == "GET" && pages.contains(chemin)) {
             const QByteArray corps = pages.value(chemin);

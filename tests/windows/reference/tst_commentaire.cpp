@@ -67,7 +67,14 @@ void TestCommentaire::commande()
     QCOMPARE(fenetre->ComboVersets()->currentText(), QString("3"));
     QTRY_COMPARE(fenetre->windowTitle(), QString::fromUtf8("Genèse 1.3 (") + data::NomCommentaire(SCO) + ") (commentaire)");
     // The tool bar button runs the same command.
-    QVERIFY(env.principale->Actions("AfficherCommentaire").size() >= 2);
+    QAction* bouton = BoutonBarreOutils(*env.principale, "AfficherCommentaire");
+    QVERIFY(bouton);
+    QVERIFY(bouton != env.principale->Actions("AfficherCommentaire").first());
+    bouton->trigger();
+    auto* seconde = env.Fenetre<FenCommentaire>(1);
+    QVERIFY(seconde);
+    QCOMPARE(seconde->Reference(), QByteArray("GEN1.3"));
+    QCOMPARE(fen_commentaire[1].data(), seconde);
 }
 
 void TestCommentaire::pas_data()

@@ -89,6 +89,16 @@ void TestDictionnaire::ouverture()
     QCOMPARE(num_fenetre, n + 1);
     QCOMPARE(fenetre->Historique().Taille(), 1);
     QTRY_COMPARE(fenetre->windowTitle(), "LIGHT (" + data::NomDictionnaire(DIC) + ") (dictionnaire)");
+
+    // The tool bar button runs the same command.
+    QAction* bouton = BoutonBarreOutils(*env.principale, "AfficherDictionnaire");
+    QVERIFY(bouton);
+    QVERIFY(bouton != env.principale->Actions("AfficherDictionnaire").first());
+    bouton->trigger();
+    auto* seconde = env.Fenetre<FenDictionnaire>(1);
+    QVERIFY(seconde);
+    QCOMPARE(seconde->Entree(), QByteArray("LIGHT"));
+    QCOMPARE(fen_dictionnaire[1].data(), seconde);
 }
 
 void TestDictionnaire::entreeAbsenteALOuverture()

@@ -6,6 +6,7 @@
 
 #include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
+#include "library/catalogue_livres.h"
 #include "windows/reading/core/liens.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/dialstrong.h"
@@ -31,6 +32,14 @@ QString Page(int n)
     return QString::number(n) + QStringLiteral(".html");
 }
 
+// A library book with a glossary, for the links and records of type 3.
+constexpr int LIVRE = 53;
+
+bool InstallerLivre()
+{
+    return Ecrire(data::NomFichierBook(LIVRE), Conteneur({{"glossaire/Toile.html", "<p>Une toile</p>"}}, "book"));
+}
+
 } // namespace
 
 class TestGlossaire : public QObject
@@ -50,6 +59,9 @@ private slots:
     void strong();
     void strongRetourGrec();
     void strongRegistrePlein();
+    void strongCommande();
+    void strongLexiqueLivre_data();
+    void strongLexiqueLivre();
 };
 
 void TestGlossaire::ouvertureParLien_data()
@@ -60,6 +72,8 @@ void TestGlossaire::ouvertureParLien_data()
     QTest::addColumn<QString>("titre");
     QTest::newRow("version") << "g*KJV*Jour" << 1 << 31 << "Jour (King James Version (1769))";
     QTest::newRow("commentaire") << "h*STR*H430" << 2 << STR << "H430 (Lexique Strong)";
+    QTest::newRow("livre") << "i*" + data::AbbreviationBook(LIVRE) + "*Toile" << 3 << LIVRE
+                           << "Toile (" + data::NomBook(LIVRE) + ")";
 }
 
 void TestGlossaire::ouvertureParLien()
@@ -69,6 +83,7 @@ void TestGlossaire::ouvertureParLien()
     QFETCH(int, module);
     QFETCH(QString, titre);
     EnvironnementReference env;
+    QVERIFY(InstallerLivre());
     const int n = num_fenetre;
     QVERIFY(Traiter(lien));
     auto* fenetre = env.Fenetre<FenGlossaireNavigation>();
@@ -85,10 +100,12 @@ void TestGlossaire::ouvertureParLien()
 
 void TestGlossaire::lienSansModule()
 {
-    // A commentary abbreviation that names none: handled, nothing opens.
+    // A commentary abbreviation or a book code that names none: handled,
+    // nothing opens.
     EnvironnementReference env;
     const int n = num_fenetre;
     QVERIFY(Traiter("h*XYZ*H430"));
+    QVERIFY(Traiter("i*XYZ*Toile"));
     QCOMPARE(env.SousFenetres().size(), 0);
     QCOMPARE(num_fenetre, n);
 }
@@ -241,6 +258,9 @@ void TestGlossaire::enregistrementsEndommages_data()
     QTest::newRow("commentaire") << g + "<type>2</type><version>STR</version><entree>G3056</entree>" << 2 << STR
                                  << QByteArray("G3056");
     QTest::newRow("commentaire inconnu") << g + "<type>2</type><version>KJV</version>" << 0 << 0 << QByteArray();
+    QTest::newRow("livre") << g + "<type>3</type><version>" + data::AbbreviationBook(LIVRE).toUtf8()
+                                  + "</version><entree>Toile</entree>"
+                           << 3 << LIVRE << QByteArray("Toile");
     QTest::newRow("livre inconnu") << g + "<type>3</type><version>XYZ</version>" << 0 << 0 << QByteArray();
     QTest::newRow("sans rien") << g << 1 << 1 << QByteArray();
     QTest::newRow("type inconnu") << g + "<type>7</type><version>STR</version>" << 7 << 1 << QByteArray();
@@ -286,6 +306,10 @@ void TestGlossaire::strong_data()
                           << QString::fromUtf8("Le numéro Strong doit être supérieur ou égal à 1") << QByteArray();
     QTest::newRow("lettres") << "" << "abc" << true
                              << QString::fromUtf8("Le numéro Strong doit être supérieur ou égal à 1") << QByteArray();
+    QTest::newRow("négatif") << "-3" << "" << false
+                             << QString::fromUtf8("Le numéro Strong doit être supérieur ou égal à 1") << QByteArray();
+    QTest::newRow("vide") << "" << "" << true
+                          << QString::fromUtf8("Le numéro Strong doit être supérieur ou égal à 1") << QByteArray();
     QTest::newRow("blanc 42x") << " 42x" << "" << false << "" << QByteArray("H42");
     QTest::newRow("007") << "" << "007" << true << "" << QByteArray("G7");
 }
@@ -351,6 +375,72 @@ void TestGlossaire::strongRegistrePlein()
     QVERIFY(!dialogue);
     QCOMPARE(env.SousFenetres().size(), 0);
     bureau::InitialiserFenetres();
+}
+
+void TestGlossaire::strongCommande()
+{
+    // The menu entry (Ctrl+S) opens the dialog with empty fields, each
+    // time a new one.
+    EnvironnementReference env;
+    const QList<QAction*> actions = env.principale->Actions("RechercherStrong");
+    QVERIFY(!actions.isEmpty());
+    QCOMPARE(actions.first()->shortcut(), QKeySequence("Ctrl+S"));
+    actions.first()->trigger();
+    QList<dialstrong*> dialogues = env.Fenetres<dialstrong>();
+    QCOMPARE(dialogues.size(), 1);
+    QVERIFY(dialogues.first()->isVisible());
+    QCOMPARE(dialogues.first()->windowModality(), Qt::WindowModal);
+    QVERIFY(dialogues.first()->ChampHebreu()->text().isEmpty());
+    QVERIFY(dialogues.first()->ChampGrec()->text().isEmpty());
+    dialogues.first()->close();
+    Detruire();
+    QVERIFY(env.Fenetres<dialstrong>().isEmpty());
+}
+
+void TestGlossaire::strongLexiqueLivre_data()
+{
+    QTest::addColumn<QString>("hebreu");
+    QTest::addColumn<QString>("grec");
+    QTest::addColumn<QByteArray>("mot");
+    QTest::newRow("H430") << "430" << "" << QByteArray("\xd7\x90\xd7\x9c\xd7\x94\xd7\x99\xd7\x9d");
+    QTest::newRow("G3056") << "" << "3056" << QByteArray("\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82");
+}
+
+void TestGlossaire::strongLexiqueLivre()
+{
+    // The lexicon the build ships, reached from the menu and the dialog as
+    // a user would: the entry's word is on the page, its links browse on.
+    QFETCH(QString, hebreu);
+    QFETCH(QString, grec);
+    QFETCH(QByteArray, mot);
+    const QString lexique = QStringLiteral(BUNDLE_RES_DIR "/commentaires/STR.xml");
+    if (!QFile::exists(lexique))
+        QSKIP("the bundle's Strong lexicon is not built");
+    EnvironnementReference env;
+    QVERIFY(QFile::remove(data::NomFichierCommentaire(STR)));
+    QVERIFY(QFile::link(lexique, data::NomFichierCommentaire(STR)));
+    env.principale->Actions("RechercherStrong").first()->trigger();
+    QList<dialstrong*> dialogues = env.Fenetres<dialstrong>();
+    QCOMPARE(dialogues.size(), 1);
+    dialogues.first()->ChampHebreu()->setText(hebreu);
+    dialogues.first()->ChampGrec()->setText(grec);
+    QTest::keyClick(grec.isEmpty() ? dialogues.first()->ChampHebreu() : dialogues.first()->ChampGrec(),
+                    Qt::Key_Return);
+    auto* fenetre = env.Fenetre<FenGlossaireNavigation>();
+    QVERIFY(fenetre);
+    const QByteArray entree = (grec.isEmpty() ? "H" + hebreu : "G" + grec).toUtf8();
+    QCOMPARE(fenetre->Entree(), entree);
+    const QByteArray page = env.Lire(fenetre->Page());
+    QVERIFY(page.contains(mot));
+    QTRY_COMPARE(fenetre->windowTitle(), QString::fromUtf8(entree) + " (Lexique Strong)");
+    // A Strong link of the entry opens the next entry in place.
+    const int debut = page.indexOf("href=\"h*STR*") + 6;
+    QVERIFY(debut > 6);
+    const QString lien = QString::fromUtf8(page.mid(debut, page.indexOf('"', debut) - debut));
+    fenetre->Lien(lien::UrlDansPage(lien));
+    QCOMPARE(fenetre->Historique().Taille(), 2);
+    QCOMPARE(env.SousFenetres().size(), 1);
+    QVERIFY(env.Lire(fenetre->Historique().Pages().last()).contains("<title>" + lien.mid(6).toUtf8()));
 }
 
 QTEST_MAIN(TestGlossaire)

@@ -53,6 +53,7 @@ private slots:
     void allerRetour();
     void police();
     void commandesDuMenu();
+    void registrePlein();
 
 private:
     ServeurLocal serveur;
@@ -155,6 +156,23 @@ void TestWeb::rechargement()
     QTRY_COMPARE(serveur.demandes.count("/suite.html"), demandes + 1);
     QVERIFY(Charge(fenetre));
     QVERIFY(env.messages.isEmpty());
+
+    // During a load the same button stops it; the load ends there, as a
+    // load that did not go through.
+    serveur.enAttente << "/attente.html";
+    fenetre->LigneAdresse()->setText(serveur.Adresse("/attente.html").toString());
+    QTest::keyClick(fenetre->LigneAdresse(), Qt::Key_Return);
+    QTRY_VERIFY(serveur.demandes.contains("/attente.html"));
+    QVERIFY(fenetre->Chargement());
+    fenetre->BoutonRechargement()->click();
+    QTRY_VERIFY(!fenetre->Chargement());
+    QCOMPARE(env.messages, QStringList{QString::fromUtf8("Problème de chargement de la page !")});
+    // The click that follows reloads the page still shown.
+    const int suites = serveur.demandes.count("/suite.html");
+    fenetre->BoutonRechargement()->click();
+    QTRY_COMPARE(serveur.demandes.count("/suite.html"), suites + 1);
+    QVERIFY(Charge(fenetre));
+    QCOMPARE(env.messages.size(), 1);
 }
 
 void TestWeb::ouvertureParLien()
@@ -240,6 +258,26 @@ void TestWeb::commandesDuMenu()
         QVERIFY2(env.principale->CommandeBranchee(QLatin1String(c)), c);
         QVERIFY2(env.principale->Actions(QLatin1String(c)).first()->isEnabled(), c);
     }
+}
+
+void TestWeb::registrePlein()
+{
+    // With every internet slot taken, a menu site and an outside link say
+    // so and open nothing: no record, no window number used. The full
+    // registry also keeps the menu's outside site from being reached.
+    EnvironnementReference env;
+    QObject bouchon;
+    for (int i = 0; i < bureau::NombreEmplacements; ++i)
+        fen_web[i] = &bouchon;
+    const int n = num_fenetre;
+    env.principale->Actions("SiteWeb").first()->trigger();
+    QVERIFY(TraiterLien(serveur.Adresse("/suite.html"), "111111111"));
+    const QString message = QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !");
+    QCOMPARE(env.messages, (QStringList{message, message}));
+    QCOMPARE(env.SousFenetres().size(), 0);
+    QCOMPARE(num_fenetre, n);
+    QVERIFY(!env.Existe(QString::number(n) + ".xml"));
+    bureau::InitialiserFenetres();
 }
 
 QTEST_MAIN(TestWeb)
