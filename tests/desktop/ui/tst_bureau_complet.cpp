@@ -5,6 +5,8 @@
 
 #include "windows/reading/environnement.h"
 
+#include "echantillons_test.h"
+
 #include "desktop/bureaux.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
@@ -18,8 +20,6 @@
 
 
 namespace {
-
-const QString bundle = QStringLiteral(BUNDLE_RES_DIR);
 
 // The record of each kind but the address book's (a window of its own,
 // outside the area, never recorded), in the order of the dispatch. The
@@ -92,24 +92,10 @@ class TestBureauComplet : public QObject
 
     QString reponse;
 
-    // Links the bundle's module files into the run's own resources folder
-    // and copies its pages and images (the pages are confined to the
-    // resources folder once it is resolved, so a link would lead outside).
+    // The sample modules, and the note that the note preview shows.
     static bool InstallerModules(Environnement& env)
     {
-        bool fait = true;
-        for (const char* dossier : {"bibles", "commentaires", "dictionnaires", "livres"}) {
-            QDir().mkpath(resDir + "/" + dossier);
-            for (const QFileInfo& f : QDir(bundle + "/" + dossier).entryInfoList(QDir::Files))
-                fait = QFile::link(f.absoluteFilePath(), resDir + "/" + dossier + "/" + f.fileName()) && fait;
-        }
-        for (const char* dossier : {"html", "images"}) {
-            QDir().mkpath(resDir + "/" + dossier);
-            for (const QFileInfo& f : QDir(bundle + "/" + dossier).entryInfoList(QDir::Files))
-                fait = QFile::copy(f.absoluteFilePath(), resDir + "/" + dossier + "/" + f.fileName()) && fait;
-        }
-        fait = Ecrire(vm3Dir + "/bibliotheque/index.html", "<html><body><h2>Ma bibliothèque</h2></body></html>") && fait;
-        // The note that the note preview shows.
+        bool fait = InstallerEchantillons();
         fait = Ecrire(vm3Dir + "/notes/" + data::NomFichierChapitre(43, 3), "<c v=\"16\"/><p>Dieu a tant aimé le monde.</p>\n")
             && fait;
         // The menus list what was installed when the main window was built.
@@ -160,7 +146,7 @@ private slots:
 
     void chaqueGenreRevient()
     {
-        if (!QFile::exists(bundle + "/bibles/KJV.xml") || !QFile::exists(bundle + "/dictionnaires/NAV.xml"))
+        if (!EchantillonsPresents())
             QSKIP("the bundle's sample modules are not built");
         Environnement env({}, {});
         QVERIFY(InstallerModules(env));

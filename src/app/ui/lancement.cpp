@@ -1,0 +1,36 @@
+#include "app/ui/lancement.h"
+
+#include "app/demarrage.h"
+#include "app/globals.h"
+#include "app/preferences.h"
+#include "app/ui/fenprincipale.h"
+#include "desktop/registres.h"
+#include "desktop/restauration.h"
+#include "desktop/ui/fenetres.h"
+#include "pages/feuillestyles.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+FenPrincipale* OuvrirProgramme()
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QRect bureau = ecran ? ecran->virtualGeometry() : QRect(0, 0, 1024, 768);
+    largeur_ecran = bureau.width();
+    hauteur_ecran = bureau.height();
+
+    LirePreferences();
+    data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
+    CompleterGeometrie();
+
+    QCoreApplication::setApplicationName(QStringLiteral("Verbarium 3"));
+    auto* fenetre = new FenPrincipale(nullptr);
+    mainwindow = fenetre;
+    fenetre->show();
+
+    bureau::InitialiserFenetres();
+    bureau::InscrireGenresFenetres();
+    bureau::RestaurerBureau();
+    return fenetre;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The start-up once the folders are set and the resources folder is ours:
+// shared by the program and the start-up benchmark, so that what is timed
+// is what the user waits for.
+
+class FenPrincipale;
+
+// Takes the screen size, reads the preferences, writes the style sheet,
+// builds and shows the main window, then reopens the windows of the last
+// run. The main window is also `mainwindow`; the caller owns it.
+FenPrincipale* OuvrirProgramme();
