@@ -10,6 +10,7 @@
 #include "model/livres.h"
 #include "pages/speciales.h"
 #include "search/lancement.h"
+#include "search/ui/fenconcordance.h"
 #include "search/ui/fengroupes.h"
 #include "search/ui/fenrecherche.h"
 #include "windows/reading/core/liens.h"
@@ -20,6 +21,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLCDNumber>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QShortcut>
 #include <QSlider>
 #include <QToolBar>
@@ -81,6 +84,8 @@ private slots:
     void histogrammeRelu();
     void groupes();
     void lienRecherche();
+    void impression_data();
+    void impression();
 };
 
 void TestFenRecherche::barreEtTitre()
@@ -454,6 +459,43 @@ void TestFenRecherche::lienRecherche()
     RegistrePlein plein(bureau::RegistreRecherche);
     QVERIFY(TraiterLien(lien::UrlDansPage("c*MAR*berger"), "111111111"));
     QCOMPARE(env.messages, QStringList{QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !")});
+}
+
+void TestFenRecherche::impression_data()
+{
+    QTest::addColumn<int>("genre");   // presentation 1 or 2, or 0 for the concordance
+    QTest::newRow("versets separes") << 1;
+    QTest::newRow("versets regroupes") << 2;
+    QTest::newRow("concordance") << 0;
+}
+
+void TestFenRecherche::impression()
+{
+    QFETCH(int, genre);
+    EnvironnementRecherche env({"MAR"});
+    FenLecture* fenetre = genre == 0 ? OuvrirFenConcordance(env.versions.first())
+                                     : Ouvrir(env, QString::fromUtf8("lumière"), genre);
+    QVERIFY(fenetre);
+    QTRY_VERIFY(!fenetre->Vue()->title().isEmpty());
+    // Ctrl+P asks the print dialog "Impression"; cancelled, nothing prints.
+    QString titre;
+    QTimer::singleShot(0, [&titre] {
+        if (auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            titre = dialogue->windowTitle();
+            dialogue->reject();
+        }
+    });
+    Appuyer(fenetre, "Ctrl+P");
+    QCOMPARE(titre, QString("Impression"));
+    // The page shown is what prints.
+    const QString pdf = env.Res() + "/page.pdf";
+    QPrinter imprimante(QPrinter::ScreenResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(pdf);
+    fenetre->ImprimerSur(&imprimante);
+    const QByteArray contenu = env.Lire("page.pdf");
+    QVERIFY(contenu.startsWith("%PDF-"));
+    QVERIFY(contenu.size() > 1000);
 }
 
 QTEST_MAIN(TestFenRecherche)
