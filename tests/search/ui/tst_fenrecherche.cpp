@@ -4,6 +4,7 @@
 // link of a page.
 
 #include "search/ui/recherche_test.h"
+#include "windows/reading/impression_test.h"
 
 #include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
@@ -21,8 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLCDNumber>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QShortcut>
 #include <QSlider>
 #include <QToolBar>
@@ -478,24 +477,11 @@ void TestFenRecherche::impression()
     QVERIFY(fenetre);
     QTRY_VERIFY(!fenetre->Vue()->title().isEmpty());
     // Ctrl+P asks the print dialog "Impression"; cancelled, nothing prints.
-    QString titre;
-    QTimer::singleShot(0, [&titre] {
-        if (auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-            titre = dialogue->windowTitle();
-            dialogue->reject();
-        }
-    });
-    Appuyer(fenetre, "Ctrl+P");
-    QCOMPARE(titre, QString("Impression"));
+    QCOMPARE(TitreDialogueImpression([fenetre] { Appuyer(fenetre, "Ctrl+P"); }), QString("Impression"));
     // The page shown is what prints.
-    const QString pdf = env.Res() + "/page.pdf";
-    QPrinter imprimante(QPrinter::ScreenResolution);
-    imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(pdf);
-    fenetre->ImprimerSur(&imprimante);
-    const QByteArray contenu = env.Lire("page.pdf");
-    QVERIFY(contenu.startsWith("%PDF-"));
-    QVERIFY(contenu.size() > 1000);
+    const QByteArray pdf = ImprimerEnPdf(fenetre, env.Res() + "/page.pdf");
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.size() > 1000);
 }
 
 QTEST_MAIN(TestFenRecherche)

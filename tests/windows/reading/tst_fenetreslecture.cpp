@@ -2,6 +2,7 @@
 // display choices and notes, recordings, copies, printing, titles.
 
 #include "windows/reading/environnement.h"
+#include "windows/reading/impression_test.h"
 
 #include "model/livres.h"
 #include "windows/reading/fenchapitre.h"
@@ -418,25 +419,11 @@ private slots:
         Environnement env;
         FenChapitre* fenetre = OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
         QTRY_VERIFY(!fenetre->Vue()->title().isEmpty());
-        QString titre;
-        QTimer::singleShot(0, [&titre] {
-            if (auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-                titre = dialogue->windowTitle();
-                dialogue->reject();
-            }
-        });
-        fenetre->Imprimer();
-        QCOMPARE(titre, QString("Impression"));
+        QCOMPARE(TitreDialogueImpression([fenetre] { fenetre->Imprimer(); }), QString("Impression"));
 
-        const QString pdf = env.dossier.path() + "/page.pdf";
-        QPrinter imprimante(QPrinter::ScreenResolution);
-        imprimante.setOutputFormat(QPrinter::PdfFormat);
-        imprimante.setOutputFileName(pdf);
-        fenetre->ImprimerSur(&imprimante);
-        QFile fichier(pdf);
-        QVERIFY(fichier.open(QIODevice::ReadOnly));
-        QVERIFY(fichier.read(5) == "%PDF-");
-        QVERIFY(fichier.size() > 1000);
+        const QByteArray pdf = ImprimerEnPdf(fenetre, env.dossier.path() + "/page.pdf");
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.size() > 1000);
     }
 
     // The page title names the window; the first one selects it in the
