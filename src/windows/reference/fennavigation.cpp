@@ -11,6 +11,7 @@
 #include "windows/reference/core/fichiers.h"
 #include "windows/reference/traiterliennavigation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QWebView>
@@ -107,11 +108,15 @@ void OuvrirPageHTML()
 
 void Bibliotheque()
 {
-    const QString index = vm3Dir + QStringLiteral("/bibliotheque/index.html");
+    const QString dossier = vm3Dir + QStringLiteral("/bibliotheque");
+    const QString index = dossier + QStringLiteral("/index.html");
     if (!QFile::exists(index)) {
-        outils::Message(QStringLiteral(
-            "Vous devez créer une page d'index (<i>index.html</i>) dans le dossier <i>Documents / vm3 / "
-            "bibliotheque</i>. C'est la page d'entrée de votre bibliothèque personnelle."));
+        // The user data folder lies inside the program's resources folder,
+        // not under the user's documents: name the folder where the page
+        // has to go.
+        outils::Message(QStringLiteral("Vous devez créer une page d'index (<i>index.html</i>) dans le dossier "
+                                       "<i>%1</i>. C'est la page d'entrée de votre bibliothèque personnelle.")
+                            .arg(QDir::toNativeSeparators(QDir::cleanPath(dossier)).toHtmlEscaped()));
         return;
     }
     OuvrirNavigation(index);

@@ -148,6 +148,9 @@ void TestNavigation::commandes()
     env.principale->Actions("Bibliotheque").first()->trigger();
     QCOMPARE(env.messages.size(), 1);
     QVERIFY(env.messages.first().startsWith(QString::fromUtf8("Vous devez créer une page d'index")));
+    // The folder named is the one the program reads the index from.
+    const QString dossier = QDir::cleanPath(vm3Dir + "/bibliotheque");
+    QVERIFY2(env.messages.first().contains("<i>" + dossier.toHtmlEscaped() + "</i>"), qPrintable(env.messages.first()));
     QCOMPARE(env.SousFenetres().size(), 0);
     QVERIFY(Ecrire(vm3Dir + "/bibliotheque/index.html", "<title>Ma bibliothèque</title>"));
     env.principale->Actions("Bibliotheque").first()->trigger();

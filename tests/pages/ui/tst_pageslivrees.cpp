@@ -1,0 +1,204 @@
+// The pages the program ships for its "Script" and "A propos" menus, as the
+// bundle holds them, loaded in the web view the page windows use: each
+// loads offline (nothing asked of the network, every file it names
+// present) without a script error, and the conjugation page conjugates as
+// the program's conjugator does.
+
+#include "conjugation/conjugaison.h"
+#include "conjugation/modeles.h"
+#include "conjugation/regles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QSet>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QtTest>
+
+namespace {
+
+// Keeps what a page asks for: the files it reads, and any request that
+// would leave the machine, which is refused.
+class Reseau : public QNetworkAccessManager
+{
+public:
+    QStringList dehors;
+    QStringList fichiers;
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& demande, QIODevice* donnees) override
+    {
+        const QUrl url = demande.url();
+        const QString schema = url.scheme();
+        if (schema == QLatin1String("file")) {
+            fichiers << url.toLocalFile();
+        } else if (schema != QLatin1String("data") && schema != QLatin1String("about")) {
+            dehors << url.toString();
+            QNetworkRequest refusee(demande);
+            refusee.setUrl(QUrl(QStringLiteral("about:blank")));
+            return QNetworkAccessManager::createRequest(op, refusee, donnees);
+        }
+        return QNetworkAccessManager::createRequest(op, demande, donnees);
+    }
+};
+
+class Page : public QWebPage
+{
+public:
+    Page() { setNetworkAccessManager(&reseau); }
+    Reseau reseau;
+    QStringList erreurs;
+
+protected:
+    void javaScriptConsoleMessage(const QString& message, int ligne, const QString& source) override
+    {
+        erreurs << QStringLiteral("%1:%2: %3").arg(source).arg(ligne).arg(message);
+    }
+};
+
+QString Ressources()
+{
+    return QStringLiteral(BUNDLE_RES_DIR);
+}
+
+bool Charger(Page& page, const QString& chemin)
+{
+    QSignalSpy fini(&page, &QWebPage::loadFinished);
+    page.mainFrame()->load(QUrl::fromLocalFile(chemin));
+    return fini.wait(20000) && fini.last().at(0).toBool();
+}
+
+// The conjugator's answer in the form the page gives it.
+QJsonObject Conjugaison(const QString& verbe)
+{
+    QString radical;
+    const int modele = NumeroVerbe(verbe, radical);
+    QJsonArray formes;
+    if (modele) {
+        FormesVerbe f;
+        ConjuguaisonsVerbe(modele, f);
+        for (const QString& t : f)
+            formes << t;
+    } else {
+        radical.clear();
+    }
+    return {{QStringLiteral("modele"), modele}, {QStringLiteral("radical"), radical},
+            {QStringLiteral("formes"), formes}};
+}
+
+} // namespace
+
+class TestPagesLivrees : public QObject
+{
+    Q_OBJECT
+private slots:
+    void horsLigne_data();
+    void horsLigne();
+    void conjugaison_data();
+    void conjugaison();
+};
+
+void TestPagesLivrees::horsLigne_data()
+{
+    QTest::addColumn<QString>("page");
+    const char* const pages[] = {
+        "scripts/A propos du navigateur.html",
+        "scripts/Convertisseur couleur RVB - hexa.html",
+        "scripts/Convertisseur decimal - sexagesimal.html",
+        "scripts/Convertisseur hexa - decimal.html",
+        "scripts/Horloge digitale.html",
+        "scripts/Horloge lineaire.html",
+        "scripts/HTML - couleur la plus proche.html",
+        "scripts/HTML - couleurs.html",
+        "scripts/HTML - version de JavaScript.html",
+        "scripts/Villes et villages d'Alsace.html",
+        "scripts/Le Lorvant.html",
+        "scripts/Statistiques.html",
+        "html/documentation.html",
+        "html/historique_des_versions.html",
+    };
+    for (const char* p : pages)
+        QTest::newRow(p) << QString::fromUtf8(p);
+}
+
+void TestPagesLivrees::horsLigne()
+{
+    QFETCH(QString, page);
+    const QString chemin = Ressources() + QLatin1Char('/') + page;
+    QVERIFY2(QFileInfo(chemin).isFile(), qPrintable(chemin));
+    Page vue;
+    QVERIFY(Charger(vue, chemin));
+    QTest::qWait(200);
+    QVERIFY2(vue.reseau.dehors.isEmpty(), qPrintable(vue.reseau.dehors.join(QLatin1Char('\n'))));
+    for (const QString& f : vue.reseau.fichiers)
+        QVERIFY2(QFileInfo(f).isFile(), qPrintable(QStringLiteral("missing: ") + f));
+    QVERIFY2(vue.erreurs.isEmpty(), qPrintable(vue.erreurs.join(QLatin1Char('\n'))));
+    QVERIFY(!vue.mainFrame()->title().isEmpty());
+    // A French page with something to read or to use.
+    QCOMPARE(vue.mainFrame()->documentElement().attribute(QStringLiteral("lang")), QStringLiteral("fr"));
+    QVERIFY(!vue.mainFrame()->toPlainText().simplified().isEmpty());
+}
+
+void TestPagesLivrees::conjugaison_data()
+{
+    QTest::addColumn<QString>("verbe");
+    QSet<QString> vus;
+    auto ajouter = [&](const QString& v) {
+        if (!vus.contains(v)) {
+            vus.insert(v);
+            QTest::newRow(qPrintable(v.isEmpty() ? QStringLiteral("(vide)") : v)) << v;
+        }
+    };
+    // The infinitive of every model, every verb a rule names, and words of
+    // every family that no rule names, or of none.
+    for (int m = 1; m <= 125; ++m) {
+        const QString infinitif = InfinitifModele(m);
+        if (!infinitif.isEmpty())
+            ajouter(infinitif);
+    }
+    for (const auto* regles : {&conjugaison::ReglesVerbesEr(), &conjugaison::ReglesVerbesIr(),
+                               &conjugaison::ReglesVerbesItr(), &conjugaison::ReglesVerbesOir(),
+                               &conjugaison::ReglesVerbesRe()}) {
+        for (const conjugaison::RegleVerbe& r : *regles) {
+            for (const QString& v : r.verbes)
+                ajouter(v);
+        }
+    }
+    for (const char* v : {"parler", "céder", "jeter", "appeler", "manger", "placer", "employer", "rapiécer",
+                          "finir", "bénir", "haïr", "recevoir", "apercevoir", "attendre", "peindre", "résoudre",
+                          "connaître", "croire", "être", "avoir", "er", "ir", "oir", "re", "bleu", "", "ALLER"})
+        ajouter(QString::fromUtf8(v));
+}
+
+void TestPagesLivrees::conjugaison()
+{
+    QFETCH(QString, verbe);
+    static Page* vue = nullptr;
+    if (!vue) {
+        vue = new Page;
+        QVERIFY(Charger(*vue, Ressources() + QStringLiteral("/scripts/Le Lorvant.html")));
+    }
+    const QString appel = QStringLiteral("JSON.stringify(conjuguer(%1))")
+                              .arg(QString::fromUtf8(QJsonDocument(QJsonArray{verbe}).toJson(QJsonDocument::Compact))
+                                       .mid(1)
+                                       .chopped(1));
+    const QString reponse = vue->mainFrame()->evaluateJavaScript(appel).toString();
+    QVERIFY2(!reponse.isEmpty(), qPrintable(vue->erreurs.join(QLatin1Char('\n'))));
+    QJsonObject page = QJsonDocument::fromJson(reponse.toUtf8()).object();
+    const QJsonObject attendu = Conjugaison(verbe);
+    if (attendu.value(QStringLiteral("modele")).toInt() == 0)
+        page.insert(QStringLiteral("formes"), QJsonArray());
+    QCOMPARE(QString::fromUtf8(QJsonDocument(page).toJson(QJsonDocument::Compact)),
+             QString::fromUtf8(QJsonDocument(attendu).toJson(QJsonDocument::Compact)));
+}
+
+QTEST_MAIN(TestPagesLivrees)
+#include "tst_pageslivrees.moc"
