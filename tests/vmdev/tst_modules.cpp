@@ -35,6 +35,39 @@ private slots:
         QCOMPARE(Lire(d.path() + "/o/GEN/001.html"), r.sortie);
     }
 
+    // A file-size limit (as a full disk): the compiler keeps the container
+    // it was to replace, the unpacker keeps the file it could not rewrite
+    // and does not count it, and both exit 1.
+    void ecritureImpossible_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("garde");
+        QTest::newRow("compile") << "compile m c.xml 1" << "c.xml";
+        QTest::newRow("unpack") << "unpack grand.xml o" << "o/GEN/002.html";
+    }
+    void ecritureImpossible()
+    {
+        QFETCH(QString, commande);
+        QFETCH(QString, garde);
+        QTemporaryDir tmp;
+        const QString d = tmp.path();
+        for (int c = 1; c <= 8; ++c) {
+            const QByteArray texte = "<c v=\"1\"/>" + QByteArray(c == 2 ? 6000 : 900, 'a' + char(c)) + "\n";
+            QVERIFY(Ecrire(d + "/m/GEN/00" + QString::number(c) + ".html", texte));
+        }
+        QCOMPARE(LancerVmdev({"compile", d + "/m", d + "/grand.xml", "1"}).code, 0);
+        QVERIFY(Ecrire(d + "/c.xml", "ancien conteneur"));
+        QVERIFY(Ecrire(d + "/o/GEN/002.html", "ancien chapitre"));
+        const QByteArray avant = Lire(d + "/" + garde);
+
+        const Sortie e = LancerVmdev({"-c", "cd '" + d + "' && trap '' XFSZ && ulimit -f 4 && exec '" BUNDLE_BIN_DIR
+                                      "/vmdev' " + commande}, "sh");
+        QCOMPARE(e.code, 1);
+        QCOMPARE(Lire(d + "/" + garde), avant);
+        QVERIFY2(!e.sortie.contains("décompilés : 8"), e.sortie.constData());
+        QVERIFY2(!e.erreur.isEmpty() || e.sortie.contains("PROBLÈME"), e.sortie.constData());
+    }
+
     void refus_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -70,6 +70,11 @@ FenPrincipale::FenPrincipale(QWidget* parent)
 
 FenPrincipale::~FenPrincipale()
 {
+    // The area dies after this destructor, with the window's children; the
+    // sub-windows it lets go then deactivate, and the area's signal would
+    // call a slot of a window that is no longer a FenPrincipale.
+    if (QWidget* zone = centralWidget())
+        zone->disconnect(this);
     // The area goes with the window; nothing may reach it afterwards.
     if (zoneCentrale && zoneCentrale->parent() == this)
         zoneCentrale = nullptr;

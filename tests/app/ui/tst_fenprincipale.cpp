@@ -425,6 +425,23 @@ private slots:
         QCOMPARE(fenetre->GetSelectedWindow(), 0);
     }
 
+    // The area and its windows go after the main window's own part: what
+    // they signal while they go (the active window lost) must not reach a
+    // slot of a window that is no longer whole. The checking build
+    // (sanitizers) stops on such a call.
+    void destructionAvecDesFenetresOuvertes()
+    {
+        auto fenetre = Demarrer();
+        for (int i = 0; i < 3; ++i)
+            OuvrirEssai(i + 1);
+        fenetre->UpdateWindows(true);
+        zoneCentrale->setActiveSubWindow(zoneCentrale->subWindowList().at(1));
+        QVERIFY(zoneCentrale->activeSubWindow());
+        fenetre.reset();
+        QVERIFY(!mainwindow);
+        QVERIFY(!zoneCentrale);
+    }
+
     void sortieEtRetour()
     {
         auto fenetre = Demarrer();
