@@ -77,6 +77,13 @@ inline QAction* BoutonBarreOutils(const FenPrincipale& principale, const QString
     return nullptr;
 }
 
+// Every slot of `registre` taken by `bouchon`, as by that many open windows.
+inline void RemplirRegistre(bureau::Emplacement* registre, QObject* bouchon)
+{
+    for (int i = 0; i < bureau::NombreEmplacements; ++i)
+        registre[i] = bouchon;
+}
+
 inline QMdiSubWindow* SousFenetre(QWidget* fenetre)
 {
     return qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());

@@ -46,6 +46,7 @@ private slots:
     void fermetures();
     void allerRetour();
     void referenceLongue();
+    void registrePlein();
 };
 
 void TestCommentaire::commande()
@@ -287,6 +288,25 @@ void TestCommentaire::referenceLongue()
     QCOMPARE(fenetre->Verset(), 1);
     SousFenetre(fenetre)->close();
     QCOMPARE(selections.selectedReferenceCommentaire.toUtf8(), "GEN1.1" + suite);
+}
+
+void TestCommentaire::registrePlein()
+{
+    // With every slot taken, the command and a commentary link say so and
+    // open nothing. The page, written before the slot is looked for, stays
+    // until the end of the run or the next page of that number.
+    EnvironnementReference env;
+    QObject bouchon;
+    RemplirRegistre(fen_commentaire, &bouchon);
+    const int n = num_fenetre;
+    env.principale->Actions("AfficherCommentaire").first()->trigger();
+    QVERIFY(TraiterLien(lien::UrlDansPage("k*SCO*GEN1.5"), "111111111"));
+    const QString message = QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !");
+    QCOMPARE(env.messages, (QStringList{message, message}));
+    QCOMPARE(env.SousFenetres().size(), 0);
+    QCOMPARE(num_fenetre, n);
+    QVERIFY(env.Lire(Page(n)).contains("commence au soir"));
+    bureau::InitialiserFenetres();
 }
 
 QTEST_MAIN(TestCommentaire)

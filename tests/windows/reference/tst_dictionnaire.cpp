@@ -63,6 +63,7 @@ private slots:
     void allerRetour();
     void entreeLongue();
     void naveLivre();
+    void registrePlein();
 };
 
 void TestDictionnaire::ouverture()
@@ -388,6 +389,22 @@ void TestDictionnaire::naveLivre()
     QVERIFY(env.Lire(fenetre->Historique().Actuelle().page).contains("LIGHTNING"));
     fenetre->Back();
     QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("LIGHT"));
+}
+
+void TestDictionnaire::registrePlein()
+{
+    // With every slot taken, "Afficher une entrée" says so, writes no page
+    // and uses no window number.
+    EnvironnementReference env;
+    QObject bouchon;
+    RemplirRegistre(fen_dictionnaire, &bouchon);
+    const int n = num_fenetre;
+    env.principale->Actions("AfficherDictionnaire").first()->trigger();
+    QCOMPARE(env.messages, QStringList{QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !")});
+    QCOMPARE(env.SousFenetres().size(), 0);
+    QCOMPARE(num_fenetre, n);
+    QVERIFY(!env.Existe(Page(n)));
+    bureau::InitialiserFenetres();
 }
 
 QTEST_MAIN(TestDictionnaire)

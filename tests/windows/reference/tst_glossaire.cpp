@@ -364,8 +364,7 @@ void TestGlossaire::strongRegistrePlein()
 {
     EnvironnementReference env;
     QObject bouchon;
-    for (int i = 0; i < bureau::NombreEmplacements; ++i)
-        fen_glossaire_navigation[i] = &bouchon;
+    RemplirRegistre(fen_glossaire_navigation, &bouchon);
     QPointer<dialstrong> dialogue = new dialstrong;
     dialogue->show();
     dialogue->ChampHebreu()->setText("430");

@@ -77,6 +77,18 @@ void TestNavigation::indexDictionnaire()
     QVERIFY(!env.Existe(Page(n)));
     QVERIFY(!env.Existe(Page(n + 3)));
     QVERIFY(!env.Existe(QString::number(n) + ".xml"));
+
+    // The same dictionary chosen twice: two windows under two numbers in a
+    // row, each with its own record.
+    const int m = num_fenetre;
+    env.principale->Actions("SelectionDictionnaire").first()->trigger();
+    env.principale->Actions("SelectionDictionnaire").first()->trigger();
+    QCOMPARE(env.SousFenetres().size(), 2);
+    QCOMPARE(env.Fenetre<FenNavigation>(0)->Numero(), m);
+    QCOMPARE(env.Fenetre<FenNavigation>(1)->Numero(), m + 1);
+    for (int i : {m, m + 1})
+        QCOMPARE(env.Lire(QString::number(i) + ".xml"),
+                 QByteArray("<fenetre>dictionnaire</fenetre>\n<dictionnaire>DIC</dictionnaire>\n"));
 }
 
 void TestNavigation::pageUtilisateur()
@@ -139,6 +151,20 @@ void TestNavigation::ouvertureParLiens()
     QVERIFY(TraiterLien(lien::UrlDansPage("p*16"), "111111111"));
     QCOMPARE(env.SousFenetres().size(), 2);
     QCOMPARE(num_fenetre, n + 2);
+
+    // At the end of the run the entry's record gets only its geometry: the
+    // next start brings the front page back, not the entry, and leaves no
+    // record behind for it.
+    closeWindows = true;
+    for (QMdiSubWindow* s : env.SousFenetres())
+        s->close();
+    QVERIFY(env.Existe(QString::number(n) + ".xml"));
+    Redemarrer();
+    QCOMPARE(env.SousFenetres().size(), 1);
+    auto* rouverte = env.Fenetre<FenNavigation>();
+    QVERIFY(rouverte);
+    QVERIFY(env.Lire(QFileInfo(rouverte->Chemin()).fileName()).contains("Dictionnaire d'essai"));
+    QVERIFY(!env.Existe(QString::number(n) + ".xml"));
 }
 
 void TestNavigation::commandes()

@@ -267,8 +267,7 @@ void TestWeb::registrePlein()
     // registry also keeps the menu's outside site from being reached.
     EnvironnementReference env;
     QObject bouchon;
-    for (int i = 0; i < bureau::NombreEmplacements; ++i)
-        fen_web[i] = &bouchon;
+    RemplirRegistre(fen_web, &bouchon);
     const int n = num_fenetre;
     env.principale->Actions("SiteWeb").first()->trigger();
     QVERIFY(TraiterLien(serveur.Adresse("/suite.html"), "111111111"));
