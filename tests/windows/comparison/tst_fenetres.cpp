@@ -180,6 +180,31 @@ private slots:
         QVERIFY(Page(fenetre).contains("<title>Jude ("));
     }
 
+    // The first version swapped in the tool bar recomposes the page on it,
+    // at the same chapter, with the other places and the presentation
+    // unchanged; the last place of a comparison swaps alone.
+    void echangeDeVersion_data() { Genres(); }
+    void echangeDeVersion()
+    {
+        QFETCH(QString, genre);
+        Environnement env(Versions, Commentaires);
+        FenLecture* fenetre = Ouvrir(genre, true, 1, 2);
+        QVERIFY(fenetre);
+        QVERIFY(Page(fenetre).contains("<title>Genèse 2 (King James Version (1769))"));
+        const QString avant = Etat(fenetre);
+        fenetre->ComboVersion()->setCurrentIndex(3);   // LSG
+        QVERIFY(Page(fenetre).contains("<title>Genèse 2 (Louis Segond (1910))"));
+        QCOMPARE(Etat(fenetre), QString(avant).replace("versions 31,", "versions 60,").replace("version 31,", "version 60,"));
+        if (auto* v = qobject_cast<FenVersions*>(fenetre)) {
+            QVector<int> attendues = v->Versions();
+            attendues.last() = 31;
+            v->Choix().last()->Combo()->setCurrentIndex(2);   // KJV
+            QCOMPARE(v->Versions(), attendues);
+            QVERIFY(Page(v).contains("<title>Genèse 2 (Louis Segond (1910))"));
+            QVERIFY(Page(v).contains("King James Version (1769)"));
+        }
+    }
+
     // Each version combo changes its own place; Alt+R and Alt+V step the
     // first version only, wrapping over the installed versions.
     void choixDesVersions()
