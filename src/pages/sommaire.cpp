@@ -36,6 +36,16 @@ void FinSection(int livre, int chapitre, int verset, int& chapitreFin, int& vers
     }
 }
 
+// A section range in the shortest of its three forms.
+QByteArray Gamme(const QByteArray& code, int c1, int v1, int c2, int v2)
+{
+    if (c1 == c2 && v1 == v2)
+        return pages::Format("%s%d.%d", {code, c1, v1});
+    if (c1 == c2)
+        return pages::Format("%s%d.%d-%d", {code, c1, v1, v2});
+    return pages::Format("%s%d.%d-%d.%d", {code, c1, v1, c2, v2});
+}
+
 constexpr int TailleTitre = 800;
 constexpr int TailleNiveau = 2048;
 
@@ -340,11 +350,7 @@ QByteArray ReferenceSectionLue(const QByteArray& reference)
         c2 = c1;
         v2 = v1;
     }
-    if (c1 == c2 && v1 == v2)
-        return pages::Format("%s%d.%d", {code, c1, v1});
-    if (c1 == c2)
-        return pages::Format("%s%d.%d-%d", {code, c1, v1, v2});
-    return pages::Format("%s%d.%d-%d.%d", {code, c1, v1, c2, v2});
+    return Gamme(code, c1, v1, c2, v2);
 }
 
 QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int verset, int chapitreSuivant,
@@ -352,11 +358,7 @@ QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int v
 {
     int c2 = 0, v2 = 0;
     FinSection(livre, chapitreSuivant, versetSuivant, c2, v2);
-    if (chapitre == c2 && verset == v2)
-        return pages::Format("%s%d.%d", {code, chapitre, verset});
-    if (chapitre == c2)
-        return pages::Format("%s%d.%d-%d", {code, chapitre, verset, v2});
-    return pages::Format("%s%d.%d-%d.%d", {code, chapitre, verset, c2, v2});
+    return Gamme(code, chapitre, verset, c2, v2);
 }
 
 } // namespace data
