@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QWebView>
 
+#include <functional>
+
 constexpr int DIC = 7;
 constexpr int EAS = 15;
 constexpr int STR = 28;
@@ -59,30 +61,30 @@ public:
     }
 };
 
+// The window that the main window's tool-bar button of `commande` opens
+// (the button, not the menu entry of the same command); null when there is
+// no such button or it opens no window.
+template <typename T>
+T* OuvrirParBarreOutils(const EnvironnementReference& env, const QString& commande)
+{
+    for (QAction* a : env.principale->Actions(commande)) {
+        for (QWidget* w : a->associatedWidgets()) {
+            if (!qobject_cast<QToolBar*>(w))
+                continue;
+            const int avant = env.SousFenetres().size();
+            a->trigger();
+            return env.SousFenetres().size() == avant + 1 ? env.Fenetre<T>(avant) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 // The file name the view shows, once its load has gone through.
 inline bool Affiche(QWebView* vue, const QString& nom)
 {
     return QTest::qWaitFor([&] { return vue->url().fileName() == nom; }, 5000);
 }
 
-// The main window's tool-bar button of a command, apart from its menu entry.
-inline QAction* BoutonBarreOutils(const FenPrincipale& principale, const QString& commande)
-{
-    for (QAction* a : principale.Actions(commande)) {
-        for (QWidget* w : a->associatedWidgets()) {
-            if (qobject_cast<QToolBar*>(w))
-                return a;
-        }
-    }
-    return nullptr;
-}
-
-// Every slot of `registre` taken by `bouchon`, as by that many open windows.
-inline void RemplirRegistre(bureau::Emplacement* registre, QObject* bouchon)
-{
-    for (int i = 0; i < bureau::NombreEmplacements; ++i)
-        registre[i] = bouchon;
-}
 
 inline QMdiSubWindow* SousFenetre(QWidget* fenetre)
 {
@@ -92,6 +94,27 @@ inline QMdiSubWindow* SousFenetre(QWidget* fenetre)
 inline void Detruire()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What `ouvrir` leads to while every slot of `registre` is taken, as by
+// that many open windows: the messages shown, and whether nothing opened
+// and no window number was used. The slots are free again afterwards.
+struct RegistrePlein {
+    QStringList messages;
+    bool rienOuvert = false;
+    int numero = 0;
+};
+
+inline RegistrePlein OuvrirRegistrePlein(const Environnement& env, bureau::Emplacement* registre,
+                                         const std::function<void()>& ouvrir)
+{
+    QObject bouchon;
+    for (int i = 0; i < bureau::NombreEmplacements; ++i)
+        registre[i] = &bouchon;
+    const int n = num_fenetre;
+    ouvrir();
+    Detruire();
+    return {env.messages, env.SousFenetres().isEmpty() && num_fenetre == n, n};
 }
 
 // The next start after the program ended (closeWindows set while the

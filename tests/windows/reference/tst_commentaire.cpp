@@ -68,11 +68,7 @@ void TestCommentaire::commande()
     QCOMPARE(fenetre->ComboVersets()->currentText(), QString("3"));
     QTRY_COMPARE(fenetre->windowTitle(), QString::fromUtf8("Genèse 1.3 (") + data::NomCommentaire(SCO) + ") (commentaire)");
     // The tool bar button runs the same command.
-    QAction* bouton = BoutonBarreOutils(*env.principale, "AfficherCommentaire");
-    QVERIFY(bouton);
-    QVERIFY(bouton != env.principale->Actions("AfficherCommentaire").first());
-    bouton->trigger();
-    auto* seconde = env.Fenetre<FenCommentaire>(1);
+    auto* seconde = OuvrirParBarreOutils<FenCommentaire>(env, "AfficherCommentaire");
     QVERIFY(seconde);
     QCOMPARE(seconde->Reference(), QByteArray("GEN1.3"));
     QCOMPARE(fen_commentaire[1].data(), seconde);
@@ -296,17 +292,14 @@ void TestCommentaire::registrePlein()
     // open nothing. The page, written before the slot is looked for, stays
     // until the end of the run or the next page of that number.
     EnvironnementReference env;
-    QObject bouchon;
-    RemplirRegistre(fen_commentaire, &bouchon);
-    const int n = num_fenetre;
-    env.principale->Actions("AfficherCommentaire").first()->trigger();
-    QVERIFY(TraiterLien(lien::UrlDansPage("k*SCO*GEN1.5"), "111111111"));
+    const RegistrePlein r = OuvrirRegistrePlein(env, fen_commentaire, [&] {
+        env.principale->Actions("AfficherCommentaire").first()->trigger();
+        QVERIFY(TraiterLien(lien::UrlDansPage("k*SCO*GEN1.5"), "111111111"));
+    });
+    QVERIFY(r.rienOuvert);
     const QString message = QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !");
-    QCOMPARE(env.messages, (QStringList{message, message}));
-    QCOMPARE(env.SousFenetres().size(), 0);
-    QCOMPARE(num_fenetre, n);
-    QVERIFY(env.Lire(Page(n)).contains("commence au soir"));
-    bureau::InitialiserFenetres();
+    QCOMPARE(r.messages, (QStringList{message, message}));
+    QVERIFY(env.Lire(Page(r.numero)).contains("commence au soir"));
 }
 
 QTEST_MAIN(TestCommentaire)

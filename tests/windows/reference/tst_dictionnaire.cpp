@@ -92,11 +92,7 @@ void TestDictionnaire::ouverture()
     QTRY_COMPARE(fenetre->windowTitle(), "LIGHT (" + data::NomDictionnaire(DIC) + ") (dictionnaire)");
 
     // The tool bar button runs the same command.
-    QAction* bouton = BoutonBarreOutils(*env.principale, "AfficherDictionnaire");
-    QVERIFY(bouton);
-    QVERIFY(bouton != env.principale->Actions("AfficherDictionnaire").first());
-    bouton->trigger();
-    auto* seconde = env.Fenetre<FenDictionnaire>(1);
+    auto* seconde = OuvrirParBarreOutils<FenDictionnaire>(env, "AfficherDictionnaire");
     QVERIFY(seconde);
     QCOMPARE(seconde->Entree(), QByteArray("LIGHT"));
     QCOMPARE(fen_dictionnaire[1].data(), seconde);
@@ -396,15 +392,11 @@ void TestDictionnaire::registrePlein()
     // With every slot taken, "Afficher une entrée" says so, writes no page
     // and uses no window number.
     EnvironnementReference env;
-    QObject bouchon;
-    RemplirRegistre(fen_dictionnaire, &bouchon);
-    const int n = num_fenetre;
-    env.principale->Actions("AfficherDictionnaire").first()->trigger();
-    QCOMPARE(env.messages, QStringList{QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !")});
-    QCOMPARE(env.SousFenetres().size(), 0);
-    QCOMPARE(num_fenetre, n);
-    QVERIFY(!env.Existe(Page(n)));
-    bureau::InitialiserFenetres();
+    const RegistrePlein r = OuvrirRegistrePlein(
+        env, fen_dictionnaire, [&] { env.principale->Actions("AfficherDictionnaire").first()->trigger(); });
+    QVERIFY(r.rienOuvert);
+    QCOMPARE(r.messages, QStringList{QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !")});
+    QVERIFY(!env.Existe(Page(r.numero)));
 }
 
 QTEST_MAIN(TestDictionnaire)

@@ -363,17 +363,14 @@ void TestGlossaire::strongRetourGrec()
 void TestGlossaire::strongRegistrePlein()
 {
     EnvironnementReference env;
-    QObject bouchon;
-    RemplirRegistre(fen_glossaire_navigation, &bouchon);
     QPointer<dialstrong> dialogue = new dialstrong;
     dialogue->show();
     dialogue->ChampHebreu()->setText("430");
-    dialogue->BoutonHebreu()->click();
-    Detruire();
-    QCOMPARE(env.messages, QStringList{QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !")});
+    const RegistrePlein r =
+        OuvrirRegistrePlein(env, fen_glossaire_navigation, [&] { dialogue->BoutonHebreu()->click(); });
+    QVERIFY(r.rienOuvert);
+    QCOMPARE(r.messages, QStringList{QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !")});
     QVERIFY(!dialogue);
-    QCOMPARE(env.SousFenetres().size(), 0);
-    bureau::InitialiserFenetres();
 }
 
 void TestGlossaire::strongCommande()

@@ -266,17 +266,15 @@ void TestWeb::registrePlein()
     // so and open nothing: no record, no window number used. The full
     // registry also keeps the menu's outside site from being reached.
     EnvironnementReference env;
-    QObject bouchon;
-    RemplirRegistre(fen_web, &bouchon);
-    const int n = num_fenetre;
-    env.principale->Actions("SiteWeb").first()->trigger();
-    QVERIFY(TraiterLien(serveur.Adresse("/suite.html"), "111111111"));
+    const RegistrePlein r = OuvrirRegistrePlein(env, fen_web, [&] {
+        env.principale->Actions("SiteWeb").first()->trigger();
+        QVERIFY(TraiterLien(serveur.Adresse("/suite.html"), "111111111"));
+    });
+    QVERIFY(r.rienOuvert);
     const QString message = QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !");
-    QCOMPARE(env.messages, (QStringList{message, message}));
-    QCOMPARE(env.SousFenetres().size(), 0);
-    QCOMPARE(num_fenetre, n);
-    QVERIFY(!env.Existe(QString::number(n) + ".xml"));
-    bureau::InitialiserFenetres();
+    QCOMPARE(r.messages, (QStringList{message, message}));
+    QVERIFY(!env.Existe(QString::number(r.numero) + ".xml"));
+    QCOMPARE(bureau::PremierEmplacementLibre(bureau::RegistreWeb), 0);
 }
 
 QTEST_MAIN(TestWeb)
