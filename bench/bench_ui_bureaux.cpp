@@ -50,13 +50,13 @@ namespace {
 // 20 windows: reading, comparison, commentary, reference-work, search and
 // library windows, the kinds a study desktop is made of.
 const char* const fenetres[][2] = {
-    {"chapitre", "<version>KJV</version>\n<livre>43</livre>\n<chapitre>3</chapitre>\n"},
+    {"chapitre", "<version>KJV</version>\n<livre>51</livre>\n<chapitre>3</chapitre>\n"},
     {"livre", "<version>WEB</version>\n<livre>57</livre>\n"},
     {"verset", "<version>KJV</version>\n<livre>19</livre>\n<chapitre>23</chapitre>\n<verset>4</verset>\n"},
     {"passage", "<version>KJV</version>\n<livre>1</livre>\n<chapitre1>1</chapitre1>\n<verset1>1</verset1>\n"
                 "<chapitre2>2</chapitre2>\n<verset2>3</verset2>\n"},
     {"2versions", "<version1>KJV</version1>\n<version2>WEB</version2>\n<livre>19</livre>\n<chapitre>23</chapitre>\n"},
-    {"3versions", "<version1>KJV</version1>\n<version2>WEB</version2>\n<version3>DBY</version3>\n<livre>43</livre>\n"
+    {"3versions", "<version1>KJV</version1>\n<version2>WEB</version2>\n<version3>DBY</version3>\n<livre>51</livre>\n"
                   "<chapitre>1</chapitre>\n"},
     {"4versions", "<version1>KJV</version1>\n<version2>WEB</version2>\n<version3>DBY</version3>\n"
                   "<version4>MAR</version4>\n<livre>19</livre>\n<chapitre>1</chapitre>\n"},

@@ -41,7 +41,7 @@ const char* const enregistrements[][2] = {
                     "<option>1</option>\n<gamme>1</gamme>\n"},
     {"bibleunan", "<version>KJV</version>\n<notes>1</notes>\n"},
     {"promesse", "<version>31</version>\n<r>5</r>\n<notes>1</notes>\n"},
-    {"chapitre", "<version>KJV</version>\n<livre>43</livre>\n<chapitre>3</chapitre>\n<filtre>111111111</filtre>\n"
+    {"chapitre", "<version>KJV</version>\n<livre>51</livre>\n<chapitre>3</chapitre>\n<filtre>111111111</filtre>\n"
                  "<affichage>1</affichage>\n<notes>1</notes>\n"},
     {"livre", "<version>WEB</version>\n<livre>57</livre>\n<filtre>111111111</filtre>\n<affichage>1</affichage>\n"
               "<notes>1</notes>\n"},
@@ -49,7 +49,7 @@ const char* const enregistrements[][2] = {
     {"passage", "<version>KJV</version>\n<livre>1</livre>\n<chapitre1>1</chapitre1>\n<verset1>1</verset1>\n"
                 "<chapitre2>2</chapitre2>\n<verset2>3</verset2>\n"},
     {"2versions", "<version1>KJV</version1>\n<version2>WEB</version2>\n<livre>19</livre>\n<chapitre>23</chapitre>\n"},
-    {"3versions", "<version1>KJV</version1>\n<version2>WEB</version2>\n<version3>DBY</version3>\n<livre>43</livre>\n"
+    {"3versions", "<version1>KJV</version1>\n<version2>WEB</version2>\n<version3>DBY</version3>\n<livre>51</livre>\n"
                   "<chapitre>1</chapitre>\n<inter>1</inter>\n"},
     {"4versions", "<version1>KJV</version1>\n<version2>WEB</version2>\n<version3>DBY</version3>\n"
                   "<version4>MAR</version4>\n<livre>19</livre>\n<chapitre>1</chapitre>\n"},
@@ -57,9 +57,9 @@ const char* const enregistrements[][2] = {
     {"2commentaires", "<version>KJV</version>\n<commentaire1>SCO</commentaire1>\n<commentaire2>TDA</commentaire2>\n"
                       "<livre>19</livre>\n<chapitre>23</chapitre>\n"},
     {"concordance", "<version>KJV</version>\n"},
-    {"note", "<livre>43</livre>\n<chapitre>3</chapitre>\n<verset>16</verset>\n"},
-    {"note_html", "<livre>43</livre>\n<chapitre>3</chapitre>\n<verset>16</verset>\n"},
-    {"note_html_navigation", "<livre>43</livre>\n<chapitre>3</chapitre>\n<verset>16</verset>\n"},
+    {"note", "<livre>51</livre>\n<chapitre>3</chapitre>\n<verset>16</verset>\n"},
+    {"note_html", "<livre>51</livre>\n<chapitre>3</chapitre>\n<verset>16</verset>\n"},
+    {"note_html_navigation", "<livre>51</livre>\n<chapitre>3</chapitre>\n<verset>16</verset>\n"},
     {"glossaire_navigation", "<type>2</type>\n<version>STR</version>\n<entree>H430</entree>\n"},
     {"base64", "<image>%2/images/app.png</image>\n"},
     {"sommaire", "<version>31</version>\n"},
@@ -96,7 +96,7 @@ class TestBureauComplet : public QObject
     static bool InstallerModules(Environnement& env)
     {
         bool fait = InstallerEchantillons();
-        fait = Ecrire(vm3Dir + "/notes/" + data::NomFichierChapitre(43, 3), "<c v=\"16\"/><p>Dieu a tant aimé le monde.</p>\n")
+        fait = Ecrire(vm3Dir + "/notes/" + data::NomFichierChapitre(51, 3), "<c v=\"16\"/><p>Dieu a tant aimé le monde.</p>\n")
             && fait;
         // The menus list what was installed when the main window was built.
         env.principale = std::make_unique<FenPrincipale>(nullptr);
