@@ -37,8 +37,10 @@ const QHash<QString, int>& NumerosParCode()
 
 const LigneCatalogueLivre* LigneBook(int n)
 {
-    // One unsigned comparison rejects 0, negative numbers and numbers above 545.
-    if (unsigned(n - 1) >= unsigned(NombreBooksCatalogue))
+    // One unsigned comparison rejects 0, negative numbers and numbers above
+    // 545; the subtraction is done unsigned so that the lowest int wraps
+    // instead of overflowing.
+    if (unsigned(n) - 1u >= unsigned(NombreBooksCatalogue))
         return nullptr;
     return &lignesCatalogueLivres[n - 1];
 }

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -66,6 +67,10 @@ void DialReference::boutonClique()
     EcrireFiltre();
     const comparaison::ReferenceSaisie saisie = comparaison::SaisieDialogue(ligne->text());
     selections.selectedReference = saisie.selection;
+    // A refused reference shows its message in a loop of its own, where
+    // this dialog (deleted on close) may already have been closed.
+    const QPointer<DialReference> garde(this);
     lien::OuvrirReference(version, saisie.reference, selections.selectedFiltre.toLatin1(), ouverture::NotesSelection());
-    close();
+    if (garde)
+        close();
 }
