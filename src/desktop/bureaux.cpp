@@ -29,12 +29,7 @@ QStringList ListeBureaux(const QString& dossier)
             continue;
         noms << nom;
     }
-    // By the character codes of the lower-cased names, as the default
-    // listing sorts.
-    std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) {
-        const int c = QString::compare(a.toLower(), b.toLower(), Qt::CaseSensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    TrierCommeLeDossier(noms);
     QStringList libelles;
     for (const QString& nom : noms.mid(0, NombreBureauxMax))
         libelles << nom.left(nom.size() - suffixe.size());

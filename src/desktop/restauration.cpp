@@ -76,11 +76,7 @@ QStringList ListerEnregistrements(const QString& dossier)
             continue;
         noms << nom;
     }
-    // By the character codes of the lower-cased names: "1.xml", "10.xml", "2.xml".
-    std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) {
-        const int c = QString::compare(a.toLower(), b.toLower(), Qt::CaseSensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    TrierCommeLeDossier(noms);
     return noms;
 }
 
@@ -148,6 +144,14 @@ QList<QByteArray> MettreDeCote()
 }
 
 } // namespace
+
+void TrierCommeLeDossier(QStringList& noms)
+{
+    std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a.toLower(), b.toLower(), Qt::CaseSensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
 
 QStringList FichiersEnregistrement()
 {

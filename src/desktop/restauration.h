@@ -33,6 +33,9 @@ bool LecteurInscrit(const char* genre);
 void RestaurerBureau();
 // The record files RestaurerBureau takes, in its order.
 QStringList FichiersEnregistrement();
+// Sorts file names as the default folder listing does: by the character
+// codes of the lower-cased names, so "1.xml", "10.xml", "2.xml".
+void TrierCommeLeDossier(QStringList& noms);
 // The whole file resDir/nom; a null array when it cannot be read or when
 // nom is not a plain file name.
 QByteArray LireFichier(const QString& nom);
