@@ -143,6 +143,19 @@ void ActionsMenu(QMenu* menu, QList<QAction*>& actions)
     }
 }
 
+// The entries of the menus of the main window: those of the Style and
+// Fenêtres menus (`differees`) or those of the others.
+QList<QAction*> EntreesMenus(FenPrincipale* principale, bool differees)
+{
+    QList<QAction*> actions;
+    for (QAction* m : principale->menuBar()->actions()) {
+        const bool differe = m->text() == QStringLiteral("Style") || m->text() == QStringLiteral("Fenêtres");
+        if (m->menu() && differe == differees)
+            ActionsMenu(m->menu(), actions);
+    }
+    return actions;
+}
+
 QString Chemin(QAction* action)
 {
     QStringList parties{action->text()};
@@ -325,10 +338,10 @@ void TestParcours::toutesLesEntrees()
     std::unique_ptr<FenPrincipale> principale = Demarrer();
     QVERIFY(principale->CommandesInconnues().isEmpty());
 
-    // The tool bar, then the menus in their order; the Fenêtres menu comes
-    // last, on the next start, so that the windows that the walk opened
-    // are there to save and to close.
-    QList<QAction*> actions, fenetres;
+    // The tool bar, then the menus in their order; the Style and Fenêtres
+    // menus come last, on the next start, so that the windows that the
+    // walk opened are there to save, to redraw and to close.
+    QList<QAction*> actions;
     for (QToolBar* barre : principale->findChildren<QToolBar*>()) {
         for (QAction* a : barre->actions()) {
             if (!a->isSeparator() && !a->menu() && !qobject_cast<QWidgetAction*>(a))
@@ -336,12 +349,8 @@ void TestParcours::toutesLesEntrees()
         }
     }
     QCOMPARE(actions.size(), 21);
-    for (QAction* m : principale->menuBar()->actions()) {
-        if (m->menu())
-            ActionsMenu(m->menu(), m->text() == QStringLiteral("Fenêtres") ? fenetres : actions);
-    }
+    actions << EntreesMenus(principale.get(), false);
     QVERIFY(actions.size() > 100);
-    QCOMPARE(fenetres.size(), 9);
 
     QStringList sansEffet;
     Parcourir(principale.get(), actions, sansEffet);
@@ -368,22 +377,22 @@ void TestParcours::toutesLesEntrees()
     QVERIFY2(Genres() == avantFermeture, qPrintable(Difference(avantFermeture, Genres())));
 
     // The Fenêtres menu over those windows: the arrangements and the
-    // desktop commands (their file dialogs cancelled), then "all but the
-    // active one" and "all".
-    QList<QAction*> fenetresMenu;
-    for (QAction* m : principale->menuBar()->actions()) {
-        if (m->menu() && m->text() == QStringLiteral("Fenêtres"))
-            ActionsMenu(m->menu(), fenetresMenu);
-    }
-    QCOMPARE(fenetresMenu.size(), fenetres.size());
-    auto rang = [&](QAction* a) {
-        if (principale->Actions(QStringLiteral("FermerFenetres")).contains(a))
-            return 2;
-        return principale->Actions(QStringLiteral("FermerFenetresSaufActive")).contains(a) ? 1 : 0;
+    // desktop commands (their file dialogs cancelled), "all but the active
+    // one"; the styles over the window left; then "all".
+    QList<QAction*> differees = EntreesMenus(principale.get(), true);
+    QCOMPARE(differees.size(), 17 + 20 + 12 + 9);
+    auto dans = [&](const char* commande, QAction* a) {
+        return principale->Actions(QLatin1String(commande)).contains(a);
     };
-    std::stable_sort(fenetresMenu.begin(), fenetresMenu.end(),
-                     [&](QAction* x, QAction* y) { return rang(x) < rang(y); });
-    Parcourir(principale.get(), fenetresMenu, sansEffet);
+    auto rang = [&](QAction* a) {
+        if (dans("FermerFenetres", a))
+            return 3;
+        if (dans("SelectionTheme", a) || dans("SelectionPolice", a) || dans("SelectionTaille", a))
+            return 2;
+        return dans("FermerFenetresSaufActive", a) ? 1 : 0;
+    };
+    std::stable_sort(differees.begin(), differees.end(), [&](QAction* x, QAction* y) { return rang(x) < rang(y); });
+    Parcourir(principale.get(), differees, sansEffet);
     QVERIFY(declenchees > 130);
     QVERIFY2(sansEffet.isEmpty(), qPrintable(QStringLiteral("sans effet :\n") + sansEffet.join(QLatin1Char('\n'))));
     QVERIFY(SousFenetres().isEmpty());

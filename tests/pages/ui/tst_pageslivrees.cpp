@@ -2,7 +2,7 @@
 // bundle holds them, loaded in the web view the page windows use: each
 // loads offline (nothing asked of the network, every file it names
 // present) without a script error, and the conjugation page conjugates as
-// the program's conjugator does.
+// the program's conjugator does, the converters as their labels say.
 
 #include "conjugation/conjugaison.h"
 #include "conjugation/modeles.h"
@@ -76,6 +76,12 @@ bool Charger(Page& page, const QString& chemin)
     return fini.wait(20000) && fini.last().at(0).toBool();
 }
 
+// A JavaScript string literal of `texte`.
+QString Litteral(const QString& texte)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{texte}).toJson(QJsonDocument::Compact).mid(1).chopped(1));
+}
+
 // The conjugator's answer in the form the page gives it.
 QJsonObject Conjugaison(const QString& verbe)
 {
@@ -104,6 +110,8 @@ private slots:
     void horsLigne();
     void conjugaison_data();
     void conjugaison();
+    void outils_data();
+    void outils();
 };
 
 void TestPagesLivrees::horsLigne_data()
@@ -186,10 +194,7 @@ void TestPagesLivrees::conjugaison()
         vue = new Page;
         QVERIFY(Charger(*vue, Ressources() + QStringLiteral("/scripts/Le Lorvant.html")));
     }
-    const QString appel = QStringLiteral("JSON.stringify(conjuguer(%1))")
-                              .arg(QString::fromUtf8(QJsonDocument(QJsonArray{verbe}).toJson(QJsonDocument::Compact))
-                                       .mid(1)
-                                       .chopped(1));
+    const QString appel = QStringLiteral("JSON.stringify(conjuguer(%1))").arg(Litteral(verbe));
     const QString reponse = vue->mainFrame()->evaluateJavaScript(appel).toString();
     QVERIFY2(!reponse.isEmpty(), qPrintable(vue->erreurs.join(QLatin1Char('\n'))));
     QJsonObject page = QJsonDocument::fromJson(reponse.toUtf8()).object();
@@ -198,6 +203,63 @@ void TestPagesLivrees::conjugaison()
         page.insert(QStringLiteral("formes"), QJsonArray());
     QCOMPARE(QString::fromUtf8(QJsonDocument(page).toJson(QJsonDocument::Compact)),
              QString::fromUtf8(QJsonDocument(attendu).toJson(QJsonDocument::Compact)));
+}
+
+void TestPagesLivrees::outils_data()
+{
+    // The page, the fields filled ("id=value;id=value"), the function its
+    // button runs, the element read and the text expected there.
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("champs");
+    QTest::addColumn<QString>("fonction");
+    QTest::addColumn<QString>("sortie");
+    QTest::addColumn<QString>("attendu");
+    const QString rvb = QStringLiteral("Convertisseur couleur RVB - hexa"),
+                  sexa = QStringLiteral("Convertisseur decimal - sexagesimal"),
+                  hexa = QStringLiteral("Convertisseur hexa - decimal"),
+                  proche = QStringLiteral("HTML - couleur la plus proche");
+    QTest::newRow("RVB vers hexa") << rvb << "r=70;v=130;b=180" << "versHexa" << "hexa" << "#4682B4";
+    QTest::newRow("RVB hors bornes") << rvb << "r=256;v=0;b=0" << "versHexa" << "erreur1"
+                                     << QString::fromUtf8("Chaque composante est un nombre entier de 0 à 255 !");
+    QTest::newRow("hexa court vers RVB") << rvb << "h=#fa0" << "versRVB" << "rvb" << "rgb(255, 170, 0)";
+    QTest::newRow("décimal vers sexagésimal") << sexa << "decimal=48,5734" << "versSexa" << "sexa"
+                                              << QString::fromUtf8("48° 34′ 24,24″");
+    QTest::newRow("décimal négatif") << sexa << "decimal=-7,5" << "versSexa" << "sexa" << QString::fromUtf8("-7° 30′ 0″");
+    QTest::newRow("presque un degré") << sexa << "decimal=0,9999999" << "versSexa" << "sexa"
+                                      << QString::fromUtf8("1° 0′ 0″");
+    QTest::newRow("sexagésimal vers décimal") << sexa << "d=7;m=45;s=9,6" << "versDecimal" << "dec" << "7,752667";
+    QTest::newRow("moins zéro degré") << sexa << "d=-0;m=30;s=0" << "versDecimal" << "dec" << "-0,5";
+    QTest::newRow("minutes hors bornes") << sexa << "d=1;m=60;s=0" << "versDecimal" << "erreur2"
+                                         << QString::fromUtf8("Les minutes et les secondes vont de 0 à moins de 60 !");
+    QTest::newRow("hexa vers décimal") << hexa << "hexa=FF4500" << "versDecimal" << "decimal" << "16729344";
+    QTest::newRow("préfixe 0x") << hexa << "hexa=0x10" << "versDecimal" << "decimal" << "16";
+    QTest::newRow("pas hexadécimal") << hexa << "hexa=XYZ" << "versDecimal" << "erreur1"
+                                     << QString::fromUtf8("Chiffres hexadécimaux : 0 à 9 et A à F !");
+    QTest::newRow("décimal vers hexa") << hexa << "dec=65535" << "versHexa" << "resultatHexa" << "FFFF";
+    QTest::newRow("couleur nommée") << proche << "couleur=#FF4500" << "chercher" << "texteNommee" << "orangered#FF4500";
+    QTest::newRow("couleur voisine") << proche << "couleur=rgb(1, 0, 2)" << "chercher" << "texteNommee" << "black#000000";
+    QTest::newRow("couleur illisible") << proche << "couleur=bleu" << "chercher" << "erreur"
+                                       << QString::fromUtf8("Couleur non reconnue !");
+}
+
+void TestPagesLivrees::outils()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, champs);
+    QFETCH(QString, fonction);
+    QFETCH(QString, sortie);
+    QFETCH(QString, attendu);
+    Page vue;
+    QVERIFY(Charger(vue, Ressources() + QStringLiteral("/scripts/") + page + QStringLiteral(".html")));
+    QWebFrame* cadre = vue.mainFrame();
+    for (const QString& champ : champs.split(QLatin1Char(';'))) {
+        QWebElement e = cadre->findFirstElement(QLatin1Char('#') + champ.section(QLatin1Char('='), 0, 0));
+        QVERIFY2(!e.isNull(), qPrintable(champ));
+        e.evaluateJavaScript(QStringLiteral("this.value = %1").arg(Litteral(champ.section(QLatin1Char('='), 1))));
+    }
+    cadre->evaluateJavaScript(fonction + QStringLiteral("()"));
+    QVERIFY2(vue.erreurs.isEmpty(), qPrintable(vue.erreurs.join(QLatin1Char('\n'))));
+    QCOMPARE(cadre->findFirstElement(QLatin1Char('#') + sortie).toPlainText().remove(QLatin1Char('\n')), attendu);
 }
 
 QTEST_MAIN(TestPagesLivrees)
