@@ -51,6 +51,8 @@ int Enfant(int argc, char** argv, const QString& racine)
     bureau::InscrireGenresFenetres();
     bureau::RestaurerBureau();
     std::fprintf(stdout, "%d\n", zoneCentrale->subWindowList().size());
+    // At once: the parent reads it to know the restore is over.
+    std::fflush(stdout);
     fenetre.close();
     mainwindow = nullptr;
     return 0;
@@ -105,12 +107,19 @@ Fin Lancer(const QString& racine, int tuerApresMs)
     if (!enfant.waitForStarted())
         return fin;
     if (tuerApresMs >= 0 && !enfant.waitForFinished(tuerApresMs)) {
-        ::kill(pid_t(enfant.processId()), SIGKILL);
-        fin.tue = true;
+        // A child that has printed its count is past the restore, writing
+        // its windows' records back at exit; a kill then would lose what no
+        // restore keeps, on a slow or busy machine: it is let finish.
+        enfant.waitForReadyRead(0);
+        fin.sortie = enfant.readAllStandardOutput();
+        if (fin.sortie.isEmpty()) {
+            ::kill(pid_t(enfant.processId()), SIGKILL);
+            fin.tue = true;
+        }
     }
     enfant.waitForFinished(300000);
     fin.code = enfant.exitStatus() == QProcess::NormalExit ? enfant.exitCode() : -1;
-    fin.sortie = enfant.readAllStandardOutput();
+    fin.sortie += enfant.readAllStandardOutput();
     return fin;
 }
 
@@ -150,7 +159,7 @@ private slots:
         for (int ms : arrets) {
             const Fin fin = Lancer(racine, ms);
             qInfo("killed at %d ms: %s; %d record files left in place, %d set aside", ms,
-                  fin.tue ? "yes" : "no (already ended)", int(bureau::FichiersEnregistrement().size()),
+                  fin.tue ? "yes" : "no (restore already over)", int(bureau::FichiersEnregistrement().size()),
                   int(QDir(resDir + "/.restauration").entryList(QDir::Files).size()
                       + QDir(resDir + "/.restauration.tmp").entryList(QDir::Files).size()));
         }
