@@ -143,7 +143,14 @@ QList<QByteArray> MettreDeCote()
     return restes;
 }
 
+EcritureFenetresOuvertes ecritureOuvertes = nullptr;
+
 } // namespace
+
+void InscrireEcritureFenetresOuvertes(EcritureFenetresOuvertes ecriture)
+{
+    ecritureOuvertes = ecriture;
+}
 
 void TrierCommeLeDossier(QStringList& noms)
 {
@@ -201,9 +208,12 @@ void RestaurerBureau()
         if (!texte.isEmpty())
             AfficherFichier(texte);
     }
-    // Every window is back: the records kept aside can go, the folder
-    // renamed first so that a kill while they go cannot bring back half.
+    // Every window is back and has its record on the disk: the records kept
+    // aside can go, the folder renamed first so that a kill while they go
+    // cannot bring back half.
     if (DossierReel(aCote)) {
+        if (ecritureOuvertes)
+            ecritureOuvertes();
         const QString fini = DossierRestauration(".fini");
         SupprimerDossier(QDir().rename(aCote, fini) ? fini : aCote);
     }

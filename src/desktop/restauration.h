@@ -31,6 +31,13 @@ bool LecteurInscrit(const char* genre);
 // next start restores them all again (and drops the record files that the
 // interrupted run's windows had written meanwhile).
 void RestaurerBureau();
+// Writes the record files of the windows open now, as their exit would
+// (the window layer gives it). RestaurerBureau calls it once every window
+// is back and before it drops the records it kept aside: the windows whose
+// record is written only at exit would otherwise have none on the disk
+// until then, and a run killed after its restore would lose them.
+using EcritureFenetresOuvertes = void (*)();
+void InscrireEcritureFenetresOuvertes(EcritureFenetresOuvertes ecriture);
 // The record files RestaurerBureau takes, in its order.
 QStringList FichiersEnregistrement();
 // Sorts file names as the default folder listing does: by the character

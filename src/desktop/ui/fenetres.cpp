@@ -1,6 +1,8 @@
 #include "desktop/ui/fenetres.h"
 
 #include "app/ui/fenprincipale.h"
+#include "desktop/restauration.h"
+#include "windows/reading/fenlecture.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -40,8 +42,23 @@ void DemarrerMinuterie()
         mainwindow->startTimer(100, Qt::CoarseTimer);
 }
 
+namespace {
+
+void EcrireFenetresOuvertes()
+{
+    if (!zoneCentrale)
+        return;
+    for (QMdiSubWindow* sous : zoneCentrale->subWindowList(QMdiArea::CreationOrder)) {
+        if (const auto* fenetre = qobject_cast<const FenLecture*>(sous->widget()))
+            fenetre->EcrireEnregistrementSortie();
+    }
+}
+
+} // namespace
+
 void InscrireGenresFenetres()
 {
+    InscrireEcritureFenetresOuvertes(&EcrireFenetresOuvertes);
     for (const InscriptionFenetre& genre : InscriptionsFenetres()) {
         for (const LectureFenetre& l : genre.lectures) {
             const bool connu = InscrireLecteur(l.genre, l.lecteur);

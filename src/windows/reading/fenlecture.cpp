@@ -443,6 +443,16 @@ QByteArray FenLecture::EnregistrementBureau() const
     return texte + bureau::LignesGeometrie(bureau::GeometrieSousFenetre(this));
 }
 
+void FenLecture::EcrireEnregistrementSortie() const
+{
+    if (numero_ <= 0 || enregistre_ == Enregistre::ALOuverture)
+        return;
+    const QByteArray texte = Enregistrement();
+    if (!texte.isNull())
+        bureau::EcrireFichierEnregistrement(numero_,
+                                            texte + bureau::LignesGeometrie(bureau::GeometrieSousFenetre(this)));
+}
+
 void FenLecture::timerEvent(QTimerEvent* event)
 {
     event->accept();
@@ -472,14 +482,10 @@ void FenLecture::closeEvent(QCloseEvent* event)
     if (closeWindows) {
         if (numero_ <= 0)
             return;
-        const QRect geometrie = bureau::GeometrieSousFenetre(this);
-        if (enregistre_ == Enregistre::ALOuverture) {
-            bureau::AjouterGeometrie(numero_, geometrie);
-        } else {
-            const QByteArray texte = Enregistrement();
-            if (!texte.isNull())
-                bureau::EcrireFichierEnregistrement(numero_, texte + bureau::LignesGeometrie(geometrie));
-        }
+        if (enregistre_ == Enregistre::ALOuverture)
+            bureau::AjouterGeometrie(numero_, bureau::GeometrieSousFenetre(this));
+        else
+            EcrireEnregistrementSortie();
         return;
     }
 

@@ -154,6 +154,10 @@ public:
     // the content of the record file written at opening, then the geometry
     // lines. Null when there is nothing to write.
     QByteArray EnregistrementBureau() const;
+    // Writes the record file n.xml of a window whose record is made at
+    // exit, as the exit would, geometry included. Nothing for a window
+    // without a number or whose record was written at opening.
+    void EcrireEnregistrementSortie() const;
 
     // Copies `texte` (module HTML) to the clipboard as plain text under
     // `entete`, then shows `message` when there is one. Nothing, and no

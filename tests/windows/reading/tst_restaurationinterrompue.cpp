@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <algorithm>
@@ -30,6 +31,11 @@
 namespace {
 
 const char* const variableEnfant = "VM_TEST_RESTAURATION_RACINE";
+// Set: the child, once its windows are back, says how many and waits to be
+// killed instead of closing.
+const char* const variableAttente = "VM_TEST_RESTAURATION_ATTENTE";
+// A kill time that stands for "once the restore has finished".
+constexpr int apresRestauration = -2;
 constexpr int nombreEnregistrements = 150;
 
 // The child: the start-up of the program on the folder the parent gives
@@ -51,8 +57,11 @@ int Enfant(int argc, char** argv, const QString& racine)
     bureau::InscrireGenresFenetres();
     bureau::RestaurerBureau();
     std::fprintf(stdout, "%d\n", zoneCentrale->subWindowList().size());
-    // At once: the parent reads it to know the restore is over.
     std::fflush(stdout);
+    if (!qEnvironmentVariableIsEmpty(variableAttente)) {
+        for (;;)
+            QThread::sleep(1);
+    }
     fenetre.close();
     mainwindow = nullptr;
     return 0;
@@ -100,22 +109,23 @@ Fin Lancer(const QString& racine, int tuerApresMs)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(variableEnfant), racine);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (tuerApresMs == apresRestauration)
+        env.insert(QString::fromLatin1(variableAttente), QStringLiteral("1"));
     enfant.setProcessEnvironment(env);
     enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     enfant.start(QCoreApplication::applicationFilePath(), QStringList());
     Fin fin;
     if (!enfant.waitForStarted())
         return fin;
-    if (tuerApresMs >= 0 && !enfant.waitForFinished(tuerApresMs)) {
-        // A child that has printed its count is past the restore, writing
-        // its windows' records back at exit; a kill then would lose what no
-        // restore keeps, on a slow or busy machine: it is let finish.
-        enfant.waitForReadyRead(0);
-        fin.sortie = enfant.readAllStandardOutput();
-        if (fin.sortie.isEmpty()) {
-            ::kill(pid_t(enfant.processId()), SIGKILL);
-            fin.tue = true;
-        }
+    if (tuerApresMs == apresRestauration) {
+        // The child's line comes once every window is back.
+        while (enfant.state() == QProcess::Running && !enfant.canReadLine())
+            enfant.waitForReadyRead(1000);
+        ::kill(pid_t(enfant.processId()), SIGKILL);
+        fin.tue = true;
+    } else if (tuerApresMs >= 0 && !enfant.waitForFinished(tuerApresMs)) {
+        ::kill(pid_t(enfant.processId()), SIGKILL);
+        fin.tue = true;
     }
     enfant.waitForFinished(300000);
     fin.code = enfant.exitStatus() == QProcess::NormalExit ? enfant.exitCode() : -1;
@@ -137,6 +147,10 @@ private slots:
         QTest::newRow("1,0 s") << QList<int>{1000};
         QTest::newRow("1,5 s") << QList<int>{1500};
         QTest::newRow("0,6 s puis 1,0 s puis 1,5 s") << QList<int>{600, 1000, 1500};
+        // Killed while running, its restore done: the windows whose records
+        // are written at exit have theirs on the disk already.
+        QTest::newRow("après la restauration") << QList<int>{apresRestauration};
+        QTest::newRow("1,0 s puis après la restauration") << QList<int>{1000, apresRestauration};
     }
     void arrets()
     {
