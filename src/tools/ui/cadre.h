@@ -33,9 +33,9 @@ QPushButton* Bouton(const QString& texte);
 void OuvrirCentre(QWidget* dialogue, QWidget* principale);
 // Shows a top-level dialog centred on `centre`, wholly inside the available
 // geometry of the screen that holds that point, title bar included: a
-// dialog larger than that area first gets its fonts reduced until it fits
-// (or until they reach 6 points, the dialog then being cut to the area),
-// then the dialog is moved within the area.
+// dialog larger than that area first gets its fonts reduced while that
+// helps (never below 9 points), what still does not fit goes into a scroll
+// area, then the dialog is moved within the area.
 void AfficherDansEcran(QWidget* dialogue, const QPoint& centre);
 
 // An open-file or a save-file dialog without parent; an empty answer means
