@@ -4,6 +4,7 @@
 
 #include "dossiers_test.h"
 #include "../limite_test.h"
+#include "boites_test.h"
 
 #include "app/messages.h"
 #include "notes/ui/fenadresses.h"
@@ -19,7 +20,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestCarnets : public QObject
+class TestCarnets : public QObject, private BoitesTest
 {
     Q_OBJECT
 private slots:
@@ -80,27 +81,18 @@ private:
     }
 
     QTemporaryDir racine;
-    QStringList messages;
-    QStringList questions;
-    bool reponse = false;
 };
 
 void TestCarnets::initTestCase()
 {
     QVERIFY(racine.isValid());
     QVERIFY(PreparerDossiers(racine.path()));
-    outils::InstallerGestionnaireMessage([this](const QString& t) { messages << t; });
-    outils::InstallerGestionnaireQuestion([this](const QString& t) {
-        questions << t;
-        return reponse;
-    });
+    InstallerBoites();
 }
 
 void TestCarnets::init()
 {
-    messages.clear();
-    questions.clear();
-    reponse = false;
+    ViderBoites();
     QFile::remove(vm3Dir + "/Adresses.js");
     QFile::remove(vm3Dir + "/Notes.js");
 }

@@ -4,6 +4,7 @@
 
 #include "dossiers_test.h"
 #include "../limite_test.h"
+#include "boites_test.h"
 
 #include "app/messages.h"
 #include "desktop/enregistrements.h"
@@ -18,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestFenNote : public QObject
+class TestFenNote : public QObject, private BoitesTest
 {
     Q_OBJECT
 private slots:
@@ -58,27 +59,18 @@ private:
         f->Editeur()->insertPlainText(texte);
     }
     QTemporaryDir racine;
-    QStringList messages;
-    QStringList questions;
-    bool reponse = false;
 };
 
 void TestFenNote::initTestCase()
 {
     QVERIFY(racine.isValid());
     QVERIFY(PreparerDossiers(racine.path()));
-    outils::InstallerGestionnaireMessage([this](const QString& t) { messages << t; });
-    outils::InstallerGestionnaireQuestion([this](const QString& t) {
-        questions << t;
-        return reponse;
-    });
+    InstallerBoites();
 }
 
 void TestFenNote::init()
 {
-    messages.clear();
-    questions.clear();
-    reponse = false;
+    ViderBoites();
     QDir(vm3Dir + "/notes").removeRecursively();
     closeWindows = false;
 }
