@@ -30,9 +30,7 @@ void LireCommentaires(const QByteArray& enregistrement, int nombre)
 FenCommentaires::FenCommentaires(int version, const QVector<int>& commentaires, int livre_, int chapitre_,
                                  const QByteArray& filtre, int notes, bool interlineaire_, const QString& page,
                                  bureau::Registre registre)
-    : FenLecture(page, registre),
-      livre(livre_),
-      chapitre(chapitre_),
+    : FenParChapitre(page, registre, livre_, chapitre_),
       interlineaire(interlineaire_)
 {
     // No version in the first title: the page's own title names it.
@@ -75,16 +73,6 @@ bool FenCommentaires::Composer()
     // Reloaded after every change, whatever the composer could write.
     ComposerPage(Version(), Commentaires(), livre, chapitre, Filtre(), interlineaire, Page());
     return true;
-}
-
-void FenCommentaires::SuivreCurseur(int position)
-{
-    data::NumerosLivreChapitre(position, livre, chapitre);
-}
-
-QStringList FenCommentaires::FichiersAudio() const
-{
-    return {FichierAudio(livre, chapitre)};
 }
 
 void FenCommentaires::Copier()

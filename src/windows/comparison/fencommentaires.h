@@ -7,11 +7,11 @@
 // button copies the chapter's Bible text only.
 
 #include "desktop/ui/fenetres.h"
-#include "windows/reading/fenlecture.h"
+#include "windows/reading/fenparchapitre.h"
 
 class ChoixCommentaire;
 
-class FenCommentaires : public FenLecture
+class FenCommentaires : public FenParChapitre
 {
     Q_OBJECT
 public:
@@ -19,8 +19,6 @@ public:
     // personal notes, beside the text of one commentary).
     QVector<int> Commentaires() const;
     QVector<ChoixCommentaire*> ChoixCommentaires() const { return choixCommentaires; }
-    int Livre() const { return livre; }
-    int Chapitre() const { return chapitre; }
     bool Interlineaire() const { return interlineaire; }
 
     // Writes the page of the chapter beside the one or two commentaries.
@@ -38,15 +36,11 @@ protected:
 
     bool Composer() override;
     QByteArray Enregistrement() const override;
-    void SuivreCurseur(int position) override;
-    QStringList FichiersAudio() const override;
     // A recording plays on until the window is destroyed.
     void AvantFermeture() override {}
 
 private:
     QVector<ChoixCommentaire*> choixCommentaires;
-    int livre;
-    int chapitre;
     bool interlineaire;
 };
 

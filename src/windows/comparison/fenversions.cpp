@@ -43,9 +43,7 @@ bureau::InscriptionFenetre Inscription(const char* classe, const char* genre, bu
 
 FenVersions::FenVersions(const QVector<int>& versions, int livre_, int chapitre_, const QByteArray& filtre, int notes,
                          bool interlineaire_, const QString& page, bureau::Registre registre)
-    : FenLecture(page, registre),
-      livre(livre_),
-      chapitre(chapitre_),
+    : FenParChapitre(page, registre, livre_, chapitre_),
       interlineaire(interlineaire_)
 {
     // No version in the first title: the page's own title names them.
@@ -90,16 +88,6 @@ bool FenVersions::Composer()
     // every change: the view shows what the file holds.
     ComposerPage(Versions(), livre, chapitre, Filtre(), interlineaire, Page());
     return true;
-}
-
-void FenVersions::SuivreCurseur(int position)
-{
-    data::NumerosLivreChapitre(position, livre, chapitre);
-}
-
-QStringList FenVersions::FichiersAudio() const
-{
-    return {FichierAudio(livre, chapitre)};
 }
 
 void FenVersions::Copier()

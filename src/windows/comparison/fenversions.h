@@ -7,16 +7,14 @@
 // button copies the chapter in every version at once.
 
 #include "desktop/ui/fenetres.h"
-#include "windows/reading/fenlecture.h"
+#include "windows/reading/fenparchapitre.h"
 
-class FenVersions : public FenLecture
+class FenVersions : public FenParChapitre
 {
     Q_OBJECT
 public:
     // The versions in their places, from the window's combos.
     QVector<int> Versions() const;
-    int Livre() const { return livre; }
-    int Chapitre() const { return chapitre; }
     bool Interlineaire() const { return interlineaire; }
 
     // Writes the page of the chapter in the 2 to 4 versions given.
@@ -34,14 +32,10 @@ protected:
 
     bool Composer() override;
     QByteArray Enregistrement() const override;
-    void SuivreCurseur(int position) override;
-    QStringList FichiersAudio() const override;
     // A recording plays on until the window is destroyed.
     void AvantFermeture() override {}
 
 private:
-    int livre;
-    int chapitre;
     bool interlineaire;
 };
 

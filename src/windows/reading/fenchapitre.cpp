@@ -17,9 +17,7 @@
 
 FenChapitre::FenChapitre(int version_, int livre_, int chapitre_, const QByteArray& filtre_, int affichage_,
                          int notes_, const QString& page)
-    : FenLecture(page, bureau::RegistreChapitre),
-      livre(livre_),
-      chapitre(chapitre_)
+    : FenParChapitre(page, bureau::RegistreChapitre, livre_, chapitre_)
 {
     setWindowTitle(data::NomVersion(version_) + QLatin1Char(' ') + data::NomLivre(livre) + QLatin1Char(' ')
                    + QString::number(chapitre));
@@ -41,16 +39,6 @@ bool FenChapitre::ComposerPage(int version, int livre, int chapitre, const QByte
 bool FenChapitre::Composer()
 {
     return ComposerPage(Version(), livre, chapitre, Filtre(), Affichage(), Page());
-}
-
-void FenChapitre::SuivreCurseur(int position)
-{
-    data::NumerosLivreChapitre(position, livre, chapitre);
-}
-
-QStringList FenChapitre::FichiersAudio() const
-{
-    return {FichierAudio(livre, chapitre)};
 }
 
 void FenChapitre::Copier()

@@ -5,9 +5,9 @@
 // the clipboard, whatever the window shows.
 
 #include "desktop/ui/fenetres.h"
-#include "windows/reading/fenlecture.h"
+#include "windows/reading/fenparchapitre.h"
 
-class FenChapitre : public FenLecture
+class FenChapitre : public FenParChapitre
 {
     Q_OBJECT
 public:
@@ -15,9 +15,6 @@ public:
     // `notes`: 0 off, any other value on (sets options 3 and 4).
     FenChapitre(int version, int livre, int chapitre, const QByteArray& filtre, int affichage, int notes,
                 const QString& page);
-
-    int Livre() const { return livre; }
-    int Chapitre() const { return chapitre; }
 
     // Writes the page of a chapter window by display code; the commentary
     // of a code from 5 on is the (code − 4)-th installed one. False when the
@@ -31,12 +28,6 @@ public slots:
 protected:
     bool Composer() override;
     QByteArray Enregistrement() const override;
-    void SuivreCurseur(int position) override;
-    QStringList FichiersAudio() const override;
-
-private:
-    int livre;
-    int chapitre;
 };
 
 // Opens a chapter window as every opener does: slot (overflow message when
