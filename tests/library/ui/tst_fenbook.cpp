@@ -3,6 +3,7 @@
 // dialog.
 
 #include "windows/reading/environnement.h"
+#include "sousfenetres_test.h"
 
 #include "desktop/enregistrements.h"
 #include "library/catalogue_livres.h"
@@ -71,15 +72,6 @@ QStringList Textes(QMenu* menu)
     for (QAction* a : menu ? menu->actions() : QList<QAction*>())
         textes << a->text();
     return textes;
-}
-
-QList<FenBook*> FenetresLivres()
-{
-    QList<FenBook*> liste;
-    for (QMdiSubWindow* s : zoneCentrale->subWindowList(QMdiArea::CreationOrder))
-        if (auto* f = qobject_cast<FenBook*>(s->widget()))
-            liste << f;
-    return liste;
 }
 
 } // namespace
@@ -199,7 +191,7 @@ private slots:
 
         // The record brings the same book and page back.
         bureau::LireBook(attendu);
-        FenBook* g = FenetresLivres().last();
+        FenBook* g = SousFenetresDe<FenBook>().last();
         QVERIFY(g != f);
         QCOMPARE(g->Livre(), 416);
         QCOMPARE(g->PageLivre(), 2);
@@ -224,8 +216,8 @@ private slots:
         QFETCH(int, page);
         EnvironnementLivres env;
         bureau::LireBook(enregistrement);
-        QCOMPARE(FenetresLivres().size(), 1);
-        FenBook* f = FenetresLivres().first();
+        QCOMPARE(SousFenetresDe<FenBook>().size(), 1);
+        FenBook* f = SousFenetresDe<FenBook>().first();
         QCOMPARE(f->Livre(), livre);
         QCOMPARE(f->PageLivre(), page);
         if (livre == 0)
@@ -251,20 +243,20 @@ private slots:
         EnvironnementLivres env;
         // A dated book opens at today's page; a menu book at its index page.
         env.principale->Actions("LaBonneSemence2020").first()->trigger();
-        QCOMPARE(FenetresLivres().last()->Livre(), 91);
-        QCOMPARE(FenetresLivres().last()->PageLivre(), bibliotheque::PageDuJourBook(91, QDate::currentDate()));
+        QCOMPARE(SousFenetresDe<FenBook>().last()->Livre(), 91);
+        QCOMPARE(SousFenetresDe<FenBook>().last()->PageLivre(), bibliotheque::PageDuJourBook(91, QDate::currentDate()));
         env.principale->actionLivres[91]->trigger();
-        QCOMPARE(FenetresLivres().last()->PageLivre(), bibliotheque::PageDuJourBook(91, QDate::currentDate()));
+        QCOMPARE(SousFenetresDe<FenBook>().last()->PageLivre(), bibliotheque::PageDuJourBook(91, QDate::currentDate()));
         env.principale->Actions("Cartes").first()->trigger();
-        QCOMPARE(FenetresLivres().last()->Livre(), 52);
-        QCOMPARE(FenetresLivres().last()->PageLivre(), 0);
+        QCOMPARE(SousFenetresDe<FenBook>().last()->Livre(), 52);
+        QCOMPARE(SousFenetresDe<FenBook>().last()->PageLivre(), 0);
         env.principale->Actions("GotQuestions").first()->trigger();
-        FenBook* q = FenetresLivres().last();
+        FenBook* q = SousFenetresDe<FenBook>().last();
         QVERIFY(q->Livre() >= 212 && q->Livre() <= 247);
         QVERIFY(q->PageLivre() >= 1 && q->PageLivre() <= data::NombreChapitreBook(q->Livre()));
         // A link to a book that is installed opens it at its index page.
         QVERIFY(TraiterLien(QUrl::fromLocalFile(resDir + "/b*SP_CSP"), "111111111"));
-        QCOMPARE(FenetresLivres().last()->Livre(), 416);
+        QCOMPARE(SousFenetresDe<FenBook>().last()->Livre(), 416);
         QVERIFY(TraiterLien(QUrl::fromLocalFile(resDir + "/b*315"), "111111111"));
         QCOMPARE(env.messages.last(), QString("Ce livre n'est pas disponible !"));
     }
@@ -298,8 +290,8 @@ private slots:
         QCOMPARE(SousMenu(SousMenu(auteur, "A"), "Autres")->actions().first(), env.principale->actionLivres[52]);
         QVERIFY(!env.principale->actionLivres[315]);
         env.principale->actionLivres[57]->trigger();
-        QCOMPARE(FenetresLivres().last()->Livre(), 57);
-        QCOMPARE(FenetresLivres().last()->PageLivre(), 0);
+        QCOMPARE(SousFenetresDe<FenBook>().last()->Livre(), 57);
+        QCOMPARE(SousFenetresDe<FenBook>().last()->PageLivre(), 0);
     }
 
     void recherche()

@@ -3,6 +3,7 @@
 // box, the records they write and the reopening from those records.
 
 #include "windows/reading/environnement.h"
+#include "sousfenetres_test.h"
 
 #include "app/horloge.h"
 #include "desktop/enregistrements.h"
@@ -68,16 +69,6 @@ QByteArray EnregistrementBureau(FenLecture* f)
     return bureau.data();
 }
 
-template <typename T>
-QList<T*> Ouvertes()
-{
-    QList<T*> liste;
-    for (QMdiSubWindow* s : zoneCentrale->subWindowList(QMdiArea::CreationOrder))
-        if (auto* f = qobject_cast<T*>(s->widget()))
-            liste << f;
-    return liste;
-}
-
 } // namespace
 
 class TestFenLectures : public QObject
@@ -100,7 +91,7 @@ private slots:
         QVERIFY(commande->isEnabled());
         QCOMPARE(commande->shortcut(), QKeySequence("Ctrl+Shift+U"));
         commande->trigger();
-        const QList<FenBibleUnAn*> fenetres = Ouvertes<FenBibleUnAn>();
+        const QList<FenBibleUnAn*> fenetres = SousFenetresDe<FenBibleUnAn>();
         QCOMPARE(fenetres.size(), 1);
         FenBibleUnAn* f = fenetres.first();
         QCOMPARE(f->Version(), 31);
@@ -178,7 +169,7 @@ private slots:
 
         outils::FixerAujourdhui(QDate(2026, 3, 1));
         bureau::AfficherFichier(enregistrement);
-        const QList<FenBibleUnAn*> fenetres = Ouvertes<FenBibleUnAn>();
+        const QList<FenBibleUnAn*> fenetres = SousFenetresDe<FenBibleUnAn>();
         FenBibleUnAn* r = fenetres.last();
         QVERIFY(r != f);
         QCOMPARE(r->Version(), 24);
@@ -195,7 +186,7 @@ private slots:
     {
         Environnement env({31});
         bureau::AfficherFichier("<fenetre>bibleunan</fenetre>\n");
-        const QList<FenBibleUnAn*> fenetres = Ouvertes<FenBibleUnAn>();
+        const QList<FenBibleUnAn*> fenetres = SousFenetresDe<FenBibleUnAn>();
         QCOMPARE(fenetres.size(), 1);
         QCOMPARE(fenetres.first()->Version(), 60);
         QCOMPARE(fenetres.first()->Notes(), 1);
@@ -209,7 +200,7 @@ private slots:
         QVERIFY(commande->isEnabled());
         QCOMPARE(commande->shortcut(), QKeySequence("Ctrl+Shift+B"));
         commande->trigger();
-        const QList<FenPromesse*> fenetres = Ouvertes<FenPromesse>();
+        const QList<FenPromesse*> fenetres = SousFenetresDe<FenPromesse>();
         QCOMPARE(fenetres.size(), 1);
         FenPromesse* f = fenetres.first();
         QVERIFY(f->Numero() >= 1 && f->Numero() <= data::NombrePromesses);
@@ -259,7 +250,7 @@ private slots:
         QCOMPARE(bureau.count('\n'), 8);
 
         bureau::AfficherFichier(bureau);
-        FenPromesse* r = Ouvertes<FenPromesse>().last();
+        FenPromesse* r = SousFenetresDe<FenPromesse>().last();
         QVERIFY(r != f);
         QCOMPARE(r->Numero(), qint64(822));
         QCOMPARE(r->Version(), 60);
@@ -286,7 +277,7 @@ private slots:
         QFETCH(int, version);
         Environnement env({31});
         bureau::AfficherFichier(enregistrement);
-        const QList<FenPromesse*> fenetres = Ouvertes<FenPromesse>();
+        const QList<FenPromesse*> fenetres = SousFenetresDe<FenPromesse>();
         QCOMPARE(fenetres.size(), 1);
         QVERIFY(fenetres.first()->Numero() >= 1 && fenetres.first()->Numero() <= data::NombrePromesses);
         QCOMPARE(fenetres.first()->Version(), version);

@@ -5,6 +5,7 @@
 // and the notebook from the "Script" menu.
 
 #include "windows/reading/environnement.h"
+#include "sousfenetres_test.h"
 
 #include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
@@ -32,17 +33,6 @@
 namespace {
 
 const bool aucunCommentaire[30] = {};
-
-template <typename T>
-QList<T*> Fenetres()
-{
-    QList<T*> liste;
-    for (QMdiSubWindow* s : zoneCentrale->subWindowList(QMdiArea::CreationOrder)) {
-        if (auto* t = qobject_cast<T*>(s->widget()))
-            liste << t;
-    }
-    return liste;
-}
 
 QByteArray PageDe(const FenLecture* f)
 {
@@ -94,14 +84,14 @@ void TestFenetresNotes::menuNotesPersonnelles()
     selections.selectedVersetNote = 4;
     const int numero = num_fenetre;
     Declencher(env.principale.get(), "NotesPersonnelles");
-    QCOMPARE(Fenetres<FenNote>().size(), 1);
-    FenNote* f = Fenetres<FenNote>().first();
+    QCOMPARE(SousFenetresDe<FenNote>().size(), 1);
+    FenNote* f = SousFenetresDe<FenNote>().first();
     QCOMPARE(f->windowTitle(), QString("Psaumes 23.4 (note)"));
     QCOMPARE(f->Numero(), numero);
     QCOMPARE(num_fenetre, numero + 1);
     // Each use opens one more editor.
     Declencher(env.principale.get(), "NotesPersonnelles");
-    QCOMPARE(Fenetres<FenNote>().size(), 2);
+    QCOMPARE(SousFenetresDe<FenNote>().size(), 2);
 }
 
 // A note saved in the editor and a mark set from the popup show at once in
@@ -142,15 +132,15 @@ void TestFenetresNotes::popupNoteEtMarques()
     QPointer<DialCommentaires> popup = Popup(3);
     popup->Bouton("Éditer la note personnelle")->click();
     QTRY_VERIFY(!popup);
-    QCOMPARE(Fenetres<FenNote>().size(), 1);
-    QCOMPARE(Fenetres<FenNote>().first()->Editeur()->toPlainText(), QString("lumière"));
-    QCOMPARE(Fenetres<FenNote>().first()->Numero(), numero);
+    QCOMPARE(SousFenetresDe<FenNote>().size(), 1);
+    QCOMPARE(SousFenetresDe<FenNote>().first()->Editeur()->toPlainText(), QString("lumière"));
+    QCOMPARE(SousFenetresDe<FenNote>().first()->Numero(), numero);
 
     popup = Popup(3);
     popup->Bouton("Afficher la note personnelle en HTML")->click();
     QTRY_VERIFY(!popup);
-    QCOMPARE(Fenetres<FenNoteHTML>().size(), 1);
-    FenNoteHTML* rendue = Fenetres<FenNoteHTML>().first();
+    QCOMPARE(SousFenetresDe<FenNoteHTML>().size(), 1);
+    FenNoteHTML* rendue = SousFenetresDe<FenNoteHTML>().first();
     QCOMPARE(fen_note_html[rendue->Emplacement()].data(), static_cast<QObject*>(rendue));
     QVERIFY(PageDe(rendue).contains("<body>\nlumière\n\n</body>"));
     QTRY_COMPARE(rendue->windowTitle(), QString("Genèse 1.3 (note HTML)"));
@@ -232,7 +222,7 @@ void TestFenetresNotes::noteHTMLCopieEtFermeture()
              (QList<int>{51, 3, 17}));
     // The menu entry opens there next.
     Declencher(env.principale.get(), "NotesPersonnellesHTML");
-    QCOMPARE(Fenetres<FenNoteHTML>().last()->Verset(), 17);
+    QCOMPARE(SousFenetresDe<FenNoteHTML>().last()->Verset(), 17);
 }
 
 void TestFenetresNotes::noteHTMLRegistrePlein()
@@ -258,8 +248,8 @@ void TestFenetresNotes::apercu()
     FenNote* editeur = OuvrirFenNote(1, 1, 1);
     editeur->Editeur()->setPlainText("<i>pas encore sauvée</i>");
     editeur->VisualiserHTML();
-    QCOMPARE(Fenetres<FenNoteHTMLNavigation>().size(), 1);
-    FenNoteHTMLNavigation* apercu = Fenetres<FenNoteHTMLNavigation>().first();
+    QCOMPARE(SousFenetresDe<FenNoteHTMLNavigation>().size(), 1);
+    FenNoteHTMLNavigation* apercu = SousFenetresDe<FenNoteHTMLNavigation>().first();
     QVERIFY(PageDe(apercu).contains("<i>pas encore sauvée</i>"));
     QVERIFY(editeur->Modifie());
     QVERIFY(note::LireNote(1, 1, 1).isNull());
