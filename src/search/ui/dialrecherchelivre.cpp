@@ -1,11 +1,11 @@
 #include "search/ui/dialrecherchelivre.h"
 
-#include "app/balises.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/ui/police.h"
 #include "library/catalogue_livres.h"
 #include "modules/conteneur.h"
+#include "search/lancement.h"
 #include "search/recherche_livre.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
@@ -87,7 +87,7 @@ void dialrecherchelivre::Rechercher()
         outils::Message(r.message);
         return;
     }
-    selections.selectedMotLivre = QString::fromUtf8(outils::CouperUtf8(texte.toUtf8(), 255));
+    selections.selectedMotLivre = find::MotSaisi(texte);
     if (r.issue == find::IssueRechercheLivre::ToutInterdit) {
         outils::Message(r.message);
         return;
