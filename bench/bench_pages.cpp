@@ -18,14 +18,9 @@
 #include "../tests/dossiers_test.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <ctime>
-#include <functional>
-#include <vector>
 
 namespace {
 

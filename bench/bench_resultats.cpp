@@ -20,13 +20,9 @@
 #include "../tests/dossiers_test.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <functional>
-#include <vector>
 
 namespace {
 
