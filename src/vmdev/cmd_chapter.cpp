@@ -5,7 +5,6 @@
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
 
-#include <QRegularExpression>
 #include <cstdio>
 
 namespace {
@@ -17,7 +16,7 @@ int commandeChapter(const QStringList& arguments)
     if (arguments.size() < 3 || arguments.size() > 4)
         return vmdev::usage("chapter");
     const QString filtre = arguments.value(3, QStringLiteral("111111111"));
-    if (!QRegularExpression(QStringLiteral("\\A[01]{9}\\z")).match(filtre).hasMatch())
+    if (!vmdev::FiltreValide(filtre))
         return vmdev::usage("chapter");
     bool nombre = false;
     const int chapitre = arguments.at(2).toInt(&nombre);

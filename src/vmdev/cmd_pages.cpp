@@ -27,7 +27,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cstdio>
 #include <stdexcept>
@@ -58,7 +57,7 @@ struct Arguments {
                 sansVersion = true;
             } else if (a == QLatin1String("-f")) {
                 if (++i >= arguments.size()
-                    || !QRegularExpression(QStringLiteral("\\A[01]{9}\\z")).match(arguments.at(i)).hasMatch())
+                    || !vmdev::FiltreValide(arguments.at(i)))
                     throw Usage();
                 filtre = arguments.at(i).toLatin1();
             } else {

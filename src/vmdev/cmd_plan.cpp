@@ -12,7 +12,6 @@
 #include "library/promesses.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 namespace {
 
@@ -30,7 +29,7 @@ struct Mots {
                 continue;
             }
             const QString f = arguments.value(++i);
-            if (!QRegularExpression(QStringLiteral("\\A[01]{9}\\z")).match(f).hasMatch())
+            if (!vmdev::FiltreValide(f))
                 valides = false;
             filtre = f.toLatin1();
         }

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QMap>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -97,6 +99,13 @@ int Livre(const QString& texte)
     if (nombre)
         return n >= 1 && n <= data::NombreLivres ? n : 0;
     return data::NumeroLivre(texte.toUpper());
+}
+
+bool FiltreValide(const QString& filtre)
+{
+    return filtre.size() == 9 && std::all_of(filtre.begin(), filtre.end(), [](QChar c) {
+        return c == QLatin1Char('0') || c == QLatin1Char('1');
+    });
 }
 
 QByteArray PreparerReference(const QString& texte)

@@ -66,6 +66,8 @@ int Version(const QString& abreviation);
 // A book given as its number (1 to 74) or as an accepted designation in any
 // case; 0 when it names none.
 int Livre(const QString& texte);
+// A display filter as the options take it: nine characters 0 or 1.
+bool FiltreValide(const QString& filtre);
 // A reference as the program's reference fields prepare it before reading
 // it: upper case, without blanks.
 QByteArray PreparerReference(const QString& texte);
