@@ -62,7 +62,7 @@ class LimiteTailleFichiers
 public:
     explicit LimiteTailleFichiers(rlim_t octets)
     {
-        std::signal(SIGXFSZ, SIG_IGN);
+        signalAncien = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &ancienne);
         rlimit limite = ancienne;
         limite.rlim_cur = octets;
@@ -71,12 +71,13 @@ public:
     ~LimiteTailleFichiers()
     {
         setrlimit(RLIMIT_FSIZE, &ancienne);
-        std::signal(SIGXFSZ, SIG_DFL);
+        std::signal(SIGXFSZ, signalAncien);
     }
     bool active = false;
 
 private:
     rlimit ancienne{};
+    void (*signalAncien)(int) = SIG_DFL;
 };
 
 // Makes a FIFO at `chemin` and, while the object lives, keeps watch: should

@@ -1,5 +1,4 @@
 #include "dossiers_test.h"
-#include "limite_test.h"
 #include "notes/listes.h"
 
 #include <QDir>
@@ -188,8 +187,8 @@ void TestListes::ecritureRateeGardeAncien()
     l.champs[1][0] = QString(100, 'm');
     bool ecrit = true;
     {
-        LimiteTailleFichier limite(ancien.size() / 2);
-        QVERIFY(limite.Active());
+        LimiteTailleFichiers limite(ancien.size() / 2);
+        QVERIFY(limite.active);
         ecrit = note::EcrireListe(chemin, l);
     }
     QVERIFY(!ecrit);

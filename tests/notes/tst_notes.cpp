@@ -1,5 +1,4 @@
 #include "dossiers_test.h"
-#include "limite_test.h"
 #include "notes/lecteursnotes.h"
 #include "notes/notes.h"
 #include "notes/notesreferences.h"
@@ -217,8 +216,8 @@ void TestNotes::ecritureRateeGardeAncien()
     QVERIFY(Ecrire(chemin, ancien));
     bool ecrit = true;
     {
-        LimiteTailleFichier limite(ancien.size() / 2);
-        QVERIFY(limite.Active());
+        LimiteTailleFichiers limite(ancien.size() / 2);
+        QVERIFY(limite.active);
         ecrit = marque ? note::EcrireMarque(1, 1, 25, "5") : note::EcrireNote(1, 1, 25, QString(200, 'z'));
     }
     QVERIFY(!ecrit);

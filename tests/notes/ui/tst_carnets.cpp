@@ -3,7 +3,6 @@
 // messages answered and collected instead of shown.
 
 #include "dossiers_test.h"
-#include "../limite_test.h"
 #include "boites_test.h"
 
 #include "app/messages.h"
@@ -283,8 +282,8 @@ void TestCarnets::fermetureSauvegardeRatee()
     Remplir(f, {"neuf", QString(8000, 'y')});
     Cliquer(f, "Enregistrer la note");
     {
-        LimiteTailleFichier limite(ancien.size());
-        QVERIFY(limite.Active());
+        LimiteTailleFichiers limite(ancien.size());
+        QVERIFY(limite.active);
         QVERIFY(!f->close());
     }
     QCOMPARE(messages, QStringList{"PROBLÈME D'OUVERTURE DU FICHIER EN ÉCRITURE !"});

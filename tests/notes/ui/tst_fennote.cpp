@@ -3,7 +3,6 @@
 // the questions answered and the messages collected.
 
 #include "dossiers_test.h"
-#include "../limite_test.h"
 #include "boites_test.h"
 
 #include "app/messages.h"
@@ -308,8 +307,8 @@ void TestFenNote::sauvegardeRateeResteModifiee()
     Taper(f, QString(6000, 'n'));
     reponse = true;
     {
-        LimiteTailleFichier limite(ancien.size());
-        QVERIFY(limite.Active());
+        LimiteTailleFichiers limite(ancien.size());
+        QVERIFY(limite.active);
         QVERIFY(!f->Sauvegarder());
         QVERIFY(f->Modifie());
         f->ListeVersets()->setCurrentIndex(4);
