@@ -20,13 +20,6 @@
 
 namespace {
 
-template <typename T>
-T* Fenetre()
-{
-    const QList<QMdiSubWindow*> liste = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
-    return liste.size() == 1 ? qobject_cast<T*>(liste.first()->widget()) : nullptr;
-}
-
 // Where a widget stands in its grid: column and row.
 QPoint Place(const QWidget* widget)
 {
@@ -199,7 +192,7 @@ private slots:
         dialogue->RadioInterlineaire()->setChecked(true);
         dialogue->CaseOption(3)->setChecked(false);
         dialogue->BoutonAfficher()->click();
-        auto* fenetre = Fenetre<FenVersions>();
+        auto* fenetre = env.FenetreSeule<FenVersions>();
         QVERIFY(fenetre);
         QCOMPARE(fenetre->metaObject()->className(), classe.toLatin1().constData());
         QCOMPARE(fenetre->Versions(), versions);
@@ -292,7 +285,7 @@ private slots:
         QCOMPARE(selections.selectedCommentaire, 12);
         dialogue->ComboChapitre()->setCurrentIndex(1);
         dialogue->BoutonAfficher()->click();
-        auto* fenetre = Fenetre<FenCommentaires>();
+        auto* fenetre = env.FenetreSeule<FenCommentaires>();
         QVERIFY(fenetre);
         QCOMPARE(fenetre->Commentaires(), (nombre == 1 ? QVector<int>{12} : QVector<int>{12, 12}));
         QCOMPARE(fenetre->Version(), 31);

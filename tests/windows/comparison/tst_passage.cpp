@@ -17,12 +17,6 @@
 
 namespace {
 
-FenPassage* Fenetre()
-{
-    const QList<QMdiSubWindow*> liste = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
-    return liste.size() == 1 ? qobject_cast<FenPassage*>(liste.first()->widget()) : nullptr;
-}
-
 QByteArray Page(const FenLecture* fenetre)
 {
     return Lire(resDir + QLatin1Char('/') + fenetre->Page());
@@ -146,7 +140,7 @@ private slots:
         d->ComboVerset2()->setCurrentIndex(1);
         d->CaseOption(3)->setChecked(false);
         d->BoutonAfficher()->click();
-        FenPassage* f = Fenetre();
+        FenPassage* f = env.FenetreSeule<FenPassage>();
         QVERIFY(f);
         QCOMPARE(QString("%1 %2.%3-%4.%5").arg(f->Livre()).arg(f->Chapitre1()).arg(f->Verset1()).arg(f->Chapitre2())
                      .arg(f->Verset2()),
@@ -216,7 +210,7 @@ private slots:
         closeWindows = false;
         bureau::InitialiserFenetres();
         bureau::RestaurerBureau();
-        FenPassage* r = Fenetre();
+        FenPassage* r = env.FenetreSeule<FenPassage>();
         QVERIFY(r);
         QCOMPARE(QString("%1 %2 %3.%4-%5.%6 %7 %8").arg(r->Version()).arg(r->Livre()).arg(r->Chapitre1())
                      .arg(r->Verset1()).arg(r->Chapitre2()).arg(r->Verset2()).arg(r->Affichage()).arg(r->Notes()),

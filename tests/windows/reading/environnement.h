@@ -75,6 +75,14 @@ public:
     {
         return zoneCentrale ? zoneCentrale->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow*>();
     }
+    // The window of the multiple-document area when it holds exactly one,
+    // of class T; null otherwise.
+    template <typename T>
+    T* FenetreSeule() const
+    {
+        const QList<QMdiSubWindow*> liste = SousFenetres();
+        return liste.size() == 1 ? qobject_cast<T*>(liste.first()->widget()) : nullptr;
+    }
     // The top-level widgets of a class (popups, dialogs), visible ones.
     template <typename T>
     QList<T*> Fenetres() const
