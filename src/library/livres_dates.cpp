@@ -50,14 +50,19 @@ PageBook PageQuestion(int tirage)
     return p;
 }
 
-int TirerQuestion()
+int Aleatoire()
 {
     static bool premier = false;
     if (!premier) {
         std::srand(unsigned(std::time(nullptr)));
         premier = true;
     }
-    const int n = int(std::rand() / 2147483647.0 * (NombreQuestions - 1) + 1.0);
+    return std::rand();
+}
+
+int TirerQuestion()
+{
+    const int n = int(Aleatoire() / 2147483647.0 * (NombreQuestions - 1) + 1.0);
     return qBound(1, n, NombreQuestions);
 }
 

@@ -31,8 +31,10 @@ struct PageBook {
 // The book and page on which draw `tirage` (1 to 5888) falls; a draw
 // outside that range is brought back into it.
 PageBook PageQuestion(int tirage);
-// A draw of 1 to 5888 from the C library's generator, seeded from the
-// clock on the first draw of the run.
+// The C library's generator, seeded from the clock on the first draw of
+// the run, whichever of the library's draws comes first.
+int Aleatoire();
+// A draw of 1 to 5888 from Aleatoire.
 int TirerQuestion();
 
 } // namespace bibliotheque

@@ -1,6 +1,7 @@
 #include "library/promesses.h"
 
 #include "app/messages.h"
+#include "library/livres_dates.h"
 #include "library/promesses_table.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -12,7 +13,6 @@
 #include <QtGlobal>
 
 #include <cstdlib>
-#include <ctime>
 
 using pages::Ajouter;
 
@@ -21,17 +21,6 @@ namespace {
 bool Promesse(qint64 n)
 {
     return n >= 1 && n <= data::NombrePromesses;
-}
-
-// The C library's generator, seeded from the clock on the first draw.
-int aleatoire()
-{
-    static bool first = false;
-    if (!first) {
-        std::srand(unsigned(std::time(nullptr)));
-        first = true;
-    }
-    return std::rand();
 }
 
 } // namespace
@@ -66,7 +55,7 @@ int TiragePromesse(qint64 r)
 
 int TirerPromesse()
 {
-    return TiragePromesse(aleatoire());
+    return TiragePromesse(bibliotheque::Aleatoire());
 }
 
 bool AfficherPromesse(int version, QByteArray& reference, const QByteArray& filtre, qint64& numero,
