@@ -246,6 +246,28 @@ def has_text(text):
     return bool(re.sub(r"<[^>]*>", "", text).strip())
 
 
+# What the web pages a text was once taken from left at the end of its
+# chapters: the Martin's link back to the top of the page, its host's notice
+# and the rule under each book. They only ever close a verse (markup may
+# follow them); a verse never ends so in a Bible's own text.
+LEFTOVER = re.compile(r"\s*(?:Retournez au [Dd][ée]but"
+                      r"|This Website is Hosted by <transChange[^>]*>[^<]*</transChange>"
+                      r"|={10,})$")
+TRAILING_MARKUP = re.compile(r"(?:\s*<[^>]*>)*\s*$")
+
+
+def strip_leftovers(text):
+    """The text without the leftovers that end it (the markup after them
+    stays), and how many were removed."""
+    end = TRAILING_MARKUP.search(text).start()
+    body, removed = text[:end], 0
+    while True:
+        m = LEFTOVER.search(body)
+        if not m:
+            return body + text[end:], removed
+        body, removed = body[:m.start()], removed + 1
+
+
 def source_versification(entries, model, books):
     """{code: {chapter: last verse}} of a Bible's export. mod2imp lists every
     verse of the module's versification, empty ones included; a chapter
@@ -918,7 +940,13 @@ def report(placement, abbreviation, out, names):
 
 def build_bible(export, module, abbreviation, out, model):
     sample = SAMPLES[abbreviation]
-    entries = export.entries(module)
+    entries, leftovers = [], 0
+    for key, text in export.entries(module):
+        text, removed = strip_leftovers(text)
+        entries.append((key, text))
+        leftovers += removed
+    print("%s: %d leftovers of the source's web pages removed from the ends of verses"
+          % (abbreviation, leftovers))
     counts = {code: model[code][1] for code in model}
     placement = Placement(Versification(source_versification(entries, model, sample.books), counts,
                                         sample.fitted))

@@ -266,6 +266,36 @@ class TestConverter(unittest.TestCase):
                                '</a></span></p>\n')
 
 
+class TestLeftovers(unittest.TestCase):
+    # (name, verse as exported, verse kept, leftovers removed)
+    CASES = [
+        ("link back to the top", 'ta malice ? Retournez au Début  <chapter eID="Nah.3"/>',
+         'ta malice ?  <chapter eID="Nah.3"/>', 1),
+        ("link, host's notice and rule at a book's end",
+         'Dieu. Retournez au Début This Website is Hosted by <transChange type="added">../../x/banner.gif'
+         '</transChange> ' + "=" * 79 + '  <chapter eID="Hos.14"/><div eID="gen1" type="x-p"/>',
+         'Dieu.  <chapter eID="Hos.14"/><div eID="gen1" type="x-p"/>', 3),
+        ("rule after a subscription, which stays",
+         'Amen !<div eID="g" type="x-p"/> <title type="x-s">Ecrite de Corinthe.</title> <div sID="h" type="x-p"/> '
+         + "=" * 79 + '  <chapter eID="Rom.16"/>',
+         'Amen !<div eID="g" type="x-p"/> <title type="x-s">Ecrite de Corinthe.</title> '
+         '<div sID="h" type="x-p"/>  <chapter eID="Rom.16"/>', 1),
+        ("small d", 'de sa vie. Retournez au début</p>', 'de sa vie.</p>', 1),
+        ("the words inside a verse", "Retournez au Début de la ville, dit-il.", "Retournez au Début de la ville, dit-il.",
+         0),
+        ("a verb of the text", "Va, dis-leur : Retournez-vous-en dans vos tentes.",
+         "Va, dis-leur : Retournez-vous-en dans vos tentes.", 0),
+        ("a short rule", "a == b", "a == b", 0),
+        ("nothing but markup", '<chapter eID="Gen.1"/>', '<chapter eID="Gen.1"/>', 0),
+        ("empty", "", "", 0),
+    ]
+
+    def test_leftovers(self):
+        for name, text, kept, removed in self.CASES:
+            with self.subTest(name):
+                self.assertEqual(sm.strip_leftovers(text), (kept, removed))
+
+
 class TestArchives(unittest.TestCase):
     def archive(self, folder, members, checksum=None):
         path = os.path.join(folder, "M.zip")

@@ -35,6 +35,7 @@ private slots:
     void cleanupTestCase();
     void recherche_data();
     void recherche();
+    void sansRestesDePagesWeb();
 
 private:
     QHash<QString, QVector<Verset>> versets;   // by abbreviation
@@ -130,6 +131,33 @@ void TestRechercheFrancaises::recherche()
     QCOMPARE(refs, attendu);
     for (const QString& reference : connus)
         QVERIFY2(refs.contains(reference), qPrintable(reference));
+}
+
+// The web pages the Martin was once taken from closed its chapters with a
+// link back to the top of the page, and its books with a rule and the
+// host's notice: no chapter shows them, no search finds them.
+void TestRechercheFrancaises::sansRestesDePagesWeb()
+{
+    const QStringList restes = {QStringLiteral("Retournez au D"), QStringLiteral("Retournez au d"),
+                                QStringLiteral("This Website"), QString(10, QLatin1Char('='))};
+    for (const char* abreviation : {"MAR", "DBY", "CRA"}) {
+        QStringList mots, refs;
+        // Nothing found answers false, after its message.
+        find::Rechercher(data::NumeroVersion(abreviation), QString::fromUtf8("retournez au début"), 5, 1, mots, refs);
+        QVERIFY2(refs.isEmpty(), qPrintable(abreviation + (": " + refs.join(' '))));
+        QDirIterator it(Sources(abreviation), {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString texte = QString::fromUtf8(f.readAll());
+            for (const QString& reste : restes)
+                QVERIFY2(!texte.contains(reste), qPrintable(f.fileName() + ": " + reste));
+        }
+    }
+    // The verb of the text stays: "Retournez-vous-en dans vos tentes".
+    QStringList mots, refs;
+    QVERIFY(find::Rechercher(data::NumeroVersion("MAR"), QStringLiteral("retournez"), 1, 1, mots, refs));
+    QVERIFY(refs.contains(QStringLiteral("DEU5.30")));
 }
 
 QTEST_GUILESS_MAIN(TestRechercheFrancaises)
