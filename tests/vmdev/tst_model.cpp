@@ -42,6 +42,23 @@ private slots:
         QTest::newRow("chapitres ouverts") << QStringList{"GEN3-"} << 0 << QStringLiteral("1\t3-\t3\t") << QString();
         QTest::newRow("passage") << QStringList{"GEN1.1-2.3"} << 0 << QStringLiteral("1\t1.1-2.3\t1\t1\t2\t3")
                                  << QString();
+        // The usual English and French forms, read as the reference field
+        // reads them; a list shows whole in the part, its first verse after.
+        const QString ok;
+        QTest::newRow("Jean 3,16") << QStringList{"Jean", "3,16"} << 0 << QStringLiteral("51\t3.16\t3\t16") << ok;
+        QTest::newRow("jn 3:16") << QStringList{"jn 3:16"} << 0 << QStringLiteral("51\t3.16\t3\t16") << ok;
+        QTest::newRow("1 Co 13:4-7") << QStringList{"1 Co 13:4-7"} << 0 << QStringLiteral("54\t13.4-7\t13\t4\t7")
+                                     << ok;
+        QTest::newRow("1 Co 13,4-7") << QStringList{"1 Co 13,4-7"} << 0 << QStringLiteral("54\t13.4-7\t13\t4\t7")
+                                     << ok;
+        QTest::newRow("Ps 23,1-4") << QStringList{"Ps 23,1-4"} << 0 << QStringLiteral("19\t23.1-4\t23\t1\t4") << ok;
+        QTest::newRow("jn 3:16-4:2") << QStringList{"jn 3:16-4:2"} << 0
+                                     << QStringLiteral("51\t3.16-4.2\t3\t16\t4\t2") << ok;
+        QTest::newRow("jn 3.16,18") << QStringList{"jn 3.16,18"} << 0 << QStringLiteral("51\t3.16,18\t3\t16") << ok;
+        QTest::newRow("Jean 3,16.18") << QStringList{"Jean 3,16.18"} << 0 << QStringLiteral("51\t3.16,18\t3\t16")
+                                      << ok;
+        QTest::newRow("Jean 3,37") << QStringList{"Jean 3,37"} << 1 << QString()
+                                   << QStringLiteral("NUMÉRO DE VERSET HORS LIMITE !<br>NE PEUT EXCÉDER 36 !");
         QTest::newRow("sans argument") << QStringList{} << 2 << QString() << QString();
     }
     void ref()

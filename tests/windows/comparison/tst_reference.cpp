@@ -197,6 +197,40 @@ private slots:
         QCOMPARE(Fenetres<FenReference>().size(), 2);
     }
 
+    // The usual English and French forms open what they name, from the
+    // field and from the dialog.
+    void formesUsuelles_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QByteArray>("reference");
+        QTest::newRow("Jean 3,16") << "Jean 3,16" << QByteArray("JEAN3.16");
+        QTest::newRow("jn 3:16") << "jn 3:16" << QByteArray("JN3.16");
+        QTest::newRow("1 Co 13:4-7") << "1 Co 13:4-7" << QByteArray("1CO13.4-7");
+        QTest::newRow("Jean 3,16.18") << "Jean 3,16.18" << QByteArray("JEAN3.16,18");
+        QTest::newRow("jn 3.16,18") << "jn 3.16,18" << QByteArray("JN3.16,18");
+    }
+    void formesUsuelles()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QByteArray, reference);
+        Environnement env({31});
+        Saisir(env, texte);
+        QCOMPARE(env.messages, QStringList());
+        QCOMPARE(Fenetres<FenReference>().size(), 1);
+        QCOMPARE(Fenetres<FenReference>().first()->Reference(), reference);
+        QCOMPARE(liste_ref, QStringList{QString::fromUtf8(reference)});
+
+        QPointer<DialReference> dialogue = new DialReference;
+        dialogue->show();
+        dialogue->LigneReference()->setText(texte);
+        QTest::keyClick(dialogue->LigneReference(), Qt::Key_Return);
+        QCOMPARE(env.messages, QStringList());
+        QCOMPARE(Fenetres<FenReference>().size(), 2);
+        QCOMPARE(Fenetres<FenReference>().last()->Reference(), reference);
+        // The dialog keeps the text as typed.
+        QCOMPARE(selections.selectedReference, texte);
+    }
+
     // A text past 255 bytes: the current reference keeps 255 bytes of whole
     // characters, the list the whole text.
     void saisieLongue()

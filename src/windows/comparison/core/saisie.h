@@ -16,7 +16,10 @@ constexpr int OctetsSaisie = 255;
 constexpr int OctetsReferenceFenetre = 1023;
 
 // Upper case (full Unicode: "é" gives "É") without its blanks (U+0020;
-// other white space stays): the form the validation reads.
+// other white space stays): the form the validation reads. After the book,
+// the usual English and French forms are read in ours: "3:16" and "3,16"
+// are "3.16", the French list "3,16.18" is "3.16,18"; in each part between
+// ';' whose first sign is '.', the commas stay a list of verses.
 QString PreparerReference(const QString& texte);
 
 // `texte` in UTF-8 cut to at most `octets` bytes, whole characters only.

@@ -30,6 +30,22 @@ void TestSaisie::preparer_data()
     // Only the blank goes: a tab stays and makes the book unknown.
     QTest::newRow("tabulation") << "gen\t1.1" << "GEN\t1.1";
     QTest::newRow("vide") << "" << "";
+    // The usual English and French forms, read in ours.
+    QTest::newRow("deux-points") << "jn 3:16" << "JN3.16";
+    QTest::newRow("deux-points, versets") << "1 Co 13:4-7" << "1CO13.4-7";
+    QTest::newRow("deux-points, passage") << "jn 3:16-4:2" << "JN3.16-4.2";
+    QTest::newRow("deux-points, liste") << "jn 3:16,18" << "JN3.16,18";
+    QTest::newRow("virgule") << "Jean 3,16" << "JEAN3.16";
+    QTest::newRow("virgule, versets") << "Ps 23,1-4" << "PS23.1-4";
+    QTest::newRow("virgule, passage") << "Jean 3,16-4,2" << "JEAN3.16-4.2";
+    // French lists its verses with '.': they stay a list.
+    QTest::newRow("virgule, liste française") << "Jean 3,16.18" << "JEAN3.16,18";
+    // Ours: the comma after a '.' is a list, left as it is.
+    QTest::newRow("liste") << "jn 3.16,18" << "JN3.16,18";
+    // Each part between ';' is read on its own.
+    QTest::newRow("parties de formes diverses") << "jn 3,16; 5.1,3; 6:2" << "JN3.16;5.1,3;6.2";
+    QTest::newRow("livre seul") << "Jean" << "JEAN";
+    QTest::newRow("livre de tête chiffrée") << "2 R 2,11" << "2R2.11";
 }
 
 void TestSaisie::preparer()
