@@ -1,14 +1,12 @@
 #include "app/globals.h"
 #include "app/messages.h"
+#include "app/traduction.h"
 #include "app/ui/boites.h"
 #include "app/ui/fenprincipale.h"
 #include "app/ui/lancement.h"
 #include "app/verrou.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -22,11 +20,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QTranslator traducteur;
-    const QString langue = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
-    traducteur.load(QStringLiteral("qt_") + langue,
-                    QLibraryInfo::location(QLibraryInfo::TranslationsPath));
-    application.installTranslator(&traducteur);
+    InstallerTraductionFrancaise(application);
 
     FenPrincipale* fenetre = OuvrirProgramme();
 
