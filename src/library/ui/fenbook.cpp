@@ -170,6 +170,9 @@ FenBook* OuvrirFenBook(int livre, int page, bool message)
 
 FenBook* OuvrirBookMenu(int livre)
 {
+    // A blank window would name another book in its combo.
+    if (!lien::BookInstalle(livre))
+        return nullptr;
     const int page = bibliotheque::PageDuJourBook(livre, outils::Aujourdhui());
     return OuvrirFenBook(livre, page);
 }
@@ -220,7 +223,8 @@ QVector<bureau::CommandeFenetre> CommandesLivres()
                       [] {
                           const bibliotheque::PageBook p =
                               bibliotheque::PageQuestion(bibliotheque::TirerQuestion());
-                          OuvrirFenBook(p.livre, p.page);
+                          if (lien::BookInstalle(p.livre))
+                              OuvrirFenBook(p.livre, p.page);
                       },
                       {}});
     commandes.append({"SelectionLivre", {}, [](int n) { OuvrirBookMenu(n); }});

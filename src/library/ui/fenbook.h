@@ -61,7 +61,8 @@ private:
 // installed is not asked: a missing book shows its title and no text.
 FenBook* OuvrirFenBook(int livre, int page, bool message = false);
 // The main window's library command: a dated book at today's page, any
-// other book at its index page.
+// other book at its index page; a book that is not installed opens
+// nothing, after the message a link to it gives.
 FenBook* OuvrirBookMenu(int livre);
 
 namespace bureau {

@@ -121,10 +121,8 @@ void OuvrirBook(int livre)
     auto& f = Fabriques();
     if (!f.book)
         return;
-    if (!data::BookDisponible(livre)) {
-        outils::Message(QStringLiteral("Ce livre n'est pas disponible !"));
+    if (!BookInstalle(livre))
         return;
-    }
     // A full book registry opens nothing, and says nothing.
     const int emplacement = bureau::PremierEmplacementLibre(bureau::RegistreBook);
     num_fen_book = emplacement;
@@ -156,6 +154,14 @@ QWidget* OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference)
     return ouverture::Ouvrir(bureau::RegistreCommentaire, ouverture::SansPage, [&](const QString& page) {
         return f.commentaire(page, num_fenetre, commentaire, reference);
     });
+}
+
+bool BookInstalle(int livre)
+{
+    if (data::BookDisponible(livre))
+        return true;
+    outils::Message(QStringLiteral("Ce livre n'est pas disponible !"));
+    return false;
 }
 
 } // namespace lien

@@ -69,5 +69,8 @@ QWidget* OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference);
 // An outside address in a new internet window (its record written first);
 // nothing while no internet window exists.
 void OuvrirAdresseWeb(const QUrl& url);
+// Whether library book `livre` is installed; when it is not, says so, as
+// a link to it does, and its opener opens nothing.
+bool BookInstalle(int livre);
 
 } // namespace lien

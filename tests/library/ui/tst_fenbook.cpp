@@ -250,15 +250,62 @@ private slots:
         env.principale->Actions("Cartes").first()->trigger();
         QCOMPARE(SousFenetresDe<FenBook>().last()->Livre(), 52);
         QCOMPARE(SousFenetresDe<FenBook>().last()->PageLivre(), 0);
-        env.principale->Actions("GotQuestions").first()->trigger();
-        FenBook* q = SousFenetresDe<FenBook>().last();
-        QVERIFY(q->Livre() >= 212 && q->Livre() <= 247);
-        QVERIFY(q->PageLivre() >= 1 && q->PageLivre() <= data::NombreChapitreBook(q->Livre()));
         // A link to a book that is installed opens it at its index page.
         QVERIFY(TraiterLien(QUrl::fromLocalFile(resDir + "/b*SP_CSP"), "111111111"));
         QCOMPARE(SousFenetresDe<FenBook>().last()->Livre(), 416);
         QVERIFY(TraiterLien(QUrl::fromLocalFile(resDir + "/b*315"), "111111111"));
         QCOMPARE(env.messages.last(), QString("Ce livre n'est pas disponible !"));
+    }
+
+    // The buttons and entries of books that are not installed open no
+    // blank window (whose combo would name another book): they say what a
+    // link to such a book says.
+    void commandesLivresAbsents_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::newRow("Question - réponse") << "GotQuestions";
+        QTest::newRow("Trésors de la foi") << "Tessaline";
+        QTest::newRow("La Bonne Semence 2026") << "LaBonneSemence2026";
+        QTest::newRow("Le Seigneur est proche 2026") << "LeSeigneurProche2026";
+        QTest::newRow("Plaire au Seigneur 2026") << "PlaireAuSeigneur2026";
+        QTest::newRow("Manne du matin") << "ManneDuMatin";
+        QTest::newRow("Les Évangiles en parallèle") << "EvangilesParalleles";
+        QTest::newRow("La Bible Chronologique") << "BibleChronologique";
+        QTest::newRow("Atlas de la Bible") << "AtlasBible";
+    }
+    void commandesLivresAbsents()
+    {
+        QFETCH(QString, commande);
+        EnvironnementLivres env;
+        const int n = num_fenetre;
+        const QList<QAction*> actions = env.principale->Actions(commande);
+        QVERIFY(!actions.isEmpty());
+        for (QAction* action : actions) {
+            QVERIFY(action->isEnabled());
+            action->trigger();
+        }
+        QVERIFY(SousFenetresDe<FenBook>().isEmpty());
+        QCOMPARE(num_fenetre, n);
+        QCOMPARE(env.messages.size(), actions.size());
+        for (const QString& message : env.messages)
+            QCOMPARE(message, QStringLiteral("Ce livre n'est pas disponible !"));
+    }
+
+    // A question drawn in an installed question book opens it.
+    void question()
+    {
+        EnvironnementLivres env;
+        QStringList fichiers;
+        const QString source = resDir + "/source";
+        outils::ListeFichiersCompilation(source, fichiers);
+        for (int livre = 212; livre <= 247; ++livre)
+            QCOMPARE(outils::Compilation(4, false, data::NomFichierBook(livre), source, fichiers), 0);
+        env.principale->Actions("GotQuestions").first()->trigger();
+        QCOMPARE(SousFenetresDe<FenBook>().size(), 1);
+        FenBook* q = SousFenetresDe<FenBook>().last();
+        QVERIFY(q->Livre() >= 212 && q->Livre() <= 247);
+        QVERIFY(q->PageLivre() >= 1 && q->PageLivre() <= data::NombreChapitreBook(q->Livre()));
+        QVERIFY(env.messages.isEmpty());
     }
 
     void menuLivre()
