@@ -8,7 +8,6 @@
 #include "desktop/registres.h"
 #include "desktop/ui/fenetres.h"
 #include "model/livres.h"
-#include "modules/lecteurs.h"
 #include "notes/extraits.h"
 #include "notes/notes.h"
 #include "notes/ui/fennotehtml.h"
@@ -28,18 +27,12 @@
 #include <QToolButton>
 
 FenNote::FenNote(int livre_, int chapitre_, int verset_, int numero)
-    : FenLecture(QString::number(numero) + QStringLiteral(".html"), bureau::NombreRegistres),
-      livre(livre_),
-      chapitre(chapitre_),
-      verset(verset_)
+    : FenVersetNote(QString::number(numero) + QStringLiteral(".html"), bureau::NombreRegistres, livre_, chapitre_,
+                    verset_)
 {
-    ListesPosition::Corriger(livre, chapitre, verset);
     setWindowTitle(QStringLiteral("%1 %2.%3 (note)").arg(data::NomLivre(livre)).arg(chapitre).arg(verset));
 
-    listes = new ListesPosition(this);
-    listes->Montrer(livre, chapitre, verset);
-    QToolButton* retour = AjouterBouton(QStringLiteral("back.png"), QStringLiteral("Alt+M"));
-    QToolButton* avance = AjouterBouton(QStringLiteral("forward.png"), QStringLiteral("Alt+P"));
+    AjouterRetourAvance();
     listeTags = new QComboBox;
     AjouterControle(listeTags);
     for (int p = 0; p < note::NombreExtraits; ++p) {
@@ -63,11 +56,6 @@ FenNote::FenNote(int livre_, int chapitre_, int verset_, int numero)
     setCentralWidget(editeur);
     auto* ctrlS = new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), this);
 
-    connect(retour, &QToolButton::clicked, this, &FenNote::VersetPrecedent);
-    connect(avance, &QToolButton::clicked, this, &FenNote::VersetSuivant);
-    connect(listes, &ListesPosition::LivreChoisi, this, &FenNote::SelectionLivre);
-    connect(listes, &ListesPosition::ChapitreChoisi, this, &FenNote::SelectionChapitre);
-    connect(listes, &ListesPosition::VersetChoisi, this, &FenNote::SelectionVerset);
     connect(listeTags, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FenNote::SelectionTag);
     connect(apercu, &QToolButton::clicked, this, &FenNote::VisualiserHTML);
     connect(sauvegarde, &QToolButton::clicked, this, &FenNote::Sauvegarder);
@@ -137,21 +125,6 @@ void FenNote::Aller(int livre_, int chapitre_, int verset_)
     UpdateMenus();
 }
 
-void FenNote::SelectionLivre(int livre_)
-{
-    Aller(livre_, 1, 1);
-}
-
-void FenNote::SelectionChapitre(int chapitre_)
-{
-    Aller(livre, chapitre_, 1);
-}
-
-void FenNote::SelectionVerset(int verset_)
-{
-    Aller(livre, chapitre, verset_);
-}
-
 void FenNote::SelectionTag(int index)
 {
     if (index == 0)
@@ -162,20 +135,6 @@ void FenNote::SelectionTag(int index)
         editeur->insertPlainText(texte);
     }
     listeTags->setCurrentIndex(0);
-}
-
-void FenNote::VersetPrecedent()
-{
-    int l = livre, c = chapitre, v = verset;
-    data::VersetPrecedent(l, c, v);
-    Aller(l, c, v);
-}
-
-void FenNote::VersetSuivant()
-{
-    int l = livre, c = chapitre, v = verset;
-    data::VersetSuivant(l, c, v);
-    Aller(l, c, v);
 }
 
 void FenNote::UpdateMenus()

@@ -14,22 +14,18 @@
 // place.
 
 #include "desktop/ui/fenetres.h"
-#include "windows/reading/fenlecture.h"
+#include "notes/ui/fenversetnote.h"
 
-class ListesPosition;
 class QComboBox;
 class QPlainTextEdit;
 
-class FenNote : public FenLecture
+class FenNote : public FenVersetNote
 {
     Q_OBJECT
 public:
     FenNote(int livre, int chapitre, int verset, int numero);
     ~FenNote() override;
 
-    int Livre() const { return livre; }
-    int Chapitre() const { return chapitre; }
-    int Verset() const { return verset; }
     bool Modifie() const { return modifie; }
     QComboBox* ListeLivres() const;
     QComboBox* ListeChapitres() const;
@@ -38,16 +34,8 @@ public:
     QPlainTextEdit* Editeur() const { return editeur; }
 
 public slots:
-    // The user's choices in the three lists (a book, a chapter number, a
-    // verse number): a book ends at its chapter 1, verse 1, a chapter at
-    // its verse 1.
-    void SelectionLivre(int livre);
-    void SelectionChapitre(int chapitre);
-    void SelectionVerset(int verset);
     void SelectionTag(int index);
     void MajTitreFenetre();
-    void VersetPrecedent();
-    void VersetSuivant();
     // Shows the window's place in the lists and loads its note.
     void UpdateMenus();
     void VisualiserHTML();
@@ -68,17 +56,14 @@ protected:
     // Where the next "Notes personnelles" opens.
     void AvantFermeture() override;
 
-private:
-    void ChargerNote();
     // Moves to a place once the changed note is saved or let go; nothing
     // (the lists showing the place kept) when its save failed.
-    void Aller(int livre, int chapitre, int verset);
+    void Aller(int livre, int chapitre, int verset) override;
 
-    int livre;
-    int chapitre;
-    int verset;
+private:
+    void ChargerNote();
+
     bool modifie = false;
-    ListesPosition* listes = nullptr;
     QComboBox* listeTags = nullptr;
     QPlainTextEdit* editeur = nullptr;
 };

@@ -3,18 +3,15 @@
 #include "app/globals.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
-#include "modules/lecteurs.h"
 #include "notes/notes.h"
 #include "notes/pagenote.h"
 #include "notes/ui/listesposition.h"
 #include "pages/ui/presse_papiers.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
-#include "windows/reference/traiterliennavigation.h"
 
 #include <QUrl>
 #include <QComboBox>
-#include <QWebView>
 
 namespace {
 
@@ -44,12 +41,9 @@ void CopierNoteHTML(int livre, int chapitre, int verset, const QString& texte)
 // ---- FenNoteHTML ----------------------------------------------------------
 
 FenNoteHTML::FenNoteHTML(int numero, int livre_, int chapitre_, int verset_)
-    : FenLecture(PageDuNumero(numero), bureau::RegistreNoteHTML), livre(livre_), chapitre(chapitre_), verset(verset_)
+    : FenVersetNote(PageDuNumero(numero), bureau::RegistreNoteHTML, livre_, chapitre_, verset_)
 {
-    ListesPosition::Corriger(livre, chapitre, verset);
     setWindowTitle(QStringLiteral("fenêtre note HTML"));
-    listes = new ListesPosition(this);
-    listes->Montrer(livre, chapitre, verset);
     AjouterRetourAvance();
     AjouterBoutonCopie();
     AjouterBoutonImpression();
@@ -57,9 +51,6 @@ FenNoteHTML::FenNoteHTML(int numero, int livre_, int chapitre_, int verset_)
     Composer();
     AjouterVue();
     listes->Livres()->setFocus();
-    connect(listes, &ListesPosition::LivreChoisi, this, &FenNoteHTML::SelectionLivre);
-    connect(listes, &ListesPosition::ChapitreChoisi, this, &FenNoteHTML::SelectionChapitre);
-    connect(listes, &ListesPosition::VersetChoisi, this, &FenNoteHTML::SelectionVerset);
 }
 
 void FenNoteHTML::LireNote()
@@ -82,35 +73,6 @@ void FenNoteHTML::Aller(int livre_, int chapitre_, int verset_)
     listes->Montrer(livre, chapitre, verset);
     LireNote();
     AfficherPage();
-}
-
-void FenNoteHTML::SelectionLivre(int livre_)
-{
-    Aller(livre_, 1, 1);
-}
-
-void FenNoteHTML::SelectionChapitre(int chapitre_)
-{
-    Aller(livre, chapitre_, 1);
-}
-
-void FenNoteHTML::SelectionVerset(int verset_)
-{
-    Aller(livre, chapitre, verset_);
-}
-
-void FenNoteHTML::Back()
-{
-    int l = livre, c = chapitre, v = verset;
-    data::VersetPrecedent(l, c, v);
-    Aller(l, c, v);
-}
-
-void FenNoteHTML::Forward()
-{
-    int l = livre, c = chapitre, v = verset;
-    data::VersetSuivant(l, c, v);
-    Aller(l, c, v);
 }
 
 void FenNoteHTML::Copier()
@@ -173,16 +135,13 @@ bureau::InscriptionFenetre InscriptionNoteHTML()
 
 FenNoteHTMLNavigation::FenNoteHTMLNavigation(int numero, int livre_, int chapitre_, int verset_,
                                              const QString& texte_)
-    : FenLecture(PageDuNumero(numero), bureau::RegistreNoteHTMLNavigation),
+    : FenHistorique(PageDuNumero(numero), bureau::RegistreNoteHTMLNavigation, PageDuNumero(numero)),
       livre(livre_),
       chapitre(chapitre_),
       verset(verset_),
-      texte(texte_),
-      historique(PageDuNumero(numero))
+      texte(texte_)
 {
     setWindowTitle(QStringLiteral("fenêtre web"));
-    // What neither link handler takes is loaded in the view.
-    liensEnPlace = true;
     AjouterRetourAvance();
     AjouterBoutonCopie();
     AjouterBoutonImpression();
@@ -196,24 +155,6 @@ bool FenNoteHTMLNavigation::Composer()
     return true;
 }
 
-void FenNoteHTMLNavigation::Back()
-{
-    Vue()->back();
-    historique.Reculer();
-}
-
-void FenNoteHTMLNavigation::Forward()
-{
-    Vue()->forward();
-    historique.Avancer();
-}
-
-void FenNoteHTMLNavigation::Lien(const QUrl& url)
-{
-    if (!TraiterLienNavigation(url, Vue(), historique))
-        FenLecture::Lien(url);
-}
-
 void FenNoteHTMLNavigation::Copier()
 {
     note::CopierNoteHTML(livre, chapitre, verset, texte);
@@ -222,12 +163,6 @@ void FenNoteHTMLNavigation::Copier()
 QByteArray FenNoteHTMLNavigation::Enregistrement() const
 {
     return bureau::EnregistrementNote("note_html_navigation", livre, chapitre, verset);
-}
-
-void FenNoteHTMLNavigation::AvantFermeture()
-{
-    FenLecture::AvantFermeture();
-    navigation::SupprimerPages(historique.Pages().mid(1));
 }
 
 FenNoteHTMLNavigation* OuvrirFenNoteHTMLNavigation(int livre, int chapitre, int verset, const QString& texte)

@@ -14,12 +14,10 @@
 // the verse's saved note (and does not reopen when there is none).
 
 #include "desktop/ui/fenetres.h"
-#include "windows/reading/fenlecture.h"
-#include "windows/reference/core/historique.h"
+#include "notes/ui/fenversetnote.h"
+#include "windows/reference/fenhistorique.h"
 
-class ListesPosition;
-
-class FenNoteHTML : public FenLecture
+class FenNoteHTML : public FenVersetNote
 {
     Q_OBJECT
 public:
@@ -27,20 +25,11 @@ public:
     // its own page.
     FenNoteHTML(int numero, int livre, int chapitre, int verset);
 
-    int Livre() const { return livre; }
-    int Chapitre() const { return chapitre; }
-    int Verset() const { return verset; }
     QString Texte() const { return texte; }
-    ListesPosition* Listes() const { return listes; }
 
 public slots:
     // The verse's saved note becomes the text shown (empty without one).
     void LireNote();
-    void SelectionLivre(int livre);
-    void SelectionChapitre(int chapitre);
-    void SelectionVerset(int verset);
-    void Back() override;
-    void Forward() override;
     void Copier() override;
 
 protected:
@@ -48,19 +37,14 @@ protected:
     QByteArray Enregistrement() const override;
     // Where the next "Notes personnelles HTML" opens.
     void AvantFermeture() override;
+    // Shows the place in the lists, reads its note and composes the page.
+    void Aller(int livre, int chapitre, int verset) override;
 
 private:
-    // Shows the place in the lists, reads its note and composes the page.
-    void Aller(int livre, int chapitre, int verset);
-
-    int livre;
-    int chapitre;
-    int verset;
     QString texte;
-    ListesPosition* listes = nullptr;
 };
 
-class FenNoteHTMLNavigation : public FenLecture
+class FenNoteHTMLNavigation : public FenHistorique
 {
     Q_OBJECT
 public:
@@ -68,26 +52,19 @@ public:
     FenNoteHTMLNavigation(int numero, int livre, int chapitre, int verset, const QString& texte);
 
     QString Texte() const { return texte; }
-    const navigation::Historique& Historique() const { return historique; }
 
 public slots:
-    void Back() override;
-    void Forward() override;
-    void Lien(const QUrl& url) override;
     void Copier() override;
 
 protected:
     bool Composer() override;
     QByteArray Enregistrement() const override;
-    // The pages shown in place go with the window.
-    void AvantFermeture() override;
 
 private:
     int livre;
     int chapitre;
     int verset;
     QString texte;
-    navigation::Historique historique;
 };
 
 namespace note {

@@ -11,21 +11,17 @@
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/dialstrong.h"
-#include "windows/reference/traiterliennavigation.h"
-
-#include <QWebView>
 
 FenGlossaireNavigation::FenGlossaireNavigation(int numero, int type_, int module_, const QByteArray& entree_)
-    : FenLecture(QString::number(numero) + QStringLiteral(".html"), bureau::RegistreGlossaireNavigation),
+    : FenHistorique(QString::number(numero) + QStringLiteral(".html"), bureau::RegistreGlossaireNavigation,
+                    QString::number(numero) + QStringLiteral(".html")),
       type(type_),
       module(module_),
-      entree(entree_),
-      historique(Page())
+      entree(entree_)
 {
     setWindowTitle(QStringLiteral("fenêtre web"));
     AjouterRetourAvance();
     AjouterBoutonImpression();
-    liensEnPlace = true;
     // The window writes its first page itself, before its view loads it.
     Composer();
     AjouterVue();
@@ -46,24 +42,6 @@ bool FenGlossaireNavigation::Composer()
     return true;
 }
 
-void FenGlossaireNavigation::Back()
-{
-    Vue()->back();
-    historique.Reculer();
-}
-
-void FenGlossaireNavigation::Forward()
-{
-    Vue()->forward();
-    historique.Avancer();
-}
-
-void FenGlossaireNavigation::Lien(const QUrl& url)
-{
-    if (!TraiterLienNavigation(url, Vue(), historique))
-        FenLecture::Lien(url);
-}
-
 QByteArray FenGlossaireNavigation::Enregistrement() const
 {
     QString abreviation;
@@ -74,13 +52,6 @@ QByteArray FenGlossaireNavigation::Enregistrement() const
     else if (type == 3)
         abreviation = data::AbbreviationBook(module);
     return bureau::EnregistrementGlossaireNavigation(type, abreviation, QString::fromUtf8(entree));
-}
-
-void FenGlossaireNavigation::AvantFermeture()
-{
-    FenLecture::AvantFermeture();
-    // The first page is the frame's to delete.
-    navigation::SupprimerPages(historique.Pages().mid(1));
 }
 
 FenGlossaireNavigation* OuvrirGlossaire(int type, int module, const QByteArray& entree)

@@ -3,14 +3,13 @@
 // library book (the Strong lexicon's definitions among them), browsed on
 // with back and forward. It composes its own first page, numero.html;
 // dictionary, commentary and glossary links are composed into pages of its
-// history (TraiterLienNavigation). It writes its whole record when it
-// closes ("glossaire_navigation").
+// history (FenHistorique). It writes its whole record when it closes
+// ("glossaire_navigation").
 
 #include "desktop/ui/fenetres.h"
-#include "windows/reading/fenlecture.h"
-#include "windows/reference/core/historique.h"
+#include "windows/reference/fenhistorique.h"
 
-class FenGlossaireNavigation : public FenLecture
+class FenGlossaireNavigation : public FenHistorique
 {
     Q_OBJECT
 public:
@@ -21,29 +20,21 @@ public:
     int Type() const { return type; }
     int Module() const { return module; }
     QByteArray Entree() const { return entree; }
-    const navigation::Historique& Historique() const { return historique; }
 
     // The entry's page, by the composer of its module's kind (a version's
     // for any type but 2 and 3).
     static bool ComposerPage(int type, int module, const QByteArray& entree, const QString& page);
-
-public slots:
-    void Back() override;
-    void Forward() override;
-    void Lien(const QUrl& url) override;
 
 protected:
     // Always the first page, whatever page is shown: a change of style
     // shows the entry again.
     bool Composer() override;
     QByteArray Enregistrement() const override;
-    void AvantFermeture() override;
 
 private:
     int type;
     int module;
     QByteArray entree;
-    navigation::Historique historique;
 };
 
 // The glossary entry in a new glossary window (the registry's overflow

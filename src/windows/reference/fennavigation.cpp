@@ -9,53 +9,25 @@
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/core/fichiers.h"
-#include "windows/reference/traiterliennavigation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QWebView>
 
 FenNavigation::FenNavigation(const QString& chemin_, int numero)
-    : FenLecture(QString::number(numero) + QStringLiteral(".html"), bureau::NombreRegistres, Enregistre::ALOuverture,
-                 numero),
-      chemin(chemin_),
-      historique(chemin_)
+    : FenHistorique(QString::number(numero) + QStringLiteral(".html"), bureau::NombreRegistres, chemin_,
+                    Enregistre::ALOuverture, numero),
+      chemin(chemin_)
 {
     setWindowTitle(QStringLiteral("sans titre (%1)").arg(numero));
     AjouterRetourAvance();
     AjouterBoutonImpression();
-    liensEnPlace = true;
     AjouterVue();
 }
 
 QUrl FenNavigation::AdressePage() const
 {
     return QUrl::fromLocalFile(chemin);
-}
-
-void FenNavigation::Back()
-{
-    Vue()->back();
-    historique.Reculer();
-}
-
-void FenNavigation::Forward()
-{
-    Vue()->forward();
-    historique.Avancer();
-}
-
-void FenNavigation::Lien(const QUrl& url)
-{
-    if (!TraiterLienNavigation(url, Vue(), historique))
-        FenLecture::Lien(url);
-}
-
-void FenNavigation::AvantFermeture()
-{
-    FenLecture::AvantFermeture();
-    navigation::SupprimerPages(historique.Pages().mid(1));
 }
 
 FenNavigation* OuvrirNavigation(const QString& chemin)

@@ -3,15 +3,13 @@
 // first page is given by its full path: a dictionary's front page composed
 // into resDir, a page of the personal library, any HTML file of the user.
 // Dictionary, commentary and glossary links are composed into pages of its
-// own history (TraiterLienNavigation); other links go to TraiterLien, and
-// what neither handles is loaded in place. Its record is written by its
-// opener ("dictionnaire" or "navigation"); it has no registry.
+// own history (FenHistorique). Its record is written by its opener
+// ("dictionnaire" or "navigation"); it has no registry.
 
 #include "desktop/ui/fenetres.h"
-#include "windows/reading/fenlecture.h"
-#include "windows/reference/core/historique.h"
+#include "windows/reference/fenhistorique.h"
 
-class FenNavigation : public FenLecture
+class FenNavigation : public FenHistorique
 {
     Q_OBJECT
 public:
@@ -21,24 +19,12 @@ public:
     FenNavigation(const QString& chemin, int numero);
 
     QString Chemin() const { return chemin; }
-    const navigation::Historique& Historique() const { return historique; }
-
-public slots:
-    // The view's own history one page back or forward; the window's
-    // position follows within its pages.
-    void Back() override;
-    void Forward() override;
-    void Lien(const QUrl& url) override;
 
 protected:
     QUrl AdressePage() const override;
-    // The pages composed while browsing go with the window; the first page
-    // stays.
-    void AvantFermeture() override;
 
 private:
     QString chemin;
-    navigation::Historique historique;
 };
 
 // A navigation window on the page at `chemin`, its record ("navigation")
