@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/ui/police.h"
 #include "search/lancement.h"
+#include "search/ui/radiosrecherche.h"
 #include "search/ui/fenrecherche.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
@@ -19,20 +20,8 @@
 
 namespace {
 
-using Slot = void (DialRecherche::*)(bool);
-
-struct Radio {
-    const char* texte;
-    Slot slot;
-};
-
-const Radio radiosOptions[5] = {
-    {"L'un des mots", &DialRecherche::selectionUnMot},
-    {"Tous les mots", &DialRecherche::selectionTousMots},
-    {"Singulier et pluriel français", &DialRecherche::selectionSingulierPluriel},
-    {"Conjugaison française du verbe", &DialRecherche::selectionConjugaison},
-    {"Phrase exacte", &DialRecherche::selectionPhrase},
-};
+using find::ui::Choisir;
+using Radio = find::ui::Radio<DialRecherche>;
 
 // The parts of a testament begin with three blanks.
 const Radio radiosGammes[14] = {
@@ -57,35 +46,7 @@ const Radio radiosAffichages[2] = {
     {"Versets regroupés", &DialRecherche::selectionVersetsRegroupes},
 };
 
-template <int N>
-QGroupBox* Groupe(const Radio (&table)[N], QRadioButton* (&radios)[N], int choisi, QVBoxLayout*& colonne)
-{
-    auto* groupe = new QGroupBox;
-    colonne = new QVBoxLayout;
-    for (int i = 0; i < N; ++i) {
-        radios[i] = new QRadioButton(QString::fromUtf8(table[i].texte));
-        radios[i]->setFont(PoliceCaracteres());
-        radios[i]->setCursor(Qt::PointingHandCursor);
-        // A number outside the table (hand-edited preferences) checks none.
-        radios[i]->setChecked(i + 1 == choisi);
-        colonne->addWidget(radios[i]);
-    }
-    groupe->setLayout(colonne);
-    return groupe;
-}
-
-template <int N>
-void Connecter(DialRecherche* dialogue, const Radio (&table)[N], QRadioButton* (&radios)[N])
-{
-    for (int i = 0; i < N; ++i)
-        QObject::connect(radios[i], &QRadioButton::toggled, dialogue, table[i].slot);
-}
-
-void Choisir(bool choisi, int& selection, int numero)
-{
-    if (choisi)
-        selection = numero;
-}
+const auto& radiosOptions = find::ui::RadiosOptions<DialRecherche>;
 
 } // namespace
 
@@ -132,6 +93,7 @@ DialRecherche::DialRecherche(QWidget* parent)
     // The buttons of each box stay at its top however tall the range box
     // makes the row.
     QVBoxLayout* colonne = nullptr;
+    using find::ui::Groupe;
     grille->addWidget(Groupe(radiosOptions, options, selections.selectedOption, colonne), 5, 1);
     colonne->addStretch();
     grille->addWidget(Groupe(radiosGammes, gammes, selections.selectedGamme, colonne), 5, 2);
@@ -154,9 +116,9 @@ DialRecherche::DialRecherche(QWidget* parent)
     // Connected last, so that the presets reach no slot.
     connect(champMots, &QLineEdit::returnPressed, this, &DialRecherche::boutonClique);
     connect(bouton, &QPushButton::clicked, this, &DialRecherche::boutonClique);
-    Connecter(this, radiosOptions, options);
-    Connecter(this, radiosGammes, gammes);
-    Connecter(this, radiosAffichages, affichages);
+    find::ui::Connecter(this, radiosOptions, options);
+    find::ui::Connecter(this, radiosGammes, gammes);
+    find::ui::Connecter(this, radiosAffichages, affichages);
 }
 
 void DialRecherche::selectionUnMot(bool choisi) { Choisir(choisi, selections.selectedOption, 1); }

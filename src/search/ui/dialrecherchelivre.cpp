@@ -7,6 +7,7 @@
 #include "modules/conteneur.h"
 #include "search/lancement.h"
 #include "search/recherche_livre.h"
+#include "search/ui/radiosrecherche.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reference/fenwebimprimer.h"
@@ -24,60 +25,32 @@ dialrecherchelivre::dialrecherchelivre(int livre_)
     auto* titre = outils::ui::Etiquette(data::NomBook(livre));
     auto* auteur = outils::ui::Etiquette(data::NomAuteur(livre), QStringLiteral("color: dodgerblue"));
     mot_recherche = outils::ui::Champ(QStringLiteral("background-color: white"), selections.selectedMotLivre);
-    auto* groupe = new QGroupBox;
-    auto* colonne = new QVBoxLayout(groupe);
-    const char* const libelles[5] = {"L'un des mots", "Tous les mots", "Singulier et pluriel français",
-                                     "Conjugaison française du verbe", "Phrase exacte"};
-    for (int i = 0; i < 5; ++i) {
-        options[i] = new QRadioButton(QString::fromUtf8(libelles[i]));
-        options[i]->setCursor(Qt::PointingHandCursor);
-        options[i]->setFont(PoliceCaracteres());
-        // None is checked for a saved option outside 1 to 5.
-        options[i]->setChecked(selections.selectedOptionLivre == i + 1);
-        colonne->addWidget(options[i]);
-    }
+    QVBoxLayout* colonne = nullptr;
+    auto* groupe =
+        find::ui::Groupe(find::ui::RadiosOptions<dialrecherchelivre>, options, selections.selectedOptionLivre, colonne);
     auto* bouton = outils::ui::Bouton(QStringLiteral("Rechercher"));
     outils::ui::Disposer(this, {titre, auteur, mot_recherche, groupe, bouton});
 
     // Connected after the preset, which thus calls none of them.
-    connect(options[0], &QRadioButton::toggled, this, &dialrecherchelivre::selectionUnMot);
-    connect(options[1], &QRadioButton::toggled, this, &dialrecherchelivre::selectionTousMots);
-    connect(options[2], &QRadioButton::toggled, this, &dialrecherchelivre::selectionSingulierPluriel);
-    connect(options[3], &QRadioButton::toggled, this, &dialrecherchelivre::selectionConjugaison);
-    connect(options[4], &QRadioButton::toggled, this, &dialrecherchelivre::selectionPhrase);
+    find::ui::Connecter(this, find::ui::RadiosOptions<dialrecherchelivre>, options);
     connect(mot_recherche, &QLineEdit::returnPressed, this, &dialrecherchelivre::Rechercher);
     connect(bouton, &QPushButton::clicked, this, &dialrecherchelivre::Rechercher);
 }
 
-void dialrecherchelivre::selectionUnMot(bool coche)
+namespace {
+
+void ChoisirOption(bool coche, int option)
 {
-    if (coche)
-        selections.selectedOptionLivre = 1;
+    find::ui::Choisir(coche, selections.selectedOptionLivre, option);
 }
 
-void dialrecherchelivre::selectionTousMots(bool coche)
-{
-    if (coche)
-        selections.selectedOptionLivre = 2;
-}
+} // namespace
 
-void dialrecherchelivre::selectionSingulierPluriel(bool coche)
-{
-    if (coche)
-        selections.selectedOptionLivre = 3;
-}
-
-void dialrecherchelivre::selectionConjugaison(bool coche)
-{
-    if (coche)
-        selections.selectedOptionLivre = 4;
-}
-
-void dialrecherchelivre::selectionPhrase(bool coche)
-{
-    if (coche)
-        selections.selectedOptionLivre = 5;
-}
+void dialrecherchelivre::selectionUnMot(bool coche) { ChoisirOption(coche, 1); }
+void dialrecherchelivre::selectionTousMots(bool coche) { ChoisirOption(coche, 2); }
+void dialrecherchelivre::selectionSingulierPluriel(bool coche) { ChoisirOption(coche, 3); }
+void dialrecherchelivre::selectionConjugaison(bool coche) { ChoisirOption(coche, 4); }
+void dialrecherchelivre::selectionPhrase(bool coche) { ChoisirOption(coche, 5); }
 
 void dialrecherchelivre::Rechercher()
 {

@@ -88,24 +88,35 @@ FenWebImprimer* OuvrirHistogramme(const find::Demande& demande, int version, con
         [&](const QString& page) { return new FenWebImprimer(page, num_fenetre); });
 }
 
-void bureau::LireRecherche(const QByteArray& enregistrement)
+namespace {
+
+// Runs the recorded search again; on a hit `ouvrir` opens its window,
+// which takes the record's place.
+template <typename Ouvrir>
+void Relancer(const QByteArray& enregistrement, Ouvrir ouvrir)
 {
     const find::Demande demande = find::DemandeEnregistree(enregistrement);
     QStringList mots, refs;
     if (!find::Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs))
         return;
-    if (OuvrirResultatsRecherche(demande, demande.version, mots, refs))
-        AppliquerGeometrie(ChampsEnregistrement(enregistrement).geometrie());
+    if (ouvrir(demande, mots, refs))
+        bureau::AppliquerGeometrie(bureau::ChampsEnregistrement(enregistrement).geometrie());
+}
+
+} // namespace
+
+void bureau::LireRecherche(const QByteArray& enregistrement)
+{
+    Relancer(enregistrement, [](const find::Demande& demande, const QStringList& mots, const QStringList& refs) {
+        return OuvrirResultatsRecherche(demande, demande.version, mots, refs) != nullptr;
+    });
 }
 
 void bureau::LireHistogramme(const QByteArray& enregistrement)
 {
-    const find::Demande demande = find::DemandeEnregistree(enregistrement);
-    QStringList mots, refs;
-    if (!find::Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs))
-        return;
-    if (OuvrirHistogramme(demande, demande.version, refs))
-        AppliquerGeometrie(ChampsEnregistrement(enregistrement).geometrie());
+    Relancer(enregistrement, [](const find::Demande& demande, const QStringList&, const QStringList& refs) {
+        return OuvrirHistogramme(demande, demande.version, refs) != nullptr;
+    });
 }
 
 bureau::InscriptionFenetre InscriptionRecherche()
