@@ -94,9 +94,14 @@ LectureBureau LireBureau(const QString& chemin)
     return lecture;
 }
 
+QString NomBureau(const QString& chemin)
+{
+    return QStringLiteral("<i>") + QFileInfo(chemin).fileName().toHtmlEscaped() + QStringLiteral("</i>");
+}
+
 QString MessageBureau(EtatBureau etat, const QString& chemin)
 {
-    const QString nom = QStringLiteral("<i>") + QFileInfo(chemin).fileName().toHtmlEscaped() + QStringLiteral("</i>");
+    const QString nom = NomBureau(chemin);
     switch (etat) {
     case EtatBureau::Lisible:
         return QString();
@@ -120,13 +125,15 @@ void OuvrirEnregistrements(const QList<QByteArray>& enregistrements)
         AfficherFichier(enregistrement);
 }
 
-bool RestaurerDesktop(const QString& chemin)
+EtatBureau RestaurerDesktop(const QString& chemin, const std::function<void()>& avant)
 {
     const LectureBureau lecture = LireBureau(chemin);
     if (lecture.etat != EtatBureau::Lisible)
-        return false;
+        return lecture.etat;
+    if (avant)
+        avant();
     OuvrirEnregistrements(lecture.enregistrements);
-    return true;
+    return lecture.etat;
 }
 
 bool BureauSupprimable(const QString& chemin, const QString& dossier)

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace bureau {
 
 // Entries of the submenu "Bureaux enregistrés".
@@ -50,6 +52,9 @@ struct LectureBureau {
 // restored.
 LectureBureau LireBureau(const QString& chemin);
 
+// The desktop `chemin` as the messages name it: its file name, escaped and
+// in italics.
+QString NomBureau(const QString& chemin);
 // The message that says why the desktop `chemin` cannot be restored (empty
 // for a readable one).
 QString MessageBureau(EtatBureau etat, const QString& chemin);
@@ -57,9 +62,10 @@ QString MessageBureau(EtatBureau etat, const QString& chemin);
 // Hands each record to the dispatch, in the order of the file (bottom-most
 // window first, so that the top-most ends on top).
 void OuvrirEnregistrements(const QList<QByteArray>& enregistrements);
-// Reads the desktop file and reopens its windows; false, and nothing
-// opened, when it cannot be restored.
-bool RestaurerDesktop(const QString& chemin);
+// Reads the desktop file and, when it can be restored, runs `avant` (the
+// closing of the open windows) and reopens the desktop's windows. The
+// state read: anything but Lisible means that nothing was run or opened.
+EtatBureau RestaurerDesktop(const QString& chemin, const std::function<void()>& avant = {});
 
 // Whether `chemin` names a desktop that may be deleted: a regular file (not
 // a link) whose name ends in ".dkt", lying directly in `dossier`.

@@ -10,7 +10,6 @@
 #include "tools/ui/cadre.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 
 namespace {
@@ -28,8 +27,7 @@ void FenPrincipale::SauvegarderBureau()
     if (chemin.isEmpty())
         return;
     if (!bureau::EnregistrerBureau(chemin)) {
-        outils::Message(QStringLiteral("Le bureau <i>%1</i> n'a pas pu être enregistré !")
-                            .arg(QFileInfo(chemin).fileName().toHtmlEscaped()));
+        outils::Message(QStringLiteral("Le bureau %1 n'a pas pu être enregistré !").arg(bureau::NomBureau(chemin)));
         return;
     }
     UpdateBureaux();

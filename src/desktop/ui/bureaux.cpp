@@ -15,11 +15,6 @@ namespace bureau {
 
 namespace {
 
-QString NomBureau(const QString& chemin)
-{
-    return QStringLiteral("<i>") + QFileInfo(chemin).fileName().toHtmlEscaped() + QStringLiteral("</i>");
-}
-
 QList<QMdiSubWindow*> FenetresBureau()
 {
     QList<QMdiSubWindow*> fenetres;
@@ -77,17 +72,17 @@ bool EnregistrerBureau(const QString& chemin)
 
 bool RestaurerBureauFichier(const QString& chemin)
 {
-    const LectureBureau lecture = LireBureau(chemin);
-    if (lecture.etat != EtatBureau::Lisible) {
-        outils::Message(MessageBureau(lecture.etat, chemin));
+    const EtatBureau etat = RestaurerDesktop(chemin, [] {
+        file_desktop = nullptr;
+        if (zoneCentrale) {
+            for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::CreationOrder))
+                fenetre->close();
+        }
+    });
+    if (etat != EtatBureau::Lisible) {
+        outils::Message(MessageBureau(etat, chemin));
         return false;
     }
-    file_desktop = nullptr;
-    if (zoneCentrale) {
-        for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::CreationOrder))
-            fenetre->close();
-    }
-    OuvrirEnregistrements(lecture.enregistrements);
     return true;
 }
 
