@@ -29,93 +29,12 @@
 #include <QFile>
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace {
 
-// A refused argument: the message goes to stderr, the exit code is 1.
-struct Refus : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-// A malformed command line: usage, exit code 2.
-struct Usage {};
-
-struct Arguments {
-    QStringList mots;
-    QByteArray filtre = "111111111";
-    bool interlineaire = false;
-    bool sansVersion = false;
-    int suivant = 0;
-
-    explicit Arguments(const QStringList& arguments)
-    {
-        for (int i = 0; i < arguments.size(); ++i) {
-            const QString& a = arguments.at(i);
-            if (a == QLatin1String("-i")) {
-                interlineaire = true;
-            } else if (a == QLatin1String("-n")) {
-                sansVersion = true;
-            } else if (a == QLatin1String("-f")) {
-                if (++i >= arguments.size()
-                    || !vmdev::FiltreValide(arguments.at(i)))
-                    throw Usage();
-                filtre = arguments.at(i).toLatin1();
-            } else {
-                mots << a;
-            }
-        }
-    }
-    void attendre(int n) const
-    {
-        if (mots.size() != n)
-            throw Usage();
-    }
-    QString texte() { return mots.value(suivant++); }
-    QByteArray octets() { return texte().toUtf8(); }
-    int nombre()
-    {
-        bool ok = false;
-        const int n = texte().toInt(&ok);
-        if (!ok)
-            throw Usage();
-        return n;
-    }
-    int version()
-    {
-        const QString a = texte();
-        const int n = vmdev::Version(a);
-        if (n == 0)
-            throw Refus("unknown version: " + a.toStdString());
-        return n;
-    }
-    // A commentary abbreviation, or "notes" for the personal notes (0).
-    int commentaire(bool notes)
-    {
-        const QString a = texte();
-        if (notes && a == QLatin1String("notes"))
-            return 0;
-        const int n = data::NumeroCommentaire(a);
-        if (n == 0)
-            throw Refus("unknown commentary: " + a.toStdString());
-        return n;
-    }
-    int dictionnaire()
-    {
-        const QString a = texte();
-        const int n = data::NumeroDictionnaire(a);
-        if (n == 0)
-            throw Refus("unknown dictionary: " + a.toStdString());
-        return n;
-    }
-    int livre()
-    {
-        const QString a = texte();
-        const int n = vmdev::Livre(a);
-        if (n == 0)
-            throw Refus("unknown book: " + a.toStdString());
-        return n;
-    }
-};
+using vmdev::Arguments;
+using vmdev::Refus;
+using vmdev::Usage;
 
 int Page(Arguments& a)
 {
@@ -259,17 +178,12 @@ int commandePage(const QStringList& arguments)
     int code = 0;
     if (GenreExterne("page", arguments, code))
         return code;
-    try {
+    return vmdev::Executer("page", [&] {
         Arguments a(arguments);
         if (a.mots.size() < 2)
-            return vmdev::usage("page");
+            throw Usage();
         return Page(a);
-    } catch (const Usage&) {
-        return vmdev::usage("page");
-    } catch (const Refus& r) {
-        vmdev::err() << r.what() << "\n";
-        return 1;
-    }
+    });
 }
 
 QByteArray Copie(Arguments& a)
@@ -329,15 +243,10 @@ int commandeCopie(const QStringList& arguments)
     int code = 0;
     if (GenreExterne("copy", arguments, code))
         return code;
-    try {
+    return vmdev::Executer("copy", [&] {
         Arguments a(arguments);
         return vmdev::ImprimerCopie(Copie(a));
-    } catch (const Usage&) {
-        return vmdev::usage("copy");
-    } catch (const Refus& r) {
-        vmdev::err() << r.what() << "\n";
-        return 1;
-    }
+    });
 }
 
 const VmdevCommande page("page",

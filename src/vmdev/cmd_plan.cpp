@@ -15,27 +15,6 @@
 
 namespace {
 
-// The words of a kind's arguments and its display options (-f FILTER).
-struct Mots {
-    QStringList mots;
-    QByteArray filtre = "111111111";
-    bool valides = true;
-
-    explicit Mots(const QStringList& arguments)
-    {
-        for (int i = 0; i < arguments.size(); ++i) {
-            if (arguments.at(i) != QLatin1String("-f")) {
-                mots << arguments.at(i);
-                continue;
-            }
-            const QString f = arguments.value(++i);
-            if (!vmdev::FiltreValide(f))
-                valides = false;
-            filtre = f.toLatin1();
-        }
-    }
-};
-
 QDate Date(const QString& texte)
 {
     return QDate::fromString(texte, Qt::ISODate);
@@ -64,18 +43,27 @@ qint64 Numero(const QString& texte)
     return n;
 }
 
+// The page kinds take the display options (-f) alone.
+void SansMiseEnPage(const vmdev::Arguments& a)
+{
+    if (a.interlineaire || a.sansVersion)
+        throw vmdev::Usage();
+}
+
 int pagePlan(const QStringList& arguments)
 {
-    const Mots a(arguments);
-    const QDate date = Date(a.mots.value(0));
-    if (!a.valides || a.mots.size() != 3 || !date.isValid())
-        return vmdev::usage("page");
-    const int version = VersionConnue(a.mots.at(1));
-    if (version == 0)
-        return 1;
-    outils::FixerAujourdhui(date);
-    return vmdev::ComposerPage(a.mots.at(2), [&](const QString& page) {
-        return data::AfficherBibleUnAn(version, a.filtre, page, 0);
+    return vmdev::Executer("page", [&] {
+        vmdev::Arguments a(arguments);
+        SansMiseEnPage(a);
+        a.attendre(3);
+        const QDate date = Date(a.texte());
+        if (!date.isValid())
+            throw vmdev::Usage();
+        const int version = a.version();
+        outils::FixerAujourdhui(date);
+        return vmdev::ComposerPage(a.texte(), [&](const QString& page) {
+            return data::AfficherBibleUnAn(version, a.filtre, page, 0);
+        });
     });
 }
 
@@ -93,20 +81,20 @@ int copiePlan(const QStringList& arguments)
 
 int pagePromesse(const QStringList& arguments)
 {
-    const Mots a(arguments);
-    if (!a.valides || a.mots.size() != 3)
-        return vmdev::usage("page");
-    qint64 numero = Numero(a.mots.at(0));
-    if (numero == -1)
-        return vmdev::usage("page");
-    if (numero < 0)
-        return 1;
-    const int version = VersionConnue(a.mots.at(1));
-    if (version == 0)
-        return 1;
-    QByteArray reference;
-    return vmdev::ComposerPage(a.mots.at(2), [&](const QString& page) {
-        return data::AfficherPromesse(version, reference, a.filtre, numero, page);
+    return vmdev::Executer("page", [&] {
+        vmdev::Arguments a(arguments);
+        SansMiseEnPage(a);
+        a.attendre(3);
+        qint64 numero = Numero(a.texte());
+        if (numero == -1)
+            throw vmdev::Usage();
+        if (numero < 0)
+            return 1;
+        const int version = a.version();
+        QByteArray reference;
+        return vmdev::ComposerPage(a.texte(), [&](const QString& page) {
+            return data::AfficherPromesse(version, reference, a.filtre, numero, page);
+        });
     });
 }
 

@@ -33,7 +33,7 @@ QString Cle(const char* commande, const QString& genre)
     return QString::fromUtf8(commande) + QLatin1Char(' ') + genre;
 }
 // The command's usage line, then those of its kinds.
-QString Usage(const QString& nom, const Entree& e)
+QString LigneUsage(const QString& nom, const Entree& e)
 {
     QString texte = QString::fromUtf8(e.usage);
     const QString prefixe = nom + QLatin1Char(' ');
@@ -117,7 +117,7 @@ int usage(const char* nom)
 {
     const QString cle = QString::fromUtf8(nom);
     const auto it = registre().constFind(cle);
-    err() << "usage: " << (it != registre().constEnd() ? Usage(cle, *it) : cle) << "\n";
+    err() << "usage: " << (it != registre().constEnd() ? LigneUsage(cle, *it) : cle) << "\n";
     err().flush();
     return 2;
 }
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     if (arguments.isEmpty() || !registre().contains(arguments.first())) {
         vmdev::err() << "usage: vmdev COMMAND ARGS...\ncommands:\n";
         for (auto it = registre().constBegin(); it != registre().constEnd(); ++it)
-            vmdev::err() << "  " << Usage(it.key(), *it) << "\n";
+            vmdev::err() << "  " << LigneUsage(it.key(), *it) << "\n";
         vmdev::err().flush();
         return 2;
     }

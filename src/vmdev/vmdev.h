@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <stdexcept>
 
 using VmdevFonction = int (*)(const QStringList& arguments);
 
@@ -77,4 +78,42 @@ int ComposerPage(const QString& sortie, const std::function<bool(const QString&)
 // Prints a copy as the clipboard would receive it; an empty copy is
 // refused ("nothing to copy"), as the window copies nothing. The exit code.
 int ImprimerCopie(const QByteArray& copie);
+
+// A refused argument: the message goes to stderr, the exit code is 1.
+struct Refus : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A malformed command line: usage, exit code 2.
+struct Usage {};
+
+// The arguments of a page or copy kind: the words in order, and the options
+// anywhere among them: -f FILTER (the display options, "111111111" without;
+// a missing or malformed filter is a usage error), -i (interlinear layout),
+// -n (headers without version). The readers take the words one after the
+// other; a word that names nothing throws Refus, a missing or malformed one
+// Usage.
+struct Arguments {
+    QStringList mots;
+    QByteArray filtre = "111111111";
+    bool interlineaire = false;
+    bool sansVersion = false;
+    int suivant = 0;
+
+    explicit Arguments(const QStringList& arguments);
+    // Usage unless there are exactly `n` words.
+    void attendre(int n) const;
+    QString texte() { return mots.value(suivant++); }
+    QByteArray octets() { return texte().toUtf8(); }
+    int nombre();
+    // A version, commentary, dictionary or book; an unknown one is refused.
+    int version();
+    // A commentary abbreviation, or "notes" for the personal notes (0).
+    int commentaire(bool notes);
+    int dictionnaire();
+    int livre();
+};
+
+// Runs a command's work and turns what it throws into the exit code: the
+// usage line of `commande` for Usage, the message for Refus.
+int Executer(const char* commande, const std::function<int()>& travail);
 }

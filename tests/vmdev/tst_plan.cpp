@@ -153,6 +153,8 @@ void TestVmdevPlan::refus_data()
     QTest::newRow("promesse sans numéro") << QStringList{"promise"} << 2;
     QTest::newRow("date invalide") << QStringList{"page", "plan", "2026-02-30", "KJV", "x.html"} << 2;
     QTest::newRow("filtre invalide") << QStringList{"page", "plan", "-f", "12", "2026-01-01", "KJV", "x.html"} << 2;
+    QTest::newRow("mise en page interlinéaire") << QStringList{"page", "plan", "-i", "2026-01-01", "KJV", "x.html"} << 2;
+    QTest::newRow("filtre sans valeur") << QStringList{"page", "promise", "2", "KJV", "x.html", "-f"} << 2;
     QTest::newRow("version inconnue") << QStringList{"page", "plan", "2026-01-01", "XYZ", "x.html"} << 1;
     QTest::newRow("copie sans version") << QStringList{"copy", "plan", "2026-01-01"} << 2;
     QTest::newRow("copie version inconnue") << QStringList{"copy", "plan", "2026-01-01", "XYZ"} << 1;
