@@ -39,13 +39,24 @@ int Arguments::nombre()
     return n;
 }
 
+namespace {
+
+// `texte` through `numero`; a text that names none is refused as an
+// unknown `quoi`.
+template <typename Numero>
+int Connu(const QString& texte, Numero numero, const char* quoi)
+{
+    const int n = numero(texte);
+    if (n == 0)
+        throw Refus("unknown " + std::string(quoi) + ": " + texte.toStdString());
+    return n;
+}
+
+} // namespace
+
 int Arguments::version()
 {
-    const QString a = texte();
-    const int n = Version(a);
-    if (n == 0)
-        throw Refus("unknown version: " + a.toStdString());
-    return n;
+    return Connu(texte(), &Version, "version");
 }
 
 int Arguments::commentaire(bool notes)
@@ -53,28 +64,17 @@ int Arguments::commentaire(bool notes)
     const QString a = texte();
     if (notes && a == QLatin1String("notes"))
         return 0;
-    const int n = data::NumeroCommentaire(a);
-    if (n == 0)
-        throw Refus("unknown commentary: " + a.toStdString());
-    return n;
+    return Connu(a, &data::NumeroCommentaire, "commentary");
 }
 
 int Arguments::dictionnaire()
 {
-    const QString a = texte();
-    const int n = data::NumeroDictionnaire(a);
-    if (n == 0)
-        throw Refus("unknown dictionary: " + a.toStdString());
-    return n;
+    return Connu(texte(), &data::NumeroDictionnaire, "dictionary");
 }
 
 int Arguments::livre()
 {
-    const QString a = texte();
-    const int n = Livre(a);
-    if (n == 0)
-        throw Refus("unknown book: " + a.toStdString());
-    return n;
+    return Connu(texte(), &Livre, "book");
 }
 
 int Executer(const char* commande, const std::function<int()>& travail)
