@@ -185,8 +185,7 @@ QByteArray PasseBalises(const QByteArray& texte, const QByteArray& abreviation, 
     int niveau = 3;
     marqueursTexte = 0;
 
-    QByteArray sortie;
-    sortie.reserve(int(qMin(qint64(texte.size()) * 3 / 2, TailleSortieMax)));
+    QByteArray sortie = SortieReservee(qint64(texte.size()) * 3 / 2);
     const int n = texte.size();
     int i = 0;
     while (i < n) {

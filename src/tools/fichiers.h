@@ -88,6 +88,16 @@ inline void LimiterSortie(qint64 taille)
         throw SortieTropGrande{taille};
 }
 
+// A builder's empty output with room for the `attendue` bytes it expects,
+// never more than TailleSortieMax: a guess past the limit would ask for
+// memory that the output is not allowed to use.
+inline QByteArray SortieReservee(qint64 attendue)
+{
+    QByteArray sortie;
+    sortie.reserve(int(qMin(attendue, TailleSortieMax)));
+    return sortie;
+}
+
 // Runs a tool's work on one file and returns its answer. An output refused
 // for its size, or memory that runs short, ends the work with false and the
 // reason in `probleme` (when given) instead of ending the program; the work

@@ -47,8 +47,7 @@ int FinBalisage(const QByteArray& page, int i)
 
 QByteArray LierCodesStrong(const QByteArray& page)
 {
-    QByteArray sortie;
-    sortie.reserve(int(qMin(qint64(page.size()) * 3 / 2, TailleSortieMax)));
+    QByteArray sortie = SortieReservee(qint64(page.size()) * 3 / 2);
     const int n = page.size();
     int i = 0;
     while (i < n) {

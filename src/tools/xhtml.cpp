@@ -70,8 +70,7 @@ int AppelNote(const QByteArray& page, int i, QByteArray& sortie)
 
 QByteArray Passe1(const QByteArray& page)
 {
-    QByteArray sortie;
-    sortie.reserve(int(qMin(qint64(page.size()) * 2 + 1, TailleSortieMax)));
+    QByteArray sortie = SortieReservee(qint64(page.size()) * 2 + 1);
     const int n = page.size();
     int i = 0;
     while (i < n) {
@@ -112,8 +111,7 @@ QByteArray Passe1(const QByteArray& page)
 
 QByteArray Passe2(const QByteArray& page)
 {
-    QByteArray sortie;
-    sortie.reserve(int(qMin(qint64(page.size()) * 2 + 1, TailleSortieMax)));
+    QByteArray sortie = SortieReservee(qint64(page.size()) * 2 + 1);
     const int n = page.size();
     int i = 0;
     while (i < n) {
@@ -140,8 +138,7 @@ QByteArray Passe2(const QByteArray& page)
 
 QByteArray Passe3(const QByteArray& page)
 {
-    QByteArray sortie;
-    sortie.reserve(int(qMin(qint64(page.size()) * 2 + 1, TailleSortieMax)));
+    QByteArray sortie = SortieReservee(qint64(page.size()) * 2 + 1);
     const int n = page.size();
     int i = 0;
     while (i < n) {
