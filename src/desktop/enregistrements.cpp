@@ -67,47 +67,47 @@ QByteArray LignesGeometrie(const QRect& g)
 QByteArray EnregistrementReference(const QString& reference, int version, const QString& filtre,
                                    int affichage, int notes)
 {
-    return Enregistrement("reference", {Utf8(reference), Version(version), Utf8(filtre), N(affichage), N(notes)});
+    return Enregistrement(genre::Reference, {Utf8(reference), Version(version), Utf8(filtre), N(affichage), N(notes)});
 }
 
 QByteArray EnregistrementEntreeCommentaire(int commentaire, const QString& reference)
 {
-    return Enregistrement("entree_commentaire", {Commentaire(commentaire), Utf8(reference)});
+    return Enregistrement(genre::EntreeCommentaire, {Commentaire(commentaire), Utf8(reference)});
 }
 
 QByteArray EnregistrementEntreeDictionnaire(int dictionnaire, const QString& repertoire,
                                             const QString& entree)
 {
-    return Enregistrement("entree_dictionnaire", {Dictionnaire(dictionnaire), Utf8(repertoire), Utf8(entree)});
+    return Enregistrement(genre::EntreeDictionnaire, {Dictionnaire(dictionnaire), Utf8(repertoire), Utf8(entree)});
 }
 
 QByteArray EnregistrementBibleUnAn(int version, int notes)
 {
-    return Enregistrement("bibleunan", {Version(version), N(notes)});
+    return Enregistrement(genre::BibleUnAn, {Version(version), N(notes)});
 }
 
 QByteArray EnregistrementPromesse(int version, long promesse, int notes)
 {
-    return Enregistrement("promesse", {N(version), N(promesse), N(notes)});
+    return Enregistrement(genre::Promesse, {N(version), N(promesse), N(notes)});
 }
 
 QByteArray EnregistrementChapitre(int version, int livre, int chapitre, const QString& filtre,
                                   int affichage, int notes)
 {
-    return Enregistrement("chapitre",
+    return Enregistrement(genre::Chapitre,
                           {Version(version), N(livre), N(chapitre), Utf8(filtre), N(affichage), N(notes)});
 }
 
 QByteArray EnregistrementLivre(int version, int livre, const QString& filtre, int affichage,
                                int notes)
 {
-    return Enregistrement("livre", {Version(version), N(livre), Utf8(filtre), N(affichage), N(notes)});
+    return Enregistrement(genre::Livre, {Version(version), N(livre), Utf8(filtre), N(affichage), N(notes)});
 }
 
 QByteArray EnregistrementVerset(int version, int livre, int chapitre, int verset,
                                 const QString& filtre, int affichage, int notes)
 {
-    return Enregistrement("verset", {Version(version), N(livre), N(chapitre), N(verset), Utf8(filtre),
+    return Enregistrement(genre::Verset, {Version(version), N(livre), N(chapitre), N(verset), Utf8(filtre),
                                      N(affichage), N(notes)});
 }
 
@@ -115,25 +115,24 @@ QByteArray EnregistrementPassage(int version, int livre, int chapitre1, int vers
                                  int chapitre2, int verset2, const QString& filtre, int notes,
                                  int affichage)
 {
-    return Enregistrement("passage", {Version(version), N(livre), N(chapitre1), N(verset1), N(chapitre2),
+    return Enregistrement(genre::Passage, {Version(version), N(livre), N(chapitre1), N(verset1), N(chapitre2),
                                       N(verset2), Utf8(filtre), N(notes), N(affichage)});
 }
 
 QByteArray EnregistrementVersions(const QVector<int>& versions, int livre, int chapitre,
                                   const QString& filtre, int notes, bool inter)
 {
-    const QByteArray genre = QByteArray::number(versions.size()) + "versions";
     QVector<QByteArray> valeurs;
     for (int v : versions)
         valeurs << Version(v);
     valeurs << N(livre) << N(chapitre) << Utf8(filtre) << N(notes) << Interrupteur(inter);
-    return Enregistrement(genre.constData(), valeurs);
+    return Enregistrement(GenreVersions(versions.size()), valeurs);
 }
 
 QByteArray Enregistrement1Commentaire(int version, int commentaire, int livre, int chapitre,
                                       const QString& filtre, int notes, bool inter)
 {
-    return Enregistrement("1commentaire", {Version(version), Commentaire(commentaire), N(livre), N(chapitre),
+    return Enregistrement(genre::UnCommentaire, {Version(version), Commentaire(commentaire), N(livre), N(chapitre),
                                            Utf8(filtre), N(notes), Interrupteur(inter)});
 }
 
@@ -141,14 +140,14 @@ QByteArray Enregistrement2Commentaires(int version, int commentaire1, int commen
                                        int livre, int chapitre, const QString& filtre,
                                        int notes, bool inter)
 {
-    return Enregistrement("2commentaires",
+    return Enregistrement(genre::DeuxCommentaires,
                           {Version(version), Commentaire(commentaire1), Commentaire(commentaire2), N(livre),
                            N(chapitre), Utf8(filtre), N(notes), Interrupteur(inter)});
 }
 
 QByteArray EnregistrementConcordance(int version)
 {
-    return Enregistrement("concordance", {Version(version)});
+    return Enregistrement(genre::Concordance, {Version(version)});
 }
 
 QByteArray EnregistrementNote(const char* genre, int livre, int chapitre, int verset)
@@ -159,75 +158,75 @@ QByteArray EnregistrementNote(const char* genre, int livre, int chapitre, int ve
 QByteArray EnregistrementGlossaireNavigation(int type, const QString& module,
                                              const QString& entree)
 {
-    return Enregistrement("glossaire_navigation", {N(type), Utf8(module), Utf8(entree)});
+    return Enregistrement(genre::GlossaireNavigation, {N(type), Utf8(module), Utf8(entree)});
 }
 
 QByteArray EnregistrementTitres(int version, int affichage, int notes, int valeur)
 {
-    return Enregistrement("titres", {Version(version), N(affichage), N(notes), N(valeur)});
+    return Enregistrement(genre::Titres, {Version(version), N(affichage), N(notes), N(valeur)});
 }
 
 QByteArray EnregistrementBook(const QString& livre, int chapitre)
 {
-    return Enregistrement("book", {Utf8(livre), N(chapitre)});
+    return Enregistrement(genre::Book, {Utf8(livre), N(chapitre)});
 }
 
 bool EcrireListeModules(int n)
 {
-    return Ecrire(n, "modules", {});
+    return Ecrire(n, genre::Modules, {});
 }
 
 bool EcrireIndexVersion(int version, int n)
 {
-    return Ecrire(n, "version", {Version(version)});
+    return Ecrire(n, genre::Version, {Version(version)});
 }
 
 bool EcrireIndexCommentaire(int commentaire, int n)
 {
-    return Ecrire(n, "commentaire", {Commentaire(commentaire)});
+    return Ecrire(n, genre::Commentaire, {Commentaire(commentaire)});
 }
 
 bool EcrireIndexDictionnaire(int dictionnaire, int n)
 {
-    return Ecrire(n, "dictionnaire", {Dictionnaire(dictionnaire)});
+    return Ecrire(n, genre::Dictionnaire, {Dictionnaire(dictionnaire)});
 }
 
 bool EcrireHTML(const QString& fichier, int n)
 {
-    return Ecrire(n, "html", {Utf8(fichier)});
+    return Ecrire(n, genre::Html, {Utf8(fichier)});
 }
 
 bool EcrireNavigation(const QString& fichier, int n)
 {
-    return Ecrire(n, "navigation", {Utf8(fichier)});
+    return Ecrire(n, genre::Navigation, {Utf8(fichier)});
 }
 
 bool EcrireWeb(const QString& url, int n)
 {
-    return Ecrire(n, "web", {Utf8(url)});
+    return Ecrire(n, genre::Web, {Utf8(url)});
 }
 
 bool EcrireRecherche(const QString& mot, int version, int affichage, const QString& minuscule,
                      int option, int gamme, int n)
 {
-    return Ecrire(n, "recherche",
+    return Ecrire(n, genre::Recherche,
                   {N(affichage), Utf8(mot), Utf8(minuscule), Version(version), N(option), N(gamme)});
 }
 
 bool EcrireHistogramme(const QString& mot, const QString& minuscule, int version, int option,
                        int gamme, int n)
 {
-    return Ecrire(n, "histogramme", {Utf8(mot), Utf8(minuscule), N(version), N(option), N(gamme)});
+    return Ecrire(n, genre::Histogramme, {Utf8(mot), Utf8(minuscule), N(version), N(option), N(gamme)});
 }
 
 bool EcrireBase64(const QString& image, int n)
 {
-    return Ecrire(n, "base64", {Utf8(image)});
+    return Ecrire(n, genre::Base64, {Utf8(image)});
 }
 
 bool EcrireSommaire(int version, int n)
 {
-    return Ecrire(n, "sommaire", {N(version)});
+    return Ecrire(n, genre::Sommaire, {N(version)});
 }
 
 QString NomFichierEnregistrement(int n)

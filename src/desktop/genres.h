@@ -46,6 +46,48 @@ constexpr char Image[] = "image";
 constexpr char Valeur[] = "valeur";
 } // namespace balise
 
+// The record kinds, the word after "<fenetre>": the kind table, the record
+// builders and the registrations of the window kinds all name a kind by
+// these.
+namespace genre {
+constexpr char Reference[] = "reference";
+constexpr char Version[] = "version";
+constexpr char Commentaire[] = "commentaire";
+constexpr char EntreeCommentaire[] = "entree_commentaire";
+constexpr char Dictionnaire[] = "dictionnaire";
+constexpr char EntreeDictionnaire[] = "entree_dictionnaire";
+constexpr char Html[] = "html";
+constexpr char Navigation[] = "navigation";
+constexpr char Web[] = "web";
+constexpr char Recherche[] = "recherche";
+constexpr char Histogramme[] = "histogramme";
+constexpr char BibleUnAn[] = "bibleunan";
+constexpr char Promesse[] = "promesse";
+constexpr char Chapitre[] = "chapitre";
+constexpr char Livre[] = "livre";
+constexpr char Verset[] = "verset";
+constexpr char Passage[] = "passage";
+constexpr char DeuxVersions[] = "2versions";
+constexpr char TroisVersions[] = "3versions";
+constexpr char QuatreVersions[] = "4versions";
+constexpr char UnCommentaire[] = "1commentaire";
+constexpr char DeuxCommentaires[] = "2commentaires";
+constexpr char Concordance[] = "concordance";
+constexpr char Note[] = "note";
+constexpr char NoteHTML[] = "note_html";
+constexpr char NoteHTMLNavigation[] = "note_html_navigation";
+constexpr char GlossaireNavigation[] = "glossaire_navigation";
+constexpr char Base64[] = "base64";
+constexpr char Adresses[] = "adresses";
+constexpr char Sommaire[] = "sommaire";
+constexpr char Titres[] = "titres";
+constexpr char Book[] = "book";
+constexpr char Modules[] = "modules";
+} // namespace genre
+
+// The kind of a comparison of `n` versions, 2 to 4.
+const char* GenreVersions(int n);
+
 // How a value is written and read back.
 enum class TypeChamp {
     Texte,          // written unchanged

@@ -117,7 +117,7 @@ Demande DemandeEnregistree(const QByteArray& enregistrement)
     using namespace bureau::balise;
     const bureau::ChampsEnregistrement champs(enregistrement);
     Demande d;
-    d.histogramme = champs.genre() == "histogramme";
+    d.histogramme = champs.genre() == bureau::genre::Histogramme;
     // A histogram record holds the version's number, a search record its
     // abbreviation.
     d.version = d.histogramme ? champs.entier(Version) : champs.version(Version);

@@ -65,7 +65,7 @@ void bureau::LireBibleUnAn(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionBibleUnAn()
 {
     return {"FenBibleUnAn",
-            {{"bibleunan", &bureau::LireBibleUnAn}},
+            {{bureau::genre::BibleUnAn, &bureau::LireBibleUnAn}},
             {{"Bible1An", [] { OuvrirFenBibleUnAn(selections.selectedVersion, 1); }, {}}},
             {}};
 }

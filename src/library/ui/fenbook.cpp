@@ -236,7 +236,7 @@ QVector<bureau::CommandeFenetre> CommandesLivres()
 bureau::InscriptionFenetre InscriptionBook()
 {
     return {"FenBook",
-            {{"book", &bureau::LireBook}},
+            {{bureau::genre::Book, &bureau::LireBook}},
             CommandesLivres(),
             [] { lien::Fabriques().book = [](int livre, int page, int numero) -> QWidget* {
                      return new FenBook(livre, page, numero);

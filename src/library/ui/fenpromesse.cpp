@@ -66,7 +66,7 @@ void bureau::LirePromesse(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionPromesse()
 {
     return {"FenPromesse",
-            {{"promesse", &bureau::LirePromesse}},
+            {{bureau::genre::Promesse, &bureau::LirePromesse}},
             {{"Promesse", [] { OuvrirFenPromesse(selections.selectedVersion, 0, 1); }, {}}},
             {}};
 }

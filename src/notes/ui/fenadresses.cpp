@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/ui/fenprincipale.h"
+#include "desktop/genres.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/core/enplace.h"
@@ -103,7 +104,7 @@ void bureau::LireAdresses()
 bureau::InscriptionFenetre InscriptionAdresses()
 {
     return {"FenAdresses",
-            {{"adresses", [](const QByteArray&) { bureau::LireAdresses(); }}},
+            {{bureau::genre::Adresses, [](const QByteArray&) { bureau::LireAdresses(); }}},
             {{"CarnetAdresses", [] { outils::ui::OuvrirCentre(new FenAdresses(nullptr), mainwindow); }, {}}},
             {}};
 }

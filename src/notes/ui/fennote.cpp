@@ -85,7 +85,7 @@ QComboBox* FenNote::ListeVersets() const
 
 QByteArray FenNote::Enregistrement() const
 {
-    return bureau::EnregistrementNote("note", livre, chapitre, verset);
+    return bureau::EnregistrementNote(bureau::genre::Note, livre, chapitre, verset);
 }
 
 void FenNote::ChargerNote()
@@ -222,7 +222,7 @@ void bureau::LireNote(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionNote()
 {
     return {"FenNote",
-            {{"note", &bureau::LireNote}},
+            {{bureau::genre::Note, &bureau::LireNote}},
             {{"NotesPersonnelles",
               [] {
                   OuvrirFenNote(selections.selectedLivreNote, selections.selectedChapitreNote,

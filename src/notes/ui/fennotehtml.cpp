@@ -82,7 +82,7 @@ void FenNoteHTML::Copier()
 
 QByteArray FenNoteHTML::Enregistrement() const
 {
-    return bureau::EnregistrementNote("note_html", livre, chapitre, verset);
+    return bureau::EnregistrementNote(bureau::genre::NoteHTML, livre, chapitre, verset);
 }
 
 void FenNoteHTML::AvantFermeture()
@@ -117,7 +117,7 @@ void bureau::LireNoteHTML(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionNoteHTML()
 {
     return {"FenNoteHTML",
-            {{"note_html", &bureau::LireNoteHTML}},
+            {{bureau::genre::NoteHTML, &bureau::LireNoteHTML}},
             {{"NotesPersonnellesHTML",
               [] {
                   OuvrirFenNoteHTML(selections.selectedLivreNoteHTML, selections.selectedChapitreNoteHTML,
@@ -162,7 +162,7 @@ void FenNoteHTMLNavigation::Copier()
 
 QByteArray FenNoteHTMLNavigation::Enregistrement() const
 {
-    return bureau::EnregistrementNote("note_html_navigation", livre, chapitre, verset);
+    return bureau::EnregistrementNote(bureau::genre::NoteHTMLNavigation, livre, chapitre, verset);
 }
 
 FenNoteHTMLNavigation* OuvrirFenNoteHTMLNavigation(int livre, int chapitre, int verset, const QString& texte)
@@ -187,5 +187,5 @@ void bureau::LireNoteHTMLNavigation(const QByteArray& enregistrement)
 
 bureau::InscriptionFenetre InscriptionNoteHTMLNavigation()
 {
-    return {"FenNoteHTMLNavigation", {{"note_html_navigation", &bureau::LireNoteHTMLNavigation}}, {}, {}};
+    return {"FenNoteHTMLNavigation", {{bureau::genre::NoteHTMLNavigation, &bureau::LireNoteHTMLNavigation}}, {}, {}};
 }

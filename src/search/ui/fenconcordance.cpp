@@ -49,7 +49,7 @@ void bureau::LireConcordance(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionConcordance()
 {
     return {"FenConcordance",
-            {{"concordance", &bureau::LireConcordance}},
+            {{bureau::genre::Concordance, &bureau::LireConcordance}},
             {{"ConcordanceBible", [] { outils::ui::OuvrirCentre(new DialConcordance(nullptr), mainwindow); }, {}}},
             {}};
 }

@@ -122,7 +122,8 @@ void bureau::LireHistogramme(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionRecherche()
 {
     return {"FenRecherche",
-            {{"recherche", &bureau::LireRecherche}, {"histogramme", &bureau::LireHistogramme}},
+            {{bureau::genre::Recherche, &bureau::LireRecherche},
+             {bureau::genre::Histogramme, &bureau::LireHistogramme}},
             {{"RechercherBible", [] { outils::ui::OuvrirCentre(new DialRecherche(nullptr), mainwindow); }, {}}},
             [] {
                 lien::Fabriques().recherche = [](int version, const QStringList& mots, const QStringList& refs,

@@ -77,7 +77,7 @@ void bureau::LireSommaire(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionSommaire()
 {
     return {"DialSommaire",
-            {{"sommaire", &bureau::LireSommaire}},
+            {{bureau::genre::Sommaire, &bureau::LireSommaire}},
             {{"SommaireTitres", [] { outils::ui::OuvrirCentre(new DialSommaire(nullptr), mainwindow); }, {}}},
             {}};
 }

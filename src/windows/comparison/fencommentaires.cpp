@@ -139,7 +139,7 @@ void bureau::Lire2Commentaires(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionUnCommentaire()
 {
     return {"Fen1Commentaire",
-            {{"1commentaire", &bureau::Lire1Commentaire}},
+            {{bureau::genre::UnCommentaire, &bureau::Lire1Commentaire}},
             {{"UnCommentaire", [] { outils::ui::OuvrirCentre(new Dial1Commentaire(nullptr), mainwindow); }, {}}},
             {}};
 }
@@ -147,7 +147,7 @@ bureau::InscriptionFenetre InscriptionUnCommentaire()
 bureau::InscriptionFenetre InscriptionDeuxCommentaires()
 {
     return {"Fen2Commentaires",
-            {{"2commentaires", &bureau::Lire2Commentaires}},
+            {{bureau::genre::DeuxCommentaires, &bureau::Lire2Commentaires}},
             {{"DeuxCommentaires", [] { outils::ui::OuvrirCentre(new Dial2Commentaires(nullptr), mainwindow); }, {}}},
             {}};
 }

@@ -88,7 +88,7 @@ void bureau::LirePassage(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionPassage()
 {
     return {"FenPassage",
-            {{"passage", &bureau::LirePassage}},
+            {{bureau::genre::Passage, &bureau::LirePassage}},
             {{"AfficherPassage", [] { outils::ui::OuvrirCentre(new DialPassage(nullptr), mainwindow); }, {}}},
             {}};
 }

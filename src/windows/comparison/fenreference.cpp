@@ -116,7 +116,7 @@ void ListeReferences()
 bureau::InscriptionFenetre InscriptionReference()
 {
     return {"FenReference",
-            {{"reference", &bureau::LireReference}},
+            {{bureau::genre::Reference, &bureau::LireReference}},
             {{"AfficherReference", [] { outils::ui::OuvrirCentre(new DialReference(nullptr), mainwindow); }, {}},
              {"NouvelleReference", [] { OuvrirReferenceSaisie(mainwindow->LigneReference()->text()); }, {}},
              {"ListeReferences", &ListeReferences, {}}},

@@ -100,7 +100,7 @@ void bureau::LireTitres(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionTitres()
 {
     return {"FenTitres",
-            {{"titres", &bureau::LireTitres}},
+            {{bureau::genre::Titres, &bureau::LireTitres}},
             {{"AfficherTitres", [] { OuvrirFenTitres(selections.selectedVersion, 1, 0, 1); }, {}}},
             {}};
 }

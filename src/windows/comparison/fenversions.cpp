@@ -161,18 +161,18 @@ void bureau::Lire4Versions(const QByteArray& enregistrement)
 
 bureau::InscriptionFenetre InscriptionDeuxVersions()
 {
-    return Inscription("Fen2Versions", "2versions", &bureau::Lire2Versions, "Comparer2Versions",
+    return Inscription("Fen2Versions", bureau::genre::DeuxVersions, &bureau::Lire2Versions, "Comparer2Versions",
                        [] { return static_cast<QWidget*>(new Dial2Versions(nullptr)); });
 }
 
 bureau::InscriptionFenetre InscriptionTroisVersions()
 {
-    return Inscription("Fen3Versions", "3versions", &bureau::Lire3Versions, "Comparer3Versions",
+    return Inscription("Fen3Versions", bureau::genre::TroisVersions, &bureau::Lire3Versions, "Comparer3Versions",
                        [] { return static_cast<QWidget*>(new Dial3Versions(nullptr)); });
 }
 
 bureau::InscriptionFenetre InscriptionQuatreVersions()
 {
-    return Inscription("Fen4Versions", "4versions", &bureau::Lire4Versions, "Comparer4Versions",
+    return Inscription("Fen4Versions", bureau::genre::QuatreVersions, &bureau::Lire4Versions, "Comparer4Versions",
                        [] { return static_cast<QWidget*>(new Dial4Versions(nullptr)); });
 }

@@ -81,7 +81,7 @@ bureau::InscriptionFenetre InscriptionChapitre()
 {
     using outils::ui::OuvrirCentre;
     return {"FenChapitre",
-            {{"chapitre", &bureau::LireChapitre}},
+            {{bureau::genre::Chapitre, &bureau::LireChapitre}},
             {{"AfficherChapitre", [] { OuvrirCentre(new DialChapitre(nullptr), mainwindow); }, {}},
              {"AffichageRapide",
               [] {

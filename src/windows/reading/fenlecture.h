@@ -40,7 +40,8 @@
 //    state, through the one static composer that its opener calls as well),
 //    Enregistrement() (the kind and tag lines of its record, built by the
 //    record builders of desktop/enregistrements.h, whose tags and defaults
-//    come from the kind's description in desktop/genres.cpp), Copier(),
+//    come from the kind's description in desktop/genres.cpp; the kind's
+//    word is one constant of bureau::genre, desktop/genres.h), Copier(),
 //    SuivreCurseur() (the place of a slider position), FichiersAudio(),
 //    Lien() when it handles some links itself.
 //
@@ -56,9 +57,9 @@
 //        bureau::InscriptionFenetre InscriptionReference()
 //        {
 //            return {"FenReference",
-//                    {{"reference", &bureau::LireReference}},          // record kinds it reopens
-//                    {{"AfficherReference", [] { ... }}},              // menu and tool-bar commands
-//                    [] { lien::Fabriques().reference = ...; }};       // the links that open it
+//                    {{bureau::genre::Reference, &bureau::LireReference}},  // record kinds it reopens
+//                    {{"AfficherReference", [] { ... }}},                   // menu and tool-bar commands
+//                    [] { lien::Fabriques().reference = ...; }};            // the links that open it
 //        }
 //
 //    The refresh walks need nothing more: the frame answers them.

@@ -84,7 +84,7 @@ void bureau::LireLivre(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionLivre()
 {
     return {"FenLivre",
-            {{"livre", &bureau::LireLivre}},
+            {{bureau::genre::Livre, &bureau::LireLivre}},
             {{"AfficherLivre", [] { outils::ui::OuvrirCentre(new DialLivre(nullptr), mainwindow); }, {}}},
             {}};
 }

@@ -99,7 +99,7 @@ void bureau::LireVerset(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionVerset()
 {
     return {"FenVerset",
-            {{"verset", &bureau::LireVerset}},
+            {{bureau::genre::Verset, &bureau::LireVerset}},
             {{"AfficherVerset", [] { outils::ui::OuvrirCentre(new DialVerset(nullptr), mainwindow); }, {}}},
             {}};
 }

@@ -211,7 +211,7 @@ void bureau::LireEntreeCommentaire(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionCommentaire()
 {
     return {"FenCommentaire",
-            {{"entree_commentaire", &bureau::LireEntreeCommentaire}},
+            {{bureau::genre::EntreeCommentaire, &bureau::LireEntreeCommentaire}},
             {{"AfficherCommentaire",
               [] {
                   lien::OuvrirEntreeCommentaire(selections.selectedCommentaireCommentaire,

@@ -251,7 +251,7 @@ void bureau::LireEntreeDictionnaire(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionDictionnaire()
 {
     return {"FenDictionnaire",
-            {{"entree_dictionnaire", &bureau::LireEntreeDictionnaire}},
+            {{bureau::genre::EntreeDictionnaire, &bureau::LireEntreeDictionnaire}},
             {{"AfficherDictionnaire",
               [] {
                   OuvrirFenDictionnaire(selections.selectedDictionnaire,

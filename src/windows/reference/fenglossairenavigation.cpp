@@ -84,7 +84,7 @@ void bureau::LireGlossaireNavigation(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionGlossaireNavigation()
 {
     return {"FenGlossaireNavigation",
-            {{"glossaire_navigation", &bureau::LireGlossaireNavigation}},
+            {{bureau::genre::GlossaireNavigation, &bureau::LireGlossaireNavigation}},
             {{"RechercherStrong", [] { outils::ui::OuvrirCentre(new dialstrong, mainwindow); }, {}}},
             [] {
                 lien::Fabriques().glossaire = [](int numero, int type, int module, const QByteArray& entree) {

@@ -99,7 +99,8 @@ void Bibliotheque()
 bureau::InscriptionFenetre InscriptionNavigation()
 {
     return {"FenNavigation",
-            {{"dictionnaire", &bureau::LireIndexDictionnaire}, {"navigation", &bureau::LireNavigation}},
+            {{bureau::genre::Dictionnaire, &bureau::LireIndexDictionnaire},
+             {bureau::genre::Navigation, &bureau::LireNavigation}},
             {{"SelectionDictionnaire", {}, [](int d) { OuvrirIndexDictionnaire(d); }},
              {"OuvrirPageHTML", &OuvrirPageHTML, {}},
              {"Bibliotheque", &Bibliotheque, {}}},

@@ -158,7 +158,7 @@ bureau::InscriptionFenetre InscriptionWeb()
         const QString adresse = QString::fromLatin1(s.adresse);
         commandes.append({s.commande, [adresse] { OuvrirWeb(adresse); }, {}});
     }
-    return {"FenWeb", {{"web", &bureau::LireWeb}}, commandes, [] {
+    return {"FenWeb", {{bureau::genre::Web, &bureau::LireWeb}}, commandes, [] {
                 lien::Fabriques().web = [](const QUrl& url, int numero) { return new FenWeb(url, numero); };
             }};
 }

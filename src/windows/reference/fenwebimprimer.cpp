@@ -109,11 +109,11 @@ void bureau::LireListeModules(const QByteArray& enregistrement)
 bureau::InscriptionFenetre InscriptionWebImprimer()
 {
     return {"FenWebImprimer",
-            {{"version", &bureau::LireIndexVersion},
-             {"commentaire", &bureau::LireIndexCommentaire},
-             {"html", &bureau::LireHTML},
-             {"base64", &bureau::LireBase64},
-             {"modules", &bureau::LireListeModules}},
+            {{bureau::genre::Version, &bureau::LireIndexVersion},
+             {bureau::genre::Commentaire, &bureau::LireIndexCommentaire},
+             {bureau::genre::Html, &bureau::LireHTML},
+             {bureau::genre::Base64, &bureau::LireBase64},
+             {bureau::genre::Modules, &bureau::LireListeModules}},
             {{"SelectionCommentaire", {}, [](int c) { OuvrirIndexCommentaire(c); }}},
             {}};
 }
