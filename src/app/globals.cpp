@@ -1,5 +1,8 @@
 #include "app/globals.h"
 
+#include "desktop/enregistrements.h"
+#include "desktop/ressources.h"
+
 #include <QDir>
 
 QString appDir;
@@ -43,4 +46,6 @@ void ReinitialiserGlobales()
     flag_interlineaire = false;
     Histogramme = 0;
     selections = Selections();
+    bureau::OublierEchecsEcriture();
+    bureau::OublierEnregistrementsEnAttente();
 }

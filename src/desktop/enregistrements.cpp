@@ -9,6 +9,7 @@
 #include "tools/fichiers.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace bureau {
 
@@ -49,6 +50,15 @@ QByteArray Utf8(const QString& texte)
 bool Ecrire(int n, const char* genre, const QVector<QByteArray>& valeurs)
 {
     return EcrireFichierEnregistrement(n, Enregistrement(genre, valeurs));
+}
+
+// The records that could not be written to their file, by window number:
+// the window still has its record for a desktop save and for the exit,
+// which tries the file again.
+QHash<int, QByteArray>& EnAttente()
+{
+    static QHash<int, QByteArray> enregistrements;
+    return enregistrements;
 }
 
 } // namespace
@@ -236,30 +246,52 @@ QString NomFichierEnregistrement(int n)
 
 bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement)
 {
-    return outils::EcrireFichierRegulier(NomFichierEnregistrement(n), enregistrement);
+    if (outils::EcrireFichierRegulier(NomFichierEnregistrement(n), enregistrement)) {
+        EnAttente().remove(n);
+        return true;
+    }
+    EnAttente().insert(n, enregistrement);
+    SignalerEcritureImpossible();
+    return false;
 }
 
 bool AjouterGeometrie(int n, const QRect& geometrie)
 {
     // The record is written again whole rather than appended to, so that a
     // full disk cannot leave it cut, and a link or a special file in its
-    // place is refused as for any record. With nothing at its name the
-    // record is the geometry lines alone, as an append would have made it.
-    const QString chemin = NomFichierEnregistrement(n);
+    // place is refused as for any record. Without a record (its opener
+    // wrote none, or could not and kept none) nothing is written: geometry
+    // lines alone would be a record of no kind.
     const QByteArray enregistrement = LireFichierEnregistrement(n);
-    if (enregistrement.isNull() && (QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink()))
+    if (enregistrement.isNull() || GenreEnregistrement(enregistrement).isNull())
         return false;
     return EcrireFichierEnregistrement(n, enregistrement + LignesGeometrie(geometrie));
 }
 
 QByteArray LireFichierEnregistrement(int n)
 {
+    // The record the opener could not write is the one the window has.
+    const auto attente = EnAttente().constFind(n);
+    if (attente != EnAttente().constEnd())
+        return *attente;
     return LireFichier(QString::number(n) + QStringLiteral(".xml"));
 }
 
 void SupprimerFichierEnregistrement(int n)
 {
+    EnAttente().remove(n);
     SupprimerFichierRessources(QString::number(n) + QStringLiteral(".xml"));
+}
+
+bool EnregistrementSurDisque(int n)
+{
+    const QFileInfo info(NomFichierEnregistrement(n));
+    return !EnAttente().contains(n) && info.isFile() && !info.isSymLink();
+}
+
+void OublierEnregistrementsEnAttente()
+{
+    EnAttente().clear();
 }
 
 QByteArray GenreEnregistrement(const QByteArray& enregistrement)

@@ -93,14 +93,25 @@ bool EcrireSommaire(int version, int n);
 QString NomFichierEnregistrement(int n);
 // Replaces n.xml with `enregistrement` (a kind recorded at closing, at the
 // end of the program). Written beside and renamed, never left half-written.
+// A record that cannot be written (a full disk) is said once in the run
+// (SignalerEcritureImpossible) and kept in memory for window n until a
+// later write of n.xml succeeds or the window closes: its desktop save and
+// its exit still have it.
 bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement);
-// Appends the four geometry lines to n.xml (a kind recorded at opening, at
-// the end of the program).
+// Appends the four geometry lines to window n's record (a kind recorded at
+// opening, at the end of the program): the record kept in memory, else
+// n.xml. Without a record nothing is written (false).
 bool AjouterGeometrie(int n, const QRect& geometrie);
-// The content of n.xml; a null array when it cannot be read.
+// Window n's record: the one kept in memory when n.xml could not be
+// written, else the content of n.xml; a null array when there is neither.
 QByteArray LireFichierEnregistrement(int n);
-// Deletes n.xml (a normal close).
+// Deletes n.xml and forgets the record kept for window n (a normal close).
 void SupprimerFichierEnregistrement(int n);
+// Whether window n's record is on the disk: n.xml is a regular file and no
+// later write of it has failed.
+bool EnregistrementSurDisque(int n);
+// Forgets every record kept in memory (a new run, a test).
+void OublierEnregistrementsEnAttente();
 
 // One record scanned into its fields. Values are cut at the length the
 // kind's description keeps (63 bytes, or 1023 for `reference` of a

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <climits>
+#include <unistd.h>
 
 namespace bureau {
 
@@ -119,28 +121,77 @@ void SupprimerDossier(const QString& dossier)
 // Moves every readable record file of resDir into the folder being
 // filled; the texts of those that cannot be moved are returned, their
 // files deleted, as when nothing is kept aside. Then the filled folder
-// becomes the one the windows reopen from.
-QList<QByteArray> MettreDeCote()
+// becomes the one the windows reopen from. False when that folder cannot
+// be made: the records then stay where they are, untouched, for a start
+// that can write (a folder that takes no new entry takes no page either,
+// and deleting them first would lose every window).
+bool MettreDeCote(QList<QByteArray>& restes)
 {
-    QList<QByteArray> restes;
     const QString remplis = DossierRestauration(".tmp");
     const QStringList noms = ListerEnregistrements(resDir);
-    if (!noms.isEmpty() && !DossierReel(remplis))
-        QDir().mkdir(remplis);
+    if (noms.isEmpty())
+        return true;
+    if (!DossierReel(remplis) && !QDir().mkdir(remplis))
+        return false;
     for (const QString& nom : noms) {
         const QByteArray texte = LireFichier(nom);
         if (texte.isNull())
             continue;
-        const bool deCote = DossierReel(remplis)
-            && QFile::rename(resDir + QLatin1Char('/') + nom, remplis + QLatin1Char('/') + nom);
-        if (!deCote) {
+        if (!QFile::rename(resDir + QLatin1Char('/') + nom, remplis + QLatin1Char('/') + nom)) {
             SupprimerFichierRessources(nom);
             restes << texte;
         }
     }
-    if (DossierReel(remplis))
-        QDir().rename(remplis, DossierRestauration());
-    return restes;
+    QDir().rename(remplis, DossierRestauration());
+    return true;
+}
+
+// A window number never takes the name of a record file left in resDir
+// (one that could not be read or set aside): its record would replace it.
+void NumerosApres(const QStringList& noms)
+{
+    for (const QString& nom : noms) {
+        bool nombre = false;
+        const int n = nom.left(nom.size() - 4).toInt(&nombre);
+        if (nombre && n >= num_fenetre && n < INT_MAX)
+            num_fenetre = n + 1;
+    }
+}
+
+// One record being reopened: its file in the folder set aside (empty for
+// one held in memory only), its text, the number of the window it opened
+// (0: none) and whether a page or a record could not be written meanwhile.
+struct Reprise {
+    QString nom;
+    QByteArray texte;
+    int numero = 0;
+    bool echec = false;
+};
+
+// A second name for `chemin`, in resDir, that no other file has; a hard
+// link, so that a full disk does not stop it (a copy otherwise).
+bool Lier(const QString& chemin, const QString& nom)
+{
+    const QString cible = resDir + QLatin1Char('/') + nom;
+    if (QFileInfo::exists(cible) || QFileInfo(cible).isSymLink())
+        return false;
+    return ::link(QFile::encodeName(chemin).constData(), QFile::encodeName(cible).constData()) == 0
+        || QFile::copy(chemin, cible);
+}
+
+// Puts a record set aside back into resDir for the next start: under its
+// window's number when the window is open (its exit then replaces it with
+// its own record), or under a name no window takes.
+bool Rendre(const QString& chemin, int numero)
+{
+    if (numero > 0 && Lier(chemin, QString::number(numero) + QStringLiteral(".xml")))
+        return true;
+    for (int k = 1; k < 100000; ++k) {
+        const QString nom = QStringLiteral("attente-%1.xml").arg(k);
+        if (!QFileInfo::exists(resDir + QLatin1Char('/') + nom) && !QFileInfo(resDir + QLatin1Char('/') + nom).isSymLink())
+            return Lier(chemin, nom);
+    }
+    return false;
 }
 
 EcritureFenetresOuvertes ecritureOuvertes = nullptr;
@@ -180,7 +231,7 @@ void RestaurerBureau()
         EcarterIntrus(DossierRestauration(suffixe));
     SupprimerDossier(DossierRestauration(".fini"));
     QString aCote = DossierRestauration();
-    QList<QByteArray> enregistrements;
+    QList<Reprise> reprises;
     if (DossierReel(aCote)) {
         // The last restore was cut short while its windows reopened: the
         // records it kept aside are the whole set again, and the record
@@ -193,7 +244,15 @@ void RestaurerBureau()
         // Everything is read and set aside before the first window reopens:
         // the readers of some kinds write their new record file at once,
         // under a number that may still be in the list.
-        enregistrements = MettreDeCote();
+        QList<QByteArray> restes;
+        const bool misDeCote = MettreDeCote(restes);
+        NumerosApres(ListerEnregistrements(resDir));
+        if (!misDeCote) {
+            SignalerEcritureImpossible();
+            return;
+        }
+        for (const QByteArray& texte : restes)
+            reprises << Reprise{QString(), texte};
         if (!DossierReel(aCote))
             aCote = DossierRestauration(".tmp");
     }
@@ -201,22 +260,46 @@ void RestaurerBureau()
         for (const QString& nom : ListerEnregistrements(aCote)) {
             QByteArray texte;
             if (outils::LireFichier(aCote + QLatin1Char('/') + nom, texte, outils::Lien::Refuse))
-                enregistrements << texte;
+                reprises << Reprise{nom, texte};
         }
     }
-    for (const QByteArray& texte : enregistrements) {
-        if (!texte.isEmpty())
-            AfficherFichier(texte);
+    for (Reprise& r : reprises) {
+        if (r.texte.isEmpty())
+            continue;
+        const int numero = num_fenetre;
+        const int echecs = EchecsEcriture();
+        AfficherFichier(r.texte);
+        r.numero = num_fenetre > numero ? numero : 0;
+        r.echec = EchecsEcriture() > echecs;
     }
-    // Every window is back and has its record on the disk: the records kept
-    // aside can go, the folder renamed first so that a kill while they go
+    if (!DossierReel(aCote))
+        return;
+    EcrireEnregistrementsFenetres();
+    // A record kept aside goes once its window's record is on the disk, or
+    // when it legitimately opened nothing (a search that finds nothing
+    // now). The others (a full disk kept the window from being made or its
+    // record from being written) go back into resDir first; should one not
+    // go back, all stay aside and the next start reopens them again.
+    bool rendus = true;
+    for (const Reprise& r : reprises) {
+        if (r.nom.isEmpty())
+            continue;
+        const bool fait = r.numero > 0 ? EnregistrementSurDisque(r.numero) : !r.echec;
+        if (!fait)
+            rendus = Rendre(aCote + QLatin1Char('/') + r.nom, r.numero) && rendus;
+    }
+    if (!rendus)
+        return;
+    // The folder is renamed first, so that a kill while its records go
     // cannot bring back half.
-    if (DossierReel(aCote)) {
-        if (ecritureOuvertes)
-            ecritureOuvertes();
-        const QString fini = DossierRestauration(".fini");
-        SupprimerDossier(QDir().rename(aCote, fini) ? fini : aCote);
-    }
+    const QString fini = DossierRestauration(".fini");
+    SupprimerDossier(QDir().rename(aCote, fini) ? fini : aCote);
+}
+
+void EcrireEnregistrementsFenetres()
+{
+    if (ecritureOuvertes)
+        ecritureOuvertes();
 }
 
 void AfficherFichier(const QByteArray& enregistrement)

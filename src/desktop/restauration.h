@@ -30,14 +30,23 @@ bool LecteurInscrit(const char* genre);
 // last window has reopened: when a run is killed during the restore, the
 // next start restores them all again (and drops the record files that the
 // interrupted run's windows had written meanwhile).
+//
+// A record goes for good only once its window's record is on the disk. On
+// a full disk a window may not be made (its page cannot be written) or its
+// record not written: the record then goes back into resDir for the next
+// start, under its window's number when the window is open. When not even
+// the hidden folder can be made, every record stays where it is, nothing
+// reopens, and the run's window numbers start past their names.
 void RestaurerBureau();
 // Writes the record files of the windows open now, as their exit would
 // (the window layer gives it). RestaurerBureau calls it once every window
-// is back and before it drops the records it kept aside: the windows whose
-// record is written only at exit would otherwise have none on the disk
-// until then, and a run killed after its restore would lose them.
+// is back and before it drops the records it kept aside, and so does the
+// restoring of a desktop: the windows whose record is written only at exit
+// would otherwise have none on the disk until then, and a run killed
+// meanwhile would lose them.
 using EcritureFenetresOuvertes = void (*)();
 void InscrireEcritureFenetresOuvertes(EcritureFenetresOuvertes ecriture);
+void EcrireEnregistrementsFenetres();
 // The record files RestaurerBureau takes, in its order.
 QStringList FichiersEnregistrement();
 // Sorts file names as the default folder listing does: by the character

@@ -2,6 +2,7 @@
 #include "modules/conteneur_interne.h"
 
 #include "app/globals.h"
+#include "desktop/ressources.h"
 #include "library/catalogue_livres.h"
 #include "library/pages_livre.h"
 #include "tools/fichiers.h"
@@ -237,11 +238,29 @@ bool OuvrirPage(QFile& fichier, const QString& nom)
     return outils::OuvrirFichierRegulier(fichier, resDir + "/" + nom, QIODevice::ReadWrite, outils::Lien::Refuse);
 }
 
-bool FermerPage(QFile& fichier, bool ecrit, qint64 taille)
+bool FermerPage(QFile& fichier, const QString& nom, bool ecrit, qint64 taille)
 {
     ecrit = ecrit && fichier.resize(taille);
     fichier.close();
-    return ecrit && fichier.error() == QFileDevice::NoError;
+    ecrit = ecrit && fichier.error() == QFileDevice::NoError;
+    if (!ecrit) {
+        // A page cut short (a full disk) is not shown as if it were whole:
+        // without its file the window shows an empty view.
+        QFile::remove(resDir + "/" + nom);
+        bureau::SignalerEcritureImpossible();
+    }
+    return ecrit;
+}
+
+// A page that cannot even be opened for writing; a name refused as unsafe
+// is not the folder's fault and says nothing.
+bool PageOuverte(QFile& fichier, const QString& nom)
+{
+    if (OuvrirPage(fichier, nom))
+        return true;
+    if (outils::NomSimple(nom))
+        bureau::SignalerEcritureImpossible();
+    return false;
 }
 
 constexpr int MorceauPage = 1 << 20;
@@ -251,14 +270,15 @@ constexpr int MorceauPage = 1 << 20;
 bool EcrireFichier(const QString& nom, const QByteArray& octets)
 {
     QFile fichier;
-    if (!OuvrirPage(fichier, nom))
+    if (!PageOuverte(fichier, nom))
         return false;
-    return FermerPage(fichier, fichier.write(octets) == octets.size(), octets.size());
+    return FermerPage(fichier, nom, fichier.write(octets) == octets.size(), octets.size());
 }
 
 EcrivainPage::EcrivainPage(const QString& nom)
+    : nom(nom)
 {
-    erreur = !OuvrirPage(fichier, nom);
+    erreur = !PageOuverte(fichier, nom);
     tampon.reserve(MorceauPage);
 }
 
@@ -284,7 +304,7 @@ bool EcrivainPage::Terminer()
         erreur = true;
     ecrits += tampon.size();
     tampon.resize(0);
-    return FermerPage(fichier, !erreur, ecrits);
+    return FermerPage(fichier, nom, !erreur, ecrits);
 }
 
 } // namespace data

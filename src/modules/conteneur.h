@@ -67,7 +67,9 @@ QByteArray NomSousFichierDictionnaire(int dictionnaire, int n);
 // The page writer: writes `octets` to resDir + "/" + nom, replacing it.
 // The name is a bare file name: one that would reach outside resDir (a
 // separator, "..") is refused. False when the file does not now hold
-// `octets`, so that a window never shows an older page as if it were new.
+// `octets`, so that a window never shows an older page as if it were new;
+// a page that could not be written whole is then removed, and the failure
+// said to the user (bureau::SignalerEcritureImpossible).
 bool EcrireFichier(const QString& nom, const QByteArray& octets);
 
 // The same writer for a page written as it is composed (a page of many
@@ -86,6 +88,7 @@ public:
     bool Terminer();
 
 private:
+    QString nom;
     QFile fichier;
     QByteArray tampon;
     qint64 ecrits = 0;

@@ -80,12 +80,48 @@ private slots:
     }
 
     // A window of a kind recorded at opening whose opener wrote no record
-    // leaves the geometry lines alone, as an append would.
+    // writes nothing at exit: geometry lines alone would be a record of no
+    // kind. Nor does a file holding only geometry get more.
     void geometrieSansEnregistrement()
     {
         QFile::remove(bureau::NomFichierEnregistrement(12));
-        QVERIFY(bureau::AjouterGeometrie(12, QRect(5, 6, 7, 8)));
-        QCOMPARE(Lire(12), QByteArray("<x>5</x>\n<y>6</y>\n<width>7</width>\n<height>8</height>\n"));
+        QVERIFY(!bureau::AjouterGeometrie(12, QRect(5, 6, 7, 8)));
+        QVERIFY(!QFile::exists(bureau::NomFichierEnregistrement(12)));
+        const QByteArray geometrie = bureau::LignesGeometrie(QRect(1, 2, 3, 4));
+        QVERIFY(Ecrire(bureau::NomFichierEnregistrement(12), geometrie));
+        QVERIFY(!bureau::AjouterGeometrie(12, QRect(5, 6, 7, 8)));
+        QCOMPARE(Lire(12), geometrie);
+    }
+
+    // A record that cannot be written at opening (a full disk) stays with
+    // its window: a desktop save reads it, the exit writes it whole with
+    // its geometry once the disk takes it, and a normal close forgets it.
+    void enregistrementGardeSurDisquePlein()
+    {
+        bool ecrit = true;
+        {
+            LimiteTailleFichiers plein(0);
+            QVERIFY(plein.active);
+            ecrit = bureau::EcrireWeb("https://exemple.org/", 14);
+        }
+        QVERIFY(!ecrit);
+        QVERIFY(!QFile::exists(bureau::NomFichierEnregistrement(14)));
+        QVERIFY(!bureau::EnregistrementSurDisque(14));
+        const QByteArray web("<fenetre>web</fenetre>\n<url>https://exemple.org/</url>\n");
+        QCOMPARE(bureau::LireFichierEnregistrement(14), web);
+        QVERIFY(bureau::AjouterGeometrie(14, QRect(5, 6, 7, 8)));
+        QCOMPARE(Lire(14), web + "<x>5</x>\n<y>6</y>\n<width>7</width>\n<height>8</height>\n");
+        QVERIFY(bureau::EnregistrementSurDisque(14));
+
+        {
+            LimiteTailleFichiers plein(0);
+            ecrit = bureau::EcrireSommaire(31, 15);
+        }
+        QVERIFY(!ecrit);
+        bureau::SupprimerFichierEnregistrement(15);
+        QVERIFY(bureau::LireFichierEnregistrement(15).isNull());
+        QVERIFY(!bureau::AjouterGeometrie(15, QRect(5, 6, 7, 8)));
+        QVERIFY(!QFile::exists(bureau::NomFichierEnregistrement(15)));
     }
 
     // A full disk at exit: the record is not left cut, it keeps what it
@@ -130,8 +166,11 @@ private slots:
         QVERIFY(!bureau::AjouterGeometrie(21, QRect(1, 2, 3, 4)));
         QVERIFY(!bureau::AjouterGeometrie(22, QRect(1, 2, 3, 4)));
         QVERIFY(!bureau::EcrireFichierEnregistrement(22, bureau::EnregistrementConcordance(31)));
-        QVERIFY(bureau::LireFichierEnregistrement(20).isNull());
-        QVERIFY(bureau::LireFichierEnregistrement(22).isNull());
+        // The window keeps the record it could not write; nothing is read
+        // through the link or from the FIFO.
+        QCOMPARE(bureau::LireFichierEnregistrement(20),
+                 QByteArray("<fenetre>version</fenetre>\n<version>KJV</version>\n"));
+        QCOMPARE(bureau::LireFichierEnregistrement(22), bureau::EnregistrementConcordance(31));
         bureau::SupprimerFichierEnregistrement(20);
         bureau::SupprimerFichierEnregistrement(22);
         QVERIFY(!fifo.debloque);

@@ -1,5 +1,7 @@
 #include "modules/conteneur.h"
 #include "app/globals.h"
+#include "app/messages.h"
+#include "desktop/enregistrements.h"
 #include "desktop/ressources.h"
 
 #include "dossiers_test.h"
@@ -101,6 +103,41 @@ private slots:
         QVERIFY(QFile::link(racine.path(), res + "/fuite"));
         QVERIFY(bureau::CheminRessource("fuite/bin").isEmpty());
         QVERIFY(bureau::CheminRessource("fuite/absent/x.html").isEmpty());
+    }
+
+    // Pages and records that cannot be written (a full disk): each failure
+    // counts, the user is told once in the run, and only once the event
+    // loop runs, never in the middle of what failed. A name refused as
+    // unsafe is not the folder's fault.
+    void ecritureImpossibleDiteUneFois()
+    {
+        ReinitialiserGlobales();
+        QStringList messages;
+        outils::InstallerGestionnaireMessage([&messages](const QString& texte) { messages << texte; });
+        QVERIFY(!data::EcrireFichier("../dehors.html", "x"));
+        QCOMPARE(bureau::EchecsEcriture(), 0);
+        {
+            LimiteTailleFichiers plein(0);
+            QVERIFY(plein.active);
+            QVERIFY(!data::EcrireFichier("1.html", "page"));
+            QVERIFY(!bureau::EcrireIndexVersion(31, 1));
+            data::EcrivainPage page("2.html");
+            page.Ecrire("page");
+            QVERIFY(!page.Terminer());
+        }
+        QCOMPARE(bureau::EchecsEcriture(), 3);
+        QVERIFY(messages.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(messages, QStringList{"LE DOSSIER DES RESSOURCES NE PEUT PAS ÊTRE ÉCRIT !"});
+        {
+            LimiteTailleFichiers plein(0);
+            QVERIFY(!data::EcrireFichier("1.html", "page"));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(bureau::EchecsEcriture(), 4);
+        outils::InstallerGestionnaireMessage(nullptr);
+        ReinitialiserGlobales();
     }
 };
 

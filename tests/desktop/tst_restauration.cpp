@@ -1,6 +1,9 @@
 #include "app/globals.h"
+#include "app/messages.h"
 #include "desktop/enregistrements.h"
+#include "desktop/ressources.h"
 #include "desktop/restauration.h"
+#include "modules/conteneur.h"
 
 #include "dossiers_test.h"
 
@@ -45,6 +48,32 @@ void LireIndexVersion(const QByteArray& e)
     ++num_fenetre;
 }
 
+// A kind whose window shows a composed page: when the page cannot be
+// written, nothing opens, as with the real openers.
+void LireHTML(const QByteArray& e)
+{
+    Arreter();
+    const bureau::ChampsEnregistrement c(e);
+    if (!data::EcrireFichier(QString::number(num_fenetre) + ".html", "<html></html>"))
+        return;
+    ouverts << QString("%1 html %2").arg(num_fenetre).arg(QString::fromUtf8(c.texte("fichier")));
+    bureau::EcrireHTML(QString::fromUtf8(c.texte("fichier")), num_fenetre);
+    ++num_fenetre;
+}
+
+// As the reading windows do once the restore is over: the chapter windows,
+// whose record is otherwise written at exit, write it at once.
+void EcrireChapitres()
+{
+    for (const QString& o : ouverts) {
+        const QStringList champs = o.split(' ');
+        if (champs.value(1) == "chapitre")
+            bureau::EcrireFichierEnregistrement(champs.value(0).toInt(),
+                                                bureau::EnregistrementChapitre(60, champs.value(2).toInt(), 1,
+                                                                               "111111111", 1, 1));
+    }
+}
+
 } // namespace
 
 class TestRestauration : public QObject
@@ -80,6 +109,8 @@ class TestRestauration : public QObject
     }
     const QStringList sixOuverts{"1 chapitre 1", "2 version 31", "3 chapitre 3",
                                  "4 version 60", "5 chapitre 5", "6 version 1"};
+    const QStringList sixEnregistrements{"1.xml", "2.xml", "3.xml", "4.xml", "5.xml", "6.xml", "vm3",
+                                         "vm3/bibliotheque"};
 
 private slots:
     void initTestCase()
@@ -87,6 +118,8 @@ private slots:
         QCOMPARE(bureau::GenresFenetres().size(), 33);
         QVERIFY(bureau::InscrireLecteur("chapitre", &LireChapitre));
         QVERIFY(bureau::InscrireLecteur("version", &LireIndexVersion));
+        bureau::InscrireEcritureFenetresOuvertes(&EcrireChapitres);
+        QVERIFY(bureau::InscrireLecteur("html", &LireHTML));
         QVERIFY(!bureau::InscrireLecteur("inconnu", &LireChapitre));
         QVERIFY(bureau::LecteurInscrit("chapitre"));
         QVERIFY(!bureau::LecteurInscrit("livre"));
@@ -120,7 +153,7 @@ private slots:
         // Window 2 wrote a new 2.xml at once; the chapter of the former
         // 2.xml still opened, as window 3.
         QCOMPARE(ouverts, (QStringList{"1 chapitre 1", "2 version 31", "3 chapitre 2"}));
-        QCOMPARE(QDir(res).entryList(QDir::Files), QStringList{"2.xml"});
+        QCOMPARE(QDir(res).entryList(QDir::Files), (QStringList{"1.xml", "2.xml", "3.xml"}));
         QCOMPARE(bureau::LireFichier("2.xml"), QByteArray("<fenetre>version</fenetre>\n<version>KJV</version>\n"));
     }
 
@@ -209,8 +242,8 @@ private slots:
         num_fenetre = 1;
         bureau::RestaurerBureau();
         QCOMPARE(ouverts, sixOuverts);
-        // Only the records of the version windows, written at their opening.
-        QCOMPARE(Contenu(), QStringList({"2.xml", "4.xml", "6.xml", "vm3", "vm3/bibliotheque"}));
+        // The records of the six windows, none twice, nothing set aside.
+        QCOMPARE(Contenu(), sixEnregistrements);
     }
 
     // Killed while the records were being set aside: those already aside
@@ -223,7 +256,7 @@ private slots:
             QVERIFY(QFile::rename(res + "/" + nom, res + "/.restauration.tmp/" + nom));
         bureau::RestaurerBureau();
         QCOMPARE(ouverts, sixOuverts);
-        QCOMPARE(Contenu(), QStringList({"2.xml", "4.xml", "6.xml", "vm3", "vm3/bibliotheque"}));
+        QCOMPARE(Contenu(), sixEnregistrements);
     }
 
     // Killed after every window was back, while the records set aside were
@@ -234,7 +267,67 @@ private slots:
         QVERIFY(Ecrire(res + "/3.xml", "<fenetre>chapitre</fenetre>\n<livre>3</livre>\n"));
         bureau::RestaurerBureau();
         QCOMPARE(ouverts, QStringList{"1 chapitre 3"});
-        QCOMPARE(Contenu(), QStringList({"vm3", "vm3/bibliotheque"}));
+        QCOMPARE(Contenu(), QStringList({"1.xml", "vm3", "vm3/bibliotheque"}));
+    }
+
+    // A start on a full disk: no page and no record can be written. The
+    // windows that could open stay open, but none has its record on the
+    // disk, and the one whose page could not be written did not open: no
+    // record set aside is dropped. Each goes back into the resources
+    // folder, under its window's number or a name no window takes, and
+    // the user is told once. Once the disk has room the exit writes the
+    // windows' records over them, and the next start reopens all seven.
+    void disquePleinAuDemarrage()
+    {
+        EcrireSixEnregistrements();
+        const QByteArray html("<fenetre>html</fenetre>\n<fichier>html/aide.html</fichier>\n<x>7</x>\n");
+        QVERIFY(Ecrire(res + "/7.xml", html));
+        QMap<QString, QByteArray> avant;
+        for (const QString& nom : QDir(res).entryList({"*.xml"}, QDir::Files))
+            avant.insert(nom, ::Lire(res + "/" + nom));
+        QStringList messages;
+        outils::InstallerGestionnaireMessage([&messages](const QString& t) { messages << t; });
+        {
+            LimiteTailleFichiers plein(0);
+            QVERIFY(plein.active);
+            bureau::RestaurerBureau();
+        }
+        QCOMPARE(ouverts, sixOuverts);
+        QCOMPARE(Contenu(), QStringList({"1.xml", "2.xml", "3.xml", "4.xml", "5.xml", "6.xml", "attente-1.xml", "vm3",
+                                         "vm3/bibliotheque"}));
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(::Lire(res + "/" + QString::number(n) + ".xml"), avant.value(QString::number(n) + ".xml"));
+        QCOMPARE(::Lire(res + "/attente-1.xml"), html);
+        QCoreApplication::processEvents();
+        QCOMPARE(messages, QStringList{bureau::MessageEcritureImpossible()});
+        outils::InstallerGestionnaireMessage(nullptr);
+
+        // The exit, the disk freed: each window writes its own record.
+        EcrireChapitres();
+        for (int n : {2, 4, 6})
+            QVERIFY(bureau::AjouterGeometrie(n, QRect(1, 2, 3, 4)));
+        ouverts.clear();
+        num_fenetre = 1;
+        bureau::RestaurerBureau();
+        QCOMPARE(ouverts, sixOuverts + QStringList{"7 html html/aide.html"});
+        QCOMPARE(Contenu(), QStringList({"1.xml", "2.xml", "3.xml", "4.xml", "5.xml", "6.xml", "7.html", "7.xml",
+                                         "vm3", "vm3/bibliotheque"}));
+    }
+
+    // Killed on a full disk once the records have gone back: the next start
+    // reopens each once.
+    void disquePleinPuisArret()
+    {
+        EcrireSixEnregistrements();
+        {
+            LimiteTailleFichiers plein(0);
+            bureau::RestaurerBureau();
+        }
+        ouverts.clear();
+        num_fenetre = 1;
+        bureau::RestaurerBureau();
+        QCOMPARE(ouverts, sixOuverts);
+        QCOMPARE(Contenu(), sixEnregistrements);
     }
 
     // A link in place of the folder of records set aside is never followed.

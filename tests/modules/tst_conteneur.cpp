@@ -296,7 +296,8 @@ private slots:
         plein.Ecrire(QByteArray(3 << 20, 'y'));
         QVERIFY(!plein.Terminer());
         // The same with the limit of a disk that fills up: a page is no
-        // user file and is written in place, cut then, but reported.
+        // user file and is written in place; cut, it is reported and
+        // removed, so that no window shows half of it.
         QVERIFY(data::EcrireFichier("4.html", "ancienne page"));
         bool ecrit = true;
         {
@@ -307,6 +308,13 @@ private slots:
             ecrit = page.Terminer();
         }
         QVERIFY(!ecrit);
+        QVERIFY(!QFile::exists(resDir + "/4.html"));
+        {
+            LimiteTailleFichiers limite(100);
+            ecrit = data::EcrireFichier("5.html", QByteArray(5000, 'z'));
+        }
+        QVERIFY(!ecrit);
+        QVERIFY(!QFile::exists(resDir + "/5.html"));
     }
 
     // A link at a page's or a style sheet's name would make the page

@@ -15,7 +15,6 @@ FenConcordance::FenConcordance(int numero, int version_)
 {
     setWindowTitle(QStringLiteral("fenêtre concordance"));
     AjouterBoutonImpression();
-    videSansPage = true;
     // The window composes its page itself; a page it could not write
     // leaves the view empty, not showing a file of that name from before.
     find::PageEcrite(find::Concordance(version, Page()), Page());

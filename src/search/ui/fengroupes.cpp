@@ -16,7 +16,6 @@ FenGroupes::FenGroupes(int numero, const QString& mot_, int version, int option_
     setWindowTitle(QStringLiteral("fenêtre versets groupés"));
     AjouterChoixVersion(version);
     AjouterBoutonImpression();
-    videSansPage = true;
     AjouterVue();
     // The keyboard focus goes to no control.
     ComboVersion()->clearFocus();

@@ -36,7 +36,6 @@ FenRecherche::FenRecherche(int version, const QStringList& mots_, const QStringL
     AjouterControle(compteur);
     connect(Curseur(), &QSlider::valueChanged, compteur, QOverload<int>::of(&QLCDNumber::display));
     AjouterBoutonImpression();
-    videSansPage = true;
     // Unlike the openers of other windows, this one writes no page: the
     // window composes its first hit itself.
     Composer();

@@ -276,7 +276,7 @@ QUrl FenLecture::AdressePage() const
     // The page is named relative to resDir; a name that would lead out of
     // it (from a record or a link) shows nothing.
     const QString chemin = bureau::CheminRessource(page_);
-    if (chemin.isEmpty() || (videSansPage && !QFileInfo::exists(chemin)))
+    if (chemin.isEmpty())
         return QUrl();
     return QUrl::fromLocalFile(chemin);
 }
@@ -286,8 +286,12 @@ void FenLecture::Recharger()
     if (!vue_)
         return;
     const QUrl adresse = AdressePage();
-    if (adresse.isEmpty())
-        vue_->setHtml(QString());
+    // A page file that could not be written (a full disk) or has gone
+    // since: an empty view under the window's own title, not the view's
+    // error page titled with the file's absolute path.
+    if (adresse.isEmpty()
+        || (videSansPage && adresse.isLocalFile() && !QFileInfo(adresse.toLocalFile()).isFile()))
+        Vider(windowTitle());
     else
         vue_->load(adresse);
 }

@@ -256,8 +256,8 @@ protected:
     // page that could not be written: the view is not left on an older
     // page the window no longer shows.
     void Vider(const QString& titre);
-    // What the view loads for the window's page: resDir/page, nothing for a
-    // name that leads out of resDir. A window whose page lies elsewhere (a
+    // What the view loads for the window's page: resDir/page, nothing (an
+    // empty view) for a name that leads out of resDir. A window whose page lies elsewhere (a
     // user's file, an outside address) or changes as it browses gives its
     // own.
     virtual QUrl AdressePage() const;
@@ -295,10 +295,11 @@ protected:
     // A window that shows pages of its own loads the links that the
     // dispatcher does not recognise.
     bool liensEnPlace = false;
-    // A window whose page file may be missing (a page that could not be
-    // written is removed) shows an empty view then, not the view's error
-    // page.
-    bool videSansPage = false;
+    // A page file that is missing (it could not be written) shows as an
+    // empty view under the window's title, not as the view's error page; a
+    // window that shows outside addresses, whose failures are its own to
+    // report, turns it off.
+    bool videSansPage = true;
 
 private:
     bool premierTitre = true;

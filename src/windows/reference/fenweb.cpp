@@ -26,6 +26,8 @@ FenWeb::FenWeb(const QUrl& url_, int numero)
     adresse->setFont(PoliceCaracteres());
     adresse->setCursor(Qt::IBeamCursor);
     AjouterBoutonImpression();
+    // Its loads, local files too, report their own failures.
+    videSansPage = false;
     AjouterVue();
 
     connect(rechargement, &QToolButton::clicked, this, &FenWeb::RechargementStop);

@@ -94,9 +94,22 @@ void LireEssai(const QByteArray& enregistrement)
         bureau::AppliquerGeometrie(c.geometrie());
 }
 
+// As the reading windows do once the restore is over: each writes its
+// record file at once.
+void EcrireEssais()
+{
+    for (QMdiSubWindow* s : zoneCentrale->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* essai = dynamic_cast<FenEssai*>(s->widget()))
+            bureau::EcrireFichierEnregistrement(essai->numero,
+                                                bureau::EnregistrementChapitre(60, essai->livre, 1, "111111111", 1, 1)
+                                                    + bureau::LignesGeometrie(s->geometry()));
+    }
+}
+
 void InscrireEssai()
 {
     bureau::InscrireLecteur("chapitre", &LireEssai);
+    bureau::InscrireEcritureFenetresOuvertes(&EcrireEssais);
 }
 
 QStringList TitresMenus(const QMenuBar* barre)
@@ -478,7 +491,8 @@ private slots:
             QCOMPARE(essai->numero, i + 1);
         }
         QCOMPARE(num_fenetre, 6);
-        QVERIFY(QDir(res).entryList({"*.xml"}).isEmpty());
+        // Each reopened window has its record on the disk already.
+        QCOMPARE(QDir(res).entryList({"*.xml"}), (QStringList{"1.xml", "2.xml", "3.xml", "4.xml", "5.xml"}));
     }
 
     void enregistrementHostileNOuvreRienDeDangereux()
@@ -494,7 +508,7 @@ private slots:
         QVERIFY(liste.at(0)->geometry().width() <= 32767);
         QCOMPARE(liste.at(1)->geometry(), QRect(1, 1, 800, 644));
         QCOMPARE(static_cast<FenEssai*>(liste.at(1)->widget())->livre, 1);
-        QVERIFY(QDir(res).entryList({"*.xml"}).isEmpty());
+        QCOMPARE(QDir(res).entryList({"*.xml"}), (QStringList{"1.xml", "2.xml"}));
     }
 };
 

@@ -152,13 +152,13 @@ void TestNavigation::ouvertureParLiens()
     QCOMPARE(env.SousFenetres().size(), 2);
     QCOMPARE(num_fenetre, n + 2);
 
-    // At the end of the run the entry's record gets only its geometry: the
-    // next start brings the front page back, not the entry, and leaves no
-    // record behind for it.
+    // The entry has no record: at the end of the run it writes none (no
+    // geometry lines of no kind either), and the next start brings the
+    // front page back, not the entry.
     closeWindows = true;
     for (QMdiSubWindow* s : env.SousFenetres())
         s->close();
-    QVERIFY(env.Existe(QString::number(n) + ".xml"));
+    QVERIFY(!env.Existe(QString::number(n) + ".xml"));
     Redemarrer();
     QCOMPARE(env.SousFenetres().size(), 1);
     auto* rouverte = env.Fenetre<FenNavigation>();
