@@ -31,6 +31,41 @@ void CompleterGeometrie()
         y_fenetre = Centrer(hauteur_ecran, hauteur_fenetre);
 }
 
+namespace {
+
+// Whether [debut, debut + longueur) meets [zoneDebut, zoneDebut + zoneLongueur),
+// in 64 bits: the stored values may lie at the ends of int. An empty
+// length counts as one pixel.
+bool Rencontre(int debut, int longueur, int zoneDebut, int zoneLongueur)
+{
+    const qint64 fin = qint64(debut) + qMax(longueur, 1);
+    return qint64(debut) < qint64(zoneDebut) + zoneLongueur && fin > zoneDebut;
+}
+
+// The start that puts `longueur` inside the zone, nearest to `debut`.
+int Ramener(int debut, int longueur, int zoneDebut, int zoneLongueur)
+{
+    const qint64 dernier = qint64(zoneDebut) + zoneLongueur - longueur;
+    return int(qBound(qint64(zoneDebut), qint64(debut), qMax(qint64(zoneDebut), dernier)));
+}
+
+} // namespace
+
+void RamenerDansEcran(int& x, int& y, int& largeur, int& hauteur, const QVector<QRect>& zones)
+{
+    for (const QRect& z : zones) {
+        if (Rencontre(x, largeur, z.left(), z.width()) && Rencontre(y, hauteur, z.top(), z.height()))
+            return;
+    }
+    if (zones.isEmpty() || zones.first().isEmpty())
+        return;
+    const QRect& zone = zones.first();
+    largeur = qBound(1, largeur, zone.width());
+    hauteur = qBound(1, hauteur, zone.height());
+    x = Ramener(x, largeur, zone.left(), zone.width());
+    y = Ramener(y, hauteur, zone.top(), zone.height());
+}
+
 void SupprimerFichiersTemporaires()
 {
     const QFileInfoList entrees =

@@ -1,10 +1,22 @@
 #pragma once
 // Steps of the start-up and the shut-down that need no window.
 
+#include <QRect>
+#include <QVector>
+
 // Completes the main window's geometry from the screen size: a width or
 // height of 0 becomes 9/10 of the screen's, a position of 0 centres the
 // window on that axis.
 void CompleterGeometrie();
+
+// The main window's rectangle (frame position x, y, client size) as it is
+// put back at start: unchanged when it meets one of the screens' available
+// areas `zones`, even in part (the user may have left it half off the
+// screen); otherwise, as a stored position far off every screen would
+// hide the window for good, moved (and cut to size) inside the first
+// area, the primary screen's. Unchanged without any area. Plain integers,
+// not a QRect: a stored rectangle may reach past the ends of int.
+void RamenerDansEcran(int& x, int& y, int& largeur, int& hauteur, const QVector<QRect>& zones);
 
 // Deletes the run's temporary files: every regular file directly in resDir
 // whose name ends in ".html" or ".css" (case-sensitive). Window records,

@@ -5,11 +5,13 @@
 #include "app/ui/fenprincipale.h"
 #include "app/ui/lancement.h"
 #include "app/verrou.h"
+#include "tools/fichiers.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    outils::IgnorerLimiteTailleFichiers();
     QApplication application(argc, argv);
     InitialiserDossiers(QCoreApplication::applicationDirPath());
     InstallerBoitesMessages();

@@ -6,11 +6,19 @@
 #include <QSet>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace outils {
+
+void IgnorerLimiteTailleFichiers()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
 
 namespace {
 

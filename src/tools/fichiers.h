@@ -48,6 +48,12 @@ void ListerArbre(const QString& dossier, const std::function<bool(const QFileInf
 // tree may hold links.
 bool EcrireFichierSur(const QString& chemin, const QByteArray& octets);
 
+// A file-size limit (ulimit -f) ends a process with SIGXFSZ at its first
+// write past it. Ignored, that write fails (EFBIG) like a write on a full
+// disk, and the program's own failure paths report it; both programs call
+// this first thing.
+void IgnorerLimiteTailleFichiers();
+
 // Commits a file being written through QSaveFile once everything written
 // has reached the disk, or discards it and leaves the old file: the check
 // that EcrireFichierSur makes, for writers that stream into the QSaveFile.

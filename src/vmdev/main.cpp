@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "tools/fichiers.h"
 #include "windows/comparison/core/saisie.h"
 
 #include <QCoreApplication>
@@ -131,6 +132,7 @@ VmdevFonction Genre(const char* commande, const QString& genre)
 
 int main(int argc, char** argv)
 {
+    outils::IgnorerLimiteTailleFichiers();
     QCoreApplication application(argc, argv);
     // The bundle's resources, resolved as the program resolves them.
     InitialiserDossiers(QCoreApplication::applicationDirPath());

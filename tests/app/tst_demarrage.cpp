@@ -45,6 +45,45 @@ private slots:
         QCOMPARE((QList<int>{x_fenetre, y_fenetre, largeur_fenetre, hauteur_fenetre}), attendue);
     }
 
+    // A stored rectangle that meets no screen is brought inside the first
+    // (the primary screen's available area); one that meets a screen, even
+    // in part or on the second screen, stays where the user left it.
+    void ramenerDansEcran_data()
+    {
+        QTest::addColumn<QList<int>>("lue");       // x, y, width, height
+        QTest::addColumn<QList<int>>("attendue");
+        QTest::newRow("inside") << QList<int>{100, 50, 1200, 700} << QList<int>{100, 50, 1200, 700};
+        QTest::newRow("half off the left edge") << QList<int>{-600, 50, 1200, 700}
+                                                << QList<int>{-600, 50, 1200, 700};
+        QTest::newRow("wider than the screen, centred") << QList<int>{-280, 10, 2000, 700}
+                                                        << QList<int>{-280, 10, 2000, 700};
+        QTest::newRow("on the second screen") << QList<int>{1500, 100, 800, 600} << QList<int>{1500, 100, 800, 600};
+        QTest::newRow("ends of int") << QList<int>{INT_MIN, INT_MAX, 1200, 700} << QList<int>{0, 176, 1200, 700};
+        QTest::newRow("ends of int, whole sizes") << QList<int>{INT_MAX, INT_MIN, INT_MAX, INT_MAX}
+                                                  << QList<int>{0, 24, 1440, 852};
+        QTest::newRow("just past the right edge") << QList<int>{1440 + 1024, 300, 400, 300}
+                                                  << QList<int>{1040, 300, 400, 300};
+        QTest::newRow("above the top, under the panel") << QList<int>{100, -800, 400, 300}
+                                                        << QList<int>{100, 24, 400, 300};
+        QTest::newRow("negative sizes") << QList<int>{-5000, -5000, -3, -7} << QList<int>{0, 24, 1, 1};
+    }
+    void ramenerDansEcran()
+    {
+        QFETCH(QList<int>, lue);
+        QFETCH(QList<int>, attendue);
+        // The primary screen less a panel of 24 pixels at the top, and a
+        // second screen to its right.
+        const QVector<QRect> zones = {QRect(0, 24, 1440, 852), QRect(1440, 0, 1024, 768)};
+        int x = lue[0], y = lue[1], largeur = lue[2], hauteur = lue[3];
+        RamenerDansEcran(x, y, largeur, hauteur, zones);
+        QCOMPARE((QList<int>{x, y, largeur, hauteur}), attendue);
+
+        // Without any screen nothing is known: nothing moves.
+        int x0 = lue[0], y0 = lue[1], l0 = lue[2], h0 = lue[3];
+        RamenerDansEcran(x0, y0, l0, h0, {});
+        QCOMPARE((QList<int>{x0, y0, l0, h0}), lue);
+    }
+
     void nettoyageALaSortie()
     {
         QTemporaryDir racine;

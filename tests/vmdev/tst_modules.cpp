@@ -60,7 +60,7 @@ private slots:
         QVERIFY(Ecrire(d + "/o/GEN/002.html", "ancien chapitre"));
         const QByteArray avant = Lire(d + "/" + garde);
 
-        const Sortie e = LancerVmdev({"-c", "cd '" + d + "' && trap '' XFSZ && ulimit -f 4 && exec '" BUNDLE_BIN_DIR
+        const Sortie e = LancerVmdev({"-c", "cd '" + d + "' && ulimit -f 4 && exec '" BUNDLE_BIN_DIR
                                       "/vmdev' " + commande}, "sh");
         QCOMPARE(e.code, 1);
         QCOMPARE(Lire(d + "/" + garde), avant);

@@ -129,7 +129,9 @@ private slots:
         for (const QString& a : arguments)
             chemins << (a.contains('/') || QFileInfo::exists(d + "/" + a) ? d + "/" + a : a);
         chemins.removeFirst();
-        QString commande = "trap '' XFSZ; ulimit -f 4; exec '" BUNDLE_BIN_DIR "/vmdev' tool " + arguments.first();
+        // No trap: the driver ignores SIGXFSZ itself, so the limit fails
+        // the write instead of killing it (exit 153).
+        QString commande = "ulimit -f 4; exec '" BUNDLE_BIN_DIR "/vmdev' tool " + arguments.first();
         for (const QString& c : chemins)
             commande += " '" + c + "'";
         const Sortie e = LancerVmdev({"-c", commande}, "sh");

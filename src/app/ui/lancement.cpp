@@ -23,6 +23,14 @@ FenPrincipale* OuvrirProgramme()
     LirePreferences();
     data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
     CompleterGeometrie();
+    QVector<QRect> zones;
+    if (ecran)
+        zones << ecran->availableGeometry();
+    for (const QScreen* autre : QGuiApplication::screens()) {
+        if (autre != ecran)
+            zones << autre->availableGeometry();
+    }
+    RamenerDansEcran(x_fenetre, y_fenetre, largeur_fenetre, hauteur_fenetre, zones);
 
     QCoreApplication::setApplicationName(QStringLiteral("Verbarium 3"));
     auto* fenetre = new FenPrincipale(nullptr);

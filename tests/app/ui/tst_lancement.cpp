@@ -1,0 +1,98 @@
+// The start of the program: where the main window comes back, and the
+// program itself under a file-size limit.
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/ui/fenprincipale.h"
+#include "app/ui/lancement.h"
+
+#include "dossiers_test.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestLancement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        outils::InstallerGestionnaireMessage([](const QString&) {});
+    }
+
+    // A position stored far off every screen (a damaged preferences file,
+    // a screen since removed) would put the main window out of sight at
+    // every start: it comes back inside the screen. One that meets the
+    // screen stays where the user left it.
+    void positionRamenee_data()
+    {
+        QTest::addColumn<QByteArray>("preferences");
+        QTest::addColumn<bool>("inchangee");
+        QTest::newRow("ends of int")
+            << QByteArray("<x>-2147483648</x>\n<y>2147483647</y>\n<largeur>600</largeur>\n<hauteur>400</hauteur>\n")
+            << false;
+        QTest::newRow("far right, far down")
+            << QByteArray("<x>40000</x>\n<y>30000</y>\n<largeur>600</largeur>\n<hauteur>400</hauteur>\n") << false;
+        QTest::newRow("inside") << QByteArray("<x>30</x>\n<y>20</y>\n<largeur>600</largeur>\n<hauteur>400</hauteur>\n")
+                                << true;
+    }
+    void positionRamenee()
+    {
+        QFETCH(QByteArray, preferences);
+        QFETCH(bool, inchangee);
+        QTemporaryDir racine;
+        ReinitialiserGlobales();
+        QVERIFY(PreparerDossiers(racine.path()));
+        QVERIFY(Ecrire(vm3Dir + "/prefs.xml", preferences));
+        std::unique_ptr<FenPrincipale> fenetre(OuvrirProgramme());
+        const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(fenetre->frameGeometry().intersects(zone),
+                 qPrintable(QString("%1,%2").arg(fenetre->x()).arg(fenetre->y())));
+        if (inchangee)
+            QCOMPARE(fenetre->pos(), QPoint(30, 20));
+        QCOMPARE(fenetre->geometry().size(), QSize(600, 400));
+        fenetre.reset();
+    }
+
+    // A file-size limit (ulimit -f) would end the program with SIGXFSZ at
+    // its first write past it (the style sheet, 7 KB): the write fails
+    // instead, and the program goes on to reopen the windows of the last
+    // run. The record of no known kind is gone once the restore is over.
+    void limiteDeTailleDesFichiers()
+    {
+        QTemporaryDir racine;
+        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+        QVERIFY(QFile::copy(BUNDLE_BIN_DIR "/verbarium", racine.path() + "/bin/verbarium"));
+        const QString enregistrement = racine.path() + "/Resources/7.xml";
+        QVERIFY(Ecrire(enregistrement, "<fenetre>inconnue</fenetre>\n"));
+
+        QProcess programme;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        programme.setProcessEnvironment(env);
+        programme.setProcessChannelMode(QProcess::ForwardedChannels);
+        programme.start("sh", {"-c", "ulimit -f 4; exec '" + racine.path() + "/bin/verbarium'"});
+        QVERIFY(programme.waitForStarted());
+        QElapsedTimer attente;
+        attente.start();
+        while (QFileInfo::exists(enregistrement) && programme.state() == QProcess::Running
+               && attente.elapsed() < 120000)
+            programme.waitForFinished(100);
+        const bool enVie = programme.state() == QProcess::Running;
+        programme.kill();
+        programme.waitForFinished();
+        QVERIFY2(enVie, qPrintable(QString("exit %1, status %2").arg(programme.exitCode()).arg(programme.exitStatus())));
+        QVERIFY(!QFileInfo::exists(enregistrement));
+        // The style sheet could not be written: no cut one is left.
+        QVERIFY(QDir(racine.path() + "/Resources").entryList({"*.css"}).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestLancement)
+#include "tst_lancement.moc"
