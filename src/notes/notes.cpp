@@ -44,17 +44,35 @@ QByteArray ContenuEntree(const QByteArray& texte, const data::MarqueurEntree& m)
 // content, null when the verse has no entry.
 using TableEntrees = std::array<QByteArray, VersetsMax>;
 
+// A file whose verses have been made one entry each (ReunirDoublons).
 TableEntrees Entrees(const QByteArray& texte)
 {
     TableEntrees table;
     data::ParcourirMarqueurs(texte, [&](const data::MarqueurEntree& m) {
         const int numero = qMin(m.numero, VersetsMax);
-        // A later entry for the same verse replaces the earlier one.
         if (numero >= 1)
             table[size_t(numero - 1)] = ContenuEntree(texte, m);
         return true;
     });
     return table;
+}
+
+// Whether the rewrite, which keeps the entries only, would lose nothing
+// but blanks, line ends and the UTF-8 byte order mark an editor may put
+// first: text before the first entry, or a file of no entry at all (a copy
+// saved as UTF-16, a binary file), is the user's and the file is then not
+// rewritten.
+bool EntreesSeules(const QByteArray& texte)
+{
+    const qint64 premier = data::ChercherMarqueur(texte, 0);
+    const qint64 fin = premier < 0 ? texte.size() : premier;
+    const qint64 debut = texte.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    for (qint64 i = debut; i < fin; ++i) {
+        const char c = texte.at(int(i));
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return false;
+    }
+    return true;
 }
 
 // The rewrite shared by both files: the verse's new content (empty: no
@@ -97,9 +115,9 @@ bool Ecrire(Fichier genre, int livre, int chapitre, int verset, const QString& t
     const QString chemin = Chemin(dossier, livre, chapitre);
     EtatFichier etat;
     const QByteArray ancien = LireFichierUtilisateur(chemin, etat);
-    if (etat == EtatFichier::Illisible)
+    if (etat == EtatFichier::Illisible || !EntreesSeules(ancien))
         return false;
-    const TableEntrees table = Entrees(ancien);
+    const TableEntrees table = Entrees(data::ReunirDoublons(ancien));
 
     const QString dossierLivre = vm3Dir + dossier + data::AbbreviationLivre(livre);
     if (!QDir(dossierLivre).exists())

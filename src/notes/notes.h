@@ -20,7 +20,10 @@
 // A write replaces the whole file through a temporary file, so that the
 // file holds either its old or its new content, whatever happens; a file
 // that is there but cannot be read is not rewritten, since rewriting it
-// would drop the other verses' notes.
+// would drop the other verses' notes. Nor is a file the writer cannot read
+// whole as entries (text before the first entry, a copy saved in UTF-16):
+// the save is refused and the file kept as it is. A verse entered twice is
+// read, and rewritten, as one entry holding both texts.
 
 #include <QByteArray>
 #include <QString>
@@ -42,7 +45,8 @@ QByteArray LireNote(int livre, int chapitre, int verset);
 // Stores `texte` (up to its first NUL) as the verse's note; an empty text
 // removes the verse's entry. False when the notes file was not written (a
 // book or chapter outside the model, a file that cannot be read or
-// written); the file then keeps its old content.
+// written, or that holds more than entries); the file then keeps its old
+// content.
 bool EcrireNote(int livre, int chapitre, int verset, const QString& texte);
 
 // Stores `marque` (a mark digit) as the verse's mark; an empty mark removes

@@ -269,7 +269,9 @@ void TestLecteurs::lireMarque()
 {
     QVERIFY(data::LireMarque(1, 1, 1).isNull());
     ecrireUtilisateur("marques/GEN/001.html", "<c v=\"3\"/>1\n<c v=\"3\"/>2\n<c v=\"200\"/>4\n");
-    QCOMPARE(data::LireMarque(1, 1, 3), QByteArray("<c v=\"3\"/>1\n"));
+    // Verse 3 twice: one entry, as the writer keeps it; its first digit
+    // is the colour shown.
+    QCOMPARE(data::LireMarque(1, 1, 3), QByteArray("<c v=\"3\"/>1\n2\n"));
     QCOMPARE(data::LireMarque(1, 1, 176), QByteArray("<c v=\"200\"/>4\n"));
     QVERIFY(data::LireMarque(1, 1, 4).isNull());
     QVERIFY(data::LireMarque(1, 2, 3).isNull());

@@ -27,6 +27,8 @@ private slots:
     void ecritureRateeGardeAncien_data();
     void ecritureRateeGardeAncien();
     void fichierIllisibleNonReecrit();
+    void horsEntreesNonReecrit_data();
+    void horsEntreesNonReecrit();
     void lienEtFichierSpecial_data();
     void lienEtFichierSpecial();
     void positionHorsModele_data();
@@ -71,11 +73,33 @@ void TestNotes::ecrireNote_data()
     QTest::newRow("numéro 0 et sans chiffres disparaissent")
         << QByteArray("<c v=\"4\"/>quatre<c v=\"0\"/>zéro<c v=\"x\"/>rien") << 9 << "neuf"
         << QByteArray("<c v=\"4\"/>quatre<c v=\"9\"/>neuf\n");
-    QTest::newRow("deux entrées du même verset: la seconde reste")
+    // A verse entered twice keeps both texts, joined in file order, as the
+    // readers show them; never the second alone.
+    QTest::newRow("deux entrées du même verset: les deux textes restent")
         << QByteArray("<c v=\"4\"/>premier\n<c v=\"4\"/>second\n") << 1 << "un"
-        << QByteArray("<c v=\"1\"/>un\n<c v=\"4\"/>second\n");
-    QTest::newRow("texte avant le premier marqueur perdu")
-        << QByteArray("préambule<c v=\"2\"/>deux\n") << 3 << "trois"
+        << QByteArray("<c v=\"1\"/>un\n<c v=\"4\"/>premier\nsecond\n");
+    QTest::newRow("deux entrées sans fin de ligne, séparées par une")
+        << QByteArray("<c v=\"1\"/>NOTE-A<c v=\"1\"/>NOTE-B") << 2 << "autre"
+        << QByteArray("<c v=\"1\"/>NOTE-A\nNOTE-B<c v=\"2\"/>autre\n");
+    QTest::newRow("trois entrées, autour d'une autre")
+        << QByteArray("<c v=\"4\"/>a\n<c v=\"2\"/>deux\n<c v=\"4\"/>b\n<c v=\"4\"/>c\n") << 3 << "trois"
+        << QByteArray("<c v=\"2\"/>deux\n<c v=\"3\"/>trois\n<c v=\"4\"/>a\nb\nc\n");
+    QTest::newRow("200 et 176 sont le même verset")
+        << QByteArray("<c v=\"176\"/>a\n<c v=\"200\"/>b\n") << 1 << "un"
+        << QByteArray("<c v=\"1\"/>un\n<c v=\"176\"/>a\nb\n");
+    QTest::newRow("un marqueur seul avant le texte du verset")
+        << QByteArray("<c v=\"4\"/><c v=\"4\"/>texte\n") << 1 << "un"
+        << QByteArray("<c v=\"1\"/>un\n<c v=\"4\"/>texte\n");
+    QTest::newRow("la note des doublons remplacée")
+        << QByteArray("<c v=\"4\"/>premier\n<c v=\"4\"/>second\n") << 4 << "nouveau"
+        << QByteArray("<c v=\"4\"/>nouveau\n");
+    // Nothing the user wrote stands before the first entry: blanks, line
+    // ends and the byte order mark an editor may add.
+    QTest::newRow("blancs avant la première entrée")
+        << QByteArray(" \r\n\t<c v=\"2\"/>deux\n") << 3 << "trois"
+        << QByteArray("<c v=\"2\"/>deux\n<c v=\"3\"/>trois\n");
+    QTest::newRow("marque d'ordre des octets UTF-8 avant la première entrée")
+        << QByteArray("\xef\xbb\xbf<c v=\"2\"/>deux\n") << 3 << "trois"
         << QByteArray("<c v=\"2\"/>deux\n<c v=\"3\"/>trois\n");
     QTest::newRow("fins de ligne conservées")
         << QByteArray("<c v=\"2\"/>deux\r\n") << 3 << "trois"
@@ -110,8 +134,13 @@ void TestNotes::lireNote_data()
     QTest::addColumn<QByteArray>("note");  // null: none
     QTest::newRow("fin de ligne comprise") << QByteArray("<c v=\"3\"/>abc\n") << 3 << QByteArray("abc\n");
     QTest::newRow("autre verset") << QByteArray("<c v=\"3\"/>abc\n") << 4 << QByteArray();
-    QTest::newRow("la première de deux") << QByteArray("<c v=\"4\"/>premier<c v=\"4\"/>second") << 4
-                                         << QByteArray("premier");
+    QTest::newRow("les deux, dans l'ordre du fichier") << QByteArray("<c v=\"4\"/>premier<c v=\"4\"/>second") << 4
+                                                      << QByteArray("premier\nsecond");
+    QTest::newRow("les deux, séparées par une autre")
+        << QByteArray("<c v=\"4\"/>premier\n<c v=\"5\"/>cinq\n<c v=\"4\"/>second\n") << 4
+        << QByteArray("premier\nsecond\n");
+    QTest::newRow("marqueur seul puis le texte") << QByteArray("<c v=\"4\"/><c v=\"4\"/>second") << 4
+                                                 << QByteArray("second");
     QTest::newRow("180 lu comme 176") << QByteArray("<c v=\"180\"/>fin") << 176 << QByteArray("fin");
     QTest::newRow("contenu vide") << QByteArray("<c v=\"4\"/><c v=\"5\"/>cinq") << 4 << QByteArray();
     QTest::newRow("nombre jusqu'à la fin") << QByteArray("<c v=\"4") << 4 << QByteArray();
@@ -149,6 +178,11 @@ void TestNotes::ecrireMarque_data()
                                         << QByteArray("<c v=\"9\"/>3\n");
     QTest::newRow("enlever un verset sans marque") << QByteArray("<c v=\"9\"/>3\n") << 5 << ""
                                                    << QByteArray("<c v=\"9\"/>3\n");
+    QTest::newRow("deux marques d'un verset, une autre posée")
+        << QByteArray("<c v=\"3\"/>1\n<c v=\"3\"/>2\n") << 5 << "4"
+        << QByteArray("<c v=\"3\"/>1\n2\n<c v=\"5\"/>4\n");
+    QTest::newRow("deux marques d'un verset enlevées") << QByteArray("<c v=\"3\"/>1\n<c v=\"3\"/>2\n") << 3 << ""
+                                                       << QByteArray();
 }
 
 void TestNotes::ecrireMarque()
@@ -232,6 +266,43 @@ void TestNotes::fichierIllisibleNonReecrit()
     QVERIFY(QDir().mkpath(cheminNotes()));  // a folder in the file's place
     QVERIFY(!note::EcrireNote(1, 1, 1, "un"));
     QVERIFY(QFileInfo(cheminNotes()).isDir());
+}
+
+void TestNotes::horsEntreesNonReecrit_data()
+{
+    QTest::addColumn<bool>("marque");
+    QTest::addColumn<QByteArray>("contenu");
+    const QByteArray utf16("\xff\xfe<\0c\0 \0v\0=\0\"\0\x31\0\"\0/\0>\0u\0n\0\n\0", 30);
+    const QByteArray binaire("\x7f" "ELF\x02\x01\x01\0\0\0\xff<c", 16);
+    for (bool marque : {false, true}) {
+        const char* genre = marque ? "marques" : "notes";
+        QTest::newRow(qPrintable(QString("%1 en UTF-16").arg(genre))) << marque << utf16;
+        QTest::newRow(qPrintable(QString("%1 binaire").arg(genre))) << marque << binaire;
+        QTest::newRow(qPrintable(QString("%1: texte avant la première entrée").arg(genre)))
+            << marque << QByteArray("préambule<c v=\"2\"/>3\n");
+    }
+}
+
+// A file the writer cannot read whole as entries (text before the first
+// entry, a copy saved as UTF-16, a binary file) would lose those bytes in
+// the rewrite, or everything: the save is refused, as for a file that
+// cannot be read, and the file kept byte for byte. Removing a mark does
+// not remove the file either.
+void TestNotes::horsEntreesNonReecrit()
+{
+    QFETCH(bool, marque);
+    QFETCH(QByteArray, contenu);
+    const QString chemin = marque ? cheminMarques() : cheminNotes();
+    QVERIFY(Ecrire(chemin, contenu));
+    if (marque) {
+        QVERIFY(!note::EcrireMarque(1, 1, 1, "4"));
+        QVERIFY(!note::EcrireMarque(1, 1, 2, ""));
+    } else {
+        QVERIFY(!note::EcrireNote(1, 1, 1, "un"));
+        QVERIFY(!note::EcrireNote(1, 1, 2, ""));
+    }
+    QCOMPARE(Lire(chemin), contenu);
+    QCOMPARE(fichiersDossier(QFileInfo(chemin).absolutePath()), QStringList{"001.html"});
 }
 
 void TestNotes::lienEtFichierSpecial_data()

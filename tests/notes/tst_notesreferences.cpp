@@ -66,7 +66,8 @@ void TestNotesReferences::note_data()
     QTest::newRow("verset 5") << deux << 5 << E(5, "cinq\n");
     QTest::newRow("verset 3") << deux << 3 << E(3, "trois\n");
     QTest::newRow("verset 4") << deux << 4 << QByteArray();
-    QTest::newRow("deux entrées 5") << E(5, "a\n") + E(5, "b\n") << 5 << E(5, "a\n");
+    // Both texts, as the note editor shows them and the writer keeps them.
+    QTest::newRow("deux entrées 5") << E(5, "a\n") + E(5, "b\n") << 5 << E(5, "a\nb\n");
     QTest::newRow("180 pour 176") << E(180, "x\n") << 176 << E(180, "x\n");
 }
 

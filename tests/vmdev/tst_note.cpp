@@ -23,6 +23,10 @@ private slots:
     void pageMontreNoteEtMarque();
     void refus_data();
     void refus();
+    void doublonsLusCommeEcrits();
+    void fichierHorsEntreesGarde_data();
+    void fichierHorsEntreesGarde();
+    void limiteDeTaille();
 
 private:
     Sortie lancer(const QStringList& arguments, const QByteArray& entree = QByteArray());
@@ -136,6 +140,64 @@ void TestVmdevNote::refus()
     QCOMPARE(s.code, code);
     QVERIFY(!s.erreur.isEmpty());
     QVERIFY(!QFileInfo::exists(donnees + "/notes/GEN/051.html"));
+}
+
+// A verse entered twice: what "note get" shows is what the next save of
+// another verse keeps, both texts in file order; neither is dropped.
+void TestVmdevNote::doublonsLusCommeEcrits()
+{
+    QVERIFY(Ecrire(donnees + "/notes/EXO/001.html", "<c v=\"1\"/>NOTE-A<c v=\"1\"/>NOTE-B"));
+    QCOMPARE(lancer({"note", "get", "EXO", "1", "1"}).sortie, QByteArray("NOTE-A\nNOTE-B"));
+    QCOMPARE(lancer({"note", "set", "EXO", "1", "2", "autre"}).code, 0);
+    QCOMPARE(lancer({"note", "get", "EXO", "1", "1"}).sortie, QByteArray("NOTE-A\nNOTE-B"));
+    QCOMPARE(lancer({"note", "get", "EXO", "1", "2"}).sortie, QByteArray("autre\n"));
+    QCOMPARE(Lire(donnees + "/notes/EXO/001.html"), QByteArray("<c v=\"1\"/>NOTE-A\nNOTE-B<c v=\"2\"/>autre\n"));
+}
+
+void TestVmdevNote::fichierHorsEntreesGarde_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("message");
+    const QByteArray utf16("\xff\xfe<\0c\0 \0v\0=\0\"\0\x31\0\"\0/\0>\0u\0n\0", 28);
+    QTest::newRow("note, copie UTF-16") << QStringList{"note", "set", "LEV", "1", "2", "deux"} << "notes/LEV/001.html"
+                                        << utf16 << note::MessageEchecNote();
+    QTest::newRow("note, texte avant la première entrée")
+        << QStringList{"note", "set", "LEV", "1", "2", "deux"} << "notes/LEV/001.html"
+        << QByteArray("Mes notes du Lévitique\n<c v=\"1\"/>un\n") << note::MessageEchecNote();
+    QTest::newRow("marque, binaire") << QStringList{"mark", "LEV", "1", "2", "aucune"} << "marques/LEV/001.html"
+                                     << QByteArray("\0\x01\x02\x03", 4) << note::MessageEchecMarque();
+}
+
+// A file the writer cannot read as entries is kept as it is: the save is
+// refused with the save message and exit 1, never done without its bytes.
+void TestVmdevNote::fichierHorsEntreesGarde()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fichier);
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, message);
+    QVERIFY(Ecrire(donnees + "/" + fichier, contenu));
+    const Sortie s = lancer(arguments);
+    QCOMPARE(s.code, 1);
+    QCOMPARE(s.erreur, message);
+    QCOMPARE(Lire(donnees + "/" + fichier), contenu);
+}
+
+// A file-size limit fails the save (exit 1, the old file kept) instead of
+// killing the driver with SIGXFSZ (exit 153).
+void TestVmdevNote::limiteDeTaille()
+{
+    QVERIFY(Ecrire(donnees + "/notes/NUM/001.html", "<c v=\"1\"/>un\n"));
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert("VM3_DATA", donnees);
+    const Sortie s = LancerVmdev({"-c", "ulimit -f 1; exec '" + racine.path() + "/bin/vmdev' note set NUM 1 2 "
+                                        + QString(5000, 'x')},
+                                 "sh", QByteArray(), environnement);
+    QCOMPARE(s.code, 1);
+    QCOMPARE(s.erreur, note::MessageEchecNote());
+    QCOMPARE(Lire(donnees + "/notes/NUM/001.html"), QByteArray("<c v=\"1\"/>un\n"));
 }
 
 QTEST_GUILESS_MAIN(TestVmdevNote)
