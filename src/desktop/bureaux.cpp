@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace bureau {
 
 namespace {
@@ -85,12 +83,16 @@ LectureBureau LireBureau(const QString& chemin)
         lecture.etat = EtatBureau::Vide;
         return lecture;
     }
-    lecture.enregistrements = DecouperBureau(contenu);
-    const bool connu = std::any_of(lecture.enregistrements.cbegin(), lecture.enregistrements.cend(),
-                                   [](const QByteArray& e) { return Description(GenreEnregistrement(e)); });
-    lecture.etat = connu ? EtatBureau::Lisible : EtatBureau::SansFenetre;
-    if (!connu)
-        lecture.enregistrements.clear();
+    // A record of no known kind opens nothing: only the others count.
+    for (const QByteArray& e : DecouperBureau(contenu)) {
+        if (!Description(GenreEnregistrement(e)))
+            continue;
+        if (lecture.enregistrements.size() < FenetresBureauMax)
+            lecture.enregistrements << e;
+        else
+            ++lecture.laisses;
+    }
+    lecture.etat = lecture.enregistrements.isEmpty() ? EtatBureau::SansFenetre : EtatBureau::Lisible;
     return lecture;
 }
 
@@ -119,21 +121,32 @@ QString MessageBureau(EtatBureau etat, const QString& chemin)
     return QString();
 }
 
+QString MessageFenetresLaissees(int laisses, const QString& chemin)
+{
+    return QStringLiteral("Le bureau %1 contient trop de fenêtres : les %2 premières ont été ouvertes, "
+                          "%3 laissée(s) de côté !")
+        .arg(NomBureau(chemin))
+        .arg(FenetresBureauMax)
+        .arg(laisses);
+}
+
 void OuvrirEnregistrements(const QList<QByteArray>& enregistrements)
 {
     for (const QByteArray& enregistrement : enregistrements)
         AfficherFichier(enregistrement);
 }
 
-EtatBureau RestaurerDesktop(const QString& chemin, const std::function<void()>& avant)
+LectureBureau RestaurerDesktop(const QString& chemin, const std::function<void()>& avant)
 {
-    const LectureBureau lecture = LireBureau(chemin);
+    LectureBureau lecture = LireBureau(chemin);
     if (lecture.etat != EtatBureau::Lisible)
-        return lecture.etat;
+        return lecture;
     if (avant)
         avant();
     OuvrirEnregistrements(lecture.enregistrements);
-    return lecture.etat;
+    EcrireEnregistrementsFenetres();
+    lecture.enregistrements.clear();
+    return lecture;
 }
 
 bool BureauSupprimable(const QString& chemin, const QString& dossier)

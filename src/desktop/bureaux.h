@@ -16,12 +16,21 @@
 
 #include <functional>
 
+#include "desktop/registres.h"
+
 namespace bureau {
 
 // Entries of the submenu "Bureaux enregistrés".
 constexpr int NombreBureauxMax = 100;
 // Far above a desktop of a thousand windows; a file past it is not one.
 constexpr qint64 TailleBureauMax = qint64(16) << 20;
+// The most windows one desktop reopens: the slots of one registry. A run
+// holds no more windows of a kind, so a saved desktop has no more; the
+// limit holds over all kinds together, since the windows without registry
+// know no limit and a desktop of many thousand records (a damaged or
+// hostile file) would keep the program opening windows until it stopped
+// answering.
+constexpr int FenetresBureauMax = NombreEmplacements;
 
 // The labels (file name less ".dkt") of the desktop files lying directly in
 // `dossier`: regular files whose name ends in ".dkt" (compared with case),
@@ -46,10 +55,12 @@ enum class EtatBureau {
 struct LectureBureau {
     EtatBureau etat = EtatBureau::Introuvable;
     QList<QByteArray> enregistrements;
+    // Records of known kinds past FenetresBureauMax, left out.
+    int laisses = 0;
 };
 
-// Reads and checks the desktop file `chemin`; the records when it can be
-// restored.
+// Reads and checks the desktop file `chemin`; when it can be restored, its
+// records of a known kind, the first FenetresBureauMax of them.
 LectureBureau LireBureau(const QString& chemin);
 
 // The desktop `chemin` as the messages name it: its file name, escaped and
@@ -58,14 +69,20 @@ QString NomBureau(const QString& chemin);
 // The message that says why the desktop `chemin` cannot be restored (empty
 // for a readable one).
 QString MessageBureau(EtatBureau etat, const QString& chemin);
+// The message that says how many windows of the desktop `chemin` were left
+// out.
+QString MessageFenetresLaissees(int laisses, const QString& chemin);
 
 // Hands each record to the dispatch, in the order of the file (bottom-most
 // window first, so that the top-most ends on top).
 void OuvrirEnregistrements(const QList<QByteArray>& enregistrements);
 // Reads the desktop file and, when it can be restored, runs `avant` (the
-// closing of the open windows) and reopens the desktop's windows. The
-// state read: anything but Lisible means that nothing was run or opened.
-EtatBureau RestaurerDesktop(const QString& chemin, const std::function<void()>& avant = {});
+// closing of the open windows), reopens the desktop's windows and has them
+// write their record files at once, as after the start-up restore, so that
+// a run killed before its exit keeps them. The reading without its
+// records: a state other than Lisible means that nothing was run or
+// opened; `laisses` the windows left out.
+LectureBureau RestaurerDesktop(const QString& chemin, const std::function<void()>& avant = {});
 
 // Whether `chemin` names a desktop that may be deleted: a regular file (not
 // a link) whose name ends in ".dkt", lying directly in `dossier`.

@@ -100,8 +100,9 @@ private slots:
         QTest::newRow("folder") << "dossier.dkt" << int(bureau::EtatBureau::Illisible) << 0;
         QTest::newRow("no record") << "texte.dkt" << int(bureau::EtatBureau::SansFenetre) << 0;
         QTest::newRow("unknown kinds") << "inconnu.dkt" << int(bureau::EtatBureau::SansFenetre) << 0;
+        // The record of no known kind, which would open nothing, is left.
         QTest::newRow("one known among unknown")
-            << "melange.dkt" << int(bureau::EtatBureau::Lisible) << 2;
+            << "melange.dkt" << int(bureau::EtatBureau::Lisible) << 1;
         QTest::newRow("too big") << "gros.dkt" << int(bureau::EtatBureau::TropGrand) << 0;
     }
 
@@ -126,6 +127,36 @@ private slots:
         QCOMPARE(lecture.enregistrements.size(), nombre);
         QCOMPARE(bureau::MessageBureau(lecture.etat, Chemin(nom)).isEmpty(),
                  etat == int(bureau::EtatBureau::Lisible));
+    }
+
+    // At most the windows one registry holds come from one desktop, the
+    // first ones; the records of no known kind count for nothing.
+    void auPlusUnRegistre_data()
+    {
+        QTest::addColumn<int>("connus");
+        QTest::addColumn<int>("gardes");
+        QTest::addColumn<int>("laisses");
+        QTest::newRow("1023") << 1023 << 1023 << 0;
+        QTest::newRow("1024") << 1024 << 1024 << 0;
+        QTest::newRow("1025") << 1025 << 1024 << 1;
+        QTest::newRow("5000") << 5000 << 1024 << 3976;
+    }
+    void auPlusUnRegistre()
+    {
+        QFETCH(int, connus);
+        QFETCH(int, gardes);
+        QFETCH(int, laisses);
+        QByteArray contenu = "<fenetre>fantome</fenetre>\n";
+        for (int i = 1; i <= connus; ++i)
+            contenu += "<fenetre>chapitre</fenetre>\n<livre>" + QByteArray::number(i) + "</livre>\n<fenetre>fantome</fenetre>\n";
+        QVERIFY(Ecrire(Chemin("grand.dkt"), contenu));
+        const bureau::LectureBureau lecture = bureau::LireBureau(Chemin("grand.dkt"));
+        QCOMPARE(int(lecture.etat), int(bureau::EtatBureau::Lisible));
+        QCOMPARE(lecture.enregistrements.size(), gardes);
+        QCOMPARE(lecture.laisses, laisses);
+        QCOMPARE(lecture.enregistrements.first(), QByteArray("<fenetre>chapitre</fenetre>\n<livre>1</livre>\n"));
+        QCOMPARE(lecture.enregistrements.last(),
+                 "<fenetre>chapitre</fenetre>\n<livre>" + QByteArray::number(gardes) + "</livre>\n");
     }
 
     void messageNommeLeFichier()

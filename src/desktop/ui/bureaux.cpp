@@ -72,17 +72,19 @@ bool EnregistrerBureau(const QString& chemin)
 
 bool RestaurerBureauFichier(const QString& chemin)
 {
-    const EtatBureau etat = RestaurerDesktop(chemin, [] {
+    const LectureBureau lecture = RestaurerDesktop(chemin, [] {
         file_desktop = nullptr;
         if (zoneCentrale) {
             for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::CreationOrder))
                 fenetre->close();
         }
     });
-    if (etat != EtatBureau::Lisible) {
-        outils::Message(MessageBureau(etat, chemin));
+    if (lecture.etat != EtatBureau::Lisible) {
+        outils::Message(MessageBureau(lecture.etat, chemin));
         return false;
     }
+    if (lecture.laisses > 0)
+        outils::Message(MessageFenetresLaissees(lecture.laisses, chemin));
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -233,12 +235,33 @@ QString ChoisirFichier(const QString& titre, const QString& filtre, const QStrin
     return QFileDialog::getOpenFileName(nullptr, titre, dossier, filtre);
 }
 
+QString SuffixeFiltre(const QString& filtre)
+{
+    static const QRegularExpression motif(QStringLiteral("\\*\\.([^\\s;()*?]+)"));
+    return motif.match(filtre).captured(1);
+}
+
+QString AvecSuffixe(const QString& chemin, const QString& filtre)
+{
+    const QString suffixe = SuffixeFiltre(filtre);
+    if (chemin.isEmpty() || suffixe.isEmpty() || !QFileInfo(chemin).suffix().isEmpty())
+        return chemin;
+    return chemin + QLatin1Char('.') + suffixe;
+}
+
 QString ChoisirFichierEnregistrement(const QString& titre, const QString& proposition,
                                      const QString& filtre)
 {
     if (choixFichier)
-        return choixFichier(titre, filtre);
-    return QFileDialog::getSaveFileName(nullptr, titre, proposition, filtre);
+        return AvecSuffixe(choixFichier(titre, filtre), filtre);
+    // The dialog adds the suffix itself, before it asks whether to replace
+    // a file of that name.
+    QFileDialog dialogue(nullptr, titre, proposition, filtre);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setDefaultSuffix(SuffixeFiltre(filtre));
+    if (dialogue.exec() != QDialog::Accepted)
+        return QString();
+    return AvecSuffixe(dialogue.selectedFiles().value(0), filtre);
 }
 
 void InstallerChoixFichier(ChoixFichier choix)

@@ -312,6 +312,76 @@ private slots:
         QVERIFY(env.messages.isEmpty());
     }
 
+    // A name typed without ".dkt" is saved with it: the desktop is listed
+    // in "Bureaux enregistrés", restored from there, and may be deleted.
+    void nomSansSuffixe_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("libelle");
+        QTest::newRow("etude") << "etude" << "etude";
+        QTest::newRow("Étude Jean") << QString::fromUtf8("Étude Jean") << QString::fromUtf8("Étude Jean");
+        QTest::newRow("with the suffix") << "etude.dkt" << "etude";
+    }
+    void nomSansSuffixe()
+    {
+        QFETCH(QString, tape);
+        QFETCH(QString, libelle);
+        Environnement env;
+        OuvrirTrois();
+        reponse = vm3Dir + "/" + tape;
+        env.principale->SauvegarderBureau();
+        QCOMPARE(QDir(vm3Dir).entryList(QDir::Files), QStringList{libelle + ".dkt"});
+        QCOMPARE(Entrees(env.principale.get()), QStringList{libelle});
+
+        env.principale->FermerFenetres();
+        Detruire();
+        env.principale->menuBureaux->actions().first()->trigger();
+        QCOMPARE(env.SousFenetres().size(), 3);
+
+        reponse = vm3Dir + "/" + libelle + ".dkt";
+        env.principale->SupprimerBureau();
+        QVERIFY(QDir(vm3Dir).entryList(QDir::Files).isEmpty());
+        QVERIFY(Entrees(env.principale.get()).isEmpty());
+        QVERIFY(env.messages.isEmpty());
+    }
+
+    // A desktop of many thousand records (a damaged or hostile file) would
+    // keep the program opening windows until it stopped answering: it
+    // opens at most the windows one registry holds, and says how many it
+    // left out.
+    void bureauTropGrand_data()
+    {
+        QTest::addColumn<int>("enregistrements");
+        QTest::addColumn<int>("ouvertes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1024") << 1024 << 1024 << QString();
+        QTest::newRow("1025") << 1025 << 1024
+                              << QString::fromUtf8("Le bureau <i>grand.dkt</i> contient trop de fenêtres : les 1024 "
+                                                   "premières ont été ouvertes, 1 laissée(s) de côté !");
+        QTest::newRow("50 000") << 50000 << 1024
+                                << QString::fromUtf8("Le bureau <i>grand.dkt</i> contient trop de fenêtres : les 1024 "
+                                                     "premières ont été ouvertes, 48976 laissée(s) de côté !");
+    }
+    void bureauTropGrand()
+    {
+        QFETCH(int, enregistrements);
+        QFETCH(int, ouvertes);
+        QFETCH(QString, message);
+        Environnement env;
+        // A reader that only counts, so that the test opens no window.
+        static int lus;
+        lus = 0;
+        QVERIFY(bureau::InscrireLecteur("modules", [](const QByteArray&) { ++lus; }));
+        QByteArray contenu;
+        for (int i = 0; i < enregistrements; ++i)
+            contenu += "<fenetre>modules</fenetre>\n<fenetre>inconnue</fenetre>\n";
+        reponse = vm3Dir + "/grand.dkt";
+        QVERIFY(Ecrire(reponse, contenu));
+        env.principale->RestaurerBureau();
+        QCOMPARE(lus, ouvertes);
+        QCOMPARE(env.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
     // A second save replaces the first whole.
     void remplacement()
     {

@@ -198,6 +198,49 @@ private slots:
                  QByteArray("<a class=\"glossaire\" href=\"h.php?c=STR&f=H430\">0430</a>"));
     }
 
+    // A name typed without suffix in a save dialog gets the filter's, so
+    // that the file is found again under that filter; any suffix typed is
+    // kept.
+    void suffixeDuFiltre_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<QString>("chemin");
+        QTest::newRow("desktop") << "/v/etude" << "Bureau (*.dkt)" << "/v/etude.dkt";
+        QTest::newRow("blank and accent") << QString::fromUtf8("/v/Étude Jean") << "Bureau (*.dkt)"
+                                          << QString::fromUtf8("/v/Étude Jean.dkt");
+        QTest::newRow("dot in the folder only") << "/v.1/etude" << "Bureau (*.dkt)" << "/v.1/etude.dkt";
+        QTest::newRow("suffix typed") << "/v/etude.dkt" << "Bureau (*.dkt)" << "/v/etude.dkt";
+        QTest::newRow("another suffix typed") << "/v/etude.txt" << "Bureau (*.dkt)" << "/v/etude.txt";
+        QTest::newRow("first pattern") << "/v/page" << "Pages (*.html *.htm)" << "/v/page.html";
+        QTest::newRow("no pattern") << "/v/page" << "Tous (*)" << "/v/page";
+        QTest::newRow("cancelled") << "" << "Bureau (*.dkt)" << "";
+    }
+    void suffixeDuFiltre()
+    {
+        QFETCH(QString, tape);
+        QFETCH(QString, filtre);
+        QFETCH(QString, chemin);
+        QCOMPARE(outils::ui::AvecSuffixe(tape, filtre), chemin);
+        reponse = tape;
+        QCOMPARE(outils::ui::ChoisirFichierEnregistrement("Enregistrer", "/v/x", filtre), chemin);
+    }
+
+    // The Strong links of a page saved under a name typed without ".html".
+    void strongSansSuffixe()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(Ecrire(tmp.path() + "/p.html", "0430"));
+        int reponses = 0;
+        outils::ui::InstallerChoixFichier([&](const QString&, const QString&) {
+            return ++reponses == 1 ? tmp.path() + "/p.html" : tmp.path() + "/sortie";
+        });
+        outils::ui::CommandeGenererLiensStrong();
+        QVERIFY(!QFile::exists(tmp.path() + "/sortie"));
+        QCOMPARE(Lire(tmp.path() + "/sortie.html"),
+                 QByteArray("<a class=\"glossaire\" href=\"h.php?c=STR&f=H430\">0430</a>"));
+    }
+
     void ouvertureCentree()
     {
         QWidget principale;

@@ -2,7 +2,7 @@
 // them: the program is started as a child process on a resources folder
 // holding 150 window records, killed after a set time, started again until
 // it gets through, and closed; the records it then leaves are the 150 of
-// the beginning.
+// the beginning. So does a run killed after restoring a desktop.
 
 #include "dossiers_test.h"
 
@@ -12,6 +12,7 @@
 #include "app/verrou.h"
 #include "desktop/registres.h"
 #include "desktop/restauration.h"
+#include "desktop/ui/bureaux.h"
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
 #include "modules/compilateur.h"
@@ -34,6 +35,9 @@ const char* const variableEnfant = "VM_TEST_RESTAURATION_RACINE";
 // Set: the child, once its windows are back, says how many and waits to be
 // killed instead of closing.
 const char* const variableAttente = "VM_TEST_RESTAURATION_ATTENTE";
+// Set to a desktop file: the child restores it, as "Restaurer un bureau"
+// does, once its start-up is over.
+const char* const variableBureau = "VM_TEST_RESTAURATION_BUREAU";
 // A kill time that stands for "once the restore has finished".
 constexpr int apresRestauration = -2;
 constexpr int nombreEnregistrements = 150;
@@ -56,6 +60,9 @@ int Enfant(int argc, char** argv, const QString& racine)
     bureau::InitialiserFenetres();
     bureau::InscrireGenresFenetres();
     bureau::RestaurerBureau();
+    const QString bureauARestaurer = qEnvironmentVariable(variableBureau);
+    if (!bureauARestaurer.isEmpty() && !bureau::RestaurerBureauFichier(bureauARestaurer))
+        return 4;
     std::fprintf(stdout, "%d\n", zoneCentrale->subWindowList().size());
     std::fflush(stdout);
     if (!qEnvironmentVariableIsEmpty(variableAttente)) {
@@ -103,11 +110,13 @@ struct Fin {
     QByteArray sortie;
 };
 
-Fin Lancer(const QString& racine, int tuerApresMs)
+Fin Lancer(const QString& racine, int tuerApresMs, const QString& bureauARestaurer = QString())
 {
     QProcess enfant;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(variableEnfant), racine);
+    if (!bureauARestaurer.isEmpty())
+        env.insert(QString::fromLatin1(variableBureau), bureauARestaurer);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (tuerApresMs == apresRestauration)
         env.insert(QString::fromLatin1(variableAttente), QStringLiteral("1"));
@@ -192,6 +201,49 @@ private slots:
         QCOMPARE(restes, attendus);
         QCOMPARE(QDir(resDir).entryList(QStringList{".restauration*"}, QDir::AllEntries | QDir::Hidden),
                  QStringList());
+    }
+
+    // A run killed some time after "Restaurer un bureau" (or an entry of
+    // "Bureaux enregistrés") keeps the desktop's windows: they wrote their
+    // records at once, as after the start-up restore, not only at exit.
+    void tueApresUnBureau_data()
+    {
+        QTest::addColumn<int>("fenetres");
+        QTest::newRow("4 fenêtres") << 4;
+        QTest::newRow("40 fenêtres") << 40;
+    }
+    void tueApresUnBureau()
+    {
+        QFETCH(int, fenetres);
+        QTemporaryDir dossier;
+        const QString racine = dossier.path();
+        QVERIFY(PreparerDossiers(racine, {QStringLiteral("bibles")}));
+        const QString bible = QStringLiteral(FIXTURES_DIR "/modules/bible");
+        QStringList fichiers;
+        outils::ListeFichiersCompilation(bible, fichiers);
+        QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(31), bible, fichiers), 0);
+        QByteArray bureau;
+        QList<QByteArray> attendus;
+        for (int i = 1; i <= fenetres; ++i) {
+            bureau += Enregistrement(i);
+            attendus << SansGeometrie(Enregistrement(i));
+        }
+        std::sort(attendus.begin(), attendus.end());
+        const QString chemin = vm3Dir + "/etude.dkt";
+        QVERIFY(Ecrire(chemin, bureau));
+
+        const Fin tue = Lancer(racine, apresRestauration, chemin);
+        QVERIFY(tue.tue);
+        QCOMPARE(tue.sortie.trimmed(), QByteArray::number(fenetres));
+        const Fin fin = Lancer(racine, -1);
+        QCOMPARE(fin.code, 0);
+        QCOMPARE(fin.sortie.trimmed(), QByteArray::number(fenetres));
+        QList<QByteArray> restes;
+        for (const QString& nom : bureau::FichiersEnregistrement())
+            restes << SansGeometrie(::Lire(resDir + "/" + nom));
+        std::sort(restes.begin(), restes.end());
+        QCOMPARE(restes, attendus);
+        QCOMPARE(::Lire(chemin), bureau);
     }
 };
 
