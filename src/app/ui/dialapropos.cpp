@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/ui/police.h"
 #include "model/catalogues.h"
+#include "tools/ui/cadre.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -39,10 +40,7 @@ int DialAPropos::TailleBibles()
 DialAPropos::DialAPropos(QWidget* parent)
     : QWidget(parent)
 {
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(resDir + QStringLiteral("/images/app.png")));
-    setWindowTitle(QStringLiteral("À propos du logiciel"));
+    outils::ui::PreparerCadre(this, QStringLiteral("À propos du logiciel"));
 
     auto* grille = new QGridLayout;
     auto* image = new QLabel;

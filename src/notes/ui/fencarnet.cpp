@@ -40,7 +40,8 @@ FenCarnet::FenCarnet(QWidget* parent, const QString& nom, int nombreChamps, int 
     carnet.Lire();
     // No minimum size of our own: the layout's keeps the form from being
     // squeezed when the window is fitted to a small screen.
-    outils::ui::PreparerCadre(this, textes.titre);
+    // A record editor, not a dialog: Escape does not close it.
+    outils::ui::PreparerFenetre(this, textes.titre);
 
     combo = new QComboBox(this);
     combo->setEditable(true);

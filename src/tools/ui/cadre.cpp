@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,12 +28,26 @@ namespace {
 ChoixFichier choixFichier;
 }
 
+void PreparerFenetre(QWidget* fenetre, const QString& titre)
+{
+    fenetre->setWindowModality(Qt::WindowModal);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->setWindowIcon(QIcon(resDir + QStringLiteral("/images/app.png")));
+    fenetre->setWindowTitle(titre);
+}
+
 void PreparerCadre(QWidget* dialogue, const QString& titre)
 {
-    dialogue->setWindowModality(Qt::WindowModal);
-    dialogue->setAttribute(Qt::WA_DeleteOnClose);
-    dialogue->setWindowIcon(QIcon(resDir + QStringLiteral("/images/app.png")));
-    dialogue->setWindowTitle(titre);
+    PreparerFenetre(dialogue, titre);
+    FermerParEchap(dialogue);
+}
+
+void FermerParEchap(QWidget* dialogue)
+{
+    // The dialog's whole window: also when the focus is in a field of it.
+    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), dialogue);
+    echap->setContext(Qt::WindowShortcut);
+    QObject::connect(echap, &QShortcut::activated, dialogue, &QWidget::close);
 }
 
 void Disposer(QWidget* dialogue, std::initializer_list<QWidget*> controles)

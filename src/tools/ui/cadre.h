@@ -18,7 +18,11 @@ namespace outils {
 namespace ui {
 
 // Window-modal, the application icon, `titre`; deleted when closed.
+void PreparerFenetre(QWidget* fenetre, const QString& titre);
+// The same for a dialog, which Escape also closes without acting.
 void PreparerCadre(QWidget* dialogue, const QString& titre);
+// Escape closes the window, as it does a desktop dialog.
+void FermerParEchap(QWidget* dialogue);
 // Places the controls one per row, from row 0, and gives them the interface
 // font.
 void Disposer(QWidget* dialogue, std::initializer_list<QWidget*> controles);

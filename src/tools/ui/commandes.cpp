@@ -34,12 +34,13 @@ void OuvrirDialogue(QWidget* principale)
 }
 
 // The compiler's windows come from the module area; like the tool dialogs
-// they go when closed.
+// they go when closed, and Escape closes them.
 template <typename Dialogue>
 void OuvrirDialogueModule(QWidget* principale)
 {
     auto* dialogue = new Dialogue(nullptr);
     dialogue->setAttribute(Qt::WA_DeleteOnClose);
+    FermerParEchap(dialogue);
     OuvrirCentre(dialogue, principale);
 }
 
