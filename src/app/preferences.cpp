@@ -5,6 +5,7 @@
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
 #include "tools/fichiers.h"
+#include "windows/reference/core/entrees.h"
 
 namespace {
 
@@ -196,4 +197,27 @@ void LirePreferences()
 bool SauvegarderPreferences()
 {
     return outils::EcrireFichierRegulier(CheminPreferences(), ContenuPreferences());
+}
+
+void RamenerSelectionsInstallees()
+{
+    const auto ramener = [](int& selection, int (*installe)(int)) {
+        if (const int n = installe(selection))
+            selection = n;
+    };
+    for (int* v : {&selections.selectedVersion2, &selections.selectedVersion3, &selections.selectedVersion4})
+        ramener(*v, &data::VersionInstallee);
+    if (selections.selectedVersionRecherche != 0)
+        ramener(selections.selectedVersionRecherche, &data::VersionInstallee);
+    for (int* c : {&selections.selectedCommentaire, &selections.selectedCommentaire2,
+                   &selections.selectedCommentaireCommentaire})
+        ramener(*c, &data::CommentaireInstalle);
+    const int dictionnaire = selections.selectedDictionnaire;
+    ramener(selections.selectedDictionnaire, &data::DictionnaireInstalle);
+    if (selections.selectedDictionnaire == dictionnaire)
+        return;
+    // The entry named was one of the other dictionary's.
+    const QVector<entrees::EntreeDictionnaire> liste = entrees::EntreesDictionnaire(selections.selectedDictionnaire);
+    selections.selectedRepertoireDictionnaire = liste.isEmpty() ? QString() : QString::fromUtf8(liste.first().repertoire);
+    selections.selectedEntreeDictionnaire = liste.isEmpty() ? QString() : QString::fromUtf8(liste.first().entree);
 }

@@ -11,3 +11,10 @@ void LirePreferences();
 // the previous file whole; a link or a special file at its name is left
 // alone. Returns false when it could not be written.
 bool SauvegarderPreferences();
+// The presets of the dialogs and entry commands that name a module which is
+// not installed (versions 2 to 4 of the comparisons, the search version,
+// the commentaries, the dictionary and its entry) give way to the first
+// installed module of their kind, as the current version does; a
+// dictionary that gives way brings its first entry. A kind with no module
+// installed keeps its presets, and "all versions" of the search stays.
+void RamenerSelectionsInstallees();

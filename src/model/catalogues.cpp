@@ -70,6 +70,16 @@ struct Catalogue {
         return !chemin.isEmpty() && QFileInfo::exists(chemin);
     }
 
+    int installe(int n) const
+    {
+        if (disponible(n))
+            return n;
+        for (int m = 1; m <= taille; ++m)
+            if (disponible(m))
+                return m;
+        return 0;
+    }
+
     QStringList listeDisponibles(QVector<int>& carte) const
     {
         // Element 0 and anything past the catalog belong to the caller.
@@ -126,6 +136,7 @@ QString AbbreviationVersion(int version) { return versions.abreviation(version);
 QString NomFichierVersion(int version) { return versions.fichier(version); }
 int NumeroVersion(const QString& abreviation) { return versions.numero(abreviation); }
 bool VersionDisponible(int version) { return versions.disponible(version); }
+int VersionInstallee(int version) { return versions.installe(version); }
 QStringList ListeVersionsDisponibles(QVector<int>& carte) { return versions.listeDisponibles(carte); }
 QStringList ListeVersions() { return versions.liste(); }
 qint64 TailleVersions() { return versions.tailleTotale(); }
@@ -172,6 +183,7 @@ QString AbbreviationCommentaire(int commentaire) { return commentaires.abreviati
 QString NomFichierCommentaire(int commentaire) { return commentaires.fichier(commentaire); }
 int NumeroCommentaire(const QString& abreviation) { return commentaires.numero(abreviation); }
 bool CommentaireDisponible(int commentaire) { return commentaires.disponible(commentaire); }
+int CommentaireInstalle(int commentaire) { return commentaires.installe(commentaire); }
 QStringList ListeCommentairesDisponibles(QVector<int>& carte) { return commentaires.listeDisponibles(carte); }
 QStringList ListeCommentaires() { return commentaires.liste(); }
 qint64 TailleCommentaires() { return commentaires.tailleTotale(); }
@@ -182,6 +194,7 @@ QString AbbreviationDictionnaire(int dictionnaire) { return dictionnaires.abrevi
 QString NomFichierDictionnaire(int dictionnaire) { return dictionnaires.fichier(dictionnaire); }
 int NumeroDictionnaire(const QString& abreviation) { return dictionnaires.numero(abreviation); }
 bool DictionnaireDisponible(int dictionnaire) { return dictionnaires.disponible(dictionnaire); }
+int DictionnaireInstalle(int dictionnaire) { return dictionnaires.installe(dictionnaire); }
 QStringList ListeDictionnairesDisponibles(QVector<int>& carte) { return dictionnaires.listeDisponibles(carte); }
 QStringList ListeDictionnaires() { return dictionnaires.liste(); }
 qint64 TailleDictionnaires() { return dictionnaires.tailleTotale(); }

@@ -24,6 +24,9 @@ constexpr int NombreCommentairesCatalogue = 29;
 constexpr int NombreDictionnairesCatalogue = 18;
 constexpr int VersionParDefaut = 60;
 
+// The ...Installe functions: the module itself when it is installed, else
+// the first installed one of its catalog; 0 when none is installed.
+
 // Versions (1..83). NumeroVersion answers 60 for an unknown abbreviation.
 QString NomVersion(int version);
 QByteArray NomVersionUtf8(int version);
@@ -31,6 +34,7 @@ QString AbbreviationVersion(int version);
 QString NomFichierVersion(int version);
 int NumeroVersion(const QString& abreviation);
 bool VersionDisponible(int version);
+int VersionInstallee(int version);
 QStringList ListeVersionsDisponibles(QVector<int>& carte);
 // Books-held array: element b (1..74) is 1 when the version holds book b,
 // else 0; element 0 unused. Size 75.
@@ -45,6 +49,7 @@ QString AbbreviationCommentaire(int commentaire);
 QString NomFichierCommentaire(int commentaire);
 int NumeroCommentaire(const QString& abreviation);
 bool CommentaireDisponible(int commentaire);
+int CommentaireInstalle(int commentaire);
 QStringList ListeCommentairesDisponibles(QVector<int>& carte);
 QStringList ListeCommentaires();
 qint64 TailleCommentaires();
@@ -56,6 +61,7 @@ QString AbbreviationDictionnaire(int dictionnaire);
 QString NomFichierDictionnaire(int dictionnaire);
 int NumeroDictionnaire(const QString& abreviation);
 bool DictionnaireDisponible(int dictionnaire);
+int DictionnaireInstalle(int dictionnaire);
 QStringList ListeDictionnairesDisponibles(QVector<int>& carte);
 QStringList ListeDictionnaires();
 qint64 TailleDictionnaires();

@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "app/preferences.h"
 #include "model/catalogues.h"
+#include "modules/compilateur.h"
 
 #include "dossiers_test.h"
 
@@ -252,6 +253,68 @@ private slots:
             {"reference_commentaire", selections.selectedReferenceCommentaire},
         };
         QCOMPARE(valeurs.value(globale), attendue);
+    }
+
+    // Presets that name a module which is not installed give way to the
+    // first installed module of their kind, on a resources folder of their
+    // own holding only the modules of the row.
+    void modulesAbsents_data()
+    {
+        QTest::addColumn<QList<int>>("versions");
+        QTest::addColumn<QList<int>>("commentaires");
+        QTest::addColumn<QList<int>>("dictionnaires");
+        QTest::addColumn<int>("recherche");           // the search version before
+        // Versions 2 to 4, the search version, the three commentaries, the
+        // dictionary, its folder and entry, after.
+        QTest::addColumn<QList<int>>("modules");
+        QTest::addColumn<QStringList>("entree");
+        const int nav = data::NumeroDictionnaire("NAV");
+        QTest::newRow("fresh start on the samples")
+            << QList<int>{20, 24, 31, 35} << QList<int>{26} << QList<int>{nav} << 60
+            << QList<int>{20, 20, 20, 20, 26, 26, 26, nav} << QStringList{"A", "ABBA"};
+        QTest::newRow("installed presets stay")
+            << QList<int>{6, 12, 29, 60} << QList<int>{9, 11} << QList<int>{2} << 60
+            << QList<int>{29, 12, 6, 60, 9, 11, 9, 2} << QStringList{"A", " A-Z"};
+        QTest::newRow("some installed, some not")
+            << QList<int>{12, 35} << QList<int>{11, 26} << QList<int>{2, nav} << 35
+            << QList<int>{12, 12, 12, 35, 11, 11, 11, 2} << QStringList{"A", " A-Z"};
+        QTest::newRow("all versions stays all versions")
+            << QList<int>{35} << QList<int>{} << QList<int>{} << 0
+            << QList<int>{35, 35, 35, 0, 9, 11, 9, 2} << QStringList{"A", " A-Z"};
+        QTest::newRow("nothing installed: nothing changes")
+            << QList<int>{} << QList<int>{} << QList<int>{} << 60
+            << QList<int>{29, 12, 6, 60, 9, 11, 9, 2} << QStringList{"A", " A-Z"};
+    }
+    void modulesAbsents()
+    {
+        QFETCH(QList<int>, versions);
+        QFETCH(QList<int>, commentaires);
+        QFETCH(QList<int>, dictionnaires);
+        QFETCH(int, recherche);
+        QFETCH(QList<int>, modules);
+        QFETCH(QStringList, entree);
+        QTemporaryDir dossier;
+        QVERIFY(PreparerDossiers(dossier.path(), {"bibles", "commentaires", "dictionnaires"}));
+        for (int v : versions)
+            QVERIFY(Ecrire(data::NomFichierVersion(v), "x"));
+        for (int c : commentaires)
+            QVERIFY(Ecrire(data::NomFichierCommentaire(c), "x"));
+        const QString source = QStringLiteral(FIXTURES_DIR "/modules/dictionnaire");
+        QStringList fichiers;
+        outils::ListeFichiersCompilation(source, fichiers);
+        for (int d : dictionnaires)
+            QCOMPARE(outils::Compilation(3, false, data::NomFichierDictionnaire(d), source, fichiers), 0);
+        selections.selectedVersionRecherche = recherche;
+
+        RamenerSelectionsInstallees();
+        const QList<int> apres = {selections.selectedVersion2, selections.selectedVersion3,
+                                  selections.selectedVersion4, selections.selectedVersionRecherche,
+                                  selections.selectedCommentaire, selections.selectedCommentaire2,
+                                  selections.selectedCommentaireCommentaire, selections.selectedDictionnaire};
+        QCOMPARE(apres, modules);
+        QCOMPARE((QStringList{selections.selectedRepertoireDictionnaire, selections.selectedEntreeDictionnaire}),
+                 entree);
+        InitialiserDossiers(racine.path() + "/bin");
     }
 };
 

@@ -51,6 +51,9 @@ FenPrincipale::FenPrincipale(QWidget* parent)
     ConstruireWeb();
     ConstruireAPropos();
     ConstruireBarreOutils();
+    // What is installed is known now: the Version menu has brought the
+    // current version to an installed one, the other presets follow.
+    RamenerSelectionsInstallees();
 
     ConnecterCommandes();
     UpdateBureaux();

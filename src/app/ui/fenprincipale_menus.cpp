@@ -343,16 +343,7 @@ void FenPrincipale::ConstruireVersion()
     }
     // A current version whose container is missing gives way to the first
     // installed one, or to 1 when none is installed.
-    if (selections.selectedVersion < 1 || selections.selectedVersion > data::NombreVersionsCatalogue
-        || !actionVersions[selections.selectedVersion]) {
-        selections.selectedVersion = 1;
-        for (int v = 1; v <= data::NombreVersionsCatalogue; ++v) {
-            if (actionVersions[v]) {
-                selections.selectedVersion = v;
-                break;
-            }
-        }
-    }
+    selections.selectedVersion = qMax(1, data::VersionInstallee(selections.selectedVersion));
     if (actionVersions[selections.selectedVersion])
         actionVersions[selections.selectedVersion]->setChecked(true);
 }

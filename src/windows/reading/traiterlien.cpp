@@ -149,6 +149,10 @@ QWidget* OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference)
     auto& f = Fabriques();
     if (!f.commentaire)
         return nullptr;
+    // The window shows what its combo shows, whose first item stands for a
+    // commentary that is not installed.
+    if (const int installe = data::CommentaireInstalle(commentaire))
+        commentaire = installe;
     // The page comes before the slot; it stays in resDir when none is free.
     data::AfficherCommentaire(commentaire, reference, ouverture::PageSuivante());
     return ouverture::Ouvrir(bureau::RegistreCommentaire, ouverture::SansPage, [&](const QString& page) {

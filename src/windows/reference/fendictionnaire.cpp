@@ -230,6 +230,14 @@ void FenDictionnaire::AvantFermeture()
 
 FenDictionnaire* OuvrirFenDictionnaire(int dictionnaire, const QByteArray& repertoire, const QByteArray& entree)
 {
+    // The window shows what its combo shows: a dictionary that is not
+    // installed gives way to the first one that is, at its first entry.
+    const int installe = data::DictionnaireInstalle(dictionnaire);
+    if (installe != 0 && installe != dictionnaire) {
+        const QVector<entrees::EntreeDictionnaire> liste = entrees::EntreesDictionnaire(installe);
+        const entrees::EntreeDictionnaire premiere = liste.value(0);
+        return OuvrirFenDictionnaire(installe, premiere.repertoire, premiere.entree);
+    }
     return ouverture::Ouvrir(
         bureau::RegistreDictionnaire,
         [&](const QString& page) {

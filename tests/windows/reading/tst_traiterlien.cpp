@@ -114,8 +114,9 @@ private slots:
                           "<gamme>1</gamme>\n");
         QTest::newRow("commentary entry") << "k*SCO*GEN1.3" << "FenCommentaire"
                                           << QStringList{"#.html", "#", "26", "GEN1.3"} << true << QByteArray();
+        // The first installed commentary, which the window's combo shows.
         QTest::newRow("entry of an unknown commentary") << "k*XYZ*GEN1.3" << "FenCommentaire"
-                                                        << QStringList{"#.html", "#", "0", "GEN1.3"} << true
+                                                        << QStringList{"#.html", "#", "26", "GEN1.3"} << true
                                                         << QByteArray();
         QTest::newRow("dictionary entry") << "d*STR*H/H430.html" << "FenNavigation" << QStringList{"#.html", "#"}
                                           << true << QByteArray();

@@ -35,6 +35,7 @@ class TestCommentaire : public QObject
     Q_OBJECT
 private slots:
     void commande();
+    void preferencesSansCommentaireInstalle();
     void pas_data();
     void pas();
     void pasAuxBouts();
@@ -72,6 +73,20 @@ void TestCommentaire::commande()
     QVERIFY(seconde);
     QCOMPARE(seconde->Reference(), QByteArray("GEN1.3"));
     QCOMPARE(fen_commentaire[1].data(), seconde);
+}
+
+// A first start: the presets name commentary 9, which is not installed; the
+// entry command shows the first installed one, which its combo shows.
+void TestCommentaire::preferencesSansCommentaireInstalle()
+{
+    EnvironnementReference env;
+    QCOMPARE(selections.selectedCommentaireCommentaire, SCO);
+    env.principale->Actions("AfficherCommentaire").first()->trigger();
+    auto* fenetre = env.Fenetre<FenCommentaire>();
+    QVERIFY(fenetre);
+    QCOMPARE(fenetre->Commentaire(), SCO);
+    QCOMPARE(fenetre->ComboCommentaires()->currentText(), data::NomCommentaire(SCO));
+    QTRY_COMPARE(fenetre->windowTitle(), QString::fromUtf8("Genèse 1.1 (") + data::NomCommentaire(SCO) + ") (commentaire)");
 }
 
 void TestCommentaire::pas_data()
@@ -187,8 +202,8 @@ void TestCommentaire::liens()
 {
     EnvironnementReference env;
     const int n = num_fenetre;
-    // A commentary link opens a window; one that names no commentary opens
-    // one on commentary 0.
+    // A commentary link opens a window; one that names no installed
+    // commentary opens one on the first installed, which its combo shows.
     QVERIFY(TraiterLien(lien::UrlDansPage("k*SCO*GEN1.5"), "111111111"));
     auto* fenetre = env.Fenetre<FenCommentaire>();
     QVERIFY(fenetre);
@@ -198,7 +213,8 @@ void TestCommentaire::liens()
     fenetre->Lien(lien::UrlDansPage("k*XYZ*GEN1.1"));
     auto* autre = env.Fenetre<FenCommentaire>(1);
     QVERIFY(autre);
-    QCOMPARE(autre->Commentaire(), 0);
+    QCOMPARE(autre->Commentaire(), SCO);
+    QCOMPARE(autre->ComboCommentaires()->currentIndex(), 0);
     QCOMPARE(fenetre->Reference(), QByteArray("GEN1.5"));
 }
 
@@ -264,11 +280,13 @@ void TestCommentaire::allerRetour()
     QCOMPARE(rouverte->Commentaire(), SCO);
     QCOMPARE(rouverte->Reference(), QByteArray("JHN3.16"));
     QCOMPARE(bureau::GeometrieSousFenetre(rouverte), QRect(9, 9, 500, 400));
-    // A record without commentary opens commentary 2's entry.
+    // A record without commentary names commentary 2, which is not
+    // installed: the entry of the first installed one opens.
     bureau::AfficherFichier("<fenetre>entree_commentaire</fenetre><reference>GEN1.1</reference>");
     auto* defaut = env.Fenetre<FenCommentaire>(1);
     QVERIFY(defaut);
-    QCOMPARE(defaut->Commentaire(), 2);
+    QCOMPARE(defaut->Commentaire(), SCO);
+    QVERIFY(env.Lire(defaut->Page()).contains(data::NomCommentaireUtf8(SCO) + ") (commentaire)</title>"));
 }
 
 void TestCommentaire::referenceLongue()

@@ -50,6 +50,7 @@ class TestDictionnaire : public QObject
     Q_OBJECT
 private slots:
     void ouverture();
+    void preferencesSansDictionnaireInstalle();
     void entreeAbsenteALOuverture();
     void choixEtHistorique();
     void lienVersUnAutreDictionnaire();
@@ -96,6 +97,34 @@ void TestDictionnaire::ouverture()
     QVERIFY(seconde);
     QCOMPARE(seconde->Entree(), QByteArray("LIGHT"));
     QCOMPARE(fen_dictionnaire[1].data(), seconde);
+}
+
+void TestDictionnaire::preferencesSansDictionnaireInstalle()
+{
+    // A first start: the presets name dictionary 2 and its entry " A-Z",
+    // which are not installed. The entry command shows the first installed
+    // dictionary at its first entry, the one its lists show.
+    EnvironnementReference env;
+    QCOMPARE(selections.selectedDictionnaire, DIC);
+    QCOMPARE(selections.selectedRepertoireDictionnaire, QString("A"));
+    QCOMPARE(selections.selectedEntreeDictionnaire, QString("ABBA"));
+    env.principale->Actions("AfficherDictionnaire").first()->trigger();
+    auto* fenetre = env.Fenetre<FenDictionnaire>();
+    QVERIFY(fenetre);
+    QCOMPARE(fenetre->Dictionnaire(), DIC);
+    QCOMPARE(fenetre->ComboDictionnaires()->currentText(), data::NomDictionnaire(DIC));
+    QTRY_COMPARE(fenetre->NombreEntrees(), 4);
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("ABBA"));
+    QVERIFY(env.Lire(fenetre->Page()).contains("<h3>Abba</h3>"));
+
+    // A record of a dictionary that is not installed, the same.
+    bureau::AfficherFichier("<fenetre>entree_dictionnaire</fenetre>\n<dictionnaire>NDB</dictionnaire>\n"
+                            "<repertoire>A</repertoire>\n<entree> A-Z</entree>\n");
+    auto* rouverte = env.Fenetre<FenDictionnaire>(1);
+    QVERIFY(rouverte);
+    QCOMPARE(rouverte->Dictionnaire(), DIC);
+    QCOMPARE(rouverte->Entree(), QByteArray("ABBA"));
+    QCOMPARE(rouverte->ComboDictionnaires()->currentIndex(), 0);
 }
 
 void TestDictionnaire::entreeAbsenteALOuverture()
