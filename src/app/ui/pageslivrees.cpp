@@ -5,7 +5,6 @@
 #include "desktop/enregistrements.h"
 #include "modules/pagesmodules.h"
 #include "pages/listemodules.h"
-#include "pages/speciales.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reference/fenwebimprimer.h"
@@ -46,6 +45,16 @@ FenWebImprimer* Creer(const QString& page)
 
 } // namespace
 
+bool PageScripts(const QString& fichier)
+{
+    for (const PageLivree& p : pagesLivrees) {
+        const QString page = QString::fromUtf8(p.page);
+        if (fichier == (p.copie ? NomCopie(page) : page))
+            return true;
+    }
+    return false;
+}
+
 QString NomCopie(const QString& page)
 {
     QString copie = page;
@@ -65,19 +74,9 @@ FenWebImprimer* OuvrirPageLivree(const QString& page, bool copie)
                 data::ChangerTailleFichier(page, montree);
             return true;
         },
-        [&](const QString&) { return Creer(montree); });
-}
-
-FenWebImprimer* OuvrirBase64(const QString& image)
-{
-    return ouverture::Ouvrir(
-        bureau::NombreRegistres,
-        [&](const QString& page) {
-            data::AfficherBase64(page, image);
-            bureau::EcrireBase64(image, num_fenetre);
-            return true;
-        },
-        &Creer);
+        [&](const QString&) {
+            return new FenWebImprimer(montree, num_fenetre, vue::Acces::Livree(resDir + QLatin1Char('/') + montree));
+        });
 }
 
 FenWebImprimer* OuvrirListeModules()

@@ -19,13 +19,15 @@ namespace pageslivrees {
 QString NomCopie(const QString& page);
 
 // Shows a shipped page (a name relative to resDir) in a printable page
-// window, its record naming the file shown: the sized copy written anew
+// window, with its scripts, reading nothing outside its folder; its record
+// naming the file shown: the sized copy written anew
 // from the page when `copie`, else the page itself. The window opens
 // whatever the copy's fate (an older copy, or an empty page).
 FenWebImprimer* OuvrirPageLivree(const QString& page, bool copie = true);
 
-// The base-64 tool page for `image` (its page named after the window).
-FenWebImprimer* OuvrirBase64(const QString& image);
+// Whether `fichier` (relative to resDir) is a page these menus show: one of
+// their shipped pages, or its sized copy. Only those run their scripts.
+bool PageScripts(const QString& fichier);
 // The list of installed modules; null when its page cannot be written.
 FenWebImprimer* OuvrirListeModules();
 

@@ -235,7 +235,10 @@ QToolButton* FenLecture::AjouterBoutonImpression()
 void FenLecture::AjouterVue()
 {
     vue_ = new QWebView;
-    vue_->page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
+    // The one place where a view gets its page: module text, composed
+    // pages and the user's files run no script and reach no further than
+    // local files; the windows that differ have set `acces`.
+    vue_->setPage(new vue::PageVue(acces, vue_));
     // "Open Link" of the browser's own menu would load an internal link as
     // a file: the menu opens links through the same handler as a click.
     InstallerMenuVue(vue_, [this](const QUrl& lien) { Lien(lien); });

@@ -36,6 +36,10 @@
 //    AjouterControle / AjouterBouton for controls of the window's own. A part
 //    that changes recomposes the page (AfficherPage) once the view exists.
 //
+//    Its pages run no script and load nothing but local files; a window
+//    that needs more (the internet window, the shipped script pages) says
+//    so by setting `acces` (vue::Acces) before AjouterVue.
+//
 //    It overrides what it has: Composer() (writes its page for its current
 //    state, through the one static composer that its opener calls as well),
 //    Enregistrement() (the kind and tag lines of its record, built by the
@@ -80,6 +84,7 @@
 //       window's 100 ms timer started.
 
 #include "desktop/registres.h"
+#include "windows/reading/pagevue.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -240,9 +245,10 @@ protected:
     LecteurAudio* AjouterAudio();
     QToolButton* AjouterBoutonCopie();
     QToolButton* AjouterBoutonImpression();
-    // The web view, on the page file; then the connections of the frame
-    // (link, title, copy and print buttons) and the focus on the first
-    // version combo. From then on a part that changes recomposes the page.
+    // The web view, on the page file, its page allowed what `acces` says;
+    // then the connections of the frame (link, title, copy and print
+    // buttons) and the focus on the first version combo. From then on a
+    // part that changes recomposes the page.
     void AjouterVue();
     // The whole of a window of one Bible text: the version and display
     // combos, the Notes box, back, the slider over 1..`maximum` at
@@ -300,6 +306,9 @@ protected:
     // window that shows outside addresses, whose failures are its own to
     // report, turns it off.
     bool videSansPage = true;
+    // What the view's pages may do (vue::Acces): nothing beyond showing
+    // local files, unless the window says otherwise before AjouterVue.
+    vue::Acces acces;
 
 private:
     bool premierTitre = true;

@@ -28,6 +28,8 @@ FenWeb::FenWeb(const QUrl& url_, int numero)
     AjouterBoutonImpression();
     // Its loads, local files too, report their own failures.
     videSansPage = false;
+    // Outside sites keep their scripts; no page reads local files.
+    acces = vue::Acces::Internet();
     AjouterVue();
 
     connect(rechargement, &QToolButton::clicked, this, &FenWeb::RechargementStop);

@@ -1,6 +1,7 @@
 #include "windows/reference/fenwebimprimer.h"
 
 #include "app/globals.h"
+#include "app/ui/pageslivrees.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "modules/pagesmodules.h"
@@ -9,12 +10,13 @@
 #include "windows/reading/ouverture.h"
 #include "windows/reference/core/fichiers.h"
 
-FenWebImprimer::FenWebImprimer(const QString& page, int numero)
+FenWebImprimer::FenWebImprimer(const QString& page, int numero, const vue::Acces& droits)
     : FenLecture(page, bureau::NombreRegistres, Enregistre::ALOuverture, numero)
 {
     setWindowTitle(QStringLiteral("sans titre (%1)").arg(numero));
     AjouterBoutonImpression();
     liensEnPlace = true;
+    acces = droits;
     AjouterVue();
 }
 
@@ -67,9 +69,33 @@ void bureau::LireHTML(const QByteArray& enregistrement)
             EcrireHTML(fichier, num_fenetre);
             return true;
         },
-        [&](const QString&) { return new FenWebImprimer(fichier, num_fenetre); });
+        [&](const QString&) {
+            // Only the pages of the "Script" and "A propos" menus run their
+            // scripts: a record may come with a shared desktop.
+            return new FenWebImprimer(fichier, num_fenetre,
+                                      pageslivrees::PageScripts(fichier)
+                                          ? vue::Acces::Livree(resDir + QLatin1Char('/') + fichier)
+                                          : vue::Acces::Fermee());
+        });
     if (fenetre)
         AppliquerGeometrie(champs.geometrie());
+}
+
+FenWebImprimer* OuvrirBase64(const QString& image)
+{
+    return ouverture::Ouvrir(
+        bureau::NombreRegistres,
+        [&](const QString& page) {
+            data::AfficherBase64(page, image);
+            bureau::EcrireBase64(image, num_fenetre);
+            return true;
+        },
+        [&](const QString& page) {
+            // Its script reads back the image it draws: that image and the
+            // page itself are all it may load.
+            return new FenWebImprimer(page, num_fenetre,
+                                      vue::Acces::Image(resDir + QLatin1Char('/') + page, image));
+        });
 }
 
 void bureau::LireBase64(const QByteArray& enregistrement)
@@ -78,15 +104,7 @@ void bureau::LireBase64(const QByteArray& enregistrement)
     const QString image = QString::fromUtf8(champs.texte(balise::Image));
     if (!ImageBase64Admise(image))
         return;
-    FenWebImprimer* fenetre = ouverture::Ouvrir(
-        NombreRegistres,
-        [&](const QString& page) {
-            data::AfficherBase64(page, image);
-            EcrireBase64(image, num_fenetre);
-            return true;
-        },
-        &Creer);
-    if (fenetre)
+    if (OuvrirBase64(image))
         AppliquerGeometrie(champs.geometrie());
 }
 

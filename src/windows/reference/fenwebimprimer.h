@@ -16,8 +16,10 @@ public:
     // `page`: a name relative to resDir, the window's own numbered page or
     // a shipped page ("html/…", "scripts/…"), which its close keeps.
     // `numero`: the window number, which names the record file.
+    // `droits`: what the page may do; only the shipped pages of the
+    // "Script" and "A propos" menus and the base-64 tool run scripts.
     // It has no composer: the page stays as its opener wrote it.
-    FenWebImprimer(const QString& page, int numero);
+    FenWebImprimer(const QString& page, int numero, const vue::Acces& droits = vue::Acces::Fermee());
 };
 
 // Front page of a version or a commentary in a new printable page window,
@@ -25,6 +27,9 @@ public:
 // when the module has no readable front page. The window, or null.
 FenWebImprimer* OuvrirIndexVersion(int version);
 FenWebImprimer* OuvrirIndexCommentaire(int commentaire);
+// The image-to-base-64 tool page for `image` (its page named after the
+// window), its record written at once.
+FenWebImprimer* OuvrirBase64(const QString& image);
 
 namespace bureau {
 // Reopen a front page from its record; nothing opens when the module has no

@@ -11,11 +11,11 @@ bool TraiterLienNavigation(const QUrl& url, QWebView* vue, navigation::Historiqu
     const navigation::DecisionEnPlace decision = navigation::DeciderEnPlace(url);
     switch (decision.genre) {
     case GenreEnPlace::Aucun:
-        return false;
     case GenreEnPlace::Web:
-        // Outside pages enter the view's history, not the window's.
-        vue->load(url);
-        return true;
+        // Outside pages open in the internet window through the
+        // dispatcher: these windows show local pages, which reach nothing
+        // outside.
+        return false;
     default:
         break;
     }

@@ -1,20 +1,24 @@
 // The pages the program ships for its "Script" and "A propos" menus, as the
-// bundle holds them, loaded in the web view the page windows use: each
-// loads offline (nothing asked of the network, every file it names
-// present) without a script error, and the conjugation page conjugates as
-// the program's conjugator does, the converters as their labels say.
+// bundle holds them, loaded in the page the program shows them in (with
+// their scripts, reading nothing outside their folder): each loads offline
+// (nothing asked of the network or outside its folder, every file it names
+// present), its scripts run without an error, and the conjugation page
+// conjugates as the program's conjugator does, the converters as their
+// labels say.
 
 #include "conjugation/conjugaison.h"
 #include "conjugation/modeles.h"
 #include "conjugation/regles.h"
+#include "windows/reading/pagevue.h"
+
+#include "dossiers_test.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QUrl>
@@ -25,36 +29,21 @@
 
 namespace {
 
-// Keeps what a page asks for: the files it reads, and any request that
-// would leave the machine, which is refused.
-class Reseau : public QNetworkAccessManager
+QString Ressources()
+{
+    return QStringLiteral(BUNDLE_RES_DIR);
+}
+
+// The program's page for a shipped page, which keeps what the page asked
+// for and was refused, and its script errors.
+class Page : public vue::PageVue
 {
 public:
-    QStringList dehors;
-    QStringList fichiers;
-
-protected:
-    QNetworkReply* createRequest(Operation op, const QNetworkRequest& demande, QIODevice* donnees) override
+    explicit Page(const QString& page) : PageVue(vue::Acces::Livree(Ressources() + QLatin1Char('/') + page))
     {
-        const QUrl url = demande.url();
-        const QString schema = url.scheme();
-        if (schema == QLatin1String("file")) {
-            fichiers << url.toLocalFile();
-        } else if (schema != QLatin1String("data") && schema != QLatin1String("about")) {
-            dehors << url.toString();
-            QNetworkRequest refusee(demande);
-            refusee.setUrl(QUrl(QStringLiteral("about:blank")));
-            return QNetworkAccessManager::createRequest(op, refusee, donnees);
-        }
-        return QNetworkAccessManager::createRequest(op, demande, donnees);
+        connect(this, &PageVue::Refusee, this, [this](const QUrl& url) { refusees << url.toString(); });
     }
-};
-
-class Page : public QWebPage
-{
-public:
-    Page() { setNetworkAccessManager(&reseau); }
-    Reseau reseau;
+    QStringList refusees;
     QStringList erreurs;
 
 protected:
@@ -64,16 +53,28 @@ protected:
     }
 };
 
-QString Ressources()
-{
-    return QStringLiteral(BUNDLE_RES_DIR);
-}
-
-bool Charger(Page& page, const QString& chemin)
+bool Charger(Page& page, const QString& nom)
 {
     QSignalSpy fini(&page, &QWebPage::loadFinished);
-    page.mainFrame()->load(QUrl::fromLocalFile(chemin));
+    page.mainFrame()->load(QUrl::fromLocalFile(Ressources() + QLatin1Char('/') + nom));
     return fini.wait(20000) && fini.last().at(0).toBool();
+}
+
+// The functions that the page's own scripts declare at their top level (a
+// line that begins with the declaration).
+QStringList FonctionsDeclarees(const QByteArray& page)
+{
+    QStringList noms;
+    const QString texte = QString::fromUtf8(page);
+    const QRegularExpression script(QStringLiteral("<script[^>]*>(.*?)</script>"),
+                                    QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression fonction(QStringLiteral("^function\\s+([A-Za-z_$][\\w$]*)\\s*\\("),
+                                      QRegularExpression::MultilineOption);
+    for (auto s = script.globalMatch(texte); s.hasNext();) {
+        for (auto f = fonction.globalMatch(s.next().captured(1)); f.hasNext();)
+            noms << f.next().captured(1);
+    }
+    return noms;
 }
 
 // A JavaScript string literal of `texte`.
@@ -142,17 +143,23 @@ void TestPagesLivrees::horsLigne()
     QFETCH(QString, page);
     const QString chemin = Ressources() + QLatin1Char('/') + page;
     QVERIFY2(QFileInfo(chemin).isFile(), qPrintable(chemin));
-    Page vue;
-    QVERIFY(Charger(vue, chemin));
+    Page vue(page);
+    QVERIFY(Charger(vue, page));
     QTest::qWait(200);
-    QVERIFY2(vue.reseau.dehors.isEmpty(), qPrintable(vue.reseau.dehors.join(QLatin1Char('\n'))));
-    for (const QString& f : vue.reseau.fichiers)
-        QVERIFY2(QFileInfo(f).isFile(), qPrintable(QStringLiteral("missing: ") + f));
+    QVERIFY2(vue.refusees.isEmpty(), qPrintable(vue.refusees.join(QLatin1Char('\n'))));
     QVERIFY2(vue.erreurs.isEmpty(), qPrintable(vue.erreurs.join(QLatin1Char('\n'))));
     QVERIFY(!vue.mainFrame()->title().isEmpty());
     // A French page with something to read or to use.
     QCOMPARE(vue.mainFrame()->documentElement().attribute(QStringLiteral("lang")), QStringLiteral("fr"));
     QVERIFY(!vue.mainFrame()->toPlainText().simplified().isEmpty());
+    // Its scripts ran: every function they declare is there to be called.
+    const QByteArray texte = ::Lire(chemin);
+    const QStringList fonctions = FonctionsDeclarees(texte);
+    QCOMPARE(fonctions.isEmpty(), !texte.contains("<script>"));
+    for (const QString& f : fonctions)
+        QVERIFY2(vue.mainFrame()->evaluateJavaScript(QStringLiteral("typeof ") + f).toString()
+                     == QLatin1String("function"),
+                 qPrintable(f));
 }
 
 void TestPagesLivrees::conjugaison_data()
@@ -191,8 +198,8 @@ void TestPagesLivrees::conjugaison()
     QFETCH(QString, verbe);
     static Page* vue = nullptr;
     if (!vue) {
-        vue = new Page;
-        QVERIFY(Charger(*vue, Ressources() + QStringLiteral("/scripts/Le Lorvant.html")));
+        vue = new Page(QStringLiteral("scripts/Le Lorvant.html"));
+        QVERIFY(Charger(*vue, QStringLiteral("scripts/Le Lorvant.html")));
     }
     const QString appel = QStringLiteral("JSON.stringify(conjuguer(%1))").arg(Litteral(verbe));
     const QString reponse = vue->mainFrame()->evaluateJavaScript(appel).toString();
@@ -249,8 +256,9 @@ void TestPagesLivrees::outils()
     QFETCH(QString, fonction);
     QFETCH(QString, sortie);
     QFETCH(QString, attendu);
-    Page vue;
-    QVERIFY(Charger(vue, Ressources() + QStringLiteral("/scripts/") + page + QStringLiteral(".html")));
+    const QString nom = QStringLiteral("scripts/") + page + QStringLiteral(".html");
+    Page vue(nom);
+    QVERIFY(Charger(vue, nom));
     QWebFrame* cadre = vue.mainFrame();
     for (const QString& champ : champs.split(QLatin1Char(';'))) {
         QWebElement e = cadre->findFirstElement(QLatin1Char('#') + champ.section(QLatin1Char('='), 0, 0));

@@ -11,6 +11,9 @@
 #include "windows/reading/core/liens.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/fennavigation.h"
+#include "windows/reference/fenweb.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -107,9 +110,18 @@ void TestNavigation::pageUtilisateur()
     for (const char* lien : {"d*DIC*A/ABBA.html", "h*STR*H430", "k*SCO*GEN1.1"})
         Cliquer(fenetre, QLatin1String(lien));
     QVERIFY(Affiche(fenetre->Vue(), Page(n + 3)));
-    // An outside address loads in place and stays out of the history.
-    Cliquer(fenetre, QStringLiteral("http://127.0.0.1:%1/").arg(ServeurLocal::PortFerme()));
+    // An outside address opens in an internet window: the window, which
+    // shows local pages, keeps its page and its history.
+    const QString dehors = QStringLiteral("http://127.0.0.1:%1/").arg(ServeurLocal::PortFerme());
+    Cliquer(fenetre, dehors);
+    QCOMPARE(env.SousFenetres().size(), 2);
+    auto* web = env.Fenetre<FenWeb>(1);
+    QVERIFY(web);
+    QTRY_COMPARE(web->LigneAdresse()->text(), dehors);
+    QCOMPARE(fenetre->Vue()->url().fileName(), Page(n + 3));
     QCOMPARE(fenetre->Historique().Taille(), 4);
+    SousFenetre(web)->close();
+    Detruire();
 
     SousFenetre(fenetre)->setGeometry(3, 4, 500, 400);
     closeWindows = true;

@@ -15,8 +15,11 @@
 #include "windows/reference/fenweb.h"
 
 #include <QBuffer>
+#include <QSemaphore>
+#include <QThread>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QWebElement>
 #include <QWebFrame>
 
 namespace {
@@ -31,10 +34,12 @@ bool Charge(FenWeb* f)
     return QTest::qWaitFor([f] { return !f->Chargement(); }, 10000);
 }
 
+// Clicks the element, also in a local page, where the page's own scripts do
+// not run.
 void CliquerDansLaPage(FenWeb* f, const char* id)
 {
-    f->Vue()->page()->mainFrame()->evaluateJavaScript(
-        QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(id)));
+    f->Vue()->page()->mainFrame()->findFirstElement(QLatin1Char('#') + QLatin1String(id)).evaluateJavaScript(
+        QStringLiteral("this.click()"));
 }
 
 } // namespace
@@ -54,6 +59,9 @@ private slots:
     void police();
     void commandesDuMenu();
     void registrePlein();
+    void scriptSansFin_data();
+    void scriptSansFin();
+    void scriptsSelonLaPage();
 
 private:
     ServeurLocal serveur;
@@ -61,6 +69,12 @@ private:
 
 void TestWeb::initTestCase()
 {
+    // A page whose script reads a local file and sends what it read, or
+    // that it could not: outside pages have their scripts, not the files.
+    serveur.pages["/fichier.html"] =
+        Page("Lecture", "<script>var d; try { var x = new XMLHttpRequest(); x.open('GET', 'file:///etc/hostname', false);"
+                        " x.send(); d = x.responseText ? 'lu' : 'vide'; } catch (e) { d = 'refus'; }"
+                        " new Image().src = '/lecture?d=' + d; document.title = 'Lu';</script>");
     serveur.pages["/index.html"] =
         Page("Accueil", "<a id='suite' href='/suite.html'>suite</a> <a id='strong' href='h*STR*H430'>H430</a>");
     serveur.pages["/suite.html"] = Page("Suite", "<p>deux</p>");
@@ -275,6 +289,87 @@ void TestWeb::registrePlein()
     QCOMPARE(r.messages, (QStringList{message, message}));
     QVERIFY(!env.Existe(QString::number(r.numero) + ".xml"));
     QCOMPARE(bureau::PremierEmplacementLibre(bureau::RegistreWeb), 0);
+}
+
+namespace {
+
+// Ends the test program when the thread that built it does not come back
+// within a minute: a script that nothing stops would freeze it for ever.
+class Garde : public QThread
+{
+public:
+    Garde() { start(); }
+    ~Garde() override
+    {
+        fin.release();
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        if (!fin.tryAcquire(1, 60000))
+            qFatal("The program stayed frozen by a script for a minute");
+    }
+
+private:
+    QSemaphore fin;
+};
+
+} // namespace
+
+void TestWeb::scriptSansFin_data()
+{
+    // Where an endless script runs: while the page loads, from a timer
+    // once it is shown, from its load handler. After it, a script that
+    // shows it was stopped and the page goes on.
+    QTest::addColumn<QByteArray>("corps");
+    QTest::newRow("pendant le chargement") << QByteArray("<script>while (true) {}</script>"
+                                                         "<script>document.title = 'Arr\u00eat\u00e9e';</script>");
+    QTest::newRow("minuterie") << QByteArray("<script>setTimeout(function () { while (true) {} }, 1500);"
+                                             "setTimeout(function () { document.title = 'Arr\u00eat\u00e9e'; }, 1600);"
+                                             "</script>");
+    QTest::newRow("fin du chargement")
+        << QByteArray("<body onload=\"while (true) {}\"><script>setTimeout(function () {"
+                      " document.title = 'Arr\u00eat\u00e9e'; }, 100);</script>");
+}
+
+void TestWeb::scriptSansFin()
+{
+    QFETCH(QByteArray, corps);
+    EnvironnementReference env;
+    const QByteArray chemin = "/sansfin" + QByteArray::number(QTest::currentDataTag()[0]) + ".html";
+    serveur.pages[chemin] = Page("Sans fin", corps);
+    Garde garde;
+    auto* fenetre = OuvrirWeb(serveur.Adresse(chemin).toString());
+    QVERIFY(fenetre);
+    QTRY_COMPARE_WITH_TIMEOUT(fenetre->windowTitle(), QString::fromUtf8("Arrêtée"), 30000);
+    // The program answers again.
+    QVERIFY(Charge(fenetre));
+}
+
+void TestWeb::scriptsSelonLaPage()
+{
+    // Outside pages keep their scripts, which read no local file; a local
+    // page shown in the window runs none, back and forward included.
+    EnvironnementReference env;
+    auto* fenetre = OuvrirWeb(serveur.Adresse("/fichier.html").toString());
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Lu"));
+    QTRY_VERIFY(serveur.demandes.contains("/lecture?d=refus"));
+
+    QVERIFY(Ecrire(env.Res() + "/html/locale.html",
+                   "<html><head><title>Locale</title><script>document.title = 'Script';</script></head></html>"));
+    fenetre->Lien(QUrl::fromLocalFile(env.Res() + "/html/locale.html"));
+    QVERIFY(Affiche(fenetre->Vue(), "locale.html"));
+    QVERIFY(Charge(fenetre));
+    QCOMPARE(fenetre->windowTitle(), QString("Locale"));
+
+    fenetre->Back();
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Lu"));
+    fenetre->Forward();
+    QVERIFY(Affiche(fenetre->Vue(), "locale.html"));
+    QVERIFY(Charge(fenetre));
+    QCOMPARE(fenetre->windowTitle(), QString("Locale"));
 }
 
 QTEST_MAIN(TestWeb)

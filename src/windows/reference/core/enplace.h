@@ -2,8 +2,8 @@
 // Links that the windows browsing with back and forward show in place:
 // dictionary ("/d*"), commentary ("/k*") and glossary entries of a version,
 // a commentary or a library book ("/g*", "/h*", "/i*"), composed into a new
-// page of the clicked window, and outside addresses loaded in its view.
-// Anything else is the general dispatcher's (TraiterLien).
+// page of the clicked window. Outside addresses are told apart, and left,
+// like anything else, to the general dispatcher (TraiterLien).
 //
 // The markers are tried in the order "/d*", "/k*", "/g*", "/h*", "/i*"; as
 // for the dispatcher, the first one of that order found in the path after
@@ -19,7 +19,7 @@ namespace navigation {
 
 enum class GenreEnPlace {
     Aucun,                  // not handled here: the dispatcher's
-    Web,                    // "http://" or "https://": loaded in the view
+    Web,                    // "http://" or "https://": the internet window's
     Dictionnaire,           // "/d*"
     Commentaire,            // "/k*"
     GlossaireVersion,       // "/g*"
