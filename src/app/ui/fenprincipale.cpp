@@ -201,6 +201,8 @@ void FenPrincipale::ChangerStyle(QAction* const* actions, int nombre, int choix,
     if (police) {
         listeFenetres->setFont(PoliceCaracteres());
         ligneReference->setFont(PoliceCaracteres());
+        DimensionnerReference();
+        DisposerBarres();
         bureau::UpdatePolices();
     }
     bureau::UpdateWindows();
@@ -320,6 +322,12 @@ void FenPrincipale::timerEvent(QTimerEvent* event)
     event->accept();
     killTimer(event->timerId());
     UpdateWindows(true);
+}
+
+void FenPrincipale::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    DisposerBarres();
 }
 
 void FenPrincipale::closeEvent(QCloseEvent* event)

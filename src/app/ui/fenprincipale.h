@@ -22,6 +22,7 @@ class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QToolBar;
 struct LigneMenu;
 
 class FenPrincipale : public QMainWindow
@@ -96,6 +97,7 @@ public slots:
 protected:
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QAction* Entree(QMenu* menu, const QString& texte, const QString& commande,
@@ -122,6 +124,12 @@ private:
     void ConstruireWeb();
     void ConstruireAPropos();
     void ConstruireBarreOutils();
+    // The reference field wide enough for "1 Corinthiens 13.4-7" in its
+    // font.
+    void DimensionnerReference();
+    // The bar of the window list and the reference field beside the
+    // buttons when the window's width holds both, else on a row below.
+    void DisposerBarres();
     void ConnecterCommandes();
     // One Style submenu's choice: its entry checked alone, the style sheet
     // replaced, the open windows recomposed (after the interface font went
@@ -135,6 +143,8 @@ private:
     QStringList inconnues;
     QComboBox* listeFenetres = nullptr;
     QLineEdit* ligneReference = nullptr;
+    QToolBar* barreBoutons = nullptr;
+    QToolBar* barreSaisie = nullptr;
 };
 
 extern FenPrincipale* mainwindow;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolBar>
 
 // A menu entry: texte null stands for a separator.
@@ -481,22 +482,58 @@ void FenPrincipale::ConstruireBarreOutils()
         if (b.separateurApres)
             barre->addSeparator();
     }
+    barreBoutons = barre;
+    // The window list and the reference field, the quickest way to a verse,
+    // have a bar of their own: beside the buttons when the window can hold
+    // both, else on a second row, never behind the bar's overflow button.
+    barreSaisie = addToolBar(QStringLiteral("liste des fenêtres et référence"));
+    barreSaisie->setCursor(Qt::PointingHandCursor);
     const QFont police = PoliceCaracteres();
     listeFenetres = new QComboBox(this);
     listeFenetres->setFont(police);
     listeFenetres->addItem(QString(50, QLatin1Char(' ')));
-    barre->addWidget(listeFenetres);
-    barre->addSeparator();
+    barreSaisie->addWidget(listeFenetres);
+    barreSaisie->addSeparator();
     ligneReference = new QLineEdit(this);
     ligneReference->setFont(police);
     ligneReference->setStyleSheet(QStringLiteral("background-color: white"));
     ligneReference->setText(selections.selectedReference);
-    barre->addWidget(ligneReference);
+    // The field takes the room its row leaves.
+    ligneReference->setSizePolicy(QSizePolicy::Expanding, ligneReference->sizePolicy().verticalPolicy());
+    DimensionnerReference();
+    barreSaisie->addWidget(ligneReference);
     // Return in the field runs the command "NouvelleReference", disabled
     // like any other until it is connected.
     auto* nouvelle = new QAction(this);
     nouvelle->setEnabled(false);
     commandes[QStringLiteral("NouvelleReference")] << nouvelle;
     connect(ligneReference, &QLineEdit::returnPressed, nouvelle, &QAction::trigger);
-    barre->addSeparator();
+    barreSaisie->addSeparator();
+    DisposerBarres();
+}
+
+void FenPrincipale::DimensionnerReference()
+{
+    // Room for a long reference as typed: the field's own edges, measured
+    // as its width hint measures its 17 'x', around the text.
+    const QFontMetrics mesure(ligneReference->font());
+    const int bords = ligneReference->sizeHint().width() - 17 * mesure.horizontalAdvance(QLatin1Char('x'));
+    ligneReference->setMinimumWidth(bords + mesure.horizontalAdvance(QStringLiteral("1 Corinthiens 13.4-7 ")));
+}
+
+void FenPrincipale::DisposerBarres()
+{
+    // A bar the user moved elsewhere is left where it is.
+    if (!barreSaisie || toolBarArea(barreBoutons) != Qt::TopToolBarArea
+        || toolBarArea(barreSaisie) != Qt::TopToolBarArea)
+        return;
+    const int espace = style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, this);
+    const bool uneLigne =
+        barreBoutons->sizeHint().width() + espace + barreSaisie->sizeHint().width() <= width();
+    if (uneLigne == !toolBarBreak(barreSaisie))
+        return;
+    if (uneLigne)
+        removeToolBarBreak(barreSaisie);
+    else
+        insertToolBarBreak(barreSaisie);
 }

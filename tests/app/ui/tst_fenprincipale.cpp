@@ -22,7 +22,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QStyleOptionFrame>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidgetAction>
 #include <QtTest>
 #include <memory>
@@ -208,7 +210,7 @@ private slots:
     {
         auto fenetre = Demarrer();
         const QList<QToolBar*> barres = fenetre->findChildren<QToolBar*>();
-        QCOMPARE(barres.size(), 1);
+        QCOMPARE(barres.size(), 2);
         QCOMPARE(barres.first()->windowTitle(), QString("barre d'outils"));
         QCOMPARE(barres.first()->iconSize(), QSize(32, 32));
         int boutons = 0, separateurs = 0;
@@ -219,14 +221,86 @@ private slots:
                 ++boutons;
         }
         QCOMPARE(boutons, 21);
-        QCOMPARE(separateurs, 8);
+        QCOMPARE(separateurs, 6);
         QCOMPARE(barres.first()->actions().first()->text(), QString::fromUtf8("Accès rapide à la Bible"));
+        // The window list, a separator, the reference field, a separator.
+        QToolBar* saisie = barres.last();
+        QCOMPARE(saisie->windowTitle(), QString::fromUtf8("liste des fenêtres et référence"));
+        QCOMPARE(saisie->actions().size(), 4);
+        QCOMPARE(saisie->widgetForAction(saisie->actions().at(0)), fenetre->ListeFenetres());
+        QVERIFY(saisie->actions().at(1)->isSeparator());
+        QCOMPARE(saisie->widgetForAction(saisie->actions().at(2)), fenetre->LigneReference());
+        QVERIFY(saisie->actions().at(3)->isSeparator());
         // The closing commands work; what belongs to a later window does not pretend to.
         QVERIFY(fenetre->Actions("FermerFenetres").last()->isEnabled());
         QVERIFY(fenetre->Actions("RechercherBible").last()->isEnabled());
         QVERIFY(fenetre->Actions("GotQuestions").first()->isEnabled());
         QVERIFY(fenetre->Actions("AfficherCommentaire").first()->isEnabled());
         QVERIFY(fenetre->Actions("AfficherDictionnaire").first()->isEnabled());
+    }
+
+    // From a 1280-pixel screen up (the window takes 9/10 of it at first
+    // start), every control of the tool bars shows, none behind a bar's
+    // overflow button, and the reference field holds a long reference.
+    void barresVisibles_data()
+    {
+        QTest::addColumn<int>("largeur");
+        QTest::addColumn<bool>("uneLigne");
+        QTest::newRow("1280 screen") << 1152 << false;
+        QTest::newRow("1366 screen") << 1229 << false;
+        QTest::newRow("1600 screen") << 1440 << false;
+        QTest::newRow("1920 screen") << 1728 << true;
+        QTest::newRow("2560 screen") << 2304 << true;
+    }
+    void barresVisibles()
+    {
+        QFETCH(int, largeur);
+        QFETCH(bool, uneLigne);
+        // The icons give the buttons their size.
+        QVERIFY(QDir().mkpath(res + "/images"));
+        for (const QFileInfo& f : QDir(BUNDLE_RES_DIR "/images").entryInfoList({"*.png"}, QDir::Files))
+            QVERIFY(QFile::copy(f.absoluteFilePath(), res + "/images/" + f.fileName()));
+        largeur_ecran = 2560;
+        hauteur_ecran = 1440;
+        auto fenetre = Demarrer();
+        fenetre->resize(largeur, 700);
+        QCoreApplication::processEvents();
+        const QList<QToolBar*> barres = fenetre->findChildren<QToolBar*>();
+        QCOMPARE(barres.size(), 2);
+        int boutons = 0;
+        for (QToolBar* barre : barres) {
+            QVERIFY(barre->isVisible());
+            QVERIFY(fenetre->rect().contains(barre->geometry()));
+            for (QAction* a : barre->actions()) {
+                QWidget* w = barre->widgetForAction(a);
+                QVERIFY(w);
+                QVERIFY2(w->isVisible(), qPrintable(a->text()));
+                QVERIFY2(barre->rect().contains(w->geometry()), qPrintable(a->text()));
+                boutons += !a->isSeparator() && !qobject_cast<QWidgetAction*>(a);
+            }
+            for (QToolButton* b : barre->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+                QVERIFY(!b->isVisible());
+        }
+        QCOMPARE(boutons, 21);
+        QVERIFY(fenetre->ListeFenetres()->isVisible());
+        QVERIFY(fenetre->LigneReference()->isVisible());
+        QCOMPARE(barres.at(0)->y() == barres.at(1)->y(), uneLigne);
+        // Room for "1 Corinthiens 13.4-7" typed in the field.
+        QLineEdit* ligne = fenetre->LigneReference();
+        ligne->setText(QStringLiteral("1 Corinthiens 13.4-7"));
+        QStyleOptionFrame option;
+        option.initFrom(ligne);
+        const QRect texte = ligne->style()->subElementRect(QStyle::SE_LineEditContents, &option, ligne);
+        QVERIFY2(texte.width() > ligne->fontMetrics().horizontalAdvance(ligne->text()),
+                 qPrintable(QString::number(texte.width())));
+        // A larger text size keeps it so.
+        fenetre->SelectionTaille(12);
+        QCoreApplication::processEvents();
+        for (QToolBar* barre : barres) {
+            for (QAction* a : barre->actions())
+                QVERIFY2(barre->widgetForAction(a)->isVisible(), qPrintable(a->text()));
+        }
+        QVERIFY(ligne->width() > ligne->fontMetrics().horizontalAdvance(ligne->text()));
     }
 
     // Every command a window kind registers names an entry of the menus or
