@@ -4,6 +4,7 @@
 #include "windows/reading/environnement.h"
 #include "windows/reading/impression_test.h"
 
+#include "desktop/ressources.h"
 #include "model/livres.h"
 #include "windows/reading/fenchapitre.h"
 #include "windows/reading/fenlivre.h"
@@ -434,6 +435,32 @@ private slots:
         FenChapitre* fenetre = OuvrirFenChapitre(31, 19, 23, "111111111", 1, 1);
         QTRY_COMPARE(fenetre->windowTitle(), QString("Psaumes 23 (King James Version (1769)) (chapitre)"));
         QCOMPARE(env.principale->ListeFenetres()->currentText(), fenetre->windowTitle());
+        fenetre->Forward();
+        QTRY_COMPARE(fenetre->windowTitle(), QString("Psaumes 24 (King James Version (1769)) (chapitre)"));
+    }
+
+    // A page that cannot be written (a full disk): the window still opens,
+    // on an empty view under its own title, never the view's error page
+    // titled "Error opening" and the page's absolute path; and when the
+    // disk has room again, paging shows the text.
+    void pageNonEcrite()
+    {
+        Environnement env;
+        FenChapitre* fenetre = nullptr;
+        {
+            LimiteTailleFichiers plein(0);
+            QVERIFY(plein.active);
+            fenetre = OuvrirFenChapitre(31, 19, 23, "111111111", 1, 1);
+        }
+        QVERIFY(fenetre);
+        QVERIFY(!Existe(fenetre));
+        const QString titre("King James Version (1769) Psaumes 23");
+        QTRY_COMPARE(fenetre->Vue()->title(), titre);
+        QTest::qWait(300);
+        QCOMPARE(fenetre->Vue()->title(), titre);
+        QCOMPARE(fenetre->windowTitle(), titre);
+        QCOMPARE(env.messages, QStringList{bureau::MessageEcritureImpossible()});
+
         fenetre->Forward();
         QTRY_COMPARE(fenetre->windowTitle(), QString("Psaumes 24 (King James Version (1769)) (chapitre)"));
     }

@@ -10,6 +10,7 @@
 #include "app/messages.h"
 #include "app/ui/fenprincipale.h"
 #include "app/verrou.h"
+#include "desktop/enregistrements.h"
 #include "desktop/registres.h"
 #include "desktop/restauration.h"
 #include "desktop/ui/bureaux.h"
@@ -19,6 +20,7 @@
 #include "pages/feuillestyles.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QMdiArea>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -52,7 +55,9 @@ int Enfant(int argc, char** argv, const QString& racine)
         std::fprintf(stderr, "message: %s\n", qPrintable(texte));
     });
     QLockFile verrou(CheminVerrouRessources());
-    if (PrendreVerrouRessources(verrou) != EtatVerrou::Pris)
+    // As the program: a lock that cannot be made (a full disk) does not
+    // stop the run.
+    if (PrendreVerrouRessources(verrou) == EtatVerrou::DejaOuvert)
         return 3;
     data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
     FenPrincipale fenetre(nullptr);
@@ -63,6 +68,8 @@ int Enfant(int argc, char** argv, const QString& racine)
     const QString bureauARestaurer = qEnvironmentVariable(variableBureau);
     if (!bureauARestaurer.isEmpty() && !bureau::RestaurerBureauFichier(bureauARestaurer))
         return 4;
+    // What waits for the event loop (a message) comes now.
+    QCoreApplication::processEvents();
     std::fprintf(stdout, "%d\n", zoneCentrale->subWindowList().size());
     std::fflush(stdout);
     if (!qEnvironmentVariableIsEmpty(variableAttente)) {
@@ -201,6 +208,107 @@ private slots:
         QCOMPARE(restes, attendus);
         QCOMPARE(QDir(resDir).entryList(QStringList{".restauration*"}, QDir::AllEntries | QDir::Hidden),
                  QStringList());
+    }
+
+    // A start on a full file system (a small tmpfs, filled up to its last
+    // block, or to its last inode so that not even a folder can be made)
+    // loses no window: twelve windows of kinds recorded at opening and at
+    // exit, reopened on a full disk, closed, then started again once the
+    // disk has room, come back as they do on a disk with room, and the
+    // user is told once that the resources folder cannot be written.
+    void disquePleinAuDemarrage_data()
+    {
+        QTest::addColumn<QString>("montage");
+        QTest::addColumn<QString>("remplissage");
+        QTest::newRow("plus de blocs") << "size=16m" << "dd if=/dev/zero of=/mnt/r/plein bs=4k 2>/dev/null;";
+        QTest::newRow("plus d'inœuds") << "size=16m,nr_inodes=400"
+                                       << "i=0; while true 2>/dev/null >/mnt/r/plein$i; do i=$((i+1)); done;";
+    }
+    void disquePleinAuDemarrage()
+    {
+        QFETCH(QString, montage);
+        QFETCH(QString, remplissage);
+        QTemporaryDir dossier;
+        const QString racine = dossier.path() + "/racine";
+        QVERIFY(PreparerDossiers(racine, {QStringLiteral("bibles"), QStringLiteral("html")}));
+        const QString bible = QStringLiteral(FIXTURES_DIR "/modules/bible");
+        QStringList fichiers;
+        outils::ListeFichiersCompilation(bible, fichiers);
+        QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(31), bible, fichiers), 0);
+        QVERIFY(Ecrire(resDir + "/html/page.html", "<html><head><title>Page</title></head><body>x</body></html>"));
+        const QString dehors = dossier.path() + "/dehors.html";
+        QVERIFY(Ecrire(dehors, "<html><head><title>Dehors</title></head><body>y</body></html>"));
+        const QList<QByteArray> enregistrements = {
+            "<fenetre>chapitre</fenetre>\n<version>KJV</version>\n<livre>1</livre>\n<chapitre>1</chapitre>\n",
+            "<fenetre>livre</fenetre>\n<version>KJV</version>\n<livre>1</livre>\n",
+            "<fenetre>verset</fenetre>\n<version>KJV</version>\n<livre>1</livre>\n<chapitre>1</chapitre>\n"
+            "<verset>3</verset>\n",
+            "<fenetre>version</fenetre>\n<version>KJV</version>\n",
+            "<fenetre>modules</fenetre>\n",
+            "<fenetre>sommaire</fenetre>\n<version>31</version>\n",
+            "<fenetre>recherche</fenetre>\n<affichage>1</affichage>\n<mot>lumière</mot>\n<minuscule>lumière</minuscule>\n"
+            "<version>KJV</version>\n<option>1</option>\n<gamme>1</gamme>\n",
+            "<fenetre>recherche</fenetre>\n<affichage>2</affichage>\n<mot>terre</mot>\n<minuscule>terre</minuscule>\n"
+            "<version>KJV</version>\n<option>1</option>\n<gamme>1</gamme>\n",
+            "<fenetre>web</fenetre>\n<url>about:blank</url>\n",
+            "<fenetre>navigation</fenetre>\n<fichier>" + dehors.toUtf8() + "</fichier>\n",
+            "<fenetre>html</fenetre>\n<fichier>html/page.html</fichier>\n",
+            "<fenetre>concordance</fenetre>\n<version>KJV</version>\n",
+        };
+        for (int i = 0; i < enregistrements.size(); ++i)
+            QVERIFY(Ecrire(resDir + "/" + QString::number(i + 1) + ".xml",
+                           enregistrements.at(i) + bureau::LignesGeometrie(QRect(10 * i, 5 * i, 400, 300))));
+
+        // /mnt/a has room, /mnt/r is full for its first start. Each start
+        // prints its windows; the records left at the end are listed
+        // without their geometry, one a line.
+        const QString enfant = "QT_QPA_PLATFORM=offscreen " + QString::fromLatin1(variableEnfant) + "=/mnt/";
+        const QString programme = " '" + QCoreApplication::applicationFilePath() + "'";
+        const QString liste = "for f in /mnt/%1/Resources/*.xml; do printf '%1 '; grep -v "
+                              "'^<x>\\|^<y>\\|^<width>\\|^<height>' \"$f\" | tr '\\n' '|'; echo; done;";
+        const QString script =
+            "mount -t tmpfs -o size=64m none /mnt || exit 99; mkdir /mnt/a /mnt/r || exit 99; "
+            "mount -t tmpfs -o " + montage + " none /mnt/r || exit 99; "
+            "cp -a '" + racine + "/.' /mnt/a/ && cp -a '" + racine + "/.' /mnt/r/ || exit 99; "
+            + remplissage
+            + "echo \"a1 $(" + enfant + "a" + programme + " 2>/dev/null)\"; "
+            "echo \"a2 $(" + enfant + "a" + programme + " 2>/dev/null)\"; "
+            "echo \"r1 $(" + enfant + "r" + programme + " 2>/mnt/erreurs)\"; "
+            "echo \"messages $(grep -c 'LE DOSSIER DES RESSOURCES NE PEUT PAS' /mnt/erreurs)\"; "
+            "rm -f /mnt/r/plein*; "
+            "echo \"r2 $(" + enfant + "r" + programme + " 2>/dev/null)\"; "
+            + liste.arg("a") + liste.arg("r");
+        const QStringList espace = geteuid() == 0 ? QStringList({"--mount"})
+                                                  : QStringList({"--user", "--map-root-user", "--mount"});
+        QProcess shell;
+        shell.start("unshare", espace + QStringList({"sh", "-c", script}));
+        QVERIFY(shell.waitForStarted());
+        QVERIFY(shell.waitForFinished(600000));
+        if (shell.exitCode() == 99 || shell.exitStatus() != QProcess::NormalExit)
+            QSKIP("no mount namespace here");
+        const QStringList lignes = QString::fromUtf8(shell.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QMap<QString, QString> nombres;
+        QStringList a, r;
+        for (const QString& ligne : lignes) {
+            const QString cle = ligne.section(' ', 0, 0), reste = ligne.section(' ', 1);
+            if (cle == "a")
+                a << reste;
+            else if (cle == "r")
+                r << reste;
+            else
+                nombres.insert(cle, reste);
+        }
+        qInfo("windows with room: %s then %s; on the full disk: %s, then with room: %s",
+              qPrintable(nombres.value("a1")), qPrintable(nombres.value("a2")), qPrintable(nombres.value("r1")),
+              qPrintable(nombres.value("r2")));
+        QCOMPARE(nombres.value("a1"), QString::number(enregistrements.size()));
+        QCOMPARE(nombres.value("a2"), nombres.value("a1"));
+        QCOMPARE(nombres.value("r2"), nombres.value("a2"));
+        QCOMPARE(nombres.value("messages"), QString("1"));
+        a.sort();
+        r.sort();
+        QCOMPARE(r.size(), enregistrements.size());
+        QCOMPARE(r, a);
     }
 
     // A run killed some time after "Restaurer un bureau" (or an entry of
