@@ -81,6 +81,18 @@ int Enfant(int argc, char** argv, const QString& racine)
     return 0;
 }
 
+// The folders of a run in `racine`, with the fixture Bible installed as
+// the King James Version, its word index included.
+bool PreparerAvecBible(const QString& racine)
+{
+    if (!PreparerDossiers(racine, {QStringLiteral("bibles")}))
+        return false;
+    const QString bible = QStringLiteral(FIXTURES_DIR "/modules/bible");
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(bible, fichiers);
+    return outils::Compilation(1, true, data::NomFichierVersion(31), bible, fichiers) == 0;
+}
+
 // The record of window i, in the formats the windows write back at exit.
 QByteArray Enregistrement(int i)
 {
@@ -173,11 +185,7 @@ private slots:
         QFETCH(QList<int>, arrets);
         QTemporaryDir dossier;
         const QString racine = dossier.path();
-        QVERIFY(PreparerDossiers(racine, {QStringLiteral("bibles")}));
-        const QString bible = QStringLiteral(FIXTURES_DIR "/modules/bible");
-        QStringList fichiers;
-        outils::ListeFichiersCompilation(bible, fichiers);
-        QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(31), bible, fichiers), 0);
+        QVERIFY(PreparerAvecBible(racine));
 
         QList<QByteArray> attendus;
         for (int i = 1; i <= nombreEnregistrements; ++i) {
@@ -230,11 +238,7 @@ private slots:
         QFETCH(QString, remplissage);
         QTemporaryDir dossier;
         const QString racine = dossier.path() + "/racine";
-        QVERIFY(PreparerDossiers(racine, {QStringLiteral("bibles"), QStringLiteral("html")}));
-        const QString bible = QStringLiteral(FIXTURES_DIR "/modules/bible");
-        QStringList fichiers;
-        outils::ListeFichiersCompilation(bible, fichiers);
-        QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(31), bible, fichiers), 0);
+        QVERIFY(PreparerAvecBible(racine));
         QVERIFY(Ecrire(resDir + "/html/page.html", "<html><head><title>Page</title></head><body>x</body></html>"));
         const QString dehors = dossier.path() + "/dehors.html";
         QVERIFY(Ecrire(dehors, "<html><head><title>Dehors</title></head><body>y</body></html>"));
@@ -325,11 +329,7 @@ private slots:
         QFETCH(int, fenetres);
         QTemporaryDir dossier;
         const QString racine = dossier.path();
-        QVERIFY(PreparerDossiers(racine, {QStringLiteral("bibles")}));
-        const QString bible = QStringLiteral(FIXTURES_DIR "/modules/bible");
-        QStringList fichiers;
-        outils::ListeFichiersCompilation(bible, fichiers);
-        QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(31), bible, fichiers), 0);
+        QVERIFY(PreparerAvecBible(racine));
         QByteArray bureau;
         QList<QByteArray> attendus;
         for (int i = 1; i <= fenetres; ++i) {
