@@ -272,8 +272,10 @@ void TestNotes::horsEntreesNonReecrit_data()
 {
     QTest::addColumn<bool>("marque");
     QTest::addColumn<QByteArray>("contenu");
-    const QByteArray utf16("\xff\xfe<\0c\0 \0v\0=\0\"\0\x31\0\"\0/\0>\0u\0n\0\n\0", 30);
-    const QByteArray binaire("\x7f" "ELF\x02\x01\x01\0\0\0\xff<c", 16);
+    static const char enUtf16[] = "\xff\xfe<\0c\0 \0v\0=\0\"\0\x31\0\"\0/\0>\0u\0n\0\n\0";
+    static const char enBinaire[] = "\x7f" "ELF\x02\x01\x01\0\0\0\xff<c";
+    const QByteArray utf16(enUtf16, sizeof enUtf16 - 1);
+    const QByteArray binaire(enBinaire, sizeof enBinaire - 1);
     for (bool marque : {false, true}) {
         const char* genre = marque ? "marques" : "notes";
         QTest::newRow(qPrintable(QString("%1 en UTF-16").arg(genre))) << marque << utf16;

@@ -160,7 +160,8 @@ void TestVmdevNote::fichierHorsEntreesGarde_data()
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QString>("message");
-    const QByteArray utf16("\xff\xfe<\0c\0 \0v\0=\0\"\0\x31\0\"\0/\0>\0u\0n\0", 28);
+    static const char enUtf16[] = "\xff\xfe<\0c\0 \0v\0=\0\"\0\x31\0\"\0/\0>\0u\0n\0";
+    const QByteArray utf16(enUtf16, sizeof enUtf16 - 1);
     QTest::newRow("note, copie UTF-16") << QStringList{"note", "set", "LEV", "1", "2", "deux"} << "notes/LEV/001.html"
                                         << utf16 << note::MessageEchecNote();
     QTest::newRow("note, texte avant la première entrée")
