@@ -229,13 +229,20 @@ namespace {
 // than emptied first: a file emptied and rewritten is flushed to disk on
 // closing (ext4 guards against losing it), which would make every
 // recomposition wait on the disk.
+// `nom` has been found safe (NomSimple, NomCopie).
 bool OuvrirPage(QFile& fichier, const QString& nom)
 {
-    if (!outils::NomSimple(nom))
-        return false;
-    // Only a regular file of the folder itself is written: a link or a
-    // special file standing at the page's name is refused, never followed.
+    // Only a regular file is written: a link or a special file standing at
+    // the page's name is refused, never followed.
     return outils::OuvrirFichierRegulier(fichier, resDir + "/" + nom, QIODevice::ReadWrite, outils::Lien::Refuse);
+}
+
+// The sized copy of a shipped page: a bare name in a folder of resDir
+// ("html/…", "scripts/…").
+bool NomCopie(const QString& nom)
+{
+    const int barre = nom.indexOf(QLatin1Char('/'));
+    return barre > 0 && outils::NomSimple(nom.left(barre)) && outils::NomSimple(nom.mid(barre + 1));
 }
 
 bool FermerPage(QFile& fichier, const QString& nom, bool ecrit, qint64 taille)
@@ -253,14 +260,23 @@ bool FermerPage(QFile& fichier, const QString& nom, bool ecrit, qint64 taille)
 }
 
 // A page that cannot even be opened for writing; a name refused as unsafe
-// is not the folder's fault and says nothing.
-bool PageOuverte(QFile& fichier, const QString& nom)
+// (`admis` false) is not the folder's fault and says nothing.
+bool PageOuverte(QFile& fichier, const QString& nom, bool admis)
 {
+    if (!admis)
+        return false;
     if (OuvrirPage(fichier, nom))
         return true;
-    if (outils::NomSimple(nom))
-        bureau::SignalerEcritureImpossible();
+    bureau::SignalerEcritureImpossible();
     return false;
+}
+
+bool EcrirePage(const QString& nom, bool admis, const QByteArray& octets)
+{
+    QFile fichier;
+    if (!PageOuverte(fichier, nom, admis))
+        return false;
+    return FermerPage(fichier, nom, fichier.write(octets) == octets.size(), octets.size());
 }
 
 constexpr int MorceauPage = 1 << 20;
@@ -269,16 +285,18 @@ constexpr int MorceauPage = 1 << 20;
 
 bool EcrireFichier(const QString& nom, const QByteArray& octets)
 {
-    QFile fichier;
-    if (!PageOuverte(fichier, nom))
-        return false;
-    return FermerPage(fichier, nom, fichier.write(octets) == octets.size(), octets.size());
+    return EcrirePage(nom, outils::NomSimple(nom), octets);
+}
+
+bool EcrireCopie(const QString& nom, const QByteArray& octets)
+{
+    return EcrirePage(nom, NomCopie(nom), octets);
 }
 
 EcrivainPage::EcrivainPage(const QString& nom)
     : nom(nom)
 {
-    erreur = !PageOuverte(fichier, nom);
+    erreur = !PageOuverte(fichier, nom, outils::NomSimple(nom));
     tampon.reserve(MorceauPage);
 }
 

@@ -71,6 +71,10 @@ QByteArray NomSousFichierDictionnaire(int dictionnaire, int n);
 // a page that could not be written whole is then removed, and the failure
 // said to the user (bureau::SignalerEcritureImpossible).
 bool EcrireFichier(const QString& nom, const QByteArray& octets);
+// The same writer for the sized copy of a shipped page, which stands in the
+// page's folder: `nom` is a bare file name in one folder of resDir
+// ("scripts/Horloge digitale (taille).html"); any other name is refused.
+bool EcrireCopie(const QString& nom, const QByteArray& octets);
 
 // The same writer for a page written as it is composed (a page of many
 // thousand verses), so that it is never held whole in memory: the bytes

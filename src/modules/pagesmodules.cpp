@@ -8,8 +8,6 @@
 #include "modules/filtre.h"
 #include "pages/feuillestyles.h"
 
-#include <QFile>
-
 namespace {
 
 // Size of a rule of heading level 1 to 6 (0: not a heading): the sizes of
@@ -105,14 +103,15 @@ QByteArray ChangerTaille(const QByteArray& source)
     return sortie;
 }
 
-void ChangerTailleFichier(const QString& source, const QString& cible)
+bool ChangerTailleFichier(const QString& source, const QString& cible)
 {
     QByteArray texte;
     if (!outils::LireFichier(resDir + QLatin1Char('/') + source, texte) || texte.isEmpty())
-        return;
-    QFile sortie(resDir + QLatin1Char('/') + cible);
-    if (sortie.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        sortie.write(ChangerTaille(texte));
+        return true;
+    // The copy is shown as it is left, and again from window records: it
+    // goes through the page writer, which writes no link and no special
+    // file and removes a copy cut short.
+    return data::EcrireCopie(cible, ChangerTaille(texte));
 }
 
 bool AfficherIndexVersion(int version, const QString& page)

@@ -1,4 +1,5 @@
 #include "app/globals.h"
+#include "desktop/ressources.h"
 #include "model/catalogues.h"
 #include "modules/pagesmodules.h"
 
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 class TestPagesModules : public QObject
 {
     Q_OBJECT
@@ -21,6 +24,8 @@ private slots:
     void changerTaille_data();
     void changerTaille();
     void changerTailleFichier();
+    void copieRefusee_data();
+    void copieRefusee();
     void pageDeGarde();
     void pageDeGardeAbsente();
     void pageDeGardeNonEcrite();
@@ -146,17 +151,87 @@ void TestPagesModules::changerTaille()
 void TestPagesModules::changerTailleFichier()
 {
     selections.selectedTaille = 12;
+    bureau::OublierEchecsEcriture();
     QDir().mkpath(resDir + "/html");
     ecrire("html/aide.html", "<html><style>\nh1 {font-size: 18px;}\n</style></html>");
-    data::ChangerTailleFichier("html/aide.html", "html/aide (taille).html");
+    QVERIFY(data::ChangerTailleFichier("html/aide.html", "html/aide (taille).html"));
     QCOMPARE(lire("html/aide (taille).html"), QByteArray("<html><style>\nh1 {font-size: 20px;}\n</style></html>"));
+    // A shorter page over a longer copy leaves nothing of the older one.
+    ecrire("html/aide.html", "<html></html>");
+    QVERIFY(data::ChangerTailleFichier("html/aide.html", "html/aide (taille).html"));
+    QCOMPARE(lire("html/aide (taille).html"), QByteArray("<html></html>"));
 
-    // A missing or empty source writes nothing.
-    data::ChangerTailleFichier("html/absent.html", "html/absent (taille).html");
+    // A missing or empty source writes nothing, and is no failure.
+    QVERIFY(data::ChangerTailleFichier("html/absent.html", "html/absent (taille).html"));
     QVERIFY(!QFile::exists(resDir + "/html/absent (taille).html"));
     ecrire("html/vide.html", "");
-    data::ChangerTailleFichier("html/vide.html", "html/vide (taille).html");
+    QVERIFY(data::ChangerTailleFichier("html/vide.html", "html/vide (taille).html"));
     QVERIFY(!QFile::exists(resDir + "/html/vide (taille).html"));
+    QCOMPARE(bureau::EchecsEcriture(), 0);
+}
+
+void TestPagesModules::copieRefusee_data()
+{
+    // What stands at the copy's name, or the name itself.
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("copie");
+    QTest::addColumn<bool>("signale");
+    QTest::newRow("lien vers un fichier du dehors") << "lien" << "html/aide (taille).html" << true;
+    QTest::newRow("lien vers un fichier absent") << "lien absent" << "html/aide (taille).html" << true;
+    QTest::newRow("fichier spécial") << "fifo" << "html/aide (taille).html" << true;
+    QTest::newRow("disque plein") << "plein" << "html/aide (taille).html" << true;
+    QTest::newRow("hors du dossier") << "" << "html/../../aide (taille).html" << false;
+    QTest::newRow("deux dossiers") << "" << "html/sous/aide (taille).html" << false;
+    QTest::newRow("sans dossier") << "" << "aide (taille).html" << false;
+}
+
+void TestPagesModules::copieRefusee()
+{
+    // The copy goes through the page writer: a link at its name made the
+    // copy overwrite a file outside the resources folder, a full disk left
+    // a copy cut short that the window then showed. Refused, reported, and
+    // nothing cut short left behind.
+    QFETCH(QString, cas);
+    QFETCH(QString, copie);
+    QFETCH(bool, signale);
+    selections.selectedTaille = 12;
+    bureau::OublierEchecsEcriture();
+    QDir().mkpath(resDir + "/html/sous");
+    const QByteArray source = "<html><style>\nh1 {font-size: 18px;}\n</style>" + QByteArray(20000, 'x') + "</html>";
+    ecrire("html/aide.html", source);
+    const QString dehors = racine.path() + "/dehors.txt";
+    QVERIFY(Ecrire(dehors, "à garder"));
+    const QString chemin = resDir + "/" + copie;
+    std::unique_ptr<FifoSurveillee> fifo;
+    if (cas == "lien")
+        QVERIFY(QFile::link(dehors, chemin));
+    else if (cas == "lien absent")
+        QVERIFY(QFile::link(racine.path() + "/absent.txt", chemin));
+    else if (cas == "fifo")
+        fifo = std::make_unique<FifoSurveillee>(chemin);
+    else if (cas == "plein")
+        ecrire(copie, "ancienne copie");
+
+    bool ecrite = true;
+    {
+        std::unique_ptr<LimiteTailleFichiers> limite;
+        if (cas == "plein")
+            limite = std::make_unique<LimiteTailleFichiers>(10000);
+        ecrite = data::ChangerTailleFichier("html/aide.html", copie);
+    }
+    QVERIFY(!ecrite);
+    QCOMPARE(bureau::EchecsEcriture(), signale ? 1 : 0);
+    QCOMPARE(Lire(dehors), QByteArray("à garder"));
+    QVERIFY(!QFile::exists(racine.path() + "/absent.txt"));
+    QVERIFY(!QFile::exists(racine.path() + "/aide (taille).html"));
+    QVERIFY(!QFile::exists(resDir + "/html/sous/aide (taille).html"));
+    if (cas.startsWith("lien"))
+        QVERIFY(QFileInfo(chemin).isSymLink());
+    if (fifo)
+        QVERIFY(!fifo->debloque);
+    // A copy cut short is not left to be shown.
+    if (cas == "plein")
+        QVERIFY(!QFile::exists(chemin));
 }
 
 void TestPagesModules::pageDeGarde()

@@ -69,9 +69,11 @@ FenWebImprimer* OuvrirPageLivree(const QString& page, bool copie)
     return ouverture::Ouvrir(
         bureau::NombreRegistres,
         [&](const QString&) {
+            // No window, and no record to bring one back, for a copy that
+            // could not be written.
+            if (copie && !data::ChangerTailleFichier(page, montree))
+                return false;
             bureau::EcrireHTML(montree, num_fenetre);
-            if (copie)
-                data::ChangerTailleFichier(page, montree);
             return true;
         },
         [&](const QString&) {

@@ -21,8 +21,9 @@ QString NomCopie(const QString& page);
 // Shows a shipped page (a name relative to resDir) in a printable page
 // window, with its scripts, reading nothing outside its folder; its record
 // naming the file shown: the sized copy written anew
-// from the page when `copie`, else the page itself. The window opens
-// whatever the copy's fate (an older copy, or an empty page).
+// from the page when `copie`, else the page itself. Nothing opens (no
+// window, no record, no window number used) when the copy cannot be
+// written; the page writer says so.
 FenWebImprimer* OuvrirPageLivree(const QString& page, bool copie = true);
 
 // Whether `fichier` (relative to resDir) is a page these menus show: one of

@@ -12,6 +12,7 @@
 #include "windows/reference/serveur_local.h"
 
 #include "app/ui/pageslivrees.h"
+#include "desktop/ressources.h"
 #include "desktop/restauration.h"
 #include "library/catalogue_livres.h"
 #include "library/ui/fenbook.h"
@@ -102,6 +103,7 @@ private slots:
     void pagesHostiles();
     void pageLivreeScripts();
     void pageLivreeDossier();
+    void copieRefusee();
     void enregistrementsHTML_data();
     void enregistrementsHTML();
     void base64();
@@ -215,6 +217,27 @@ void TestPageVue::pageLivreeDossier()
     QCOMPARE(cadre->evaluateJavaScript("couleurs").toString(), QString("lues"));
     QCOMPARE(cadre->evaluateJavaScript("note").toString(), QString("refus"));
     QVERIFY(serveur.demandes.isEmpty());
+}
+
+void TestPageVue::copieRefusee()
+{
+    // A link at the name of a sized copy would have the copy overwrite a
+    // file outside the resources folder: refused and said, and nothing
+    // opens, not even a record to bring a window back.
+    EnvironnementReference env;
+    QVERIFY(Ecrire(resDir + "/html/documentation.html", "<html><title>Documentation</title></html>"));
+    QTemporaryDir dehors;
+    const QString cible = dehors.path() + "/cible.txt";
+    QVERIFY(Ecrire(cible, "à garder"));
+    QVERIFY(QFile::link(cible, resDir + "/html/documentation (taille).html"));
+    const int n = num_fenetre;
+    env.principale->Actions("Documentation").first()->trigger();
+    QTRY_COMPARE(env.messages, QStringList{bureau::MessageEcritureImpossible()});
+    QVERIFY(env.SousFenetres().isEmpty());
+    QCOMPARE(num_fenetre, n);
+    QVERIFY(!env.Existe(QString::number(n) + ".xml"));
+    QCOMPARE(Lire(cible), QByteArray("à garder"));
+    QVERIFY(QFileInfo(resDir + "/html/documentation (taille).html").isSymLink());
 }
 
 void TestPageVue::enregistrementsHTML_data()
