@@ -35,7 +35,7 @@ private:
 void TestSpeciales::initTestCase()
 {
     QVERIFY(ressources.installer());
-    QVERIFY(Ressources::bible(LSG, {{1, 1, Chapitre(1, 5)}, {54, 13, "<v/><span class=\"vn\">1</span> amour" + Verset(2, " amour") + Verset(3, " amour") + Verset(4, "<h3>T</h3> l'amour est patient")}}));
+    QVERIFY(Ressources::bible(LSG, {{1, 1, Chapitre(1, 5)}, {54, 13, "<v/><span class=\"vn\">1</span> amour" + Verset(2, " amour") + Verset(3, " amour</p>\n<p>") + Verset(4, "<h3>T</h3> l'amour est patient")}}));
 }
 
 void TestSpeciales::init()
@@ -46,14 +46,19 @@ void TestSpeciales::init()
 
 void TestSpeciales::regroupes()
 {
-    QVERIFY(data::AfficherVersetsRegroupes("amour", LSG, 1, {"amour"}, {"1CO13.4", "GEN1.9"}, "1.html"));
+    QVERIFY(data::AfficherVersetsRegroupes("amour", LSG, 1, {"amour"}, {"1CO13.3", "1CO13.4", "GEN1.9"}, "1.html"));
     const QByteArray attendu =
         Tete + "<title>amour (Louis Segond (1910))</title>\n</head>\n<body>\n<h1>amour (Louis Segond (1910))</h1>\n"
-        // The verse number is filtered out, the title kept; the hit whose
-        // verse cannot be read keeps its paragraph alone.
-        + "<p>1. <a class='ref' href='r*LSG*1CO13.4'>1 Corinthiens 13.4</a></p>\n"
-        + "<a href=\"n*60*54*13*4\"></a><h3>T</h3> l'<font color='dodgerblue'>amour</font> est patient"
-        + "<p>2. <a class='ref' href='r*LSG*GEN1.9'>Genèse 1.9</a></p>\n" + "\n</body>\n</html>";
+        // Each hit is one block: its numbered reference, then its text,
+        // which keeps the end and the start of its chapter's paragraphs
+        // inside the block. The verse number is filtered out, the title
+        // kept; the hit whose verse cannot be read keeps its reference
+        // alone.
+        + "<div>\n<p>1. <a class='ref' href='r*LSG*1CO13.3'>1 Corinthiens 13.3</a></p>\n"
+        + "<a href=\"n*60*54*13*3\"></a> <font color='dodgerblue'>amour</font></p>\n<p></div>\n"
+        + "<div>\n<p>2. <a class='ref' href='r*LSG*1CO13.4'>1 Corinthiens 13.4</a></p>\n"
+        + "<a href=\"n*60*54*13*4\"></a><h3>T</h3> l'<font color='dodgerblue'>amour</font> est patient</div>\n"
+        + "<div>\n<p>3. <a class='ref' href='r*LSG*GEN1.9'>Genèse 1.9</a></p>\n</div>\n" + "\n</body>\n</html>";
     QCOMPARE(Ressources::page("1.html"), attendu);
 }
 

@@ -91,8 +91,9 @@ void TestVmdevPages::page_data()
     QTest::newRow("entrée de commentaire") << QStringList{"commentary-entry", "SCO", "GEN1.1"} << Tete
                                            << QByteArray("<c v=\"1\"/>Comm 1");
     QTest::newRow("hits") << QStringList{"hits", "KJV", "1", "terre", "GEN1.2", "GEN2.1"} << Tete
-                          << QByteArray("<p>1. <a class='ref' href='r*KJV*GEN1.2'>Genèse 1.2</a></p>\n<a href=\"n*31*1*1*2\"></a> "
-                                        "La <font color='dodgerblue'>terre</font><p>2. ");
+                          << QByteArray("<div>\n<p>1. <a class='ref' href='r*KJV*GEN1.2'>Genèse 1.2</a></p>\n"
+                                        "<a href=\"n*31*1*1*2\"></a> La <font color='dodgerblue'>terre</font></div>\n"
+                                        "<div>\n<p>2. ");
     QTest::newRow("typed") << QStringList{"typed", "JEAN3.16", "GEN1"} << QByteArray("<!doctype html>")
                            << QByteArray("<li>\n<a class=\"ref\" href=\"r*LSG*GEN1\">GEN1</a></li>\n");
     QTest::newRow("modules") << QStringList{"modules"} << Tete
