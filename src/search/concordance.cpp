@@ -1,9 +1,10 @@
-// The concordance page of a Bible version: every word of its index, each a
-// link that searches it.
+// The concordance page of a Bible version: every word of its index in
+// French dictionary order, each a link that searches it.
 
 #include "search/recherche.h"
 
 #include "search/index.h"
+#include "search/ordre.h"
 
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
@@ -20,13 +21,18 @@ QByteArray PageConcordance(int version, const QStringList& mots)
     QByteArray page = pages::DebutPage();
     pages::Ajouter(page, "<title>Concordance de « %s »</title>\n</head>\n<body>\n", {nom});
     pages::Ajouter(page, "<h1>Concordance de «&nbsp;%s&nbsp;»</h1>\n", {nom});
-    pages::Ajouter(page, "<h3>%d mots</h3>\n<blockquote>\n<ol>\n", {mots.size()});
-    // Index words are made of word characters only: nothing to escape.
+    pages::Ajouter(page, "<h3>%d mots</h3>\n<blockquote>\n<p>\n", {mots.size()});
+    // One numbered line a word, not a list item: the web view takes seconds
+    // to number tens of thousands of list items, and lays out lines at once.
+    // The words of a sound index are word characters, which escaping leaves
+    // as they are; a made-up module's quotes stay inside the link.
+    int n = 0;
     for (const QString& mot : mots) {
         const QByteArray m = mot.toUtf8();
-        pages::Ajouter(page, "<li><a class='ref' href='c*%s*%s'>%s</a></li>\n", {code, m, m});
+        pages::Ajouter(page, "%d. <a class='ref' href='c*%s*%s'>%s</a><br>\n",
+                       {++n, code, pages::AttributHtml(m), pages::TexteHtml(m)});
     }
-    page += "</ol>\n</blockquote>\n</body>\n</html>";
+    page += "</p>\n</blockquote>\n</body>\n</html>";
     return page;
 }
 
@@ -40,8 +46,13 @@ bool Concordance(int version, const QString& page)
     AdresseMots(conteneur, adresse, taille);
     if (taille == 0)
         return false;
-    const QStringList mots = LectureMots(conteneur, adresse, taille);
+    // The index keeps its own order, the one its lookups rely on.
+    const QStringList index = LectureMots(conteneur, adresse, taille);
     conteneur.close();
+    QStringList mots;
+    mots.reserve(index.size());
+    for (const int i : OrdreDictionnaire(index))
+        mots.append(index.at(i));
     return data::EcrireFichier(page, PageConcordance(version, mots));
 }
 

@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "model/catalogues.h"
 #include "search/index.h"
+#include "search/ordre.h"
 #include "search/recherche.h"
 
 #include <QFile>
@@ -73,9 +74,14 @@ int commandeConcordance(const QStringList& arguments)
         vmdev::err() << "no word index: " << conteneur.fileName() << "\n";
         return 1;
     }
+    // In the order of the concordance page.
+    const QList<QPair<QString, int>> comptes = find::LectureMotsComptes(conteneur, adresse, taille);
+    QStringList mots;
+    for (const auto& mot : comptes)
+        mots << mot.first;
     auto& out = vmdev::out();
-    for (const auto& mot : find::LectureMotsComptes(conteneur, adresse, taille))
-        out << mot.first << '\t' << mot.second << '\n';
+    for (const int i : find::OrdreDictionnaire(mots))
+        out << comptes.at(i).first << '\t' << comptes.at(i).second << '\n';
     return 0;
 }
 
@@ -84,7 +90,9 @@ const VmdevCommande search("search",
                            "plural, 4 French verb, 5 exact phrase; RANGE 1-14, other: all books; the text is "
                            "lower-cased as the search dialog does)",
                            &commandeSearch);
-const VmdevCommande concordance("concordance", "vmdev concordance ABBR  (each word of the index and its verse count)",
+const VmdevCommande concordance("concordance",
+                                "vmdev concordance ABBR  (each word of the index and its verse count, in the order "
+                                "of the concordance page)",
                                 &commandeConcordance);
 
 } // namespace

@@ -111,12 +111,18 @@ void TestVmdevSearch::concordance()
     QVERIFY(s.lignes.contains(QString::fromUtf8("lumière\t7")));
     QVERIFY(s.lignes.contains("buisson\t2"));
     QVERIFY(s.lignes.contains("crees\t1"));
-    // Index order: every word once.
+    // Every word once, in the order of the concordance page: a French
+    // dictionary's, where the accented words stand among the others, not
+    // after the last word of the alphabet.
     QStringList mots;
     for (const QString& l : s.lignes)
         mots << l.section('\t', 0, 0);
     QCOMPARE(mots.removeDuplicates(), 0);
     QVERIFY(!mots.contains(QString::fromUtf8("création")));
+    const QStringList suite = QString::fromUtf8("eaux éclairera éleva encore et être eut").split(' ');
+    for (int i = 1; i < suite.size(); ++i)
+        QVERIFY2(mots.indexOf(suite.at(i - 1)) >= 0 && mots.indexOf(suite.at(i - 1)) < mots.indexOf(suite.at(i)),
+                 qPrintable(suite.at(i)));
 }
 
 QTEST_GUILESS_MAIN(TestVmdevSearch)

@@ -110,7 +110,7 @@ void TestFenConcordance::fenetreEtClic()
     QCOMPARE(fenetre->BarreOutils()->actions().size(), 1);
     QCOMPARE(fenetre->windowTitle(), QString::fromUtf8("fenêtre concordance"));
     QTRY_COMPARE(fenetre->windowTitle(), QString::fromUtf8("Concordance de « ") + data::NomVersion(version) + " »");
-    const QWebElementCollection mots = fenetre->Vue()->page()->mainFrame()->findAllElements("li a");
+    const QWebElementCollection mots = fenetre->Vue()->page()->mainFrame()->findAllElements("blockquote a");
     QVERIFY(mots.count() > 300);
 
     // A click on an accented word opens its hits, one verse at a time.
