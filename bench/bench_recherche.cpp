@@ -31,6 +31,10 @@ const Requete Requetes[] = {
     {"all words (2)", "light darkness", 2},
     {"verb (51 forms)", "lover", 4},
     {"exact phrase (3)", "in the beginning", 5},
+    // Two of the commonest words: 16,614 verses hold both, 8,184 as a
+    // phrase; each chapter holds many of them (goal under 15 ms).
+    {"exact phrase (2)", "of the", 5},
+    {"any word (2)", "of the", 1},
 };
 
 } // namespace

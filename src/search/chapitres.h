@@ -7,6 +7,7 @@
 #include "modules/conteneur.h"
 
 #include <QByteArray>
+#include <QVector>
 
 namespace find {
 
@@ -23,12 +24,20 @@ public:
     // The last chapter read is kept, so the verses of one chapter are read
     // from one read.
     QByteArray Chapitre(int livre, int chapitre);
+    // Where verse `verset` lies in that chapter's text, as
+    // data::CouperVerset cuts it: from its marker "<v/>" (`debut`) up to the
+    // next one or the end (`fin`); false when there is none. The markers of
+    // the chapter last read are found once, however many of its verses are
+    // asked for.
+    bool Verset(int livre, int chapitre, int verset, int& debut, int& fin);
 
 private:
     data::Conteneur m_conteneur;
     int m_livre = 0;
     int m_chapitre = 0;
     QByteArray m_texte;
+    // The markers of m_texte, then its length; empty until a verse is asked.
+    QVector<int> m_marqueurs;
 };
 
 } // namespace find

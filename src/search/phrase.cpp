@@ -15,15 +15,18 @@ namespace find {
 
 bool VersetContientPhrase(const QByteArray& verset, const QStringList& mots)
 {
-    const QString texte = QString::fromUtf8(verset);
+    return VersetContientPhrase(verset.constData(), verset.size(), mots);
+}
+
+bool VersetContientPhrase(const char* verset, int taille, const QStringList& mots)
+{
+    const QString texte = zones::TexteUtf8(verset, taille);
     zones::SuitePhrase suite(mots);
     bool trouvee = false;
-    QString forme;
     zones::Parcourir(
         texte, [](int, int) {},
         [&](int debut, int fin) {
-            zones::FormeNormale(texte.constData() + debut, fin - debut, forme);
-            trouvee = suite.Avancer(forme);
+            trouvee = suite.Avancer(texte.constData() + debut, fin - debut);
             return !trouvee;
         });
     return trouvee;
@@ -31,8 +34,12 @@ bool VersetContientPhrase(const QByteArray& verset, const QStringList& mots)
 
 bool PhraseDansVerset(ChapitresConteneur& chapitres, const QStringList& mots, int livre, int chapitre, int verset)
 {
-    const QByteArray texte = data::CouperVerset(chapitres.Chapitre(livre, chapitre), verset);
-    return !texte.isEmpty() && VersetContientPhrase(texte, mots);
+    int debut, fin;
+    if (!chapitres.Verset(livre, chapitre, verset, debut, fin))
+        return false;
+    // Read in place in the chapter, which stays while its verses are tested.
+    const QByteArray texte = chapitres.Chapitre(livre, chapitre);
+    return VersetContientPhrase(texte.constData() + debut, fin - debut, mots);
 }
 
 namespace {

@@ -23,7 +23,7 @@ QByteArray Resultat(const QString& sortie, qint64 taille)
 template <typename Trouve>
 QByteArray Surligner(const QByteArray& texte, qint64 taille, Trouve trouve)
 {
-    const QString t = QString::fromUtf8(texte);
+    const QString t = zones::TexteUtf8(texte);
     QString sortie;
     sortie.reserve(t.size() + t.size() / 4 + 64);
     // The text is copied as it stands up to each marked word, in one piece:
@@ -70,14 +70,14 @@ QVector<int> PositionsPhraseExacte(const QByteArray& texte, const QStringList& m
     QVector<int> positions;
     if (mots.isEmpty())
         return positions;
-    const QString t = QString::fromUtf8(texte);
+    const QString t = zones::TexteUtf8(texte);
     zones::SuitePhrase suite(mots);
     int ordinal = 0;
     zones::Parcourir(
         t, [](int, int) {},
         [&](int debut, int fin) {
             ++ordinal;
-            if (suite.Avancer(zones::FormeNormale(t.midRef(debut, fin - debut))))
+            if (suite.Avancer(t.constData() + debut, fin - debut))
                 for (int k = ordinal - mots.size() + 1; k <= ordinal && positions.size() < MaximumPositions; ++k)
                     positions.append(k);
             return true;

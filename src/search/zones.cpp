@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cstring>
+
 namespace find {
 namespace zones {
 
@@ -47,16 +49,16 @@ const Regle Regles[] = {
 
 } // namespace
 
-void Etat::Balise(const QString& texte, int i)
+void Etat::Balise(const QString& texte, int i, int fin)
 {
-    const QStringRef reste = texte.midRef(i);
-    if (reste.size() >= 2 && reste.at(1) == QLatin1Char('/') && reste.size() >= 3) {
-        const QChar c = reste.at(2);
-        if (c != QLatin1Char('h') && c != QLatin1Char('s') && c != QLatin1Char('p'))
-            return;
-    }
+    // Every rule is a whole tag ending in '>': only a tag of its length can
+    // be it.
+    if (fin >= texte.size())
+        return;
+    const int longueur = fin - i + 1;
+    const QStringRef balise = texte.midRef(i, longueur);
     for (const Regle& r : Regles) {
-        if (!reste.startsWith(r.balise))
+        if (r.balise.size() != longueur || balise != r.balise)
             continue;
         if (r.courante >= 0)
             m_courante = Zone(r.courante);
@@ -78,6 +80,12 @@ void Etat::Balise(const QString& texte, int i)
     }
 }
 
+QString TexteUtf8(const char* octets, int taille)
+{
+    const void* nul = std::memchr(octets, 0, size_t(taille));
+    return QString::fromUtf8(octets, nul ? int(static_cast<const char*>(nul) - octets) : taille);
+}
+
 void FormeNormale(const QChar* mot, int longueur, QString& forme)
 {
     forme.resize(0);
@@ -97,6 +105,31 @@ void FormeNormale(const QChar* mot, int longueur, QString& forme)
         else if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
             forme.append(QChar(u));
     }
+}
+
+bool FormeEgale(const QChar* mot, int longueur, const QString& forme, QString& tampon)
+{
+    for (int k = 0; k < longueur; ++k) {
+        if (mot[k].unicode() >= 0x80) {
+            FormeNormale(mot, longueur, tampon);
+            return tampon == forme;
+        }
+    }
+    // As FormeNormale builds an ASCII word's form, compared as it goes.
+    const QChar* attendu = forme.constData();
+    const int n = forme.size();
+    int m = 0;
+    for (int k = 0; k < longueur; ++k) {
+        char16_t u = mot[k].unicode();
+        if (u >= 'A' && u <= 'Z')
+            u = char16_t(u + ('a' - 'A'));
+        else if (!((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')))
+            continue;
+        if (m >= n || attendu[m].unicode() != u)
+            return false;
+        ++m;
+    }
+    return m == n;
 }
 
 QString FormeNormale(const QStringRef& mot)

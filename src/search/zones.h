@@ -19,9 +19,10 @@ enum Zone { TexteVerset, Titre, Numero, Note, Encart, Boite };
 // State of the walk, reset for every verse.
 class Etat {
 public:
-    // Applies the tag that starts at `i`, when it is one that changes the
-    // zone (exact, case-sensitive comparison of the whole tag).
-    void Balise(const QString& texte, int i);
+    // Applies the tag that starts at `i` and ends at the '>' at `fin` (or
+    // runs to the end of the text at `fin`, unclosed), when it is one that
+    // changes the zone (exact, case-sensitive comparison of the whole tag).
+    void Balise(const QString& texte, int i, int fin);
 
     // Whether a word that starts now is compared, counted and marked.
     bool Eligible() const { return m_courante == TexteVerset && !m_intro; }
@@ -33,10 +34,22 @@ private:
     bool m_intro = false;
 };
 
+// The verse as QString::fromUtf8 decodes a byte array (up to a first NUL
+// byte, if any), its length found at once rather than byte by byte.
+QString TexteUtf8(const char* octets, int taille);
+inline QString TexteUtf8(const QByteArray& octets)
+{
+    return octets.isNull() ? QString() : TexteUtf8(octets.constData(), octets.size());
+}
+
 // The word lower-cased, then reduced to its word characters, into `forme`
 // (whose storage is reused from word to word).
 void FormeNormale(const QChar* mot, int longueur, QString& forme);
 QString FormeNormale(const QStringRef& mot);
+// Whether the normal form of the word `mot` is `forme`: FormeNormale then a
+// comparison, without building the form of an ASCII word (`tampon` holds
+// that of any other word).
+bool FormeEgale(const QChar* mot, int longueur, const QString& forme, QString& tampon);
 
 // Walks `texte`: `copier(debut, fin)` for the units that are never a word
 // of verse text, `mot(debut, fin)` for each eligible word; the walk stops
@@ -51,16 +64,19 @@ void Parcourir(const QString& texte, Copier copier, Mot mot)
     while (i < n) {
         const char16_t u = t[i].unicode();
         if (u == '&' || u == '<') {
-            if (u == '<' && i + 1 < n) {
-                // Only tags that begin "<h", "<s", "<p" or "</" can change the zone.
-                const char16_t v = t[i + 1].unicode();
-                if (v == 'h' || v == 's' || v == 'p' || v == '/')
-                    etat.Balise(texte, i);
-            }
             // The ';' or '>' that ends it is copied next, as a separator.
             int j = texte.indexOf(QChar(u == '&' ? ';' : '>'), i);
             if (j < 0)
                 j = n;
+            if (u == '<' && i + 1 < n) {
+                // Only tags that begin "<h", "<s", "<p", "</h", "</s" or "</p"
+                // can change the zone.
+                char16_t v = t[i + 1].unicode();
+                if (v == '/' && i + 2 < n)
+                    v = t[i + 2].unicode();
+                if (v == 'h' || v == 's' || v == 'p')
+                    etat.Balise(texte, i, j);
+            }
             copier(i, j);
             i = j;
         } else if (TypeUnite(u) != Separateur && etat.Eligible()) {
@@ -82,13 +98,13 @@ void Parcourir(const QString& texte, Copier copier, Mot mot)
 class SuitePhrase {
 public:
     explicit SuitePhrase(const QStringList& mots) : m_mots(mots) {}
-    // True when `forme` completes an occurrence.
-    bool Avancer(const QString& forme)
+    // True when the word `mot` of the text completes an occurrence.
+    bool Avancer(const QChar* mot, int longueur)
     {
         if (m_mots.isEmpty())
             return false;
         const QString& attendu = m_mots.at(m_suivant);
-        if (attendu.isEmpty() || forme != attendu) {
+        if (attendu.isEmpty() || !FormeEgale(mot, longueur, attendu, m_tampon)) {
             m_suivant = 0;
             return false;
         }
@@ -101,6 +117,7 @@ public:
 private:
     const QStringList& m_mots;
     int m_suivant = 0;
+    QString m_tampon;
 };
 
 } // namespace zones

@@ -32,6 +32,20 @@ private slots:
                                            << false;
         QTest::newRow("accent combinant") << QByteArray("cre\xCC\x81\x61 tout") << QStringList{"crea", "tout"}
                                           << true;
+        QTest::newRow("capitales") << QByteArray("ET DIEU DIT") << etDieuDit << true;
+        QTest::newRow("mot plus long") << QByteArray("etre Dieu") << QStringList{"et", "dieu"} << false;
+        QTest::newRow("mot plus court") << QByteArray("e Dieu") << QStringList{"et", "dieu"} << false;
+        QTest::newRow("lettres accentuées") << QByteArray("\xC3\x89ternel Dieu") << QStringList{"\xC3\xA9ternel", "dieu"}
+                                            << true;
+        QTest::newRow("titre fermé") << QByteArray("<h3>titre</h3>et Dieu") << QStringList{"et", "dieu"} << true;
+        QTest::newRow("fin de paragraphe") << QByteArray("et</p>\n<p>Dieu") << QStringList{"et", "dieu"} << true;
+        QTest::newRow("note fermée") << QByteArray("<span class=\"note\">a <i>b</i></span> a b")
+                                     << QStringList{"a", "b"} << true;
+        QTest::newRow("note seule") << QByteArray("<span class=\"note\">a <i>b</i> a b</span>")
+                                    << QStringList{"a", "b"} << false;
+        QTest::newRow("balise non fermée") << QByteArray("et Dieu <h3") << QStringList{"et", "dieu"} << true;
+        QTest::newRow("balise non fermée avant") << QByteArray("et <h3 Dieu") << QStringList{"et", "dieu"} << false;
+        QTest::newRow("octet nul") << QByteArray("et Dieu\0 dit", 13) << etDieuDit << false;
         QTest::newRow("vide") << QByteArray() << QStringList{"a", "b"} << false;
     }
     void verset()

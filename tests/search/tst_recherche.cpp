@@ -197,10 +197,12 @@ void TestRecherche::phraseParVerset()
     QVERIFY(!find::PhraseExacte(QString(), phrase, "GEN1.3"));
     // A phrase that runs from one verse into the next is not found.
     QVERIFY(!find::PhraseExacte(fichier, {"premier", "jour", "ainsi"}, "GEN1.5"));
+    // The list: a chapter left and come back to is cut again, a verse past
+    // its last one is none.
     QStringList sortie{"avant"};
-    find::PhraseExacte(fichier, {"la", QString::fromUtf8("lumière")}, {"REV22.2", "GEN1.1", "GEN1.3", "MAT5.5"},
-                       sortie);
-    QCOMPARE(sortie, (QStringList{"avant", "GEN1.3", "MAT5.5"}));
+    find::PhraseExacte(fichier, {"la", QString::fromUtf8("lumière")},
+                       {"REV22.2", "GEN1.1", "GEN1.3", "MAT5.5", "GEN1.3", "GEN1.99", "MAT5.5"}, sortie);
+    QCOMPARE(sortie, (QStringList{"avant", "GEN1.3", "MAT5.5", "GEN1.3", "MAT5.5"}));
 }
 
 void TestRecherche::prefixe()
