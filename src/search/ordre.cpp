@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <string>
 
 namespace find {
 
@@ -40,7 +41,7 @@ constexpr char Barre = 15;
 constexpr char Minuscule = 1, MinusculeLiee = 2, Majuscule = 3, MajusculeLiee = 4;
 
 struct Cle {
-    QByteArray lettres, accents, casse;
+    std::string lettres, accents, casse;
 
     void Lettre(uint base, bool majuscule, bool liee)
     {
@@ -89,10 +90,10 @@ bool EstMarque(uint c)
 QByteArray CleDictionnaire(const QString& mot)
 {
     Cle cle;
-    for (const uint c : mot.normalized(QString::NormalizationForm_D).toUcs4()) {
+    const auto ajouter = [&cle](uint c) {
         if (EstMarque(c)) {
             cle.accents += PoidsAccent(c);
-            continue;
+            return;
         }
         const uint minuscule = QChar::toLower(c);
         const bool majuscule = minuscule != c;
@@ -100,17 +101,26 @@ QByteArray CleDictionnaire(const QString& mot)
         bool barre;
         if (!Particuliere(minuscule, premiere, seconde, barre)) {
             cle.Lettre(minuscule, majuscule, false);
-            continue;
+            return;
         }
         cle.Lettre(premiere, majuscule, seconde != 0);
         if (barre)
             cle.accents += Barre;
         if (seconde != 0)
             cle.Lettre(seconde, majuscule, true);
+    };
+    // Most words are ASCII, which decomposes to itself.
+    const bool ascii = std::all_of(mot.cbegin(), mot.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        for (const QChar c : mot)
+            ajouter(c.unicode());
+    } else {
+        for (const uint c : mot.normalized(QString::NormalizationForm_D).toUcs4())
+            ajouter(c);
     }
     // The accents are compared from the end of the word.
     std::reverse(cle.accents.begin(), cle.accents.end());
-    QByteArray resultat = cle.lettres;
+    std::string resultat = cle.lettres;
     resultat.append(3, '\0');
     resultat += cle.accents;
     resultat += '\0';
@@ -122,7 +132,7 @@ QByteArray CleDictionnaire(const QString& mot)
         resultat += char(c.unicode() >> 8);
         resultat += char(c.unicode());
     }
-    return resultat;
+    return QByteArray(resultat.data(), int(resultat.size()));
 }
 
 QVector<int> OrdreDictionnaire(const QStringList& mots)
