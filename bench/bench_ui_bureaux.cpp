@@ -6,7 +6,10 @@
 //    window alone (its page is by far the heaviest to lay out);
 //  - saving the 20 windows as a desktop (goal under 1 s);
 //  - restoring that desktop over the 20 open windows, until the call
-//    returns and until the last page has loaded (goal under 1 s).
+//    returns and until the last page has loaded (goal under 1 s);
+//  - a change of theme, font or size with those 20 windows open, until
+//    every window shows its new page (goal under 1.5 s), and the same with a
+//    concordance window and a grouped-hits window of 3,892 hits beside them.
 // Prints the medians in milliseconds.
 //
 // Each start-up is a new process: this program started again with
@@ -43,6 +46,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -79,8 +83,7 @@ const char* const fenetres[][2] = {
 const int nombreFenetres = int(sizeof fenetres / sizeof fenetres[0]);
 
 // Timed apart: its page lists every word of the version's index, about
-// 13,000 links for the King James Version, which the web view takes about a
-// second to lay out, so that one such window outweighs the twenty above.
+// 13,000 links for the King James Version, the heaviest page of a start-up.
 const char* const concordance[2] = {"concordance", "<version>KJV</version>\n"};
 
 QByteArray Enregistrement(const char* const fenetre[2], int i)
@@ -128,6 +131,36 @@ bool AttendrePages(const QList<QWebView*>& vues)
     for (const QMetaObject::Connection& l : liens)
         QObject::disconnect(l);
     return fini;
+}
+
+// Runs `changer` (a change of style) and the event loop until every view
+// whose page it reloads has loaded it, then paints every view (which lays
+// out what is not laid out yet): the milliseconds, -1 after a minute.
+double Restyler(const std::function<void()>& changer)
+{
+    const QList<QWebView*> vues = Vues();
+    int commencees = 0, finies = 0;
+    QEventLoop boucle;
+    QList<QMetaObject::Connection> liens;
+    for (QWebView* vue : vues) {
+        liens << QObject::connect(vue, &QWebView::loadStarted, &boucle, [&] { ++commencees; });
+        liens << QObject::connect(vue, &QWebView::loadFinished, &boucle, [&] {
+            if (++finies == commencees)
+                boucle.quit();
+        });
+    }
+    QTimer::singleShot(60000, &boucle, [&] { boucle.exit(1); });
+    QElapsedTimer chrono;
+    chrono.start();
+    changer();
+    const bool fini = finies == commencees || boucle.exec() == 0;
+    QCoreApplication::processEvents();
+    for (QWebView* vue : vues)
+        vue->grab();
+    const double ms = double(chrono.nsecsElapsed()) / 1e6;
+    for (const QMetaObject::Connection& l : liens)
+        QObject::disconnect(l);
+    return fini && commencees > 0 ? ms : -1;
 }
 
 // A resources folder of our own with the sample modules.
@@ -301,5 +334,49 @@ int main(int argc, char** argv)
     out << "restoring a desktop of " << nombreFenetres << " windows over as many open ones: "
         << Millisecondes(retour.empty() ? -1 : Mediane(retour)) << " until the call returns, "
         << Millisecondes(pages.empty() ? -1 : Mediane(pages)) << " to the last page loaded (goal < 1000 ms)\n";
+    out.flush();
+
+    // A change of style, the 20 windows open, then with a concordance
+    // window and a grouped-hits window of 3,892 hits beside them.
+    const char* const groupes[2] = {"recherche", "<affichage>2</affichage>\n<mot>god</mot>\n<minuscule>god</minuscule>\n"
+                                                 "<version>KJV</version>\n"};
+    for (const bool lourdes : {false, true}) {
+        if (lourdes) {
+            const QString bureau22 = vm3Dir + QStringLiteral("/vingtdeux.dkt");
+            if (!Ecrire(bureau22, contenu + Enregistrement(concordance, nombreFenetres)
+                                      + Enregistrement(groupes, nombreFenetres + 1))
+                || !bureau::RestaurerBureauFichier(bureau22) || !AttendrePages(Vues())) {
+                out << "the desktop of " << nombreFenetres + 2 << " windows did not open\n";
+                return 1;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const int n = int(zoneCentrale->subWindowList().size());
+        struct Changement {
+            const char* nom;
+            std::function<void(bool)> faire;
+        };
+        const Changement changements[] = {
+            {"theme", [&](bool aller) { principale.SelectionTheme(aller ? 5 : 3); }},
+            {"font", [&](bool aller) { principale.SelectionPolice(aller ? 12 : 11); }},
+            {"size", [&](bool aller) { principale.SelectionTaille(aller ? 6 : 7); }},
+        };
+        for (const Changement& c : changements) {
+            std::vector<double> temps;
+            for (int k = 0; k < 1 + essais; ++k) {
+                const double t = Restyler([&] { c.faire(k % 2 == 0); });
+                if (t < 0) {
+                    echec = true;
+                    temps.clear();
+                    break;
+                }
+                if (k > 0)
+                    temps.push_back(t);
+            }
+            out << "change of " << c.nom << " with " << n << " windows open, to every new page shown: "
+                << Millisecondes(temps.empty() ? -1 : Mediane(temps)) << (lourdes ? "" : " (goal < 1500 ms)") << "\n";
+            out.flush();
+        }
+    }
     return echec || sauvegarde.mur < 0 ? 1 : 0;
 }

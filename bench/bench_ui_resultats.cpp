@@ -1,0 +1,154 @@
+// What the user waits for when a big result window opens (offscreen, on the
+// sample modules of the bundle, the main window at 1366 × 768): from the
+// opener's call to the window's page loaded, laid out at the window's size
+// and painted, once the events the loading posted have been handled.
+//  - grouped hits of a search of the King James Version, any word: "light"
+//    (235 hits), "god" (3,892), "lord" (6,748; goal under 1.5 s) and "and"
+//    (23,867; goal under 5 s); the time should grow no faster than the hits;
+//  - the concordance of the King James Version, the Darby and the
+//    Reina-Valera (12,466, 20,246 and 28,106 words; goal under 1 s each).
+// Each window is opened several times over, closed after each run; prints
+// the medians in milliseconds. What the composition alone takes is printed
+// by bench_resultats.
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/ui/fenprincipale.h"
+#include "desktop/registres.h"
+#include "desktop/ui/fenetres.h"
+#include "model/catalogues.h"
+#include "pages/feuillestyles.h"
+#include "search/lancement.h"
+#include "search/recherche.h"
+#include "search/ui/fenconcordance.h"
+#include "search/ui/fenrecherche.h"
+#include "windows/reading/fenlecture.h"
+
+#include "mesures.h"
+
+#include "../tests/echantillons_test.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
+
+#include <functional>
+
+namespace {
+
+// Opens a window through `ouvrir` and waits until its page is shown: the
+// load finished, the events it posted handled (the title, the window list),
+// then the view painted, which lays the page out at the view's size if that
+// is not done yet. The window is closed afterwards. The milliseconds, -1 on
+// failure (nothing opened, or no page after ten minutes).
+double UneOuverture(const std::function<FenLecture*()>& ouvrir)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    FenLecture* fenetre = ouvrir();
+    if (!fenetre || !fenetre->Vue())
+        return -1;
+    QWebView* vue = fenetre->Vue();
+    QEventLoop boucle;
+    bool charge = false;
+    QObject::connect(vue, &QWebView::loadFinished, &boucle, [&](bool ok) {
+        charge = ok;
+        boucle.quit();
+    });
+    QTimer::singleShot(600000, &boucle, &QEventLoop::quit);
+    boucle.exec();
+    QCoreApplication::processEvents();
+    vue->page()->mainFrame()->contentsSize();
+    vue->grab();
+    const double ms = double(chrono.nsecsElapsed()) / 1e6;
+    for (QMdiSubWindow* s : zoneCentrale->subWindowList())
+        s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return charge ? ms : -1;
+}
+
+double Mediane(const std::function<FenLecture*()>& ouvrir, int essais)
+{
+    std::vector<double> temps;
+    UneOuverture(ouvrir);  // warms the file cache and the fonts
+    for (int k = 0; k < essais; ++k) {
+        const double t = UneOuverture(ouvrir);
+        if (t < 0)
+            return -1;
+        temps.push_back(t);
+    }
+    return ::Mediane(temps);
+}
+
+QString Millisecondes(double ms)
+{
+    return ms < 0 ? QStringLiteral("failed") : QString::number(ms, 'f', 0) + QStringLiteral(" ms");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+    if (!EchantillonsPresents()) {
+        out << "the sample modules are not in " << DossierEchantillons() << "\n";
+        return 1;
+    }
+    QTemporaryDir racine;
+    if (!PreparerDossiers(racine.path()) || !InstallerEchantillons()) {
+        out << "cannot install the sample modules\n";
+        return 1;
+    }
+    outils::InstallerGestionnaireMessage([&](const QString& texte) { out << "message: " << texte << "\n"; });
+    data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
+    FenPrincipale principale(nullptr);
+    mainwindow = &principale;
+    principale.setGeometry(0, 0, 1366, 768);
+    principale.show();
+    bureau::InitialiserFenetres();
+    bureau::InscrireGenresFenetres();
+
+    bool echec = false;
+    const int kjv = data::NumeroVersion(QStringLiteral("KJV"));
+    out << "grouped hits of the King James Version, any word: opened to page shown, median\n";
+    const char* const mots[] = {"light", "god", "lord", "and"};
+    for (const char* mot : mots) {
+        const find::Demande demande = find::DemandeSaisie(kjv, QString::fromUtf8(mot), 1, 1, 2, false);
+        QStringList cherches, refs;
+        find::Rechercher(kjv, demande.texte, demande.option, demande.gamme, cherches, refs);
+        const int essais = refs.size() > 10000 ? 3 : 5;
+        const double ms =
+            Mediane([&] { return OuvrirResultatsRecherche(demande, kjv, cherches, refs); }, essais);
+        echec = echec || ms < 0;
+        const QString but = QLatin1String(mot) == QLatin1String("lord") ? QStringLiteral(" (goal < 1500 ms)")
+            : QLatin1String(mot) == QLatin1String("and")                 ? QStringLiteral(" (goal < 5000 ms)")
+                                                                         : QString();
+        out << QString("  \"%1\", %2 hits: %3%4, %5 ms per 1000 hits\n")
+                   .arg(QLatin1String(mot))
+                   .arg(refs.size())
+                   .arg(Millisecondes(ms))
+                   .arg(but)
+                   .arg(ms < 0 ? -1 : ms * 1000 / refs.size(), 0, 'f', 0);
+        out.flush();
+    }
+
+    out << "concordance window: opened to page shown, median\n";
+    for (const char* abreviation : {"KJV", "DBY", "RVA"}) {
+        const int version = data::NumeroVersion(QLatin1String(abreviation));
+        const double ms = Mediane([&] { return OuvrirFenConcordance(version); }, 5);
+        echec = echec || ms < 0;
+        out << QString("  %1: %2 (goal < 1000 ms)\n").arg(QLatin1String(abreviation)).arg(Millisecondes(ms));
+        out.flush();
+    }
+    return echec ? 1 : 0;
+}
