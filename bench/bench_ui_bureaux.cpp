@@ -18,16 +18,15 @@
 // prints the time at which the last page of its windows has loaded.
 
 #include "app/globals.h"
-#include "app/messages.h"
 #include "app/ui/fenprincipale.h"
 #include "app/ui/lancement.h"
 #include "desktop/enregistrements.h"
 #include "desktop/registres.h"
 #include "desktop/ui/bureaux.h"
 #include "desktop/ui/fenetres.h"
-#include "pages/feuillestyles.h"
 
 #include "mesures.h"
+#include "principale_bench.h"
 
 #include "../tests/echantillons_test.h"
 
@@ -219,11 +218,6 @@ double UnDemarrage(const QString& racine, const QList<QByteArray>& liste)
     return sortie.at(0).toDouble();
 }
 
-QString Millisecondes(double ms)
-{
-    return ms < 0 ? QStringLiteral("failed") : QString::number(ms, 'f', 1) + QStringLiteral(" ms");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -286,13 +280,8 @@ int main(int argc, char** argv)
         out << "cannot install the sample modules\n";
         return 1;
     }
-    outils::InstallerGestionnaireMessage([&](const QString& texte) { out << "message: " << texte << "\n"; });
-    data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
     FenPrincipale principale(nullptr);
-    mainwindow = &principale;
-    principale.show();
-    bureau::InitialiserFenetres();
-    bureau::InscrireGenresFenetres();
+    PreparerPrincipale(principale, out);
 
     const QByteArray contenu = vingt.join();
     const QString bureau20 = vm3Dir + QStringLiteral("/vingt.dkt");

@@ -12,12 +12,8 @@
 // by bench_resultats.
 
 #include "app/globals.h"
-#include "app/messages.h"
 #include "app/ui/fenprincipale.h"
-#include "desktop/registres.h"
-#include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
-#include "pages/feuillestyles.h"
 #include "search/lancement.h"
 #include "search/recherche.h"
 #include "search/ui/fenconcordance.h"
@@ -25,6 +21,7 @@
 #include "windows/reading/fenlecture.h"
 
 #include "mesures.h"
+#include "principale_bench.h"
 
 #include "../tests/echantillons_test.h"
 
@@ -87,11 +84,6 @@ double Mediane(const std::function<FenLecture*()>& ouvrir, int essais)
     return ::Mediane(temps);
 }
 
-QString Millisecondes(double ms)
-{
-    return ms < 0 ? QStringLiteral("failed") : QString::number(ms, 'f', 0) + QStringLiteral(" ms");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -109,14 +101,8 @@ int main(int argc, char** argv)
         out << "cannot install the sample modules\n";
         return 1;
     }
-    outils::InstallerGestionnaireMessage([&](const QString& texte) { out << "message: " << texte << "\n"; });
-    data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
     FenPrincipale principale(nullptr);
-    mainwindow = &principale;
-    principale.setGeometry(0, 0, 1366, 768);
-    principale.show();
-    bureau::InitialiserFenetres();
-    bureau::InscrireGenresFenetres();
+    PreparerPrincipale(principale, out);
 
     bool echec = false;
     const int kjv = data::NumeroVersion(QStringLiteral("KJV"));
@@ -136,7 +122,7 @@ int main(int argc, char** argv)
         out << QString("  \"%1\", %2 hits: %3%4, %5 ms per 1000 hits\n")
                    .arg(QLatin1String(mot))
                    .arg(refs.size())
-                   .arg(Millisecondes(ms))
+                   .arg(Millisecondes(ms, 0))
                    .arg(but)
                    .arg(ms < 0 ? -1 : ms * 1000 / refs.size(), 0, 'f', 0);
         out.flush();
@@ -147,7 +133,7 @@ int main(int argc, char** argv)
         const int version = data::NumeroVersion(QLatin1String(abreviation));
         const double ms = Mediane([&] { return OuvrirFenConcordance(version); }, 5);
         echec = echec || ms < 0;
-        out << QString("  %1: %2 (goal < 1000 ms)\n").arg(QLatin1String(abreviation)).arg(Millisecondes(ms));
+        out << QString("  %1: %2 (goal < 1000 ms)\n").arg(QLatin1String(abreviation)).arg(Millisecondes(ms, 0));
         out.flush();
     }
     return echec ? 1 : 0;

@@ -51,6 +51,12 @@ inline Mesure Mesurer(const std::function<bool()>& executer, int essais, int ech
     return {Mediane(mur), Mediane(processeur)};
 }
 
+// A median in milliseconds, "failed" for -1.
+inline QString Millisecondes(double ms, int decimales = 1)
+{
+    return ms < 0 ? QStringLiteral("failed") : QString::number(ms, 'f', decimales) + QStringLiteral(" ms");
+}
+
 inline QString Texte(const Mesure& m)
 {
     if (m.mur < 0)
