@@ -170,12 +170,14 @@ QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
     static const QByteArray fermeture("</data>");
     if (debut + taille + fermeture.size() > appareil.size())
         return QByteArray();
-    const QByteArray octets = LireA(appareil, debut, taille + fermeture.size());
+    QByteArray octets = LireA(appareil, debut, taille + fermeture.size());
     if (octets.size() != taille + fermeture.size() || !octets.endsWith(fermeture))
         return QByteArray();
     if (taille == 0)
         return QByteArray("");
-    return octets.left(int(taille));
+    // Cut in place: a search reads thousands of chapters.
+    octets.truncate(int(taille));
+    return octets;
 }
 
 Conteneur::Conteneur(const QString& chemin) : chemin(chemin), fichier(chemin), appareil(fichier)

@@ -1,7 +1,8 @@
 #include "search/chapitres.h"
 
-#include "modules/entrees.h"
 #include "modules/lecteurs.h"
+
+#include <cstring>
 
 namespace find {
 
@@ -26,8 +27,17 @@ bool ChapitresConteneur::Verset(int livre, int chapitre, int verset, int& debut,
     if (texte.isNull() || verset < 1)
         return false;
     if (m_marqueurs.isEmpty()) {
-        for (qint64 p = data::ChercherMotif(texte, 0, "<v/>"); p >= 0; p = data::ChercherMotif(texte, p + 4, "<v/>"))
-            m_marqueurs.append(int(p));
+        // Found from their 'v', far rarer in module text than the '<' of its
+        // many tags.
+        const char* const debutTexte = texte.constData();
+        const char* const finTexte = debutTexte + texte.size();
+        for (const char* p = debutTexte + 1; finTexte - p > 2; ++p) {
+            p = static_cast<const char*>(std::memchr(p, 'v', size_t(finTexte - p - 2)));
+            if (!p)
+                break;
+            if (p[-1] == '<' && p[1] == '/' && p[2] == '>')
+                m_marqueurs.append(int(p - 1 - debutTexte));
+        }
         m_marqueurs.append(texte.size());
     }
     if (verset >= m_marqueurs.size())
