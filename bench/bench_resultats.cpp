@@ -6,7 +6,8 @@
 // (goal under 50 ms), without the windows.
 //
 // The sample modules come from the bundle; the pages are written into a
-// temporary resources folder.
+// temporary resources folder. What the user then waits for, the page shown
+// in its window, is timed by bench_ui_resultats.
 
 #include "app/globals.h"
 #include "app/messages.h"
