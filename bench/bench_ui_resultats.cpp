@@ -102,7 +102,7 @@ int main(int argc, char** argv)
         return 1;
     }
     FenPrincipale principale(nullptr);
-    PreparerPrincipale(principale, out);
+    PreparerPrincipale(principale, out, QSize(1366, 768));
 
     bool echec = false;
     const int kjv = data::NumeroVersion(QStringLiteral("KJV"));

@@ -1,7 +1,7 @@
 #pragma once
 // What the window benchmarks share: the main window set up as the
-// program's start-up sets it up, at 1366 × 768, over a resources folder
-// already prepared, every message printed.
+// program's start-up sets it up, over a resources folder already prepared,
+// every message printed; at `taille` when one is given.
 
 #include "app/globals.h"
 #include "app/messages.h"
@@ -9,14 +9,17 @@
 #include "desktop/registres.h"
 #include "pages/feuillestyles.h"
 
+#include <QRect>
+#include <QSize>
 #include <QTextStream>
 
-inline void PreparerPrincipale(FenPrincipale& principale, QTextStream& out)
+inline void PreparerPrincipale(FenPrincipale& principale, QTextStream& out, const QSize& taille = QSize())
 {
     outils::InstallerGestionnaireMessage([&out](const QString& texte) { out << "message: " << texte << "\n"; });
     data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
     mainwindow = &principale;
-    principale.setGeometry(0, 0, 1366, 768);
+    if (taille.isValid())
+        principale.setGeometry(QRect(QPoint(0, 0), taille));
     principale.show();
     bureau::InitialiserFenetres();
     bureau::InscrireGenresFenetres();
