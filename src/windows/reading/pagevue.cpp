@@ -90,7 +90,10 @@ private:
 // coarse timers fire up to 5 % of their interval (and part of a
 // millisecond) early, so the engine's work-queue timers are held back by
 // that much, in their own thread, before they are delivered.
-bool RetarderMinuteurMoteur(void** donnees)
+// The receiver is the engine's own object, whose type information the
+// engine's library keeps to itself: the sanitizer's check of the virtual
+// call on it cannot tell its type and would stop the program.
+__attribute__((no_sanitize("vptr"))) bool RetarderMinuteurMoteur(void** donnees)
 {
     auto* objet = static_cast<QObject*>(donnees[0]);
     auto* evenement = static_cast<QEvent*>(donnees[1]);
