@@ -4,10 +4,10 @@
 // Psalm 119 of the bundle's King James Version when it is installed, else
 // a container of the same shape written here.
 
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
+#include "runtime/globals.h"
 
 #include "mesures.h"
 

@@ -7,11 +7,11 @@
 // The sample modules come from the bundle; the notes and marks live in a
 // temporary user folder so that the bundle's own stays untouched.
 
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "pages/commentaires.h"
 #include "pages/versions.h"
+#include "runtime/globals.h"
 
 #include "mesures.h"
 

@@ -4,8 +4,8 @@
 // each search in the process, then of the same search run through vmdev as
 // a whole process (start-up included).
 
-#include "app/globals.h"
 #include "model/catalogues.h"
+#include "runtime/globals.h"
 #include "search/recherche.h"
 
 #include "mesures.h"

@@ -9,10 +9,10 @@
 // temporary resources folder. What the user then waits for, the page shown
 // in its window, is timed by bench_ui_resultats.
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "model/catalogues.h"
 #include "pages/speciales.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "search/lancement.h"
 #include "search/recherche.h"
 

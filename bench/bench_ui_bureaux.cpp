@@ -17,13 +17,13 @@
 // before the process was started; it runs the program's own start-up and
 // prints the time at which the last page of its windows has loaded.
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
 #include "app/ui/lancement.h"
 #include "desktop/enregistrements.h"
 #include "desktop/registres.h"
 #include "desktop/ui/bureaux.h"
 #include "desktop/ui/fenetres.h"
+#include "runtime/globals.h"
 
 #include "mesures.h"
 #include "principale_bench.h"

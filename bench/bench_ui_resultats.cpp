@@ -11,9 +11,9 @@
 // the medians in milliseconds. What the composition alone takes is printed
 // by bench_resultats.
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
 #include "model/catalogues.h"
+#include "runtime/globals.h"
 #include "search/lancement.h"
 #include "search/recherche.h"
 #include "search/ui/fenconcordance.h"

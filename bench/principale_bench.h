@@ -3,11 +3,11 @@
 // program's start-up sets it up, over a resources folder already prepared,
 // every message printed; at `taille` when one is given.
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/registres.h"
 #include "pages/feuillestyles.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include <QRect>
 #include <QSize>

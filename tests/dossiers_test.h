@@ -3,7 +3,7 @@
 // read from or written into the bundle or the source tree, and the fixture
 // files written into it.
 
-#include "app/globals.h"
+#include "runtime/globals.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "app/demarrage.h"
 
-#include "app/globals.h"
 #include "desktop/ressources.h"
+#include "runtime/globals.h"
 
 #include <QDir>
 #include <QFileInfo>

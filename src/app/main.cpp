@@ -1,10 +1,10 @@
-#include "app/globals.h"
-#include "app/messages.h"
 #include "app/traduction.h"
 #include "app/ui/boites.h"
 #include "app/ui/fenprincipale.h"
 #include "app/ui/lancement.h"
 #include "app/verrou.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/fichiers.h"
 
 #include <QApplication>

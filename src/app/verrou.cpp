@@ -1,6 +1,6 @@
 #include "app/verrou.h"
 
-#include "app/globals.h"
+#include "runtime/globals.h"
 
 #include <QDateTime>
 #include <QFileInfo>

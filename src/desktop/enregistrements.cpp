@@ -1,11 +1,11 @@
 #include "desktop/enregistrements.h"
 
-#include "app/globals.h"
 #include "desktop/genres.h"
 #include "desktop/ressources.h"
 #include "desktop/restauration.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "runtime/globals.h"
 #include "tools/fichiers.h"
 
 #include <QFileInfo>

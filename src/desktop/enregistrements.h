@@ -21,8 +21,8 @@
 #include <QStringList>
 #include <QVector>
 
-#include "app/balises.h"
 #include "desktop/genres.h"
+#include "runtime/balises.h"
 
 namespace bureau {
 
@@ -30,7 +30,7 @@ namespace bureau {
 constexpr int XParDefaut = 1, YParDefaut = 1, LargeurParDefaut = 800, HauteurParDefaut = 644;
 
 // The kind line "<fenetre>genre</fenetre>"; the tag lines are
-// outils::LigneBalise (app/balises.h).
+// outils::LigneBalise (runtime/balises.h).
 QByteArray LigneGenre(const char* genre);
 // x, y, width and height of a subwindow's rectangle.
 QByteArray LignesGeometrie(const QRect& geometrie);

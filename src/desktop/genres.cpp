@@ -1,6 +1,6 @@
 #include "desktop/genres.h"
 
-#include "app/balises.h"
+#include "runtime/balises.h"
 
 namespace bureau {
 

@@ -1,6 +1,6 @@
 #include "desktop/registres.h"
 
-#include "app/messages.h"
+#include "runtime/messages.h"
 
 using bureau::Emplacement;
 using bureau::NombreEmplacements;

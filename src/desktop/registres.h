@@ -4,7 +4,7 @@
 // free slot with the class's slot finder and stores it in num_fen_<kind>
 // before it creates the window; the window copies that number as its own
 // slot, and its normal close empties the slot. The window number
-// num_fenetre (app/globals.h) is separate: it names the page and record
+// num_fenetre (runtime/globals.h) is separate: it names the page and record
 // files and only grows.
 //
 // Slots hold QPointer<QObject>: the core never sees the window classes, and

@@ -1,8 +1,8 @@
 #include "desktop/ressources.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "modules/conteneur.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "desktop/restauration.h"
 
-#include "app/globals.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "desktop/ressources.h"
 #include "modules/conteneur.h"
+#include "runtime/globals.h"
 #include "tools/fichiers.h"
 
 #include <QDir>

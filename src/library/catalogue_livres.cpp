@@ -1,7 +1,7 @@
 #include "library/catalogue_livres.h"
 
-#include "app/globals.h"
 #include "library/menus_livres.h"
+#include "runtime/globals.h"
 
 #include <QFileInfo>
 #include <QHash>

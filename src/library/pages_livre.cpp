@@ -1,6 +1,6 @@
 #include "library/pages_livre.h"
 
-#include "app/balises.h"
+#include "runtime/balises.h"
 
 namespace bibliotheque {
 

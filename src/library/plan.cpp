@@ -1,6 +1,5 @@
 #include "library/plan.h"
 
-#include "app/horloge.h"
 #include "library/plan_table.h"
 #include "model/livres.h"
 #include "modules/conteneur.h"
@@ -9,6 +8,7 @@
 #include "pages/copie.h"
 #include "pages/pagesreferences.h"
 #include "pages/squelette.h"
+#include "runtime/horloge.h"
 
 #include <limits>
 

@@ -1,6 +1,5 @@
 #include "library/promesses.h"
 
-#include "app/messages.h"
 #include "library/livres_dates.h"
 #include "library/promesses_table.h"
 #include "model/catalogues.h"
@@ -9,6 +8,7 @@
 #include "pages/copie.h"
 #include "pages/pagesreferences.h"
 #include "pages/squelette.h"
+#include "runtime/messages.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
 #include "model/catalogues.h"
 
-#include "app/globals.h"
 #include "model/catalogues_tables.h"
 #include "model/livres.h"
+#include "runtime/globals.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "model/references.h"
 
-#include "app/balises.h"
-#include "app/messages.h"
 #include "model/livres.h"
+#include "runtime/balises.h"
+#include "runtime/messages.h"
 
 #include <QList>
 

@@ -1,10 +1,10 @@
 #include "modules/conteneur.h"
 #include "modules/conteneur_interne.h"
 
-#include "app/globals.h"
 #include "desktop/ressources.h"
 #include "library/catalogue_livres.h"
 #include "library/pages_livre.h"
+#include "runtime/globals.h"
 #include "tools/fichiers.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 // program does not control, so they are read with saturation, never with
 // undefined overflow.
 
-#include "app/balises.h"
+#include "runtime/balises.h"
 
 #include <QByteArray>
 

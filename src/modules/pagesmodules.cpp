@@ -1,12 +1,12 @@
 #include "modules/pagesmodules.h"
 
-#include "app/globals.h"
-#include "app/polices.h"
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
 #include "modules/entrees.h"
 #include "modules/filtre.h"
 #include "pages/feuillestyles.h"
+#include "runtime/globals.h"
+#include "runtime/polices.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "notes/lecteursnotes.h"
 
-#include "app/globals.h"
 #include "model/livres.h"
 #include "modules/entrees.h"
 #include "notes/fichiersutilisateur.h"
+#include "runtime/globals.h"
 
 #include <QVector>
 

@@ -1,7 +1,7 @@
 #include "notes/listes.h"
 
-#include "app/balises.h"
 #include "notes/fichiersutilisateur.h"
+#include "runtime/balises.h"
 
 namespace note {
 

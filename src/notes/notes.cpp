@@ -1,10 +1,10 @@
 #include "notes/notes.h"
 
-#include "app/globals.h"
 #include "model/livres.h"
 #include "modules/entrees.h"
 #include "notes/fichiersutilisateur.h"
 #include "notes/lecteursnotes.h"
+#include "runtime/globals.h"
 
 #include <QDir>
 

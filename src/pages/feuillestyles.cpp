@@ -1,8 +1,8 @@
 #include "pages/feuillestyles.h"
 
-#include "app/globals.h"
-#include "app/polices.h"
 #include "modules/conteneur.h"
+#include "runtime/globals.h"
+#include "runtime/polices.h"
 
 #include <QFile>
 

@@ -1,6 +1,5 @@
 #include "pages/pagesreferences.h"
 
-#include "app/messages.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "model/references.h"
@@ -10,6 +9,7 @@
 #include "notes/notesreferences.h"
 #include "pages/commentaires.h"
 #include "pages/squelette.h"
+#include "runtime/messages.h"
 
 using pages::Ajouter;
 

@@ -1,13 +1,13 @@
 #include "pages/sommaire.h"
 
-#include "app/globals.h"
-#include "app/polices.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/conteneur.h"
 #include "modules/lecteurs.h"
 #include "pages/pagesreferences.h"
 #include "pages/squelette.h"
+#include "runtime/globals.h"
+#include "runtime/polices.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,5 @@
 #include "pages/speciales.h"
 
-#include "app/globals.h"
-#include "app/horloge.h"
-#include "app/polices.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "model/references.h"
@@ -12,6 +9,9 @@
 #include "modules/lecteurs.h"
 #include "pages/pagessimples.h"
 #include "pages/squelette.h"
+#include "runtime/globals.h"
+#include "runtime/horloge.h"
+#include "runtime/polices.h"
 
 #include <QDate>
 

@@ -1,10 +1,10 @@
 #include "pages/squelette.h"
 
-#include "app/balises.h"
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "pages/feuillestyles.h"
+#include "runtime/balises.h"
+#include "runtime/globals.h"
 
 
 namespace data {

@@ -3,13 +3,13 @@
 #include "search/recherche.h"
 #include "search/resultats.h"
 
-#include "app/balises.h"
-#include "app/globals.h"
-#include "app/messages.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "model/catalogues.h"
 #include "pages/speciales.h"
+#include "runtime/balises.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include <QVector>
 

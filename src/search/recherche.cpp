@@ -6,10 +6,10 @@
 #include "search/phrase.h"
 #include "search/pluriel.h"
 
-#include "app/messages.h"
 #include "conjugation/conjugaison.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "runtime/messages.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "search/recherche_livre.h"
 
-#include "app/balises.h"
 #include "library/catalogue_livres.h"
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "pages/squelette.h"
+#include "runtime/balises.h"
 #include "search/pluriel.h"
 #include "search/recherche.h"
 #include "search/surlignage_livre.h"

@@ -1,10 +1,10 @@
 #include "search/resultats.h"
 
-#include "app/globals.h"
 #include "model/livres.h"
 #include "modules/conteneur.h"
 #include "pages/pagessimples.h"
 #include "pages/speciales.h"
+#include "runtime/globals.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "tools/conversion_bible.h"
 
-#include "app/messages.h"
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
+#include "runtime/messages.h"
 #include "tools/fichiers.h"
 #include "tools/octets.h"
 

@@ -1,9 +1,9 @@
 #include "tools/export.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "search/chapitres.h"
 #include "tools/fichiers.h"
 

@@ -9,7 +9,6 @@
 
 #include "vmdev/vmdev.h"
 
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/conteneur.h"
@@ -23,6 +22,7 @@
 #include "pages/sommaire.h"
 #include "pages/speciales.h"
 #include "pages/versions.h"
+#include "runtime/globals.h"
 #include "tools/fichiers.h"
 
 #include <QCoreApplication>

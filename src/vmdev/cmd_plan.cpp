@@ -7,9 +7,9 @@
 
 #include "vmdev/vmdev.h"
 
-#include "app/horloge.h"
 #include "library/plan.h"
 #include "library/promesses.h"
+#include "runtime/horloge.h"
 
 #include <QDate>
 

@@ -3,8 +3,8 @@
 
 #include "vmdev/vmdev.h"
 
-#include "app/messages.h"
 #include "model/catalogues.h"
+#include "runtime/messages.h"
 #include "search/index.h"
 #include "search/ordre.h"
 #include "search/recherche.h"

@@ -3,9 +3,9 @@
 
 #include "vmdev/vmdev.h"
 
-#include "app/messages.h"
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
+#include "runtime/messages.h"
 #include "tools/conversion_bible.h"
 #include "tools/conversion_commentaire.h"
 #include "tools/export.h"

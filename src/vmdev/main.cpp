@@ -1,9 +1,9 @@
 #include "vmdev/vmdev.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/fichiers.h"
 #include "windows/comparison/core/saisie.h"
 

@@ -1,5 +1,5 @@
 #include "app/demarrage.h"
-#include "app/globals.h"
+#include "runtime/globals.h"
 
 #include "dossiers_test.h"
 

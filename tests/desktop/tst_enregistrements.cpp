@@ -1,5 +1,5 @@
-#include "app/globals.h"
 #include "desktop/enregistrements.h"
+#include "runtime/globals.h"
 
 #include "dossiers_test.h"
 

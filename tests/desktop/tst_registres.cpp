@@ -1,6 +1,6 @@
-#include "app/globals.h"
-#include "app/messages.h"
 #include "desktop/registres.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include <QtTest>
 #include <memory>

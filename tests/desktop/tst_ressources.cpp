@@ -1,6 +1,6 @@
 #include "modules/conteneur.h"
-#include "app/globals.h"
-#include "app/messages.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ressources.h"
 

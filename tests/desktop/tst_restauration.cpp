@@ -1,9 +1,9 @@
-#include "app/globals.h"
-#include "app/messages.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ressources.h"
 #include "desktop/restauration.h"
 #include "modules/conteneur.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include "dossiers_test.h"
 

@@ -6,8 +6,8 @@
 
 #include "library/plan.h"
 
-#include "app/horloge.h"
 #include "model/catalogues.h"
+#include "runtime/horloge.h"
 
 #include "library/lectures_test.h"
 

@@ -3,8 +3,8 @@
 
 #include "library/promesses.h"
 
-#include "app/messages.h"
 #include "model/references.h"
+#include "runtime/messages.h"
 
 #include "library/lectures_test.h"
 

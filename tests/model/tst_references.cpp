@@ -1,5 +1,5 @@
-#include "app/messages.h"
 #include "model/references.h"
+#include "runtime/messages.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "modules/conteneur.h"
 
-#include "app/globals.h"
 #include "model/catalogues.h"
+#include "runtime/globals.h"
 
 #include "dossiers_test.h"
 

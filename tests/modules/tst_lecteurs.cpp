@@ -1,8 +1,8 @@
 // Chapter readers: verse links, note ticks, mark spans, verse-entry tables.
 
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "modules/lecteurs.h"
+#include "runtime/globals.h"
 
 #include "modules/conteneur_test.h"
 

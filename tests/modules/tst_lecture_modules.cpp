@@ -2,13 +2,13 @@
 // fixture folders are compiled, then read back through the readers and
 // the display filter.
 
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/compilateur.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
 #include "modules/pagesmodules.h"
+#include "runtime/globals.h"
 
 #include "dossiers_test.h"
 

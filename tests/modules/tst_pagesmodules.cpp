@@ -1,7 +1,7 @@
-#include "app/globals.h"
 #include "desktop/ressources.h"
 #include "model/catalogues.h"
 #include "modules/pagesmodules.h"
+#include "runtime/globals.h"
 
 #include "modules/conteneur_test.h"
 

@@ -1,9 +1,9 @@
 // Books, verses, ranges, passages, reference parts and verse stepping.
 
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/lecteurs.h"
+#include "runtime/globals.h"
 
 #include "modules/conteneur_test.h"
 

@@ -2,9 +2,9 @@
 // Test helper for the page composers: a resources folder of its own with
 // hand-laid module containers, and the page files read back.
 
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "runtime/globals.h"
 
 #include "dossiers_test.h"
 #include "modules/conteneur_test.h"

@@ -1,5 +1,5 @@
-#include "app/globals.h"
 #include "pages/feuillestyles.h"
+#include "runtime/globals.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "pages/pagesreferences.h"
 
-#include "app/messages.h"
+#include "runtime/messages.h"
 
 #include "pages/pages_test.h"
 

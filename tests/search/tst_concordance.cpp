@@ -4,9 +4,9 @@
 
 #include "index_test.h"
 
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "pages/squelette.h"
+#include "runtime/globals.h"
 
 #include "dossiers_test.h"
 

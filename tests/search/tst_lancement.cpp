@@ -6,11 +6,11 @@
 #include "search/lancement.h"
 #include "search/recherche.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "desktop/enregistrements.h"
 #include "model/catalogues.h"
 #include "modules/compilateur.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include "dossiers_test.h"
 

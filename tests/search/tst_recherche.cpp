@@ -4,11 +4,11 @@
 #include "search/pluriel.h"
 #include "search/recherche.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/compilateur.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include "dossiers_test.h"
 #include "versets_test.h"

@@ -6,9 +6,9 @@
 
 #include "search/recherche.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "model/catalogues.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include "versets_test.h"
 

@@ -6,9 +6,9 @@
 
 #include "index_test.h"
 
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "pages/pagessimples.h"
+#include "runtime/globals.h"
 
 #include "dossiers_test.h"
 

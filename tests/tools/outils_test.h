@@ -19,8 +19,8 @@ inline QStringList Entrees(const QString& dossier)
 
 } // namespace
 
-#include "app/globals.h"
-#include "app/messages.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "modules/compilateur.h"
 #include "dossiers_test.h"
 

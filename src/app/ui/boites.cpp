@@ -1,6 +1,6 @@
 #include "app/ui/boites.h"
 
-#include "app/messages.h"
+#include "runtime/messages.h"
 
 #include <QMessageBox>
 

@@ -1,16 +1,16 @@
 #include "app/ui/fenprincipale.h"
 
 #include "app/demarrage.h"
-#include "app/globals.h"
-#include "app/preferences.h"
-#include "app/ui/pageslivrees.h"
-#include "app/ui/police.h"
 #include "desktop/arrangement.h"
 #include "desktop/registres.h"
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
 #include "pages/feuillestyles.h"
+#include "runtime/globals.h"
+#include "runtime/preferences.h"
 #include "tools/ui/commandes.h"
+#include "tools/ui/police.h"
+#include "windows/reference/pageslivrees.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -3,10 +3,10 @@
 
 #include "app/ui/fenprincipale.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "desktop/bureaux.h"
 #include "desktop/ui/bureaux.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/ui/cadre.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 
 #include "app/ui/fenprincipale.h"
 
-#include "app/globals.h"
 #include "model/catalogues.h"
+#include "runtime/globals.h"
 #include "windows/reference/fenwebimprimer.h"
 
 #include <QAction>

@@ -2,15 +2,15 @@
 
 #include "app/ui/fenprincipale.h"
 
-#include "app/globals.h"
-#include "app/polices.h"
-#include "app/ui/icones.h"
-#include "app/ui/police.h"
 #include "library/catalogue_livres.h"
 #include "library/menus_livres.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "pages/feuillestyles.h"
+#include "runtime/globals.h"
+#include "runtime/polices.h"
+#include "tools/ui/icones.h"
+#include "tools/ui/police.h"
 
 #include <QAction>
 #include <QComboBox>

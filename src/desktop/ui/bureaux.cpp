@@ -1,9 +1,9 @@
 #include "desktop/ui/bureaux.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/bureaux.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include <QDir>
 #include <QFileInfo>

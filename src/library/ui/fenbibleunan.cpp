@@ -1,10 +1,10 @@
 #include "library/ui/fenbibleunan.h"
 
-#include "app/globals.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "library/plan.h"
 #include "library/ui/lectures.h"
+#include "runtime/globals.h"
 #include "windows/reading/ouverture.h"
 
 FenBibleUnAn::FenBibleUnAn(int version, int notes, const QString& page)

@@ -1,7 +1,5 @@
 #include "library/ui/fenbook.h"
 
-#include "app/globals.h"
-#include "app/horloge.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
@@ -9,6 +7,8 @@
 #include "library/livres_dates.h"
 #include "library/pages_livre.h"
 #include "pages/pagessimples.h"
+#include "runtime/globals.h"
+#include "runtime/horloge.h"
 #include "search/ui/dialrecherchelivre.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"

@@ -1,11 +1,11 @@
 #include "library/ui/fenpromesse.h"
 
-#include "app/globals.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "library/promesses.h"
 #include "library/ui/lectures.h"
 #include "model/catalogues.h"
+#include "runtime/globals.h"
 #include "windows/reading/ouverture.h"
 
 FenPromesse::FenPromesse(int version, const QByteArray& reference_, const QByteArray& filtre, qint64 numero_,

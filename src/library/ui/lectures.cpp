@@ -1,9 +1,9 @@
 #include "library/ui/lectures.h"
 
-#include "app/messages.h"
 #include "library/plan.h"
 #include "library/promesses.h"
 #include "pages/ui/presse_papiers.h"
+#include "runtime/messages.h"
 
 namespace data {
 

@@ -1,10 +1,10 @@
 #include "modules/ui/dialcompiler.h"
 
-#include "app/globals.h"
-#include "app/ui/police.h"
 #include "modules/compilateur.h"
 #include "modules/conteneur.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
+#include "tools/ui/police.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

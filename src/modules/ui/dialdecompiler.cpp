@@ -1,7 +1,7 @@
 #include "modules/ui/dialdecompiler.h"
 
-#include "app/globals.h"
 #include "modules/compilateur.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 
 #include <QFileDialog>

@@ -1,8 +1,8 @@
 #include "notes/ui/fenadresses.h"
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/genres.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/core/enplace.h"

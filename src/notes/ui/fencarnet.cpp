@@ -1,9 +1,9 @@
 #include "notes/ui/fencarnet.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
-#include "app/ui/police.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/ui/cadre.h"
+#include "tools/ui/police.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "notes/ui/fencarnetnotes.h"
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "notes/ui/fennotehtml.h"
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "notes/notes.h"
 #include "notes/pagenote.h"
 #include "notes/ui/listesposition.h"
 #include "pages/ui/presse_papiers.h"
+#include "runtime/globals.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
 

@@ -1,7 +1,7 @@
 #include "pages/ui/presse_papiers.h"
 
-#include "app/messages.h"
 #include "pages/copie.h"
+#include "runtime/messages.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "search/ui/dialconcordance.h"
 
-#include "app/globals.h"
-#include "app/ui/police.h"
+#include "runtime/globals.h"
 #include "search/ui/fenconcordance.h"
 #include "tools/ui/cadre.h"
+#include "tools/ui/police.h"
 #include "windows/reading/ouverture.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "search/ui/dialrecherche.h"
 
-#include "app/globals.h"
-#include "app/ui/police.h"
+#include "runtime/globals.h"
+#include "tools/ui/police.h"
 #include "search/lancement.h"
 #include "search/ui/radiosrecherche.h"
 #include "search/ui/fenrecherche.h"

@@ -1,14 +1,14 @@
 #include "search/ui/dialrecherchelivre.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
-#include "app/ui/police.h"
 #include "library/catalogue_livres.h"
 #include "modules/conteneur.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "search/lancement.h"
 #include "search/recherche_livre.h"
 #include "search/ui/radiosrecherche.h"
 #include "tools/ui/cadre.h"
+#include "tools/ui/police.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reference/fenwebimprimer.h"
 

@@ -1,9 +1,9 @@
 #include "search/ui/fenconcordance.h"
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
+#include "runtime/globals.h"
 #include "search/recherche.h"
 #include "search/resultats.h"
 #include "search/ui/dialconcordance.h"

@@ -1,9 +1,9 @@
 #include "search/ui/fenrecherche.h"
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "model/catalogues.h"
+#include "runtime/globals.h"
 #include "search/lancement.h"
 #include "search/recherche.h"
 #include "search/resultats.h"

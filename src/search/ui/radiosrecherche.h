@@ -4,7 +4,7 @@
 // number when it is chosen. The five search options are one table for
 // both dialogs, whose slots bear the same names.
 
-#include "app/ui/police.h"
+#include "tools/ui/police.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 #include "tools/ui/cadre.h"
 
-#include "app/globals.h"
-#include "app/ui/police.h"
+#include "runtime/globals.h"
+#include "tools/ui/police.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "tools/ui/commandes.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "modules/conteneur.h"
 #include "modules/ui/dialcompiler.h"
 #include "modules/ui/dialdecompiler.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/export.h"
 #include "tools/strong.h"
 #include "tools/ui/cadre.h"

@@ -1,7 +1,7 @@
 #include "tools/ui/dialrechercher.h"
 
-#include "app/messages.h"
 #include "modules/conteneur.h"
+#include "runtime/messages.h"
 #include "tools/rechercher.h"
 #include "tools/ui/cadre.h"
 

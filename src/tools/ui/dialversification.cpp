@@ -1,7 +1,7 @@
 #include "tools/ui/dialversification.h"
 
-#include "app/globals.h"
 #include "model/catalogues.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "tools/versification.h"
 #include "windows/reading/ouverture.h"

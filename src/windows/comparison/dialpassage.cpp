@@ -1,7 +1,7 @@
 #include "windows/comparison/dialpassage.h"
 
-#include "app/globals.h"
 #include "model/livres.h"
+#include "runtime/globals.h"
 #include "windows/comparison/fenpassage.h"
 #include "windows/reading/ouverture.h"
 

@@ -1,11 +1,11 @@
 #include "windows/comparison/dialsommaire.h"
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
-#include "app/ui/police.h"
 #include "desktop/enregistrements.h"
 #include "pages/sommaire.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
+#include "tools/ui/police.h"
 #include "windows/comparison/core/etats.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reference/fenwebimprimer.h"

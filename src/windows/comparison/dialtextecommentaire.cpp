@@ -1,6 +1,6 @@
 #include "windows/comparison/dialtextecommentaire.h"
 
-#include "app/globals.h"
+#include "runtime/globals.h"
 #include "windows/comparison/fencommentaires.h"
 #include "windows/reading/ouverture.h"
 

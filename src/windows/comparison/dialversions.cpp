@@ -1,7 +1,7 @@
 #include "windows/comparison/dialversions.h"
 
-#include "app/globals.h"
-#include "app/ui/police.h"
+#include "runtime/globals.h"
+#include "tools/ui/police.h"
 #include "windows/comparison/fenversions.h"
 #include "windows/reading/ouverture.h"
 

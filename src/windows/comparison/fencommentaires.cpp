@@ -1,6 +1,5 @@
 #include "windows/comparison/fencommentaires.h"
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "model/catalogues.h"
@@ -8,6 +7,7 @@
 #include "modules/lecteurs.h"
 #include "pages/commentaires.h"
 #include "pages/copie.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/comparison/combos.h"
 #include "windows/comparison/core/etats.h"

@@ -1,12 +1,12 @@
 #include "windows/comparison/fenreference.h"
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "pages/copie.h"
 #include "pages/pagesreferences.h"
 #include "pages/speciales.h"
 #include "pages/ui/presse_papiers.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/comparison/core/etats.h"
 #include "windows/comparison/core/saisie.h"

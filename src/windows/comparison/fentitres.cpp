@@ -1,11 +1,11 @@
 #include "windows/comparison/fentitres.h"
 
-#include "app/globals.h"
 #include "desktop/enregistrements.h"
 #include "pages/copie.h"
 #include "pages/pagesreferences.h"
 #include "pages/sommaire.h"
 #include "pages/ui/presse_papiers.h"
+#include "runtime/globals.h"
 #include "windows/comparison/core/etats.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/parties.h"

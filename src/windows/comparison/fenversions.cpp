@@ -1,11 +1,11 @@
 #include "windows/comparison/fenversions.h"
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "model/livres.h"
 #include "pages/ui/presse_papiers.h"
 #include "pages/versions.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/comparison/combos.h"
 #include "windows/comparison/core/copieversions.h"

@@ -1,7 +1,7 @@
 #include "windows/reading/dialchapitre.h"
 
-#include "app/globals.h"
 #include "model/livres.h"
+#include "runtime/globals.h"
 #include "windows/reading/fenchapitre.h"
 #include "windows/reading/ouverture.h"
 

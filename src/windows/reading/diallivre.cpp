@@ -1,6 +1,6 @@
 #include "windows/reading/diallivre.h"
 
-#include "app/globals.h"
+#include "runtime/globals.h"
 #include "windows/reading/fenlivre.h"
 #include "windows/reading/ouverture.h"
 

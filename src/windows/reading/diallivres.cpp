@@ -1,9 +1,9 @@
 #include "windows/reading/diallivres.h"
 
-#include "app/globals.h"
-#include "app/ui/police.h"
 #include "model/livres.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
+#include "tools/ui/police.h"
 #include "windows/reading/fenchapitre.h"
 
 #include <QGridLayout>

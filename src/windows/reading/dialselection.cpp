@@ -1,10 +1,10 @@
 #include "windows/reading/dialselection.h"
 
-#include "app/globals.h"
-#include "app/ui/police.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
+#include "tools/ui/police.h"
 #include "windows/reading/ouverture.h"
 
 #include <QCheckBox>

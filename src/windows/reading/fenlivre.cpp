@@ -1,6 +1,6 @@
 #include "windows/reading/fenlivre.h"
 
-#include "app/globals.h"
+#include "runtime/globals.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/ui/fenetres.h"
 #include "desktop/enregistrements.h"

@@ -1,8 +1,8 @@
 #include "windows/reading/ouverture.h"
 
-#include "app/globals.h"
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
+#include "runtime/globals.h"
 
 #include <QComboBox>
 #include <QWidget>

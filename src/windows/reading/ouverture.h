@@ -4,8 +4,8 @@
 // page named after the window number, the window stored in its slot and
 // shown in zoneCentrale, and the window number advanced.
 
-#include "app/globals.h"
 #include "desktop/registres.h"
+#include "runtime/globals.h"
 
 #include <QString>
 #include <QVector>

@@ -1,7 +1,7 @@
 #include "windows/reading/parties.h"
 
-#include "app/ui/police.h"
 #include "model/catalogues.h"
+#include "tools/ui/police.h"
 #include "windows/reading/ouverture.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "windows/reading/traiterlien.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "library/catalogue_livres.h"

@@ -1,8 +1,8 @@
 #include "windows/reference/dialstrong.h"
 
-#include "app/messages.h"
-#include "app/ui/police.h"
+#include "runtime/messages.h"
 #include "tools/ui/cadre.h"
+#include "tools/ui/police.h"
 #include "windows/reference/fenglossairenavigation.h"
 
 #include <QGridLayout>

@@ -1,12 +1,12 @@
 #include "windows/reference/fencommentaire.h"
 
-#include "app/globals.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "pages/pagesentrees.h"
 #include "pages/ui/presse_papiers.h"
+#include "runtime/globals.h"
 #include "windows/reading/dialselection.h"
 #include "windows/reading/traiterlien.h"
 

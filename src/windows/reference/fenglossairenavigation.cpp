@@ -1,12 +1,12 @@
 #include "windows/reference/fenglossairenavigation.h"
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
 #include "pages/pagesentrees.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"

@@ -1,10 +1,10 @@
 #include "windows/reference/fennavigation.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "modules/pagesmodules.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"

@@ -1,10 +1,10 @@
 #include "windows/reference/fenweb.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
-#include "app/ui/police.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
+#include "tools/ui/police.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/core/enplace.h"

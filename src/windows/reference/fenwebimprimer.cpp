@@ -1,14 +1,14 @@
 #include "windows/reference/fenwebimprimer.h"
 
-#include "app/globals.h"
-#include "app/ui/pageslivrees.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "modules/pagesmodules.h"
 #include "pages/listemodules.h"
 #include "pages/speciales.h"
+#include "runtime/globals.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reference/core/fichiers.h"
+#include "windows/reference/pageslivrees.h"
 
 FenWebImprimer::FenWebImprimer(const QString& page, int numero, const vue::Acces& droits)
     : FenLecture(page, bureau::NombreRegistres, Enregistre::ALOuverture, numero)

@@ -1,6 +1,6 @@
 #include "windows/reference/traiterliennavigation.h"
 
-#include "app/globals.h"
+#include "runtime/globals.h"
 #include "windows/reference/core/enplace.h"
 
 #include <QWebView>

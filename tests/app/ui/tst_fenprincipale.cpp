@@ -1,7 +1,4 @@
 #include "app/demarrage.h"
-#include "app/globals.h"
-#include "app/messages.h"
-#include "app/preferences.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "desktop/registres.h"
@@ -10,6 +7,9 @@
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
 #include "pages/feuillestyles.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
+#include "runtime/preferences.h"
 
 #include "dossiers_test.h"
 

@@ -1,10 +1,10 @@
 // The start of the program: where the main window comes back, and the
 // program itself under a file-size limit.
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "app/ui/fenprincipale.h"
 #include "app/ui/lancement.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include "dossiers_test.h"
 

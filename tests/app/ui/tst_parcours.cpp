@@ -7,14 +7,14 @@
 #include "dossiers_test.h"
 
 #include "app/demarrage.h"
-#include "app/globals.h"
-#include "app/preferences.h"
 #include "app/ui/boites.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/registres.h"
 #include "desktop/restauration.h"
 #include "desktop/ui/fenetres.h"
 #include "pages/feuillestyles.h"
+#include "runtime/globals.h"
+#include "runtime/preferences.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,13 +5,13 @@
 #include "windows/reading/environnement.h"
 #include "sousfenetres_test.h"
 
-#include "app/horloge.h"
 #include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
 #include "library/plan.h"
 #include "library/promesses.h"
 #include "library/ui/fenbibleunan.h"
 #include "library/ui/fenpromesse.h"
+#include "runtime/horloge.h"
 
 #include <QBuffer>
 #include <QCheckBox>

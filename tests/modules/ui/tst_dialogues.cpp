@@ -1,7 +1,7 @@
 #include "modules/ui/dialcompiler.h"
 #include "modules/ui/dialdecompiler.h"
 
-#include "app/globals.h"
+#include "runtime/globals.h"
 
 #include "dossiers_test.h"
 

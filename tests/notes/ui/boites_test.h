@@ -2,7 +2,7 @@
 // The message boxes and questions of the note windows, caught: every text
 // shown is kept, every question kept and answered with `reponse`.
 
-#include "app/messages.h"
+#include "runtime/messages.h"
 
 #include <QString>
 #include <QStringList>

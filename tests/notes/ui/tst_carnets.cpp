@@ -5,9 +5,9 @@
 #include "dossiers_test.h"
 #include "boites_test.h"
 
-#include "app/messages.h"
 #include "notes/ui/fenadresses.h"
 #include "notes/ui/fencarnetnotes.h"
+#include "runtime/messages.h"
 
 #include <QBuffer>
 #include <QComboBox>

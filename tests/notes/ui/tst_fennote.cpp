@@ -5,11 +5,11 @@
 #include "dossiers_test.h"
 #include "boites_test.h"
 
-#include "app/messages.h"
 #include "desktop/enregistrements.h"
 #include "model/livres.h"
 #include "notes/notes.h"
 #include "notes/ui/fennote.h"
+#include "runtime/messages.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -1,7 +1,6 @@
 // The composed pages of the sample modules, loaded in the web view the
 // reading windows use: each loads without error and shows its title.
 
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "pages/commentaires.h"
 #include "pages/feuillestyles.h"
@@ -11,6 +10,7 @@
 #include "pages/pagessimples.h"
 #include "pages/speciales.h"
 #include "pages/versions.h"
+#include "runtime/globals.h"
 
 #include "dossiers_test.h"
 

@@ -1,5 +1,5 @@
-#include "app/globals.h"
-#include "app/messages.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/ui/cadre.h"
 #include "tools/ui/commandes.h"
 #include "tools/ui/dialconvcommentaire.h"

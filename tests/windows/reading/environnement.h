@@ -7,15 +7,15 @@
 
 #include "dossiers_test.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
-#include "app/preferences.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/registres.h"
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
 #include "modules/compilateur.h"
 #include "pages/feuillestyles.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
+#include "runtime/preferences.h"
 
 #include <QApplication>
 #include <QDir>

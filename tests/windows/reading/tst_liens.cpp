@@ -1,11 +1,11 @@
-#include "app/balises.h"
+#include "runtime/balises.h"
 // What each kind of link asks for, decided from the URL alone, as the web
 // view hands it over: a link written in a page of resDir, resolved against
 // the page's folder.
 
 #include "dossiers_test.h"
 
-#include "app/globals.h"
+#include "runtime/globals.h"
 #include "windows/reading/core/liens.h"
 
 #include <QTemporaryDir>

@@ -11,7 +11,6 @@
 #include "windows/reference/reference_test.h"
 #include "windows/reference/serveur_local.h"
 
-#include "app/ui/pageslivrees.h"
 #include "desktop/ressources.h"
 #include "desktop/restauration.h"
 #include "library/catalogue_livres.h"
@@ -22,6 +21,7 @@
 #include "windows/reference/fendictionnaire.h"
 #include "windows/reference/fennavigation.h"
 #include "windows/reference/fenwebimprimer.h"
+#include "windows/reference/pageslivrees.h"
 
 #include <QImage>
 #include <QSignalSpy>

@@ -6,8 +6,6 @@
 
 #include "dossiers_test.h"
 
-#include "app/globals.h"
-#include "app/messages.h"
 #include "app/ui/fenprincipale.h"
 #include "app/verrou.h"
 #include "desktop/enregistrements.h"
@@ -18,6 +16,8 @@
 #include "model/catalogues.h"
 #include "modules/compilateur.h"
 #include "pages/feuillestyles.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include <QApplication>
 #include <QMap>

@@ -6,9 +6,9 @@
 #include "windows/reference/reference_test.h"
 #include "windows/reference/serveur_local.h"
 
-#include "app/ui/police.h"
 #include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
+#include "tools/ui/police.h"
 #include "windows/reading/core/liens.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/fenglossairenavigation.h"

@@ -1,11 +1,11 @@
 #include "windows/comparison/core/parcourstitres.h"
 
-#include "app/balises.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/conteneur.h"
 #include "pages/sommaire.h"
 #include "pages/squelette.h"
+#include "runtime/balises.h"
 
 namespace comparaison {
 

@@ -1,6 +1,6 @@
 #include "windows/comparison/core/saisie.h"
 
-#include "app/balises.h"
+#include "runtime/balises.h"
 
 #include <QStringList>
 

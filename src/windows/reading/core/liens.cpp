@@ -1,9 +1,9 @@
 #include "windows/reading/core/liens.h"
 
-#include "app/balises.h"
-#include "app/globals.h"
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
+#include "runtime/balises.h"
+#include "runtime/globals.h"
 
 #include <climits>
 

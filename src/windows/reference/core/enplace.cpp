@@ -1,10 +1,10 @@
 #include "windows/reference/core/enplace.h"
 
-#include "app/balises.h"
-#include "app/globals.h"
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
 #include "pages/pagesentrees.h"
+#include "runtime/balises.h"
+#include "runtime/globals.h"
 
 namespace navigation {
 

@@ -1,10 +1,10 @@
 #include "windows/reference/core/entrees.h"
 
-#include "app/balises.h"
 #include "model/livres.h"
 #include "modules/conteneur.h"
 #include "modules/lecteurs.h"
 #include "pages/pagesentrees.h"
+#include "runtime/balises.h"
 
 namespace entrees {
 

@@ -1,7 +1,7 @@
 #include "windows/reference/core/historique.h"
 
-#include "app/globals.h"
 #include "desktop/ressources.h"
+#include "runtime/globals.h"
 
 namespace navigation {
 

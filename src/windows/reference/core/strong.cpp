@@ -1,6 +1,6 @@
 #include "windows/reference/core/strong.h"
 
-#include "app/balises.h"
+#include "runtime/balises.h"
 
 namespace strong {
 

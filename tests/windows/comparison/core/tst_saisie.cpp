@@ -4,7 +4,7 @@
 #include "windows/comparison/core/saisie.h"
 
 #include "model/references.h"
-#include "app/messages.h"
+#include "runtime/messages.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 
 #include "windows/reference/core/fichiers.h"
 
-#include "app/globals.h"
 #include "dossiers_test.h"
+#include "runtime/globals.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -2,8 +2,8 @@
 
 #include "windows/reference/core/historique.h"
 
-#include "app/globals.h"
 #include "dossiers_test.h"
+#include "runtime/globals.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -3,9 +3,9 @@
 
 #include "windows/reference/core/strong.h"
 
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "pages/pagesentrees.h"
+#include "runtime/globals.h"
 
 #include <QDir>
 #include <QFile>

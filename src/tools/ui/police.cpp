@@ -1,7 +1,7 @@
-#include "app/ui/police.h"
+#include "tools/ui/police.h"
 
-#include "app/globals.h"
-#include "app/polices.h"
+#include "runtime/globals.h"
+#include "runtime/polices.h"
 
 QFont PoliceCaracteres()
 {

@@ -1,12 +1,12 @@
-#include "app/ui/pageslivrees.h"
+#include "windows/reference/pageslivrees.h"
 
-#include "app/globals.h"
-#include "app/ui/dialapropos.h"
 #include "desktop/enregistrements.h"
 #include "modules/pagesmodules.h"
 #include "pages/listemodules.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
+#include "windows/reference/dialapropos.h"
 #include "windows/reference/fenwebimprimer.h"
 
 namespace pageslivrees {

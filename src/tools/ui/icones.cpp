@@ -1,6 +1,6 @@
-#include "app/ui/icones.h"
+#include "tools/ui/icones.h"
 
-#include "app/globals.h"
+#include "runtime/globals.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,9 +1,9 @@
 // Disabled entries must be told from enabled ones at a glance, although
 // several images are grey by design: a disabled icon shows its image faded.
 
-#include "app/globals.h"
 #include "app/ui/fenprincipale.h"
-#include "app/ui/icones.h"
+#include "runtime/globals.h"
+#include "tools/ui/icones.h"
 #include "windows/reading/environnement.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "app/horloge.h"
+#include "runtime/horloge.h"
 
 namespace outils {
 

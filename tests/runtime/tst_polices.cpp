@@ -1,4 +1,4 @@
-#include "app/polices.h"
+#include "runtime/polices.h"
 
 #include <QtTest>
 

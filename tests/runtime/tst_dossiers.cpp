@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "runtime/globals.h"
 
 #include <QDir>
 #include <QTemporaryDir>

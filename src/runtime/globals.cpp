@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "runtime/globals.h"
 
 #include "desktop/enregistrements.h"
 #include "desktop/ressources.h"

@@ -1,9 +1,9 @@
-#include "app/preferences.h"
+#include "runtime/preferences.h"
 
-#include "app/balises.h"
-#include "app/globals.h"
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
+#include "runtime/balises.h"
+#include "runtime/globals.h"
 #include "tools/fichiers.h"
 #include "windows/reference/core/entrees.h"
 

@@ -1,4 +1,4 @@
-#include "app/balises.h"
+#include "runtime/balises.h"
 
 #include <climits>
 

@@ -1,9 +1,9 @@
-#include "app/ui/dialapropos.h"
+#include "windows/reference/dialapropos.h"
 
-#include "app/globals.h"
-#include "app/ui/police.h"
 #include "model/catalogues.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
+#include "tools/ui/police.h"
 
 #include <QGridLayout>
 #include <QLabel>
