@@ -69,6 +69,7 @@ FenPrincipale::FenPrincipale(QWidget* parent)
     // stood, whatever the height of the title bar.
     resize(largeur_fenetre, hauteur_fenetre);
     move(x_fenetre, y_fenetre);
+    Installer(this);
 }
 
 FenPrincipale::~FenPrincipale()
@@ -83,6 +84,7 @@ FenPrincipale::~FenPrincipale()
         zoneCentrale = nullptr;
     if (mainwindow == this)
         mainwindow = nullptr;
+    Retirer(this);
 }
 
 void FenPrincipale::ConnecterCommandes()
@@ -262,6 +264,25 @@ void FenPrincipale::FermerFenetresSaufActive()
         if (fenetre != active)
             fenetre->close();
     }
+}
+
+QMdiSubWindow* FenPrincipale::AjouterSousFenetre(QWidget* fenetre)
+{
+    if (!zoneCentrale)
+        return nullptr;
+    QMdiSubWindow* sousFenetre = zoneCentrale->addSubWindow(fenetre);
+    fenetre->show();
+    return sousFenetre;
+}
+
+QList<QMdiSubWindow*> FenPrincipale::SousFenetres(QMdiArea::WindowOrder ordre) const
+{
+    return zoneCentrale ? zoneCentrale->subWindowList(ordre) : QList<QMdiSubWindow*>();
+}
+
+QString FenPrincipale::TexteReference() const
+{
+    return ligneReference->text();
 }
 
 void FenPrincipale::UpdateWindows(bool nouvelle)

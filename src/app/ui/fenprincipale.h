@@ -8,7 +8,10 @@
 // families (themes, versions, books...) carry their number in the action's
 // data. An entry stays disabled until its command is connected in
 // ConnecterCommandes(): the main window's own commands there, a window
-// kind's commands from its registration (desktop/ui/fenetres.h).
+// kind's commands from its registration (desktop/ui/fenetres.h). The
+// windows reach it only through bureau::Principale (desktop/ui/principale.h).
+
+#include "desktop/ui/principale.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -19,13 +22,11 @@
 class QAction;
 class QComboBox;
 class QLineEdit;
-class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 struct LigneMenu;
 
-class FenPrincipale : public QMainWindow
+class FenPrincipale : public QMainWindow, public bureau::Principale
 {
     Q_OBJECT
 public:
@@ -35,7 +36,11 @@ public:
     // Refills the window list with the titles of the subwindows in creation
     // order; `nouvelle` selects the last entry, otherwise the selected one
     // is kept; then re-applies the arrangement mode.
-    void UpdateWindows(bool nouvelle);
+    void UpdateWindows(bool nouvelle) override;
+    QWidget* Fenetre() override { return this; }
+    QMdiSubWindow* AjouterSousFenetre(QWidget* fenetre) override;
+    QList<QMdiSubWindow*> SousFenetres(QMdiArea::WindowOrder ordre) const override;
+    QString TexteReference() const override;
     int GetSelectedWindow() const;
     void SetSelectedWindow(int n);
     // Arrangement mode 4: full-width bands, the top-most window first.

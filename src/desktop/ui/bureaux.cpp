@@ -1,7 +1,7 @@
 #include "desktop/ui/bureaux.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/bureaux.h"
+#include "desktop/ui/principale.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 
@@ -18,9 +18,10 @@ namespace {
 QList<QMdiSubWindow*> FenetresBureau()
 {
     QList<QMdiSubWindow*> fenetres;
-    if (!zoneCentrale)
+    Principale* principale = Principale::Instance();
+    if (!principale)
         return fenetres;
-    for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::StackingOrder)) {
+    for (QMdiSubWindow* fenetre : principale->SousFenetres(QMdiArea::StackingOrder)) {
         if (!fenetre->isModal())
             fenetres << fenetre;
     }
@@ -74,8 +75,8 @@ bool RestaurerBureauFichier(const QString& chemin)
 {
     const LectureBureau lecture = RestaurerDesktop(chemin, [] {
         file_desktop = nullptr;
-        if (zoneCentrale) {
-            for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::CreationOrder))
+        if (Principale* principale = Principale::Instance()) {
+            for (QMdiSubWindow* fenetre : principale->SousFenetres(QMdiArea::CreationOrder))
                 fenetre->close();
         }
     });

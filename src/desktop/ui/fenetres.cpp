@@ -1,28 +1,25 @@
 #include "desktop/ui/fenetres.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/restauration.h"
+#include "desktop/ui/principale.h"
 #include "windows/reading/fenlecture.h"
 
-#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace bureau {
 
 QMdiSubWindow* AjouterFenetre(QWidget* fenetre)
 {
-    if (!zoneCentrale)
-        return nullptr;
-    QMdiSubWindow* sousFenetre = zoneCentrale->addSubWindow(fenetre);
-    fenetre->show();
-    return sousFenetre;
+    Principale* principale = Principale::Instance();
+    return principale ? principale->AjouterSousFenetre(fenetre) : nullptr;
 }
 
 void AppliquerGeometrie(const QRect& geometrie)
 {
-    if (!zoneCentrale)
+    Principale* principale = Principale::Instance();
+    if (!principale)
         return;
-    const QList<QMdiSubWindow*> liste = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
+    const QList<QMdiSubWindow*> liste = principale->SousFenetres(QMdiArea::CreationOrder);
     if (!liste.isEmpty())
         liste.last()->setGeometry(geometrie);
 }
@@ -38,17 +35,18 @@ QRect GeometrieSousFenetre(const QWidget* fenetre)
 
 void DemarrerMinuterie()
 {
-    if (mainwindow)
-        mainwindow->startTimer(100, Qt::CoarseTimer);
+    if (QWidget* principale = FenetrePrincipale())
+        principale->startTimer(100, Qt::CoarseTimer);
 }
 
 namespace {
 
 void EcrireFenetresOuvertes()
 {
-    if (!zoneCentrale)
+    Principale* principale = Principale::Instance();
+    if (!principale)
         return;
-    for (QMdiSubWindow* sous : zoneCentrale->subWindowList(QMdiArea::CreationOrder)) {
+    for (QMdiSubWindow* sous : principale->SousFenetres(QMdiArea::CreationOrder)) {
         if (const auto* fenetre = qobject_cast<const FenLecture*>(sous->widget()))
             fenetre->EcrireEnregistrementSortie();
     }

@@ -1,8 +1,8 @@
 #include "library/ui/fenbook.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
+#include "desktop/ui/principale.h"
 #include "library/catalogue_livres.h"
 #include "library/livres_dates.h"
 #include "library/pages_livre.h"
@@ -110,8 +110,7 @@ void FenBook::SelectionLivre(int index)
     Curseur()->setValue(1);
     Curseur()->setMaximum(data::NombreChapitreBook(livre) + 1);
     ChangerTitre();
-    if (mainwindow)
-        mainwindow->UpdateWindows(false);
+    bureau::MettreAJourListeFenetres(false);
     AfficherPage();
 }
 
@@ -135,7 +134,7 @@ void FenBook::LivreSuivant()
 
 void FenBook::Rechercher()
 {
-    outils::ui::OuvrirCentre(new dialrecherchelivre(livre), mainwindow);
+    outils::ui::OuvrirCentre(new dialrecherchelivre(livre), bureau::FenetrePrincipale());
 }
 
 void FenBook::Lien(const QUrl& url)

@@ -1,7 +1,7 @@
 #include "notes/ui/fenadresses.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/genres.h"
+#include "desktop/ui/principale.h"
 #include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/traiterlien.h"
@@ -105,6 +105,8 @@ bureau::InscriptionFenetre InscriptionAdresses()
 {
     return {"FenAdresses",
             {{bureau::genre::Adresses, [](const QByteArray&) { bureau::LireAdresses(); }}},
-            {{"CarnetAdresses", [] { outils::ui::OuvrirCentre(new FenAdresses(nullptr), mainwindow); }, {}}},
+            {{"CarnetAdresses",
+              [] { outils::ui::OuvrirCentre(new FenAdresses(nullptr), bureau::FenetrePrincipale()); },
+              {}}},
             {}};
 }

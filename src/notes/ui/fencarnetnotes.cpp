@@ -1,6 +1,6 @@
 #include "notes/ui/fencarnetnotes.h"
 
-#include "app/ui/fenprincipale.h"
+#include "desktop/ui/principale.h"
 #include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 
@@ -52,6 +52,8 @@ bureau::InscriptionFenetre InscriptionCarnetNotes()
 {
     return {"FenCarnetNotes",
             {},
-            {{"CarnetNotes", [] { outils::ui::OuvrirCentre(new FenCarnetNotes(nullptr), mainwindow); }, {}}},
+            {{"CarnetNotes",
+              [] { outils::ui::OuvrirCentre(new FenCarnetNotes(nullptr), bureau::FenetrePrincipale()); },
+              {}}},
             {}};
 }

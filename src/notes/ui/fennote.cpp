@@ -1,9 +1,9 @@
 #include "notes/ui/fennote.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "desktop/registres.h"
 #include "desktop/ui/fenetres.h"
+#include "desktop/ui/principale.h"
 #include "model/livres.h"
 #include "notes/extraits.h"
 #include "notes/notes.h"
@@ -197,8 +197,8 @@ FenNote* OuvrirFenNote(int livre, int chapitre, int verset)
 {
     auto* fenetre = ouverture::Ouvrir(bureau::NombreRegistres, ouverture::SansPage,
                                       [&](const QString&) { return new FenNote(livre, chapitre, verset, num_fenetre); });
-    if (fenetre && mainwindow)
-        mainwindow->UpdateWindows(true);
+    if (fenetre)
+        bureau::MettreAJourListeFenetres(true);
     return fenetre;
 }
 
@@ -214,8 +214,7 @@ void bureau::LireNote(const QByteArray& enregistrement)
         // The reading windows reach the main window's list when their page
         // shows; the editor has no page, and reopened alone it would stay
         // out of the list until another window came.
-        if (mainwindow)
-            mainwindow->UpdateWindows(true);
+        bureau::MettreAJourListeFenetres(true);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "notes/ui/fennotehtml.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
+#include "desktop/ui/principale.h"
 #include "notes/notes.h"
 #include "notes/pagenote.h"
 #include "notes/ui/listesposition.h"
@@ -98,8 +98,8 @@ FenNoteHTML* OuvrirFenNoteHTML(int livre, int chapitre, int verset)
     auto* fenetre = ouverture::Ouvrir(bureau::RegistreNoteHTML, ouverture::SansPage, [&](const QString&) {
         return new FenNoteHTML(num_fenetre, livre, chapitre, verset);
     });
-    if (fenetre && mainwindow)
-        mainwindow->UpdateWindows(true);
+    if (fenetre)
+        bureau::MettreAJourListeFenetres(true);
     return fenetre;
 }
 

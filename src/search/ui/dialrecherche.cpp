@@ -1,11 +1,11 @@
 #include "search/ui/dialrecherche.h"
 
 #include "runtime/globals.h"
-#include "tools/ui/police.h"
 #include "search/lancement.h"
-#include "search/ui/radiosrecherche.h"
 #include "search/ui/fenrecherche.h"
+#include "search/ui/radiosrecherche.h"
 #include "tools/ui/cadre.h"
+#include "tools/ui/police.h"
 #include "windows/reading/ouverture.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "search/ui/fenconcordance.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
+#include "desktop/ui/principale.h"
 #include "runtime/globals.h"
 #include "search/recherche.h"
 #include "search/resultats.h"
@@ -49,6 +49,8 @@ bureau::InscriptionFenetre InscriptionConcordance()
 {
     return {"FenConcordance",
             {{bureau::genre::Concordance, &bureau::LireConcordance}},
-            {{"ConcordanceBible", [] { outils::ui::OuvrirCentre(new DialConcordance(nullptr), mainwindow); }, {}}},
+            {{"ConcordanceBible",
+              [] { outils::ui::OuvrirCentre(new DialConcordance(nullptr), bureau::FenetrePrincipale()); },
+              {}}},
             {}};
 }

@@ -1,7 +1,7 @@
 #include "search/ui/fenrecherche.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
+#include "desktop/ui/principale.h"
 #include "model/catalogues.h"
 #include "runtime/globals.h"
 #include "search/lancement.h"
@@ -123,7 +123,9 @@ bureau::InscriptionFenetre InscriptionRecherche()
     return {"FenRecherche",
             {{bureau::genre::Recherche, &bureau::LireRecherche},
              {bureau::genre::Histogramme, &bureau::LireHistogramme}},
-            {{"RechercherBible", [] { outils::ui::OuvrirCentre(new DialRecherche(nullptr), mainwindow); }, {}}},
+            {{"RechercherBible",
+              [] { outils::ui::OuvrirCentre(new DialRecherche(nullptr), bureau::FenetrePrincipale()); },
+              {}}},
             [] {
                 lien::Fabriques().recherche = [](int version, const QStringList& mots, const QStringList& refs,
                                                  int option) { return new FenRecherche(version, mots, refs, option); };

@@ -1,7 +1,7 @@
 #include "windows/comparison/dialsommaire.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
+#include "desktop/ui/principale.h"
 #include "pages/sommaire.h"
 #include "runtime/globals.h"
 #include "tools/ui/cadre.h"
@@ -78,6 +78,8 @@ bureau::InscriptionFenetre InscriptionSommaire()
 {
     return {"DialSommaire",
             {{bureau::genre::Sommaire, &bureau::LireSommaire}},
-            {{"SommaireTitres", [] { outils::ui::OuvrirCentre(new DialSommaire(nullptr), mainwindow); }, {}}},
+            {{"SommaireTitres",
+              [] { outils::ui::OuvrirCentre(new DialSommaire(nullptr), bureau::FenetrePrincipale()); },
+              {}}},
             {}};
 }

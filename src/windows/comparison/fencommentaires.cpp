@@ -1,7 +1,7 @@
 #include "windows/comparison/fencommentaires.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
+#include "desktop/ui/principale.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/lecteurs.h"
@@ -140,7 +140,9 @@ bureau::InscriptionFenetre InscriptionUnCommentaire()
 {
     return {"Fen1Commentaire",
             {{bureau::genre::UnCommentaire, &bureau::Lire1Commentaire}},
-            {{"UnCommentaire", [] { outils::ui::OuvrirCentre(new Dial1Commentaire(nullptr), mainwindow); }, {}}},
+            {{"UnCommentaire",
+              [] { outils::ui::OuvrirCentre(new Dial1Commentaire(nullptr), bureau::FenetrePrincipale()); },
+              {}}},
             {}};
 }
 
@@ -148,6 +150,8 @@ bureau::InscriptionFenetre InscriptionDeuxCommentaires()
 {
     return {"Fen2Commentaires",
             {{bureau::genre::DeuxCommentaires, &bureau::Lire2Commentaires}},
-            {{"DeuxCommentaires", [] { outils::ui::OuvrirCentre(new Dial2Commentaires(nullptr), mainwindow); }, {}}},
+            {{"DeuxCommentaires",
+              [] { outils::ui::OuvrirCentre(new Dial2Commentaires(nullptr), bureau::FenetrePrincipale()); },
+              {}}},
             {}};
 }

@@ -1,7 +1,7 @@
 #include "windows/comparison/fenpassage.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
+#include "desktop/ui/principale.h"
 #include "modules/lecteurs.h"
 #include "pages/commentaires.h"
 #include "pages/copie.h"
@@ -89,6 +89,8 @@ bureau::InscriptionFenetre InscriptionPassage()
 {
     return {"FenPassage",
             {{bureau::genre::Passage, &bureau::LirePassage}},
-            {{"AfficherPassage", [] { outils::ui::OuvrirCentre(new DialPassage(nullptr), mainwindow); }, {}}},
+            {{"AfficherPassage",
+              [] { outils::ui::OuvrirCentre(new DialPassage(nullptr), bureau::FenetrePrincipale()); },
+              {}}},
             {}};
 }

@@ -1,7 +1,7 @@
 #include "windows/comparison/fenreference.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
+#include "desktop/ui/principale.h"
 #include "pages/copie.h"
 #include "pages/pagesreferences.h"
 #include "pages/speciales.h"
@@ -117,8 +117,10 @@ bureau::InscriptionFenetre InscriptionReference()
 {
     return {"FenReference",
             {{bureau::genre::Reference, &bureau::LireReference}},
-            {{"AfficherReference", [] { outils::ui::OuvrirCentre(new DialReference(nullptr), mainwindow); }, {}},
-             {"NouvelleReference", [] { OuvrirReferenceSaisie(mainwindow->LigneReference()->text()); }, {}},
+            {{"AfficherReference",
+              [] { outils::ui::OuvrirCentre(new DialReference(nullptr), bureau::FenetrePrincipale()); },
+              {}},
+             {"NouvelleReference", [] { OuvrirReferenceSaisie(bureau::Principale::Instance()->TexteReference()); }, {}},
              {"ListeReferences", &ListeReferences, {}}},
             [] {
                 lien::Fabriques().reference = [](int version, const QByteArray& references, const QByteArray& filtre,

@@ -1,7 +1,7 @@
 #include "windows/comparison/fenversions.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
+#include "desktop/ui/principale.h"
 #include "model/livres.h"
 #include "pages/ui/presse_papiers.h"
 #include "pages/versions.h"
@@ -35,7 +35,7 @@ bureau::InscriptionFenetre Inscription(const char* classe, const char* genre, bu
 {
     return {classe,
             {{genre, lecteur}},
-            {{commande, [dialogue] { outils::ui::OuvrirCentre(dialogue(), mainwindow); }, {}}},
+            {{commande, [dialogue] { outils::ui::OuvrirCentre(dialogue(), bureau::FenetrePrincipale()); }, {}}},
             {}};
 }
 

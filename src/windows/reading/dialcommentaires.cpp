@@ -1,7 +1,7 @@
 #include "windows/reading/dialcommentaires.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/registres.h"
+#include "desktop/ui/principale.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/lecteurs.h"
@@ -165,8 +165,7 @@ void DialCommentaires::NotePersonnelle()
     if (fabrique) {
         // The note editor has no registry.
         ouverture::Installer(bureau::NombreRegistres, -1, fabrique(livre, chapitre, verset, num_fenetre));
-        if (mainwindow)
-            mainwindow->UpdateWindows(true);
+        bureau::MettreAJourListeFenetres(true);
     }
     close();
 }
@@ -175,9 +174,8 @@ void DialCommentaires::NotePersonnelleHTML()
 {
     const auto& fabrique = lien::Fabriques().noteHTML;
     if (fabrique && ouverture::Ouvrir(bureau::RegistreNoteHTML, ouverture::SansPage,
-                                    [&](const QString&) { return fabrique(num_fenetre, livre, chapitre, verset); })
-        && mainwindow)
-        mainwindow->UpdateWindows(true);
+                                    [&](const QString&) { return fabrique(num_fenetre, livre, chapitre, verset); }))
+        bureau::MettreAJourListeFenetres(true);
     close();
 }
 

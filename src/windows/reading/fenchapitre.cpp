@@ -1,15 +1,15 @@
 #include "windows/reading/fenchapitre.h"
 
-#include "runtime/globals.h"
-#include "app/ui/fenprincipale.h"
-#include "desktop/ui/fenetres.h"
 #include "desktop/enregistrements.h"
+#include "desktop/ui/fenetres.h"
+#include "desktop/ui/principale.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/lecteurs.h"
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "pages/pagessimples.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/dialchapitre.h"
 #include "windows/reading/dialrapide.h"
@@ -82,12 +82,13 @@ bureau::InscriptionFenetre InscriptionChapitre()
     using outils::ui::OuvrirCentre;
     return {"FenChapitre",
             {{bureau::genre::Chapitre, &bureau::LireChapitre}},
-            {{"AfficherChapitre", [] { OuvrirCentre(new DialChapitre(nullptr), mainwindow); }, {}},
+            {{"AfficherChapitre", [] { OuvrirCentre(new DialChapitre(nullptr), bureau::FenetrePrincipale()); }, {}},
              {"AffichageRapide",
               [] {
-                  OuvrirCentre(new DialRapide(mainwindow->x(), mainwindow->width(), mainwindow->y(),
-                                              mainwindow->height(), nullptr),
-                               mainwindow);
+                  QWidget* principale = bureau::FenetrePrincipale();
+                  OuvrirCentre(new DialRapide(principale->x(), principale->width(), principale->y(),
+                                              principale->height(), nullptr),
+                               principale);
               },
               {}},
              // A book of the Testament menus opens at its first chapter.

@@ -1,9 +1,9 @@
 #include "windows/reading/fenlecture.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ressources.h"
 #include "desktop/ui/fenetres.h"
+#include "desktop/ui/principale.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "pages/copie.h"
@@ -346,8 +346,7 @@ void FenLecture::Lien(const QUrl& url)
 void FenLecture::ChangementTitre(const QString& titre)
 {
     setWindowTitle(titre);
-    if (mainwindow)
-        mainwindow->UpdateWindows(premierTitre);
+    bureau::MettreAJourListeFenetres(premierTitre);
     premierTitre = false;
 }
 

@@ -1,15 +1,15 @@
 #include "windows/reading/fenlivre.h"
 
-#include "runtime/globals.h"
-#include "app/ui/fenprincipale.h"
-#include "desktop/ui/fenetres.h"
 #include "desktop/enregistrements.h"
+#include "desktop/ui/fenetres.h"
+#include "desktop/ui/principale.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/lecteurs.h"
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "pages/pagessimples.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/diallivre.h"
 #include "windows/reading/ouverture.h"
@@ -85,6 +85,8 @@ bureau::InscriptionFenetre InscriptionLivre()
 {
     return {"FenLivre",
             {{bureau::genre::Livre, &bureau::LireLivre}},
-            {{"AfficherLivre", [] { outils::ui::OuvrirCentre(new DialLivre(nullptr), mainwindow); }, {}}},
+            {{"AfficherLivre",
+              [] { outils::ui::OuvrirCentre(new DialLivre(nullptr), bureau::FenetrePrincipale()); },
+              {}}},
             {}};
 }

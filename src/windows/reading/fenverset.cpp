@@ -1,15 +1,15 @@
 #include "windows/reading/fenverset.h"
 
-#include "runtime/globals.h"
-#include "app/ui/fenprincipale.h"
-#include "desktop/ui/fenetres.h"
 #include "desktop/enregistrements.h"
+#include "desktop/ui/fenetres.h"
+#include "desktop/ui/principale.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/lecteurs.h"
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "pages/pagessimples.h"
+#include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/dialverset.h"
 #include "windows/reading/ouverture.h"
@@ -100,6 +100,8 @@ bureau::InscriptionFenetre InscriptionVerset()
 {
     return {"FenVerset",
             {{bureau::genre::Verset, &bureau::LireVerset}},
-            {{"AfficherVerset", [] { outils::ui::OuvrirCentre(new DialVerset(nullptr), mainwindow); }, {}}},
+            {{"AfficherVerset",
+              [] { outils::ui::OuvrirCentre(new DialVerset(nullptr), bureau::FenetrePrincipale()); },
+              {}}},
             {}};
 }

@@ -1,19 +1,19 @@
 #include "windows/reading/traiterlien.h"
 
-#include "runtime/globals.h"
-#include "runtime/messages.h"
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
+#include "desktop/ui/principale.h"
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
 #include "modules/lecteurs.h"
 #include "modules/pagesmodules.h"
 #include "pages/pagesentrees.h"
 #include "pages/pagesreferences.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "search/recherche.h"
 #include "tools/ui/cadre.h"
-#include "windows/reading/dialcommentaires.h"
 #include "windows/reading/core/liens.h"
+#include "windows/reading/dialcommentaires.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reference/fenwebimprimer.h"
 
@@ -87,7 +87,7 @@ void OuvrirVerset(const Decision& d)
         disponibles[c] = data::CommentaireDisponible(c)
             && data::CommentaireDisponible(c, d.livre, d.chapitre, d.verset);
     outils::ui::OuvrirCentre(new DialCommentaires(d.module, d.livre, d.chapitre, d.verset, disponibles),
-                             mainwindow);
+                             bureau::FenetrePrincipale());
 }
 
 QWidget* CreerNavigation(const QString& page)

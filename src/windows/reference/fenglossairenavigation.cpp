@@ -1,8 +1,8 @@
 #include "windows/reference/fenglossairenavigation.h"
 
-#include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
+#include "desktop/ui/principale.h"
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
 #include "pages/pagesentrees.h"
@@ -85,7 +85,7 @@ bureau::InscriptionFenetre InscriptionGlossaireNavigation()
 {
     return {"FenGlossaireNavigation",
             {{bureau::genre::GlossaireNavigation, &bureau::LireGlossaireNavigation}},
-            {{"RechercherStrong", [] { outils::ui::OuvrirCentre(new dialstrong, mainwindow); }, {}}},
+            {{"RechercherStrong", [] { outils::ui::OuvrirCentre(new dialstrong, bureau::FenetrePrincipale()); }, {}}},
             [] {
                 lien::Fabriques().glossaire = [](int numero, int type, int module, const QByteArray& entree) {
                     return new FenGlossaireNavigation(numero, type, module, entree);
