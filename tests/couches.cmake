@@ -2,6 +2,8 @@
 #  - src/app/ (the start-up and the main window) is the top: no file outside
 #    it includes an app/ header; the windows reach the main window through
 #    desktop/ui/principale.h.
+#  - src/runtime/ (the state and services of the run) is the bottom: its
+#    files include no header of another folder of src/.
 #  - the widget-free files (everything the core library builds, core/
 #    folders included, and the developer driver) include no header of a
 #    ui/ folder or of windows/ (but for its core/ folders), and no header of
@@ -61,6 +63,9 @@ foreach(f ${fichiers})
         if(guillemet STREQUAL "\"")
             if(entete MATCHES "^app/" AND NOT f MATCHES "^app/")
                 list(APPEND raisons "an app/ header outside src/app/")
+            endif()
+            if(f MATCHES "^runtime/" AND NOT entete MATCHES "^runtime/")
+                list(APPEND raisons "a header above runtime/ in runtime/")
             endif()
             if(sans_widget AND (entete MATCHES "(^|/)ui/" OR entete MATCHES "^windows/")
                AND NOT entete MATCHES "(^|/)core/")

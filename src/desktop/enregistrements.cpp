@@ -6,6 +6,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/fichiers.h"
 
 #include <QFileInfo>
@@ -251,7 +252,7 @@ bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement)
         return true;
     }
     EnAttente().insert(n, enregistrement);
-    SignalerEcritureImpossible();
+    outils::SignalerEcritureImpossible();
     return false;
 }
 

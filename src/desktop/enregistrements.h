@@ -94,7 +94,7 @@ QString NomFichierEnregistrement(int n);
 // Replaces n.xml with `enregistrement` (a kind recorded at closing, at the
 // end of the program). Written beside and renamed, never left half-written.
 // A record that cannot be written (a full disk) is said once in the run
-// (SignalerEcritureImpossible) and kept in memory for window n until a
+// (outils::SignalerEcritureImpossible) and kept in memory for window n until a
 // later write of n.xml succeeds or the window closes: its desktop save and
 // its exit still have it.
 bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement);

@@ -1,5 +1,6 @@
 #include "desktop/registres.h"
 
+#include "desktop/enregistrements.h"
 #include "runtime/messages.h"
 
 using bureau::Emplacement;
@@ -158,6 +159,7 @@ void InitialiserFenetres()
         for (int i = 0; i < NombreEmplacements; ++i)
             d.fenetres[i] = nullptr;
     }
+    OublierEnregistrementsEnAttente();
 }
 
 void MessageDepassement()

@@ -70,8 +70,9 @@ int NumeroFenetreWeb();
 int NumeroFenetreTitres();
 int NumeroFenetreBook();
 
-// Empties every slot of the 23 registries; num_fen_<kind> and num_fenetre
-// are left as they are.
+// Empties every slot of the 23 registries and forgets the records held in
+// memory for windows whose record file could not be written;
+// num_fen_<kind> and num_fenetre are left as they are.
 void InitialiserFenetres();
 
 // The information box of an opener whose registry is full.

@@ -4,48 +4,11 @@
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace bureau {
-
-namespace {
-
-int echecsEcriture = 0;
-bool ecritureSignalee = false;
-
-} // namespace
-
-void SignalerEcritureImpossible()
-{
-    ++echecsEcriture;
-    if (ecritureSignalee)
-        return;
-    ecritureSignalee = true;
-    if (QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { outils::Message(MessageEcritureImpossible()); });
-    else
-        outils::Message(MessageEcritureImpossible());
-}
-
-QString MessageEcritureImpossible()
-{
-    return QStringLiteral("LE DOSSIER DES RESSOURCES NE PEUT PAS ÊTRE ÉCRIT !");
-}
-
-int EchecsEcriture()
-{
-    return echecsEcriture;
-}
-
-void OublierEchecsEcriture()
-{
-    echecsEcriture = 0;
-    ecritureSignalee = false;
-}
 
 bool SupprimerFichierRessources(const QString& nom)
 {

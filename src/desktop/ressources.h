@@ -22,20 +22,6 @@ bool PageFixe(const QString& nom);
 // but a plain file name directly in resDir is refused.
 bool SupprimerPage(const QString& nom);
 
-// A page or a window record that could not be written into resDir (a full
-// disk, a read-only folder, a file-size limit): counted, and the user is
-// told once in the run with MessageEcritureImpossible(). The message waits
-// for the event loop when there is one, so that it never stops an opening
-// or the start-up restore half-way. Called by the page writer and the
-// record writer themselves.
-void SignalerEcritureImpossible();
-QString MessageEcritureImpossible();
-// How many writes into resDir have failed in the run; the restore compares
-// it before and after each record to know whose window could not be made.
-int EchecsEcriture();
-// Forgets the failures and the message already given (a new run, a test).
-void OublierEchecsEcriture();
-
 // The absolute path of `relatif` (a name relative to resDir) when it lies
 // inside the resources folder, symbolic links resolved; an empty string
 // for an absolute name or one that climbs out of the folder.

@@ -5,6 +5,7 @@
 #include "desktop/ressources.h"
 #include "modules/conteneur.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/fichiers.h"
 
 #include <QDir>
@@ -248,7 +249,7 @@ void RestaurerBureau()
         const bool misDeCote = MettreDeCote(restes);
         NumerosApres(ListerEnregistrements(resDir));
         if (!misDeCote) {
-            SignalerEcritureImpossible();
+            outils::SignalerEcritureImpossible();
             return;
         }
         for (const QByteArray& texte : restes)
@@ -267,10 +268,10 @@ void RestaurerBureau()
         if (r.texte.isEmpty())
             continue;
         const int numero = num_fenetre;
-        const int echecs = EchecsEcriture();
+        const int echecs = outils::EchecsEcriture();
         AfficherFichier(r.texte);
         r.numero = num_fenetre > numero ? numero : 0;
-        r.echec = EchecsEcriture() > echecs;
+        r.echec = outils::EchecsEcriture() > echecs;
     }
     if (!DossierReel(aCote))
         return;

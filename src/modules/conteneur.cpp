@@ -1,10 +1,10 @@
 #include "modules/conteneur.h"
 #include "modules/conteneur_interne.h"
 
-#include "desktop/ressources.h"
 #include "library/catalogue_livres.h"
 #include "library/pages_livre.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/fichiers.h"
 
 #include <QFile>
@@ -256,7 +256,7 @@ bool FermerPage(QFile& fichier, const QString& nom, bool ecrit, qint64 taille)
         // A page cut short (a full disk) is not shown as if it were whole:
         // without its file the window shows an empty view.
         QFile::remove(resDir + "/" + nom);
-        bureau::SignalerEcritureImpossible();
+        outils::SignalerEcritureImpossible();
     }
     return ecrit;
 }
@@ -269,7 +269,7 @@ bool PageOuverte(QFile& fichier, const QString& nom, bool admis)
         return false;
     if (OuvrirPage(fichier, nom))
         return true;
-    bureau::SignalerEcritureImpossible();
+    outils::SignalerEcritureImpossible();
     return false;
 }
 

@@ -69,7 +69,7 @@ QByteArray NomSousFichierDictionnaire(int dictionnaire, int n);
 // separator, "..") is refused. False when the file does not now hold
 // `octets`, so that a window never shows an older page as if it were new;
 // a page that could not be written whole is then removed, and the failure
-// said to the user (bureau::SignalerEcritureImpossible).
+// said to the user (outils::SignalerEcritureImpossible).
 bool EcrireFichier(const QString& nom, const QByteArray& octets);
 // The same writer for the sized copy of a shipped page, which stands in the
 // page's folder: `nom` is a bare file name in one folder of resDir

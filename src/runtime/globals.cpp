@@ -1,7 +1,6 @@
 #include "runtime/globals.h"
 
-#include "desktop/enregistrements.h"
-#include "desktop/ressources.h"
+#include "runtime/messages.h"
 
 #include <QDir>
 
@@ -46,6 +45,5 @@ void ReinitialiserGlobales()
     flag_interlineaire = false;
     Histogramme = 0;
     selections = Selections();
-    bureau::OublierEchecsEcriture();
-    bureau::OublierEnregistrementsEnAttente();
+    outils::OublierEchecsEcriture();
 }

@@ -1,5 +1,8 @@
 #include "runtime/messages.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <cstdio>
 
 namespace outils {
@@ -8,6 +11,8 @@ namespace {
 GestionnaireMessage gestionnaireMessage;
 GestionnaireQuestion gestionnaireQuestion;
 QString dernierMessage;
+int echecsEcriture = 0;
+bool ecritureSignalee = false;
 }
 
 void Message(const QString& texte)
@@ -45,6 +50,34 @@ QString DernierMessage()
 void EffacerDernierMessage()
 {
     dernierMessage.clear();
+}
+
+void SignalerEcritureImpossible()
+{
+    ++echecsEcriture;
+    if (ecritureSignalee)
+        return;
+    ecritureSignalee = true;
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { Message(MessageEcritureImpossible()); });
+    else
+        Message(MessageEcritureImpossible());
+}
+
+QString MessageEcritureImpossible()
+{
+    return QStringLiteral("LE DOSSIER DES RESSOURCES NE PEUT PAS ÊTRE ÉCRIT !");
+}
+
+int EchecsEcriture()
+{
+    return echecsEcriture;
+}
+
+void OublierEchecsEcriture()
+{
+    echecsEcriture = 0;
+    ecritureSignalee = false;
 }
 
 } // namespace outils

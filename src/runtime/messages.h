@@ -26,4 +26,19 @@ void InstallerGestionnaireQuestion(GestionnaireQuestion gestionnaire);
 QString DernierMessage();
 void EffacerDernierMessage();
 
+// A page or a window record that could not be written into the resources
+// folder (a full disk, a read-only folder, a file-size limit): counted, and
+// the user is told once in the run with MessageEcritureImpossible(). The
+// message waits for the event loop when there is one, so that it never
+// stops an opening or the start-up restore half-way. Called by the page
+// writer and the record writer themselves.
+void SignalerEcritureImpossible();
+QString MessageEcritureImpossible();
+// How many writes into the resources folder have failed in the run; the
+// restore compares it before and after each record to know whose window
+// could not be made.
+int EchecsEcriture();
+// Forgets the failures and the message already given (a new run, a test).
+void OublierEchecsEcriture();
+
 } // namespace outils

@@ -115,7 +115,7 @@ private slots:
         QStringList messages;
         outils::InstallerGestionnaireMessage([&messages](const QString& texte) { messages << texte; });
         QVERIFY(!data::EcrireFichier("../dehors.html", "x"));
-        QCOMPARE(bureau::EchecsEcriture(), 0);
+        QCOMPARE(outils::EchecsEcriture(), 0);
         {
             LimiteTailleFichiers plein(0);
             QVERIFY(plein.active);
@@ -125,7 +125,7 @@ private slots:
             page.Ecrire("page");
             QVERIFY(!page.Terminer());
         }
-        QCOMPARE(bureau::EchecsEcriture(), 3);
+        QCOMPARE(outils::EchecsEcriture(), 3);
         QVERIFY(messages.isEmpty());
         QCoreApplication::processEvents();
         QCOMPARE(messages, QStringList{"LE DOSSIER DES RESSOURCES NE PEUT PAS ÊTRE ÉCRIT !"});
@@ -135,7 +135,7 @@ private slots:
         }
         QCoreApplication::processEvents();
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(bureau::EchecsEcriture(), 4);
+        QCOMPARE(outils::EchecsEcriture(), 4);
         outils::InstallerGestionnaireMessage(nullptr);
         ReinitialiserGlobales();
     }

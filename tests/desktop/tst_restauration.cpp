@@ -299,7 +299,7 @@ private slots:
             QCOMPARE(::Lire(res + "/" + QString::number(n) + ".xml"), avant.value(QString::number(n) + ".xml"));
         QCOMPARE(::Lire(res + "/attente-1.xml"), html);
         QCoreApplication::processEvents();
-        QCOMPARE(messages, QStringList{bureau::MessageEcritureImpossible()});
+        QCOMPARE(messages, QStringList{outils::MessageEcritureImpossible()});
         outils::InstallerGestionnaireMessage(nullptr);
 
         // The exit, the disk freed: each window writes its own record.

@@ -1,7 +1,7 @@
-#include "desktop/ressources.h"
 #include "model/catalogues.h"
 #include "modules/pagesmodules.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include "modules/conteneur_test.h"
 
@@ -151,7 +151,7 @@ void TestPagesModules::changerTaille()
 void TestPagesModules::changerTailleFichier()
 {
     selections.selectedTaille = 12;
-    bureau::OublierEchecsEcriture();
+    outils::OublierEchecsEcriture();
     QDir().mkpath(resDir + "/html");
     ecrire("html/aide.html", "<html><style>\nh1 {font-size: 18px;}\n</style></html>");
     QVERIFY(data::ChangerTailleFichier("html/aide.html", "html/aide (taille).html"));
@@ -167,7 +167,7 @@ void TestPagesModules::changerTailleFichier()
     ecrire("html/vide.html", "");
     QVERIFY(data::ChangerTailleFichier("html/vide.html", "html/vide (taille).html"));
     QVERIFY(!QFile::exists(resDir + "/html/vide (taille).html"));
-    QCOMPARE(bureau::EchecsEcriture(), 0);
+    QCOMPARE(outils::EchecsEcriture(), 0);
 }
 
 void TestPagesModules::copieRefusee_data()
@@ -195,7 +195,7 @@ void TestPagesModules::copieRefusee()
     QFETCH(QString, copie);
     QFETCH(bool, signale);
     selections.selectedTaille = 12;
-    bureau::OublierEchecsEcriture();
+    outils::OublierEchecsEcriture();
     QDir().mkpath(resDir + "/html/sous");
     const QByteArray source = "<html><style>\nh1 {font-size: 18px;}\n</style>" + QByteArray(20000, 'x') + "</html>";
     ecrire("html/aide.html", source);
@@ -220,7 +220,7 @@ void TestPagesModules::copieRefusee()
         ecrite = data::ChangerTailleFichier("html/aide.html", copie);
     }
     QVERIFY(!ecrite);
-    QCOMPARE(bureau::EchecsEcriture(), signale ? 1 : 0);
+    QCOMPARE(outils::EchecsEcriture(), signale ? 1 : 0);
     QCOMPARE(Lire(dehors), QByteArray("à garder"));
     QVERIFY(!QFile::exists(racine.path() + "/absent.txt"));
     QVERIFY(!QFile::exists(racine.path() + "/aide (taille).html"));

@@ -1,13 +1,13 @@
 #include "app/ui/lancement.h"
 
 #include "app/demarrage.h"
+#include "app/preferences.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/registres.h"
 #include "desktop/restauration.h"
 #include "desktop/ui/fenetres.h"
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
-#include "runtime/preferences.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,5 @@
 #include "app/demarrage.h"
+#include "app/preferences.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/enregistrements.h"
 #include "desktop/registres.h"
@@ -9,7 +10,6 @@
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
-#include "runtime/preferences.h"
 
 #include "dossiers_test.h"
 

@@ -7,6 +7,7 @@
 #include "dossiers_test.h"
 
 #include "app/demarrage.h"
+#include "app/preferences.h"
 #include "app/ui/boites.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/registres.h"
@@ -14,7 +15,6 @@
 #include "desktop/ui/fenetres.h"
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
-#include "runtime/preferences.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,6 +7,7 @@
 
 #include "dossiers_test.h"
 
+#include "app/preferences.h"
 #include "app/ui/fenprincipale.h"
 #include "desktop/registres.h"
 #include "desktop/ui/fenetres.h"
@@ -15,7 +16,6 @@
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
-#include "runtime/preferences.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "windows/reading/environnement.h"
 #include "windows/reading/impression_test.h"
 
-#include "desktop/ressources.h"
 #include "model/livres.h"
+#include "runtime/messages.h"
 #include "windows/reading/fenchapitre.h"
 #include "windows/reading/fenlivre.h"
 #include "windows/reading/fenverset.h"
@@ -459,7 +459,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(fenetre->Vue()->title(), titre);
         QCOMPARE(fenetre->windowTitle(), titre);
-        QCOMPARE(env.messages, QStringList{bureau::MessageEcritureImpossible()});
+        QCOMPARE(env.messages, QStringList{outils::MessageEcritureImpossible()});
 
         fenetre->Forward();
         QTRY_COMPARE(fenetre->windowTitle(), QString("Psaumes 24 (King James Version (1769)) (chapitre)"));

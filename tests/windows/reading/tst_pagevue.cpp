@@ -11,11 +11,11 @@
 #include "windows/reference/reference_test.h"
 #include "windows/reference/serveur_local.h"
 
-#include "desktop/ressources.h"
 #include "desktop/restauration.h"
 #include "library/catalogue_livres.h"
 #include "library/ui/fenbook.h"
 #include "modules/compilateur.h"
+#include "runtime/messages.h"
 #include "tools/fichiers.h"
 #include "windows/reading/pagevue.h"
 #include "windows/reference/fendictionnaire.h"
@@ -232,7 +232,7 @@ void TestPageVue::copieRefusee()
     QVERIFY(QFile::link(cible, resDir + "/html/documentation (taille).html"));
     const int n = num_fenetre;
     env.principale->Actions("Documentation").first()->trigger();
-    QTRY_COMPARE(env.messages, QStringList{bureau::MessageEcritureImpossible()});
+    QTRY_COMPARE(env.messages, QStringList{outils::MessageEcritureImpossible()});
     QVERIFY(env.SousFenetres().isEmpty());
     QCOMPARE(num_fenetre, n);
     QVERIFY(!env.Existe(QString::number(n) + ".xml"));

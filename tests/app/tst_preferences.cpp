@@ -1,7 +1,7 @@
+#include "app/preferences.h"
 #include "model/catalogues.h"
 #include "modules/compilateur.h"
 #include "runtime/globals.h"
-#include "runtime/preferences.h"
 
 #include "dossiers_test.h"
 

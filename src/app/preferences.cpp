@@ -1,4 +1,4 @@
-#include "runtime/preferences.h"
+#include "app/preferences.h"
 
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
