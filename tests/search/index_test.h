@@ -10,7 +10,7 @@
 namespace {
 
 // The verse code of book, chapter, verse.
-QByteArray Code(int livre, int chapitre, int verset)
+inline QByteArray Code(int livre, int chapitre, int verset)
 {
     static const char alphabet[] = "+/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     const int v = livre * 65536 + chapitre * 256 + verset;
