@@ -149,29 +149,46 @@ qint64 AdresseFichier(QIODevice& appareil, const QByteArray& nom, qint64 adresse
     return AdresseDansTable(LireA(appareil, adresseToc, tailleToc), nom);
 }
 
+namespace {
+
+// The tag that closes an entry's data.
+constexpr char Fermeture[] = "</data>";
+constexpr int LongueurFermeture = sizeof(Fermeture) - 1;
+
+// Where the data of the entry at `adresse` begins and its size, read from
+// the entry's first bytes (`fenetre`, the 256 from `adresse` or up to the
+// end of the container); false when they hold none.
+bool LireEntete(const QByteArray& fenetre, qint64 adresse, qint64& debut, qint64& taille)
+{
+    const int s = ChercherBalise(fenetre, "<size>", 0);
+    if (s < 0)
+        return false;
+    const int finTaille = FinValeur(fenetre, s + 6);
+    taille = Nombre(fenetre, s + 6, finTaille);
+    const int d = ChercherBalise(fenetre, "<data>", finTaille);
+    if (d < 0 || taille < 0)
+        return false;
+    debut = adresse + d + 6;
+    return true;
+}
+
+} // namespace
+
 QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
 {
     if (adresse <= 0)
         return QByteArray();
-    const QByteArray fenetre = LireA(appareil, adresse, 256);
-    const int s = ChercherBalise(fenetre, "<size>", 0);
-    if (s < 0)
-        return QByteArray();
-    const int finTaille = FinValeur(fenetre, s + 6);
-    const qint64 taille = Nombre(fenetre, s + 6, finTaille);
-    const int d = ChercherBalise(fenetre, "<data>", finTaille);
-    if (d < 0 || taille < 0)
+    qint64 debut, taille;
+    if (!LireEntete(LireA(appareil, adresse, 256), adresse, debut, taille))
         return QByteArray();
 
     // The size alone delimits the data; the closing tag that the writer puts
     // right after it only confirms that the size is the one written, so a
     // damaged size never hands out bytes of whatever follows the entry.
-    const qint64 debut = adresse + d + 6;
-    static const QByteArray fermeture("</data>");
-    if (debut + taille + fermeture.size() > appareil.size())
+    if (debut + taille + LongueurFermeture > appareil.size())
         return QByteArray();
-    QByteArray octets = LireA(appareil, debut, taille + fermeture.size());
-    if (octets.size() != taille + fermeture.size() || !octets.endsWith(fermeture))
+    QByteArray octets = LireA(appareil, debut, taille + LongueurFermeture);
+    if (octets.size() != taille + LongueurFermeture || !octets.endsWith(Fermeture))
         return QByteArray();
     if (taille == 0)
         return QByteArray("");
@@ -191,10 +208,16 @@ Conteneur::Conteneur(QIODevice& appareil) : appareil(appareil)
     table = LireTable(appareil);
 }
 
-QByteArray Conteneur::Lire(const QByteArray& nom)
+Conteneur::~Conteneur()
+{
+    if (carte)
+        fichierCarte->unmap(const_cast<uchar*>(carte));
+}
+
+qint64 Conteneur::Adresse(const QByteArray& nom)
 {
     if (table.isEmpty())
-        return QByteArray();
+        return 0;
     // One entry is found quickest by walking the table; for more, the
     // names are indexed once. The first entry of a name wins, and a name
     // without a usable address has no entry, as in the walk.
@@ -207,9 +230,48 @@ QByteArray Conteneur::Lire(const QByteArray& nom)
     }
     const qint64 adresse = dejaLu ? adresses.value(nom) : AdresseDansTable(table, nom);
     dejaLu = true;
+    return adresse;
+}
+
+QByteArray Conteneur::Lire(const QByteArray& nom)
+{
+    const qint64 adresse = Adresse(nom);
     if (adresse <= 0)
         return QByteArray();
     return LireFichier(appareil, adresse);
+}
+
+QByteArray Conteneur::LireEnPlace(const QByteArray& nom)
+{
+    const qint64 adresse = Adresse(nom);
+    if (adresse <= 0)
+        return QByteArray();
+    if (!carteEssayee) {
+        carteEssayee = true;
+        // A container is written aside and renamed into place, never
+        // rewritten where it stands, so the bytes mapped stay those of the
+        // file opened.
+        fichierCarte = qobject_cast<QFileDevice*>(&appareil);
+        tailleCarte = fichierCarte ? fichierCarte->size() : 0;
+        if (tailleCarte > 0)
+            carte = fichierCarte->map(0, tailleCarte);
+    }
+    if (!carte)
+        return LireFichier(appareil, adresse);
+
+    // The checks of LireFichier, on the bytes in place.
+    if (adresse >= tailleCarte)
+        return QByteArray();
+    const char* octets = reinterpret_cast<const char*>(carte);
+    qint64 debut, taille;
+    if (!LireEntete(QByteArray::fromRawData(octets + adresse, int(qMin<qint64>(256, tailleCarte - adresse))),
+                    adresse, debut, taille)
+        || debut + taille + LongueurFermeture > tailleCarte
+        || std::memcmp(octets + debut + taille, Fermeture, LongueurFermeture) != 0)
+        return QByteArray();
+    if (taille == 0)
+        return QByteArray("");
+    return QByteArray::fromRawData(octets + debut, int(taille));
 }
 
 QByteArray LireFichier(const QString& chemin, const QByteArray& nom)

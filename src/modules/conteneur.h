@@ -41,6 +41,7 @@ public:
     explicit Conteneur(QIODevice& appareil);
     Conteneur(const Conteneur&) = delete;
     Conteneur& operator=(const Conteneur&) = delete;
+    ~Conteneur();
 
     // The path it was opened from; empty for a device.
     const QString& Chemin() const { return chemin; }
@@ -48,14 +49,27 @@ public:
     bool Valide() const { return !table.isEmpty(); }
     // The named entry; null when it cannot be read, as LireFichier.
     QByteArray Lire(const QByteArray& nom);
+    // The same entry, with the same checks, but not copied out of a
+    // container file: its bytes where they lie in the file, mapped into
+    // memory (a search goes through thousands of chapters). They stay valid
+    // only while this container lives. A device that is not a file, or a
+    // file that cannot be mapped, is read as by Lire.
+    QByteArray LireEnPlace(const QByteArray& nom);
 
 private:
+    qint64 Adresse(const QByteArray& nom);
+
     QString chemin;
     QFile fichier;
     QIODevice& appareil;
     QByteArray table;
     bool dejaLu = false;
     QHash<QByteArray, qint64> adresses;
+    // The whole file mapped, on the first LireEnPlace.
+    bool carteEssayee = false;
+    QFileDevice* fichierCarte = nullptr;
+    const uchar* carte = nullptr;
+    qint64 tailleCarte = 0;
 };
 
 // Page `page` of library book `livre` ("index.html" for page 0).

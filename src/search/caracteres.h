@@ -18,14 +18,16 @@ extern const std::array<signed char, 0x700> caractere;
 // Class of one unit, for the loops that classify every unit of a text.
 inline int TypeUnite(char16_t u)
 {
+    // Most units are in the table; the Greek extended block is the only
+    // other that holds word characters and marks.
+    if (u <= 0x06FF)
+        return caractere[u];
     if ((u >= 0x1FBD && u <= 0x1FC1) || (u >= 0x1FCD && u <= 0x1FCF) || (u >= 0x1FDD && u <= 0x1FDF)
         || (u >= 0x1FED && u <= 0x1FEF) || u == 0x1FFD || u == 0x1FFE)
         return MarqueIgnoree;
     if (u >= 0x1F00 && u <= 0x1FFF)
         return CaractereMot;
-    if (u > 0x06FF)
-        return Separateur;
-    return caractere[u];
+    return Separateur;
 }
 
 // Class of the first unit of `c`; an empty string gives 0.

@@ -30,14 +30,24 @@ public:
     // the chapter last read are found once, however many of its verses are
     // asked for.
     bool Verset(int livre, int chapitre, int verset, int& debut, int& fin);
+    // The text of the chapter last asked for (by Chapitre or Verset), not
+    // copied (where it lies in a container file): valid until another
+    // chapter is asked for.
+    const char* Texte() const { return m_texte.constData(); }
 
 private:
+    void Lire(int livre, int chapitre);
+
     data::Conteneur m_conteneur;
     int m_livre = 0;
     int m_chapitre = 0;
+    // Read in place (data::Conteneur::LireEnPlace).
     QByteArray m_texte;
-    // The markers of m_texte, then its length; empty until a verse is asked.
+    // The markers of m_texte found so far, then, once all are, its length.
     QVector<int> m_marqueurs;
+    // Where the search for the next marker's 'v' resumes.
+    int m_suite = 1;
+    bool m_tousTrouves = false;
 };
 
 } // namespace find

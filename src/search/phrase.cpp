@@ -20,13 +20,15 @@ bool VersetContientPhrase(const QByteArray& verset, const QStringList& mots)
 
 bool VersetContientPhrase(const char* verset, int taille, const QStringList& mots)
 {
-    const QString texte = zones::TexteUtf8(verset, taille);
+    // Walked in its bytes: most of a verse is tags, and most of its words
+    // fail on their first letter.
+    const zones::Octets texte(verset, taille);
     zones::SuitePhrase suite(mots);
     bool trouvee = false;
     zones::Parcourir(
-        texte, [](int, int) {},
-        [&](int debut, int fin) {
-            trouvee = suite.Avancer(texte.constData() + debut, fin - debut);
+        texte,
+        [&](int debut, int fin, bool ascii) {
+            trouvee = suite.Avancer(texte.Donnees() + debut, fin - debut, ascii);
             return !trouvee;
         });
     return trouvee;
@@ -38,8 +40,7 @@ bool PhraseDansVerset(ChapitresConteneur& chapitres, const QStringList& mots, in
     if (!chapitres.Verset(livre, chapitre, verset, debut, fin))
         return false;
     // Read in place in the chapter, which stays while its verses are tested.
-    const QByteArray texte = chapitres.Chapitre(livre, chapitre);
-    return VersetContientPhrase(texte.constData() + debut, fin - debut, mots);
+    return VersetContientPhrase(chapitres.Texte() + debut, fin - debut, mots);
 }
 
 namespace {

@@ -30,8 +30,8 @@ QByteArray Surligner(const QByteArray& texte, qint64 taille, Trouve trouve)
     // most of it is no marked word.
     int copie = 0;
     zones::Parcourir(
-        t, [](int, int) {},
-        [&](int debut, int fin) {
+        zones::Unites(t),
+        [&](int debut, int fin, bool) {
             if (trouve(t.midRef(debut, fin - debut))) {
                 sortie.append(t.constData() + copie, debut - copie);
                 sortie += Ouverture;
@@ -74,8 +74,8 @@ QVector<int> PositionsPhraseExacte(const QByteArray& texte, const QStringList& m
     zones::SuitePhrase suite(mots);
     int ordinal = 0;
     zones::Parcourir(
-        t, [](int, int) {},
-        [&](int debut, int fin) {
+        zones::Unites(t),
+        [&](int debut, int fin, bool) {
             ++ordinal;
             if (suite.Avancer(t.constData() + debut, fin - debut))
                 for (int k = ordinal - mots.size() + 1; k <= ordinal && positions.size() < MaximumPositions; ++k)

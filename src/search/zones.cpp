@@ -49,16 +49,17 @@ const Regle Regles[] = {
 
 } // namespace
 
-void Etat::Balise(const QString& texte, int i, int fin)
+template <typename Texte>
+void Etat::Appliquer(const Texte& texte, int i, int fin)
 {
     // Every rule is a whole tag ending in '>': only a tag of its length can
-    // be it.
-    if (fin >= texte.size())
+    // be it. Rules are ASCII, so a tag of non-ASCII characters is none in
+    // either form of the text.
+    if (fin >= texte.Taille())
         return;
     const int longueur = fin - i + 1;
-    const QStringRef balise = texte.midRef(i, longueur);
     for (const Regle& r : Regles) {
-        if (r.balise.size() != longueur || balise != r.balise)
+        if (r.balise.size() != longueur || !texte.Commence(i, r.balise))
             continue;
         if (r.courante >= 0)
             m_courante = Zone(r.courante);
@@ -78,6 +79,72 @@ void Etat::Balise(const QString& texte, int i, int fin)
             m_intro = true;
         return;
     }
+}
+
+void Etat::Balise(const Unites& texte, int i, int fin)
+{
+    Appliquer(texte, i, fin);
+}
+
+void Etat::Balise(const Octets& texte, int i, int fin)
+{
+    Appliquer(texte, i, fin);
+}
+
+bool Unites::Commence(int i, QLatin1String motif) const
+{
+    return motif.size() <= m_n - i && m_texte.midRef(i, motif.size()) == motif;
+}
+
+Octets::Octets(const char* octets, int taille) : m_t(octets), m_n(taille > 0 ? taille : 0)
+{
+    if (const void* nul = m_n > 0 ? std::memchr(octets, 0, size_t(m_n)) : nullptr)
+        m_n = int(static_cast<const char*>(nul) - octets);
+}
+
+bool Octets::Commence(int i, QLatin1String motif) const
+{
+    return motif.size() <= m_n - i && std::memcmp(m_t + i, motif.data(), size_t(motif.size())) == 0;
+}
+
+char16_t Octets::Decoder(int i, int& longueur) const
+{
+    // The checks of QString::fromUtf8, in its order: a lead byte, its
+    // continuation bytes, then the shortest form of a scalar value; a
+    // failed one takes the lead byte alone.
+    longueur = 1;
+    const auto octet = [&](int k) { return static_cast<unsigned char>(m_t[k]); };
+    const unsigned char b = octet(i);
+    int suite;
+    char32_t minimum, c;
+    if (b < 0xC2)
+        return 0xFFFD;
+    if (b < 0xE0) {
+        suite = 1;
+        minimum = 0x80;
+        c = b & 0x1F;
+    } else if (b < 0xF0) {
+        suite = 2;
+        minimum = 0x800;
+        c = b & 0x0F;
+    } else if (b < 0xF5) {
+        suite = 3;
+        minimum = 0x10000;
+        c = b & 0x07;
+    } else {
+        return 0xFFFD;
+    }
+    if (m_n - i - 1 < suite)
+        return 0xFFFD;
+    for (int k = 1; k <= suite; ++k) {
+        if ((octet(i + k) & 0xC0) != 0x80)
+            return 0xFFFD;
+        c = (c << 6) | (octet(i + k) & 0x3F);
+    }
+    if (c < minimum || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return 0xFFFD;
+    longueur = suite + 1;
+    return c > 0xFFFF ? char16_t(0xFFFD) : char16_t(c);
 }
 
 QString TexteUtf8(const char* octets, int taille)
@@ -115,21 +182,17 @@ bool FormeEgale(const QChar* mot, int longueur, const QString& forme, QString& t
             return tampon == forme;
         }
     }
-    // As FormeNormale builds an ASCII word's form, compared as it goes.
-    const QChar* attendu = forme.constData();
-    const int n = forme.size();
-    int m = 0;
-    for (int k = 0; k < longueur; ++k) {
-        char16_t u = mot[k].unicode();
-        if (u >= 'A' && u <= 'Z')
-            u = char16_t(u + ('a' - 'A'));
-        else if (!((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')))
-            continue;
-        if (m >= n || attendu[m].unicode() != u)
-            return false;
-        ++m;
-    }
-    return m == n;
+    return AsciiEgal(reinterpret_cast<const char16_t*>(mot), longueur, forme);
+}
+
+bool FormeEgaleDecodee(const char* mot, int longueur, const QString& forme, QString& unites, QString& tampon)
+{
+    // Every character of a word that Octets found decodes to one unit of it.
+    const Octets texte(mot, longueur);
+    unites.resize(0);
+    for (int i = 0, l = 1; i < longueur; i += l)
+        unites.append(QChar(texte.Unite(i, l)));
+    return FormeEgale(unites.constData(), unites.size(), forme, tampon);
 }
 
 QString FormeNormale(const QStringRef& mot)

@@ -11,10 +11,78 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstring>
+
 namespace find {
 namespace zones {
 
 enum Zone { TexteVerset, Titre, Numero, Note, Encart, Boite };
+
+// The text a walk goes through, in one of two forms: the UTF-16 units of a
+// decoded QString (the highlighting, which writes its output from them), or
+// the UTF-8 bytes of the module HTML read where they lie (the exact-phrase
+// filter, which thus neither copies nor decodes the verses it tests). Both
+// give the walk the same units, so they find the same words in the same
+// zones: tags and entities are ASCII, and a multi-byte character only ever
+// decides whether it belongs to a word. A position is a unit of the one, a
+// byte of the other.
+class Unites {
+public:
+    explicit Unites(const QString& texte) : m_texte(texte), m_t(texte.constData()), m_n(texte.size()) {}
+    int Taille() const { return m_n; }
+    // The unit at `i`, which takes `longueur` positions.
+    char16_t Unite(int i, int& longueur) const
+    {
+        longueur = 1;
+        return m_t[i].unicode();
+    }
+    // The unit at `i`, compared only with ASCII characters.
+    char16_t Ascii(int i) const { return m_t[i].unicode(); }
+    // Position of the ASCII character `c` from `depuis`; -1 when absent.
+    int Chercher(char c, int depuis) const { return m_texte.indexOf(QLatin1Char(c), depuis); }
+    // Whether the text from `i` begins with `motif` (ASCII).
+    bool Commence(int i, QLatin1String motif) const;
+
+private:
+    const QString& m_texte;
+    const QChar* m_t;
+    int m_n;
+};
+
+class Octets {
+public:
+    // The bytes up to a first NUL, if any, as TexteUtf8 decodes them.
+    Octets(const char* octets, int taille);
+    const char* Donnees() const { return m_t; }
+    int Taille() const { return m_n; }
+    // The unit that the character at `i` decodes to, as QString::fromUtf8
+    // decodes it: a byte that does not start a well-formed sequence is
+    // U+FFFD and takes one position, as it does there, so an ASCII byte is
+    // never taken into another character. A character beyond U+FFFF, two
+    // separators in a QString, is one U+FFFD here: both separate words.
+    char16_t Unite(int i, int& longueur) const
+    {
+        const unsigned char b = static_cast<unsigned char>(m_t[i]);
+        if (b < 0x80) {
+            longueur = 1;
+            return b;
+        }
+        return Decoder(i, longueur);
+    }
+    char16_t Ascii(int i) const { return static_cast<unsigned char>(m_t[i]); }
+    int Chercher(char c, int depuis) const
+    {
+        const void* p = depuis < m_n ? std::memchr(m_t + depuis, c, size_t(m_n - depuis)) : nullptr;
+        return p ? int(static_cast<const char*>(p) - m_t) : -1;
+    }
+    bool Commence(int i, QLatin1String motif) const;
+
+private:
+    char16_t Decoder(int i, int& longueur) const;
+
+    const char* m_t;
+    int m_n;
+};
 
 // State of the walk, reset for every verse.
 class Etat {
@@ -22,12 +90,16 @@ public:
     // Applies the tag that starts at `i` and ends at the '>' at `fin` (or
     // runs to the end of the text at `fin`, unclosed), when it is one that
     // changes the zone (exact, case-sensitive comparison of the whole tag).
-    void Balise(const QString& texte, int i, int fin);
+    void Balise(const Unites& texte, int i, int fin);
+    void Balise(const Octets& texte, int i, int fin);
 
     // Whether a word that starts now is compared, counted and marked.
     bool Eligible() const { return m_courante == TexteVerset && !m_intro; }
 
 private:
+    template <typename Texte>
+    void Appliquer(const Texte& texte, int i, int fin);
+
     Zone m_courante = TexteVerset;
     Zone m_sauvee = TexteVerset;
     int m_profondeur = 0;
@@ -46,49 +118,87 @@ inline QString TexteUtf8(const QByteArray& octets)
 // (whose storage is reused from word to word).
 void FormeNormale(const QChar* mot, int longueur, QString& forme);
 QString FormeNormale(const QStringRef& mot);
+// Whether the normal form of the ASCII word `mot` is `forme`: the form as
+// FormeNormale builds it (letters lower-cased, letters and digits kept),
+// compared as it goes, so that most words are found unequal at their first
+// letter.
+template <typename Caractere>
+bool AsciiEgal(const Caractere* mot, int longueur, const QString& forme)
+{
+    const QChar* attendu = forme.constData();
+    const int n = forme.size();
+    int m = 0;
+    for (int k = 0; k < longueur; ++k) {
+        char16_t u = char16_t(mot[k]);
+        if (u >= 'A' && u <= 'Z')
+            u = char16_t(u + ('a' - 'A'));
+        else if (!((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')))
+            continue;
+        if (m >= n || attendu[m].unicode() != u)
+            return false;
+        ++m;
+    }
+    return m == n;
+}
+
 // Whether the normal form of the word `mot` is `forme`: FormeNormale then a
 // comparison, without building the form of an ASCII word (`tampon` holds
 // that of any other word).
 bool FormeEgale(const QChar* mot, int longueur, const QString& forme, QString& tampon);
+// The same for a word of UTF-8 bytes that Octets found, `ascii` when all
+// its characters are: such a word is compared as its bytes stand; any other
+// is decoded into `unites`.
+bool FormeEgaleDecodee(const char* mot, int longueur, const QString& forme, QString& unites, QString& tampon);
+inline bool FormeEgale(const char* mot, int longueur, bool ascii, const QString& forme, QString& unites,
+                       QString& tampon)
+{
+    return ascii ? AsciiEgal(reinterpret_cast<const unsigned char*>(mot), longueur, forme)
+                 : FormeEgaleDecodee(mot, longueur, forme, unites, tampon);
+}
 
-// Walks `texte`: `copier(debut, fin)` for the units that are never a word
-// of verse text, `mot(debut, fin)` for each eligible word; the walk stops
-// when `mot` returns false.
-template <typename Copier, typename Mot>
-void Parcourir(const QString& texte, Copier copier, Mot mot)
+// Walks `texte` (Unites or Octets): `mot(debut, fin, ascii)` for each
+// eligible word (`ascii`: all its characters are); the walk stops when `mot`
+// returns false.
+template <typename Texte, typename Mot>
+void Parcourir(const Texte& texte, Mot mot)
 {
     Etat etat;
-    const int n = texte.size();
-    const QChar* t = texte.constData();
+    const int n = texte.Taille();
     int i = 0;
     while (i < n) {
-        const char16_t u = t[i].unicode();
+        int longueur;
+        const char16_t u = texte.Unite(i, longueur);
         if (u == '&' || u == '<') {
-            // The ';' or '>' that ends it is copied next, as a separator.
-            int j = texte.indexOf(QChar(u == '&' ? ';' : '>'), i);
+            // The ';' or '>' that ends it is a separator: the walk goes on
+            // after it.
+            int j = texte.Chercher(u == '&' ? ';' : '>', i + 1);
             if (j < 0)
                 j = n;
             if (u == '<' && i + 1 < n) {
                 // Only tags that begin "<h", "<s", "<p", "</h", "</s" or "</p"
                 // can change the zone.
-                char16_t v = t[i + 1].unicode();
+                char16_t v = texte.Ascii(i + 1);
                 if (v == '/' && i + 2 < n)
-                    v = t[i + 2].unicode();
+                    v = texte.Ascii(i + 2);
                 if (v == 'h' || v == 's' || v == 'p')
                     etat.Balise(texte, i, j);
             }
-            copier(i, j);
-            i = j;
+            i = j + 1;
         } else if (TypeUnite(u) != Separateur && etat.Eligible()) {
-            int j = i + 1;
-            while (j < n && TypeUnite(t[j].unicode()) != Separateur)
-                ++j;
-            if (!mot(i, j))
+            int j = i + longueur;
+            char16_t unites = u;
+            while (j < n) {
+                const char16_t w = texte.Unite(j, longueur);
+                if (TypeUnite(w) == Separateur)
+                    break;
+                unites |= w;
+                j += longueur;
+            }
+            if (!mot(i, j, unites < 0x80))
                 return;
             i = j;
         } else {
-            copier(i, i + 1);
-            ++i;
+            i += longueur;
         }
     }
 }
@@ -101,10 +211,22 @@ public:
     // True when the word `mot` of the text completes an occurrence.
     bool Avancer(const QChar* mot, int longueur)
     {
+        return Avancer([&](const QString& attendu) { return FormeEgale(mot, longueur, attendu, m_tampon); });
+    }
+    bool Avancer(const char* mot, int longueur, bool ascii)
+    {
+        return Avancer(
+            [&](const QString& attendu) { return FormeEgale(mot, longueur, ascii, attendu, m_unites, m_tampon); });
+    }
+
+private:
+    template <typename Egale>
+    bool Avancer(Egale egale)
+    {
         if (m_mots.isEmpty())
             return false;
         const QString& attendu = m_mots.at(m_suivant);
-        if (attendu.isEmpty() || !FormeEgale(mot, longueur, attendu, m_tampon)) {
+        if (attendu.isEmpty() || !egale(attendu)) {
             m_suivant = 0;
             return false;
         }
@@ -114,9 +236,9 @@ public:
         return true;
     }
 
-private:
     const QStringList& m_mots;
     int m_suivant = 0;
+    QString m_unites;
     QString m_tampon;
 };
 

@@ -134,6 +134,36 @@ private slots:
         QCOMPARE(second, attendu);
     }
 
+    // The same entries read in place: from a container file, mapped into
+    // memory; from any other device, as Lire reads them.
+    void entreesEnPlace_data() { entrees_data(); }
+
+    void entreesEnPlace()
+    {
+        QFETCH(QByteArray, conteneur);
+        QFETCH(QByteArray, nom);
+        QFETCH(QByteArray, attendu);
+        QFETCH(bool, nul);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.path() + QStringLiteral("/c.xml");
+        QFile fichier(chemin);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        QCOMPARE(fichier.write(conteneur), qint64(conteneur.size()));
+        fichier.close();
+        QBuffer tampon;
+        tampon.setData(conteneur);
+        QVERIFY(tampon.open(QIODevice::ReadOnly));
+        data::Conteneur surDisque(chemin), enMemoire(tampon);
+        for (data::Conteneur* ouvert : {&surDisque, &enMemoire}) {
+            // Twice: once found by walking the table, once in its index.
+            for (int fois = 0; fois < 2; ++fois) {
+                const QByteArray lu = ouvert->LireEnPlace(nom);
+                QCOMPARE(lu.isNull(), nul);
+                QCOMPARE(lu, attendu);
+            }
+        }
+    }
+
     void conteneurVide()
     {
         const QByteArray c = Conteneur({});

@@ -5,6 +5,7 @@
 #include "modules/conteneur.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,6 +102,16 @@ bool ToutLire(const QByteArray& octets, const Echantillon& e, QString& erreur)
     // an index of the table from the second one on: it must answer as the
     // single reads do.
     data::Conteneur ouvert(tampon);
+    // And from the container file mapped into memory, read in place.
+    static QTemporaryDir dossier;
+    const QString chemin = dossier.path() + QStringLiteral("/endommage.xml");
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) || fichier.write(octets) != octets.size()) {
+        erreur = QStringLiteral("cannot write ") + chemin;
+        return false;
+    }
+    fichier.close();
+    data::Conteneur surDisque(chemin);
     for (const QByteArray& nom : e.noms) {
         const QByteArray lu = LireEntree(tampon, nom);
         if (!DansUneEntree(lu, e.donnees)) {
@@ -110,6 +121,11 @@ bool ToutLire(const QByteArray& octets, const Echantillon& e, QString& erreur)
         const QByteArray parIndex = ouvert.Lire(nom);
         if (parIndex != lu || parIndex.isNull() != lu.isNull()) {
             erreur = QString("name %1 read through the open container differs").arg(QString::fromUtf8(nom));
+            return false;
+        }
+        const QByteArray enPlace = surDisque.LireEnPlace(nom);
+        if (enPlace != lu || enPlace.isNull() != lu.isNull()) {
+            erreur = QString("name %1 read in place in the file differs").arg(QString::fromUtf8(nom));
             return false;
         }
     }

@@ -1,6 +1,7 @@
 // The exact-phrase test of one verse's module HTML.
 
 #include "search/phrase.h"
+#include "search/surlignage.h"
 
 #include <QtTest>
 
@@ -46,14 +47,74 @@ private slots:
         QTest::newRow("balise non fermée") << QByteArray("et Dieu <h3") << QStringList{"et", "dieu"} << true;
         QTest::newRow("balise non fermée avant") << QByteArray("et <h3 Dieu") << QStringList{"et", "dieu"} << false;
         QTest::newRow("octet nul") << QByteArray("et Dieu\0 dit", 13) << etDieuDit << false;
+        QTest::newRow("octet nul dans une balise") << QByteArray("et <h3\0>Dieu</h3> Dieu", 22)
+                                                   << QStringList{"et", "dieu"} << false;
         QTest::newRow("vide") << QByteArray() << QStringList{"a", "b"} << false;
+
+        // Tags, entities and zones met in module text.
+        QTest::newRow("entité entre deux") << QByteArray("et&amp;Dieu") << QStringList{"et", "dieu"} << true;
+        QTest::newRow("entité non fermée") << QByteArray("et &amp Dieu") << QStringList{"et", "dieu"} << false;
+        // An '&' runs to the next ';', over the tags between.
+        QTest::newRow("entité par-dessus un titre")
+            << QByteArray("et & <h3>titre</h3>; Dieu") << QStringList{"et", "dieu"} << true;
+        QTest::newRow("mot coupé par une balise") << QByteArray("et Di<i>eu</i>") << QStringList{"et", "di"} << true;
+        QTest::newRow("mot coupé, pas entier") << QByteArray("et Di<i>eu</i>") << QStringList{"et", "dieu"} << false;
+        QTest::newRow("lien Strong") << QByteArray("<a class=\"glossaire\" href=\"h.php?c=STR&f=H1\">of</a> "
+                                                   "<a class=\"glossaire\" href=\"h.php?c=STR&f=H2\">the</a>")
+                                     << QStringList{"of", "the"} << true;
+        QTest::newRow("mots des attributs") << QByteArray("<a class=\"glossaire\" href=\"h.php\">x</a>")
+                                            << QStringList{"class", "glossaire"} << false;
+        QTest::newRow("balise en capitales") << QByteArray("<H3>et</H3> Dieu") << QStringList{"et", "dieu"} << true;
+        QTest::newRow("balise avec espace") << QByteArray("<h3 >et</h3 > Dieu") << QStringList{"et", "dieu"} << true;
+        QTest::newRow("note non fermée") << QByteArray("<span class=\"note\">et Dieu") << QStringList{"et", "dieu"}
+                                         << false;
+        QTest::newRow("span inconnu dans une note")
+            << QByteArray("<span class=\"note\"><span class=\"x\">a</span> et</span> Dieu")
+            << QStringList{"et", "dieu"} << true;
+        QTest::newRow("paragraphe de note") << QByteArray("<p class=\"note\">et Dieu</p>") << QStringList{"et", "dieu"}
+                                            << false;
+
+        // French words: accents, ligatures, apostrophes, hyphens.
+        QTest::newRow("de l'Éternel") << QByteArray("de l'\xC3\x89ternel") << QStringList{"de", "l", "\xC3\xA9ternel"}
+                                       << true;
+        QTest::newRow("apostrophe typographique")
+            << QByteArray("de l\xE2\x80\x99\xC3\x89ternel") << QStringList{"de", "l", "\xC3\xA9ternel"} << true;
+        QTest::newRow("Jésus-Christ") << QByteArray("J\xC3\xA9sus-Christ") << QStringList{"j\xC3\xA9sus", "christ"}
+                                      << true;
+        QTest::newRow("ligature") << QByteArray("mon C\xC5\x92UR") << QStringList{"mon", "c\xC5\x93ur"} << true;
+        QTest::newRow("ligature en toutes lettres") << QByteArray("mon coeur") << QStringList{"mon", "c\xC5\x93ur"}
+                                                    << false;
+        QTest::newRow("accent grave ASCII") << QByteArray("a `b") << QStringList{"a", "b"} << true;
+        // A word of marks alone has an empty form: it breaks the phrase.
+        QTest::newRow("marque seule entre deux") << QByteArray("a \xC2\xB4 b") << QStringList{"a", "b"} << false;
+        QTest::newRow("grec") << QByteArray("\xE1\xBC\x80\xCE\xB3\xCE\xAC\xCF\x80\xCE\xB7 \xCF\x84\xCE\xBF\xE1\xBF\xA6")
+                              << QStringList{"\xE1\xBC\x80\xCE\xB3\xCE\xAC\xCF\x80\xCE\xB7", "\xCF\x84\xCE\xBF\xE1\xBF\xA6"}
+                              << true;
+
+        // Bytes that are not well-formed UTF-8 separate words, one byte at a
+        // time: the character after them is read whole.
+        QTest::newRow("octet invalide avant une balise")
+            << QByteArray("et\xC3<h3>x</h3> Dieu") << QStringList{"et", "dieu"} << true;
+        QTest::newRow("suite coupée puis é") << QByteArray("\xE1\xBC\xC3\xA9t Dieu")
+                                              << QStringList{"\xC3\xA9t", "dieu"} << true;
+        QTest::newRow("suite tronquée en fin") << QByteArray("et Dieu\xE2\x80") << QStringList{"et", "dieu"} << true;
+        QTest::newRow("octet de suite dans un mot") << QByteArray("D\x80ieu") << QStringList{"d", "ieu"} << true;
+        QTest::newRow("hors du plan de base") << QByteArray("et\xF0\x9F\x98\x80" "Dieu") << QStringList{"et", "dieu"}
+                                              << true;
+        QTest::newRow("demi-paire encodée") << QByteArray("et\xED\xA0\x80" "Dieu") << QStringList{"et", "dieu"} << true;
+        QTest::newRow("forme trop longue") << QByteArray("et\xC0\xAE\xC1\x81" "Dieu") << QStringList{"et", "dieu"} << true;
+        QTest::newRow("marque d'ordre des octets") << QByteArray("\xEF\xBB\xBF" "et Dieu") << QStringList{"et", "dieu"}
+                                                   << true;
     }
+    // The filter keeps a verse exactly when the highlighting of the result
+    // pages marks the phrase in it.
     void verset()
     {
         QFETCH(QByteArray, texte);
         QFETCH(QStringList, mots);
         QFETCH(bool, garde);
         QCOMPARE(find::VersetContientPhrase(texte, mots), garde);
+        QCOMPARE(!find::PositionsPhraseExacte(texte, mots).isEmpty(), garde);
     }
 };
 
