@@ -172,29 +172,40 @@ bool LireEntete(const QByteArray& fenetre, qint64 adresse, qint64& debut, qint64
     return true;
 }
 
-} // namespace
-
-QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
+// The data of the entry at `adresse` in a container of `total` bytes, of
+// which `lire(debut, n)` gives the `n` bytes from `debut` (fewer at its
+// end): the checks of every read of an entry, from the file or in place.
+template <typename Lire>
+QByteArray Entree(qint64 adresse, qint64 total, Lire lire)
 {
-    if (adresse <= 0)
+    if (adresse <= 0 || adresse >= total)
         return QByteArray();
     qint64 debut, taille;
-    if (!LireEntete(LireA(appareil, adresse, 256), adresse, debut, taille))
+    if (!LireEntete(lire(adresse, qMin<qint64>(256, total - adresse)), adresse, debut, taille))
         return QByteArray();
 
     // The size alone delimits the data; the closing tag that the writer puts
     // right after it only confirms that the size is the one written, so a
     // damaged size never hands out bytes of whatever follows the entry.
-    if (debut + taille + LongueurFermeture > appareil.size())
+    if (debut + taille + LongueurFermeture > total)
         return QByteArray();
-    QByteArray octets = LireA(appareil, debut, taille + LongueurFermeture);
+    QByteArray octets = lire(debut, taille + LongueurFermeture);
     if (octets.size() != taille + LongueurFermeture || !octets.endsWith(Fermeture))
         return QByteArray();
     if (taille == 0)
         return QByteArray("");
-    // Cut in place: a search reads thousands of chapters.
+    // Cut where it lies, not copied (bytes read in place stay in place): a
+    // search reads thousands of chapters.
     octets.truncate(int(taille));
     return octets;
+}
+
+} // namespace
+
+QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
+{
+    return Entree(adresse, appareil.size(),
+                  [&appareil](qint64 debut, qint64 n) { return LireA(appareil, debut, n); });
 }
 
 Conteneur::Conteneur(const QString& chemin) : chemin(chemin), fichier(chemin), appareil(fichier)
@@ -258,20 +269,9 @@ QByteArray Conteneur::LireEnPlace(const QByteArray& nom)
     }
     if (!carte)
         return LireFichier(appareil, adresse);
-
-    // The checks of LireFichier, on the bytes in place.
-    if (adresse >= tailleCarte)
-        return QByteArray();
     const char* octets = reinterpret_cast<const char*>(carte);
-    qint64 debut, taille;
-    if (!LireEntete(QByteArray::fromRawData(octets + adresse, int(qMin<qint64>(256, tailleCarte - adresse))),
-                    adresse, debut, taille)
-        || debut + taille + LongueurFermeture > tailleCarte
-        || std::memcmp(octets + debut + taille, Fermeture, LongueurFermeture) != 0)
-        return QByteArray();
-    if (taille == 0)
-        return QByteArray("");
-    return QByteArray::fromRawData(octets + debut, int(taille));
+    return Entree(adresse, tailleCarte,
+                  [octets](qint64 debut, qint64 n) { return QByteArray::fromRawData(octets + debut, int(n)); });
 }
 
 QByteArray LireFichier(const QString& chemin, const QByteArray& nom)
