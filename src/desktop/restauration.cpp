@@ -125,21 +125,27 @@ void SupprimerDossier(const QString& dossier)
 // becomes the one the windows reopen from. False when that folder cannot
 // be made: the records then stay where they are, untouched, for a start
 // that can write (a folder that takes no new entry takes no page either,
-// and deleting them first would lose every window).
-bool MettreDeCote(QList<QByteArray>& restes)
+// and deleting them first would lose every window). `laisses` receives
+// the names of the record files still in resDir afterwards.
+bool MettreDeCote(QList<QByteArray>& restes, QStringList& laisses)
 {
     const QString remplis = DossierRestauration(".tmp");
     const QStringList noms = ListerEnregistrements(resDir);
     if (noms.isEmpty())
         return true;
-    if (!DossierReel(remplis) && !QDir().mkdir(remplis))
+    if (!DossierReel(remplis) && !QDir().mkdir(remplis)) {
+        laisses = noms;
         return false;
+    }
     for (const QString& nom : noms) {
         const QByteArray texte = LireFichier(nom);
-        if (texte.isNull())
+        if (texte.isNull()) {
+            laisses << nom;
             continue;
+        }
         if (!QFile::rename(resDir + QLatin1Char('/') + nom, remplis + QLatin1Char('/') + nom)) {
-            SupprimerFichierRessources(nom);
+            if (!SupprimerFichierRessources(nom))
+                laisses << nom;
             restes << texte;
         }
     }
@@ -246,8 +252,9 @@ void RestaurerBureau()
         // the readers of some kinds write their new record file at once,
         // under a number that may still be in the list.
         QList<QByteArray> restes;
-        const bool misDeCote = MettreDeCote(restes);
-        NumerosApres(ListerEnregistrements(resDir));
+        QStringList laisses;
+        const bool misDeCote = MettreDeCote(restes, laisses);
+        NumerosApres(laisses);
         if (!misDeCote) {
             outils::SignalerEcritureImpossible();
             return;
