@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <climits>
 #include <unistd.h>
@@ -119,15 +120,27 @@ void SupprimerDossier(const QString& dossier)
     QDir().rmdir(dossier);
 }
 
+// One record being reopened: its file in the folder set aside (empty for
+// one held in memory only), its text, the number of the window it opened
+// (0: none) and whether a page or a record could not be written meanwhile.
+struct Reprise {
+    QString nom;
+    QByteArray texte;
+    int numero = 0;
+    bool echec = false;
+};
+
 // Moves every readable record file of resDir into the folder being
-// filled; the texts of those that cannot be moved are returned, their
-// files deleted, as when nothing is kept aside. Then the filled folder
-// becomes the one the windows reopen from. False when that folder cannot
-// be made: the records then stay where they are, untouched, for a start
-// that can write (a folder that takes no new entry takes no page either,
-// and deleting them first would lose every window). `laisses` receives
-// the names of the record files still in resDir afterwards.
-bool MettreDeCote(QList<QByteArray>& restes, QStringList& laisses)
+// filled; those that cannot be moved go into `restes` as records held in
+// memory only, their files deleted, as when nothing is kept aside. Then
+// the filled folder becomes the one the windows reopen from. False when
+// that folder cannot be made: the records then stay where they are,
+// untouched, for a start that can write (a folder that takes no new entry
+// takes no page either, and deleting them first would lose every window).
+// `laisses` receives the names of the record files still in resDir
+// afterwards, `lus` the texts of those moved, by name: each record is read
+// once, here.
+bool MettreDeCote(QList<Reprise>& restes, QStringList& laisses, QHash<QString, QByteArray>& lus)
 {
     const QString remplis = DossierRestauration(".tmp");
     const QStringList noms = ListerEnregistrements(resDir);
@@ -143,10 +156,12 @@ bool MettreDeCote(QList<QByteArray>& restes, QStringList& laisses)
             laisses << nom;
             continue;
         }
-        if (!QFile::rename(resDir + QLatin1Char('/') + nom, remplis + QLatin1Char('/') + nom)) {
+        if (QFile::rename(resDir + QLatin1Char('/') + nom, remplis + QLatin1Char('/') + nom)) {
+            lus.insert(nom, texte);
+        } else {
             if (!SupprimerFichierRessources(nom))
                 laisses << nom;
-            restes << texte;
+            restes << Reprise{QString(), texte};
         }
     }
     QDir().rename(remplis, DossierRestauration());
@@ -164,16 +179,6 @@ void NumerosApres(const QStringList& noms)
             num_fenetre = n + 1;
     }
 }
-
-// One record being reopened: its file in the folder set aside (empty for
-// one held in memory only), its text, the number of the window it opened
-// (0: none) and whether a page or a record could not be written meanwhile.
-struct Reprise {
-    QString nom;
-    QByteArray texte;
-    int numero = 0;
-    bool echec = false;
-};
 
 // A second name for `chemin`, in resDir, that no other file has; a hard
 // link, so that a full disk does not stop it (a copy otherwise).
@@ -239,6 +244,7 @@ void RestaurerBureau()
     SupprimerDossier(DossierRestauration(".fini"));
     QString aCote = DossierRestauration();
     QList<Reprise> reprises;
+    QHash<QString, QByteArray> lus;
     if (DossierReel(aCote)) {
         // The last restore was cut short while its windows reopened: the
         // records it kept aside are the whole set again, and the record
@@ -251,23 +257,25 @@ void RestaurerBureau()
         // Everything is read and set aside before the first window reopens:
         // the readers of some kinds write their new record file at once,
         // under a number that may still be in the list.
-        QList<QByteArray> restes;
         QStringList laisses;
-        const bool misDeCote = MettreDeCote(restes, laisses);
+        const bool misDeCote = MettreDeCote(reprises, laisses, lus);
         NumerosApres(laisses);
         if (!misDeCote) {
             outils::SignalerEcritureImpossible();
             return;
         }
-        for (const QByteArray& texte : restes)
-            reprises << Reprise{QString(), texte};
         if (!DossierReel(aCote))
             aCote = DossierRestauration(".tmp");
     }
     if (DossierReel(aCote)) {
+        // The folder is listed all the same: a run killed while it set
+        // records aside left some there that were not read now.
         for (const QString& nom : ListerEnregistrements(aCote)) {
+            const auto lu = lus.constFind(nom);
             QByteArray texte;
-            if (outils::LireFichier(aCote + QLatin1Char('/') + nom, texte, outils::Lien::Refuse))
+            if (lu != lus.constEnd())
+                reprises << Reprise{nom, *lu};
+            else if (outils::LireFichier(aCote + QLatin1Char('/') + nom, texte, outils::Lien::Refuse))
                 reprises << Reprise{nom, texte};
         }
     }
