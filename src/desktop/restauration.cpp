@@ -180,28 +180,37 @@ void NumerosApres(const QStringList& noms)
     }
 }
 
-// A second name for `chemin`, in resDir, that no other file has; a hard
-// link, so that a full disk does not stop it (a copy otherwise).
-bool Lier(const QString& chemin, const QString& nom)
+// Whether nothing, not even a dangling link, has the name `nom` in resDir.
+bool NomLibre(const QString& nom)
 {
-    const QString cible = resDir + QLatin1Char('/') + nom;
-    if (QFileInfo::exists(cible) || QFileInfo(cible).isSymLink())
-        return false;
-    return ::link(QFile::encodeName(chemin).constData(), QFile::encodeName(cible).constData()) == 0
-        || QFile::copy(chemin, cible);
+    const QFileInfo info(resDir + QLatin1Char('/') + nom);
+    return !info.exists() && !info.isSymLink();
 }
 
-// Puts a record set aside back into resDir for the next start: under its
-// window's number when the window is open (its exit then replaces it with
-// its own record), or under a name no window takes.
-bool Rendre(const QString& chemin, int numero)
+// A second name in resDir, that no other file has, for the record set
+// aside at `chemin`: a hard link, so that a full disk does not stop it;
+// where the file system has none, the record written as every record is.
+bool Lier(const QString& chemin, const QByteArray& texte, const QString& nom)
 {
-    if (numero > 0 && Lier(chemin, QString::number(numero) + QStringLiteral(".xml")))
+    if (!NomLibre(nom))
+        return false;
+    const QString cible = resDir + QLatin1Char('/') + nom;
+    return ::link(QFile::encodeName(chemin).constData(), QFile::encodeName(cible).constData()) == 0
+        || outils::EcrireFichierRegulier(cible, texte);
+}
+
+// Puts the record set aside `r` back into resDir for the next start: under
+// its window's number when the window is open (its exit then replaces it
+// with its own record), or under a name no window takes.
+bool Rendre(const QString& aCote, const Reprise& r)
+{
+    const QString chemin = aCote + QLatin1Char('/') + r.nom;
+    if (r.numero > 0 && Lier(chemin, r.texte, QString::number(r.numero) + QStringLiteral(".xml")))
         return true;
     for (int k = 1; k < 100000; ++k) {
         const QString nom = QStringLiteral("attente-%1.xml").arg(k);
-        if (!QFileInfo::exists(resDir + QLatin1Char('/') + nom) && !QFileInfo(resDir + QLatin1Char('/') + nom).isSymLink())
-            return Lier(chemin, nom);
+        if (NomLibre(nom))
+            return Lier(chemin, r.texte, nom);
     }
     return false;
 }
@@ -302,7 +311,7 @@ void RestaurerBureau()
             continue;
         const bool fait = r.numero > 0 ? EnregistrementSurDisque(r.numero) : !r.echec;
         if (!fait)
-            rendus = Rendre(aCote + QLatin1Char('/') + r.nom, r.numero) && rendus;
+            rendus = Rendre(aCote, r) && rendus;
     }
     if (!rendus)
         return;
