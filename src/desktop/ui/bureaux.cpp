@@ -4,6 +4,7 @@
 #include "desktop/ui/principale.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "tools/fichiers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,11 +65,7 @@ bool EnregistrerBureau(const QString& chemin)
     }
     // A write that failed on a full disk may show only when the buffer is
     // flushed; the old desktop then stays.
-    if (!fichier.flush() || fichier.error() != QFileDevice::NoError) {
-        fichier.cancelWriting();
-        return false;
-    }
-    return fichier.commit();
+    return outils::ValiderEcriture(fichier);
 }
 
 bool RestaurerBureauFichier(const QString& chemin)
