@@ -3,6 +3,7 @@
 #include "model/livres.h"
 #include "modules/entrees.h"
 #include "notes/fichiersutilisateur.h"
+#include "notes/notes.h"
 #include "runtime/globals.h"
 
 #include <QVector>
@@ -49,7 +50,7 @@ QByteArray ReunirDoublons(const QByteArray& texte)
 {
     const qint64 n = texte.size();
     QVector<Entree> entrees;
-    std::array<int, 176> premiere;
+    std::array<int, note::VersetsMax> premiere;
     premiere.fill(-1);
     bool doublon = false;
     ParcourirMarqueurs(texte, [&](const MarqueurEntree& m) {
@@ -57,8 +58,8 @@ QByteArray ReunirDoublons(const QByteArray& texte)
         const qint64 fin = suivant < 0 ? n : suivant;
         const qint64 contenu = qMin(m.guillemet + 3, fin);
         // As the writers count them: a verse from 1, the numbers above
-        // 176 as 176.
-        const int verset = m.numero >= 1 ? qMin(m.numero, 176) : 0;
+        // VersetsMax as VersetsMax.
+        const int verset = m.numero >= 1 ? qMin(m.numero, note::VersetsMax) : 0;
         if (verset > 0) {
             if (premiere[size_t(verset - 1)] < 0)
                 premiere[size_t(verset - 1)] = entrees.size();
