@@ -20,33 +20,28 @@
 
 namespace {
 
-using find::ui::Choisir;
-using Radio = find::ui::Radio<DialRecherche>;
-
 // The parts of a testament begin with three blanks.
-const Radio radiosGammes[14] = {
-    {"Bible", &DialRecherche::selectionBible},
-    {"Ancien Testament", &DialRecherche::selectionAncienTestament},
-    {"   Pentateuque", &DialRecherche::selectionPentateuque},
-    {"   Livres historiques", &DialRecherche::selectionLivresHistoriques},
-    {"   Livres poétiques", &DialRecherche::selectionLivresPoetiques},
-    {"   Livres prophétiques", &DialRecherche::selectionLivresProphetiques},
-    {"   Livres deutérocanoniques", &DialRecherche::selectionLivresDeuterocanoniques},
-    {"Nouveau Testament", &DialRecherche::selectionNouveauTestament},
-    {"   Évangiles", &DialRecherche::selectionEvangiles},
-    {"   Actes", &DialRecherche::selectionActes},
-    {"   Épîtres de Paul", &DialRecherche::selectionEpitresPaul},
-    {"   Hébreux", &DialRecherche::selectionHebreux},
-    {"   Épîtres générales", &DialRecherche::selectionEpitresGenerales},
-    {"   Apocalypse", &DialRecherche::selectionApocalypse},
+const char* const gammesLivres[14] = {
+    "Bible",
+    "Ancien Testament",
+    "   Pentateuque",
+    "   Livres historiques",
+    "   Livres poétiques",
+    "   Livres prophétiques",
+    "   Livres deutérocanoniques",
+    "Nouveau Testament",
+    "   Évangiles",
+    "   Actes",
+    "   Épîtres de Paul",
+    "   Hébreux",
+    "   Épîtres générales",
+    "   Apocalypse",
 };
 
-const Radio radiosAffichages[2] = {
-    {"Versets séparés", &DialRecherche::selectionVersetsSepares},
-    {"Versets regroupés", &DialRecherche::selectionVersetsRegroupes},
+const char* const affichagesResultats[2] = {
+    "Versets séparés",
+    "Versets regroupés",
 };
-
-const auto& radiosOptions = find::ui::RadiosOptions<DialRecherche>;
 
 } // namespace
 
@@ -94,10 +89,10 @@ DialRecherche::DialRecherche(QWidget* parent)
     // makes the row.
     QVBoxLayout* colonne = nullptr;
     using find::ui::Groupe;
-    grille->addWidget(Groupe(radiosOptions, options, selections.selectedOption, colonne), 5, 1);
+    grille->addWidget(Groupe(find::ui::LibellesOptions, options, selections.selectedOption, colonne), 5, 1);
     colonne->addStretch();
-    grille->addWidget(Groupe(radiosGammes, gammes, selections.selectedGamme, colonne), 5, 2);
-    grille->addWidget(Groupe(radiosAffichages, affichages, selections.selectedAffichage, colonne), 5, 3);
+    grille->addWidget(Groupe(gammesLivres, gammes, selections.selectedGamme, colonne), 5, 2);
+    grille->addWidget(Groupe(affichagesResultats, affichages, selections.selectedAffichage, colonne), 5, 3);
     caseHistogramme = new QCheckBox(QStringLiteral("Histogramme"));
     caseHistogramme->setFont(police);
     caseHistogramme->setCursor(Qt::PointingHandCursor);
@@ -116,32 +111,10 @@ DialRecherche::DialRecherche(QWidget* parent)
     // Connected last, so that the presets reach no slot.
     connect(champMots, &QLineEdit::returnPressed, this, &DialRecherche::boutonClique);
     connect(bouton, &QPushButton::clicked, this, &DialRecherche::boutonClique);
-    find::ui::Connecter(this, radiosOptions, options);
-    find::ui::Connecter(this, radiosGammes, gammes);
-    find::ui::Connecter(this, radiosAffichages, affichages);
+    find::ui::Connecter(this, options, selections.selectedOption);
+    find::ui::Connecter(this, gammes, selections.selectedGamme);
+    find::ui::Connecter(this, affichages, selections.selectedAffichage);
 }
-
-void DialRecherche::selectionUnMot(bool choisi) { Choisir(choisi, selections.selectedOption, 1); }
-void DialRecherche::selectionTousMots(bool choisi) { Choisir(choisi, selections.selectedOption, 2); }
-void DialRecherche::selectionSingulierPluriel(bool choisi) { Choisir(choisi, selections.selectedOption, 3); }
-void DialRecherche::selectionConjugaison(bool choisi) { Choisir(choisi, selections.selectedOption, 4); }
-void DialRecherche::selectionPhrase(bool choisi) { Choisir(choisi, selections.selectedOption, 5); }
-void DialRecherche::selectionBible(bool choisi) { Choisir(choisi, selections.selectedGamme, 1); }
-void DialRecherche::selectionAncienTestament(bool choisi) { Choisir(choisi, selections.selectedGamme, 2); }
-void DialRecherche::selectionPentateuque(bool choisi) { Choisir(choisi, selections.selectedGamme, 3); }
-void DialRecherche::selectionLivresHistoriques(bool choisi) { Choisir(choisi, selections.selectedGamme, 4); }
-void DialRecherche::selectionLivresPoetiques(bool choisi) { Choisir(choisi, selections.selectedGamme, 5); }
-void DialRecherche::selectionLivresProphetiques(bool choisi) { Choisir(choisi, selections.selectedGamme, 6); }
-void DialRecherche::selectionLivresDeuterocanoniques(bool choisi) { Choisir(choisi, selections.selectedGamme, 7); }
-void DialRecherche::selectionNouveauTestament(bool choisi) { Choisir(choisi, selections.selectedGamme, 8); }
-void DialRecherche::selectionEvangiles(bool choisi) { Choisir(choisi, selections.selectedGamme, 9); }
-void DialRecherche::selectionActes(bool choisi) { Choisir(choisi, selections.selectedGamme, 10); }
-void DialRecherche::selectionEpitresPaul(bool choisi) { Choisir(choisi, selections.selectedGamme, 11); }
-void DialRecherche::selectionHebreux(bool choisi) { Choisir(choisi, selections.selectedGamme, 12); }
-void DialRecherche::selectionEpitresGenerales(bool choisi) { Choisir(choisi, selections.selectedGamme, 13); }
-void DialRecherche::selectionApocalypse(bool choisi) { Choisir(choisi, selections.selectedGamme, 14); }
-void DialRecherche::selectionVersetsSepares(bool choisi) { Choisir(choisi, selections.selectedAffichage, 1); }
-void DialRecherche::selectionVersetsRegroupes(bool choisi) { Choisir(choisi, selections.selectedAffichage, 2); }
 
 void DialRecherche::boutonClique()
 {

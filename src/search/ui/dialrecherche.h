@@ -36,27 +36,6 @@ public:
     QRadioButton* RadioAffichage(int n) const { return n >= 1 && n <= 2 ? affichages[n - 1] : nullptr; }
 
 public slots:
-    void selectionUnMot(bool choisi);
-    void selectionTousMots(bool choisi);
-    void selectionSingulierPluriel(bool choisi);
-    void selectionConjugaison(bool choisi);
-    void selectionPhrase(bool choisi);
-    void selectionBible(bool choisi);
-    void selectionAncienTestament(bool choisi);
-    void selectionPentateuque(bool choisi);
-    void selectionLivresHistoriques(bool choisi);
-    void selectionLivresPoetiques(bool choisi);
-    void selectionLivresProphetiques(bool choisi);
-    void selectionLivresDeuterocanoniques(bool choisi);
-    void selectionNouveauTestament(bool choisi);
-    void selectionEvangiles(bool choisi);
-    void selectionActes(bool choisi);
-    void selectionEpitresPaul(bool choisi);
-    void selectionHebreux(bool choisi);
-    void selectionEpitresGenerales(bool choisi);
-    void selectionApocalypse(bool choisi);
-    void selectionVersetsSepares(bool choisi);
-    void selectionVersetsRegroupes(bool choisi);
     void boutonClique();
 
 private:

@@ -26,31 +26,15 @@ dialrecherchelivre::dialrecherchelivre(int livre_)
     auto* auteur = outils::ui::Etiquette(data::NomAuteur(livre), QStringLiteral("color: dodgerblue"));
     mot_recherche = outils::ui::Champ(QStringLiteral("background-color: white"), selections.selectedMotLivre);
     QVBoxLayout* colonne = nullptr;
-    auto* groupe =
-        find::ui::Groupe(find::ui::RadiosOptions<dialrecherchelivre>, options, selections.selectedOptionLivre, colonne);
+    auto* groupe = find::ui::Groupe(find::ui::LibellesOptions, options, selections.selectedOptionLivre, colonne);
     auto* bouton = outils::ui::Bouton(QStringLiteral("Rechercher"));
     outils::ui::Disposer(this, {titre, auteur, mot_recherche, groupe, bouton});
 
     // Connected after the preset, which thus calls none of them.
-    find::ui::Connecter(this, find::ui::RadiosOptions<dialrecherchelivre>, options);
+    find::ui::Connecter(this, options, selections.selectedOptionLivre);
     connect(mot_recherche, &QLineEdit::returnPressed, this, &dialrecherchelivre::Rechercher);
     connect(bouton, &QPushButton::clicked, this, &dialrecherchelivre::Rechercher);
 }
-
-namespace {
-
-void ChoisirOption(bool coche, int option)
-{
-    find::ui::Choisir(coche, selections.selectedOptionLivre, option);
-}
-
-} // namespace
-
-void dialrecherchelivre::selectionUnMot(bool coche) { ChoisirOption(coche, 1); }
-void dialrecherchelivre::selectionTousMots(bool coche) { ChoisirOption(coche, 2); }
-void dialrecherchelivre::selectionSingulierPluriel(bool coche) { ChoisirOption(coche, 3); }
-void dialrecherchelivre::selectionConjugaison(bool coche) { ChoisirOption(coche, 4); }
-void dialrecherchelivre::selectionPhrase(bool coche) { ChoisirOption(coche, 5); }
 
 void dialrecherchelivre::Rechercher()
 {

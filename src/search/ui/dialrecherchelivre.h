@@ -20,11 +20,6 @@ public:
     QRadioButton* Option(int option) const { return options[qBound(1, option, 5) - 1]; }
 
 public slots:
-    void selectionUnMot(bool coche);
-    void selectionTousMots(bool coche);
-    void selectionSingulierPluriel(bool coche);
-    void selectionConjugaison(bool coche);
-    void selectionPhrase(bool coche);
     void Rechercher();
 
 private:

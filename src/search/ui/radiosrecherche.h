@@ -1,8 +1,8 @@
 #pragma once
 // The radio buttons of the search dialogs (the Bible's and a library
-// book's): each radio has its label and the dialog's slot that stores its
-// number when it is chosen. The five search options are one table for
-// both dialogs, whose slots bear the same names.
+// book's): a box of radios from a table of labels, each radio storing its
+// number in the table (from 1) when it is chosen. The five search options
+// are one table for both dialogs.
 
 #include "tools/ui/police.h"
 
@@ -12,32 +12,24 @@
 
 namespace find::ui {
 
-template <class Dialogue>
-struct Radio {
-    const char* texte;
-    void (Dialogue::*slot)(bool);
-};
-
 // The search options 1 to 5.
-template <class Dialogue>
-constexpr Radio<Dialogue> RadiosOptions[5] = {
-    {"L'un des mots", &Dialogue::selectionUnMot},
-    {"Tous les mots", &Dialogue::selectionTousMots},
-    {"Singulier et pluriel français", &Dialogue::selectionSingulierPluriel},
-    {"Conjugaison française du verbe", &Dialogue::selectionConjugaison},
-    {"Phrase exacte", &Dialogue::selectionPhrase},
+constexpr const char* LibellesOptions[5] = {
+    "L'un des mots",
+    "Tous les mots",
+    "Singulier et pluriel français",
+    "Conjugaison française du verbe",
+    "Phrase exacte",
 };
 
 // An untitled box of the table's radios, one under the other in
 // `colonne`, the one numbered `choisi` (from 1) checked.
-template <class Dialogue, int N>
-QGroupBox* Groupe(const Radio<Dialogue> (&table)[N], QRadioButton* (&radios)[N], int choisi,
-                  QVBoxLayout*& colonne)
+template <int N>
+QGroupBox* Groupe(const char* const (&libelles)[N], QRadioButton* (&radios)[N], int choisi, QVBoxLayout*& colonne)
 {
     auto* groupe = new QGroupBox;
     colonne = new QVBoxLayout;
     for (int i = 0; i < N; ++i) {
-        radios[i] = new QRadioButton(QString::fromUtf8(table[i].texte));
+        radios[i] = new QRadioButton(QString::fromUtf8(libelles[i]));
         radios[i]->setFont(PoliceCaracteres());
         radios[i]->setCursor(Qt::PointingHandCursor);
         // A number outside the table (hand-edited preferences) checks none.
@@ -48,20 +40,17 @@ QGroupBox* Groupe(const Radio<Dialogue> (&table)[N], QRadioButton* (&radios)[N],
     return groupe;
 }
 
-// Each radio's toggled signal to its slot.
-template <class Dialogue, int N>
-void Connecter(Dialogue* dialogue, const Radio<Dialogue> (&table)[N], QRadioButton* (&radios)[N])
+// Each radio, when it is chosen, stores its number in `selection`, for as
+// long as `dialogue` lives; nothing when it is left.
+template <int N>
+void Connecter(QObject* dialogue, QRadioButton* const (&radios)[N], int& selection)
 {
-    for (int i = 0; i < N; ++i)
-        QObject::connect(radios[i], &QRadioButton::toggled, dialogue, table[i].slot);
-}
-
-// A slot's store: the radio's number when it is chosen, nothing when it is
-// left.
-inline void Choisir(bool choisi, int& selection, int numero)
-{
-    if (choisi)
-        selection = numero;
+    for (int i = 0; i < N; ++i) {
+        QObject::connect(radios[i], &QRadioButton::toggled, dialogue, [&selection, i](bool choisi) {
+            if (choisi)
+                selection = i + 1;
+        });
+    }
 }
 
 } // namespace find::ui
