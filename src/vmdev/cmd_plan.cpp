@@ -20,26 +20,16 @@ QDate Date(const QString& texte)
     return QDate::fromString(texte, Qt::ISODate);
 }
 
-int VersionConnue(const QString& abreviation)
-{
-    const int version = vmdev::Version(abreviation);
-    if (version == 0)
-        vmdev::err() << "unknown version: " << abreviation << "\n";
-    return version;
-}
-
-// A promise number 0 to 867; -1 when the text is no number, -2 when the
-// number names no promise (after the message).
+// A promise number 0 to 867; a text that is no number is a usage error, a
+// number that names no promise is refused.
 qint64 Numero(const QString& texte)
 {
     bool nombre = false;
     const qint64 n = texte.toLongLong(&nombre);
     if (!nombre)
-        return -1;
-    if (n < 0 || n > data::NombrePromesses) {
-        vmdev::err() << "no promise " << texte << "\n";
-        return -2;
-    }
+        throw vmdev::Usage();
+    if (n < 0 || n > data::NombrePromesses)
+        throw vmdev::Refus("no promise " + texte.toStdString());
     return n;
 }
 
@@ -69,14 +59,19 @@ int pagePlan(const QStringList& arguments)
 
 int copiePlan(const QStringList& arguments)
 {
-    const QDate date = Date(arguments.value(0));
-    if (arguments.size() != 2 || !date.isValid())
-        return vmdev::usage("copy");
-    const int version = VersionConnue(arguments.at(1));
-    if (version == 0)
-        return 1;
-    outils::FixerAujourdhui(date);
-    return vmdev::ImprimerCopie(data::TexteBibleUnAn(version));
+    return vmdev::Executer("copy", [&] {
+        vmdev::Arguments a(arguments);
+        // The copy takes no option.
+        if (a.mots.size() != arguments.size())
+            throw vmdev::Usage();
+        a.attendre(2);
+        const QDate date = Date(a.texte());
+        if (!date.isValid())
+            throw vmdev::Usage();
+        const int version = a.version();
+        outils::FixerAujourdhui(date);
+        return vmdev::ImprimerCopie(data::TexteBibleUnAn(version));
+    });
 }
 
 int pagePromesse(const QStringList& arguments)
@@ -86,10 +81,6 @@ int pagePromesse(const QStringList& arguments)
         SansMiseEnPage(a);
         a.attendre(3);
         qint64 numero = Numero(a.texte());
-        if (numero == -1)
-            throw vmdev::Usage();
-        if (numero < 0)
-            return 1;
         const int version = a.version();
         QByteArray reference;
         return vmdev::ComposerPage(a.texte(), [&](const QString& page) {
@@ -100,16 +91,16 @@ int pagePromesse(const QStringList& arguments)
 
 int commandePromesse(const QStringList& arguments)
 {
-    qint64 numero = arguments.size() == 1 ? Numero(arguments.at(0)) : -1;
-    if (numero == -1)
-        return vmdev::usage("promise");
-    if (numero < 0)
-        return 1;
-    if (numero == 0)
-        numero = data::TirerPromesse();
-    vmdev::out() << QString::fromUtf8(data::ReferencePromesse(numero)) << "\t"
-                 << QString::fromUtf8(data::TitrePromesse(numero)) << "\n";
-    return 0;
+    return vmdev::Executer("promise", [&] {
+        if (arguments.size() != 1)
+            throw vmdev::Usage();
+        qint64 numero = Numero(arguments.at(0));
+        if (numero == 0)
+            numero = data::TirerPromesse();
+        vmdev::out() << QString::fromUtf8(data::ReferencePromesse(numero)) << "\t"
+                     << QString::fromUtf8(data::TitrePromesse(numero)) << "\n";
+        return 0;
+    });
 }
 
 const VmdevGenre pageDuPlan("page", "plan", "plan YYYY-MM-DD ABBR  (the reading plan of that day)", &pagePlan);
