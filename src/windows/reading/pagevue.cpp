@@ -21,14 +21,14 @@ bool Externe(const QUrl& url)
     return schema == QLatin1String("http") || schema == QLatin1String("https");
 }
 
-// `chemin`, links resolved, is one of the limits or lies below one of them.
+// `chemin`, links resolved, is one of the limits (resolved already) or
+// lies below one of them.
 bool DansLimites(const QString& chemin, const QStringList& limites)
 {
     const QString reel = QFileInfo(chemin).canonicalFilePath();
     if (reel.isEmpty())
         return false;
-    for (const QString& l : limites) {
-        const QString limite = QFileInfo(l).canonicalFilePath();
+    for (const QString& limite : limites) {
         if (!limite.isEmpty() && (reel == limite || reel.startsWith(limite + QLatin1Char('/'))))
             return true;
     }
@@ -177,6 +177,11 @@ PageVue::PageVue(const Acces& acces_, QObject* parent) : QWebPage((PreparerMoteu
     // leads to; they start off.
     settings()->setAttribute(QWebSettings::JavascriptEnabled, acces.scripts && !acces.reseau);
     settings()->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, acces.fichiersParScript);
+    // The limits are resolved once, not at each image or style sheet the
+    // page asks for. One that does not exist stays, empty: it admits
+    // nothing, and the page still reads nothing elsewhere.
+    for (QString& limite : acces.limites)
+        limite = QFileInfo(limite).canonicalFilePath();
     setNetworkAccessManager(new Reseau(*this));
     // Every link goes to the window that shows the page.
     setLinkDelegationPolicy(QWebPage::DelegateAllLinks);

@@ -57,7 +57,6 @@ class PageVue : public QWebPage
 public:
     explicit PageVue(const Acces& acces, QObject* parent = nullptr);
 
-    const Acces& Droits() const { return acces; }
     // Whether a request for `url` goes through.
     bool Admise(const QUrl& url) const;
 
@@ -71,6 +70,7 @@ protected:
     bool shouldInterruptJavaScript() override;
 
 private:
+    // Its limits resolved, links and all.
     Acces acces;
 };
 
