@@ -232,12 +232,12 @@ QToolButton* FenLecture::AjouterBoutonImpression()
     return boutonImpression;
 }
 
-void FenLecture::AjouterVue()
+void FenLecture::AjouterVue(const vue::Acces& acces)
 {
     vue_ = new QWebView;
     // The one place where a view gets its page: module text, composed
     // pages and the user's files run no script and reach no further than
-    // local files; the windows that differ have set `acces`.
+    // local files; the windows that differ say so in `acces`.
     vue_->setPage(new vue::PageVue(acces, vue_));
     // "Open Link" of the browser's own menu would load an internal link as
     // a file: the menu opens links through the same handler as a click.

@@ -38,7 +38,7 @@
 //
 //    Its pages run no script and load nothing but local files; a window
 //    that needs more (the internet window, the shipped script pages) says
-//    so by setting `acces` (vue::Acces) before AjouterVue.
+//    so in the vue::Acces it gives AjouterVue.
 //
 //    It overrides what it has: Composer() (writes its page for its current
 //    state, through the one static composer that its opener calls as well),
@@ -245,11 +245,12 @@ protected:
     LecteurAudio* AjouterAudio();
     QToolButton* AjouterBoutonCopie();
     QToolButton* AjouterBoutonImpression();
-    // The web view, on the page file, its page allowed what `acces` says;
-    // then the connections of the frame (link, title, copy and print
-    // buttons) and the focus on the first version combo. From then on a
-    // part that changes recomposes the page.
-    void AjouterVue();
+    // The web view, on the page file, its page allowed what `acces` says
+    // (by default nothing beyond showing local files); then the
+    // connections of the frame (link, title, copy and print buttons) and
+    // the focus on the first version combo. From then on a part that
+    // changes recomposes the page.
+    void AjouterVue(const vue::Acces& acces = vue::Acces::Fermee());
     // The whole of a window of one Bible text: the version and display
     // combos, the Notes box, back, the slider over 1..`maximum` at
     // `position`, forward, audio, copy and print, then the view. `maximum`
@@ -306,9 +307,6 @@ protected:
     // window that shows outside addresses, whose failures are its own to
     // report, turns it off.
     bool videSansPage = true;
-    // What the view's pages may do (vue::Acces): nothing beyond showing
-    // local files, unless the window says otherwise before AjouterVue.
-    vue::Acces acces;
 
 private:
     bool premierTitre = true;

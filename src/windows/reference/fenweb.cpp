@@ -29,8 +29,7 @@ FenWeb::FenWeb(const QUrl& url_, int numero)
     // Its loads, local files too, report their own failures.
     videSansPage = false;
     // Outside sites keep their scripts; no page reads local files.
-    acces = vue::Acces::Internet();
-    AjouterVue();
+    AjouterVue(vue::Acces::Internet());
 
     connect(rechargement, &QToolButton::clicked, this, &FenWeb::RechargementStop);
     connect(Vue(), &QWebView::urlChanged, this, &FenWeb::ChangementUrl);

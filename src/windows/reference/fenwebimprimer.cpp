@@ -16,8 +16,7 @@ FenWebImprimer::FenWebImprimer(const QString& page, int numero, const vue::Acces
     setWindowTitle(QStringLiteral("sans titre (%1)").arg(numero));
     AjouterBoutonImpression();
     liensEnPlace = true;
-    acces = droits;
-    AjouterVue();
+    AjouterVue(droits);
 }
 
 namespace {
