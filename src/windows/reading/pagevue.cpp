@@ -117,6 +117,34 @@ __attribute__((no_sanitize("vptr"))) bool RetarderMinuteurMoteur(void** donnees)
     return false;
 }
 
+// The longest a script may run at once before it is stopped, in
+// milliseconds.
+constexpr int DureeScriptMax = 5000;
+
+// The engine-wide set-up, made once before the first page exists: the
+// defaults of every page (no script, no plugin, no file or outside access
+// from local pages) and the stop of scripts that run too long.
+void PreparerMoteur()
+{
+    static bool prepare = false;
+    if (prepare)
+        return;
+    prepare = true;
+    // Read once, when the engine starts with the first page. The engine
+    // never asks shouldInterruptJavaScript(): its own watchdog stops the
+    // script.
+    qputenv("JSC_watchdog", QByteArray::number(DureeScriptMax));
+    QInternal::registerCallback(QInternal::EventNotifyCallback, &RetarderMinuteurMoteur);
+
+    QWebSettings* defaut = QWebSettings::globalSettings();
+    defaut->setAttribute(QWebSettings::JavascriptEnabled, false);
+    defaut->setAttribute(QWebSettings::PluginsEnabled, false);
+    defaut->setAttribute(QWebSettings::JavaEnabled, false);
+    defaut->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
+    defaut->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
+    defaut->setAttribute(QWebSettings::DnsPrefetchEnabled, false);
+}
+
 } // namespace
 
 Acces Acces::Fermee()
@@ -149,26 +177,6 @@ Acces Acces::Internet()
     return a;
 }
 
-void PreparerMoteur()
-{
-    static bool prepare = false;
-    if (prepare)
-        return;
-    prepare = true;
-    // Read once, when the engine starts with the first page. The engine
-    // never asks shouldInterruptJavaScript(): its own watchdog stops the
-    // script.
-    qputenv("JSC_watchdog", QByteArray::number(DureeScriptMax));
-    QInternal::registerCallback(QInternal::EventNotifyCallback, &RetarderMinuteurMoteur);
-
-    QWebSettings* defaut = QWebSettings::globalSettings();
-    defaut->setAttribute(QWebSettings::JavascriptEnabled, false);
-    defaut->setAttribute(QWebSettings::PluginsEnabled, false);
-    defaut->setAttribute(QWebSettings::JavaEnabled, false);
-    defaut->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
-    defaut->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
-    defaut->setAttribute(QWebSettings::DnsPrefetchEnabled, false);
-}
 
 // The engine is set up before the page that starts it.
 PageVue::PageVue(const Acces& acces_, QObject* parent) : QWebPage((PreparerMoteur(), parent)), acces(acces_)

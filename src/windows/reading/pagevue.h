@@ -74,14 +74,4 @@ private:
     Acces acces;
 };
 
-// The longest a script may run at once before it is stopped, in
-// milliseconds.
-constexpr int DureeScriptMax = 5000;
-
-// The engine-wide set-up, made once before the first page exists (PageVue
-// makes it): the defaults of every page (no script, no plugin, no file or
-// outside access from local pages) and the stop of scripts that run too
-// long.
-void PreparerMoteur();
-
 } // namespace vue
