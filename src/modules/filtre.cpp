@@ -1,13 +1,266 @@
 #include "modules/filtre.h"
 
+#include "modules/balisage.h"
 #include "modules/entrees.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 // Longest href value kept; the rest of a longer value is dropped.
 constexpr int LongueurLienMax = 255;
+
+// Module text comes from files the program does not control: these tags
+// would let it load other pages or files into the page, point the page's
+// own links elsewhere, run code or show what is not module text.
+enum class Sort {
+    Garder,
+    Retirer,           // the tag goes, what it holds stays
+    RetirerAvecTexte,  // the tag and all it holds up to its end tag
+    Meta,              // kept only when it says UTF-8
+    Lien,              // kept only when it leads inside the folder
+};
+
+Sort SortDe(const char* s, qint64 n, const balisage::Jeton& j)
+{
+    struct Regle {
+        const char* nom;
+        qint64 longueur;
+        Sort sort;
+    };
+    static const Regle regles[] = {
+        {"script", 6, Sort::RetirerAvecTexte}, {"iframe", 6, Sort::RetirerAvecTexte},
+        {"noembed", 7, Sort::RetirerAvecTexte}, {"noframes", 8, Sort::RetirerAvecTexte},
+        {"base", 4, Sort::Retirer},     {"frame", 5, Sort::Retirer},     {"frameset", 8, Sort::Retirer},
+        {"object", 6, Sort::Retirer},   {"embed", 5, Sort::Retirer},     {"applet", 6, Sort::Retirer},
+        {"param", 5, Sort::Retirer},    {"noscript", 8, Sort::Retirer},  {"svg", 3, Sort::Retirer},
+        {"math", 4, Sort::Retirer},     {"plaintext", 9, Sort::Retirer}, {"meta", 4, Sort::Meta},
+        {"link", 4, Sort::Lien},
+    };
+    const qint64 l = j.finNom - j.nom;
+    if (l < 3 || l > 9)
+        return Sort::Garder;
+    for (const Regle& r : regles) {
+        if (r.longueur == l && balisage::MemeNom(s, n, j.nom, j.finNom, r.nom, l))
+            return r.sort;
+    }
+    return Sort::Garder;
+}
+
+// An attribute value as the engine reads it where scheme and path matter:
+// character references decoded (the numeric ones, and the named ones that
+// can spell a scheme or a path), the tabs and line ends the URL parser
+// drops removed. A non-ASCII character becomes one byte above 0x7F.
+QByteArray ValeurDecodee(const char* s, qint64 debut, qint64 fin)
+{
+    static const struct {
+        const char* nom;
+        char c;
+    } nommees[] = {{"Tab;", '\t'},   {"NewLine;", '\n'}, {"colon;", ':'}, {"sol;", '/'},
+                   {"bsol;", '\\'}, {"period;", '.'},   {"amp;", '&'},   {"percnt;", '%'}};
+    QByteArray v;
+    v.reserve(int(fin - debut));
+    for (qint64 k = debut; k < fin;) {
+        const char c = s[k];
+        if (c == '&' && k + 1 < fin && s[k + 1] == '#') {
+            qint64 m = k + 2;
+            const bool hexa = m < fin && (s[m] == 'x' || s[m] == 'X');
+            if (hexa)
+                ++m;
+            const qint64 chiffres = m;
+            long code = 0;
+            while (m < fin) {
+                const char d = balisage::Minuscule(s[m]);
+                int valeur = -1;
+                if (d >= '0' && d <= '9')
+                    valeur = d - '0';
+                else if (hexa && d >= 'a' && d <= 'f')
+                    valeur = d - 'a' + 10;
+                if (valeur < 0)
+                    break;
+                code = qMin<long>(code * (hexa ? 16 : 10) + valeur, 0x110000);
+                ++m;
+            }
+            if (m > chiffres) {
+                if (m < fin && s[m] == ';')
+                    ++m;
+                const char lu = code > 0 && code < 0x80 ? char(code) : char(0x80);
+                if (lu != '\t' && lu != '\n' && lu != '\r')
+                    v.append(lu);
+                k = m;
+                continue;
+            }
+        } else if (c == '&') {
+            bool lu = false;
+            for (const auto& e : nommees) {
+                const qint64 l = qint64(std::strlen(e.nom));
+                if (k + 1 + l <= fin && std::memcmp(s + k + 1, e.nom, size_t(l)) == 0) {
+                    if (e.c != '\t' && e.c != '\n')
+                        v.append(e.c);
+                    k += 1 + l;
+                    lu = true;
+                    break;
+                }
+            }
+            if (lu)
+                continue;
+        }
+        if (c != '\t' && c != '\n' && c != '\r')
+            v.append(c);
+        ++k;
+    }
+    // Leading and trailing blanks and control characters are no part of a
+    // URL.
+    int a = 0, b = v.size();
+    while (a < b && uchar(v.at(a)) <= 0x20)
+        ++a;
+    while (b > a && uchar(v.at(b - 1)) <= 0x20)
+        --b;
+    return v.mid(a, b - a);
+}
+
+bool AdresseScript(const QByteArray& valeur)
+{
+    QByteArray v = valeur.toLower();
+    return v.startsWith("javascript:") || v.startsWith("vbscript:");
+}
+
+int ValeurHexa(char c)
+{
+    c = balisage::Minuscule(c);
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// A relative address that stays inside the page's folder: no scheme, no
+// host, no absolute path, no ".." that climbs above it, percent escapes
+// read first.
+bool DansLeDossier(const QByteArray& valeur)
+{
+    QByteArray chemin = valeur;
+    const int fin = [&] {
+        int f = chemin.size();
+        for (const char c : {'?', '#'}) {
+            const int k = chemin.indexOf(c);
+            if (k >= 0)
+                f = qMin(f, k);
+        }
+        return f;
+    }();
+    chemin.truncate(fin);
+    QByteArray lu;
+    lu.reserve(chemin.size());
+    for (int k = 0; k < chemin.size(); ++k) {
+        if (chemin.at(k) == '%' && k + 2 < chemin.size() && ValeurHexa(chemin.at(k + 1)) >= 0
+            && ValeurHexa(chemin.at(k + 2)) >= 0) {
+            lu.append(char(ValeurHexa(chemin.at(k + 1)) * 16 + ValeurHexa(chemin.at(k + 2))));
+            k += 2;
+            continue;
+        }
+        lu.append(chemin.at(k));
+    }
+    lu.replace('\\', '/');
+    if (lu.contains(':') || lu.startsWith('/') || lu.contains('\0'))
+        return false;
+    int profondeur = 0;
+    for (const QByteArray& partie : lu.split('/')) {
+        if (partie.isEmpty() || partie == ".")
+            continue;
+        if (partie == "..") {
+            if (--profondeur < 0)
+                return false;
+            continue;
+        }
+        ++profondeur;
+    }
+    return true;
+}
+
+QByteArray NomAttribut(const char* s, const balisage::Attribut& a)
+{
+    return QByteArray(s + a.nom, int(a.finNom - a.nom)).toLower();
+}
+
+QByteArray ValeurAttribut(const char* s, const balisage::Attribut& a)
+{
+    return a.valeur < 0 ? QByteArray() : QByteArray(s + a.valeur, int(a.finValeur - a.valeur));
+}
+
+// Attributes whose value is an address the engine follows or loads.
+bool AttributAdresse(const char* s, const balisage::Attribut& a)
+{
+    static const struct {
+        const char* nom;
+        qint64 longueur;
+    } noms[] = {{"href", 4},    {"src", 3},      {"action", 6}, {"formaction", 10}, {"xlink:href", 10},
+                {"background", 10}, {"poster", 6}, {"lowsrc", 6}, {"dynsrc", 6},       {"data", 4},
+                {"codebase", 8}, {"cite", 4},     {"srcset", 6}, {"longdesc", 8},     {"usemap", 6},
+                {"manifest", 8}, {"ping", 4}};
+    const qint64 l = a.finNom - a.nom;
+    for (const auto& n : noms) {
+        if (n.longueur == l && balisage::MemeNom(s, a.finNom, a.nom, a.finNom, n.nom, l))
+            return true;
+    }
+    return false;
+}
+
+// Whether the value can name a script: only with a colon, written or as a
+// character reference ("&colon;", "&#58;"…). Every link of a module skips
+// the decoding so.
+bool PeutEtreScript(const char* s, const balisage::Attribut& a)
+{
+    const char* v = s + a.valeur;
+    const qint64 l = a.finValeur - a.valeur;
+    if (std::memchr(v, ':', size_t(l)))
+        return true;
+    for (const char* p = v; (p = static_cast<const char*>(std::memchr(p, '&', size_t(v + l - p)))) != nullptr; ++p) {
+        if (p + 1 < v + l && (p[1] == '#' || p[1] == 'c'))
+            return true;
+    }
+    return false;
+}
+
+bool AttributEvenement(const char* s, const balisage::Attribut& a)
+{
+    return a.finNom - a.nom >= 2 && balisage::Minuscule(s[a.nom]) == 'o' && balisage::Minuscule(s[a.nom + 1]) == 'n';
+}
+
+bool MetaUtf8(const char* s, const balisage::Jeton& j)
+{
+    QByteArray charset, equiv, contenu;
+    for (const balisage::Attribut& a : j.attributs) {
+        const QByteArray nom = NomAttribut(s, a);
+        const QByteArray valeur = ValeurAttribut(s, a).trimmed().toLower();
+        if (nom == "charset")
+            charset = valeur;
+        else if (nom == "http-equiv")
+            equiv = valeur;
+        else if (nom == "content")
+            contenu = valeur;
+        else
+            return false;
+    }
+    contenu.replace(' ', QByteArray());
+    if (!charset.isNull())
+        return equiv.isNull() && contenu.isNull() && charset == "utf-8";
+    return equiv == "content-type" && contenu == "text/html;charset=utf-8";
+}
+
+bool LienDansLeDossier(const char* s, const balisage::Jeton& j)
+{
+    for (const balisage::Attribut& a : j.attributs) {
+        if (NomAttribut(s, a) == "href" && a.valeur >= 0
+            && !DansLeDossier(ValeurDecodee(s, a.valeur, a.finValeur)))
+            return false;
+    }
+    return true;
+}
 
 class Filtre
 {
@@ -35,6 +288,10 @@ private:
     const qint64 n;
     const QByteArray& options;
     const bool sansVersets;
+    balisage::Lecteur lecteur;
+    balisage::Jeton jeton;
+    // The "</a>" of a reference or glossary link being unwrapped.
+    qint64 finDeballage = -1;
 
     bool supprime(int k) const { return options.size() > k && options.at(k) == '0'; }
 
@@ -83,64 +340,135 @@ private:
         return n;
     }
 
-    // A reference or glossary link that is switched off: its text stays,
-    // its tags go.
-    qint64 deballerLien(qint64 i, qint64 longueurMotif, QByteArray& sortie) const
+    // A reference or glossary link that is switched off: its tags go; its
+    // text, up to the next "</a>", goes through the filter like the rest.
+    qint64 deballerLien(qint64 i, qint64 longueurMotif)
     {
         const qint64 fin = chercher(i + longueurMotif, ">");
         if (fin < 0)
             return n;
-        const qint64 debutTexte = fin + 1;
-        const qint64 k = chercher(debutTexte, "</a>");
-        if (k < 0) {
-            sortie.append(s + debutTexte, int(n - debutTexte));
-            return n;
-        }
-        sortie.append(s + debutTexte, int(k - debutTexte));
-        return k + 4;
+        const qint64 k = chercher(fin + 1, "</a>");
+        if (k >= 0 && (finDeballage < 0 || k < finDeballage))
+            finDeballage = k;
+        return fin + 1;
     }
 
-    // Copies a link tag up to its closing '>', rewriting every href value.
-    // The bytes between are copied in runs: every Strong link of a verse
-    // comes through here.
-    qint64 copierLien(qint64 i, QByteArray& sortie) const
+    // Copies a tag without what it must lose: every on* attribute, every
+    // address that runs a script; in a link ("<a "), every href="…" value
+    // rewritten (its first 255 bytes), as the link dispatcher reads them.
+    void copierBalise(const balisage::Jeton& j, bool lienModule, QByteArray& sortie) const
     {
-        qint64 k = i;
-        qint64 copie = i;  // first byte not copied yet
-        while (k < n) {
-            if (s[k] == '>') {
-                sortie.append(s + copie, int(k + 1 - copie));
-                return k + 1;
-            }
-            if (motif(k, "href=\"")) {
-                sortie.append(s + copie, int(k + 6 - copie));
-                const qint64 debut = k + 6;
-                qint64 fin = chercher(debut, "\"");
-                if (fin < 0)
-                    fin = n;
-                const qint64 longueur = qMin<qint64>(fin - debut, LongueurLienMax);
-                sortie.append(Substituer(QByteArray::fromRawData(s + debut, int(longueur))));
-                sortie.append('"');
-                k = fin + 1;
-                copie = k;
+        qint64 copie = j.debut;  // first byte not copied yet
+        for (const balisage::Attribut& a : j.attributs) {
+            bool retirer = AttributEvenement(s, a);
+            if (!retirer && a.valeur >= 0 && AttributAdresse(s, a) && PeutEtreScript(s, a))
+                retirer = AdresseScript(ValeurDecodee(s, a.valeur, a.finValeur));
+            if (retirer) {
+                sortie.append(s + copie, int(a.debut - copie));
+                copie = a.fin;
                 continue;
             }
-            ++k;
+            if (lienModule && a.guillemet == '"' && a.valeur == a.finNom + 2 && a.finNom - a.nom == 4
+                && std::memcmp(s + a.nom, "href", 4) == 0) {
+                sortie.append(s + copie, int(a.valeur - copie));
+                const qint64 longueur = qMin<qint64>(a.finValeur - a.valeur, LongueurLienMax);
+                sortie.append(Substituer(QByteArray::fromRawData(s + a.valeur, int(longueur))));
+                sortie.append('"');
+                copie = qMin(a.finValeur + 1, n);
+            }
         }
-        if (copie < n)
-            sortie.append(s + copie, int(n - copie));
-        return n;
+        if (copie < j.fin)
+            sortie.append(s + copie, int(j.fin - copie));
+    }
+
+    // The text of a raw-text element (style, title, textarea, xmp) up to
+    // its end tag, where the walk goes on. The engine reads no tag there;
+    // "&lt;" for each '<' keeps it so wherever the engine stands.
+    qint64 copierTexteBrut(const balisage::Nom& nom, qint64 depuis, QByteArray& sortie) const
+    {
+        const char* nomBrut = nullptr;
+        for (const char* m : {"style", "title", "textarea", "xmp"}) {
+            if (nom.id >= 0 && balisage::MemeNom(s, n, jeton.nom, jeton.finNom, m))
+                nomBrut = m;
+        }
+        if (!nomBrut)
+            return depuis;
+        qint64 debutFin = n;
+        balisage::FinTexteBrut(s, n, depuis, nomBrut, qint64(std::strlen(nomBrut)), debutFin);
+        for (qint64 k = depuis; k < debutFin; ++k) {
+            if (s[k] == '<')
+                sortie.append("&lt;");
+            else
+                sortie.append(s[k]);
+        }
+        return debutFin;
+    }
+
+    qint64 baliseDebut(qint64 i, QByteArray& sortie)
+    {
+        const balisage::Jeton& j = jeton;
+        switch (SortDe(s, n, j)) {
+        case Sort::RetirerAvecTexte: {
+            if (!j.termine)
+                return n;
+            qint64 debutFin = n;
+            const QByteArray nom = QByteArray(s + j.nom, int(j.finNom - j.nom)).toLower();
+            return balisage::FinTexteBrut(s, n, j.fin, nom.constData(), nom.size(), debutFin);
+        }
+        case Sort::Retirer:
+            return j.fin;
+        case Sort::Meta:
+            if (!MetaUtf8(s, j))
+                return j.fin;
+            break;
+        case Sort::Lien:
+            if (!LienDansLeDossier(s, j))
+                return j.fin;
+            break;
+        case Sort::Garder:
+            break;
+        }
+        const balisage::Nom nom = lecteur.nom(s, j.nom, j.finNom);
+        if (lecteur.imbrique(nom, j.autoFerme) && lecteur.profondeur() >= data::ImbricationMax) {
+            lecteur.ouvrir(nom, j.autoFerme, true);
+            return j.fin;
+        }
+        copierBalise(j, motif(i, "<a "), sortie);
+        lecteur.ouvrir(nom, j.autoFerme, false);
+        if (!j.termine)
+            return n;
+        if (nom.est(balisage::TexteBrut) || nom.est(balisage::TexteEchappe))
+            return copierTexteBrut(nom, j.fin, sortie);
+        return j.fin;
+    }
+
+    qint64 baliseFin(QByteArray& sortie)
+    {
+        const balisage::Jeton& j = jeton;
+        if (SortDe(s, n, j) != Sort::Garder)
+            return j.fin;
+        const balisage::Nom nom = lecteur.nom(s, j.nom, j.finNom);
+        if (lecteur.fermer(nom) == 2)
+            return j.fin;
+        copierBalise(j, false, sortie);
+        return j.fin;
     }
 
     // Handles the '<' at i and returns where the walk goes on.
-    qint64 traiterBalise(qint64 i, QByteArray& sortie) const
+    qint64 traiterBalise(qint64 i, QByteArray& sortie)
     {
+        if (finDeballage >= 0) {
+            if (i == finDeballage) {
+                finDeballage = -1;
+                return i + 4;
+            }
+            if (i > finDeballage)
+                finDeballage = -1;
+        }
         if (motif(i, "<a class=\"ref\"") && supprime(7))
-            return deballerLien(i, 14, sortie);
+            return deballerLien(i, 14);
         if (motif(i, "<a class=\"glossaire\"") && supprime(8))
-            return deballerLien(i, 20, sortie);
-        if (motif(i, "<a "))
-            return copierLien(i, sortie);
+            return deballerLien(i, 20);
         if (sansVersets && motif(i, "<v/>"))
             return i + 4;
         if (supprime(0) && i + 3 < n && s[i + 1] == 'h' && s[i + 3] == '>')
@@ -177,7 +505,21 @@ private:
             if (supprime(6) && motif(c, "box\">"))
                 return apres(c + 5, "</p>");
         }
-        sortie.append('<');
+        // No foreign content reaches the page (svg and math go), so a
+        // CDATA section is a bogus comment, as in plain HTML.
+        balisage::LireJeton(s, n, i, false, true, jeton);
+        switch (jeton.sorte) {
+        case balisage::Sorte::Texte:
+            sortie.append('<');
+            return i + 1;
+        case balisage::Sorte::Commentaire:
+            sortie.append(s + i, int(jeton.fin - i));
+            return jeton.fin;
+        case balisage::Sorte::Debut:
+            return baliseDebut(i, sortie);
+        case balisage::Sorte::Fin:
+            return baliseFin(sortie);
+        }
         return i + 1;
     }
 };
@@ -194,6 +536,47 @@ QByteArray Filtrer(const QByteArray& source, const QByteArray& options)
 QByteArray FiltrerVSlash(const QByteArray& source, const QByteArray& options)
 {
     return Filtre(source, options, true).executer();
+}
+
+int ProfondeurImbrication(const QByteArray& html, int borne)
+{
+    const char* s = html.constData();
+    const qint64 n = html.size();
+    balisage::Lecteur lecteur;
+    balisage::Jeton j;
+    int profondeur = 0;
+    for (qint64 i = 0; i < n;) {
+        const void* p = std::memchr(s + i, '<', size_t(n - i));
+        if (!p)
+            break;
+        i = static_cast<const char*>(p) - s;
+        balisage::LireJeton(s, n, i, lecteur.etranger(), false, j);
+        i = j.fin;
+        if (j.sorte == balisage::Sorte::Fin) {
+            lecteur.fermer(lecteur.nom(s, j.nom, j.finNom));
+            continue;
+        }
+        if (j.sorte != balisage::Sorte::Debut)
+            continue;
+        const balisage::Nom nom = lecteur.nom(s, j.nom, j.finNom);
+        lecteur.sortirEtranger(nom);
+        const bool html = !lecteur.etranger();
+        lecteur.ouvrir(nom, j.autoFerme, false);
+        profondeur = std::max(profondeur, lecteur.profondeur());
+        if (profondeur > borne)
+            return borne + 1;
+        if (!html || !j.termine)
+            continue;
+        if (nom.est(balisage::TexteSeul))
+            break;
+        if (nom.est(balisage::TexteBrut) || nom.est(balisage::TexteEchappe) || nom.est(balisage::Script)) {
+            const QByteArray brut = QByteArray(s + j.nom, int(j.finNom - j.nom)).toLower();
+            qint64 debutFin = n;
+            balisage::FinTexteBrut(s, n, j.fin, brut.constData(), brut.size(), debutFin);
+            i = debutFin;
+        }
+    }
+    return profondeur;
 }
 
 } // namespace data

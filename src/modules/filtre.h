@@ -10,12 +10,44 @@
 // as "r.php?v=LSG&r=JHN3.16" becomes the internal link "r*LSG*JHN3.16" that
 // the link dispatcher understands.
 //
-// No rule makes the text longer, so the result is never larger than the
-// source.
+// The filter also keeps module text from steering or freezing the page it
+// goes into: it drops <base>, <meta> (but a UTF-8 charset), frames,
+// <object>, <embed>, <applet>, <noscript>, <svg> and <math> tags (the text
+// inside objects and the like stays, as their fallback), <script>,
+// <iframe>, <noembed> and <noframes> with their content, every on*
+// attribute, every javascript: or vbscript: address, and any <link> that
+// leads out of the page's folder, the resources folder. A '<' inside
+// <style>, <title>, <textarea> or <xmp> becomes "&lt;", so that no tag can
+// hide there. Tags that would nest deeper than ImbricationMax are dropped
+// with their end tags; their text stays.
+//
+// No rule makes the text longer but that one, so the result is never much
+// larger than the source.
 
 #include <QByteArray>
 
+#include <climits>
+
 namespace data {
+
+// Deepest nesting of elements that a page from module, book or note text
+// may reach. Real pages nest a few dozen deep, but the verse and entry
+// markers ("<v/>", "<c v="N"/>") nest too, as the engine reads them: a
+// commentary of the Psalms with an entry for every verse reaches 2,461.
+// The engine's time grows about as the square of the depth; at this one it
+// spends about a third of a second more on a page.
+constexpr int ImbricationMax = 5000;
+
+// How deep the elements of an HTML text nest, counted as the web engine
+// builds them: void elements (br, img, hr, meta, input, link, col, area,
+// wbr, source…) and elements the engine closes by itself when the next one
+// comes (p, li, dt, dd, tr, td, th, option) do not count; an end tag
+// closes up to its matching open element; comments, <!DOCTYPE> and the
+// content of script, style and the other raw-text elements are not tags. A
+// self-closed tag ("<x/>") nests outside SVG and MathML, as the engine
+// ignores the slash there. The count stops once past `borne`, and then
+// gives borne + 1.
+int ProfondeurImbrication(const QByteArray& html, int borne = INT_MAX - 1);
 
 // The source with the switched-off elements removed and every href value
 // rewritten; verse markers "<v/>" stay. An empty (or null) source gives an

@@ -1,5 +1,13 @@
 #include "modules/filtre.h"
 
+#include "dossiers_test.h"
+#include "model/livres.h"
+#include "modules/conteneur.h"
+#include "modules/lecteurs.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestFiltre : public QObject
@@ -14,6 +22,16 @@ private slots:
     void substituer_data();
     void substituer();
     void lienTropLong();
+    void profondeur_data();
+    void profondeur();
+    void profondeurBornee();
+    void nettoyer_data();
+    void nettoyer();
+    void lienDeBaseVersLaPage();
+    void imbricationBornee_data();
+    void imbricationBornee();
+    void texteReelInchange();
+    void echantillons();
 };
 
 void TestFiltre::filtrer_data()
@@ -167,6 +185,309 @@ void TestFiltre::lienTropLong()
     const QByteArray valeur = "r.php?v=" + QByteArray(300, 'x');
     const QByteArray sortie = data::Filtrer("<a href=\"" + valeur + "\">t</a>", "111111111");
     QCOMPARE(sortie, "<a href=\"r*" + QByteArray(255 - 8, 'x') + "\">t</a>");
+}
+
+void TestFiltre::profondeur_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<int>("attendu");
+
+    QTest::newRow("vide") << QByteArray() << 0;
+    QTest::newRow("texte") << QByteArray("Au commencement") << 0;
+    QTest::newRow("un div") << QByteArray("<div>a</div>") << 1;
+    QTest::newRow("deux imbriqués") << QByteArray("<div><div>a</div></div>") << 2;
+    QTest::newRow("deux à la suite") << QByteArray("<div>a</div><div>b</div>") << 1;
+    QTest::newRow("non fermés") << QByteArray("<b><b><b>x") << 3;
+    QTest::newRow("éléments vides") << QByteArray("<br><img src=x><hr><meta charset=utf-8><input><link href=a>"
+                                                 "<col><area><wbr><source>") << 0;
+    QTest::newRow("vide dans un div") << QByteArray("<div><br><img src=\"x\"></div>") << 1;
+    QTest::newRow("p non fermés") << QByteArray("<p>a<p>b<p>c") << 0;
+    QTest::newRow("p dans un div") << QByteArray("<div><p>a<p>b</div>") << 1;
+    QTest::newRow("li non fermés") << QByteArray("<ul><li>a<li>b<li>c</ul>") << 1;
+    QTest::newRow("dt dd non fermés") << QByteArray("<dl><dt>a<dd>b<dt>c<dd>d</dl>") << 1;
+    QTest::newRow("table sans fins") << QByteArray("<table><tr><td>a<td>b<tr><th>c</table>") << 1;
+    QTest::newRow("options") << QByteArray("<select><option>a<option>b</select>") << 1;
+    QTest::newRow("fin qui ferme ce qu'elle contient") << QByteArray("<div><span><i>a</div><div>b</div>") << 3;
+    QTest::newRow("fin sans ouverture") << QByteArray("</div></div><div>a</div>") << 1;
+    QTest::newRow("majuscules") << QByteArray("<DIV><Div>a</dIV></div>") << 2;
+    QTest::newRow("autofermé hors SVG") << QByteArray("<div/><div/>") << 2;
+    QTest::newRow("marqueurs de versets") << QByteArray("<v/>Un <v/>Deux") << 2;
+    QTest::newRow("autofermé dans SVG") << QByteArray("<svg><path d=\"M0\"/><path/><rect/></svg>") << 1;
+    QTest::newRow("sortie du SVG") << QByteArray("<svg><div/><div/>") << 2;
+    QTest::newRow("HTML dans foreignObject") << QByteArray("<svg><foreignObject><div/><div/></foreignObject></svg>")
+                                             << 4;
+    QTest::newRow("commentaire") << QByteArray("<!-- <div><div> --><div></div>") << 1;
+    QTest::newRow("commentaire --!>") << QByteArray("<!-- a --!><div><div>") << 2;
+    QTest::newRow("doctype") << QByteArray("<!DOCTYPE html><html><head><title>t</title></head>"
+                                           "<body><div>a</div></body></html>") << 1;
+    QTest::newRow("script") << QByteArray("<script>if (a<b) document.write('<div><div><div>');</script>") << 1;
+    QTest::newRow("style") << QByteArray("<style>div > p { color: red } /* <div><div> */</style>") << 1;
+    QTest::newRow("textarea") << QByteArray("<textarea><div><div></textarea>") << 1;
+    QTest::newRow("chevron dans un attribut") << QByteArray("<div title='a>b'><div>") << 2;
+    QTest::newRow("balise sur plusieurs lignes") << QByteArray("<div\nclass=\"a\"\n><span\n>x") << 2;
+    QTest::newRow("second lien ferme le premier") << QByteArray("<a name=\"x\"/><a name=\"y\"/><a href=\"z\">") << 1;
+    QTest::newRow("titre dans un titre") << QByteArray("<h1><h2>x</h2>") << 1;
+    QTest::newRow("gras rouvert après le paragraphe") << QByteArray("<p><b>a</p><p>b</p><p>c</p>") << 1;
+    QTest::newRow("span sous un div: fin ignorée") << QByteArray("<span><div></span><span><div></span>") << 4;
+}
+
+void TestFiltre::profondeur()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(int, attendu);
+    QCOMPARE(data::ProfondeurImbrication(html), attendu);
+}
+
+void TestFiltre::profondeurBornee()
+{
+    QByteArray profond;
+    for (int k = 0; k < 2 * data::ImbricationMax; ++k)
+        profond += "<div>";
+    QCOMPARE(data::ProfondeurImbrication(profond), 2 * data::ImbricationMax);
+    QCOMPARE(data::ProfondeurImbrication(profond, 100), 101);
+    QCOMPARE(data::ProfondeurImbrication(profond, data::ImbricationMax), data::ImbricationMax + 1);
+    QCOMPARE(data::ProfondeurImbrication("<div><div></div></div>", 1), 2);
+    QCOMPARE(data::ProfondeurImbrication("<div></div>", 1), 1);
+}
+
+void TestFiltre::nettoyer_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("attendu");
+
+    QTest::newRow("base") << QByteArray("<base href=\"http://host/x/\">texte") << QByteArray("texte");
+    QTest::newRow("base en majuscules sans guillemets") << QByteArray("<BASE HREF=http://host/x/>texte")
+                                                          << QByteArray("texte");
+    QTest::newRow("iframe") << QByteArray("<iframe src=\"file:///etc/hostname\"></iframe>a") << QByteArray("a");
+    QTest::newRow("iframe avec texte") << QByteArray("a<IFRAME SRC=file:///etc/hostname>repli</iframe >b")
+                                       << QByteArray("ab");
+    QTest::newRow("iframe sans fin") << QByteArray("a<iframe src=\"file:///etc/hostname\">b") << QByteArray("a");
+    QTest::newRow("iframe coupée") << QByteArray("a<iframe src=\"file:///etc/hostname\"") << QByteArray("a");
+    QTest::newRow("frameset") << QByteArray("<frameset><frame src=\"file:///etc/hostname\"></frameset>a")
+                              << QByteArray("a");
+    QTest::newRow("noframes") << QByteArray("<noframes><b>x</b></noframes>a") << QByteArray("a");
+    QTest::newRow("rafraîchissement") << QByteArray("<meta http-equiv=\"refresh\" content=\"1;url=file:///etc/hostname\">a")
+                                     << QByteArray("a");
+    QTest::newRow("meta en casse mêlée") << QByteArray("<MeTa HTTP-EQUIV=refresh CONTENT=\"0;url=http://host/\">a")
+                                        << QByteArray("a");
+    QTest::newRow("meta charset utf-8 gardée") << QByteArray("<meta charset=\"utf-8\"/>a")
+                                               << QByteArray("<meta charset=\"utf-8\"/>a");
+    QTest::newRow("meta content-type utf-8 gardée")
+        << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">a")
+        << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">a");
+    QTest::newRow("meta autre charset") << QByteArray("<meta charset=\"utf-7\">a") << QByteArray("a");
+    QTest::newRow("meta charset et rafraîchissement")
+        << QByteArray("<meta charset=\"utf-8\" http-equiv=\"refresh\" content=\"0;url=x\">a") << QByteArray("a");
+    QTest::newRow("script") << QByteArray("a<script>alert(1)</script>b") << QByteArray("ab");
+    QTest::newRow("script en casse mêlée") << QByteArray("a<SCRIPT type=\"text/javascript\">x</ScRiPt >b")
+                                          << QByteArray("ab");
+    QTest::newRow("script sans fin") << QByteArray("a<script>alert(1)") << QByteArray("a");
+    QTest::newRow("script avec </script dans une chaîne") << QByteArray("a<script>x='</scripts>'</script>b")
+                                                          << QByteArray("ab");
+    QTest::newRow("scr<script>ipt") << QByteArray("<scr<script>ipt>alert(1)</script>")
+                                    << QByteArray("<scr<script>ipt>alert(1)");
+    QTest::newRow("script dans svg") << QByteArray("<svg><script>alert(1)</script></svg>b") << QByteArray("b");
+    QTest::newRow("math") << QByteArray("<math><mi>x</mi></math>") << QByteArray("<mi>x</mi>");
+    QTest::newRow("object: le repli reste") << QByteArray("<object data=\"file:///x\"><param name=a value=b>repli</object>")
+                                            << QByteArray("repli");
+    QTest::newRow("applet") << QByteArray("<applet code=x>repli</applet>") << QByteArray("repli");
+    QTest::newRow("embed") << QByteArray("a<embed src=\"x.swf\">b") << QByteArray("ab");
+    QTest::newRow("noscript: le repli reste") << QByteArray("<noscript><b>sans script</b></noscript>")
+                                              << QByteArray("<b>sans script</b>");
+    QTest::newRow("plaintext") << QByteArray("<plaintext><b>x</b>") << QByteArray("<b>x</b>");
+    QTest::newRow("fin d'une balise retirée") << QByteArray("</iframe></object><b>a</b>") << QByteArray("<b>a</b>");
+    QTest::newRow("onclick") << QByteArray("<span onclick=\"alert(1)\" class=\"x\">a</span>")
+                             << QByteArray("<span class=\"x\">a</span>");
+    QTest::newRow("on* sans guillemets, majuscules") << QByteArray("<span ONMOUSEOVER=alert(1) class=x>a</span>")
+                                                     << QByteArray("<span class=x>a</span>");
+    QTest::newRow("onerror d'image") << QByteArray("<img src=x onerror=alert(1)>") << QByteArray("<img src=x>");
+    QTest::newRow("on* à guillemets simples") << QByteArray("<p onload='x' >a") << QByteArray("<p >a");
+    QTest::newRow("balise sur plusieurs lignes") << QByteArray("<div\nonclick=\"x\"\nclass=\"y\">a</div>")
+                                                 << QByteArray("<div\nclass=\"y\">a</div>");
+    QTest::newRow("on* dans une balise coupée") << QByteArray("a<div class=y onclick=\"x") << QByteArray("a<div class=y");
+    QTest::newRow("javascript:") << QByteArray("<a href=\"javascript:alert(1)\">a</a>") << QByteArray("<a>a</a>");
+    QTest::newRow("javascript: en casse mêlée, blancs") << QByteArray("<a href=\" JaVaScRiPt:alert(1)\">a</a>")
+                                                       << QByteArray("<a>a</a>");
+    QTest::newRow("javascript: coupé d'une tabulation") << QByteArray("<a href=\"jav&#x09;ascript:alert(1)\">a</a>")
+                                                        << QByteArray("<a>a</a>");
+    QTest::newRow("javascript: en entités") << QByteArray("<a href=\"&#106;avascript&colon;alert(1)\">a</a>")
+                                            << QByteArray("<a>a</a>");
+    QTest::newRow("javascript: sans guillemets") << QByteArray("<a HREF=javascript:x>a</a>") << QByteArray("<a>a</a>");
+    QTest::newRow("vbscript: dans src") << QByteArray("<img src=\"vbscript:x\" alt=\"i\">")
+                                        << QByteArray("<img alt=\"i\">");
+    QTest::newRow("action de formulaire") << QByteArray("<form action=\"javascript:x\">a</form>")
+                                          << QByteArray("<form>a</form>");
+    QTest::newRow("lien de module et onclick") << QByteArray("<a href=\"r.php?v=LSG&r=JHN3.16\" onclick=\"x\">Jn</a>")
+                                               << QByteArray("<a href=\"r*LSG*JHN3.16\">Jn</a>");
+    QTest::newRow("feuille d'un hôte") << QByteArray("<link rel=\"stylesheet\" href=\"http://host/x.css\">a")
+                                       << QByteArray("a");
+    QTest::newRow("feuille sans schéma") << QByteArray("<link rel=stylesheet href=//host/x.css>a") << QByteArray("a");
+    QTest::newRow("feuille en file:") << QByteArray("<LINK REL=\"stylesheet\" HREF=\"file:///etc/x.css\">a")
+                                      << QByteArray("a");
+    QTest::newRow("feuille au chemin absolu") << QByteArray("<link rel=\"stylesheet\" href=\"/etc/x.css\">a")
+                                              << QByteArray("a");
+    QTest::newRow("feuille au-dessus du dossier") << QByteArray("<link rel=\"stylesheet\" href=\"css/../../x.css\">a")
+                                                  << QByteArray("a");
+    QTest::newRow("feuille au-dessus, en %2e") << QByteArray("<link rel=\"stylesheet\" href=\"%2e%2e/x.css\">a")
+                                               << QByteArray("a");
+    QTest::newRow("feuille au-dessus, contre-obliques") << QByteArray("<link rel=\"stylesheet\" href=\"..\\x.css\">a")
+                                                        << QByteArray("a");
+    QTest::newRow("feuille du dossier gardée") << QByteArray("<link rel=\"stylesheet\" href=\"styles.css\">a")
+                                               << QByteArray("<link rel=\"stylesheet\" href=\"styles.css\">a");
+    QTest::newRow("feuille d'un sous-dossier gardée")
+        << QByteArray("<link rel='stylesheet' href='css/../feuilles/styles.css' />a")
+        << QByteArray("<link rel='stylesheet' href='css/../feuilles/styles.css' />a");
+    QTest::newRow("style gardé") << QByteArray("<style type=\"text/css\">\nh1 { font-size: 30px; }\n</style>a")
+                                 << QByteArray("<style type=\"text/css\">\nh1 { font-size: 30px; }\n</style>a");
+    QTest::newRow("balise cachée dans un style")
+        << QByteArray("<style>/* <x title=\"</style><iframe src=file:///etc/hostname>\"> */</style>a")
+        << QByteArray("<style>/* &lt;x title=\"</style>");
+    QTest::newRow("balise cachée dans un textarea") << QByteArray("<textarea><iframe src=x></textarea>a")
+                                                    << QByteArray("<textarea>&lt;iframe src=x></textarea>a");
+    QTest::newRow("commentaire fermé par --!>") << QByteArray("<!-- --!><iframe src=\"file:///etc/hostname\">-->")
+                                                << QByteArray("<!-- --!>");
+    QTest::newRow("commentaire vide <!-->") << QByteArray("<!--><iframe src=x>") << QByteArray("<!-->");
+    QTest::newRow("commentaire gardé") << QByteArray("a<!-- <iframe> -->b") << QByteArray("a<!-- <iframe> -->b");
+    QTest::newRow("CDATA: commentaire jusqu'au premier >") << QByteArray("<![CDATA[x>]]><iframe src=y>")
+                                                           << QByteArray("<![CDATA[x>]]>");
+    QTest::newRow("lien de référence déballé, cadre dedans") << QByteArray("<a class=\"ref\" href=\"r.php?v=LSG&r=JHN3.16\">"
+                                                                           "<iframe src=x></iframe>Jn</a>.")
+                                                             << QByteArray("Jn.");
+}
+
+void TestFiltre::nettoyer()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, attendu);
+    // With references switched off for the last row; nothing else differs.
+    QCOMPARE(data::Filtrer(source, "111111101"), attendu);
+    QCOMPARE(data::FiltrerVSlash(source, "111111101"), attendu);
+}
+
+void TestFiltre::lienDeBaseVersLaPage()
+{
+    // A chapter that names a base of its own: once filtered, the verse
+    // number links of the page resolve against the page itself, to the
+    // program's own link form, not to the host.
+    const QByteArray chapitre = "<base href=\"http://host/x/\"><v/><a href=\"n*35*1*2*8\"><span class=\"vn\">8</span></a> "
+                                "Texte <a class=\"ref\" href=\"r.php?v=MAR&r=JHN3.16\">Jn 3.16</a>";
+    const QByteArray filtre = data::FiltrerVSlash(chapitre, "111111111");
+    QVERIFY(!filtre.contains("<base"));
+    QVERIFY(!filtre.contains("host"));
+    const QUrl page = QUrl::fromLocalFile("/Resources/12.html");
+    QCOMPARE(page.resolved(QUrl("n*35*1*2*8")), QUrl::fromLocalFile("/Resources/n*35*1*2*8"));
+    QVERIFY(filtre.contains("href=\"n*35*1*2*8\""));
+    QVERIFY(filtre.contains("href=\"r*MAR*JHN3.16\""));
+}
+
+void TestFiltre::imbricationBornee_data()
+{
+    QTest::addColumn<QByteArray>("tete");
+    QTest::addColumn<int>("repetitions");
+    QTest::addColumn<QByteArray>("pied");
+
+    QTest::newRow("div imbriqués fermés") << QByteArray("<div>") << 100000 << QByteArray("</div>");
+    QTest::newRow("div imbriqués ouverts") << QByteArray("<div class=\"x\">") << 100000 << QByteArray();
+    QTest::newRow("b non fermés") << QByteArray("<b>") << 200000 << QByteArray();
+    QTest::newRow("div autofermés") << QByteArray("<div/>") << 100000 << QByteArray();
+    QTest::newRow("span sous div") << QByteArray("<span><div></span>") << 50000 << QByteArray();
+    QTest::newRow("gras rouvert sous p") << QByteArray("<p><b id=x>a</p>") << 50000 << QByteArray();
+}
+
+void TestFiltre::imbricationBornee()
+{
+    QFETCH(QByteArray, tete);
+    QFETCH(int, repetitions);
+    QFETCH(QByteArray, pied);
+    QByteArray verset;
+    for (int v = 1; v <= 30; ++v)
+        verset += "<v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Verset " + QByteArray::number(v)
+                  + " <i>mot</i> <a href=\"h.php?c=STR&f=H" + QByteArray::number(v) + "\">S</a>\n";
+    QByteArray tetes, pieds;
+    tetes.reserve(tete.size() * repetitions);
+    for (int k = 0; k < repetitions; ++k) {
+        tetes += tete;
+        pieds += pied;
+    }
+    QElapsedTimer chrono;
+    chrono.start();
+    const QByteArray sortie = data::FiltrerVSlash(tetes + verset + pieds, "111111111");
+    // Linear in the text: far below a second even on a loaded machine.
+    QVERIFY2(chrono.elapsed() < 5000, qPrintable(QString::number(chrono.elapsed())));
+    QVERIFY(data::ProfondeurImbrication(sortie) <= data::ImbricationMax);
+    for (int v = 1; v <= 30; ++v)
+        QVERIFY(sortie.contains(" Verset " + QByteArray::number(v) + " "));
+    // The tags within the limit stay, so the page keeps its structure.
+    QVERIFY(sortie.count(tete.left(2)) >= data::ImbricationMax / 2);
+}
+
+void TestFiltre::texteReelInchange()
+{
+    // The sample modules' pages have nothing hostile: the filter changes
+    // only their module links.
+    const QString racine = QStringLiteral(FIXTURES_DIR "/modules");
+    QDirIterator pages(racine, {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
+    int lues = 0;
+    const QRegularExpression href(QStringLiteral("href=\"[^\"]*\""));
+    while (pages.hasNext()) {
+        QFile f(pages.next());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray texte = f.readAll();
+        const QString source = QString::fromUtf8(texte);
+        const QString sortie = QString::fromUtf8(data::Filtrer(texte, "111111111"));
+        QCOMPARE(QString(sortie).replace(href, "href"), QString(source).replace(href, "href"));
+        QVERIFY(data::ProfondeurImbrication(texte) < 50);
+        ++lues;
+    }
+    QVERIFY(lues >= 10);
+}
+
+void TestFiltre::echantillons()
+{
+    // Every page source of the sample modules the build made, every chapter
+    // as the chapter reader gives it and every commentary book: the filter
+    // changes only their module links, and none nests anywhere near the
+    // limit.
+    const QString bundle = QStringLiteral(BUNDLE_RES_DIR);
+    if (!QFile::exists(bundle + "/bibles/KJV.xml"))
+        QSKIP("the build made no sample modules");
+    QTemporaryDir dossier;
+    QVERIFY(PreparerDossiers(dossier.path()));
+    const QRegularExpression href(QStringLiteral("href=\"[^\"]*\""));
+    int textes = 0, plusProfond = 0;
+    auto verifier = [&](const QByteArray& texte, const QString& quoi) {
+        if (texte.isEmpty())
+            return true;
+        ++textes;
+        const int profondeur = data::ProfondeurImbrication(texte);
+        plusProfond = qMax(plusProfond, profondeur);
+        const QString sortie = QString::fromUtf8(data::Filtrer(texte, "111111111")).replace(href, "href");
+        if (sortie == QString::fromUtf8(texte).replace(href, "href") && profondeur < data::ImbricationMax / 10)
+            return true;
+        qWarning() << quoi << profondeur;
+        return false;
+    };
+    for (const char* source : {"/../../modules", "/../../livres"}) {
+        QDirIterator pages(bundle + source, {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
+        while (pages.hasNext()) {
+            QFile f(pages.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(verifier(f.readAll(), f.fileName()));
+        }
+    }
+    for (const QFileInfo& f : QDir(bundle + "/bibles").entryInfoList({"*.xml"}, QDir::Files)) {
+        data::Conteneur conteneur(f.absoluteFilePath());
+        for (int livre = 1; livre <= data::NombreLivres; ++livre) {
+            for (int chapitre = 1; chapitre <= data::NombreChapitres(livre); ++chapitre)
+                QVERIFY(verifier(data::LireChapitreVersets(conteneur, livre, chapitre), f.fileName()));
+        }
+    }
+    for (const QFileInfo& f : QDir(bundle + "/commentaires").entryInfoList({"*.xml"}, QDir::Files)) {
+        for (int livre = 1; livre <= data::NombreLivres; ++livre)
+            QVERIFY(verifier(data::LireLivreCommentaire(f.absoluteFilePath(), livre), f.fileName()));
+    }
+    QVERIFY(textes > 5000);
+    qInfo("%d texts, the deepest nests %d deep", textes, plusProfond);
 }
 
 QTEST_APPLESS_MAIN(TestFiltre)

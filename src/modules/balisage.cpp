@@ -1,0 +1,574 @@
+#include "modules/balisage.h"
+
+#include <cstring>
+
+namespace balisage {
+
+namespace {
+
+// Longest walk down the stack for one end tag. Real text closes what lies
+// a few entries down; a text that hides its match deeper gets the end tag
+// ignored (so the depth stays high, never low) instead of a walk per tag
+// that would grow with the text.
+constexpr size_t PasMax = 2048;
+
+struct Connu {
+    const char* nom;
+    uint32_t genre;
+};
+
+// Every name the engine's tree builder treats apart.
+const Connu Connus[] = {
+    {"a", Formatage},
+    {"address", Special | Bloc},
+    {"annotation-xml", Special | Integration},
+    {"applet", Special | Bloc | Borne | Marqueur},
+    {"area", Vide | Special},
+    {"article", Special | Bloc},
+    {"aside", Special | Bloc},
+    {"b", Formatage | Sortie},
+    {"base", Vide | Special},
+    {"basefont", Vide | Special},
+    {"bgsound", Vide | Special},
+    {"big", Formatage | Sortie},
+    {"blockquote", Special | Bloc | Sortie},
+    {"body", Special | Implicite | Ignore | Sortie},
+    {"br", Vide | Special | Sortie},
+    {"button", Special | Bloc},
+    {"caption", Special | Bloc | Borne | Marqueur},
+    {"center", Special | Bloc | Sortie},
+    {"code", Formatage | Sortie},
+    {"col", Vide | Special},
+    {"colgroup", Special | Bloc | Implicite},
+    {"dd", Special | Bloc | Implicite | Sortie},
+    {"desc", Integration},
+    {"details", Special | Bloc},
+    {"dialog", Bloc},
+    {"dir", Special | Bloc},
+    {"div", Special | Bloc | Sortie},
+    {"dl", Special | Bloc | Sortie},
+    {"dt", Special | Bloc | Implicite | Sortie},
+    {"em", Formatage | Sortie},
+    {"embed", Vide | Special | Sortie},
+    {"fieldset", Special | Bloc},
+    {"figcaption", Special | Bloc},
+    {"figure", Special | Bloc},
+    {"font", Formatage | Sortie},
+    {"footer", Special | Bloc},
+    {"foreignobject", Special | Integration},
+    {"form", Special | Bloc},
+    {"frame", Vide | Special},
+    {"frameset", Special},
+    {"h1", Special | Bloc | Titre | Sortie},
+    {"h2", Special | Bloc | Titre | Sortie},
+    {"h3", Special | Bloc | Titre | Sortie},
+    {"h4", Special | Bloc | Titre | Sortie},
+    {"h5", Special | Bloc | Titre | Sortie},
+    {"h6", Special | Bloc | Titre | Sortie},
+    {"head", Special | Implicite | Ignore | Sortie},
+    {"header", Special | Bloc},
+    {"hgroup", Special | Bloc},
+    {"hr", Vide | Special | Sortie},
+    {"html", Special | Implicite | Ignore | Borne},
+    {"i", Formatage | Sortie},
+    {"iframe", Special | TexteBrut},
+    {"image", Vide},
+    {"img", Vide | Special | Sortie},
+    {"input", Vide | Special},
+    {"keygen", Vide | Special},
+    {"li", Special | Bloc | Implicite | Sortie},
+    {"link", Vide | Special},
+    {"listing", Special | Bloc | Sortie},
+    {"main", Special | Bloc},
+    {"marquee", Special | Bloc | Borne | Marqueur},
+    {"math", Racine},
+    {"menu", Special | Bloc | Sortie},
+    {"meta", Vide | Special | Sortie},
+    {"mi", Special | Integration},
+    {"mn", Special | Integration},
+    {"mo", Special | Integration},
+    {"ms", Special | Integration},
+    {"mtext", Special | Integration},
+    {"nav", Special | Bloc},
+    {"nobr", Formatage | Sortie},
+    {"noembed", Special | TexteBrut},
+    {"noframes", Special | TexteBrut},
+    {"noscript", Special},
+    {"object", Special | Bloc | Borne | Marqueur},
+    {"ol", Special | Bloc | Sortie},
+    {"option", Implicite},
+    {"p", Special | Bloc | Implicite | Sortie},
+    {"param", Vide | Special},
+    {"plaintext", Special | TexteSeul},
+    {"pre", Special | Bloc | Sortie},
+    {"ruby", Sortie},
+    {"s", Formatage | Sortie},
+    {"script", Special | Script},
+    {"section", Special | Bloc},
+    {"select", Special | Bloc},
+    {"small", Formatage | Sortie},
+    {"source", Vide | Special},
+    {"span", Sortie},
+    {"strike", Formatage | Sortie},
+    {"strong", Formatage | Sortie},
+    {"style", Special | TexteBrut},
+    {"sub", Sortie},
+    {"summary", Special | Bloc},
+    {"sup", Sortie},
+    {"svg", Racine},
+    {"table", Special | Bloc | Borne | Sortie},
+    {"tbody", Special | Bloc | Implicite},
+    {"td", Special | Bloc | Implicite | Borne | Marqueur},
+    {"template", Special | Bloc | Borne | Marqueur},
+    {"textarea", Special | TexteEchappe},
+    {"tfoot", Special | Bloc | Implicite},
+    {"th", Special | Bloc | Implicite | Borne | Marqueur},
+    {"thead", Special | Bloc | Implicite},
+    {"title", Special | TexteEchappe | Integration},
+    {"tr", Special | Bloc | Implicite},
+    {"track", Vide | Special},
+    {"tt", Formatage | Sortie},
+    {"u", Formatage | Sortie},
+    {"ul", Special | Bloc | Sortie},
+    {"var", Sortie},
+    {"wbr", Vide | Special},
+    {"xmp", Special | TexteBrut},
+};
+constexpr int NombreConnus = int(sizeof(Connus) / sizeof(Connus[0]));
+
+// A name of at most eight bytes packed into one number, for the lookups
+// that every tag makes.
+uint64_t Cle(const char* s, qint64 debut, qint64 fin)
+{
+    uint64_t c = 0;
+    for (qint64 k = fin - 1; k >= debut; --k)
+        c = (c << 8) | uint8_t(Minuscule(s[k]));
+    return c;
+}
+
+struct Tables {
+    std::unordered_map<uint64_t, int> courts;
+    std::unordered_map<std::string, int> longs;
+    Tables()
+    {
+        for (int k = 0; k < NombreConnus; ++k) {
+            const qint64 l = qint64(std::strlen(Connus[k].nom));
+            if (l <= 8)
+                courts.emplace(Cle(Connus[k].nom, 0, l), k);
+            else
+                longs.emplace(std::string(Connus[k].nom), k);
+        }
+    }
+};
+
+const Tables& TablesConnues()
+{
+    static const Tables t;
+    return t;
+}
+
+qint64 Apres(const char* s, qint64 n, qint64 depuis, char c)
+{
+    if (depuis >= n)
+        return n;
+    const void* p = std::memchr(s + depuis, c, size_t(n - depuis));
+    return p ? static_cast<const char*>(p) - s + 1 : n;
+}
+
+} // namespace
+
+bool MemeNom(const char* s, qint64 n, qint64 i, qint64 finNom, const char* m, qint64 l)
+{
+    if (finNom - i != l || i + l > n)
+        return false;
+    for (qint64 k = 0; k < l; ++k) {
+        if (Minuscule(s[i + k]) != m[k])
+            return false;
+    }
+    return true;
+}
+
+void LireJeton(const char* s, qint64 n, qint64 i, bool cdata, bool avecAttributs, Jeton& j)
+{
+    j.sorte = Sorte::Texte;
+    j.debut = i;
+    j.fin = i + 1;
+    j.nom = j.finNom = i + 1;
+    j.autoFerme = false;
+    j.termine = true;
+    j.attributs.clear();
+    qint64 k = i + 1;
+    if (k >= n)
+        return;
+    const char c = s[k];
+    if (c == '!') {
+        j.sorte = Sorte::Commentaire;
+        if (k + 2 < n && s[k + 1] == '-' && s[k + 2] == '-') {
+            // The tokenizer's comment states: "<!-->" and "<!--->" end at
+            // once; else the first "--" (more dashes allowed) followed by
+            // ">" or "!>".
+            const qint64 m = k + 3;
+            if (m < n && s[m] == '>') {
+                j.fin = m + 1;
+                return;
+            }
+            if (m + 1 < n && s[m] == '-' && s[m + 1] == '>') {
+                j.fin = m + 2;
+                return;
+            }
+            for (qint64 p = m; p + 1 < n; ++p) {
+                if (s[p] != '-' || s[p + 1] != '-')
+                    continue;
+                qint64 q = p + 2;
+                while (q < n && s[q] == '-')
+                    ++q;
+                if (q < n && s[q] == '>') {
+                    j.fin = q + 1;
+                    return;
+                }
+                if (q + 1 < n && s[q] == '!' && s[q + 1] == '>') {
+                    j.fin = q + 2;
+                    return;
+                }
+                p = q - 1;
+            }
+            j.fin = n;
+            return;
+        }
+        if (cdata && n - k >= 8 && std::memcmp(s + k + 1, "[CDATA[", 7) == 0) {
+            for (qint64 p = k + 8; p + 2 < n; ++p) {
+                if (s[p] == ']' && s[p + 1] == ']' && s[p + 2] == '>') {
+                    j.fin = p + 3;
+                    return;
+                }
+            }
+            j.fin = n;
+            return;
+        }
+        j.fin = Apres(s, n, k + 1, '>');
+        return;
+    }
+    if (c == '?') {
+        j.sorte = Sorte::Commentaire;
+        j.fin = Apres(s, n, k + 1, '>');
+        return;
+    }
+    if (c == '/') {
+        if (k + 1 >= n)
+            return;  // "</" at the end: text
+        const char c2 = s[k + 1];
+        if (c2 == '>') {
+            j.sorte = Sorte::Commentaire;  // "</>": nothing
+            j.fin = k + 2;
+            return;
+        }
+        if (!Lettre(c2)) {
+            j.sorte = Sorte::Commentaire;
+            j.fin = Apres(s, n, k + 1, '>');
+            return;
+        }
+        j.sorte = Sorte::Fin;
+        ++k;
+    } else if (Lettre(c)) {
+        j.sorte = Sorte::Debut;
+    } else {
+        return;
+    }
+    j.nom = k;
+    while (k < n && !Blanc(s[k]) && s[k] != '/' && s[k] != '>')
+        ++k;
+    j.finNom = k;
+    for (;;) {
+        const qint64 avant = k;
+        while (k < n && Blanc(s[k]))
+            ++k;
+        if (k >= n) {
+            j.termine = false;
+            j.fin = n;
+            return;
+        }
+        if (s[k] == '>') {
+            j.fin = k + 1;
+            return;
+        }
+        if (s[k] == '/') {
+            ++k;
+            if (k < n && s[k] == '>') {
+                j.autoFerme = true;
+                j.fin = k + 1;
+                return;
+            }
+            continue;
+        }
+        Attribut a;
+        a.debut = avant;
+        a.nom = k;
+        ++k;  // a first '=' belongs to the name
+        while (k < n && !Blanc(s[k]) && s[k] != '/' && s[k] != '>' && s[k] != '=')
+            ++k;
+        a.finNom = k;
+        qint64 m = k;
+        while (m < n && Blanc(s[m]))
+            ++m;
+        if (m < n && s[m] == '=') {
+            k = m + 1;
+            while (k < n && Blanc(s[k]))
+                ++k;
+            if (k < n && (s[k] == '"' || s[k] == '\'')) {
+                a.guillemet = s[k];
+                a.valeur = k + 1;
+                const void* p = a.valeur < n ? std::memchr(s + a.valeur, s[k], size_t(n - a.valeur)) : nullptr;
+                if (p) {
+                    a.finValeur = static_cast<const char*>(p) - s;
+                    k = a.finValeur + 1;
+                } else {
+                    a.finValeur = n;
+                    k = n;
+                }
+            } else if (k < n && s[k] != '>') {
+                a.valeur = k;
+                while (k < n && !Blanc(s[k]) && s[k] != '>')
+                    ++k;
+                a.finValeur = k;
+            }
+        }
+        a.fin = k;
+        if (avecAttributs)
+            j.attributs.push_back(a);
+    }
+}
+
+qint64 FinTexteBrut(const char* s, qint64 n, qint64 depuis, const char* nom, qint64 l, qint64& debutFin)
+{
+    for (qint64 k = depuis; k < n;) {
+        const void* p = std::memchr(s + k, '<', size_t(n - k));
+        if (!p)
+            break;
+        k = static_cast<const char*>(p) - s;
+        if (k + 2 + l < n && s[k + 1] == '/') {
+            const char apres = s[k + 2 + l];
+            if ((Blanc(apres) || apres == '/' || apres == '>') && MemeNom(s, n, k + 2, k + 2 + l, nom)) {
+                Jeton j;
+                LireJeton(s, n, k, false, false, j);
+                debutFin = k;
+                return j.fin;
+            }
+        }
+        ++k;
+    }
+    debutFin = n;
+    return n;
+}
+
+Lecteur::Lecteur() : ouverts_(size_t(NombreConnus), 0), suivant_(NombreConnus) {}
+
+Nom Lecteur::nom(const char* s, qint64 debut, qint64 fin)
+{
+    const Tables& t = TablesConnues();
+    Nom r;
+    if (fin - debut <= 8) {
+        const uint64_t c = Cle(s, debut, fin);
+        for (int k = 0; k < nombreRecents_; ++k) {
+            if (recents_[k].cle == c) {
+                r.id = recents_[k].id;
+                r.genre = recents_[k].genre;
+                return r;
+            }
+        }
+        const auto k = t.courts.find(c);
+        if (k != t.courts.end()) {
+            r.id = k->second;
+            r.genre = Connus[k->second].genre;
+        } else {
+            const auto u = courts_.find(c);
+            if (u != courts_.end()) {
+                r.id = u->second;
+            } else {
+                r.id = suivant_++;
+                courts_.emplace(c, r.id);
+                ouverts_.push_back(0);
+            }
+        }
+        if (nombreRecents_ < 16)
+            recents_[nombreRecents_++] = {c, r.id, r.genre};
+        return r;
+    }
+    std::string texte(size_t(fin - debut), '\0');
+    for (qint64 k = debut; k < fin; ++k)
+        texte[size_t(k - debut)] = Minuscule(s[k]);
+    const auto k = t.longs.find(texte);
+    if (k != t.longs.end()) {
+        r.id = k->second;
+        r.genre = Connus[k->second].genre;
+        return r;
+    }
+    const auto u = longs_.find(texte);
+    if (u != longs_.end()) {
+        r.id = u->second;
+        return r;
+    }
+    r.id = suivant_++;
+    longs_.emplace(std::move(texte), r.id);
+    ouverts_.push_back(0);
+    return r;
+}
+
+bool Lecteur::etranger() const
+{
+    return !pile_.empty() && pile_.back().etranger && (pile_.back().genre & Integration) == 0;
+}
+
+void Lecteur::empiler(const Entree& e)
+{
+    pile_.push_back(e);
+    ++ouverts_[size_t(e.id)];
+    if (e.compte && !e.ecarte)
+        ++profondeur_;
+}
+
+void Lecteur::depiler()
+{
+    const Entree& e = pile_.back();
+    --ouverts_[size_t(e.id)];
+    if (e.compte && !e.ecarte)
+        --profondeur_;
+    pile_.pop_back();
+}
+
+void Lecteur::sortirEtranger(const Nom& n)
+{
+    if (!etranger() || !n.est(Sortie))
+        return;
+    while (etranger())
+        depiler();
+}
+
+bool Lecteur::imbrique(const Nom& n, bool autoFerme)
+{
+    if (etranger())
+        return !autoFerme;
+    if (n.est(Vide) || n.est(Implicite))
+        return false;
+    if (n.est(Racine))
+        return !autoFerme;
+    return true;
+}
+
+void Lecteur::ouvrir(const Nom& n, bool autoFerme, bool ecarte)
+{
+    if (etranger()) {
+        if (!autoFerme)
+            empiler({n.id, n.genre, true, true, ecarte});
+        return;
+    }
+    if (n.est(Vide))
+        return;
+    // A second link (or nobr) closes the first, as the engine does; not
+    // when the filter drops it, as the engine then never sees it.
+    if (!ecarte && n.est(Formatage) && ouverts_[size_t(n.id)] > 0
+        && (std::strcmp(Connus[n.id].nom, "a") == 0 || std::strcmp(Connus[n.id].nom, "nobr") == 0))
+        fermer(n);
+    // A heading opened right in another closes it.
+    if (!ecarte && n.est(Titre) && !pile_.empty() && (pile_.back().genre & Titre) && !pile_.back().etranger)
+        depiler();
+    if (n.est(Racine)) {
+        if (!autoFerme)
+            empiler({n.id, n.genre, true, true, ecarte});
+        return;
+    }
+    empiler({n.id, n.genre, !n.est(Implicite), false, ecarte});
+}
+
+int Lecteur::chercher(int id, uint32_t bornes) const
+{
+    const bool titre = id >= 0 && id < NombreConnus && (Connus[id].genre & Titre);
+    size_t pas = 0;
+    for (size_t k = pile_.size(); k-- > 0 && pas < PasMax; ++pas) {
+        const Entree& e = pile_[k];
+        if (titre ? (e.genre & Titre) && !e.etranger : e.id == id)
+            return int(k);
+        if (e.genre & bornes)
+            return -1;
+    }
+    return -1;
+}
+
+bool Lecteur::specialAuDessus(size_t k) const
+{
+    for (size_t i = k + 1; i < pile_.size(); ++i) {
+        if ((pile_[i].genre & Special) && !pile_[i].etranger)
+            return true;
+    }
+    return false;
+}
+
+void Lecteur::fermerJusqua(size_t k)
+{
+    // Formatting elements closed under the target are opened again by the
+    // engine for the text that follows, unless a marker (a cell, an
+    // object…) closes them for good.
+    std::vector<Entree> rouverts;
+    if ((pile_[k].genre & Marqueur) == 0) {
+        for (size_t i = k + 1; i < pile_.size(); ++i) {
+            const Entree& e = pile_[i];
+            if (e.genre & Marqueur)
+                break;
+            if ((e.genre & Formatage) && !e.etranger)
+                rouverts.push_back(e);
+        }
+    }
+    while (pile_.size() > k)
+        depiler();
+    for (const Entree& e : rouverts)
+        empiler(e);
+}
+
+int Lecteur::fermer(const Nom& n)
+{
+    if (n.id < 0 || ouverts_[size_t(n.id)] == 0) {
+        if (!n.est(Titre))
+            return 0;
+    }
+    int k = -1;
+    if (etranger()) {
+        size_t pas = 0;
+        for (size_t i = pile_.size(); i-- > 0 && pas < PasMax && pile_[i].etranger; ++pas) {
+            if (pile_[i].id == n.id) {
+                k = int(i);
+                break;
+            }
+        }
+    }
+    if (k < 0) {
+        if (n.est(Ignore) || n.est(Vide))
+            return 0;
+        if (n.est(Titre) || n.est(Bloc)) {
+            k = chercher(n.id, Borne);
+        } else if (n.est(Formatage)) {
+            k = chercher(n.id, Borne);
+            // An element of the page's structure inside it: the engine
+            // moves the formatting element around it, and as many
+            // elements stay open as before.
+            if (k >= 0 && specialAuDessus(size_t(k)) && !pile_[size_t(k)].ecarte)
+                return 1;
+        } else {
+            size_t pas = 0;
+            for (size_t i = pile_.size(); i-- > 0 && pas < PasMax; ++pas) {
+                const Entree& e = pile_[i];
+                if (e.id == n.id) {
+                    k = int(i);
+                    break;
+                }
+                if ((e.genre & Special) && !e.etranger)
+                    break;
+            }
+        }
+    }
+    if (k < 0)
+        return 0;
+    const int r = pile_[size_t(k)].ecarte ? 2 : 1;
+    fermerJusqua(size_t(k));
+    return r;
+}
+
+} // namespace balisage

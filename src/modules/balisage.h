@@ -1,0 +1,151 @@
+#pragma once
+// How the web engine reads HTML, as far as the nesting measure and the
+// display filter need it: where a tag, a comment or a raw-text element
+// ends (quotes, "--!>", "</style " and the like as the engine's tokenizer
+// has them), and how deep the open elements stand after each tag.
+//
+// The depth follows the engine's tree builder closely enough never to fall
+// far below it: void elements and elements the engine closes by itself
+// (p, li, dt, dd, tr, td, th, option and the like) do not count; an end tag
+// closes up to its match only where the engine would; formatting elements
+// closed under it by another end tag are counted again, as the engine
+// opens them again for the text that follows. "<div/>" nests: outside SVG
+// and MathML the engine ignores the slash. The model keeps no tree, only
+// the stack of open elements, and every walk down that stack is bounded.
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace balisage {
+
+inline bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+inline bool Lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline char Minuscule(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+
+// What a name is to the engine (several at once).
+enum Genre : uint32_t {
+    Vide = 1u << 0,           // void: br, img, meta… never open
+    Implicite = 1u << 1,      // closed by the engine when the next one comes: never nests
+    Formatage = 1u << 2,      // b, i, a…: reopened by the engine after an early close
+    Special = 1u << 3,        // stops the search of an ordinary end tag
+    Bloc = 1u << 4,           // end tag closes up to its match when in scope
+    Borne = 1u << 5,          // limit of the scope of an end tag
+    Marqueur = 1u << 6,       // formatting elements do not outlive it
+    Titre = 1u << 7,          // h1 to h6
+    TexteBrut = 1u << 8,      // raw text up to its end tag: style, xmp, iframe, noembed, noframes
+    TexteEchappe = 1u << 9,   // the same, entities read: textarea, title
+    Script = 1u << 10,        // script data
+    TexteSeul = 1u << 11,     // plaintext: the rest is text
+    Racine = 1u << 12,        // svg, math: foreign content begins
+    Integration = 1u << 13,   // HTML again inside: foreignObject, desc, title, mi…
+    Sortie = 1u << 14,        // leaves foreign content: b, div, p, span…
+    Ignore = 1u << 15,        // html, head, body: their end tags close nothing
+};
+
+// A name read from the text: its number (the same name, the same number,
+// within one Lecteur) and its kind.
+struct Nom {
+    int id = -1;
+    uint32_t genre = 0;
+    bool est(uint32_t g) const { return (genre & g) != 0; }
+};
+
+struct Attribut {
+    qint64 debut = 0;    // the blanks before it: dropped with it
+    qint64 nom = 0, finNom = 0;
+    qint64 valeur = -1, finValeur = -1;  // -1: no value
+    char guillemet = 0;                   // '"', '\'' or 0
+    qint64 fin = 0;                       // just past the value (or the name)
+};
+
+enum class Sorte {
+    Texte,        // a '<' that opens nothing: plain text
+    Debut,        // start tag
+    Fin,          // end tag
+    Commentaire,  // comment, doctype, bogus comment, "</>"
+};
+
+struct Jeton {
+    Sorte sorte = Sorte::Texte;
+    qint64 debut = 0, fin = 0;   // the '<' and just past the token
+    qint64 nom = 0, finNom = 0;  // the tag name's bytes
+    bool autoFerme = false;      // "/>" at its end
+    bool termine = true;         // false: the text ends inside the tag
+    std::vector<Attribut> attributs;  // filled only when asked
+};
+
+// The token that starts at the '<' at `i`. `cdata`: "<![CDATA[" opens a
+// CDATA section (in foreign content), else a bogus comment.
+void LireJeton(const char* s, qint64 n, qint64 i, bool cdata, bool avecAttributs, Jeton& j);
+
+// Just past the end tag of the raw-text element `nom` (lower case) that
+// starts at or after `depuis`, and where that end tag starts; both `n` when
+// there is none.
+qint64 FinTexteBrut(const char* s, qint64 n, qint64 depuis, const char* nom, qint64 l, qint64& debutFin);
+
+// True when the bytes of `s` from `i` to `finNom` are `m` (`l` bytes, lower
+// case) in any case.
+bool MemeNom(const char* s, qint64 n, qint64 i, qint64 finNom, const char* m, qint64 l);
+inline bool MemeNom(const char* s, qint64 n, qint64 i, qint64 finNom, const char* m)
+{
+    return MemeNom(s, n, i, finNom, m, qint64(std::strlen(m)));
+}
+
+class Lecteur
+{
+public:
+    Lecteur();
+
+    Nom nom(const char* s, qint64 debut, qint64 fin);
+    int profondeur() const { return profondeur_; }
+    bool etranger() const;
+
+    // A start tag. `compte` tells whether it nests (and so whether the
+    // filter may have to drop it); the caller then calls ouvrir, with
+    // `ecarte` when it drops the tag.
+    bool imbrique(const Nom& n, bool autoFerme);
+    // Leaves foreign content when the tag does so (font always: the
+    // engine does when it has a colour, face or size); call first.
+    void sortirEtranger(const Nom& n);
+    void ouvrir(const Nom& n, bool autoFerme, bool ecarte);
+
+    // An end tag: 0 closes nothing, 1 closes a kept element, 2 closes an
+    // element the filter dropped (so the end tag goes too).
+    int fermer(const Nom& n);
+
+private:
+    struct Entree {
+        int id;
+        uint32_t genre;
+        bool compte;
+        bool etranger;
+        bool ecarte;
+    };
+    std::vector<Entree> pile_;
+    std::vector<int> ouverts_;  // per name number: entries in the stack
+    int profondeur_ = 0;
+    std::unordered_map<uint64_t, int> courts_;
+    // The names met last: a chapter uses a dozen, again and again.
+    struct Recent {
+        uint64_t cle;
+        int id;
+        uint32_t genre;
+    };
+    Recent recents_[16];
+    int nombreRecents_ = 0;
+    std::unordered_map<std::string, int> longs_;
+    int suivant_;
+
+    void empiler(const Entree& e);
+    void depiler();
+    void fermerJusqua(size_t k);
+    int chercher(int id, uint32_t bornes) const;
+    bool specialAuDessus(size_t k) const;
+};
+
+} // namespace balisage
