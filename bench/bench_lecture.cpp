@@ -1,10 +1,13 @@
 // Reading one chapter through the chapter reader (verse links, note ticks,
 // marks), then through the display filter as a chapter page does, and the
-// whole book that holds it through the book reader. Uses
+// whole book that holds it through the book reader; with the King James
+// Version, the display filter over the whole Bible as well. Uses
 // Psalm 119 of the bundle's King James Version when it is installed, else
 // a container of the same shape written here.
 
 #include "model/catalogues.h"
+#include "model/livres.h"
+#include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
 #include "runtime/globals.h"
@@ -113,5 +116,33 @@ int main(int argc, char** argv)
     out << "read chapter (ms)\t" << QString::number(Mediane(lecture), 'f', 4) << "\n";
     out << "read and filter chapter (ms)\t" << QString::number(Mediane(page), 'f', 4) << "\n";
     out << "read book of Psalms (ms)\t" << QString::number(Mediane(livre), 'f', 3) << "\n";
+
+    if (!source.startsWith(QLatin1String("KJV")))
+        return 0;
+    // Every chapter as the chapter reader gives it, read beforehand; then
+    // each filtered as its chapter page filters it.
+    std::vector<QByteArray> bible;
+    qint64 octets = 0;
+    {
+        data::Conteneur ouvert(conteneur);
+        for (int l = 1; l <= data::NombreLivres; ++l) {
+            for (int c = 1; c <= data::NombreChapitres(l); ++c) {
+                bible.push_back(data::LireChapitreVersets(ouvert, l, c));
+                octets += bible.back().size();
+            }
+        }
+    }
+    std::vector<double> filtre;
+    for (int t = 0; t < 7; ++t) {
+        chrono.start();
+        qint64 total = 0;
+        for (const QByteArray& texte : bible)
+            total += data::FiltrerVSlash(texte, "111111111").size();
+        filtre.push_back(chrono.nsecsElapsed() / 1e6);
+        if (total == 0)
+            return 1;
+    }
+    out << "whole Bible bytes\t" << octets << "\n";
+    out << "filter whole Bible (ms)\t" << QString::number(Mediane(filtre), 'f', 1) << "\n";
     return 0;
 }
