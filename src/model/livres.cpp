@@ -2,6 +2,8 @@
 
 #include "model/livres_tables.h"
 
+#include <QHash>
+
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +39,50 @@ const Versification& versification()
         return r;
     }();
     return v;
+}
+
+// Upper case without accents, ligatures spelled out: "Qohélet" and
+// "QOHELET" read alike, and "Œ" as "OE".
+QString SansAccents(const QString& texte)
+{
+    QString r;
+    const QString decompose = texte.toUpper().normalized(QString::NormalizationForm_KD);
+    r.reserve(decompose.size());
+    for (const QChar c : decompose) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (c == QChar(0x0152))
+            r += QLatin1String("OE");
+        else if (c == QChar(0x00C6))
+            r += QLatin1String("AE");
+        else
+            r += c;
+    }
+    return r;
+}
+
+// Every designation without its accents, the table's first: a usual form
+// that reads like one of the table's is left out.
+const QHash<QString, int>& designationsSansAccents()
+{
+    static const QHash<QString, int> h = [] {
+        QHash<QString, int> r;
+        const auto ajouter = [&r](const tables::Designations& ligne) {
+            for (const char* nom : ligne.noms) {
+                if (!nom)
+                    break;
+                const QString cle = SansAccents(QString::fromUtf8(nom));
+                if (!r.contains(cle))
+                    r.insert(cle, ligne.livre);
+            }
+        };
+        for (const auto& ligne : tables::designations)
+            ajouter(ligne);
+        for (int i = 0; i < tables::NombreDesignationsUsuelles; ++i)
+            ajouter(tables::designationsUsuelles[i]);
+        return r;
+    }();
+    return h;
 }
 
 bool livreValide(int livre)
@@ -108,6 +154,15 @@ int NumeroLivre(const QByteArray& texteUtf8)
 int NumeroLivre(const QString& texte)
 {
     return NumeroLivre(texte.toUtf8());
+}
+
+int NumeroLivreSaisi(const QString& texte)
+{
+    if (const int livre = NumeroLivre(texte.toUpper()))
+        return livre;
+    if (texte.isEmpty())
+        return 0;
+    return designationsSansAccents().value(SansAccents(texte), 0);
 }
 
 int NumeroChapitre(int livre, int chapitre)

@@ -27,6 +27,12 @@ QString AbbreviationLivre(int livre);
 int NumeroLivre(const QString& texte);
 int NumeroLivre(const QByteArray& texteUtf8);
 int NumeroLivre(const char* texteUtf8);  // spares callers an ambiguous literal
+// Book of a designation as a reader types it (blanks already removed): the
+// accepted designations and the usual French names and short forms of
+// Protestant and Catholic Bibles ("Isaïe", "Is", "Qohélet", "Apoc"), in any
+// case, with or without accents; an accepted designation keeps its meaning.
+// 0 if none.
+int NumeroLivreSaisi(const QString& texte);
 // Global chapter number 1..1334; 0 for a book outside 1..74.
 int NumeroChapitre(int livre, int chapitre);
 // Inverse of NumeroChapitre (see the book model for the values outside).

@@ -254,5 +254,32 @@ const Designations designations[74] = {
     {74, {"REV", "APOCALYPSE", "RE", "APO", "AP"}},
 };
 
+// Further designations of typed text: the names and short forms of French
+// Protestant and Catholic Bibles that the table above lacks (Isaïe and Is,
+// Qohélet, Cant, Apoc, Actes des apôtres, the Machabées of the Crampon...).
+// They are compared in upper case without accents and come after the table
+// in every lookup, so that none changes what a designation of the table
+// means: "SO", Sophonie in some Bibles, stays the Song of Songs.
+const Designations designationsUsuelles[] = {
+    {13, {"1CHR"}},
+    {14, {"2CHR"}},
+    {17, {"ESTH"}},
+    {21, {"QOHÉLET", "QOHÉLETH", "QOH", "ECCLÉS"}},
+    {22, {"CANT"}},
+    {23, {"ISAÏE", "IS"}},
+    {26, {"ÉZÉCH"}},
+    {42, {"1MACHABÉES"}},
+    {43, {"2MACHABÉES"}},
+    {44, {"SAGESSEDESALOMON"}},
+    {45, {"BENSIRA", "ECCLI"}},
+    {48, {"MATTH"}},
+    {52, {"ACTESDESAPÔTRES"}},
+    {60, {"1THES"}},
+    {61, {"2THES"}},
+    {65, {"PHILÉM", "PHLM"}},
+    {74, {"APOC"}},
+};
+const int NombreDesignationsUsuelles = sizeof designationsUsuelles / sizeof designationsUsuelles[0];
+
 } // namespace tables
 } // namespace data

@@ -23,5 +23,10 @@ struct Designations {
 };
 extern const Designations designations[74];
 
+// The usual French designations the table above lacks, accepted in typed
+// text after it (see data::NumeroLivreSaisi).
+extern const Designations designationsUsuelles[];
+extern const int NombreDesignationsUsuelles;
+
 } // namespace tables
 } // namespace data

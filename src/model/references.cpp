@@ -135,10 +135,79 @@ bool validerPassage(int livre, const PartieReference& p)
         return refuser(DeuxiemeVersetExcede, m2);
     if (c1 > c2)
         return refuser(PassageInverse);
+    // Written with its chapter twice, a range within one chapter is refused
+    // as its shorter form is.
+    if (c1 == c2 && v1 > v2)
+        return refuser(VersetsInverses);
+    return true;
+}
+
+// A part's bytes before its first digit that hold a letter name a book:
+// "ROMAINS5.8", "1CO13"; "5.1-3" and "12" go on in the book before.
+bool NommeLivre(const QByteArray& partie)
+{
+    for (const char c : NomLivreReference(partie))
+        if ((c < '0' || c > '9') && c != '.' && c != '-' && c != ',')
+            return true;
+    return false;
+}
+
+// Every single reference that a reference part names, as the page reads
+// them: the part itself when it has no '.', else for every '.' the bytes
+// before it joined to each item of the list after it.
+bool PartieValide(const QByteArray& nomLivre, const QByteArray& r)
+{
+    if (!r.contains('.'))
+        return ValiditeReference(nomLivre + r);
+    for (int p = r.indexOf('.'); p >= 0; p = r.indexOf('.', p + 1)) {
+        const QByteArray avant = r.left(p);
+        for (const QByteArray& item : r.mid(p + 1).split(','))
+            if (!ValiditeReference(nomLivre + avant + "." + item))
+                return false;
+    }
     return true;
 }
 
 } // namespace
+
+QList<PartieListe> PartiesListe(const QByteArray& references)
+{
+    QList<PartieListe> liste;
+    PartieListe p;
+    p.nomLivre = NomLivreReference(references);
+    p.livre = NumeroLivre(p.nomLivre);
+    p.livrePropre = true;
+    const QList<QByteArray> morceaux = references.mid(p.nomLivre.size()).split(';');
+    p.partie = morceaux.first();
+    liste << p;
+    for (int i = 1; i < morceaux.size(); ++i) {
+        const QByteArray& m = morceaux[i];
+        if (m.isEmpty())
+            continue;
+        p.livrePropre = NommeLivre(m);
+        if (p.livrePropre) {
+            p.nomLivre = NomLivreReference(m);
+            p.livre = NumeroLivre(p.nomLivre);
+            p.partie = m.mid(p.nomLivre.size());
+        } else {
+            p.partie = m;
+        }
+        liste << p;
+    }
+    return liste;
+}
+
+bool ValiditeReferences(const QByteArray& references)
+{
+    // A reference is a C string: nothing after a NUL belongs to it.
+    for (const PartieListe& p : PartiesListe(QByteArray(references.constData()))) {
+        if (p.livre == 0)
+            return refuser(LivreIncorrect);
+        if (!PartieValide(p.nomLivre, p.partie))
+            return false;
+    }
+    return true;
+}
 
 PartieReference AnalyserPartieReference(const QByteArray& partie)
 {

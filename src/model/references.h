@@ -2,6 +2,7 @@
 // Reference strings ("GEN1.1", "MAT3.12-15") and their validation.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace data {
@@ -12,6 +13,25 @@ namespace data {
 bool ValiditeReference(const QByteArray& reference);
 inline bool ValiditeReference(const QString& reference) { return ValiditeReference(reference.toUtf8()); }
 inline bool ValiditeReference(const char* reference) { return ValiditeReference(QByteArray(reference)); }
+
+// A list of references ("JEAN3.16;5.1-3;ROMAINS5.8") cut at its ';': each
+// part with the book it reads in. A part names its book itself when the
+// bytes before its first digit hold more than digits and ".-," (ROMAINS5.8,
+// 1CO13); else it goes on in the book of the part before (5.1-3). The part
+// right after the first designation may be empty (the whole book); the
+// empty parts after it (a ';' at the end or doubled) are left out.
+struct PartieListe {
+    QByteArray nomLivre;  // the designation the part reads in
+    int livre = 0;        // its book, 0 when it names none
+    QByteArray partie;    // the chapter-and-verse part, without ';'
+    bool livrePropre = false;  // the part begins with its own designation
+};
+QList<PartieListe> PartiesListe(const QByteArray& references);
+
+// Checks every single reference of a list as the reference page reads it
+// (each part, and each verse of a part's list "3.16,18"); the first one
+// refused shows its message and gives false.
+bool ValiditeReferences(const QByteArray& references);
 
 // The shape of a chapter-and-verse part (the bytes after the book part),
 // decided by its '.' and '-' bytes, and its numbers as read: leading blanks,

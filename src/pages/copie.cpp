@@ -255,15 +255,17 @@ QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references,
 {
     if (lu)
         *lu = false;
-    const pages::ReferenceDecoupee r = pages::DecouperReference(references);
-    const int livre = NumeroLivre(r.livre);
-    if (livre == 0)
-        return QByteArray();
+    const QList<PartieListe> parties = PartiesListe(references);
+    for (const PartieListe& p : parties)
+        if (p.livre == 0)
+            return QByteArray();
     const QByteArray v = NomVersionUtf8(version);
-    const QByteArray b = NomLivre(livre).toUtf8();
     QByteArray copie("");
     bool premiere = true;
-    for (const QByteArray& partie : pages::PartiesReference(r.chapitresVersets)) {
+    for (const PartieListe& p : parties) {
+        const int livre = p.livre;
+        const QByteArray& partie = p.partie;
+        const QByteArray b = NomLivre(livre).toUtf8();
         if (!premiere)
             copie += "\n\n";
         premiere = false;

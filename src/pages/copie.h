@@ -17,7 +17,8 @@ QByteArray FiltrerTexte(const QByteArray& entete, const QByteArray& html);
 // Plain-text copy of a reference string (upper-case, without blanks): for
 // each reference part a copy header (with the version's name when
 // `avecVersion`) directly followed by its text, parts separated by a blank
-// line. Null when the book part names no book. `lu`, when given, tells
+// line; a part with a book of its own is headed by that book. Null when a
+// book part names no book. `lu`, when given, tells
 // whether any part gave text (an unreadable part keeps its header alone).
 QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references, bool avecVersion,
                                       bool* lu = nullptr);

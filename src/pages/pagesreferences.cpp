@@ -23,11 +23,6 @@ ReferenceDecoupee DecouperReference(const QByteArray& references)
     return r;
 }
 
-QList<QByteArray> PartiesReference(const QByteArray& chapitresVersets)
-{
-    return chapitresVersets.split(';');
-}
-
 QByteArray RegleTiret(const QByteArray& texte)
 {
     const int points = texte.count('.');
@@ -41,10 +36,42 @@ QByteArray RegleTiret(const QByteArray& texte)
 
 namespace {
 
+// The parts of a reference list; a designation that names no book says so
+// once, as the validation does.
+bool PartiesReconnues(const QByteArray& references, QList<data::PartieListe>& parties)
+{
+    parties = data::PartiesListe(references);
+    for (const data::PartieListe& p : parties)
+        if (p.livre == 0) {
+            outils::Message(QStringLiteral("NOM DE LIVRE INCORRECT !"));
+            return false;
+        }
+    return true;
+}
+
+// What the title names after the first book: the parts as written, a part
+// with a book of its own under that book's name ("3.16;Romains 5.8").
+QByteArray PartiesTitre(const QList<data::PartieListe>& parties)
+{
+    QByteArray texte;
+    for (int i = 0; i < parties.size(); ++i) {
+        const data::PartieListe& p = parties[i];
+        if (i > 0) {
+            texte += ';';
+            if (p.livrePropre)
+                texte += pages::NomLivre(p.livre) + (p.partie.isEmpty() ? "" : " ");
+        }
+        texte += p.partie;
+    }
+    return texte;
+}
+
 // The title's reference: at most 32 bytes of the chapter-and-verse part,
 // followed by an ellipsis when it is longer.
-QByteArray TitreReference(const QByteArray& livre, const QByteArray& chapitresVersets, int version, int genre)
+QByteArray TitreReference(const QList<data::PartieListe>& parties, int version, int genre)
 {
+    const QByteArray livre = pages::NomLivre(parties.first().livre);
+    const QByteArray chapitresVersets = PartiesTitre(parties);
     const QByteArray v = pages::NomVersion(version);
     const QByteArray sorte = genre == 1 ? QByteArray("référence") : QByteArray("titres");
     if (chapitresVersets.isEmpty())
@@ -53,31 +80,6 @@ QByteArray TitreReference(const QByteArray& livre, const QByteArray& chapitresVe
     if (montre.size() >= 33)
         montre = pages::Champ(montre, 33) + "…";
     return pages::Format("<title>%s %s (%s) (%s)</title>\n", {livre, pages::TexteHtml(montre), v, sorte});
-}
-
-bool LivreReconnu(const QByteArray& partieLivre, int& livre)
-{
-    livre = data::NumeroLivre(partieLivre);
-    if (livre != 0)
-        return true;
-    outils::Message(QStringLiteral("NOM DE LIVRE INCORRECT !"));
-    return false;
-}
-
-// Every single reference a reference part names, as the validation checks
-// them: the part itself when it has no '.', else for every '.' the bytes
-// before it joined to each item of the list after it.
-bool PartieValide(const QByteArray& partieLivre, const QByteArray& r)
-{
-    if (!r.contains('.'))
-        return data::ValiditeReference(partieLivre + r);
-    for (int p = r.indexOf('.'); p >= 0; p = r.indexOf('.', p + 1)) {
-        const QByteArray avant = r.left(p);
-        for (const QByteArray& item : r.mid(p + 1).split(','))
-            if (!data::ValiditeReference(partieLivre + avant + "." + item))
-                return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -124,20 +126,15 @@ bool AfficherPassage(int version, int livre, int chapitre1, int verset1, int cha
 bool AfficherReference(int version, const QByteArray& references, const QByteArray& filtre, int genre,
                        const QString& nomPage)
 {
-    const pages::ReferenceDecoupee r = pages::DecouperReference(references);
-    int livre = 0;
-    if (!LivreReconnu(r.livre, livre))
+    if (!ValiditeReferences(references))
         return false;
-    const QList<QByteArray> parties = pages::PartiesReference(r.chapitresVersets);
-    for (const QByteArray& partie : parties)
-        if (!PartieValide(r.livre, partie))
-            return false;
+    const QList<PartieListe> parties = PartiesListe(references);
 
     QByteArray page = pages::DebutPage();
-    page += TitreReference(pages::NomLivre(livre), r.chapitresVersets, version, genre);
+    page += TitreReference(parties, version, genre);
     page += "</head>\n<body>\n";
-    for (const QByteArray& partie : parties)
-        LireReference(page, version, livre, partie, filtre);
+    for (const PartieListe& p : parties)
+        LireReference(page, version, p.livre, p.partie, filtre);
     page += pages::FinPage;
     return data::EcrireFichier(nomPage, page);
 }
@@ -176,18 +173,19 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
 {
     // Every caller asks for the column layout; the table serves both.
     Q_UNUSED(interlineaire)
-    const pages::ReferenceDecoupee r = pages::DecouperReference(references);
-    int livre = 0;
-    if (!LivreReconnu(r.livre, livre))
+    QList<PartieListe> parties;
+    if (!PartiesReconnues(references, parties))
         return false;
-    const QByteArray b = pages::NomLivre(livre);
     const QByteArray v = pages::NomVersion(version);
     const QByteArray nom = pages::NomCommentaireOuNotes(commentaire);
 
     QByteArray page = pages::DebutPage();
-    page += TitreReference(b, r.chapitresVersets, version, genre);
+    page += TitreReference(parties, version, genre);
     page += "</head>\n<body>\n";
-    for (const QByteArray& partie : pages::PartiesReference(r.chapitresVersets)) {
+    for (const PartieListe& p : parties) {
+        const QByteArray b = pages::NomLivre(p.livre);
+        const int livre = p.livre;
+        const QByteArray& partie = p.partie;
         if (partie.isEmpty())
             Ajouter(page, "<h1>%s</h1>\n", {b});
         else

@@ -3,9 +3,10 @@
 // section per reference part), and the same beside a commentary column.
 //
 // A reference string is a book designation and its chapter-and-verse part,
-// split at ';' into reference parts and each part's verse list at ','.
-// The strings come from the user (typed references) or from links; they
-// are shown escaped, as typed.
+// split at ';' into reference parts (a part may begin with a book of its
+// own: data::PartiesListe) and each part's verse list at ','. The strings
+// come from the user (typed references) or from links; they are shown
+// escaped, as typed.
 
 #include <QByteArray>
 #include <QString>
@@ -27,7 +28,7 @@ bool AfficherReference(int version, const QByteArray& references, const QByteArr
 void LireReference(QByteArray& page, int version, int livre, const QByteArray& reference, const QByteArray& filtre);
 
 // The reference page with a commentary column (0: the personal notes).
-// Does not validate the references. False when the book part names no book
+// Does not validate the references. False when a book part names no book
 // (after the message "NOM DE LIVRE INCORRECT !") or the page cannot be
 // written.
 bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray& references,
@@ -43,9 +44,6 @@ struct ReferenceDecoupee {
     QByteArray chapitresVersets;
 };
 ReferenceDecoupee DecouperReference(const QByteArray& references);
-// The reference parts: the chapter-and-verse part split at ';' (an empty
-// part stands for the whole book).
-QList<QByteArray> PartiesReference(const QByteArray& chapitresVersets);
 // A heading's text with its hyphens turned into en dashes when it holds
 // no '.' or exactly two (a chapter range or a range across chapters).
 QByteArray RegleTiret(const QByteArray& texte);

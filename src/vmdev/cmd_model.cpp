@@ -24,27 +24,30 @@ int commandeBooks(const QStringList& arguments)
     return 0;
 }
 
+// One line per part of the list, read and checked as the reference page
+// reads them: the book, the part, the numbers of its first reference.
 int commandeRef(const QStringList& arguments)
 {
     if (arguments.isEmpty())
         return vmdev::usage("ref");
     const QByteArray reference = comparaison::CouperSaisie(vmdev::PreparerReference(arguments.join(' ')));
-    if (!data::ValiditeReference(reference))
+    if (!data::ValiditeReferences(reference))
         return 1;
-    const QByteArray nomLivre = NomLivreReference(reference);
-    const QByteArray partie = reference.mid(nomLivre.size());
-    const data::PartieReference p = data::AnalyserPartieReference(partie);
     auto& out = vmdev::out();
-    out << data::NumeroLivre(nomLivre) << '\t' << QString::fromUtf8(partie);
-    for (int i = 0; i < p.compte; ++i) {
-        out << '\t';
-        // An open range ("3-", "3.5-") has no second number: it runs to the end.
-        const bool ouvert = i == p.compte - 1 && !p.secondDonne
-                            && (p.forme == data::FormeReference::Chapitres || p.forme == data::FormeReference::Versets);
-        if (!ouvert)
-            out << p.nombres[i];
+    for (const data::PartieListe& partie : data::PartiesListe(reference)) {
+        const data::PartieReference p = data::AnalyserPartieReference(partie.partie);
+        out << partie.livre << '\t' << QString::fromUtf8(partie.partie);
+        for (int i = 0; i < p.compte; ++i) {
+            out << '\t';
+            // An open range ("3-", "3.5-") has no second number: it runs to the end.
+            const bool ouvert = i == p.compte - 1 && !p.secondDonne
+                                && (p.forme == data::FormeReference::Chapitres
+                                    || p.forme == data::FormeReference::Versets);
+            if (!ouvert)
+                out << p.nombres[i];
+        }
+        out << '\n';
     }
-    out << '\n';
     return 0;
 }
 
@@ -82,7 +85,8 @@ int commandeCatalog(const QStringList& arguments)
 
 const VmdevCommande books("books", "vmdev books  (number, code, name, chapters, verses of the 74 books)",
                           &commandeBooks);
-const VmdevCommande ref("ref", "vmdev ref REFERENCE  (book, chapter-and-verse part, its numbers)", &commandeRef);
+const VmdevCommande ref("ref", "vmdev ref REFERENCE  (per part of the list: book, chapter-and-verse part, its numbers)",
+                        &commandeRef);
 const VmdevCommande catalog("catalog", "vmdev catalog versions|commentaries|dictionaries", &commandeCatalog);
 
 } // namespace

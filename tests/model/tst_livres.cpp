@@ -268,6 +268,140 @@ private slots:
         QCOMPARE(total, 306);
     }
 
+    // A designation as a reader types it: the table's in any case and
+    // with or without accents, and the usual French names and short forms
+    // of Protestant and Catholic Bibles.
+    void designationSaisie_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("livre");
+        const auto u = [](const char* t) { return QString::fromUtf8(t); };
+        // The table's, as they stand and folded.
+        QTest::newRow("JEAN") << u("JEAN") << 51;
+        QTest::newRow("jean") << u("jean") << 51;
+        QTest::newRow("Genèse") << u("Genèse") << 1;
+        QTest::newRow("Genése (accent aigu)") << u("Genése") << 1;
+        QTest::newRow("ÉSAIE") << u("ÉSAIE") << 23;
+        QTest::newRow("És") << u("És") << 23;
+        QTest::newRow("Jér") << u("Jér") << 24;
+        QTest::newRow("Éph") << u("Éph") << 57;
+        QTest::newRow("Hé") << u("Hé") << 66;
+        QTest::newRow("Héb") << u("Héb") << 66;
+        QTest::newRow("Éz") << u("Éz") << 26;
+        QTest::newRow("Né") << u("Né") << 16;
+        QTest::newRow("Néh") << u("Néh") << 16;
+        QTest::newRow("Lév") << u("Lév") << 3;
+        QTest::newRow("Joel") << u("Joel") << 29;
+        QTest::newRow("Philémon") << u("philémon") << 65;
+        QTest::newRow("1Rois") << u("1Rois") << 11;
+        QTest::newRow("1R") << u("1r") << 11;
+        QTest::newRow("1S") << u("1S") << 9;
+        QTest::newRow("1M") << u("1m") << 42;
+        QTest::newRow("1Maccabées") << u("1Maccabées") << 42;
+        QTest::newRow("Ecclésiastique") << u("ecclesiastique") << 45;
+        QTest::newRow("Si") << u("Si") << 45;
+        QTest::newRow("Sg") << u("Sg") << 44;
+        QTest::newRow("Ba") << u("Ba") << 46;
+        QTest::newRow("Tb") << u("Tb") << 41;
+        QTest::newRow("Jdt") << u("Jdt") << 40;
+        QTest::newRow("Qo") << u("Qo") << 21;
+        QTest::newRow("Ct") << u("Ct") << 22;
+        QTest::newRow("Ap") << u("Ap") << 74;
+        QTest::newRow("Ac") << u("Ac") << 52;
+        QTest::newRow("Cantiquedescantiques") << u("Cantiquedescantiques") << 22;
+        // The usual forms the table lacks.
+        QTest::newRow("Isaïe") << u("Isaïe") << 23;
+        QTest::newRow("Isaie") << u("Isaie") << 23;
+        QTest::newRow("ISAÏE") << u("ISAÏE") << 23;
+        QTest::newRow("Is") << u("Is") << 23;
+        QTest::newRow("Qohélet") << u("Qohélet") << 21;
+        QTest::newRow("Qoheleth") << u("Qoheleth") << 21;
+        QTest::newRow("Qoh") << u("Qoh") << 21;
+        QTest::newRow("Cant") << u("Cant") << 22;
+        QTest::newRow("Apoc") << u("Apoc") << 74;
+        QTest::newRow("Actesdesapôtres") << u("Actesdesapôtres") << 52;
+        QTest::newRow("ACTESDESAPOTRES") << u("ACTESDESAPOTRES") << 52;
+        QTest::newRow("Ézéch") << u("Ézéch") << 26;
+        QTest::newRow("1Machabées (Crampon)") << u("1Machabées") << 42;
+        QTest::newRow("2Machabees") << u("2Machabees") << 43;
+        QTest::newRow("Bensira") << u("BenSira") << 45;
+        QTest::newRow("Eccli") << u("Eccli") << 45;
+        QTest::newRow("Ecclés") << u("Ecclés") << 21;
+        QTest::newRow("1Chr") << u("1Chr") << 13;
+        QTest::newRow("Esth") << u("Esth") << 17;
+        QTest::newRow("Philém") << u("Philém") << 65;
+        QTest::newRow("1Thes") << u("1Thes") << 60;
+        // Where a usual form names another book in the table, the table
+        // keeps its meaning: "So" (Sophonie in some Bibles) is the Song.
+        QTest::newRow("So") << u("So") << 22;
+        QTest::newRow("Jud") << u("Jud") << 73;
+        QTest::newRow("Es") << u("Es") << 23;
+        QTest::newRow("Est") << u("Est") << 17;
+        // No book.
+        QTest::newRow("vide") << QString() << 0;
+        QTest::newRow("Genx") << u("Genx") << 0;
+        QTest::newRow("1 Jean (blanc)") << u("1 Jean") << 0;
+        QTest::newRow("Jean\t") << u("Jean\t") << 0;
+        QTest::newRow("préfixe") << u("Isa\u00EF") << 0;
+    }
+    void designationSaisie()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, livre);
+        QCOMPARE(data::NumeroLivreSaisi(texte), livre);
+    }
+
+    // Every designation of the table keeps its book when typed, in any case
+    // and without its accents; every further designation names its own book
+    // and none reads like a designation of the table (so none is dropped
+    // or shadowed), and each keeps the rule the reference strings rely on.
+    void designationsUsuellesContreLaTable()
+    {
+        const auto sansAccents = [](const QString& t) {
+            QString r;
+            for (const QChar c : t.normalized(QString::NormalizationForm_D))
+                if (c.category() != QChar::Mark_NonSpacing)
+                    r += c;
+            return r;
+        };
+        QHash<QString, int> table;
+        for (const auto& ligne : data::tables::designations)
+            for (const char* nom : ligne.noms) {
+                if (!nom)
+                    break;
+                const QString n = QString::fromUtf8(nom);
+                QCOMPARE(data::NumeroLivreSaisi(n), ligne.livre);
+                QCOMPARE(data::NumeroLivreSaisi(n.toLower()), ligne.livre);
+                QCOMPARE(data::NumeroLivreSaisi(sansAccents(n)), ligne.livre);
+                QCOMPARE(data::NumeroLivreSaisi(sansAccents(n).toLower()), ligne.livre);
+                // Folded, no two books of the table meet.
+                const QString cle = sansAccents(n);
+                QVERIFY2(!table.contains(cle) || table.value(cle) == ligne.livre, nom);
+                table.insert(cle, ligne.livre);
+            }
+        QVERIFY(data::tables::NombreDesignationsUsuelles > 0);
+        for (int i = 0; i < data::tables::NombreDesignationsUsuelles; ++i) {
+            const auto& ligne = data::tables::designationsUsuelles[i];
+            QVERIFY(ligne.livre >= 1 && ligne.livre <= data::NombreLivres);
+            QVERIFY(ligne.noms[0]);
+            for (const char* nom : ligne.noms) {
+                if (!nom)
+                    break;
+                const QString n = QString::fromUtf8(nom);
+                QVERIFY2(!table.contains(sansAccents(n)), nom);
+                QCOMPARE(data::NumeroLivre(n), 0);
+                QCOMPARE(data::NumeroLivreSaisi(n), ligne.livre);
+                QCOMPARE(data::NumeroLivreSaisi(n.toLower()), ligne.livre);
+                QCOMPARE(data::NumeroLivreSaisi(sansAccents(n)), ligne.livre);
+                QCOMPARE(n.toUpper(), n);
+                const QByteArray b(nom);
+                for (int k = 1; k < b.size(); ++k)
+                    QVERIFY2(!QByteArray("0123456789;.-,").contains(b.at(k)), nom);
+                table.insert(sansAccents(n), ligne.livre);
+            }
+        }
+    }
+
     void numeroChapitre()
     {
         QCOMPARE(data::NumeroChapitre(1, 1), 1);

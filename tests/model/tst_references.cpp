@@ -98,7 +98,13 @@ private slots:
 
         // C.V-C.V
         QTest::newRow("GEN1.1-2.3") << QByteArray("GEN1.1-2.3") << QString();
-        QTest::newRow("GEN2.5-2.3") << QByteArray("GEN2.5-2.3") << QString();
+        // Within one chapter, written with its chapter twice, a reversed
+        // range is refused as its shorter form GEN2.5-3 is.
+        QTest::newRow("GEN2.5-2.3") << QByteArray("GEN2.5-2.3") << QStringLiteral("PREMIER NUMÉRO DE VERSET SUPÉRIEUR AU DEUXIÈME !");
+        QTest::newRow("JHN3.20-3.10") << QByteArray("JHN3.20-3.10") << QStringLiteral("PREMIER NUMÉRO DE VERSET SUPÉRIEUR AU DEUXIÈME !");
+        QTest::newRow("GEN2.3-2.5") << QByteArray("GEN2.3-2.5") << QString();
+        QTest::newRow("GEN2.5-2.5") << QByteArray("GEN2.5-2.5") << QString();
+        QTest::newRow("GEN2.5-3.3") << QByteArray("GEN2.5-3.3") << QString();
         QTest::newRow("GEN0.1-2.1") << QByteArray("GEN0.1-2.1") << QStringLiteral("PREMIER NUMÉRO DE CHAPITRE HORS LIMITE !");
         QTest::newRow("GEN51.1-52.1") << QByteArray("GEN51.1-52.1") << premierChapitreExcede.arg(50);
         QTest::newRow("GEN1.0-0.0") << QByteArray("GEN1.0-0.0") << QStringLiteral("DEUXIÈME NUMÉRO DE CHAPITRE HORS LIMITE !");
@@ -138,6 +144,75 @@ private slots:
         QVERIFY(data::ValiditeReference("MAT3.12-15"));
         QVERIFY(!data::ValiditeReference("GEN51"));
         QCOMPARE(messages, QStringList{chapitreExcede.arg(50)});
+    }
+
+    // A list cut into its parts, each with the book it reads in.
+    void partiesListe_data()
+    {
+        QTest::addColumn<QByteArray>("references");
+        QTest::addColumn<QStringList>("parties");  // "book|designation|part|own"
+        QTest::newRow("une partie") << QByteArray("JEAN3.16") << QStringList{"51|JEAN|3.16|1"};
+        QTest::newRow("livre seul") << QByteArray("JEAN") << QStringList{"51|JEAN||1"};
+        QTest::newRow("même livre") << QByteArray("JN3.16;5.1-3")
+                                    << QStringList{"51|JN|3.16|1", "51|JN|5.1-3|0"};
+        QTest::newRow("deux livres") << QByteArray("JEAN3.16;ROMAINS5.8")
+                                     << QStringList{"51|JEAN|3.16|1", "53|ROMAINS|5.8|1"};
+        QTest::newRow("livre chiffré") << QByteArray("JN3.16;1CO13.4-7;5")
+                                       << QStringList{"51|JN|3.16|1", "54|1CO|13.4-7|1", "54|1CO|5|0"};
+        QTest::newRow("livre entier ensuite") << QByteArray("JN3;ROM")
+                                              << QStringList{"51|JN|3|1", "53|ROM||1"};
+        QTest::newRow("livre entier d'abord") << QByteArray("GEN;3") << QStringList{"1|GEN||1", "1|GEN|3|0"};
+        // Empty parts after the first are left out.
+        QTest::newRow("';' final") << QByteArray("JN3.16;") << QStringList{"51|JN|3.16|1"};
+        QTest::newRow("';' doublé") << QByteArray("JN3.16;;5.1") << QStringList{"51|JN|3.16|1", "51|JN|5.1|0"};
+        // A part whose text before its first digit holds a letter names a
+        // book, known or not; one of digits and signs goes on.
+        QTest::newRow("livre inconnu ensuite") << QByteArray("JN3;XYZ5") << QStringList{"51|JN|3|1", "0|XYZ|5|1"};
+        QTest::newRow("chiffres et signes") << QByteArray("JN3;12;1-3;4.5")
+            << QStringList{"51|JN|3|1", "51|JN|12|0", "51|JN|1-3|0", "51|JN|4.5|0"};
+        QTest::newRow("livre inconnu d'abord") << QByteArray("XYZ1") << QStringList{"0|XYZ|1|1"};
+        QTest::newRow("vide") << QByteArray() << QStringList{"0|||1"};
+    }
+    void partiesListe()
+    {
+        QFETCH(QByteArray, references);
+        QFETCH(QStringList, parties);
+        QStringList lues;
+        for (const data::PartieListe& p : data::PartiesListe(references))
+            lues << QStringLiteral("%1|%2|%3|%4")
+                        .arg(p.livre)
+                        .arg(QString::fromUtf8(p.nomLivre), QString::fromUtf8(p.partie))
+                        .arg(p.livrePropre ? 1 : 0);
+        QCOMPARE(lues, parties);
+    }
+
+    // A list is checked part by part and verse by verse, as the page reads
+    // it: the first refusal alone is shown.
+    void validiteListe_data()
+    {
+        QTest::addColumn<QByteArray>("references");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("une référence") << QByteArray("GEN1.1") << QString();
+        QTest::newRow("liste de versets") << QByteArray("JHN3.16,18") << QString();
+        QTest::newRow("verset refusé de la liste") << QByteArray("JHN3.16,37") << versetExcede.arg(36);
+        QTest::newRow("deux livres") << QByteArray("JHN3.16;ROM5.8") << QString();
+        QTest::newRow("deux livres, second refusé") << QByteArray("JHN3.16;ROM5.22") << versetExcede.arg(21);
+        QTest::newRow("livre inconnu ensuite") << QByteArray("JHN3.16;XYZ5") << livreIncorrect;
+        QTest::newRow("';' final") << QByteArray("JHN3.16;") << QString();
+        QTest::newRow("';' doublé") << QByteArray("JHN3.16;;5.1") << QString();
+        QTest::newRow("partie du livre d'avant") << QByteArray("JHN3.16;22") << chapitreExcede.arg(21);
+        QTest::newRow("partie du second livre") << QByteArray("JHN3.16;ROM5.8;17") << chapitreExcede.arg(16);
+        QTest::newRow("vide") << QByteArray() << livreIncorrect;
+        QTest::newRow("livre inconnu") << QByteArray("XYZ1") << livreIncorrect;
+        QTest::newRow("passage à l'envers") << QByteArray("JHN3.20-3.10")
+                                            << QStringLiteral("PREMIER NUMÉRO DE VERSET SUPÉRIEUR AU DEUXIÈME !");
+    }
+    void validiteListe()
+    {
+        QFETCH(QByteArray, references);
+        QFETCH(QString, message);
+        QCOMPARE(data::ValiditeReferences(references), message.isEmpty());
+        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
     }
 
     void analyse_data()

@@ -114,6 +114,12 @@ void TestCopie::referenceAvecVersion()
     QVERIFY(!lu);
     data::LireReferenceSansMarqueurs(KJV, "GEN9;1.1", true, &lu);
     QVERIFY(lu);
+    // A part with a book of its own is headed by it; empty parts add nothing.
+    QVERIFY(Ressources::bible(KJV, {{1, 1, Chapitre(1, 2)}, {1, 2, Chapitre(2, 2)}, {73, 1, Chapitre(1, 2)}}));
+    QCOMPARE(data::LireReferenceSansMarqueurs(KJV, "GEN1.1;JUD1.2;;", true),
+             QByteArray("<<<King James Version (1769) – Genèse 1.1>>>1 T1.1\n\n"
+                        "<<<King James Version (1769) – Jude 1.2>>>2 T1.2"));
+    QVERIFY(data::LireReferenceSansMarqueurs(KJV, "GEN1.1;XYZ1", true).isNull());
 }
 
 void TestCopie::referenceSansVersion()

@@ -28,6 +28,8 @@ private slots:
     void passage();
     void livreEntier();
     void plusieursSections();
+    void plusieursLivres();
+    void partiesVidesLaissees();
     void titres_data();
     void titres();
     void referenceRefusee_data();
@@ -36,6 +38,7 @@ private slots:
     void commentaireEtendues();
     void commentaireNotes();
     void commentaireLivreInconnu();
+    void commentairePlusieursLivres();
     void regleTiret_data();
     void regleTiret();
 
@@ -118,6 +121,29 @@ void TestPagesReferences::plusieursSections()
     QCOMPARE(Ressources::page("3.html"), attendu);
 }
 
+void TestPagesReferences::plusieursLivres()
+{
+    // A part with a book of its own reads in that book, under its name, and
+    // the part after it goes on in it; the title names it.
+    QVERIFY(data::AfficherReference(KJV, "GEN1.2;JUD1.3;1.5;GEN2.1", "111111111", 1, "3.html"));
+    const QByteArray attendu = Tete
+        + "<title>Genèse 1.2;Jude 1.3;1.5;Genèse 2.1 (King James Version (1769)) (référence)</title>\n</head>\n"
+        + "<body>\n<h1>Genèse 1.2</h1>" + Texte(1, 1, 2) + "<h1>Jude 3</h1>" + Texte(73, 1, 3) + "<h1>Jude 5</h1>"
+        + Texte(73, 1, 5) + "<h1>Genèse 2.1</h1>" + Texte(1, 2, 1) + "\n</body>\n</html>";
+    QCOMPARE(Ressources::page("3.html"), attendu);
+    QVERIFY(message.isEmpty());
+}
+
+void TestPagesReferences::partiesVidesLaissees()
+{
+    // A ';' at the end or doubled adds nothing (before, the whole book).
+    QVERIFY(data::AfficherReference(KJV, "GEN1.2;;2.1;", "111111111", 1, "3.html"));
+    const QByteArray attendu = Tete
+        + "<title>Genèse 1.2;2.1 (King James Version (1769)) (référence)</title>\n</head>\n<body>\n"
+        + "<h1>Genèse 1.2</h1>" + Texte(1, 1, 2) + "<h1>Genèse 2.1</h1>" + Texte(1, 2, 1) + "\n</body>\n</html>";
+    QCOMPARE(Ressources::page("3.html"), attendu);
+}
+
 void TestPagesReferences::titres_data()
 {
     QTest::addColumn<QByteArray>("reference");
@@ -161,6 +187,11 @@ void TestPagesReferences::referenceRefusee_data()
     QTest::newRow("livre inconnu") << QByteArray("XYZ1.1") << QString("NOM DE LIVRE INCORRECT !");
     QTest::newRow("verset hors chapitre") << QByteArray("GEN1.40") << QString();
     QTest::newRow("second élément") << QByteArray("GEN1.1,99") << QString();
+    QTest::newRow("second livre inconnu") << QByteArray("GEN1.1;XYZ2") << QString("NOM DE LIVRE INCORRECT !");
+    QTest::newRow("second livre, chapitre hors limite") << QByteArray("GEN1.1;JUD2")
+                                                        << QString::fromUtf8("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER 1 !");
+    QTest::newRow("passage à l'envers") << QByteArray("GEN1.3-1.2")
+                                        << QString::fromUtf8("PREMIER NUMÉRO DE VERSET SUPÉRIEUR AU DEUXIÈME !");
 }
 
 void TestPagesReferences::referenceRefusee()
@@ -227,6 +258,23 @@ void TestPagesReferences::commentaireLivreInconnu()
     QVERIFY(!data::AfficherReferenceCommentaire(KJV, SCO, "XYZ1", "111111111", false, 1, "9.html"));
     QCOMPARE(message, QString("NOM DE LIVRE INCORRECT !"));
     QVERIFY(Ressources::page("9.html").isNull());
+    message.clear();
+    QVERIFY(!data::AfficherReferenceCommentaire(KJV, SCO, "GEN1;XYZ1", "111111111", false, 1, "9.html"));
+    QCOMPARE(message, QString("NOM DE LIVRE INCORRECT !"));
+    QVERIFY(Ressources::page("9.html").isNull());
+}
+
+void TestPagesReferences::commentairePlusieursLivres()
+{
+    // Each part beside the commentary of its own book.
+    QVERIFY(data::AfficherReferenceCommentaire(KJV, SCO, "JUD1.2;GEN1.4;", "111111111", false, 1, "9.html"));
+    const QByteArray page = Ressources::page("9.html");
+    QVERIFY(page.contains("<title>Jude 1.2;Genèse 1.4 ("));
+    QVERIFY(page.contains("<h1>Jude 1.2</h1>\n"));
+    QVERIFY(page.contains("<h1>Genèse 1.4</h1>\n"));
+    QVERIFY(page.contains(Texte(73, 1, 2)));
+    QVERIFY(page.contains(Texte(1, 1, 4) + "</td><td valign='top' width='50%'>A4</td></tr>\n"));
+    QCOMPARE(page.count("<table"), 2);
 }
 
 void TestPagesReferences::regleTiret_data()

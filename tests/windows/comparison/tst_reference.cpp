@@ -78,7 +78,10 @@ private slots:
         const auto u = [](const char* texte) { return QString::fromUtf8(texte); };
         QTest::newRow("empty") << "" << u("NOM DE LIVRE INCORRECT !");
         QTest::newRow("no book") << "genx 1" << u("NOM DE LIVRE INCORRECT !");
-        QTest::newRow("two books") << "jn 3.16; ps 23" << u("NOM DE LIVRE INCORRECT !");
+        QTest::newRow("nothing but ';'") << " ; " << u("NOM DE LIVRE INCORRECT !");
+        QTest::newRow("second book unknown") << "jn 3.16; foo 5" << u("NOM DE LIVRE INCORRECT !");
+        QTest::newRow("second book, verse past") << "jn 3.16; romains 5.22"
+                                                 << u("NUMÉRO DE VERSET HORS LIMITE !<br>NE PEUT EXCÉDER 21 !");
         QTest::newRow("syntax") << "gen 1-2-3" << u("SYNTAXE INCORRECTE !");
         QTest::newRow("chapter past the book") << "gen 51" << u("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER 50 !");
         QTest::newRow("one-chapter book") << "jude 5" << u("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER 1 !");
@@ -102,6 +105,12 @@ private slots:
         QTest::newRow("second verse past") << "gen 1.1-2.26"
                                            << u("DEUXIÈME NUMÉRO DE VERSET HORS LIMITE !<br>NE PEUT EXCÉDER 25 !");
         QTest::newRow("verses backwards") << "gen 1.5-3" << u("PREMIER NUMÉRO DE VERSET SUPÉRIEUR AU DEUXIÈME !");
+        QTest::newRow("verses backwards, chapter twice") << "Jean 3.20-3.10"
+                                                         << u("PREMIER NUMÉRO DE VERSET SUPÉRIEUR AU DEUXIÈME !");
+        QTest::newRow("verses backwards, short") << "Jean 3.20-10"
+                                                 << u("PREMIER NUMÉRO DE VERSET SUPÉRIEUR AU DEUXIÈME !");
+        QTest::newRow("verses backwards, en dash") << "Jean 3,20–10"
+                                                   << u("PREMIER NUMÉRO DE VERSET SUPÉRIEUR AU DEUXIÈME !");
         QTest::newRow("second part refused") << "gen 1.1; 51" << u("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER 50 !");
         QTest::newRow("accented name, chapter past") << "Genèse 60"
                                                      << u("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER 50 !");
@@ -208,6 +217,31 @@ private slots:
         QTest::newRow("1 Co 13:4-7") << "1 Co 13:4-7" << QByteArray("1CO13.4-7");
         QTest::newRow("Jean 3,16.18") << "Jean 3,16.18" << QByteArray("JEAN3.16,18");
         QTest::newRow("jn 3.16,18") << "jn 3.16,18" << QByteArray("JN3.16,18");
+        // French names and short forms, Protestant and Catholic.
+        QTest::newRow("Isaïe 53") << "Isaïe 53" << QByteArray("ISA53");
+        QTest::newRow("Isaie 53") << "Isaie 53" << QByteArray("ISA53");
+        QTest::newRow("Is 53.5") << "Is 53.5" << QByteArray("ISA53.5");
+        QTest::newRow("Is 53,5") << "Is 53,5" << QByteArray("ISA53.5");
+        QTest::newRow("Jér 29.11") << "Jér 29.11" << QByteArray("JER29.11");
+        QTest::newRow("Éph 2.8") << "Éph 2.8" << QByteArray("EPH2.8");
+        QTest::newRow("Hé 11.1") << "Hé 11.1" << QByteArray("HEB11.1");
+        QTest::newRow("Éz 37") << "Éz 37" << QByteArray("EZK37");
+        QTest::newRow("Né 1") << "Né 1" << QByteArray("NEH1");
+        QTest::newRow("Apoc 21.4") << "Apoc 21.4" << QByteArray("REV21.4");
+        QTest::newRow("Cant 2") << "Cant 2" << QByteArray("SNG2");
+        QTest::newRow("Qohélet 3") << "Qohélet 3" << QByteArray("ECC3");
+        QTest::newRow("Actes des apôtres 2") << "Actes des apôtres 2" << QByteArray("ACT2");
+        // Dashes, blanks, lists.
+        QTest::newRow("Jean 3–5") << "Jean 3–5" << QByteArray("JEAN3-5");
+        QTest::newRow("Jean 3—5") << "Jean 3—5" << QByteArray("JEAN3-5");
+        QTest::newRow("Jean 3,16–18") << "Jean 3,16–18" << QByteArray("JEAN3.16-18");
+        QTest::newRow("Jean 3 16") << "Jean 3 16" << QByteArray("JEAN3.16");
+        QTest::newRow("1 Co 13 4-7") << "1 Co 13 4-7" << QByteArray("1CO13.4-7");
+        QTest::newRow("Jean 3.16;") << "Jean 3.16;" << QByteArray("JEAN3.16");
+        QTest::newRow("Jean 3.16;;5.1") << "Jean 3.16;;5.1" << QByteArray("JEAN3.16;5.1");
+        QTest::newRow(";Jean 3") << ";Jean 3" << QByteArray("JEAN3");
+        QTest::newRow("Jean 3.16; Romains 5.8") << "Jean 3.16; Romains 5.8" << QByteArray("JEAN3.16;ROMAINS5.8");
+        QTest::newRow("jn 3.16; 5.1-3") << "jn 3.16; 5.1-3" << QByteArray("JN3.16;5.1-3");
     }
     void formesUsuelles()
     {
@@ -229,6 +263,61 @@ private slots:
         QCOMPARE(Fenetres<FenReference>().last()->Reference(), reference);
         // The dialog keeps the text as typed.
         QCOMPARE(selections.selectedReference, texte);
+    }
+
+    // What the page shows is what its headings name, from the field and
+    // from the dialog: a typographic dash, a blank between chapter and
+    // verse, a ';' too many and a second book all read as the reader means.
+    void pageLue_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QByteArrayList>("titres");
+        QTest::addColumn<QByteArrayList>("montres");
+        QTest::addColumn<QByteArrayList>("absents");
+        const QByteArray v1 = "Au commencement", v2 = "La terre était informe", v3 = "Dieu dit",
+                         v4 = "Dieu vit", c2 = "Ainsi furent achevés", jude2 = "que la miséricorde";
+        QTest::newRow("chapitres, tiret demi-cadratin") << "Gn 1–2" << QByteArrayList{"<h1>Genèse 1–2</h1>"}
+                                                        << QByteArrayList{v1, c2} << QByteArrayList{};
+        QTest::newRow("versets, tiret cadratin") << "Genèse 1,2—3" << QByteArrayList{"<h1>Genèse 1.2-3</h1>"}
+                                                 << QByteArrayList{v2, v3} << QByteArrayList{v1, v4};
+        QTest::newRow("versets, signe moins") << "Gn 1.2−3" << QByteArrayList{"<h1>Genèse 1.2-3</h1>"}
+                                              << QByteArrayList{v2, v3} << QByteArrayList{v1, v4};
+        QTest::newRow("blanc entre chapitre et verset") << "Gn 1 2" << QByteArrayList{"<h1>Genèse 1.2</h1>"}
+                                                        << QByteArrayList{v2} << QByteArrayList{v1, v3, c2};
+        QTest::newRow("';' final") << "Gn 1.2;" << QByteArrayList{"<h1>Genèse 1.2</h1>"} << QByteArrayList{v2}
+                                   << QByteArrayList{v1, c2, "<h1>Genèse</h1>"};
+        QTest::newRow("';' doublé") << "Gn 1.2;;2.1" << QByteArrayList{"<h1>Genèse 1.2</h1>", "<h1>Genèse 2.1</h1>"}
+                                    << QByteArrayList{v2, c2} << QByteArrayList{v1, "<h1>Genèse</h1>"};
+        QTest::newRow("deux livres") << "Gn 1.1; Jude 1.2"
+                                     << QByteArrayList{"<h1>Genèse 1.1</h1>", "<h1>Jude 2</h1>",
+                                                       "<title>Genèse 1.1;Jude 1.2 ("}
+                                     << QByteArrayList{v1, jude2} << QByteArrayList{v2};
+        QTest::newRow("passage dans un chapitre") << "Gn 1.2-1.3" << QByteArrayList{"<h1>Genèse 1.2–1.3</h1>"}
+                                                           << QByteArrayList{v2, v3} << QByteArrayList{v1};
+    }
+    void pageLue()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QByteArrayList, titres);
+        QFETCH(QByteArrayList, montres);
+        QFETCH(QByteArrayList, absents);
+        Environnement env({31});
+        Saisir(env, texte);
+        QPointer<DialReference> dialogue = new DialReference;
+        dialogue->show();
+        dialogue->LigneReference()->setText(texte);
+        QTest::keyClick(dialogue->LigneReference(), Qt::Key_Return);
+        QCOMPARE(env.messages, QStringList());
+        QCOMPARE(Fenetres<FenReference>().size(), 2);
+        for (FenReference* fenetre : Fenetres<FenReference>()) {
+            const QByteArray page = Page(fenetre);
+            for (const QByteArray& t : titres)
+                QVERIFY2(page.contains(t), t.constData());
+            for (const QByteArray& t : montres)
+                QVERIFY2(page.contains(t), t.constData());
+            for (const QByteArray& t : absents)
+                QVERIFY2(!page.contains(t), t.constData());
+        }
     }
 
     // A text past 255 bytes: the current reference keeps 255 bytes of whole

@@ -1,5 +1,6 @@
 #include "windows/comparison/core/saisie.h"
 
+#include "model/livres.h"
 #include "runtime/balises.h"
 
 #include <QStringList>
@@ -30,24 +31,98 @@ void LireFormeUsuelle(QString& partie)
     }
 }
 
+bool ChiffreAscii(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The dashes of French typography and of word processors: en dash (as
+// the program writes ranges in its own titles), em dash, hyphen, minus.
+bool Tiret(QChar c)
+{
+    return c == QChar(0x2013) || c == QChar(0x2014) || c == QChar(0x2010) || c == QChar(0x2212);
+}
+
+// The space, and the no-break spaces French typography puts before ';'
+// and ':'. Other white space stays and makes the reference unreadable.
+bool Blanc(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+// Every dash read as '-'; a run of blanks between two digits ("3 16")
+// read as '.', the separator of chapter and verse; every other blank
+// dropped, so that "1 Co" keeps its digit as the book's.
+QString TiretsEtBlancs(const QString& texte)
+{
+    QString r;
+    r.reserve(texte.size());
+    for (int i = 0; i < texte.size();) {
+        const QChar c = texte.at(i);
+        if (!Blanc(c)) {
+            r += Tiret(c) ? QLatin1Char('-') : c;
+            ++i;
+            continue;
+        }
+        int fin = i;
+        while (fin < texte.size() && Blanc(texte.at(fin)))
+            ++fin;
+        if (!r.isEmpty() && ChiffreAscii(r.back()) && fin < texte.size() && ChiffreAscii(texte.at(fin)))
+            r += QLatin1Char('.');
+        i = fin;
+    }
+    return r;
+}
+
+// The text before a part's first digit names a book when it holds a
+// letter: "ROMAINS" or "1CO", not "" or "5." (the model's own rule).
+bool NommeLivre(const QString& livre)
+{
+    for (const QChar c : livre)
+        if (!ChiffreAscii(c) && c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char(','))
+            return true;
+    return false;
+}
+
+// The designation a part is written with: as typed when the book table
+// takes it as it stands ("JEAN"), else the code of the book it names
+// ("IS", "ISAÏE" and "ÉSAIE" give "ISA"); one that names no book is left
+// for the validation to refuse.
+QString DesignationLue(const QString& livre)
+{
+    const int n = data::NumeroLivreSaisi(livre);
+    if (n == 0 || data::NumeroLivre(livre) == n)
+        return livre;
+    return data::AbbreviationLivre(n);
+}
+
 } // namespace
 
 QString PreparerReference(const QString& texte)
 {
-    QString r = texte.toUpper();
-    r.remove(QLatin1Char(' '));
-    // The book part, as the validation cuts it: up to the first digit or
-    // ';' from the second character on. Only what follows is rewritten.
-    int debut = 1;
-    while (debut < r.size() && (r.at(debut) < QLatin1Char('0') || r.at(debut) > QLatin1Char('9'))
-           && r.at(debut) != QLatin1Char(';'))
-        ++debut;
-    if (debut >= r.size())
-        return r;
-    QStringList parties = r.mid(debut).split(QLatin1Char(';'));
-    for (QString& partie : parties)
-        LireFormeUsuelle(partie);
-    return r.left(debut) + parties.join(QLatin1Char(';'));
+    // ':' is never a book's: read at once, it cannot pass for one.
+    const QString t = TiretsEtBlancs(texte.toUpper()).replace(QLatin1Char(':'), QLatin1Char('.'));
+    QStringList parties;
+    for (QString partie : t.split(QLatin1Char(';'))) {
+        if (partie.isEmpty())
+            continue;
+        // The book part, as the validation cuts it: up to the first digit
+        // from the second character on. Only what follows is rewritten.
+        int debut = 1;
+        while (debut < partie.size() && !ChiffreAscii(partie.at(debut)))
+            ++debut;
+        const QString livre = partie.left(debut);
+        if (!parties.isEmpty() && !NommeLivre(livre)) {
+            // A part in the book before: "5,1-3" after "JN3.16".
+            LireFormeUsuelle(partie);
+            parties << partie;
+            continue;
+        }
+        QString suite = partie.mid(debut);
+        LireFormeUsuelle(suite);
+        parties << DesignationLue(livre) + suite;
+    }
+    return parties.join(QLatin1Char(';'));
 }
 
 QByteArray CouperSaisie(const QByteArray& texte, int octets)

@@ -15,11 +15,19 @@ namespace comparaison {
 constexpr int OctetsSaisie = 255;
 constexpr int OctetsReferenceFenetre = 1023;
 
-// Upper case (full Unicode: "é" gives "É") without its blanks (U+0020;
-// other white space stays): the form the validation reads. After the book,
-// the usual English and French forms are read in ours: "3:16" and "3,16"
-// are "3.16", the French list "3,16.18" is "3.16,18"; in each part between
-// ';' whose first sign is '.', the commas stay a list of verses.
+// The one reading of a typed reference, into the form the validation and
+// the pages read: upper case (full Unicode: "é" gives "É"); the dashes
+// "–", "—", "‐" and "−" read as '-'; blanks (the space and the no-break
+// spaces) between two digits read as the chapter-verse separator
+// ("3 16" is "3.16"), every other blank removed (other white space stays).
+// The list is cut at ';' and its empty items left out. Each item may begin
+// with a book of its own, written as typed when the book table takes it as
+// it stands ("JEAN"), else as the code of the book that the usual French
+// designation names ("Is", "Isaïe" and "Ésaie" give "ISA"); an item that
+// begins with a number goes on in the book before. After the book, the
+// usual English and French forms are read in ours: "3:16" and "3,16" are
+// "3.16", the French list "3,16.18" is "3.16,18"; in each item whose first
+// sign is '.', the commas stay a list of verses.
 QString PreparerReference(const QString& texte);
 
 // `texte` in UTF-8 cut to at most `octets` bytes, whole characters only.

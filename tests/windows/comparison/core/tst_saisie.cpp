@@ -46,6 +46,61 @@ void TestSaisie::preparer_data()
     QTest::newRow("parties de formes diverses") << "jn 3,16; 5.1,3; 6:2" << "JN3.16;5.1,3;6.2";
     QTest::newRow("livre seul") << "Jean" << "JEAN";
     QTest::newRow("livre de tête chiffrée") << "2 R 2,11" << "2R2.11";
+
+    // The usual French names and short forms: as typed when the table takes
+    // them as they stand, else the code of the book they name.
+    QTest::newRow("Isaïe") << "Isaïe 53" << "ISA53";
+    QTest::newRow("Isaie") << "Isaie 53" << "ISA53";
+    QTest::newRow("Is") << "Is 53.5" << "ISA53.5";
+    QTest::newRow("Is, forme française") << "Is 53,5" << "ISA53.5";
+    QTest::newRow("Ésaie") << "Ésaie 53" << "ISA53";
+    QTest::newRow("Jér") << "Jér 29.11" << "JER29.11";
+    QTest::newRow("Éph") << "Éph 2.8" << "EPH2.8";
+    QTest::newRow("Hé") << "Hé 11.1" << "HEB11.1";
+    QTest::newRow("Éz") << "Éz 37" << "EZK37";
+    QTest::newRow("Né") << "Né 1" << "NEH1";
+    QTest::newRow("Apoc") << "Apoc 21.4" << "REV21.4";
+    QTest::newRow("Cant") << "Cant 2" << "SNG2";
+    QTest::newRow("Qohélet") << "Qohélet 3" << "ECC3";
+    QTest::newRow("Actes des apôtres") << "Actes des apôtres 2" << "ACT2";
+    QTest::newRow("Cantique des cantiques") << "Cantique des cantiques 2" << "CANTIQUEDESCANTIQUES2";
+    QTest::newRow("1 Maccabées") << "1 Maccabées 2" << "1MACCABÉES2";
+    QTest::newRow("1 M") << "1 M 2" << "1M2";
+    QTest::newRow("Siracide") << "Siracide 1" << "SIRACIDE1";
+    QTest::newRow("Ben Sira") << "Ben Sira 1" << "SIR1";
+    QTest::newRow("majuscules sans accent") << "JER 29.11" << "JER29.11";
+    QTest::newRow("livre inconnu laissé") << "Genx 1" << "GENX1";
+    // Typographic dashes read as '-'.
+    QTest::newRow("tiret demi-cadratin") << "Jean 3–5" << "JEAN3-5";
+    QTest::newRow("tiret cadratin") << "Jean 3—5" << "JEAN3-5";
+    QTest::newRow("trait d'union") << "Jean 3‐5" << "JEAN3-5";
+    QTest::newRow("signe moins") << "Jean 3−5" << "JEAN3-5";
+    QTest::newRow("tiret, forme française") << "Jean 3,16–18" << "JEAN3.16-18";
+    QTest::newRow("tiret entre chapitres") << "Jean 3,16 – 4,2" << "JEAN3.16-4.2";
+    // Blanks between two numbers separate chapter and verse; the book's own
+    // digit stays the book's.
+    QTest::newRow("blanc entre nombres") << "Jean 3 16" << "JEAN3.16";
+    QTest::newRow("blancs entre nombres") << "Jean 3   16" << "JEAN3.16";
+    QTest::newRow("blanc, livre chiffré") << "1 Co 13 4-7" << "1CO13.4-7";
+    QTest::newRow("blanc, tiret entouré") << "Jean 3 16 - 18" << "JEAN3.16-18";
+    QTest::newRow("espace insécable") << "Jean\u00A03\u00A016" << "JEAN3.16";
+    QTest::newRow("espace fine insécable") << "Jean 3.16\u202F; 5.1" << "JEAN3.16;5.1";
+    QTest::newRow("blanc après la virgule") << "Jean 3, 16" << "JEAN3.16";
+    // Empty items are left out.
+    QTest::newRow("';' final") << "Jean 3.16;" << "JEAN3.16";
+    QTest::newRow("';' doublé") << "Jean 3.16;;5.1" << "JEAN3.16;5.1";
+    QTest::newRow("';' en tête") << ";Jean 3" << "JEAN3";
+    QTest::newRow("item blanc") << "Jean 3.16; ; 5.1" << "JEAN3.16;5.1";
+    QTest::newRow("rien que des ';'") << " ; ;" << "";
+    // After ';' an item may name a book of its own.
+    QTest::newRow("deux livres") << "Jean 3.16; Romains 5.8" << "JEAN3.16;ROMAINS5.8";
+    QTest::newRow("deux livres, formes usuelles") << "Jn 3,16; Is 53,5; 5,1" << "JN3.16;ISA53.5;5.1";
+    QTest::newRow("second livre chiffré") << "Jean 3.16; 1 Co 13 4-7" << "JEAN3.16;1CO13.4-7";
+    QTest::newRow("suite du même livre") << "Jean 3.16; 5.1-3" << "JEAN3.16;5.1-3";
+    QTest::newRow("suite, forme française") << "Jean 3.16; 5,1-3" << "JEAN3.16;5.1-3";
+    QTest::newRow("suite, blanc entre nombres") << "Jean 3.16; 5 1" << "JEAN3.16;5.1";
+    QTest::newRow("second livre entier") << "Jean 3; Romains" << "JEAN3;ROMAINS";
+    QTest::newRow("second livre inconnu") << "Jean 3; Foo 5" << "JEAN3;FOO5";
 }
 
 void TestSaisie::preparer()
