@@ -2,6 +2,7 @@
 
 #include "app/demarrage.h"
 #include "app/preferences.h"
+#include "desktop/absences.h"
 #include "desktop/arrangement.h"
 #include "desktop/registres.h"
 #include "desktop/ui/fenetres.h"
@@ -15,10 +16,26 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// The reason given by the first disabled entry of a menu that says one.
+QString PremiereRaison(const QMenu* menu)
+{
+    for (QAction* a : menu->actions()) {
+        if (!a->isSeparator() && !a->isEnabled() && !a->statusTip().isEmpty())
+            return a->statusTip();
+    }
+    return QString();
+}
+
+} // namespace
 
 FenPrincipale* mainwindow = nullptr;
 QMdiArea* zoneCentrale = nullptr;
@@ -61,7 +78,7 @@ FenPrincipale::FenPrincipale(QWidget* parent)
             &FenPrincipale::SelectionFenetre);
     connect(zoneCentrale, &QMdiArea::subWindowActivated, this, &FenPrincipale::SelectionSousFenetre);
     liste_ref.clear();
-    ActiverLivres();
+    MettreAJourDisponibilites();
 
     show();
     // The frame's position and the client size were stored at the last
@@ -107,9 +124,9 @@ void FenPrincipale::ConnecterCommandes()
     auto brancher = [this](const QVector<bureau::CommandeFenetre>& liste) {
         for (const bureau::CommandeFenetre& c : liste) {
             if (c.famille)
-                BrancherFamille(QString::fromLatin1(c.nom), c.famille);
+                BrancherFamille(QString::fromLatin1(c.nom), c.famille, c.absenceFamille);
             else
-                Brancher(QString::fromLatin1(c.nom), c.action);
+                Brancher(QString::fromLatin1(c.nom), c.action, c.absence);
         }
     };
     // The shipped pages, the module list and the about box.
@@ -119,7 +136,8 @@ void FenPrincipale::ConnecterCommandes()
         brancher(genre.commandes);
 }
 
-void FenPrincipale::Brancher(const QString& commande, const std::function<void()>& action)
+void FenPrincipale::Brancher(const QString& commande, const std::function<void()>& action,
+                            const std::function<QString()>& absence)
 {
     Verifier(commande);
     for (QAction* a : commandes.value(commande)) {
@@ -127,9 +145,12 @@ void FenPrincipale::Brancher(const QString& commande, const std::function<void()
         a->setEnabled(true);
     }
     branchees.insert(commande);
+    if (absence)
+        absences.insert(commande, absence);
 }
 
-void FenPrincipale::BrancherFamille(const QString& commande, const std::function<void(int)>& action)
+void FenPrincipale::BrancherFamille(const QString& commande, const std::function<void(int)>& action,
+                                   const std::function<QString(int)>& absence)
 {
     Verifier(commande);
     for (QAction* a : commandes.value(commande)) {
@@ -138,6 +159,8 @@ void FenPrincipale::BrancherFamille(const QString& commande, const std::function
         a->setEnabled(true);
     }
     branchees.insert(commande);
+    if (absence)
+        absencesFamilles.insert(commande, absence);
 }
 
 void FenPrincipale::Verifier(const QString& commande)
@@ -163,11 +186,76 @@ bool FenPrincipale::CommandeBranchee(const QString& commande) const
 void FenPrincipale::ActiverLivres()
 {
     // A book opens only when the current version holds it.
+    const QString aucune = bureau::AbsenceVersions();
     const QVector<int> disponibles = data::LivresDisponibles(selections.selectedVersion);
+    const QString version = QStringLiteral("« ") + data::NomVersion(selections.selectedVersion) + QStringLiteral(" »");
     for (int b = 1; b <= 74; ++b) {
-        if (actionLivresBibliques[b])
-            actionLivresBibliques[b]->setEnabled(b < disponibles.size() && disponibles.at(b) == 1);
+        if (!actionLivresBibliques[b])
+            continue;
+        QString raison = aucune;
+        if (raison.isEmpty() && !(b < disponibles.size() && disponibles.at(b) == 1))
+            raison = QStringLiteral("Livre absent de la version ") + version;
+        Marquer(actionLivresBibliques[b], raison);
     }
+    MarquerSousMenus();
+}
+
+void FenPrincipale::MettreAJourDisponibilites()
+{
+    for (auto c = absences.cbegin(); c != absences.cend(); ++c) {
+        const QString raison = c.value()();
+        for (QAction* a : commandes.value(c.key()))
+            Marquer(a, raison);
+    }
+    for (auto c = absencesFamilles.cbegin(); c != absencesFamilles.cend(); ++c) {
+        for (QAction* a : commandes.value(c.key()))
+            Marquer(a, c.value()(a->data().toInt()));
+    }
+    // The Testament books, then every submenu.
+    ActiverLivres();
+}
+
+void FenPrincipale::Marquer(QAction* action, const QString& raison)
+{
+    action->setEnabled(raison.isEmpty());
+    // An empty tooltip gives the button its text back.
+    action->setToolTip(raison);
+    action->setStatusTip(raison);
+}
+
+void FenPrincipale::MarquerSousMenus()
+{
+    // A menu of the bar with nothing to offer (no commentary installed...)
+    // is greyed out as well; the bar shows no tooltips.
+    for (QAction* a : menuBar()->actions()) {
+        if (QMenu* menu = a->menu())
+            a->setEnabled(MarquerSousMenu(menu));
+    }
+}
+
+bool FenPrincipale::MarquerSousMenu(QMenu* menu)
+{
+    // The entries' tooltips are what tells why an entry is disabled.
+    menu->setToolTipsVisible(true);
+    bool actif = false;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (QMenu* sousMenu = a->menu()) {
+            const bool sousActif = MarquerSousMenu(sousMenu);
+            QString raison;
+            if (!sousActif) {
+                const auto r = raisonsSousMenus.constFind(sousMenu);
+                raison = r != raisonsSousMenus.cend() ? r.value()() : QString();
+                if (raison.isEmpty())
+                    raison = PremiereRaison(sousMenu);
+            }
+            Marquer(a, raison);
+        }
+        if (a->isEnabled())
+            actif = true;
+    }
+    return actif;
 }
 
 void FenPrincipale::SelectionTheme(int theme)
@@ -343,6 +431,13 @@ void FenPrincipale::timerEvent(QTimerEvent* event)
     event->accept();
     killTimer(event->timerId());
     UpdateWindows(true);
+}
+
+void FenPrincipale::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        MettreAJourDisponibilites();
 }
 
 void FenPrincipale::resizeEvent(QResizeEvent* event)

@@ -85,6 +85,13 @@ public slots:
     void SelectionSousFenetre(QMdiSubWindow* fenetre);
     void ActiverLivres();
     void RechargerFenetres();
+    // Looks again at what the commands open (library books, modules): a
+    // command whose book or module is missing is disabled, its tooltip and
+    // status tip saying why; a submenu with no enabled entry is disabled
+    // too. Run when the window is built and each time it becomes active
+    // again (a module compiled from the "Outil" menu, or copied into the
+    // resources folder meanwhile, counts from then on).
+    void MettreAJourDisponibilites();
 
     // The Version menu: the current version and its front page.
     void SelectionVersion(int version);
@@ -103,14 +110,24 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QAction* Entree(QMenu* menu, const QString& texte, const QString& commande,
                     const QString& raccourci = QString(), int numero = 0);
     // The entries of a menu table, a null text standing for a separator.
     void AjouterLignes(QMenu* menu, const LigneMenu* debut, const LigneMenu* fin);
-    void Brancher(const QString& commande, const std::function<void()>& action);
-    void BrancherFamille(const QString& commande, const std::function<void(int)>& action);
+    void Brancher(const QString& commande, const std::function<void()>& action,
+                  const std::function<QString()>& absence = {});
+    void BrancherFamille(const QString& commande, const std::function<void(int)>& action,
+                         const std::function<QString(int)>& absence = {});
+    // Enabled when `raison` is empty, else disabled with `raison` as its
+    // tooltip and status tip.
+    static void Marquer(QAction* action, const QString& raison);
+    // Every submenu of the menu bar enabled when it holds an enabled entry,
+    // else disabled with the reason of its kind.
+    void MarquerSousMenus();
+    bool MarquerSousMenu(QMenu* menu);
     void Verifier(const QString& commande);
     void ConstruireStyle();
     void ConstruireFenetres();
@@ -145,6 +162,11 @@ private:
 
     QHash<QString, QList<QAction*>> commandes;
     QSet<QString> branchees;
+    QHash<QString, std::function<QString()>> absences;
+    QHash<QString, std::function<QString(int)>> absencesFamilles;
+    // Why a submenu with no enabled entry is disabled, by submenu; the
+    // others take the tooltip of their first entry.
+    QHash<QMenu*, std::function<QString()>> raisonsSousMenus;
     QStringList inconnues;
     QComboBox* listeFenetres = nullptr;
     QLineEdit* ligneReference = nullptr;

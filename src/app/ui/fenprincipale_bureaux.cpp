@@ -70,6 +70,8 @@ void FenPrincipale::UpdateBureaux()
         menuBureaux->addAction(action);
         actionBureaux[i] = action;
     }
+    // No desktop saved: the submenu says so instead of opening empty.
+    MarquerSousMenus();
 }
 
 void FenPrincipale::SelectionBureau(int n)

@@ -2,6 +2,7 @@
 
 #include "app/ui/fenprincipale.h"
 
+#include "desktop/absences.h"
 #include "library/catalogue_livres.h"
 #include "library/menus_livres.h"
 #include "model/catalogues.h"
@@ -308,6 +309,7 @@ void FenPrincipale::ConstruireFenetres()
     Entree(menu, QStringLiteral("Restaurer un bureau"), QStringLiteral("RestaurerBureau"));
     Entree(menu, QStringLiteral("Supprimer un bureau"), QStringLiteral("SupprimerBureau"));
     menuBureaux = menu->addMenu(QStringLiteral("Bureaux enregistrés"));
+    raisonsSousMenus.insert(menuBureaux, [] { return QStringLiteral("Aucun bureau enregistré"); });
 }
 
 void FenPrincipale::ConstruireBible()
@@ -321,6 +323,8 @@ void FenPrincipale::ConstruireBible()
     };
     for (const SousMenuAnnees& s : sousMenus) {
         QMenu* sousMenu = menu->addMenu(Utf8(s.titre));
+        const QString raison = QStringLiteral("Livres non installés : « ") + Utf8(s.titre) + QStringLiteral(" »");
+        raisonsSousMenus.insert(sousMenu, [raison] { return raison; });
         for (int annee : s.annees)
             Entree(sousMenu, QString::number(annee), Utf8(s.prefixe) + QString::number(annee));
     }
@@ -356,8 +360,15 @@ void FenPrincipale::ConstruireTestaments()
     int livre = 1;
     for (const GroupeLivres& g : groupesLivres) {
         QMenu* menu = qstrcmp(g.menu, "AT") == 0 ? at : nt;
-        if (g.sousMenu)
+        if (g.sousMenu) {
             menu = menu->addMenu(Utf8(g.sousMenu));
+            raisonsSousMenus.insert(menu, [] {
+                const QString aucune = bureau::AbsenceVersions();
+                return !aucune.isEmpty() ? aucune
+                                         : QStringLiteral("Livres absents de la version « ")
+                        + data::NomVersion(selections.selectedVersion) + QStringLiteral(" »");
+            });
+        }
         for (int i = 0; i < g.nombre; ++i, ++livre)
             actionLivresBibliques[livre] = Entree(menu, data::NomLivre(livre), QStringLiteral("OuvrirLivre"), {}, livre);
     }
@@ -431,6 +442,11 @@ void FenPrincipale::ConstruireLivre()
     // The library's search book ends the menu.
     if (actionLivres[57])
         menu->addAction(actionLivres[57]);
+    // A letter or a category without an installed book is disabled.
+    const auto aucun = [] { return QStringLiteral("Aucun livre installé"); };
+    const QList<QMenu*> sousMenus = menu->findChildren<QMenu*>();
+    for (QMenu* sousMenu : sousMenus)
+        raisonsSousMenus.insert(sousMenu, aucun);
 }
 
 void FenPrincipale::NouveauxLivres(QMenu* menu, const QString& libelle, int nombre, int& suivant)

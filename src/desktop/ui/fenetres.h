@@ -7,6 +7,7 @@
 #include "desktop/restauration.h"
 
 #include <QRect>
+#include <QString>
 #include <QVector>
 
 #include <functional>
@@ -18,11 +19,16 @@ namespace bureau {
 
 // A command of the main window's menus and tool bar (named as in its menu
 // tables) and what it runs: `action`, or for a numbered family (one entry
-// per module, per book...) `famille` with the entry's number.
+// per module, per book...) `famille` with the entry's number. `absence`
+// (`absenceFamille` for a family), when given, says in French why the
+// command cannot run now for want of what it opens (bureau::Absence...,
+// desktop/absences.h): the entry is then disabled with that tooltip.
 struct CommandeFenetre {
     const char* nom;
     std::function<void()> action;
     std::function<void(int)> famille;
+    std::function<QString()> absence = {};
+    std::function<QString(int)> absenceFamille = {};
 };
 
 // A record kind and the reader that reopens its window.

@@ -1,5 +1,6 @@
 #include "library/ui/fenbibleunan.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "library/plan.h"
@@ -66,6 +67,6 @@ bureau::InscriptionFenetre InscriptionBibleUnAn()
 {
     return {"FenBibleUnAn",
             {{bureau::genre::BibleUnAn, &bureau::LireBibleUnAn}},
-            {{"Bible1An", [] { OuvrirFenBibleUnAn(selections.selectedVersion, 1); }, {}}},
+            {{"Bible1An", [] { OuvrirFenBibleUnAn(selections.selectedVersion, 1); }, {}, &bureau::AbsenceVersions}},
             {}};
 }

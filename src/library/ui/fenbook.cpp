@@ -1,5 +1,6 @@
 #include "library/ui/fenbook.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "desktop/ui/principale.h"
@@ -194,8 +195,9 @@ namespace {
 QVector<bureau::CommandeFenetre> CommandesLivres()
 {
     QVector<bureau::CommandeFenetre> commandes;
+    // A book that is not installed leaves its entry disabled, saying so.
     auto livre = [&](const char* nom, int n) {
-        commandes.append({nom, [n] { OuvrirBookMenu(n); }, {}});
+        commandes.append({nom, [n] { OuvrirBookMenu(n); }, {}, [n] { return bureau::AbsenceBook(n); }});
     };
     livre("Tessaline", 504);
     livre("ManneDuMatin", 23);
@@ -225,8 +227,13 @@ QVector<bureau::CommandeFenetre> CommandesLivres()
                           if (lien::BookInstalle(p.livre))
                               OuvrirFenBook(p.livre, p.page);
                       },
-                      {}});
-    commandes.append({"SelectionLivre", {}, [](int n) { OuvrirBookMenu(n); }});
+                      {},
+                      [] {
+                          return bureau::AbsenceBooks(bibliotheque::PremierLivreQuestions,
+                                                      bibliotheque::DernierLivreQuestions,
+                                                      QStringLiteral("Question - réponse"));
+                      }});
+    commandes.append({"SelectionLivre", {}, [](int n) { OuvrirBookMenu(n); }, {}, &bureau::AbsenceBook});
     return commandes;
 }
 

@@ -1,5 +1,6 @@
 #include "library/ui/fenpromesse.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "library/promesses.h"
@@ -67,6 +68,6 @@ bureau::InscriptionFenetre InscriptionPromesse()
 {
     return {"FenPromesse",
             {{bureau::genre::Promesse, &bureau::LirePromesse}},
-            {{"Promesse", [] { OuvrirFenPromesse(selections.selectedVersion, 0, 1); }, {}}},
+            {{"Promesse", [] { OuvrirFenPromesse(selections.selectedVersion, 0, 1); }, {}, &bureau::AbsenceVersions}},
             {}};
 }

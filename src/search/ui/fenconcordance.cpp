@@ -1,5 +1,6 @@
 #include "search/ui/fenconcordance.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "desktop/ui/principale.h"
@@ -51,6 +52,7 @@ bureau::InscriptionFenetre InscriptionConcordance()
             {{bureau::genre::Concordance, &bureau::LireConcordance}},
             {{"ConcordanceBible",
               [] { outils::ui::OuvrirCentre(new DialConcordance(nullptr), bureau::FenetrePrincipale()); },
-              {}}},
+              {},
+              &bureau::AbsenceVersions}},
             {}};
 }

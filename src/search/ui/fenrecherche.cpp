@@ -1,5 +1,6 @@
 #include "search/ui/fenrecherche.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ui/principale.h"
 #include "model/catalogues.h"
@@ -125,7 +126,8 @@ bureau::InscriptionFenetre InscriptionRecherche()
              {bureau::genre::Histogramme, &bureau::LireHistogramme}},
             {{"RechercherBible",
               [] { outils::ui::OuvrirCentre(new DialRecherche(nullptr), bureau::FenetrePrincipale()); },
-              {}}},
+              {},
+              &bureau::AbsenceVersions}},
             [] {
                 lien::Fabriques().recherche = [](int version, const QStringList& mots, const QStringList& refs,
                                                  int option) { return new FenRecherche(version, mots, refs, option); };

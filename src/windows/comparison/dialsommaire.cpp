@@ -1,5 +1,6 @@
 #include "windows/comparison/dialsommaire.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ui/principale.h"
 #include "pages/sommaire.h"
@@ -80,6 +81,7 @@ bureau::InscriptionFenetre InscriptionSommaire()
             {{bureau::genre::Sommaire, &bureau::LireSommaire}},
             {{"SommaireTitres",
               [] { outils::ui::OuvrirCentre(new DialSommaire(nullptr), bureau::FenetrePrincipale()); },
-              {}}},
+              {},
+              &bureau::AbsenceVersions}},
             {}};
 }

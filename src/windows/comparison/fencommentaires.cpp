@@ -1,5 +1,6 @@
 #include "windows/comparison/fencommentaires.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ui/principale.h"
 #include "model/catalogues.h"
@@ -142,7 +143,8 @@ bureau::InscriptionFenetre InscriptionUnCommentaire()
             {{bureau::genre::UnCommentaire, &bureau::Lire1Commentaire}},
             {{"UnCommentaire",
               [] { outils::ui::OuvrirCentre(new Dial1Commentaire(nullptr), bureau::FenetrePrincipale()); },
-              {}}},
+              {},
+              &bureau::AbsenceVersionsOuCommentaires}},
             {}};
 }
 
@@ -152,6 +154,7 @@ bureau::InscriptionFenetre InscriptionDeuxCommentaires()
             {{bureau::genre::DeuxCommentaires, &bureau::Lire2Commentaires}},
             {{"DeuxCommentaires",
               [] { outils::ui::OuvrirCentre(new Dial2Commentaires(nullptr), bureau::FenetrePrincipale()); },
-              {}}},
+              {},
+              &bureau::AbsenceVersionsOuCommentaires}},
             {}};
 }

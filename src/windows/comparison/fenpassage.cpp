@@ -1,5 +1,6 @@
 #include "windows/comparison/fenpassage.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ui/principale.h"
 #include "modules/lecteurs.h"
@@ -91,6 +92,7 @@ bureau::InscriptionFenetre InscriptionPassage()
             {{bureau::genre::Passage, &bureau::LirePassage}},
             {{"AfficherPassage",
               [] { outils::ui::OuvrirCentre(new DialPassage(nullptr), bureau::FenetrePrincipale()); },
-              {}}},
+              {},
+              &bureau::AbsenceVersions}},
             {}};
 }

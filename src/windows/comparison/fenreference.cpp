@@ -1,5 +1,6 @@
 #include "windows/comparison/fenreference.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ui/principale.h"
 #include "pages/copie.h"
@@ -119,8 +120,10 @@ bureau::InscriptionFenetre InscriptionReference()
             {{bureau::genre::Reference, &bureau::LireReference}},
             {{"AfficherReference",
               [] { outils::ui::OuvrirCentre(new DialReference(nullptr), bureau::FenetrePrincipale()); },
-              {}},
-             {"NouvelleReference", [] { OuvrirReferenceSaisie(bureau::Principale::Instance()->TexteReference()); }, {}},
+              {},
+              &bureau::AbsenceVersions},
+             {"NouvelleReference", [] { OuvrirReferenceSaisie(bureau::Principale::Instance()->TexteReference()); }, {},
+              &bureau::AbsenceVersions},
              {"ListeReferences", &ListeReferences, {}}},
             [] {
                 lien::Fabriques().reference = [](int version, const QByteArray& references, const QByteArray& filtre,

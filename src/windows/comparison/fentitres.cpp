@@ -1,5 +1,6 @@
 #include "windows/comparison/fentitres.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "pages/copie.h"
 #include "pages/pagesreferences.h"
@@ -101,6 +102,7 @@ bureau::InscriptionFenetre InscriptionTitres()
 {
     return {"FenTitres",
             {{bureau::genre::Titres, &bureau::LireTitres}},
-            {{"AfficherTitres", [] { OuvrirFenTitres(selections.selectedVersion, 1, 0, 1); }, {}}},
+            {{"AfficherTitres", [] { OuvrirFenTitres(selections.selectedVersion, 1, 0, 1); }, {},
+              &bureau::AbsenceVersions}},
             {}};
 }

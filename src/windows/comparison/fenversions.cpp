@@ -1,5 +1,6 @@
 #include "windows/comparison/fenversions.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ui/principale.h"
 #include "model/livres.h"
@@ -35,7 +36,8 @@ bureau::InscriptionFenetre Inscription(const char* classe, const char* genre, bu
 {
     return {classe,
             {{genre, lecteur}},
-            {{commande, [dialogue] { outils::ui::OuvrirCentre(dialogue(), bureau::FenetrePrincipale()); }, {}}},
+            {{commande, [dialogue] { outils::ui::OuvrirCentre(dialogue(), bureau::FenetrePrincipale()); }, {},
+              &bureau::AbsenceVersions}},
             {}};
 }
 

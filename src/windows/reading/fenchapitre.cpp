@@ -1,5 +1,6 @@
 #include "windows/reading/fenchapitre.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ui/fenetres.h"
 #include "desktop/ui/principale.h"
@@ -82,7 +83,8 @@ bureau::InscriptionFenetre InscriptionChapitre()
     using outils::ui::OuvrirCentre;
     return {"FenChapitre",
             {{bureau::genre::Chapitre, &bureau::LireChapitre}},
-            {{"AfficherChapitre", [] { OuvrirCentre(new DialChapitre(nullptr), bureau::FenetrePrincipale()); }, {}},
+            {{"AfficherChapitre", [] { OuvrirCentre(new DialChapitre(nullptr), bureau::FenetrePrincipale()); }, {},
+              &bureau::AbsenceVersions},
              {"AffichageRapide",
               [] {
                   QWidget* principale = bureau::FenetrePrincipale();
@@ -90,7 +92,8 @@ bureau::InscriptionFenetre InscriptionChapitre()
                                               principale->height(), nullptr),
                                principale);
               },
-              {}},
+              {},
+              &bureau::AbsenceVersions},
              // A book of the Testament menus opens at its first chapter.
              {"OuvrirLivre", {},
               [](int livre) {

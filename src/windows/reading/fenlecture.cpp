@@ -1,5 +1,6 @@
 #include "windows/reading/fenlecture.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ressources.h"
 #include "desktop/ui/fenetres.h"
@@ -216,7 +217,9 @@ void FenLecture::AjouterRetourAvance()
 LecteurAudio* FenLecture::AjouterAudio()
 {
     audio_ = new LecteurAudio([this] { return FichiersAudio(); }, this);
-    connect(AjouterBouton(QStringLiteral("audio.png")), &QToolButton::clicked, this, &FenLecture::Audio);
+    boutonAudio = AjouterBouton(QStringLiteral("audio.png"));
+    connect(boutonAudio, &QToolButton::clicked, this, &FenLecture::Audio);
+    MettreAJourAudio();
     return audio_;
 }
 
@@ -394,6 +397,7 @@ void FenLecture::Slider(int n)
     SuivreCurseur(n);
     if (audio_ && (!curseur_ || curseur_->ArreteAudio()))
         audio_->Arreter();
+    MettreAJourAudio();
     AfficherPage();
 }
 
@@ -403,11 +407,31 @@ void FenLecture::Audio()
 {
     if (audio_)
         audio_->Basculer();
+    MettreAJourAudio();
 }
 
 QStringList FenLecture::FichiersAudio() const
 {
     return QStringList();
+}
+
+QString FenLecture::LieuAudio() const
+{
+    return windowTitle();
+}
+
+void FenLecture::MettreAJourAudio()
+{
+    if (!boutonAudio)
+        return;
+    if (audio_->EnLecture()) {
+        boutonAudio->setEnabled(true);
+        boutonAudio->setToolTip(QStringLiteral("Arrêter l'enregistrement"));
+        return;
+    }
+    const QString raison = bureau::AbsenceEnregistrements(FichiersAudio(), LieuAudio());
+    boutonAudio->setEnabled(raison.isEmpty());
+    boutonAudio->setToolTip(raison.isEmpty() ? QStringLiteral("Écouter l'enregistrement : ") + LieuAudio() : raison);
 }
 
 void FenLecture::AvantFermeture()

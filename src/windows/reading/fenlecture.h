@@ -149,6 +149,8 @@ public:
     QCheckBox* CaseNotes() const;
     QMediaPlaylist* ListeLecture() const;
     bool EnLecture() const;
+    // The audio button; null without one.
+    QToolButton* BoutonAudio() const { return boutonAudio; }
     QSlider* Curseur() const;
     int PositionCurseur() const;
 
@@ -284,8 +286,14 @@ protected:
     virtual void AvantFermeture();
     // The place of slider position `position` (the window's book, chapter…).
     virtual void SuivreCurseur(int position);
-    // The recordings the audio button plays, in order.
+    // The recordings the audio button plays, in order, and the place they
+    // read ("Jean 3"), which the button's tooltip names.
     virtual QStringList FichiersAudio() const;
+    virtual QString LieuAudio() const;
+    // The audio button enabled when one of the recordings is installed (or
+    // one plays, so that it can be stopped), else disabled with a tooltip
+    // that says so; run whenever the place changes.
+    void MettreAJourAudio();
 
     // By display code: 1 `texte`, 3 `commentaire(0)` (the personal notes),
     // 5 to 33 `commentaire` of the (code − 4)-th installed commentary (0
@@ -322,6 +330,7 @@ private:
     OptionsTexte* options_ = nullptr;
     CurseurLecture* curseur_ = nullptr;
     LecteurAudio* audio_ = nullptr;
+    QToolButton* boutonAudio = nullptr;
     QToolButton* boutonCopie = nullptr;
     QToolButton* boutonImpression = nullptr;
 };

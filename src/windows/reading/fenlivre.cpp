@@ -1,5 +1,6 @@
 #include "windows/reading/fenlivre.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ui/fenetres.h"
 #include "desktop/ui/principale.h"
@@ -49,6 +50,11 @@ QStringList FenLivre::FichiersAudio() const
     return fichiers;
 }
 
+QString FenLivre::LieuAudio() const
+{
+    return data::NomLivre(livre);
+}
+
 void FenLivre::Copier()
 {
     CopierTexte(data::EnteteLivre(Version(), livre),
@@ -87,6 +93,7 @@ bureau::InscriptionFenetre InscriptionLivre()
             {{bureau::genre::Livre, &bureau::LireLivre}},
             {{"AfficherLivre",
               [] { outils::ui::OuvrirCentre(new DialLivre(nullptr), bureau::FenetrePrincipale()); },
-              {}}},
+              {},
+              &bureau::AbsenceVersions}},
             {}};
 }

@@ -24,6 +24,7 @@ protected:
     QByteArray Enregistrement() const override;
     void SuivreCurseur(int position) override;
     QStringList FichiersAudio() const override;
+    QString LieuAudio() const override;
 
 private:
     int livre;

@@ -18,3 +18,8 @@ QStringList FenParChapitre::FichiersAudio() const
 {
     return {FichierAudio(livre, chapitre)};
 }
+
+QString FenParChapitre::LieuAudio() const
+{
+    return data::NomLivre(livre) + QLatin1Char(' ') + QString::number(chapitre);
+}

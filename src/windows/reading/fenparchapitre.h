@@ -19,6 +19,7 @@ protected:
 
     void SuivreCurseur(int position) override;
     QStringList FichiersAudio() const override;
+    QString LieuAudio() const override;
 
     int livre;
     int chapitre;

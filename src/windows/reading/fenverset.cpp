@@ -1,5 +1,6 @@
 #include "windows/reading/fenverset.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ui/fenetres.h"
 #include "desktop/ui/principale.h"
@@ -102,6 +103,7 @@ bureau::InscriptionFenetre InscriptionVerset()
             {{bureau::genre::Verset, &bureau::LireVerset}},
             {{"AfficherVerset",
               [] { outils::ui::OuvrirCentre(new DialVerset(nullptr), bureau::FenetrePrincipale()); },
-              {}}},
+              {},
+              &bureau::AbsenceVersions}},
             {}};
 }

@@ -1,5 +1,6 @@
 #include "windows/reference/fencommentaire.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "model/catalogues.h"
@@ -217,7 +218,8 @@ bureau::InscriptionFenetre InscriptionCommentaire()
                   lien::OuvrirEntreeCommentaire(selections.selectedCommentaireCommentaire,
                                                 selections.selectedReferenceCommentaire.toUtf8());
               },
-              {}}},
+              {},
+              &bureau::AbsenceCommentaires}},
             [] {
                 lien::Fabriques().commentaire = [](const QString& page, int numero, int commentaire,
                                                    const QByteArray& reference) {

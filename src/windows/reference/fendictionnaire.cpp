@@ -1,5 +1,6 @@
 #include "windows/reference/fendictionnaire.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "desktop/ressources.h"
@@ -266,6 +267,7 @@ bureau::InscriptionFenetre InscriptionDictionnaire()
                                         selections.selectedRepertoireDictionnaire.toUtf8(),
                                         selections.selectedEntreeDictionnaire.toUtf8());
               },
-              {}}},
+              {},
+              &bureau::AbsenceDictionnaires}},
             {}};
 }

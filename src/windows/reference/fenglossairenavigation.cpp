@@ -1,5 +1,6 @@
 #include "windows/reference/fenglossairenavigation.h"
 
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "desktop/ui/principale.h"
@@ -10,6 +11,7 @@
 #include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
+#include "windows/reference/core/strong.h"
 #include "windows/reference/dialstrong.h"
 
 FenGlossaireNavigation::FenGlossaireNavigation(int numero, int type_, int module_, const QByteArray& entree_)
@@ -85,7 +87,8 @@ bureau::InscriptionFenetre InscriptionGlossaireNavigation()
 {
     return {"FenGlossaireNavigation",
             {{bureau::genre::GlossaireNavigation, &bureau::LireGlossaireNavigation}},
-            {{"RechercherStrong", [] { outils::ui::OuvrirCentre(new dialstrong, bureau::FenetrePrincipale()); }, {}}},
+            {{"RechercherStrong", [] { outils::ui::OuvrirCentre(new dialstrong, bureau::FenetrePrincipale()); }, {},
+              [] { return bureau::AbsenceCommentaire(strong::CommentaireStrong); }}},
             [] {
                 lien::Fabriques().glossaire = [](int numero, int type, int module, const QByteArray& entree) {
                     return new FenGlossaireNavigation(numero, type, module, entree);

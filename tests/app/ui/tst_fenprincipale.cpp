@@ -7,6 +7,7 @@
 #include "desktop/restauration.h"
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
+#include "model/livres.h"
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
@@ -231,12 +232,37 @@ private slots:
         QVERIFY(saisie->actions().at(1)->isSeparator());
         QCOMPARE(saisie->widgetForAction(saisie->actions().at(2)), fenetre->LigneReference());
         QVERIFY(saisie->actions().at(3)->isSeparator());
-        // The closing commands work; what belongs to a later window does not pretend to.
+        // The closing commands work; the buttons of what is not installed
+        // (nothing is, here) are disabled and say why.
         QVERIFY(fenetre->Actions("FermerFenetres").last()->isEnabled());
-        QVERIFY(fenetre->Actions("RechercherBible").last()->isEnabled());
-        QVERIFY(fenetre->Actions("GotQuestions").first()->isEnabled());
-        QVERIFY(fenetre->Actions("AfficherCommentaire").first()->isEnabled());
-        QVERIFY(fenetre->Actions("AfficherDictionnaire").first()->isEnabled());
+        const struct {
+            const char* commande;
+            const char* raison;
+        } absents[] = {
+            {"RechercherBible", "Aucune bible installée"},
+            {"GotQuestions", "Livres non installés : « Question - réponse »"},
+            {"Tessaline", "Livre non installé : « Trésors de la foi »"},
+            {"Cartes", "Livre non installé : « Cartes et photos et recherche de médias »"},
+            {"AtlasBible", "Livre non installé : « Atlas de la Bible »"},
+            {"AfficherCommentaire", "Aucun commentaire installé"},
+            {"AfficherDictionnaire", "Aucun dictionnaire installé"},
+        };
+        for (const auto& a : absents) {
+            QAction* bouton = fenetre->Actions(a.commande).last();
+            QVERIFY2(fenetre->CommandeBranchee(a.commande), a.commande);
+            QVERIFY2(!bouton->isEnabled(), a.commande);
+            auto* widget = qobject_cast<QToolButton*>(barres.first()->widgetForAction(bouton));
+            QVERIFY2(widget, a.commande);
+            QVERIFY(!widget->isEnabled());
+            QCOMPARE(widget->toolTip(), QString::fromUtf8(a.raison));
+        }
+        // An installed book's button opens, under its own name.
+        QVERIFY(Ecrire(res + "/livres/ER_ATL.xml", "<livre/>"));
+        fenetre->MettreAJourDisponibilites();
+        QAction* atlas = fenetre->Actions("AtlasBible").last();
+        QVERIFY(atlas->isEnabled());
+        QCOMPARE(qobject_cast<QToolButton*>(barres.first()->widgetForAction(atlas))->toolTip(),
+                 QString("Atlas de la Bible"));
     }
 
     // From a 1280-pixel screen up (the window takes 9/10 of it at first
@@ -388,9 +414,33 @@ private slots:
                                       QString::fromUtf8("Hébreux"), QString::fromUtf8("Épîtres générales"), "Apocalypse"}));
         QCOMPARE(fenetre->actionLivresBibliques[19]->text(), QString("Psaumes"));
         QCOMPARE(fenetre->actionLivresBibliques[47]->text(), QString::fromUtf8("Lettre de Jérémie"));
-        const QVector<int> livres = data::LivresDisponibles(selections.selectedVersion);
-        for (int b = 1; b <= 74; ++b)
+        // No Bible installed: no book opens.
+        for (int b = 1; b <= 74; ++b) {
+            QVERIFY(!fenetre->actionLivresBibliques[b]->isEnabled());
+            QCOMPARE(fenetre->actionLivresBibliques[b]->toolTip(), QString::fromUtf8("Aucune bible installée"));
+        }
+        // With one, the books it holds; the others say they are not in it,
+        // and a group none of whose books it holds is disabled.
+        QVERIFY(Ecrire(data::NomFichierVersion(20), "<bible/>"));
+        selections.selectedVersion = 20;
+        fenetre->MettreAJourDisponibilites();
+        const QVector<int> livres = data::LivresDisponibles(20);
+        const QString absent = QString::fromUtf8("Livre absent de la version « ") + data::NomVersion(20) + QString::fromUtf8(" »");
+        for (int b = 1; b <= 74; ++b) {
             QCOMPARE(fenetre->actionLivresBibliques[b]->isEnabled(), livres.value(b) == 1);
+            QCOMPARE(fenetre->actionLivresBibliques[b]->toolTip(),
+                     livres.value(b) == 1 ? data::NomLivre(b) : absent);
+        }
+        QAction* deuterocanoniques = nullptr;
+        for (QAction* a : Menu(fenetre->menuBar(), "AT")->actions()) {
+            if (a->text() == QString::fromUtf8("Livres deutérocanoniques"))
+                deuterocanoniques = a;
+        }
+        QVERIFY(deuterocanoniques);
+        QCOMPARE(livres.value(40), 0);
+        QVERIFY(!deuterocanoniques->isEnabled());
+        QCOMPARE(deuterocanoniques->toolTip(),
+                 QString::fromUtf8("Livres absents de la version « ") + data::NomVersion(20) + QString::fromUtf8(" »"));
         // The library menu stands with its letters and categories.
         QMenu* livre = Menu(fenetre->menuBar(), "Livre");
         QCOMPARE(livre->actions().size(), 3);

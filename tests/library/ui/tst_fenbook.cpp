@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QToolButton>
 
 namespace {
 
@@ -257,38 +258,80 @@ private slots:
         QCOMPARE(env.messages.last(), QString("Ce livre n'est pas disponible !"));
     }
 
-    // The buttons and entries of books that are not installed open no
-    // blank window (whose combo would name another book): they say what a
-    // link to such a book says.
+    // The buttons and entries of books that are not installed are
+    // disabled, their tooltip naming the missing book; a click opens
+    // nothing. The command itself, run all the same (the book gone since
+    // the entries were last looked at), opens no blank window, whose combo
+    // would name another book: it says what a link to such a book says.
     void commandesLivresAbsents_data()
     {
         QTest::addColumn<QString>("commande");
-        QTest::newRow("Question - réponse") << "GotQuestions";
-        QTest::newRow("Trésors de la foi") << "Tessaline";
-        QTest::newRow("La Bonne Semence 2026") << "LaBonneSemence2026";
-        QTest::newRow("Le Seigneur est proche 2026") << "LeSeigneurProche2026";
-        QTest::newRow("Plaire au Seigneur 2026") << "PlaireAuSeigneur2026";
-        QTest::newRow("Manne du matin") << "ManneDuMatin";
-        QTest::newRow("Les Évangiles en parallèle") << "EvangilesParalleles";
-        QTest::newRow("La Bible Chronologique") << "BibleChronologique";
-        QTest::newRow("Atlas de la Bible") << "AtlasBible";
+        QTest::addColumn<QString>("raison");
+        const QString livre = QString::fromUtf8("Livre non installé : « %1 »");
+        QTest::newRow("Question - réponse") << "GotQuestions"
+                                            << QString::fromUtf8("Livres non installés : « Question - réponse »");
+        QTest::newRow("Trésors de la foi") << "Tessaline" << livre.arg(data::NomBook(504));
+        QTest::newRow("La Bonne Semence 2026") << "LaBonneSemence2026" << livre.arg(data::NomBook(97));
+        QTest::newRow("Le Seigneur est proche 2026") << "LeSeigneurProche2026" << livre.arg(data::NomBook(104));
+        QTest::newRow("Plaire au Seigneur 2026") << "PlaireAuSeigneur2026" << livre.arg(data::NomBook(108));
+        QTest::newRow("Manne du matin") << "ManneDuMatin" << livre.arg(data::NomBook(23));
+        QTest::newRow("Les Évangiles en parallèle") << "EvangilesParalleles" << livre.arg(data::NomBook(113));
+        QTest::newRow("La Bible Chronologique") << "BibleChronologique" << livre.arg(data::NomBook(474));
+        QTest::newRow("Atlas de la Bible") << "AtlasBible" << livre.arg(data::NomBook(477));
     }
     void commandesLivresAbsents()
     {
         QFETCH(QString, commande);
+        QFETCH(QString, raison);
         EnvironnementLivres env;
         const int n = num_fenetre;
         const QList<QAction*> actions = env.principale->Actions(commande);
         QVERIFY(!actions.isEmpty());
+        QVERIFY(env.principale->CommandeBranchee(commande));
         for (QAction* action : actions) {
-            QVERIFY(action->isEnabled());
-            action->trigger();
+            QVERIFY(!action->isEnabled());
+            QCOMPARE(action->toolTip(), raison);
+            QCOMPARE(action->statusTip(), raison);
+            for (QWidget* w : action->associatedWidgets()) {
+                if (auto* bouton = qobject_cast<QToolButton*>(w)) {
+                    QVERIFY(!bouton->isEnabled());
+                    QCOMPARE(bouton->toolTip(), raison);
+                    bouton->click();
+                }
+            }
         }
+        QVERIFY(SousFenetresDe<FenBook>().isEmpty());
+        QVERIFY(env.messages.isEmpty());
+        for (QAction* action : actions)
+            action->trigger();
         QVERIFY(SousFenetresDe<FenBook>().isEmpty());
         QCOMPARE(num_fenetre, n);
         QCOMPARE(env.messages.size(), actions.size());
         for (const QString& message : env.messages)
             QCOMPARE(message, QStringLiteral("Ce livre n'est pas disponible !"));
+    }
+
+    // The year submenus of the Bible menu: one with an installed book
+    // stands, with that book alone enabled; one without is disabled.
+    void anneesDuMenuBible()
+    {
+        EnvironnementLivres env;
+        QMenu* bible = nullptr;
+        for (QAction* a : env.principale->menuBar()->actions())
+            if (a->text() == "Bible")
+                bible = a->menu();
+        QVERIFY(bible);
+        QMenu* semence = SousMenu(bible, "La Bonne Semence");
+        QMenu* proche = SousMenu(bible, "Le Seigneur est proche");
+        QVERIFY(semence && proche);
+        QVERIFY(semence->menuAction()->isEnabled());
+        QVERIFY(env.principale->Actions("LaBonneSemence2020").first()->isEnabled());
+        QVERIFY(!env.principale->Actions("LaBonneSemence2021").first()->isEnabled());
+        QVERIFY(!proche->menuAction()->isEnabled());
+        QCOMPARE(proche->menuAction()->toolTip(),
+                 QString::fromUtf8("Livres non installés : « Le Seigneur est proche »"));
+        // A menu shows the tooltips that say why.
+        QVERIFY(bible->toolTipsVisible());
     }
 
     // A question drawn in an installed question book opens it.
@@ -300,6 +343,11 @@ private slots:
         outils::ListeFichiersCompilation(source, fichiers);
         for (int livre = 212; livre <= 247; ++livre)
             QCOMPARE(outils::Compilation(4, false, data::NomFichierBook(livre), source, fichiers), 0);
+        // Compiled while the program runs: the command counts them once the
+        // main window looks again, as it does when it becomes active.
+        QVERIFY(!env.principale->Actions("GotQuestions").first()->isEnabled());
+        env.principale->MettreAJourDisponibilites();
+        QVERIFY(env.principale->Actions("GotQuestions").first()->isEnabled());
         env.principale->Actions("GotQuestions").first()->trigger();
         QCOMPARE(SousFenetresDe<FenBook>().size(), 1);
         FenBook* q = SousFenetresDe<FenBook>().last();
@@ -333,6 +381,19 @@ private slots:
         QCOMPARE(categorie->actions().size(), 35);
         QCOMPARE(Textes(SousMenu(categorie, "Atlas")), QStringList{data::NomBook(52)});
         QVERIFY(Textes(SousMenu(categorie, "Bible")).contains(data::NomBook(91)));
+        // A letter or a category without an installed book is disabled and
+        // says why; the others open.
+        int lettres = 0;
+        for (QMenu* sousMenus : {auteur, titre, categorie}) {
+            for (QAction* a : sousMenus->actions()) {
+                QCOMPARE(a->isEnabled(), !a->menu()->actions().isEmpty());
+                QCOMPARE(a->toolTip(), a->isEnabled() ? a->text() : QString::fromUtf8("Aucun livre installé"));
+                lettres += sousMenus == titre && a->isEnabled();
+            }
+        }
+        QVERIFY(!SousMenu(auteur, "K")->menuAction()->isEnabled());
+        QVERIFY(SousMenu(titre, "R")->menuAction()->isEnabled());
+        QVERIFY(lettres >= 1 && lettres <= 5);
         // One action per book, whichever entry it is chosen from.
         QCOMPARE(SousMenu(SousMenu(auteur, "A"), "Autres")->actions().first(), env.principale->actionLivres[52]);
         QVERIFY(!env.principale->actionLivres[315]);

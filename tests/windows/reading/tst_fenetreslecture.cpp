@@ -260,6 +260,50 @@ private slots:
         QVERIFY(!fenetre->EnLecture());
     }
 
+    // The audio button opens only on an installed recording, follows the
+    // chapter as it changes and says, when disabled, what is missing.
+    void boutonAudioChapitre()
+    {
+        Environnement env;
+        QVERIFY(Ecrire(resDir + "/audio/JHN/003.mp3", "ID3"));
+        FenChapitre* fenetre = OuvrirFenChapitre(31, 51, 3, "111111111", 1, 1);
+        QToolButton* bouton = fenetre->BoutonAudio();
+        QVERIFY(bouton);
+        QVERIFY(bouton->isEnabled());
+        QCOMPARE(bouton->toolTip(), QString::fromUtf8("Écouter l'enregistrement : Jean 3"));
+        fenetre->Forward();
+        QVERIFY(!bouton->isEnabled());
+        QCOMPARE(bouton->toolTip(), QString::fromUtf8("Enregistrement non installé : Jean 4"));
+        fenetre->Back();
+        QVERIFY(bouton->isEnabled());
+        // Playing, it stops the recording whatever the chapter.
+        bouton->click();
+        QVERIFY(fenetre->EnLecture());
+        QVERIFY(bouton->isEnabled());
+        QCOMPARE(bouton->toolTip(), QString::fromUtf8("Arrêter l'enregistrement"));
+        bouton->click();
+        QVERIFY(!fenetre->EnLecture());
+        // No recording at all: the chapter opens with the button disabled.
+        FenChapitre* autre = OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
+        QVERIFY(!autre->BoutonAudio()->isEnabled());
+        QCOMPARE(autre->BoutonAudio()->toolTip(), QString::fromUtf8("Enregistrement non installé : Genèse 1"));
+        autre->BoutonAudio()->click();
+        QVERIFY(!autre->EnLecture());
+    }
+
+    // A book window's button opens when one chapter of the book is
+    // recorded.
+    void boutonAudioLivre()
+    {
+        Environnement env;
+        QVERIFY(Ecrire(resDir + "/audio/JHN/021.mp3", "ID3"));
+        FenLivre* fenetre = OuvrirFenLivre(31, 51, "111111111", 1, 1);
+        QVERIFY(fenetre->BoutonAudio()->isEnabled());
+        fenetre->Forward();
+        QVERIFY(!fenetre->BoutonAudio()->isEnabled());
+        QCOMPARE(fenetre->BoutonAudio()->toolTip(), QString::fromUtf8("Aucun enregistrement installé : Actes"));
+    }
+
     void audioLivre_data()
     {
         QTest::addColumn<int>("livre");
