@@ -195,6 +195,14 @@ const LigneMenu aPropos[] = {
     {"Historique des versions", "HistoriqueDesVersions", "Ctrl+Shift+O"},
 };
 
+// The reference field of the tool bar: an example while it is empty, and
+// what it accepts.
+const char* const exempleReference = "ex. : Jean 3.16 ou 1 Co 13.4-7";
+const char* const aideReference =
+    "Référence biblique, puis Entrée : un livre (nom ou abréviation), un chapitre, des versets.\n"
+    "Par exemple « Jean 3.16 », « Jean 3,16-18 », « 1 Co 13.4-7 », « Ps 23 ».\n"
+    "Plusieurs passages du livre séparés par « ; » : « Jean 3.16 ; 5.1-3 ».";
+
 struct Bouton {
     const char* texte;
     const char* image;
@@ -514,6 +522,9 @@ void FenPrincipale::ConstruireBarreOutils()
     ligneReference->setFont(police);
     ligneReference->setStyleSheet(QStringLiteral("background-color: white"));
     ligneReference->setText(selections.selectedReference);
+    // An empty field says what it is for.
+    ligneReference->setPlaceholderText(Utf8(exempleReference));
+    ligneReference->setToolTip(Utf8(aideReference));
     // The field takes the room its row leaves.
     ligneReference->setSizePolicy(QSizePolicy::Expanding, ligneReference->sizePolicy().verticalPolicy());
     DimensionnerReference();

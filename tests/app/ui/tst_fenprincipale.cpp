@@ -345,45 +345,62 @@ private slots:
         }
     }
 
+    // Every entry is connected to its command; in an empty resources
+    // folder those that need a Bible or a library book are disabled and say
+    // why.
     void entreesEtRaccourcis_data()
     {
         QTest::addColumn<QString>("commande");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("raccourci");
-        QTest::addColumn<bool>("active");
-        QTest::newRow("chapter") << "AfficherChapitre" << "Afficher la Bible par chapitre" << "Ctrl+Shift+C" << true;
-        QTest::newRow("quick") << "AffichageRapide" << QString::fromUtf8("Accès rapide") << "Ctrl+Shift+Z" << true;
-        QTest::newRow("search") << "RechercherBible" << "Rechercher dans la Bible" << "Ctrl+R" << true;
-        QTest::newRow("concordance") << "ConcordanceBible" << "Concordance de la Bible" << "Ctrl+K" << true;
-        QTest::newRow("1 commentary") << "UnCommentaire" << "Le texte biblique et un commentaire" << "Ctrl+Shift+1" << true;
-        QTest::newRow("list") << "ListeReferences" << QString::fromUtf8("Liste des références saisies") << "Ctrl+Shift+D" << true;
-        QTest::newRow("year") << "PlaireAuSeigneur2001" << "2001" << "" << true;
-        QTest::newRow("desktop") << "SauvegarderBureau" << "Sauvegarder le bureau" << "Ctrl+B" << true;
-        QTest::newRow("compiler") << "Compiler" << "Compiler" << "Ctrl+M" << true;
-        QTest::newRow("web") << "OuvrirPageHTML" << "Ouvrir une page HTML" << "Ctrl+O" << true;
-        QTest::newRow("about") << "HistoriqueDesVersions" << "Historique des versions" << "Ctrl+Shift+O" << true;
-        QTest::newRow("base 64") << "HTMLBase64" << QString::fromUtf8("HTML – encodage d’une image en base 64") << "" << true;
-        QTest::newRow("notes") << "NotesPersonnelles" << "Notes personnelles" << "Ctrl+Shift+N" << true;
-        QTest::newRow("notes HTML") << "NotesPersonnellesHTML" << "Notes personnelles HTML" << "Ctrl+Shift+H" << true;
-        QTest::newRow("addresses") << "CarnetAdresses" << "Carnet d'adresses" << "" << true;
-        QTest::newRow("notebook") << "CarnetNotes" << "Carnet de notes" << "" << true;
-        QTest::newRow("tiles") << "AffichagePavage" << "Organisation en pavage" << "" << true;
+        QTest::addColumn<QString>("raison");
+        const QString bible = QString::fromUtf8("Aucune bible installée");
+        QTest::newRow("chapter") << "AfficherChapitre" << "Afficher la Bible par chapitre" << "Ctrl+Shift+C" << bible;
+        QTest::newRow("quick") << "AffichageRapide" << QString::fromUtf8("Accès rapide") << "Ctrl+Shift+Z" << bible;
+        QTest::newRow("search") << "RechercherBible" << "Rechercher dans la Bible" << "Ctrl+R" << bible;
+        QTest::newRow("concordance") << "ConcordanceBible" << "Concordance de la Bible" << "Ctrl+K" << bible;
+        QTest::newRow("1 commentary") << "UnCommentaire" << "Le texte biblique et un commentaire" << "Ctrl+Shift+1" << bible;
+        QTest::newRow("list") << "ListeReferences" << QString::fromUtf8("Liste des références saisies") << "Ctrl+Shift+D" << QString();
+        QTest::newRow("year") << "PlaireAuSeigneur2001" << "2001" << "" << QString::fromUtf8("Livre non installé : « Plaire au Seigneur 2001 »");
+        QTest::newRow("desktop") << "SauvegarderBureau" << "Sauvegarder le bureau" << "Ctrl+B" << QString();
+        QTest::newRow("compiler") << "Compiler" << "Compiler" << "Ctrl+M" << QString();
+        QTest::newRow("web") << "OuvrirPageHTML" << "Ouvrir une page HTML" << "Ctrl+O" << QString();
+        QTest::newRow("about") << "HistoriqueDesVersions" << "Historique des versions" << "Ctrl+Shift+O" << QString();
+        QTest::newRow("base 64") << "HTMLBase64" << QString::fromUtf8("HTML – encodage d’une image en base 64") << "" << QString();
+        QTest::newRow("notes") << "NotesPersonnelles" << "Notes personnelles" << "Ctrl+Shift+N" << QString();
+        QTest::newRow("notes HTML") << "NotesPersonnellesHTML" << "Notes personnelles HTML" << "Ctrl+Shift+H" << QString();
+        QTest::newRow("addresses") << "CarnetAdresses" << "Carnet d'adresses" << "" << QString();
+        QTest::newRow("notebook") << "CarnetNotes" << "Carnet de notes" << "" << QString();
+        QTest::newRow("tiles") << "AffichagePavage" << "Organisation en pavage" << "" << QString();
         QTest::newRow("close all") << "FermerFenetresSaufActive"
-                                   << QString::fromUtf8("Fermer toutes les fenêtres sauf la fenêtre active") << "" << true;
+                                   << QString::fromUtf8("Fermer toutes les fenêtres sauf la fenêtre active") << "" << QString();
     }
     void entreesEtRaccourcis()
     {
         QFETCH(QString, commande);
         QFETCH(QString, texte);
         QFETCH(QString, raccourci);
-        QFETCH(bool, active);
+        QFETCH(QString, raison);
         auto fenetre = Demarrer();
         const QList<QAction*> actions = fenetre->Actions(commande);
         QVERIFY(!actions.isEmpty());
         QCOMPARE(actions.first()->text(), texte);
         QCOMPARE(actions.first()->shortcut(), QKeySequence(raccourci));
-        QCOMPARE(actions.first()->isEnabled(), active);
-        QCOMPARE(fenetre->CommandeBranchee(commande), active);
+        QVERIFY(fenetre->CommandeBranchee(commande));
+        QCOMPARE(actions.first()->isEnabled(), raison.isEmpty());
+        QCOMPARE(actions.first()->statusTip(), raison);
+        QCOMPARE(actions.first()->toolTip(), raison.isEmpty() ? texte : raison);
+    }
+
+    // The reference field says what it is for while it is empty.
+    void champReference()
+    {
+        auto fenetre = Demarrer();
+        QLineEdit* ligne = fenetre->LigneReference();
+        QVERIFY(ligne->text().isEmpty());
+        QVERIFY(ligne->placeholderText().contains("Jean 3.16"));
+        QVERIFY(ligne->toolTip().contains(QString::fromUtf8("Référence biblique")));
+        QVERIFY(ligne->toolTip().contains(QString::fromUtf8("« Ps 23 »")));
     }
 
     void menuBibleComplet()
