@@ -11,11 +11,12 @@
 #include "search/ui/dialrecherche.h"
 #include "search/ui/fengroupes.h"
 #include "tools/ui/cadre.h"
+#include "tools/ui/police.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/fenwebimprimer.h"
 
-#include <QLCDNumber>
+#include <QLabel>
 #include <QSlider>
 
 FenRecherche::FenRecherche(int version, const QStringList& mots_, const QStringList& refs_, int option_)
@@ -31,16 +32,50 @@ FenRecherche::FenRecherche(int version, const QStringList& mots_, const QStringL
     AjouterCaseNotes();
     // The openers open the window only on a hit: the range is never empty.
     AjouterCurseur(1, qMax(1, refs.size()), 1);
-    compteur = new QLCDNumber;
-    compteur->setSegmentStyle(QLCDNumber::Flat);
-    compteur->display(1);
+    compteur = new QLabel(TexteCompteur(1, refs.size()));
+    compteur->setAlignment(Qt::AlignCenter);
+    compteur->setToolTip(QStringLiteral("Verset affiché / nombre de versets trouvés"));
     AjouterControle(compteur);
-    connect(Curseur(), &QSlider::valueChanged, compteur, QOverload<int>::of(&QLCDNumber::display));
+    compteur->setCursor(Qt::ArrowCursor);
+    DimensionnerCompteur();
+    connect(Curseur(), &QSlider::valueChanged, compteur,
+            [this](int position) { compteur->setText(TexteCompteur(position, this->refs.size())); });
     AjouterBoutonImpression();
     // Unlike the openers of other windows, this one writes no page: the
     // window composes its first hit itself.
     Composer();
     AjouterVue();
+}
+
+QString FenRecherche::TexteCompteur(int position, int total)
+{
+    return QStringLiteral("%1 / %2").arg(position).arg(total);
+}
+
+void FenRecherche::UpdatePolice()
+{
+    FenLecture::UpdatePolice();
+    DimensionnerCompteur();
+}
+
+void FenRecherche::DimensionnerCompteur()
+{
+    compteur->setFont(PoliceCaracteres());
+    // As wide as the widest count it will show, whatever the digits: the
+    // tool bar neither squeezes it nor moves its neighbours as it counts.
+    const int total = refs.size();
+    QString large = TexteCompteur(total, total);
+    int chiffre = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        chiffre = qMax(chiffre, compteur->fontMetrics().horizontalAdvance(QLatin1Char(c)));
+    int largeur = compteur->fontMetrics().horizontalAdvance(large);
+    for (QChar c : large) {
+        if (c.isDigit())
+            largeur += chiffre - compteur->fontMetrics().horizontalAdvance(c);
+    }
+    const QMargins marges = compteur->contentsMargins();
+    compteur->setMinimumWidth(largeur + marges.left() + marges.right() + 2 * compteur->margin()
+                              + compteur->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 }
 
 bool FenRecherche::Composer()

@@ -1,6 +1,7 @@
 #pragma once
 // The hits of one search, one verse at a time. The slider runs over the
-// hits in verse order and the LCD number shows the hit shown; the verse is
+// hits in verse order and the counter shows the hit shown and how many
+// there are ("12 / 228"); the verse is
 // written as a page of its own with the searched words highlighted, in the
 // version the combo shows (the search is not run again: another version
 // shows the same references). Personal notes are off until "Notes" is
@@ -16,7 +17,7 @@
 
 #include <QStringList>
 
-class QLCDNumber;
+class QLabel;
 class FenWebImprimer;
 
 namespace find {
@@ -34,7 +35,14 @@ public:
     const QStringList& Mots() const { return mots; }
     const QStringList& Refs() const { return refs; }
     int Option() const { return option; }
-    QLCDNumber* Compteur() const { return compteur; }
+    QLabel* Compteur() const { return compteur; }
+    // "12 / 228": the hit shown and the number of hits.
+    static QString TexteCompteur(int position, int total);
+
+public slots:
+    // The counter follows the interface font as the combos do, wide enough
+    // for its longest text.
+    void UpdatePolice() override;
 
 protected:
     bool Composer() override;
@@ -43,7 +51,8 @@ private:
     QStringList mots;
     QStringList refs;
     int option;
-    QLCDNumber* compteur;
+    QLabel* compteur;
+    void DimensionnerCompteur();
 };
 
 // The result window of one version as the search asks for it: one verse

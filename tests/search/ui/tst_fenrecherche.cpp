@@ -14,6 +14,7 @@
 #include "search/ui/fenconcordance.h"
 #include "search/ui/fengroupes.h"
 #include "search/ui/fenrecherche.h"
+#include "tools/ui/police.h"
 #include "windows/reading/core/liens.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/fenwebimprimer.h"
@@ -21,7 +22,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLCDNumber>
+#include <QLabel>
 #include <QShortcut>
 #include <QSlider>
 #include <QToolBar>
@@ -38,6 +39,12 @@ FenLecture* Ouvrir(const EnvironnementRecherche& env, const QString& texte, int 
     if (!find::Rechercher(d.version, d.texte, d.option, d.gamme, mots, refs))
         return nullptr;
     return OuvrirResultatsRecherche(d, d.version, mots, refs);
+}
+
+// What the counter shows at hit `n`: "12 / 228".
+QString Compte(const FenRecherche* f, int n)
+{
+    return QString::number(n) + " / " + QString::number(f->Refs().size());
 }
 
 QString Titre(const QString& livre, const QString& position, int version)
@@ -71,6 +78,8 @@ private slots:
     void barreEtTitre();
     void pas();
     void unSeulResultat();
+    void compteurLisible_data();
+    void compteurLisible();
     void curseurEtNotes();
     void autreVersion();
     void jamaisLaPagePrecedente();
@@ -94,7 +103,7 @@ void TestFenRecherche::barreEtTitre()
     auto* fenetre = qobject_cast<FenRecherche*>(Ouvrir(env, "amour", 1));
     QVERIFY(fenetre);
     // The version, the notes box (off), back, the slider, forward, the
-    // LCD number and print.
+    // counter and print.
     const QList<QAction*> actions = fenetre->BarreOutils()->actions();
     QCOMPARE(actions.size(), 7);
     QCOMPARE(fenetre->BarreOutils()->widgetForAction(actions.at(0)), fenetre->ComboVersion());
@@ -111,7 +120,7 @@ void TestFenRecherche::barreEtTitre()
                  Titre(data::NomLivre(data::NumeroLivre(t.code)),
                        QString::number(t.chapitre) + "." + QString::number(t.verset), version));
     QCOMPARE(fen_recherche[0].data(), fenetre);
-    QCOMPARE(fenetre->Compteur()->intValue(), 1);
+    QCOMPARE(fenetre->Compteur()->text(), Compte(fenetre, 1));
 }
 
 void TestFenRecherche::pas()
@@ -130,7 +139,7 @@ void TestFenRecherche::pas()
         Appuyer(fenetre, "Alt+P");
         const int attendu = qMin(k + 2, refs.size());
         QCOMPARE(fenetre->PositionCurseur(), attendu);
-        QCOMPARE(fenetre->Compteur()->intValue(), attendu);
+        QCOMPARE(fenetre->Compteur()->text(), Compte(fenetre, attendu));
         if (!QFile::exists(page))
             continue;
         ++ecritures;
@@ -142,8 +151,53 @@ void TestFenRecherche::pas()
     // Back to the first hit.
     for (int k = 0; k < refs.size() + 3; ++k)
         Appuyer(fenetre, "Alt+M");
-    QCOMPARE(fenetre->Compteur()->intValue(), 1);
+    QCOMPARE(fenetre->Compteur()->text(), Compte(fenetre, 1));
     QTRY_COMPARE(fenetre->windowTitle(), Titre(QString::fromUtf8("Genèse"), "1.1", env.versions.first()));
+}
+
+// The counter shows the hit and the number of hits, whole, at every text
+// size of the Style menu and in the fonts of its widest and narrowest
+// families.
+void TestFenRecherche::compteurLisible_data()
+{
+    QTest::addColumn<int>("taille");
+    QTest::addColumn<int>("police");
+    for (int taille = 1; taille <= 12; ++taille)
+        QTest::newRow(qPrintable(QString("taille %1").arg(taille))) << taille << 11;
+    for (int police : {1, 8, 13, 20})
+        QTest::newRow(qPrintable(QString("police %1").arg(police))) << 7 << police;
+}
+
+void TestFenRecherche::compteurLisible()
+{
+    QFETCH(int, taille);
+    QFETCH(int, police);
+    EnvironnementRecherche env({"MAR"});
+    env.principale->resize(1366, 768);
+    env.principale->show();
+    QVERIFY(QTest::qWaitForWindowExposed(env.principale.get()));
+    auto* fenetre = qobject_cast<FenRecherche*>(Ouvrir(env, "la", 1));
+    QVERIFY(fenetre);
+    env.principale->SelectionPolice(police);
+    env.principale->SelectionTaille(taille);
+    QVERIFY(fenetre->Refs().size() >= 12);
+    QLabel* compteur = fenetre->Compteur();
+    QCOMPARE(compteur->font().family(), PoliceCaracteres().family());
+    for (int position : {1, 9, fenetre->Refs().size()}) {
+        fenetre->Curseur()->setValue(position);
+        const QString texte = compteur->text();
+        QCOMPARE(texte, Compte(fenetre, position));
+        const QFontMetrics mesure(compteur->font());
+        const int largeur = mesure.horizontalAdvance(texte);
+        QVERIFY2(compteur->sizeHint().width() >= largeur, qPrintable(texte));
+        QVERIFY(compteur->sizeHint().height() >= mesure.height());
+        // Laid out in the tool bar of a maximised window, it gets that room.
+        fenetre->parentWidget()->showMaximized();
+        QTRY_VERIFY(compteur->isVisible());
+        QVERIFY2(compteur->width() >= largeur, qPrintable(QString("%1 < %2").arg(compteur->width()).arg(largeur)));
+        QVERIFY(compteur->height() >= mesure.height());
+        QVERIFY(compteur->contentsRect().width() >= largeur);
+    }
 }
 
 void TestFenRecherche::unSeulResultat()
@@ -159,7 +213,7 @@ void TestFenRecherche::unSeulResultat()
     Appuyer(fenetre, "Alt+M");
     Appuyer(fenetre, "Alt+P");
     QVERIFY(!QFile::exists(page));
-    QCOMPARE(fenetre->Compteur()->intValue(), 1);
+    QCOMPARE(fenetre->Compteur()->text(), Compte(fenetre, 1));
 }
 
 void TestFenRecherche::curseurEtNotes()
@@ -168,7 +222,7 @@ void TestFenRecherche::curseurEtNotes()
     auto* fenetre = qobject_cast<FenRecherche*>(Ouvrir(env, "la", 1));
     QVERIFY(fenetre);
     fenetre->Curseur()->setValue(7);
-    QCOMPARE(fenetre->Compteur()->intValue(), 7);
+    QCOMPARE(fenetre->Compteur()->text(), Compte(fenetre, 7));
     const pages::Touche t = pages::DecouperTouche(fenetre->Refs().at(6).toUtf8());
     QVERIFY(env.Lire(fenetre->Page()).contains(" " + QByteArray::number(t.chapitre) + "." + QByteArray::number(t.verset)
                                                + "</h1>"));
@@ -207,11 +261,11 @@ void TestFenRecherche::jamaisLaPagePrecedente()
     QVERIFY(fenetre);
     QTRY_VERIFY(Texte(fenetre->Vue()).contains(QString::fromUtf8("lumière")));
     // The next hit's page cannot be written (a full disk): the view shows
-    // nothing rather than the hit before, while the LCD says 2.
+    // nothing rather than the hit before, while the counter says 2.
     QFile::remove(env.Res() + "/" + fenetre->Page());
     QVERIFY(QFile::link("/dev/full", env.Res() + "/" + fenetre->Page()));
     Appuyer(fenetre, "Alt+P");
-    QCOMPARE(fenetre->Compteur()->intValue(), 2);
+    QCOMPARE(fenetre->Compteur()->text(), Compte(fenetre, 2));
     QTRY_VERIFY(Texte(fenetre->Vue()).trimmed().isEmpty());
     QTRY_COMPARE(fenetre->windowTitle(), data::NomVersion(fenetre->Version()) + QString::fromUtf8(" lumière"));
     // The step after writes again.
