@@ -218,6 +218,13 @@ QByteArray ContenuFeuilleStyles(int theme, int police, int taille)
                  + (bord.deuxBlancs ? "  " : " ") + "border-left: " + cote(bord.gauche)
                  + "; border-right: " + cote(bord.droit) + "; border-top: " + cote(bord.haut)
                  + "; border-bottom: " + cote(bord.bas) + "; padding: 2px; }";
+    // The words a search found (search/surlignage.h): a highlighter's
+    // yellow behind black text, kept in print. In every theme it stands
+    // apart from the page's background, its text and the lavender of the
+    // Strong links that cover every word of some Bibles (the measure and
+    // its thresholds are in the style sheet's test).
+    l << "font.trouve { color: black; background-color: yellow; border-radius: 3px; "
+         "-webkit-print-color-adjust: exact; }";
 
     QByteArray contenu;
     for (int i = 0; i < l.size(); ++i) {

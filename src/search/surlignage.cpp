@@ -6,7 +6,8 @@ namespace find {
 
 namespace {
 
-const QLatin1String Ouverture("<font color='dodgerblue'>");
+// The style sheet gives the class its colours (pages/feuillestyles.cpp).
+const QLatin1String Ouverture("<font class='trouve'>");
 const QLatin1String Fermeture("</font>");
 constexpr int MaximumPositions = 256;
 

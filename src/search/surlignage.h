@@ -1,8 +1,9 @@
 #pragma once
 // Highlighting of the found words in the verse text of the Bible result
 // pages. A found word is written unchanged between
-// "<font color='dodgerblue'>" and "</font>"; everything else (tags,
-// entities, words outside verse text) is copied as it stands.
+// "<font class='trouve'>" and "</font>", which the style sheet colours;
+// everything else (tags, entities, words outside verse text) is copied as
+// it stands.
 //
 // The input is the filtered module HTML of one verse (UTF-8). The result is
 // at most `taille` bytes: a longer one is cut there, possibly inside a

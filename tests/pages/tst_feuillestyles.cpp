@@ -1,8 +1,12 @@
+#include "pages/contraste_test.h"
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +16,49 @@ QList<QByteArray> Lignes(int theme, int police, int taille)
 {
     return data::ContenuFeuilleStyles(theme, police, taille).split('\n');
 }
+
+// The value of `propriete` in the first rule of the sheet whose selector
+// begins with `selecteur` ("body" reads the lines of its block).
+QString Valeur(const QByteArray& feuille, const QString& selecteur, const QString& propriete)
+{
+    const QString texte = QString::fromUtf8(feuille);
+    const int debut = texte.indexOf(QRegularExpression(QStringLiteral("(^|\\n)") + QRegularExpression::escape(selecteur)));
+    if (debut < 0)
+        return QString();
+    const int fin = texte.indexOf(QLatin1Char('}'), debut);
+    const QString regle = texte.mid(debut, fin - debut);
+    const QRegularExpression motif(QStringLiteral("(^|[\\s{;])") + QRegularExpression::escape(propriete)
+                                   + QStringLiteral("\\s*:\\s*([^;]+);"));
+    return motif.match(regle).captured(2).trimmed();
+}
+
+// The colours a page of the theme shows behind its text: the background
+// colour, or every colour of its background image.
+QList<QColor> Fonds(const QByteArray& feuille)
+{
+    const QString image = Valeur(feuille, "body", "background-image");
+    if (image.isEmpty())
+        return {QColor(Valeur(feuille, "body", "background-color"))};
+    const QString nom = image.section('"', 1, 1);
+    QImage dessin(QStringLiteral(BUNDLE_RES_DIR "/") + nom);
+    dessin = dessin.convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> couleurs;
+    for (int y = 0; y < dessin.height(); ++y)
+        for (int x = 0; x < dessin.width(); ++x)
+            couleurs.insert(dessin.pixel(x, y));
+    QList<QColor> fonds;
+    for (QRgb c : couleurs)
+        fonds << QColor(c);
+    return fonds;
+}
+
+// The found words of a search stand out: their text is easy to read on
+// their highlight (WCAG AAA), the highlight is an area of its own on every
+// colour of the page, and it is neither the colour of the Strong links
+// that cover every word of some Bibles nor that of the text.
+constexpr double TexteSurSurlignageMin = 7.0;   // WCAG contrast ratio
+constexpr double SurlignageFondMin = 20.0;      // ΔE00
+constexpr double SurlignageLiensTexteMin = 30.0;  // ΔE00
 
 } // namespace
 
@@ -50,7 +97,7 @@ private slots:
         QTest::addColumn<int>("lignes");
         for (int t = 1; t <= 17; ++t) {
             const bool uni = t == 2 || t == 5 || t == 7 || t == 9;
-            QTest::newRow(qPrintable(QString::number(t))) << t << (uni ? 107 : 108);
+            QTest::newRow(qPrintable(QString::number(t))) << t << (uni ? 108 : 109);
         }
     }
     void nombreDeLignes()
@@ -59,7 +106,7 @@ private slots:
         QFETCH(int, lignes);
         const QByteArray contenu = data::ContenuFeuilleStyles(theme, 11, 7);
         QCOMPARE(contenu.count('\n') + 1, lignes);
-        QVERIFY(contenu.endsWith("padding: 2px; }"));
+        QVERIFY(contenu.endsWith("-webkit-print-color-adjust: exact; }"));
         QVERIFY(!contenu.endsWith('\n'));
     }
 
@@ -119,6 +166,57 @@ private slots:
         QCOMPARE(ivoire.at(107), QByteArray(".bord_droit_bas_haut { border-style: solid; border-width: 1px; border-color: black; border-left: 0; border-right: true; border-top: true; border-bottom: true; padding: 2px; }"));
         // Without the image line every later line moves up by one.
         QCOMPARE(Lignes(2, 11, 7).at(106), ivoire.at(107));
+    }
+
+    // The words a search found, in each of the seventeen themes.
+    void motsTrouves_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int t = 1; t <= 17; ++t)
+            QTest::newRow(qPrintable(QString::number(t))) << t;
+    }
+    void motsTrouves()
+    {
+        using namespace contraste;
+        QFETCH(int, theme);
+        const QByteArray feuille = data::ContenuFeuilleStyles(theme, 11, 7);
+        const QColor texte(Valeur(feuille, "body", "color"));
+        const QColor strong(Valeur(feuille, "a.glossaire:link", "color"));
+        const QColor trouve(Valeur(feuille, "font.trouve", "color"));
+        const QColor surlignage(Valeur(feuille, "font.trouve", "background-color"));
+        const QList<QColor> fonds = Fonds(feuille);
+        QVERIFY(texte.isValid() && strong.isValid() && trouve.isValid() && surlignage.isValid());
+        QVERIFY(!fonds.isEmpty());
+        for (const QColor& f : fonds)
+            QVERIFY(f.isValid());
+
+        const double lisible = Rapport(trouve, surlignage);
+        QVERIFY2(lisible >= TexteSurSurlignageMin, qPrintable(QString::number(lisible)));
+        double fond = 1000;
+        for (const QColor& f : fonds)
+            fond = qMin(fond, DeltaE2000(surlignage, f));
+        QVERIFY2(fond >= SurlignageFondMin, qPrintable(QString::number(fond)));
+        const double lien = DeltaE2000(surlignage, strong);
+        QVERIFY2(lien >= SurlignageLiensTexteMin, qPrintable(QString::number(lien)));
+        const double courant = DeltaE2000(surlignage, texte);
+        QVERIFY2(courant >= SurlignageLiensTexteMin, qPrintable(QString::number(courant)));
+        // The print keeps the highlight, which the engine would drop as a
+        // background.
+        QVERIFY(Valeur(feuille, "font.trouve", "-webkit-print-color-adjust") == "exact");
+    }
+
+    // The measure tells apart what the reader could not: the blue text the
+    // found words used to have beside the lavender of the Strong links.
+    void mesureDuSurlignage()
+    {
+        using namespace contraste;
+        QVERIFY(DeltaE2000(QColor("dodgerblue"), QColor("mediumslateblue")) < SurlignageLiensTexteMin);
+        QVERIFY(Rapport(QColor("dodgerblue"), QColor("mediumslateblue")) < 1.5);
+        // The published pairs of the formula.
+        QCOMPARE(qRound(DeltaE2000(Lab{50, 2.6772, -79.7751}, Lab{50, 0, -82.7485}) * 1e4), 20425);
+        QCOMPARE(qRound(DeltaE2000(Lab{50, 2.5, 0}, Lab{73, 25, -18}) * 1e4), 271492);
+        QCOMPARE(qRound(DeltaE2000(Lab{2.0776, 0.0795, -1.1350}, Lab{0.9033, -0.0636, -0.5514}) * 1e4), 9082);
+        QCOMPARE(qRound(Rapport(QColor("black"), QColor("white")) * 100), 2100);
     }
 
     void ecritureEtSuppression()

@@ -142,7 +142,7 @@ void TestPagesSimples::verset()
     QVERIFY(page.startsWith(Tete + titre + "</head>\n<body>\n" + entete));
     // A hit has the searched word highlighted.
     if (recherche)
-        QVERIFY(page.contains("<font color='dodgerblue'>T1</font>.4 "));
+        QVERIFY(page.contains("<font class='trouve'>T1</font>.4 "));
     else
         QVERIFY(page.contains(texte));
     QVERIFY(page.endsWith("\n</body>\n</html>"));

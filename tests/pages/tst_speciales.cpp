@@ -55,9 +55,9 @@ void TestSpeciales::regroupes()
         // kept; the hit whose verse cannot be read keeps its reference
         // alone.
         + "<div>\n<p>1. <a class='ref' href='r*LSG*1CO13.3'>1 Corinthiens 13.3</a></p>\n"
-        + "<a href=\"n*60*54*13*3\"></a> <font color='dodgerblue'>amour</font></p>\n<p></div>\n"
+        + "<a href=\"n*60*54*13*3\"></a> <font class='trouve'>amour</font></p>\n<p></div>\n"
         + "<div>\n<p>2. <a class='ref' href='r*LSG*1CO13.4'>1 Corinthiens 13.4</a></p>\n"
-        + "<a href=\"n*60*54*13*4\"></a><h3>T</h3> l'<font color='dodgerblue'>amour</font> est patient</div>\n"
+        + "<a href=\"n*60*54*13*4\"></a><h3>T</h3> l'<font class='trouve'>amour</font> est patient</div>\n"
         + "<div>\n<p>3. <a class='ref' href='r*LSG*GEN1.9'>Genèse 1.9</a></p>\n</div>\n" + "\n</body>\n</html>";
     QCOMPARE(Ressources::page("1.html"), attendu);
 }

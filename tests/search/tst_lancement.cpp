@@ -290,7 +290,7 @@ void TestLancement::fichiersGroupes()
     const QByteArray page = Lire(resDir + "/41.html");
     QVERIFY(page.contains("<title>Lumi\xC3\xA8re (" + data::NomVersionUtf8(a) + ")</title>"));
     QCOMPARE(page.count("<a class='ref' href='r*"), refs.size());
-    QVERIFY(page.contains("<font color='dodgerblue'>lumi\xC3\xA8re</font>"));
+    QVERIFY(page.contains("<font class='trouve'>lumi\xC3\xA8re</font>"));
     QCOMPARE(Lire(resDir + "/41.xml"), "<fenetre>recherche</fenetre>\n<affichage>2</affichage>\n"
                                        "<mot>Lumi\xC3\xA8re</mot>\n<minuscule>lumi\xC3\xA8re</minuscule>\n<version>"
                                            + data::AbbreviationVersion(a).toUtf8()

@@ -61,7 +61,7 @@ void TestResultats::pageDuResultat_data()
     QTest::addColumn<QByteArray>("contient");
     QTest::addColumn<QByteArray>("absent");
     QTest::newRow("surligne") << "GEN1.4" << QByteArray("Gen\xC3\xA8se 1.4")
-                              << QByteArray("la <font color='dodgerblue'>lumi\xC3\xA8re</font> \xC3\xA9tait")
+                              << QByteArray("la <font class='trouve'>lumi\xC3\xA8re</font> \xC3\xA9tait")
                               << QByteArray("commencement");
     // A verse that is empty, or holds only what the options take out, still
     // gets the page of its own reference, without text.
@@ -129,7 +129,7 @@ void TestResultats::pageGroupee()
         QVERIFY2(p > position, ligne.constData());
         position = p;
     }
-    QVERIFY(page.contains("<font color='dodgerblue'>lumi\xC3\xA8re</font>"));
+    QVERIFY(page.contains("<font class='trouve'>lumi\xC3\xA8re</font>"));
     const int texte = page.indexOf("commencement");
     QVERIFY(texte > page.indexOf("href='r*" + code + "*GEN1.1'"));
     QVERIFY(texte < page.indexOf("href='r*" + code + "*GEN1.2'"));

@@ -4,7 +4,7 @@
 
 namespace {
 
-const QByteArray O = "<font color='dodgerblue'>";
+const QByteArray O = "<font class='trouve'>";
 const QByteArray F = "</font>";
 
 QByteArray M(const QByteArray& mot)

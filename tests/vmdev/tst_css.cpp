@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(sortie, QString("sable_gris_bleu_baskerville_24.css\n"));
         QFile feuille(racine.path() + "/Resources/sable_gris_bleu_baskerville_24.css");
         QVERIFY(feuille.open(QIODevice::ReadOnly));
-        QCOMPARE(feuille.readAll().count('\n') + 1, 108);
+        QCOMPARE(feuille.readAll().count('\n') + 1, 109);
     }
 
     void erreursDUsage()

@@ -92,7 +92,7 @@ void TestVmdevPages::page_data()
                                            << QByteArray("<c v=\"1\"/>Comm 1");
     QTest::newRow("hits") << QStringList{"hits", "KJV", "1", "terre", "GEN1.2", "GEN2.1"} << Tete
                           << QByteArray("<div>\n<p>1. <a class='ref' href='r*KJV*GEN1.2'>Genèse 1.2</a></p>\n"
-                                        "<a href=\"n*31*1*1*2\"></a> La <font color='dodgerblue'>terre</font></div>\n"
+                                        "<a href=\"n*31*1*1*2\"></a> La <font class='trouve'>terre</font></div>\n"
                                         "<div>\n<p>2. ");
     QTest::newRow("typed") << QStringList{"typed", "JEAN3.16", "GEN1"} << QByteArray("<!doctype html>")
                            << QByteArray("<li>\n<a class=\"ref\" href=\"r*LSG*GEN1\">GEN1</a></li>\n");

@@ -263,7 +263,7 @@ void TestDialRecherche::presentations()
         auto* groupes = qobject_cast<FenGroupes*>(fenetres.first());
         QVERIFY(groupes);
         QCOMPARE(groupes->Mot(), QString::fromUtf8("Lumière"));
-        QVERIFY(env.Lire(QString::number(n) + ".html").contains("<font color='dodgerblue'>lumi\xC3\xA8re</font>"));
+        QVERIFY(env.Lire(QString::number(n) + ".html").contains("<font class='trouve'>lumi\xC3\xA8re</font>"));
         QVERIFY(env.Lire(QString::number(n) + ".xml").contains("<affichage>2</affichage>"));
         QCOMPARE(fen_groupe[0].data(), groupes);
     }

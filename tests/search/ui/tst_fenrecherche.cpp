@@ -382,7 +382,7 @@ void TestFenRecherche::allerRetour()
         QVERIFY(g);
         QCOMPARE(g->Refs(), refs);
         QCOMPARE(g->Mot(), texte);
-        QVERIFY(env.Lire(QString::number(m) + ".html").contains("<font color='dodgerblue'>lumi\xC3\xA8re</font>"));
+        QVERIFY(env.Lire(QString::number(m) + ".html").contains("<font class='trouve'>lumi\xC3\xA8re</font>"));
     }
 }
 
