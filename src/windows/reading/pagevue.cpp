@@ -1,5 +1,7 @@
 #include "windows/reading/pagevue.h"
 
+#include "windows/reading/core/echec.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -230,6 +232,26 @@ bool PageVue::acceptNavigationRequest(QWebFrame* cadre, const QNetworkRequest& d
 
 bool PageVue::shouldInterruptJavaScript()
 {
+    return true;
+}
+
+bool PageVue::supportsExtension(Extension extension) const
+{
+    return extension == ErrorPageExtension || QWebPage::supportsExtension(extension);
+}
+
+bool PageVue::extension(Extension extension, const ExtensionOption* option, ExtensionReturn* output)
+{
+    if (extension != ErrorPageExtension || !option || !output)
+        return QWebPage::extension(extension, option, output);
+    const auto* echec = static_cast<const ErrorPageExtensionOption*>(option);
+    auto* page = static_cast<ErrorPageExtensionReturn*>(output);
+    const OrigineEchec origine = echec->domain == QtNetwork ? OrigineEchec::Reseau
+                                 : echec->domain == Http    ? OrigineEchec::Http
+                                                            : OrigineEchec::Moteur;
+    page->contentType = QStringLiteral("text/html");
+    page->encoding = QStringLiteral("UTF-8");
+    page->content = PageEchec(echec->url.toDisplayString(), RaisonEchec(origine, echec->error));
     return true;
 }
 

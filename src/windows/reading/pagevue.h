@@ -68,6 +68,10 @@ protected:
     bool acceptNavigationRequest(QWebFrame* cadre, const QNetworkRequest& demande, NavigationType genre) override;
     // Stopped without asking the user, in a build of the engine that asks.
     bool shouldInterruptJavaScript() override;
+    // A page that fails to load is replaced by a French page that names
+    // its address and what went wrong (windows/reading/core/echec.h).
+    bool supportsExtension(Extension extension) const override;
+    bool extension(Extension extension, const ExtensionOption* option, ExtensionReturn* output) override;
 
 private:
     // Its limits resolved, links and all.

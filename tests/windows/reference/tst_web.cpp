@@ -157,6 +157,16 @@ void TestWeb::portRefuse()
     QTRY_COMPARE(env.messages, QStringList{QString::fromUtf8("Problème de chargement de la page !")});
     QVERIFY(!fenetre->Chargement());
     QCOMPARE(env.SousFenetres().size(), 1);
+    // In place of the engine's English page, a French one says what
+    // failed: the address, and why.
+    const QString page = fenetre->Vue()->page()->mainFrame()->toPlainText();
+    QVERIFY2(page.contains(QString::fromUtf8("Problème de chargement de la page !")), qPrintable(page));
+    QVERIFY2(page.contains(QStringLiteral("127.0.0.1:%1").arg(port)), qPrintable(page));
+    QVERIFY2(page.contains(QString::fromUtf8("la connexion a été refusée")), qPrintable(page));
+    QVERIFY(!page.contains("Failed"));
+    QTRY_COMPARE(fenetre->windowTitle(), QString::fromUtf8("Problème de chargement de la page"));
+    // The address line keeps the address, for a reload.
+    QCOMPARE(QUrl(fenetre->LigneAdresse()->text()).port(), int(port));
 }
 
 void TestWeb::rechargement()
