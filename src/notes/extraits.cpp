@@ -8,14 +8,15 @@ namespace {
 
 struct Extrait {
     const char* libelle;  // null for a separator
-    const char* texte;    // null for the resting entry and the separators
+    const char* texte;    // null for the resting entry and the separators;
+                          // a colour's HTML name
 };
 
 // The reference snippet is built from the default version's abbreviation.
 const char Reference[] = "";
 
 const Extrait Extraits[NombreExtraits] = {
-    {"Tag", nullptr},
+    {"Balise", nullptr},
     {nullptr, nullptr},
     {"Titre 1", "<h1></h1>"},
     {"Titre 2", "<h2></h2>"},
@@ -63,11 +64,27 @@ const Extrait Extraits[NombreExtraits] = {
     {"Numéro de note", "<span class=\"nn\"></span>"},
     {"Note", "<span class=\"note\"></span>"},
     {nullptr, nullptr},
-    {"aqua", nullptr},       {"blue", nullptr},   {"dodgerblue", nullptr}, {"fuchsia", nullptr},
-    {"gold", nullptr},       {"gray", nullptr},   {"green", nullptr},      {"lime", nullptr},
-    {"maroon", nullptr},     {"navy", nullptr},   {"olive", nullptr},      {"orange", nullptr},
-    {"orangered", nullptr},  {"purple", nullptr}, {"red", nullptr},        {"silver", nullptr},
-    {"teal", nullptr},       {"white", nullptr},  {"yellow", nullptr},
+    // The colours: the French name, then the HTML name that the note's
+    // source receives.
+    {"Cyan (aqua)", "aqua"},
+    {"Bleu (blue)", "blue"},
+    {"Bleu vif (dodgerblue)", "dodgerblue"},
+    {"Magenta (fuchsia)", "fuchsia"},
+    {"Or (gold)", "gold"},
+    {"Gris (gray)", "gray"},
+    {"Vert (green)", "green"},
+    {"Vert citron (lime)", "lime"},
+    {"Bordeaux (maroon)", "maroon"},
+    {"Bleu marine (navy)", "navy"},
+    {"Olive (olive)", "olive"},
+    {"Orange (orange)", "orange"},
+    {"Rouge orangé (orangered)", "orangered"},
+    {"Violet (purple)", "purple"},
+    {"Rouge (red)", "red"},
+    {"Argent (silver)", "silver"},
+    {"Bleu canard (teal)", "teal"},
+    {"Blanc (white)", "white"},
+    {"Jaune (yellow)", "yellow"},
 };
 
 // The colours stand from here to the end of the list.
@@ -97,7 +114,7 @@ QString TexteExtrait(int position)
         return QString();
     const Extrait& e = Extraits[position];
     if (position >= PremiereCouleur)
-        return QStringLiteral("<font color=\"%1\"></font>").arg(QString::fromUtf8(e.libelle));
+        return QStringLiteral("<font color=\"%1\"></font>").arg(QString::fromUtf8(e.texte));
     if (e.texte == Reference)
         return QStringLiteral("<a class=\"ref\" href=\"r.php?v=%1&r=GEN1.1\"></a>")
             .arg(data::AbbreviationVersion(data::VersionParDefaut));

@@ -1,7 +1,8 @@
 #pragma once
-// The ready-made HTML fragments of the note editor's "Tag" list: headings,
-// blocks, inline styles, lists, tables, a reference link, the span classes
-// of module HTML and font colours. Position 0 is the resting entry "Tag";
+// The ready-made HTML fragments of the note editor's "Balise" list:
+// headings, blocks, inline styles, lists, tables, a reference link, the span
+// classes of module HTML and font colours. Position 0 is the resting entry
+// "Balise";
 // separators group the others. Every fragment but the line break is an
 // empty element, for the user to fill.
 

@@ -11,7 +11,7 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("libelle");
         QTest::addColumn<QString>("texte");
-        QTest::newRow("repos") << 0 << "Tag" << "";
+        QTest::newRow("repos") << 0 << "Balise" << "";
         QTest::newRow("titre 1") << 2 << "Titre 1" << "<h1></h1>";
         QTest::newRow("indenté") << 8 << "Paragraphe indenté" << "<p class=\"textindent\"></p>";
         QTest::newRow("retour à la ligne, sans fermeture") << 12 << "Retour à la ligne" << "<br>";
@@ -21,9 +21,11 @@ private slots:
         QTest::newRow("référence: version par défaut") << 42 << "Référence biblique"
                                                        << "<a class=\"ref\" href=\"r.php?v=LSG&r=GEN1.1\"></a>";
         QTest::newRow("note") << 46 << "Note" << "<span class=\"note\"></span>";
-        QTest::newRow("première couleur") << 48 << "aqua" << "<font color=\"aqua\"></font>";
-        QTest::newRow("orangered") << 60 << "orangered" << "<font color=\"orangered\"></font>";
-        QTest::newRow("dernière couleur") << 66 << "yellow" << "<font color=\"yellow\"></font>";
+        // A colour is listed under its French name, its HTML name inserted.
+        QTest::newRow("première couleur") << 48 << "Cyan (aqua)" << "<font color=\"aqua\"></font>";
+        QTest::newRow("orangered") << 60 << QString::fromUtf8("Rouge orangé (orangered)")
+                                   << "<font color=\"orangered\"></font>";
+        QTest::newRow("dernière couleur") << 66 << "Jaune (yellow)" << "<font color=\"yellow\"></font>";
         for (int s : {1, 6, 13, 22, 31, 41, 47})
             QTest::newRow(qPrintable(QString("séparateur %1").arg(s))) << s << "" << "";
         QTest::newRow("hors liste") << 67 << "" << "";

@@ -28,7 +28,7 @@ const Champ ChampsAdresse[] = {
     {"Nom", false, "orangered"},         {"Prénom", false, "orangered"},   {"Adresse", true, "green"},
     {"Code postal", false, "green"},     {"Ville", false, "green"},        {"Pays", false, "green"},
     {"Tél. perso", false, "green"},      {"Tél. bureau", false, "green"},  {"Tél. mobile", false, "green"},
-    {"Fax", false, "green"},             {"E-mail", false, "dodgerblue"},  {"Site Internet", false, "dodgerblue"},
+    {"Fax", false, "green"},             {"Courriel", false, "dodgerblue"}, {"Site Internet", false, "dodgerblue"},
     {"Note", true, "green"},
 };
 constexpr int NombreChamps = 13;

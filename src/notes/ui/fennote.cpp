@@ -42,7 +42,7 @@ FenNote::FenNote(int livre_, int chapitre_, int verset_, int numero)
             listeTags->addItem(note::LibelleExtrait(p));
     }
     listeTags->setCurrentIndex(0);
-    // At rest the list shows "Tag": sized for its longest snippet it would
+    // At rest the list shows "Balise": sized for its longest snippet it would
     // push the preview, save and print buttons out of a default-sized
     // editor.
     comparaison::ResserrerCombo(listeTags);

@@ -1,7 +1,7 @@
 #pragma once
 // The note editor: the personal note of one verse, typed as HTML source in
 // a plain-text editor. Three lists choose the book, chapter and verse, back
-// and forward step verse by verse, the "Tag" list inserts ready-made
+// and forward step verse by verse, the "Balise" list inserts ready-made
 // fragments at the cursor, the preview shows the text rendered (saved or
 // not), Ctrl+S saves and Ctrl+P prints the source. Before the editor leaves
 // a changed note (another verse, closing) it asks whether to save it; when

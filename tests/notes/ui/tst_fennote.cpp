@@ -119,7 +119,7 @@ void TestFenNote::ouverture()
     QCOMPARE(f->ListeVersets()->count(), data::NombreVersets(f->Livre(), f->Chapitre()));
     QCOMPARE(f->ListeVersets()->currentIndex(), f->Verset() - 1);
     QCOMPARE(f->ListeTags()->count(), 67);
-    QCOMPARE(f->ListeTags()->currentText(), QString("Tag"));
+    QCOMPARE(f->ListeTags()->currentText(), QString("Balise"));
     QVERIFY(!f->Modifie());
 }
 
