@@ -7,7 +7,6 @@
 #include "tools/ui/police.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QIcon>
 #include <QPlainTextEdit>
@@ -80,11 +79,15 @@ void DialCompiler::selectionConcordance(bool actif)
 void DialCompiler::Compiler()
 {
     journal->setPlainText(outils::LigneTypeArchive(type));
-    const QString index = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Ouvrir un fichier index.html"),
-                                                       QString(), QStringLiteral("Fichier d'index (index.html)"));
+    const QString index = outils::ui::ChoisirFichier(QStringLiteral("Ouvrir un fichier index.html"),
+                                                     QStringLiteral("Fichier d'index (index.html)"));
     if (index.isEmpty())
         return;
     const QString dossier = outils::NomDossier(index);
-    const QString conteneur = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Enregistrer"), dossier + ".xml");
+    // A container is read under its name with ".xml". A cancelled dialog
+    // goes on with an empty name, which the log reports as a file that
+    // cannot be written.
+    const QString conteneur = outils::ui::ChoisirFichierEnregistrement(
+        QStringLiteral("Enregistrer"), dossier + ".xml", QStringLiteral("Module (*.xml)"));
     journal->setPlainText(outils::JournalCompilation(type, concordance, dossier, conteneur));
 }

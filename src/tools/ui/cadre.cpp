@@ -1,6 +1,7 @@
 #include "tools/ui/cadre.h"
 
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/ui/police.h"
 
 #include <QCheckBox>
@@ -250,33 +251,91 @@ QString ChoisirFichier(const QString& titre, const QString& filtre, const QStrin
     return QFileDialog::getOpenFileName(nullptr, titre, dossier, filtre);
 }
 
-QString SuffixeFiltre(const QString& filtre)
+QStringList SuffixesFiltre(const QString& filtre)
 {
     static const QRegularExpression motif(QStringLiteral("\\*\\.([^\\s;()*?]+)"));
-    return motif.match(filtre).captured(1);
+    QStringList suffixes;
+    QRegularExpressionMatchIterator m = motif.globalMatch(filtre);
+    while (m.hasNext())
+        suffixes << m.next().captured(1);
+    return suffixes;
+}
+
+QString SuffixeFiltre(const QString& filtre)
+{
+    return SuffixesFiltre(filtre).value(0);
 }
 
 QString AvecSuffixe(const QString& chemin, const QString& filtre)
 {
-    const QString suffixe = SuffixeFiltre(filtre);
-    if (chemin.isEmpty() || suffixe.isEmpty() || !QFileInfo(chemin).suffix().isEmpty())
+    const QStringList suffixes = SuffixesFiltre(filtre);
+    if (chemin.isEmpty() || suffixes.isEmpty())
         return chemin;
-    return chemin + QLatin1Char('.') + suffixe;
+    // Compared as the listings compare them, case and all: "Etude.DKT" is
+    // not listed among the desktops.
+    const QString nom = QFileInfo(chemin).fileName();
+    for (const QString& suffixe : suffixes) {
+        if (nom.size() > suffixe.size() + 1 && nom.endsWith(QLatin1Char('.') + suffixe))
+            return chemin;
+    }
+    return chemin + (chemin.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffixes.first();
 }
+
+namespace {
+
+// The toolkit's save dialog adds the suffix only to a name without any
+// ("bureau.v2" stays as typed): this one completes the name the same way as
+// AvecSuffixe before the dialog asks whether to replace a file of that
+// name.
+class DialogueEnregistrement : public QFileDialog
+{
+public:
+    DialogueEnregistrement(const QString& titre, const QString& proposition, const QString& filtre)
+        : QFileDialog(nullptr, titre, proposition, filtre), filtre(filtre)
+    {
+    }
+
+protected:
+    void accept() override
+    {
+        const QString choisi = selectedFiles().value(0);
+        if (!choisi.isEmpty() && !QFileInfo(choisi).isDir()) {
+            const QString complet = AvecSuffixe(choisi, filtre);
+            if (complet != choisi) {
+                // The dialog leaves alone the name field the user is
+                // typing in.
+                if (QWidget* champ = focusWidget())
+                    champ->clearFocus();
+                selectFile(complet);
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString filtre;
+};
+
+} // namespace
 
 QString ChoisirFichierEnregistrement(const QString& titre, const QString& proposition,
                                      const QString& filtre)
 {
     if (choixFichier)
         return AvecSuffixe(choixFichier(titre, filtre), filtre);
-    // The dialog adds the suffix itself, before it asks whether to replace
-    // a file of that name.
-    QFileDialog dialogue(nullptr, titre, proposition, filtre);
+    DialogueEnregistrement dialogue(titre, proposition, filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setDefaultSuffix(SuffixeFiltre(filtre));
     if (dialogue.exec() != QDialog::Accepted)
         return QString();
-    return AvecSuffixe(dialogue.selectedFiles().value(0), filtre);
+    const QString choisi = dialogue.selectedFiles().value(0);
+    const QString complet = AvecSuffixe(choisi, filtre);
+    // A dialog of the system's own has asked about the name as typed only.
+    if (complet != choisi && QFileInfo::exists(complet)
+        && !Question(QStringLiteral("Le fichier %1 existe déjà.<br>Voulez-vous le remplacer ?")
+                         .arg(QFileInfo(complet).fileName().toHtmlEscaped())))
+        return QString();
+    return complet;
 }
 
 void InstallerChoixFichier(ChoixFichier choix)

@@ -45,17 +45,19 @@ void AfficherDansEcran(QWidget* dialogue, const QPoint& centre);
 // An open-file or a save-file dialog without parent; an empty answer means
 // the user cancelled. `proposition` is the file a save dialog proposes,
 // `dossier` the folder an open dialog starts in (empty: the dialog's own).
-// A name typed without suffix in a save dialog gets the suffix of the
-// filter's first pattern ("etude" saved as "Bureau (*.dkt)" is
-// "etude.dkt"), so that the file is found again under that filter.
+// A name in a save dialog that does not end with one of the filter's
+// suffixes gets the first ("etude" and "bureau.v2" saved as "Bureau
+// (*.dkt)" are "etude.dkt" and "bureau.v2.dkt"), so that the file is found
+// again under that filter; the dialog asks before it replaces the file of
+// the completed name.
 QString ChoisirFichier(const QString& titre, const QString& filtre, const QString& dossier = QString());
 QString ChoisirFichierEnregistrement(const QString& titre, const QString& proposition,
                                      const QString& filtre);
 // The suffix of the first "*.suffix" pattern of a filter ("dkt"); empty
 // when there is none.
 QString SuffixeFiltre(const QString& filtre);
-// `chemin`, with "." and the filter's suffix added when its file name has
-// no suffix.
+// `chemin`, with "." and the filter's first suffix added unless its file
+// name ends with one of the filter's suffixes (compared case and all).
 QString AvecSuffixe(const QString& chemin, const QString& filtre);
 
 // Tests answer the file dialogs instead of the user; an empty function

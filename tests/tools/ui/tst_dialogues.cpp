@@ -10,16 +10,20 @@
 
 #include "../outils_test.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "ecran_test.h"
@@ -198,9 +202,9 @@ private slots:
                  QByteArray("<a class=\"glossaire\" href=\"h.php?c=STR&f=H430\">0430</a>"));
     }
 
-    // A name typed without suffix in a save dialog gets the filter's, so
-    // that the file is found again under that filter; any suffix typed is
-    // kept.
+    // A name in a save dialog that does not end with one of the filter's
+    // suffixes gets the first, so that the file is found again under that
+    // filter (the desktops are listed by it).
     void suffixeDuFiltre_data()
     {
         QTest::addColumn<QString>("tape");
@@ -211,8 +215,15 @@ private slots:
                                           << QString::fromUtf8("/v/Étude Jean.dkt");
         QTest::newRow("dot in the folder only") << "/v.1/etude" << "Bureau (*.dkt)" << "/v.1/etude.dkt";
         QTest::newRow("suffix typed") << "/v/etude.dkt" << "Bureau (*.dkt)" << "/v/etude.dkt";
-        QTest::newRow("another suffix typed") << "/v/etude.txt" << "Bureau (*.dkt)" << "/v/etude.txt";
+        QTest::newRow("dot in the name") << "/v/bureau.v2" << "Bureau (*.dkt)" << "/v/bureau.v2.dkt";
+        QTest::newRow("another suffix typed") << "/v/etude.txt" << "Bureau (*.dkt)" << "/v/etude.txt.dkt";
+        QTest::newRow("suffix in capitals") << "/v/etude.DKT" << "Bureau (*.dkt)" << "/v/etude.DKT.dkt";
+        QTest::newRow("suffix inside the name") << "/v/etude.dkt.old" << "Bureau (*.dkt)" << "/v/etude.dkt.old.dkt";
+        QTest::newRow("ending with a dot") << "/v/etude." << "Bureau (*.dkt)" << "/v/etude.dkt";
+        QTest::newRow("suffix alone") << "/v/.dkt" << "Bureau (*.dkt)" << "/v/.dkt.dkt";
         QTest::newRow("first pattern") << "/v/page" << "Pages (*.html *.htm)" << "/v/page.html";
+        QTest::newRow("second pattern") << "/v/page.htm" << "Pages (*.html *.htm)" << "/v/page.htm";
+        QTest::newRow("container") << "/v/ma.bible" << "Module (*.xml)" << "/v/ma.bible.xml";
         QTest::newRow("no pattern") << "/v/page" << "Tous (*)" << "/v/page";
         QTest::newRow("cancelled") << "" << "Bureau (*.dkt)" << "";
     }
@@ -224,6 +235,66 @@ private slots:
         QCOMPARE(outils::ui::AvecSuffixe(tape, filtre), chemin);
         reponse = tape;
         QCOMPARE(outils::ui::ChoisirFichierEnregistrement("Enregistrer", "/v/x", filtre), chemin);
+    }
+
+    // The toolkit's own save dialog: "bureau.v2" typed is saved as
+    // "bureau.v2.dkt", and the dialog asks before it replaces the file of
+    // that name (not of the name as typed).
+    void suffixeDansLeDialogue_data()
+    {
+        QTest::addColumn<bool>("existe");
+        QTest::addColumn<bool>("remplacer");
+        QTest::addColumn<bool>("enregistre");
+        QTest::newRow("new file") << false << false << true;
+        QTest::newRow("replaced") << true << true << true;
+        QTest::newRow("kept") << true << false << false;
+    }
+    void suffixeDansLeDialogue()
+    {
+        QFETCH(bool, existe);
+        QFETCH(bool, remplacer);
+        QFETCH(bool, enregistre);
+        outils::ui::InstallerChoixFichier(nullptr);
+        QTemporaryDir dossier;
+        const QString complet = dossier.path() + "/bureau.v2.dkt";
+        if (existe)
+            QVERIFY(Ecrire(complet, "<fenetre>"));
+        QStringList questions;
+        bool tape = false;
+        // Types the name as a user would, then answers the question the
+        // dialog asks; a file kept, the user gives up.
+        QTimer minuterie;
+        connect(&minuterie, &QTimer::timeout, this, [&] {
+            if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                questions << boite->text();
+                boite->button(remplacer ? QMessageBox::Yes : QMessageBox::No)->click();
+                return;
+            }
+            auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogue)
+                return;
+            if (tape) {
+                if (!questions.isEmpty())
+                    QMetaObject::invokeMethod(dialogue, "reject", Qt::QueuedConnection);
+                return;
+            }
+            auto* nom = dialogue->findChild<QLineEdit*>("fileNameEdit");
+            if (!nom)
+                return;
+            tape = true;
+            nom->setFocus();
+            nom->setText("bureau.v2");
+            QMetaObject::invokeMethod(dialogue, "accept", Qt::QueuedConnection);
+        });
+        minuterie.start(20);
+        const QString choisi =
+            outils::ui::ChoisirFichierEnregistrement("Sauvegarder", dossier.path() + "/bureau.dkt", "Bureau (*.dkt)");
+        minuterie.stop();
+        QVERIFY(tape);
+        QCOMPARE(choisi, enregistre ? complet : QString());
+        QCOMPARE(questions.size(), existe ? 1 : 0);
+        if (existe)
+            QVERIFY2(questions.first().contains("bureau.v2.dkt"), qPrintable(questions.first()));
     }
 
     // The Strong links of a page saved under a name typed without ".html".
