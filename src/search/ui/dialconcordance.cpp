@@ -41,6 +41,7 @@ DialConcordance::DialConcordance(QWidget* parent)
     setLayout(grille);
 
     connect(bouton, &QPushButton::clicked, this, &DialConcordance::boutonClique);
+    outils::ui::ValiderParEntree(this, bouton);
 }
 
 void DialConcordance::boutonClique()

@@ -108,8 +108,9 @@ DialRecherche::DialRecherche(QWidget* parent)
     setLayout(grille);
     champMots->setFocus();
 
-    // Connected last, so that the presets reach no slot.
-    connect(champMots, &QLineEdit::returnPressed, this, &DialRecherche::boutonClique);
+    // Connected last, so that the presets reach no slot. Enter, in the
+    // word field or elsewhere, searches.
+    outils::ui::ValiderParEntree(this, bouton);
     connect(bouton, &QPushButton::clicked, this, &DialRecherche::boutonClique);
     find::ui::Connecter(this, options, selections.selectedOption);
     find::ui::Connecter(this, gammes, selections.selectedGamme);

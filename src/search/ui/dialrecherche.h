@@ -5,7 +5,7 @@
 // histogram of the hits per book. Preset from the search selections; the
 // option, range and presentation radios store their number as soon as they
 // are chosen, the version, words and histogram choice when a search starts.
-// "Rechercher" (or Return in the word field) opens, for each version with
+// "Rechercher" (or Enter, from any control) opens, for each version with
 // hits, its result window and, when asked, its histogram, then closes the
 // dialog; when nothing is found it says so and stays open.
 

@@ -32,8 +32,8 @@ dialrecherchelivre::dialrecherchelivre(int livre_)
 
     // Connected after the preset, which thus calls none of them.
     find::ui::Connecter(this, options, selections.selectedOptionLivre);
-    connect(mot_recherche, &QLineEdit::returnPressed, this, &dialrecherchelivre::Rechercher);
     connect(bouton, &QPushButton::clicked, this, &dialrecherchelivre::Rechercher);
+    outils::ui::ValiderParEntree(this, bouton);
 }
 
 void dialrecherchelivre::Rechercher()

@@ -4,8 +4,13 @@
 #include "runtime/messages.h"
 #include "tools/ui/police.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWindow>
 #include <QLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -21,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace outils {
 namespace ui {
@@ -37,10 +43,122 @@ void PreparerFenetre(QWidget* fenetre, const QString& titre)
     fenetre->setWindowTitle(titre);
 }
 
+namespace {
+
+// Marks the dialogs (as against the record editors, top-level windows
+// that stay usable beside the main window).
+const char* const ProprieteCadre = "cadre";
+
+// What Enter does in one dialog: a child of the dialog, found by its name
+// from the widget that receives the key.
+class RegleEntree : public QObject
+{
+public:
+    RegleEntree(QWidget* dialogue, ChoixBouton choix)
+        : QObject(dialogue),
+          choix(std::move(choix))
+    {
+        setObjectName(Nom());
+    }
+    static QString Nom() { return QStringLiteral("regleEntree"); }
+    static RegleEntree* De(const QWidget* dialogue)
+    {
+        return dynamic_cast<RegleEntree*>(dialogue->findChild<QObject*>(Nom(), Qt::FindDirectChildrenOnly));
+    }
+
+    ChoixBouton choix;
+};
+
+// A control that uses Enter itself: an editable multi-line editor, which
+// inserts a line, and an editable combo, which takes the typed text.
+bool GardeEntree(QWidget* origine)
+{
+    for (QWidget* w : {origine, origine->parentWidget()}) {
+        if (auto* editeur = qobject_cast<QPlainTextEdit*>(w))
+            return !editeur->isReadOnly();
+        if (auto* editeur = qobject_cast<QTextEdit*>(w))
+            return !editeur->isReadOnly();
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            return combo->isEditable();
+    }
+    return false;
+}
+
+// Sees Enter at the widget that receives it, before that widget, for the
+// dialogs that have a rule: the line edits' own signal and the key's way
+// up to the dialog are thus never both taken.
+class Validation : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::KeyPress || !objet->isWidgetType())
+            return false;
+        auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter)
+            return false;
+        if (touche->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        auto* origine = static_cast<QWidget*>(objet);
+        const RegleEntree* regle = RegleEntree::De(origine->window());
+        if (!regle || GardeEntree(origine))
+            return false;
+        touche->accept();
+        if (touche->isAutoRepeat())
+            return true;
+        QAbstractButton* bouton = qobject_cast<QPushButton*>(origine);
+        if (!bouton && regle->choix)
+            bouton = regle->choix(origine);
+        if (bouton && bouton->isEnabled() && bouton->window() == origine->window())
+            bouton->click();
+        return true;
+    }
+};
+
+} // namespace
+
 void PreparerCadre(QWidget* dialogue, const QString& titre)
 {
     PreparerFenetre(dialogue, titre);
     FermerParEchap(dialogue);
+    dialogue->setProperty(ProprieteCadre, true);
+}
+
+void ValiderParEntree(QWidget* dialogue, ChoixBouton choix)
+{
+    static QPointer<Validation> validation;
+    if (!validation) {
+        validation = new Validation(qApp);
+        qApp->installEventFilter(validation);
+    }
+    delete RegleEntree::De(dialogue);
+    new RegleEntree(dialogue, std::move(choix));
+}
+
+void ValiderParEntree(QWidget* dialogue, QAbstractButton* bouton)
+{
+    const QPointer<QAbstractButton> garde(bouton);
+    ValiderParEntree(dialogue, [garde](QWidget*) -> QAbstractButton* { return garde.data(); });
+}
+
+void Rattacher(QWidget* dialogue, QWidget* principale)
+{
+    if (!dialogue || !principale)
+        return;
+    QWindow* fenetre = principale->window()->windowHandle();
+    if (!fenetre)
+        return;
+    // A dialog of the main window, for the window manager as well: it then
+    // keeps it above the main window, which takes no input meanwhile. Its
+    // own window is made now so that it is modal to the main window from
+    // the moment it is shown.
+    dialogue->setWindowFlags(dialogue->windowFlags() | Qt::Dialog);
+    dialogue->winId();
+    if (QWindow* propre = dialogue->windowHandle())
+        propre->setTransientParent(fenetre);
 }
 
 void FermerParEchap(QWidget* dialogue)
@@ -237,6 +355,8 @@ void AfficherDansEcran(QWidget* dialogue, const QPoint& centre)
 
 void OuvrirCentre(QWidget* dialogue, QWidget* principale)
 {
+    if (dialogue->property(ProprieteCadre).toBool())
+        Rattacher(dialogue, principale);
     if (!principale) {
         dialogue->show();
         return;

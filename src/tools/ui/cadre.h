@@ -4,6 +4,7 @@
 // button; and the file choices the tools ask for, through a seam that the
 // tests replace.
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +20,28 @@ namespace ui {
 
 // Window-modal, the application icon, `titre`; deleted when closed.
 void PreparerFenetre(QWidget* fenetre, const QString& titre);
-// The same for a dialog, which Escape also closes without acting.
+// The same for a dialog, which Escape also closes without acting, and
+// which OuvrirCentre makes modal to the main window.
 void PreparerCadre(QWidget* dialogue, const QString& titre);
 // Escape closes the window, as it does a desktop dialog.
 void FermerParEchap(QWidget* dialogue);
+// Enter and the keypad's Enter, from whichever control of the dialog has
+// the focus, click the push button that has the focus, else the button
+// that `choix` gives for the control (null: nothing), as a desktop
+// dialog's default button does; the key goes no further, so a line edit's
+// returnPressed is not also run. A control that uses the key itself
+// keeps it: an editable multi-line editor gets a new line, an editable
+// combo takes the typed text, an open combo list takes the item. A key
+// held down acts once.
+using ChoixBouton = std::function<QAbstractButton*(QWidget* controle)>;
+void ValiderParEntree(QWidget* dialogue, ChoixBouton choix);
+void ValiderParEntree(QWidget* dialogue, QAbstractButton* bouton = nullptr);
+// Makes a window-modal dialog a dialog of `principale`'s window, modal to
+// it: while it is shown the main window takes no input, so no second
+// dialog opens behind it, and the window manager keeps the dialog above
+// the main window instead of reading it as modal for the whole program.
+// Nothing when there is no main window or it has never been shown.
+void Rattacher(QWidget* dialogue, QWidget* principale);
 // Places the controls one per row, from row 0, and gives them the interface
 // font.
 void Disposer(QWidget* dialogue, std::initializer_list<QWidget*> controles);
@@ -33,7 +52,8 @@ QCheckBox* Case(const QString& texte, bool cochee);
 QPlainTextEdit* Journal();
 QPushButton* Bouton(const QString& texte);
 
-// Shows the dialog centred over `principale` (see AfficherDansEcran).
+// Shows the window centred over `principale` (see AfficherDansEcran); a
+// dialog (PreparerCadre) is made modal to it first (Rattacher).
 void OuvrirCentre(QWidget* dialogue, QWidget* principale);
 // Shows a top-level dialog centred on `centre`, wholly inside the available
 // geometry of the screen that holds that point, title bar included: a

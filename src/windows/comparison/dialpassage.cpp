@@ -114,6 +114,20 @@ void DialPassage::selectionVerset2(int index)
     }
 }
 
+lieu::Lieu DialPassage::LieuAffiche() const
+{
+    return {LivreChoisi(), chapitre1->currentIndex() + 1, verset1->currentIndex() + 1};
+}
+
+void DialPassage::Placer(const lieu::Lieu& lieu)
+{
+    // The new book's first chapter, whole; then the first chapter and
+    // verse moved as by hand, the end of the passage following them.
+    DialSelection::Placer(lieu);
+    chapitre1->setCurrentIndex(lieu.chapitre - 1);
+    verset1->setCurrentIndex(lieu.verset - 1);
+}
+
 void DialPassage::boutonClique()
 {
     const int version = VersionChoisie();

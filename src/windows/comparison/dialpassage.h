@@ -27,6 +27,11 @@ public slots:
     void selectionChapitre2(int index);
     void selectionVerset2(int index);
 
+protected:
+    // The first chapter and verse.
+    lieu::Lieu LieuAffiche() const override;
+    void Placer(const lieu::Lieu& lieu) override;
+
 private:
     // The verses of `chapitre` in a verse combo, the first or the last one
     // current, without running its slot.

@@ -57,7 +57,6 @@ DialReference::DialReference(QWidget* parent)
 
     // The version combo is read by "Afficher" alone.
     connect(boutonAfficher, &QPushButton::clicked, this, &DialReference::boutonClique);
-    connect(ligne, &QLineEdit::returnPressed, this, &DialReference::boutonClique);
     ConnecterOptions();
 }
 

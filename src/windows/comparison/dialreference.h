@@ -1,8 +1,9 @@
 #pragma once
 // "Afficher une référence biblique": a version, a reference typed as the
 // user likes it (a book name or code, chapters and verses, several parts),
-// the display options and a help text; "Afficher" or Return opens the
-// reference window, or lets the validation say what is wrong.
+// the display options and a help text; "Afficher" or Enter opens the
+// reference window, or lets the validation say what is wrong. Enter in
+// the help text, which the user may write in, adds a line there.
 
 #include "windows/reading/dialselection.h"
 

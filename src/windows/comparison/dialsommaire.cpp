@@ -49,6 +49,7 @@ DialSommaire::DialSommaire(QWidget* parent)
 
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DialSommaire::SelectionVersion);
     connect(bouton, &QPushButton::clicked, this, &DialSommaire::CalculerSommaire);
+    outils::ui::ValiderParEntree(this, bouton);
 }
 
 void DialSommaire::SelectionVersion(int index)

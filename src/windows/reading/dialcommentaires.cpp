@@ -106,6 +106,8 @@ DialCommentaires::DialCommentaires(int version_, int livre_, int chapitre_, int 
         }
     }
     setLayout(grille);
+    // Enter runs the action whose button has the focus.
+    outils::ui::ValiderParEntree(this);
 }
 
 QPushButton* DialCommentaires::BoutonCommentaire(int commentaire) const

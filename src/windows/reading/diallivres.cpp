@@ -32,6 +32,8 @@ DialLivres::DialLivres(int livre_)
         boutons.append(bouton);
     }
     setLayout(grille);
+    // Enter opens the chapter whose button has the focus.
+    outils::ui::ValiderParEntree(this);
     for (int i = 1; i <= boutons.size(); ++i)
         connect(boutons.at(i - 1), &QPushButton::clicked, this, [this, i] { SelectionChapitre(i); });
 }

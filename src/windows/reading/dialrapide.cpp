@@ -1,5 +1,6 @@
 #include "windows/reading/dialrapide.h"
 
+#include "desktop/ui/principale.h"
 #include "model/livres.h"
 #include "runtime/globals.h"
 #include "tools/ui/cadre.h"
@@ -59,6 +60,8 @@ DialRapide::DialRapide(int x, int largeur_, int y, int hauteur_, QWidget* parent
         }
     }
     setLayout(grille);
+    // Enter chooses the book whose button has the focus.
+    outils::ui::ValiderParEntree(this);
     for (const auto& b : boutons) {
         const int livre = b.second;
         connect(b.first, &QPushButton::clicked, this, [this, livre] { SelectionLivre(livre); });
@@ -70,6 +73,9 @@ void DialRapide::SelectionLivre(int livre)
     // Read before close(): the picker is deleted once closed.
     const int x = x_, l = largeur, y = y_, h = hauteur;
     close();
-    // Over the main window as it stood when the picker was built.
-    outils::ui::AfficherDansEcran(new DialLivres(livre), QPoint(x + l / 2, y + h / 2));
+    // Over the main window as it stood when the picker was built, and
+    // modal to it as the picker was.
+    auto* grille = new DialLivres(livre);
+    outils::ui::Rattacher(grille, bureau::FenetrePrincipale());
+    outils::ui::AfficherDansEcran(grille, QPoint(x + l / 2, y + h / 2));
 }

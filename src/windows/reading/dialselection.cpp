@@ -5,6 +5,7 @@
 #include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "tools/ui/police.h"
+#include "windows/reading/core/lieu.h"
 #include "windows/reading/ouverture.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,10 +24,6 @@ const char* const optionsTextes[8] = {"Titres", "Références de section", "Num�
 // The character of selections.selectedFiltre each box presets from and writes to;
 // "Notes" writes the next one as well.
 const int optionsCaracteres[8] = {0, 1, 2, 3, 5, 6, 7, 8};
-
-// The model role that holds a standard item's flags: 0 there disables the
-// item and keeps it from being chosen.
-constexpr int RoleDrapeaux = Qt::UserRole - 1;
 
 void CompleterFiltre()
 {
@@ -96,12 +94,23 @@ void DialSelection::CreerComboVersion(int ligne, const QString& etiquette)
 void DialSelection::CreerComboLivre(int ligne)
 {
     comboLivre = CreerCombo(ligne, QStringLiteral("Livre"));
-    const QVector<int> livres = RemplirLivres(selections.selectedVersion);
+    comboLivre->addItems(data::ListeLivresBibliques());
+    comboLivre->insertSeparator(39);
+    comboLivre->insertSeparator(48);
+    const QVector<int> livres = MarquerLivres(selections.selectedVersion);
     // A book 0 is kept (no current book); a book out of range, which only
-    // damaged preferences can bring, is treated like "none chosen".
-    if (selections.selectedLivre < 0 || selections.selectedLivre > data::NombreLivres
-        || (selections.selectedLivre > 0 && livres.value(selections.selectedLivre, 1) == 0))
+    // damaged preferences can bring, is treated like "none chosen". A book
+    // the version lacks, left by a dialog on another version, gives way to
+    // the nearest place the version holds.
+    if (selections.selectedLivre < 0 || selections.selectedLivre > data::NombreLivres) {
         selections.selectedLivre = PremierLivre(livres);
+    } else if (selections.selectedLivre > 0 && livres.value(selections.selectedLivre, 1) == 0) {
+        const lieu::Lieu proche = lieu::Proche(
+            livres, {selections.selectedLivre, selections.selectedChapitre, selections.selectedVerset});
+        selections.selectedLivre = proche.livre;
+        selections.selectedChapitre = proche.chapitre;
+        selections.selectedVerset = proche.verset;
+    }
     comboLivre->setCurrentIndex(PositionDuLivre(selections.selectedLivre));
 }
 
@@ -128,6 +137,7 @@ void DialSelection::CreerBoutonAfficher(int ligne, int colonnes)
     boutonAfficher->setFont(PoliceCaracteres());
     boutonAfficher->setCursor(Qt::PointingHandCursor);
     grille->addWidget(boutonAfficher, ligne, 0, 1, colonnes);
+    outils::ui::ValiderParEntree(this, boutonAfficher);
 }
 
 void DialSelection::ConnecterCommun()
@@ -170,24 +180,36 @@ QComboBox* DialSelection::CreerComboNombres(int ligne, const QString& etiquette,
 
 void DialSelection::selectionVersion(int index)
 {
-    // The combo's own signals run the book slot as it empties (-1), refills
-    // (the first book) and moves to the version's first book.
-    const QVector<int> livres = RemplirLivres(comboVersion->itemData(index).toInt());
-    comboLivre->setCurrentIndex(PositionDuLivre(PremierLivre(livres)));
+    if (!comboLivre)
+        return;
+    // The book list stays; only which books can be chosen changes, so the
+    // place shown is left alone unless the version lacks its book.
+    const QVector<int> livres = MarquerLivres(comboVersion->itemData(index).toInt());
+    const lieu::Lieu affiche = LieuAffiche();
+    const lieu::Lieu proche = lieu::Proche(livres, affiche);
+    if (proche != affiche)
+        Placer(proche);
 }
 
-QVector<int> DialSelection::RemplirLivres(int version)
+QVector<int> DialSelection::MarquerLivres(int version)
 {
-    comboLivre->clear();
-    comboLivre->addItems(data::ListeLivresBibliques());
-    comboLivre->insertSeparator(39);
-    comboLivre->insertSeparator(48);
     const QVector<int> livres = data::LivresDisponibles(version);
-    for (int b = 1; b <= data::NombreLivres; ++b) {
-        if (livres.value(b, 1) == 0)
-            comboLivre->setItemData(PositionDuLivre(b), 0, RoleDrapeaux);
+    auto* modele = qobject_cast<QStandardItemModel*>(comboLivre->model());
+    for (int b = 1; b <= data::NombreLivres && modele; ++b) {
+        if (QStandardItem* element = modele->item(PositionDuLivre(b)))
+            element->setEnabled(livres.value(b, 1) != 0);
     }
     return livres;
+}
+
+lieu::Lieu DialSelection::LieuAffiche() const
+{
+    return {LivreChoisi(), 1, 1};
+}
+
+void DialSelection::Placer(const lieu::Lieu& lieu)
+{
+    comboLivre->setCurrentIndex(PositionDuLivre(lieu.livre));
 }
 
 int DialSelection::PremierLivre(const QVector<int>& livres)
@@ -261,4 +283,18 @@ void DialSelectionChapitre::selectionChapitre(int index)
 int DialSelectionChapitre::ChapitreChoisi() const
 {
     return comboChapitre->currentIndex() + 1;
+}
+
+lieu::Lieu DialSelectionChapitre::LieuAffiche() const
+{
+    // No verse is shown: a chapter change stores verse 1.
+    return {LivreChoisi(), ChapitreChoisi(), 1};
+}
+
+void DialSelectionChapitre::Placer(const lieu::Lieu& lieu)
+{
+    // The book's slot refills the chapters at chapter 1; the chapter's
+    // slot then stores the chapter, with verse 1.
+    DialSelection::Placer(lieu);
+    comboChapitre->setCurrentIndex(lieu.chapitre - 1);
 }

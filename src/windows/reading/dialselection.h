@@ -10,11 +10,17 @@
 // the next dialog opens on the same choice; the version chosen serves only
 // the window opened (selections.selectedVersion is read, never written).
 //
+// Choosing another version keeps the place shown when the version holds
+// its book, and otherwise moves to the nearest place it holds
+// (lieu::Proche), through the combos, so that the current selections
+// follow as they do for a change made by hand. Enter does what "Afficher"
+// does, from whichever control has the focus; Escape closes the dialog.
+//
 // A dialog class builds its rows with the Creer… helpers, in row order,
 // then connects its controls once every preset is made (Connecter…), so
-// that building it runs none of its slots. The version combo's slot
-// refills the book combo, whose own signal then reaches the derived
-// class's selectionLivre.
+// that building it runs none of its slots.
+
+#include "windows/reading/core/lieu.h"
 
 #include <QVector>
 #include <QWidget>
@@ -43,8 +49,9 @@ public:
     static int LivreALaPosition(int position);
 
 public slots:
-    // Refills the book combo for the version of combo item `index`; its
-    // current item becomes the first book the version holds.
+    // Greys the books the version of combo item `index` lacks; the place
+    // shown stays when the version holds its book, else the dialog moves
+    // to the nearest place the version holds (Placer).
     void selectionVersion(int index);
     void selectionTitres(int etat);
     void selectionReferencesSections(int etat);
@@ -67,9 +74,10 @@ protected:
     // "Version" (or the label given): the installed versions, preset from
     // selections.selectedVersion.
     void CreerComboVersion(int ligne, const QString& etiquette = QStringLiteral("Version"));
-    // "Livre": preset from selections.selectedLivre, replaced (and stored back) by the
-    // first book the preset version holds when it is -1, out of range or a
-    // book the version lacks.
+    // "Livre": preset from selections.selectedLivre, replaced (and stored
+    // back) by the first book the preset version holds when it is -1 or out
+    // of range; a book the version lacks moves the current selections to
+    // the nearest place it holds (lieu::Proche).
     void CreerComboLivre(int ligne);
     // "Filtre": the eight boxes, preset from selections.selectedFiltre.
     void CreerOptions(int ligne);
@@ -95,6 +103,13 @@ protected:
     virtual void boutonClique() = 0;
     virtual void selectionLivre(int position) = 0;
 
+    // The place the dialog shows; a dialog without a verse combo gives
+    // verse 1, and one without a chapter combo chapter 1.
+    virtual lieu::Lieu LieuAffiche() const;
+    // Shows `lieu` through the combos, whose slots store it as for a
+    // change made by hand: here the book, a derived class the rest.
+    virtual void Placer(const lieu::Lieu& lieu);
+
     QGridLayout* grille = nullptr;
     QComboBox* comboVersion = nullptr;
     QComboBox* comboLivre = nullptr;
@@ -102,9 +117,10 @@ protected:
     QCheckBox* cases[8] = {};
 
 private:
-    // Empties and refills the book combo, the books `version` lacks
-    // disabled; which books it holds (LivresDisponibles).
-    QVector<int> RemplirLivres(int version);
+    // Enables the books `version` holds in the book combo and disables the
+    // others, without changing its current book; which books it holds
+    // (LivresDisponibles).
+    QVector<int> MarquerLivres(int version);
     // The first book `livres` holds, 0 for none.
     static int PremierLivre(const QVector<int>& livres);
     void EcrireOption(int caractere, int etat);
@@ -132,6 +148,9 @@ protected:
     // The chapter combo to selectionChapitre.
     void ConnecterChapitre();
     int ChapitreChoisi() const;
+
+    lieu::Lieu LieuAffiche() const override;
+    void Placer(const lieu::Lieu& lieu) override;
 
     QComboBox* comboChapitre = nullptr;
 };

@@ -46,6 +46,20 @@ void DialVerset::selectionVerset(int index)
     selections.selectedVerset = index + 1;
 }
 
+lieu::Lieu DialVerset::LieuAffiche() const
+{
+    return {LivreChoisi(), comboChapitre->currentIndex() + 1, comboVerset->currentIndex() + 1};
+}
+
+void DialVerset::Placer(const lieu::Lieu& lieu)
+{
+    // Each combo's slot refills the next one at its first item, then the
+    // next one is moved in turn.
+    DialSelection::Placer(lieu);
+    comboChapitre->setCurrentIndex(lieu.chapitre - 1);
+    comboVerset->setCurrentIndex(lieu.verset - 1);
+}
+
 void DialVerset::boutonClique()
 {
     const int version = VersionChoisie();

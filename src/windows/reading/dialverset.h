@@ -19,6 +19,10 @@ public slots:
     void selectionChapitre(int index);
     void selectionVerset(int index);
 
+protected:
+    lieu::Lieu LieuAffiche() const override;
+    void Placer(const lieu::Lieu& lieu) override;
+
 private:
     QComboBox* comboChapitre = nullptr;
     QComboBox* comboVerset = nullptr;

@@ -68,4 +68,5 @@ DialAPropos::DialAPropos(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     grille->addWidget(ok, 11, 0, 1, 2);
     setLayout(grille);
+    outils::ui::ValiderParEntree(this, ok);
 }

@@ -41,9 +41,12 @@ dialstrong::dialstrong()
     setLayout(grille);
 
     connect(rechercherHebreu, &QPushButton::clicked, this, &dialstrong::StrongHebreu);
-    connect(hebreu, &QLineEdit::returnPressed, this, &dialstrong::StrongHebreu);
     connect(rechercherGrec, &QPushButton::clicked, this, &dialstrong::StrongGrec);
-    connect(grec, &QLineEdit::returnPressed, this, &dialstrong::StrongGrec);
+    // Enter in the Greek field looks the Greek number up; anywhere else,
+    // the Hebrew one.
+    outils::ui::ValiderParEntree(this, [this](QWidget* controle) -> QAbstractButton* {
+        return controle == grec ? rechercherGrec : rechercherHebreu;
+    });
 }
 
 void dialstrong::StrongHebreu()

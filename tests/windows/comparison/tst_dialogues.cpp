@@ -136,14 +136,14 @@ private slots:
         QVERIFY(flag_interlineaire);
         dialogue.RadioColonnes()->setChecked(true);
         QVERIFY(!flag_interlineaire);
-        // A change of version 1 moves to its first book; version 2 leaves
-        // the book.
+        // Neither a change of version 1 that holds the book nor one of
+        // version 2 moves the book.
         selections.selectedLivre = 19;
         Dial2Versions autre;
         autre.ComboPlace(2)->setCurrentIndex(0);
         QCOMPARE(selections.selectedLivre, 19);
         autre.ComboPlace(1)->setCurrentIndex(1);
-        QCOMPARE(selections.selectedLivre, 1);
+        QCOMPARE(selections.selectedLivre, 19);
     }
 
     // "Afficher" opens the window of the places shown, in their order.

@@ -131,8 +131,9 @@ private slots:
         QTRY_VERIFY(!dialogue);
     }
 
-    // A stored book the version lacks, or none, gives way to its first
-    // book; a stored chapter past the book to chapter 1.
+    // No stored book gives way to the version's first book, a stored book
+    // the version lacks to the nearest place it holds (Tobit: the end of
+    // Malachi); a stored chapter past the book to chapter 1.
     void chapitreCorrections_data()
     {
         QTest::addColumn<int>("livre");
@@ -140,7 +141,7 @@ private slots:
         QTest::addColumn<int>("livreApres");
         QTest::addColumn<int>("chapitreApres");
         QTest::newRow("no book") << -1 << 1 << 1 << 1;
-        QTest::newRow("book the version lacks") << 41 << 2 << 1 << 2;
+        QTest::newRow("book the version lacks") << 41 << 2 << 39 << 3;
         QTest::newRow("book out of the model") << 200 << 1 << 1 << 1;
         QTest::newRow("chapter past the book") << 8 << 9 << 8 << 1;
         QTest::newRow("no chapter") << 8 << -1 << 8 << 1;
