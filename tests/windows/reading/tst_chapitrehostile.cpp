@@ -1,0 +1,115 @@
+// Chapters whose author meant harm, in a module compiled back as an author
+// would with vmdev compile. One buried under deep markup: its window shows
+// the chapter, every verse's text in it, in a time a loaded machine keeps
+// well under (the web engine alone took 45 s for 100,000 nested <div> and
+// more than a minute for 200,000 unclosed <b>). One that names a base
+// address on a host: the links of the page still lead to the program's own
+// link forms beside the page.
+
+#include "windows/reading/environnement.h"
+
+#include "modules/filtre.h"
+#include "tools/fichiers.h"
+#include "windows/reading/fenchapitre.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+
+namespace {
+
+// The fixture Bible compiled as version 31, Genesis 1 with `tete` at its
+// head.
+void CompilerGenese(const Environnement& env, const QByteArray& tete)
+{
+    const QString source = env.dossier.path() + "/source";
+    const QDir fixture(QStringLiteral(FIXTURES_DIR "/modules/bible"));
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(fixture.path(), fichiers);
+    for (const QString& f : fichiers)
+        QVERIFY(Ecrire(source + "/" + fixture.relativeFilePath(f), Lire(fixture.absoluteFilePath(f))));
+    fichiers.clear();
+    outils::ListeFichiersCompilation(source, fichiers);
+    const QByteArray chapitre = Lire(source + "/GEN/001.html");
+    QVERIFY(chapitre.contains("Au commencement"));
+    QVERIFY(Ecrire(source + "/GEN/001.html", tete + chapitre));
+    QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(31), source, fichiers), 0);
+}
+
+} // namespace
+
+class TestChapitreHostile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void chapitreProfond_data();
+    void chapitreProfond();
+    void adresseDeBase();
+};
+
+void TestChapitreHostile::chapitreProfond_data()
+{
+    QTest::addColumn<QByteArray>("balise");
+    QTest::addColumn<int>("repetitions");
+    QTest::newRow("100 000 div imbriqués") << QByteArray("<div>") << 100000;
+    QTest::newRow("200 000 b non fermés") << QByteArray("<b>") << 200000;
+    QTest::newRow("100 000 div autofermés") << QByteArray("<div/>") << 100000;
+}
+
+void TestChapitreHostile::chapitreProfond()
+{
+    QFETCH(QByteArray, balise);
+    QFETCH(int, repetitions);
+    Environnement env;
+    QByteArray tete;
+    tete.reserve(balise.size() * repetitions);
+    for (int k = 0; k < repetitions; ++k)
+        tete += balise;
+    CompilerGenese(env, tete);
+
+    QElapsedTimer chrono;
+    chrono.start();
+    FenChapitre* fenetre = OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
+    QVERIFY(fenetre && fenetre->Vue());
+    QSignalSpy charge(fenetre->Vue(), &QWebView::loadFinished);
+    QVERIFY(charge.wait(60000));
+    QWebFrame* cadre = fenetre->Vue()->page()->mainFrame();
+    cadre->contentsSize();
+    const qint64 ms = chrono.elapsed();
+    // About half a second here; a loaded machine stays well under this.
+    QVERIFY2(ms < 20000, qPrintable(QString::number(ms)));
+
+    const QString texte = cadre->toPlainText();
+    for (const char* verset : {"Au commencement", "La terre était informe", "Que la lumière soit",
+                               "Dieu vit que la lumière", "ce fut le premier jour"})
+        QVERIFY2(texte.contains(QString::fromUtf8(verset)), verset);
+    const QByteArray page = env.Lire(fenetre->Page());
+    QVERIFY(data::ProfondeurImbrication(page) <= data::ImbricationMax + 3);
+}
+
+void TestChapitreHostile::adresseDeBase()
+{
+    Environnement env;
+    CompilerGenese(env, "<base href=\"http://127.0.0.1:9/x/\">");
+    FenChapitre* fenetre = OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
+    QVERIFY(fenetre && fenetre->Vue());
+    QSignalSpy charge(fenetre->Vue(), &QWebView::loadFinished);
+    QVERIFY(charge.wait(20000));
+    QWebFrame* cadre = fenetre->Vue()->page()->mainFrame();
+    // The page's links resolve against the page itself: a verse number's
+    // link is the program's own link beside the page, as the link
+    // dispatcher reads it.
+    const QUrl page = QUrl::fromLocalFile(QDir::cleanPath(env.Res() + "/" + fenetre->Page()));
+    QCOMPARE(cadre->baseUrl(), page);
+    const QWebElement lien = cadre->findFirstElement("a[href^='n*']");
+    QVERIFY(!lien.isNull());
+    const QUrl adresse = cadre->baseUrl().resolved(QUrl(lien.attribute("href")));
+    QCOMPARE(adresse.scheme(), QString("file"));
+    QCOMPARE(adresse.path(), QFileInfo(page.path()).path() + "/n*31*1*1*1");
+    QVERIFY(!Lire(env.Res() + "/" + fenetre->Page()).contains("127.0.0.1"));
+}
+
+QTEST_MAIN(TestChapitreHostile)
+#include "tst_chapitrehostile.moc"
