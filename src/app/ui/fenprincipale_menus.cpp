@@ -197,11 +197,11 @@ const LigneMenu aPropos[] = {
 
 // The reference field of the tool bar: an example while it is empty, and
 // what it accepts.
-const char* const exempleReference = "ex. : Jean 3.16 ou 1 Co 13.4-7";
+const char* const exempleReference = "ex. : Jean 3.16 ; Is 53,5";
 const char* const aideReference =
     "Référence biblique, puis Entrée : un livre (nom ou abréviation), un chapitre, des versets.\n"
     "Par exemple « Jean 3.16 », « Jean 3,16-18 », « 1 Co 13.4-7 », « Ps 23 ».\n"
-    "Plusieurs passages du livre séparés par « ; » : « Jean 3.16 ; 5.1-3 ».";
+    "Plusieurs passages séparés par « ; », du même livre ou d'un autre : « Jean 3.16 ; 5.1-3 ; Rm 5.8 ».";
 
 struct Bouton {
     const char* texte;

@@ -8,9 +8,11 @@
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "model/references.h"
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "windows/comparison/core/saisie.h"
 
 #include "dossiers_test.h"
 
@@ -22,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QStyleOptionFrame>
 #include <QToolBar>
@@ -398,9 +401,23 @@ private slots:
         auto fenetre = Demarrer();
         QLineEdit* ligne = fenetre->LigneReference();
         QVERIFY(ligne->text().isEmpty());
-        QVERIFY(ligne->placeholderText().contains("Jean 3.16"));
+        QCOMPARE(ligne->placeholderText(), QString("ex. : Jean 3.16 ; Is 53,5"));
         QVERIFY(ligne->toolTip().contains(QString::fromUtf8("Référence biblique")));
-        QVERIFY(ligne->toolTip().contains(QString::fromUtf8("« Ps 23 »")));
+        // Every example it gives is one that the field takes.
+        QStringList exemples{ligne->placeholderText().mid(6)};
+        const QRegularExpression guillemets(QString::fromUtf8("« ([^»]+) »"));
+        for (QRegularExpressionMatchIterator m = guillemets.globalMatch(ligne->toolTip()); m.hasNext();)
+            exemples << m.next().captured(1);
+        QVERIFY(exemples.size() >= 6);
+        QStringList refusees;
+        outils::InstallerGestionnaireMessage([&](const QString& texte) { refusees << texte; });
+        for (const QString& exemple : exemples) {
+            if (exemple == ";")
+                continue;
+            QVERIFY2(data::ValiditeReferences(comparaison::SaisieBarreOutils(exemple).reference), qPrintable(exemple));
+        }
+        outils::InstallerGestionnaireMessage([](const QString&) {});
+        QCOMPARE(refusees, QStringList());
     }
 
     void menuBibleComplet()
