@@ -1,12 +1,15 @@
 // Searches in the bundle's King James Version: one word, all of two words,
 // the 51 forms of a verb (a French -er infinitive whose forms include
-// English words) and a phrase of three words. Prints the median time of
-// each search in the process, then of the same search run through vmdev as
-// a whole process (start-up included).
+// English words), phrases and a word prefix (read from the chapters' text,
+// not from the index). Prints the median time of each search in the
+// process, then of the same search run through vmdev as a whole process
+// (start-up included), then of the HTML export of the version, which reads
+// every chapter.
 
 #include "model/catalogues.h"
 #include "runtime/globals.h"
 #include "search/recherche.h"
+#include "tools/export.h"
 
 #include "mesures.h"
 
@@ -14,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <vector>
@@ -35,6 +39,8 @@ const Requete Requetes[] = {
     // phrase; each chapter holds many of them (goal under 15 ms).
     {"exact phrase (2)", "of the", 5},
     {"any word (2)", "of the", 1},
+    // Every chapter of the version read and scanned.
+    {"word prefix", "light*", 1},
 };
 
 } // namespace
@@ -51,25 +57,24 @@ int main(int argc, char** argv)
     }
 
     const int tours = 50;
-    out << "search in KJV, median of " << tours << " runs in the process\n";
+    out << "search in KJV, median of " << tours << " runs in the process (wall, then processor time)\n";
     for (const Requete& r : Requetes) {
-        std::vector<double> temps;
         int trouves = 0;
-        for (int i = 0; i <= tours; ++i) {
-            QStringList mots, refs;
-            QElapsedTimer chrono;
-            chrono.start();
-            find::Rechercher(version, QString::fromUtf8(r.texte), r.option, 1, mots, refs);
-            const double ms = chrono.nsecsElapsed() / 1e6;
-            if (i > 0)  // the first run warms the file cache
-                temps.push_back(ms);
-            trouves = refs.size();
-        }
-        out << QString("  %1 \"%2\" option %3: %4 ms, %5 hits\n")
+        // The first run warms the file cache.
+        const Mesure m = Mesurer(
+            [&] {
+                QStringList mots, refs;
+                find::Rechercher(version, QString::fromUtf8(r.texte), r.option, 1, mots, refs);
+                trouves = refs.size();
+                return true;
+            },
+            tours, 1);
+        out << QString("  %1 \"%2\" option %3: %4 ms (processor %5 ms), %6 hits\n")
                    .arg(QString::fromUtf8(r.nom), -18)
                    .arg(QString::fromUtf8(r.texte))
                    .arg(r.option)
-                   .arg(Mediane(temps), 0, 'f', 3)
+                   .arg(m.mur, 0, 'f', 3)
+                   .arg(m.processeur, 0, 'f', 3)
                    .arg(trouves);
     }
 
@@ -95,5 +100,12 @@ int main(int argc, char** argv)
                    .arg(QString::fromUtf8(r.texte))
                    .arg(Mediane(temps), 0, 'f', 1);
     }
+
+    // Into a folder of its own rather than the bundle's user data folder.
+    QTemporaryDir dossier;
+    vm3Dir = dossier.path();
+    const int exports = 11;
+    const Mesure exportation = Mesurer([version] { return data::ExporterHTML(version); }, exports, 1);
+    out << "HTML export of KJV, median of " << exports << " runs: " << Texte(exportation) << "\n";
     return 0;
 }

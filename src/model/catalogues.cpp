@@ -4,7 +4,6 @@
 #include "model/livres.h"
 #include "runtime/globals.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -109,10 +108,12 @@ struct Catalogue {
     qint64 tailleTotale() const
     {
         qint64 total = 0;
+        // Only what a container could be: a FIFO or a folder in its
+        // place is not opened (a FIFO would wait for a writer).
         for (int n = 1; n <= taille; ++n) {
-            QFile f(fichier(n));
-            if (f.open(QIODevice::ReadOnly) && f.size() >= 0)
-                total += f.size();
+            const QFileInfo info(fichier(n));
+            if (info.isFile() && info.isReadable())
+                total += qMax<qint64>(info.size(), 0);
         }
         return total;
     }

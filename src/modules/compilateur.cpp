@@ -258,8 +258,8 @@ QString JournalCompilation(int type, bool concordance, const QString& dossier, c
 bool DecompilerArchive(const QString& conteneur, const QString& dossier, int& nombre, QStringList* refusees)
 {
     nombre = 0;
-    QFile fichier(conteneur);
-    if (conteneur.isEmpty() || !fichier.open(QIODevice::ReadOnly))
+    QFile fichier;
+    if (!data::OuvrirConteneur(fichier, conteneur))
         return false;
     const QByteArray table = lecture::LireTable(fichier);
     if (table.isEmpty())

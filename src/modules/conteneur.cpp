@@ -9,8 +9,11 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
+
+#include <unistd.h>
 
 namespace lecture {
 
@@ -174,7 +177,8 @@ bool LireEntete(const QByteArray& fenetre, qint64 adresse, qint64& debut, qint64
 
 // The data of the entry at `adresse` in a container of `total` bytes, of
 // which `lire(debut, n)` gives the `n` bytes from `debut` (fewer at its
-// end): the checks of every read of an entry, from the file or in place.
+// end, or when the file was cut meanwhile): the checks of every read of an
+// entry, through a device or through a file's handle.
 template <typename Lire>
 QByteArray Entree(qint64 adresse, qint64 total, Lire lire)
 {
@@ -194,8 +198,6 @@ QByteArray Entree(qint64 adresse, qint64 total, Lire lire)
         return QByteArray();
     if (taille == 0)
         return QByteArray("");
-    // Cut where it lies, not copied (bytes read in place stay in place): a
-    // search reads thousands of chapters.
     octets.truncate(int(taille));
     return octets;
 }
@@ -208,22 +210,51 @@ QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
                   [&appareil](qint64 debut, qint64 n) { return LireA(appareil, debut, n); });
 }
 
-Conteneur::Conteneur(const QString& chemin) : chemin(chemin), fichier(chemin), appareil(fichier)
+namespace {
+
+// Up to `n` bytes at `debut` of the file open on `descripteur`, fewer when
+// the file now ends before (cut while it is read) or cannot be read.
+QByteArray LireDescripteur(int descripteur, qint64 debut, qint64 n)
 {
-    if (!chemin.isEmpty() && fichier.open(QIODevice::ReadOnly))
+    if (n <= 0 || n > std::numeric_limits<int>::max())
+        return QByteArray();
+    QByteArray octets(int(n), Qt::Uninitialized);
+    qint64 lus = 0;
+    while (lus < n) {
+        const ssize_t r = ::pread(descripteur, octets.data() + lus, size_t(n - lus), off_t(debut + lus));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        lus += r;
+    }
+    octets.truncate(int(lus));
+    return octets;
+}
+
+} // namespace
+
+Conteneur::Conteneur(const QString& chemin) : chemin(chemin), fichier(), appareil(fichier)
+{
+    if (OuvrirConteneur(fichier, chemin))
         table = LireTable(fichier);
+    if (!table.isEmpty()) {
+        descripteur = fichier.handle();
+        taille = fichier.size();
+    }
 }
 
 Conteneur::Conteneur(QIODevice& appareil) : appareil(appareil)
 {
     table = LireTable(appareil);
+    auto* fichierOuvert = qobject_cast<QFileDevice*>(&appareil);
+    if (!table.isEmpty() && fichierOuvert && fichierOuvert->handle() >= 0) {
+        descripteur = fichierOuvert->handle();
+        taille = fichierOuvert->size();
+    }
 }
 
-Conteneur::~Conteneur()
-{
-    if (carte)
-        fichierCarte->unmap(const_cast<uchar*>(carte));
-}
+Conteneur::~Conteneur() = default;
 
 qint64 Conteneur::Adresse(const QByteArray& nom)
 {
@@ -249,29 +280,16 @@ QByteArray Conteneur::Lire(const QByteArray& nom)
     const qint64 adresse = Adresse(nom);
     if (adresse <= 0)
         return QByteArray();
-    return LireFichier(appareil, adresse);
+    if (descripteur < 0)
+        return LireFichier(appareil, adresse);
+    const int d = descripteur;
+    return Entree(adresse, taille, [d](qint64 debut, qint64 n) { return LireDescripteur(d, debut, n); });
 }
 
-QByteArray Conteneur::LireEnPlace(const QByteArray& nom)
+bool OuvrirConteneur(QFile& fichier, const QString& chemin, QIODevice::OpenMode mode)
 {
-    const qint64 adresse = Adresse(nom);
-    if (adresse <= 0)
-        return QByteArray();
-    if (!carteEssayee) {
-        carteEssayee = true;
-        // A container is written aside and renamed into place, never
-        // rewritten where it stands, so the bytes mapped stay those of the
-        // file opened.
-        fichierCarte = qobject_cast<QFileDevice*>(&appareil);
-        tailleCarte = fichierCarte ? fichierCarte->size() : 0;
-        if (tailleCarte > 0)
-            carte = fichierCarte->map(0, tailleCarte);
-    }
-    if (!carte)
-        return LireFichier(appareil, adresse);
-    const char* octets = reinterpret_cast<const char*>(carte);
-    return Entree(adresse, tailleCarte,
-                  [octets](qint64 debut, qint64 n) { return QByteArray::fromRawData(octets + debut, int(n)); });
+    return outils::OuvrirFichierRegulier(fichier, chemin, QIODevice::ReadOnly | (mode & QIODevice::Unbuffered),
+                                         outils::Lien::Suivi);
 }
 
 QByteArray LireFichier(const QString& chemin, const QByteArray& nom)

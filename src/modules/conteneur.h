@@ -47,14 +47,14 @@ public:
     const QString& Chemin() const { return chemin; }
     // False when the container is not open or has no table of contents.
     bool Valide() const { return !table.isEmpty(); }
-    // The named entry; null when it cannot be read, as LireFichier.
+    // The named entry; null when it cannot be read, as LireFichier. From a
+    // container file the bytes are read through its handle at their place
+    // (a search reads thousands of chapters), never through a mapping: a
+    // file cut or rewritten while it is read (a module installed again over
+    // the one open) then gives short or other bytes, which the checks of
+    // every entry refuse, where a mapping would end the program with a
+    // signal.
     QByteArray Lire(const QByteArray& nom);
-    // The same entry, with the same checks, but not copied out of a
-    // container file: its bytes where they lie in the file, mapped into
-    // memory (a search goes through thousands of chapters). They stay valid
-    // only while this container lives. A device that is not a file, or a
-    // file that cannot be mapped, is read as by Lire.
-    QByteArray LireEnPlace(const QByteArray& nom);
 
 private:
     qint64 Adresse(const QByteArray& nom);
@@ -65,12 +65,18 @@ private:
     QByteArray table;
     bool dejaLu = false;
     QHash<QByteArray, qint64> adresses;
-    // The whole file mapped, on the first LireEnPlace.
-    bool carteEssayee = false;
-    QFileDevice* fichierCarte = nullptr;
-    const uchar* carte = nullptr;
-    qint64 tailleCarte = 0;
+    // The handle of a container file, -1 for any other device, and the
+    // file's size when its table was read.
+    int descripteur = -1;
+    qint64 taille = 0;
 };
+
+// Opens a module's container file (a Bible, a commentary, a dictionary, a
+// library book) for reading, `Unbuffered` kept from `mode`: a regular file
+// only, or a link to one. A FIFO, a device or a folder in its place is
+// refused at once, as a missing container is, so that no reader waits on
+// it.
+bool OuvrirConteneur(QFile& fichier, const QString& chemin, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
 // Page `page` of library book `livre` ("index.html" for page 0).
 QByteArray LireChapitreLivre(int livre, int page);

@@ -15,8 +15,8 @@ namespace {
 QByteArray TableDictionnaire(int dictionnaire)
 {
     const QString chemin = NomFichierDictionnaire(dictionnaire);
-    QFile fichier(chemin);
-    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly))
+    QFile fichier;
+    if (!OuvrirConteneur(fichier, chemin))
         return QByteArray();
     return lecture::LireTable(fichier);
 }

@@ -138,8 +138,8 @@ StatistiquesVersion Statistiques(int version)
         }
         s.livres += present ? 1 : 0;
     }
-    QFile fichier(data::NomFichierVersion(version));
-    if (fichier.open(QIODevice::ReadOnly)) {
+    QFile fichier;
+    if (data::OuvrirConteneur(fichier, data::NomFichierVersion(version))) {
         qint64 adresse = 0, taille = 0;
         find::AdresseMots(fichier, adresse, taille);
         if (taille > 0) {

@@ -16,7 +16,7 @@ void ChapitresConteneur::Lire(int livre, int chapitre)
         return;
     m_livre = livre;
     m_chapitre = chapitre;
-    m_texte = m_conteneur.LireEnPlace(data::NomFichierChapitre(livre, chapitre).toUtf8());
+    m_texte = m_conteneur.Lire(data::NomFichierChapitre(livre, chapitre).toUtf8());
     m_marqueurs.clear();
     m_suite = 1;
     m_tousTrouves = false;
@@ -25,8 +25,7 @@ void ChapitresConteneur::Lire(int livre, int chapitre)
 QByteArray ChapitresConteneur::Chapitre(int livre, int chapitre)
 {
     Lire(livre, chapitre);
-    // A copy of its own, which the caller may keep.
-    return m_texte.isNull() ? QByteArray() : QByteArray(m_texte.constData(), m_texte.size());
+    return m_texte;
 }
 
 bool ChapitresConteneur::Verset(int livre, int chapitre, int verset, int& debut, int& fin)

@@ -30,9 +30,8 @@ public:
     // the chapter last read are found once, however many of its verses are
     // asked for.
     bool Verset(int livre, int chapitre, int verset, int& debut, int& fin);
-    // The text of the chapter last asked for (by Chapitre or Verset), not
-    // copied (where it lies in a container file): valid until another
-    // chapter is asked for.
+    // The text of the chapter last asked for (by Chapitre or Verset): valid
+    // until another chapter is asked for.
     const char* Texte() const { return m_texte.constData(); }
 
 private:
@@ -41,7 +40,6 @@ private:
     data::Conteneur m_conteneur;
     int m_livre = 0;
     int m_chapitre = 0;
-    // Read in place (data::Conteneur::LireEnPlace).
     QByteArray m_texte;
     // The markers of m_texte found so far, then, once all are, its length.
     QVector<int> m_marqueurs;

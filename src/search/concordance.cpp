@@ -39,8 +39,8 @@ QByteArray PageConcordance(int version, const QStringList& mots)
 bool Concordance(int version, const QString& page)
 {
     const QString chemin = data::NomFichierVersion(version);
-    QFile conteneur(chemin);
-    if (chemin.isEmpty() || !conteneur.open(QIODevice::ReadOnly))
+    QFile conteneur;
+    if (!data::OuvrirConteneur(conteneur, chemin))
         return false;
     qint64 adresse = 0, taille = 0;
     AdresseMots(conteneur, adresse, taille);

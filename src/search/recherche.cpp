@@ -9,6 +9,7 @@
 #include "conjugation/conjugaison.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "modules/conteneur.h"
 #include "runtime/messages.h"
 
 #include <QFile>
@@ -151,9 +152,9 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
     int premier, dernier;
     GammeLivres(gamme, premier, dernier);
     const QString chemin = data::NomFichierVersion(version);
-    QFile conteneur(chemin);
+    QFile conteneur;
     // Unbuffered: every read is a known range, often large.
-    if (chemin.isEmpty() || !conteneur.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!data::OuvrirConteneur(conteneur, chemin, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     IndexMots index(conteneur);
     if (!index.Valide())

@@ -150,7 +150,8 @@ bool OuvrirFichierRegulier(QFile& fichier, const QString& chemin, QIODevice::Ope
         return false;
     struct stat etat;
     if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)
-        || !fichier.open(fd, ecriture ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        || !fichier.open(fd, (ecriture ? QIODevice::ReadWrite : QIODevice::ReadOnly) | (mode & QIODevice::Unbuffered),
+                         QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }

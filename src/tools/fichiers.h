@@ -64,10 +64,10 @@ bool ValiderEcriture(QSaveFile& fichier);
 enum class Lien { Suivi, Refuse };
 
 // Opens `chemin` only when it is a regular file, for `mode` ReadOnly, or
-// ReadWrite (the file is then created when missing). A FIFO, a device, a
-// socket or a folder is refused without being opened (so that nothing can
-// hang on it or read it without end), and so is a symbolic link unless
-// `lien` is Lien::Suivi.
+// ReadWrite (the file is then created when missing), Unbuffered kept. A
+// FIFO, a device, a socket or a folder is refused without being opened (so
+// that nothing can hang on it or read it without end), and so is a
+// symbolic link unless `lien` is Lien::Suivi.
 bool OuvrirFichierRegulier(QFile& fichier, const QString& chemin, QIODevice::OpenMode mode, Lien lien);
 
 // EcrireFichierSur for the program's own files: what stands at `chemin`

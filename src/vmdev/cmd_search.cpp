@@ -4,17 +4,20 @@
 #include "vmdev/vmdev.h"
 
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
 #include "runtime/messages.h"
 #include "search/index.h"
 #include "search/ordre.h"
 #include "search/recherche.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
 // The version of an abbreviation, or 0 (with the reason on stderr) when it
-// names none or its container is not installed.
+// names none or its container is not installed: a FIFO, a device or a
+// folder in its place is none.
 int VersionInstallee(const QString& abreviation)
 {
     const int version = vmdev::Version(abreviation);
@@ -22,7 +25,7 @@ int VersionInstallee(const QString& abreviation)
         vmdev::err() << "unknown version: " << abreviation << "\n";
         return 0;
     }
-    if (!QFile::exists(data::NomFichierVersion(version))) {
+    if (!QFileInfo(data::NomFichierVersion(version)).isFile()) {
         vmdev::err() << "no container: " << data::NomFichierVersion(version) << "\n";
         return 0;
     }
@@ -63,15 +66,16 @@ int commandeConcordance(const QStringList& arguments)
     const int version = VersionInstallee(arguments.at(0));
     if (version == 0)
         return 1;
-    QFile conteneur(data::NomFichierVersion(version));
-    if (!conteneur.open(QIODevice::ReadOnly)) {
-        vmdev::err() << "cannot open: " << conteneur.fileName() << "\n";
+    const QString chemin = data::NomFichierVersion(version);
+    QFile conteneur;
+    if (!data::OuvrirConteneur(conteneur, chemin)) {
+        vmdev::err() << "cannot open: " << chemin << "\n";
         return 1;
     }
     qint64 adresse = 0, taille = 0;
     find::AdresseMots(conteneur, adresse, taille);
     if (taille == 0) {
-        vmdev::err() << "no word index: " << conteneur.fileName() << "\n";
+        vmdev::err() << "no word index: " << chemin << "\n";
         return 1;
     }
     // In the order of the concordance page.

@@ -134,11 +134,11 @@ private slots:
         QCOMPARE(second, attendu);
     }
 
-    // The same entries read in place: from a container file, mapped into
-    // memory; from any other device, as Lire reads them.
-    void entreesEnPlace_data() { entrees_data(); }
+    // The same entries from a container file, read through its handle, and
+    // from any other device through the device.
+    void entreesFichier_data() { entrees_data(); }
 
-    void entreesEnPlace()
+    void entreesFichier()
     {
         QFETCH(QByteArray, conteneur);
         QFETCH(QByteArray, nom);
@@ -157,7 +157,7 @@ private slots:
         for (data::Conteneur* ouvert : {&surDisque, &enMemoire}) {
             // Twice: once found by walking the table, once in its index.
             for (int fois = 0; fois < 2; ++fois) {
-                const QByteArray lu = ouvert->LireEnPlace(nom);
+                const QByteArray lu = ouvert->Lire(nom);
                 QCOMPARE(lu.isNull(), nul);
                 QCOMPARE(lu, attendu);
             }

@@ -102,7 +102,7 @@ bool ToutLire(const QByteArray& octets, const Echantillon& e, QString& erreur)
     // an index of the table from the second one on: it must answer as the
     // single reads do.
     data::Conteneur ouvert(tampon);
-    // And from the container file mapped into memory, read in place.
+    // And from the container file, read through its handle.
     static QTemporaryDir dossier;
     const QString chemin = dossier.path() + QStringLiteral("/endommage.xml");
     QFile fichier(chemin);
@@ -123,9 +123,9 @@ bool ToutLire(const QByteArray& octets, const Echantillon& e, QString& erreur)
             erreur = QString("name %1 read through the open container differs").arg(QString::fromUtf8(nom));
             return false;
         }
-        const QByteArray enPlace = surDisque.LireEnPlace(nom);
-        if (enPlace != lu || enPlace.isNull() != lu.isNull()) {
-            erreur = QString("name %1 read in place in the file differs").arg(QString::fromUtf8(nom));
+        const QByteArray duFichier = surDisque.Lire(nom);
+        if (duFichier != lu || duFichier.isNull() != lu.isNull()) {
+            erreur = QString("name %1 read from the file differs").arg(QString::fromUtf8(nom));
             return false;
         }
     }
