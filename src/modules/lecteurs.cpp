@@ -259,8 +259,10 @@ int CalculerCouleurs(const QByteArray& texte, data::TableMarques& marques)
     ParcourirMarqueurs(texte, [&](const MarqueurEntree& m) {
         const int numero = qMin(m.numero, NombreEntreesMax);
         const qint64 contenu = m.guillemet + 3;
-        // A marker that ends the file has no digit, hence no mark.
-        if (numero >= 1 && contenu < texte.size()) {
+        const qint64 suivant = ChercherMarqueur(texte, m.guillemet);
+        // A marker alone (at the end of the file, or right before the next
+        // one) has no digit, hence no mark, as the writer drops it.
+        if (numero >= 1 && contenu < (suivant < 0 ? texte.size() : suivant)) {
             const char c = texte.at(int(contenu));
             marques[size_t(numero - 1)] = short(c >= '2' && c <= '7' ? c - '0' : 1);
         }

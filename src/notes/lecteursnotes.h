@@ -9,19 +9,21 @@
 namespace data {
 
 // The chapter's notes file byte for byte; null when it is missing,
-// unreadable or empty. A file holding a verse twice (written by hand, or
-// by another program) comes back as ReunirDoublons gives it, so that every
-// reader sees the one entry that the writers keep.
+// unreadable or empty. Of a file written by hand, or by another program,
+// an entry numbered 0 or less, or above 176, is left out (it names no verse
+// of a chapter), and a verse held twice comes back as ReunirDoublons gives
+// it, so that every reader sees the one entry that the writers keep.
 QByteArray LireChapitreNote(int livre, int chapitre);
-// The same for the chapter's marks file.
+// The same for the chapter's marks file, but of a verse held twice only the
+// later entry comes back: a verse has one mark.
 QByteArray LireChapitreMarque(int livre, int chapitre);
 
 // A chapter file with one marker per verse: each later entry of a verse
-// already met (numbers above 176 counting as 176, as for the writers) is
-// taken out and its content added to the first one's, in file order, a
-// line feed between two contents when the first does not end with one.
-// No content is dropped, only the later markers. Every other byte stays as
-// it is; a file without such a verse comes back unchanged.
+// already met is taken out and its content added to the first one's, in
+// file order, a line feed between two contents when the first does not end
+// with one. No content is dropped, only the later markers. Entries numbered
+// outside 1 to 176 and every other byte stay as they are; a file without
+// such a verse comes back unchanged.
 QByteArray ReunirDoublons(const QByteArray& texte);
 
 } // namespace data

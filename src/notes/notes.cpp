@@ -44,14 +44,13 @@ QByteArray ContenuEntree(const QByteArray& texte, const data::MarqueurEntree& m)
 // content, null when the verse has no entry.
 using TableEntrees = std::array<QByteArray, VersetsMax>;
 
-// A file whose verses have been made one entry each (ReunirDoublons).
+// A later entry of a verse takes the place of an earlier one.
 TableEntrees Entrees(const QByteArray& texte)
 {
     TableEntrees table;
     data::ParcourirMarqueurs(texte, [&](const data::MarqueurEntree& m) {
-        const int numero = qMin(m.numero, VersetsMax);
-        if (numero >= 1)
-            table[size_t(numero - 1)] = ContenuEntree(texte, m);
+        if (m.numero >= 1 && m.numero <= VersetsMax)
+            table[size_t(m.numero - 1)] = ContenuEntree(texte, m);
         return true;
     });
     return table;
@@ -73,6 +72,19 @@ bool EntreesSeules(const QByteArray& texte)
             return false;
     }
     return true;
+}
+
+// Whether every entry names a verse of a chapter, 1 to 176: the rewrite
+// has no place for an entry numbered 0 or less, or above 176 (a hand-made
+// file), and would drop it or merge it into verse 176.
+bool NumerosDeVersets(const QByteArray& texte)
+{
+    bool valides = true;
+    data::ParcourirMarqueurs(texte, [&](const data::MarqueurEntree& m) {
+        valides = m.numero >= 1 && m.numero <= VersetsMax;
+        return valides;
+    });
+    return valides;
 }
 
 // The rewrite shared by both files: the verse's new content (empty: no
@@ -115,9 +127,11 @@ bool Ecrire(Fichier genre, int livre, int chapitre, int verset, const QString& t
     const QString chemin = Chemin(dossier, livre, chapitre);
     EtatFichier etat;
     const QByteArray ancien = LireFichierUtilisateur(chemin, etat);
-    if (etat == EtatFichier::Illisible || !EntreesSeules(ancien))
+    if (etat == EtatFichier::Illisible || !EntreesSeules(ancien) || !NumerosDeVersets(ancien))
         return false;
-    const TableEntrees table = Entrees(data::ReunirDoublons(ancien));
+    // A verse's two notes are both kept; of two marks, the later is the one
+    // the pages show.
+    const TableEntrees table = Entrees(genre == Fichier::Notes ? data::ReunirDoublons(ancien) : ancien);
 
     const QString dossierLivre = vm3Dir + dossier + data::AbbreviationLivre(livre);
     if (!QDir(dossierLivre).exists())
@@ -212,7 +226,7 @@ QByteArray LireNote(int livre, int chapitre, int verset)
     const QByteArray texte = LireChapitre(livre, chapitre);
     QByteArray contenu;
     data::ParcourirMarqueurs(texte, [&](const data::MarqueurEntree& m) {
-        if (qMin(m.numero, VersetsMax) != verset)
+        if (m.numero != verset)
             return true;
         contenu = ContenuEntree(texte, m);
         return false;

@@ -21,9 +21,11 @@
 // file holds either its old or its new content, whatever happens; a file
 // that is there but cannot be read is not rewritten, since rewriting it
 // would drop the other verses' notes. Nor is a file the writer cannot read
-// whole as entries (text before the first entry, a copy saved in UTF-16):
-// the save is refused and the file kept as it is. A verse entered twice is
-// read, and rewritten, as one entry holding both texts.
+// whole as entries (text before the first entry, a copy saved in UTF-16,
+// an entry numbered 0 or less, or above 176): the save is refused and the
+// file kept as it is. A verse entered twice in a notes file is read, and
+// rewritten, as one entry holding both texts; in a marks file the later
+// entry is the verse's mark.
 
 #include <QByteArray>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "model/catalogues.h"
 #include "modules/lecteurs.h"
+#include "notes/notes.h"
 #include "runtime/globals.h"
 
 #include "modules/conteneur_test.h"
@@ -42,6 +43,8 @@ private slots:
     void coches();
     void couleurs_data();
     void couleurs();
+    void marqueDeuxFois_data();
+    void marqueDeuxFois();
     void marqueSurDeuxParagraphes();
     void marqueAvecDeuxNumeros();
     void numeroAvantLePremierVerset();
@@ -169,6 +172,35 @@ void TestLecteurs::couleurs()
     QCOMPARE(data::LireChapitreVersets(conteneur, 1, 1), attendu);
 }
 
+void TestLecteurs::marqueDeuxFois_data()
+{
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<QByteArray>("couleur");  // empty: no mark
+    QTest::newRow("deux de suite") << QByteArray("<c v=\"1\"/>2\n<c v=\"1\"/>4\n") << QByteArray("#00BFFF");
+    QTest::newRow("autour d'une autre") << QByteArray("<c v=\"1\"/>4\n<c v=\"3\"/>3\n<c v=\"1\"/>6\n")
+                                        << QByteArray("violet");
+    QTest::newRow("la seconde vide") << QByteArray("<c v=\"1\"/>4\n<c v=\"1\"/><c v=\"3\"/>3\n")
+                                     << QByteArray();
+    QTest::newRow("la seconde en fin de fichier, vide") << QByteArray("<c v=\"1\"/>4\n<c v=\"1\"/>")
+                                                        << QByteArray();
+}
+
+// A verse marked twice (a hand-made file) shows its later mark, and keeps
+// it when another verse's mark is saved.
+void TestLecteurs::marqueDeuxFois()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(QByteArray, couleur);
+    installer({{"GEN/001.html", "<v/><span class=\"vn\">1</span> Un <v/><span class=\"vn\">2</span> Deux"}});
+    ecrireUtilisateur("marques/GEN/001.html", fichier);
+    const QByteArray un = "<v/>" + Lien(1) + "1</span></a> "
+        + (couleur.isEmpty() ? QByteArray("Un") : Marque(couleur) + "Un</span>");
+    QCOMPARE(data::LireChapitreVersets(conteneur, 1, 1), un + " <v/>" + Lien(2) + "2</span></a> Deux");
+    QVERIFY(note::EcrireMarque(1, 1, 2, "2"));
+    QCOMPARE(data::LireChapitreVersets(conteneur, 1, 1),
+             un + " <v/>" + Lien(2) + "2</span></a> " + Marque("#FF8080") + "Deux");
+}
+
 void TestLecteurs::marqueSurDeuxParagraphes()
 {
     installer({{"GEN/001.html", "<p><v/><span class=\"vn\">1</span> a</p><p class=\"indent\">b</p>"
@@ -255,6 +287,10 @@ void TestLecteurs::calculerCouleurs()
     // A marker that ends the file has no digit: no mark.
     QCOMPARE(marques[8], short(-1));
     QCOMPARE(marques[1], short(-1));
+    // Nor has a marker right before the next one.
+    CalculerCouleurs("<c v=\"2\"/><c v=\"3\"/>4\n", marques);
+    QCOMPARE(marques[1], short(-1));
+    QCOMPARE(marques[2], short(4));
 
     QByteArray texte;
     QCOMPARE(data::LireMarques(1, 1, texte, marques), 0);
@@ -269,10 +305,10 @@ void TestLecteurs::lireMarque()
 {
     QVERIFY(data::LireMarque(1, 1, 1).isNull());
     ecrireUtilisateur("marques/GEN/001.html", "<c v=\"3\"/>1\n<c v=\"3\"/>2\n<c v=\"200\"/>4\n");
-    // Verse 3 twice: one entry, as the writer keeps it; its first digit
-    // is the colour shown.
-    QCOMPARE(data::LireMarque(1, 1, 3), QByteArray("<c v=\"3\"/>1\n2\n"));
-    QCOMPARE(data::LireMarque(1, 1, 176), QByteArray("<c v=\"200\"/>4\n"));
+    // Verse 3 twice: the later mark, as the writer keeps it.
+    QCOMPARE(data::LireMarque(1, 1, 3), QByteArray("<c v=\"3\"/>2\n"));
+    // 200 names no verse of a chapter: not the last one's mark.
+    QVERIFY(data::LireMarque(1, 1, 176).isNull());
     QVERIFY(data::LireMarque(1, 1, 4).isNull());
     QVERIFY(data::LireMarque(1, 2, 3).isNull());
 }

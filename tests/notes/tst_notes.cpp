@@ -68,11 +68,6 @@ void TestNotes::ecrireNote_data()
     QTest::newRow("seule note effacée") << QByteArray("<c v=\"3\"/>abc\n") << 3 << "" << QByteArray("");
     QTest::newRow("ordre des versets") << QByteArray("<c v=\"7\"/>sept\n<c v=\"2\"/>deux\n") << 5 << "cinq"
                                        << QByteArray("<c v=\"2\"/>deux\n<c v=\"5\"/>cinq\n<c v=\"7\"/>sept\n");
-    QTest::newRow("numéro 200 devient 176") << QByteArray("<c v=\"200\"/>loin\n") << 1 << "un"
-                                            << QByteArray("<c v=\"1\"/>un\n<c v=\"176\"/>loin\n");
-    QTest::newRow("numéro 0 et sans chiffres disparaissent")
-        << QByteArray("<c v=\"4\"/>quatre<c v=\"0\"/>zéro<c v=\"x\"/>rien") << 9 << "neuf"
-        << QByteArray("<c v=\"4\"/>quatre<c v=\"9\"/>neuf\n");
     // A verse entered twice keeps both texts, joined in file order, as the
     // readers show them; never the second alone.
     QTest::newRow("deux entrées du même verset: les deux textes restent")
@@ -84,9 +79,6 @@ void TestNotes::ecrireNote_data()
     QTest::newRow("trois entrées, autour d'une autre")
         << QByteArray("<c v=\"4\"/>a\n<c v=\"2\"/>deux\n<c v=\"4\"/>b\n<c v=\"4\"/>c\n") << 3 << "trois"
         << QByteArray("<c v=\"2\"/>deux\n<c v=\"3\"/>trois\n<c v=\"4\"/>a\nb\nc\n");
-    QTest::newRow("200 et 176 sont le même verset")
-        << QByteArray("<c v=\"176\"/>a\n<c v=\"200\"/>b\n") << 1 << "un"
-        << QByteArray("<c v=\"1\"/>un\n<c v=\"176\"/>a\nb\n");
     QTest::newRow("un marqueur seul avant le texte du verset")
         << QByteArray("<c v=\"4\"/><c v=\"4\"/>texte\n") << 1 << "un"
         << QByteArray("<c v=\"1\"/>un\n<c v=\"4\"/>texte\n");
@@ -141,7 +133,8 @@ void TestNotes::lireNote_data()
         << QByteArray("premier\nsecond\n");
     QTest::newRow("marqueur seul puis le texte") << QByteArray("<c v=\"4\"/><c v=\"4\"/>second") << 4
                                                  << QByteArray("second");
-    QTest::newRow("180 lu comme 176") << QByteArray("<c v=\"180\"/>fin") << 176 << QByteArray("fin");
+    QTest::newRow("180 n'est pas le verset 176") << QByteArray("<c v=\"180\"/>fin") << 176 << QByteArray();
+    QTest::newRow("0 n'est aucun verset") << QByteArray("<c v=\"0\"/>zéro<c v=\"1\"/>un") << 0 << QByteArray();
     QTest::newRow("contenu vide") << QByteArray("<c v=\"4\"/><c v=\"5\"/>cinq") << 4 << QByteArray();
     QTest::newRow("nombre jusqu'à la fin") << QByteArray("<c v=\"4") << 4 << QByteArray();
     QTest::newRow("seuls 31 octets du nombre comptent")
@@ -178,9 +171,17 @@ void TestNotes::ecrireMarque_data()
                                         << QByteArray("<c v=\"9\"/>3\n");
     QTest::newRow("enlever un verset sans marque") << QByteArray("<c v=\"9\"/>3\n") << 5 << ""
                                                    << QByteArray("<c v=\"9\"/>3\n");
+    // A verse has one mark: of two entries, the later one, as the pages
+    // show it.
     QTest::newRow("deux marques d'un verset, une autre posée")
         << QByteArray("<c v=\"3\"/>1\n<c v=\"3\"/>2\n") << 5 << "4"
-        << QByteArray("<c v=\"3\"/>1\n2\n<c v=\"5\"/>4\n");
+        << QByteArray("<c v=\"3\"/>2\n<c v=\"5\"/>4\n");
+    QTest::newRow("deux marques d'un verset, autour d'une autre")
+        << QByteArray("<c v=\"3\"/>6\n<c v=\"4\"/>1\n<c v=\"3\"/>5\n") << 9 << "7"
+        << QByteArray("<c v=\"3\"/>5\n<c v=\"4\"/>1\n<c v=\"9\"/>7\n");
+    QTest::newRow("la seconde marque vide l'emporte")
+        << QByteArray("<c v=\"3\"/>6\n<c v=\"3\"/><c v=\"4\"/>1\n") << 9 << "7"
+        << QByteArray("<c v=\"4\"/>1\n<c v=\"9\"/>7\n");
     QTest::newRow("deux marques d'un verset enlevées") << QByteArray("<c v=\"3\"/>1\n<c v=\"3\"/>2\n") << 3 << ""
                                                        << QByteArray();
 }
@@ -282,14 +283,28 @@ void TestNotes::horsEntreesNonReecrit_data()
         QTest::newRow(qPrintable(QString("%1 binaire").arg(genre))) << marque << binaire;
         QTest::newRow(qPrintable(QString("%1: texte avant la première entrée").arg(genre)))
             << marque << QByteArray("préambule<c v=\"2\"/>3\n");
+        // Entries that name no verse of a chapter: the rewrite would drop
+        // them, or merge them into verse 176.
+        QTest::newRow(qPrintable(QString("%1: entrée 0").arg(genre)))
+            << marque << QByteArray("<c v=\"0\"/>5\n<c v=\"2\"/>3\n");
+        QTest::newRow(qPrintable(QString("%1: entrée -1").arg(genre)))
+            << marque << QByteArray("<c v=\"2\"/>3\n<c v=\"-1\"/>5\n");
+        QTest::newRow(qPrintable(QString("%1: entrée 177").arg(genre)))
+            << marque << QByteArray("<c v=\"2\"/>3\n<c v=\"177\"/>5\n");
+        QTest::newRow(qPrintable(QString("%1: entrée 200 après 176").arg(genre)))
+            << marque << QByteArray("<c v=\"176\"/>3\n<c v=\"200\"/>5\n");
+        QTest::newRow(qPrintable(QString("%1: entrée sans chiffres").arg(genre)))
+            << marque << QByteArray("<c v=\"2\"/>3\n<c v=\"x\"/>5\n");
+        QTest::newRow(qPrintable(QString("%1: seule entrée, 177").arg(genre)))
+            << marque << QByteArray("<c v=\"177\"/>5\n");
     }
 }
 
 // A file the writer cannot read whole as entries (text before the first
-// entry, a copy saved as UTF-16, a binary file) would lose those bytes in
-// the rewrite, or everything: the save is refused, as for a file that
-// cannot be read, and the file kept byte for byte. Removing a mark does
-// not remove the file either.
+// entry, a copy saved as UTF-16, a binary file, an entry numbered outside
+// 1 to 176) would lose those bytes in the rewrite, or everything: the save
+// is refused, as for a file that cannot be read, and the file kept byte for
+// byte. Removing a mark does not remove the file either.
 void TestNotes::horsEntreesNonReecrit()
 {
     QFETCH(bool, marque);

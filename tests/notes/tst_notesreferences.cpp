@@ -27,6 +27,7 @@ private slots:
     void note_data();
     void note();
     void gammeRenumerotee();
+    void gammeHorsVersets();
     void gammeBornes_data();
     void gammeBornes();
     void texteAvantPremierMarqueur();
@@ -68,7 +69,9 @@ void TestNotesReferences::note_data()
     QTest::newRow("verset 4") << deux << 4 << QByteArray();
     // Both texts, as the note editor shows them and the writer keeps them.
     QTest::newRow("deux entrées 5") << E(5, "a\n") + E(5, "b\n") << 5 << E(5, "a\nb\n");
-    QTest::newRow("180 pour 176") << E(180, "x\n") << 176 << E(180, "x\n");
+    // A number beyond the largest chapter names no verse.
+    QTest::newRow("180 n'est pas 176") << E(180, "x\n") + E(176, "y\n") << 176 << E(176, "y\n");
+    QTest::newRow("180 seul") << E(180, "x\n") << 176 << QByteArray();
 }
 
 void TestNotesReferences::note()
@@ -92,6 +95,20 @@ void TestNotesReferences::gammeRenumerotee()
     QCOMPARE(data::LireGammeChapitresNote(1, 1, 3), E(5, "a\n") + E(35, "b\n") + E(57, "c\n"));
     QCOMPARE(data::LireReferenceNote(1, "1-3"), E(5, "a\n") + E(35, "b\n") + E(57, "c\n"));
     QCOMPARE(data::LireReferenceNote(1, "2-3"), E(4, "b\n") + E(26, "c\n"));
+}
+
+// Entries that name no verse of a chapter (written by hand) are not
+// renumbered into a verse of another chapter.
+void TestNotesReferences::gammeHorsVersets()
+{
+    // Genesis 1 has 31 verses, Genesis 2 has 25.
+    ecrire(1, 1, E(5, "a\n") + E(177, "loin\n") + E(0, "zéro\n"));
+    ecrire(1, 2, E(-1, "moins\n") + E(4, "b\n"));
+    const QByteArray attendu = E(5, "a\n") + E(35, "b\n");
+    QCOMPARE(data::LireGammeChapitresNote(1, 1, 2), attendu);
+    QCOMPARE(data::LireReferenceNote(1, "1-2"), attendu);
+    QCOMPARE(data::LireLivreNote(1), attendu);
+    QVERIFY(data::LireNote(1, 1, 176).isNull());
 }
 
 void TestNotesReferences::gammeBornes_data()

@@ -24,6 +24,7 @@ private slots:
     void refus_data();
     void refus();
     void doublonsLusCommeEcrits();
+    void marqueDoubleeLaDerniere();
     void fichierHorsEntreesGarde_data();
     void fichierHorsEntreesGarde();
     void limiteDeTaille();
@@ -154,6 +155,20 @@ void TestVmdevNote::doublonsLusCommeEcrits()
     QCOMPARE(Lire(donnees + "/notes/EXO/001.html"), QByteArray("<c v=\"1\"/>NOTE-A\nNOTE-B<c v=\"2\"/>autre\n"));
 }
 
+// A verse marked twice: the page shows the later mark, and the next mark
+// saved in the chapter keeps it alone.
+void TestVmdevNote::marqueDoubleeLaDerniere()
+{
+    QVERIFY(Ecrire(donnees + "/marques/GEN/001.html", "<c v=\"1\"/>2\n<c v=\"1\"/>5\n"));
+    const Sortie page = lancer({"chapter", "KJV", "GEN", "1"});
+    QCOMPARE(page.code, 0);
+    QVERIFY2(page.sortie.contains("background-color:orange"), page.sortie.constData());
+    QVERIFY(!page.sortie.contains("#FF8080"));
+    QCOMPARE(lancer({"mark", "GEN", "1", "2", "vert"}).code, 0);
+    QCOMPARE(Lire(donnees + "/marques/GEN/001.html"), QByteArray("<c v=\"1\"/>5\n<c v=\"2\"/>3\n"));
+    QVERIFY(QFile::remove(donnees + "/marques/GEN/001.html"));
+}
+
 void TestVmdevNote::fichierHorsEntreesGarde_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -169,6 +184,19 @@ void TestVmdevNote::fichierHorsEntreesGarde_data()
         << QByteArray("Mes notes du Lévitique\n<c v=\"1\"/>un\n") << note::MessageEchecNote();
     QTest::newRow("marque, binaire") << QStringList{"mark", "LEV", "1", "2", "aucune"} << "marques/LEV/001.html"
                                      << QByteArray("\0\x01\x02\x03", 4) << note::MessageEchecMarque();
+    // Entries that name no verse of a chapter.
+    for (const char* numero : {"0", "-1", "177"}) {
+        const QByteArray entree = "<c v=\"" + QByteArray(numero) + "\"/>";
+        QTest::newRow(qPrintable(QString("note, entrée %1").arg(numero)))
+            << QStringList{"note", "set", "LEV", "1", "2", "deux"} << "notes/LEV/001.html"
+            << QByteArray("<c v=\"1\"/>un\n" + entree + "loin\n") << note::MessageEchecNote();
+        QTest::newRow(qPrintable(QString("marque posée, entrée %1").arg(numero)))
+            << QStringList{"mark", "LEV", "1", "2", "rouge"} << "marques/LEV/001.html"
+            << QByteArray(entree + "3\n<c v=\"1\"/>4\n") << note::MessageEchecMarque();
+        QTest::newRow(qPrintable(QString("marque ôtée, seule entrée %1").arg(numero)))
+            << QStringList{"mark", "LEV", "1", "2", "aucune"} << "marques/LEV/001.html"
+            << QByteArray(entree + "3\n") << note::MessageEchecMarque();
+    }
 }
 
 // A file the writer cannot read as entries is kept as it is: the save is
