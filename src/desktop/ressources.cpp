@@ -38,6 +38,20 @@ bool SupprimerPage(const QString& nom)
     return SupprimerFichierRessources(nom);
 }
 
+bool SupprimerCopie(const QString& nom)
+{
+    const int barre = nom.indexOf(QLatin1Char('/'));
+    if (barre <= 0 || !outils::NomSimple(nom.left(barre)) || !outils::NomSimple(nom.mid(barre + 1)))
+        return false;
+    const QString chemin = CheminRessource(nom);
+    if (chemin.isEmpty())
+        return false;
+    const QFileInfo info(chemin);
+    if (info.isSymLink() || !info.isFile())
+        return false;
+    return QFile::remove(chemin);
+}
+
 QString CheminRessource(const QString& relatif)
 {
     if (relatif.isEmpty() || QDir::isAbsolutePath(relatif) || relatif.contains(QChar(0)))

@@ -22,6 +22,12 @@ bool PageFixe(const QString& nom);
 // but a plain file name directly in resDir is refused.
 bool SupprimerPage(const QString& nom);
 
+// Deletes the sized copy of a shipped page that a closing window made
+// ("scripts/Horloge digitale (taille).html"): a plain file name in one
+// folder of resDir that lies, links resolved, inside the resources folder,
+// naming a regular file (not a link). False when nothing was deleted.
+bool SupprimerCopie(const QString& nom);
+
 // The absolute path of `relatif` (a name relative to resDir) when it lies
 // inside the resources folder, symbolic links resolved; an empty string
 // for an absolute name or one that climbs out of the folder.

@@ -8,6 +8,7 @@
 #include "tools/fichiers.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -327,7 +328,9 @@ bool NomCopie(const QString& nom)
     return barre > 0 && outils::NomSimple(nom.left(barre)) && outils::NomSimple(nom.mid(barre + 1));
 }
 
-bool FermerPage(QFile& fichier, const QString& nom, bool ecrit, qint64 taille)
+// `signaler`: the folder's message, or the count alone for a writer whose
+// caller says it in its own words.
+bool FermerPage(QFile& fichier, const QString& nom, bool ecrit, qint64 taille, bool signaler = true)
 {
     ecrit = ecrit && fichier.resize(taille);
     fichier.close();
@@ -336,9 +339,56 @@ bool FermerPage(QFile& fichier, const QString& nom, bool ecrit, qint64 taille)
         // A page cut short (a full disk) is not shown as if it were whole:
         // without its file the window shows an empty view.
         QFile::remove(resDir + "/" + nom);
-        outils::SignalerEcritureImpossible();
+        if (signaler)
+            outils::SignalerEcritureImpossible();
+        else
+            outils::CompterEchecEcriture();
     }
     return ecrit;
+}
+
+// Whether resDir/dossier, its links resolved, is a folder inside the
+// resources folder (or the folder itself).
+bool DossierDesRessources(const QString& dossier)
+{
+    const QString racine = QFileInfo(resDir).canonicalFilePath();
+    const QFileInfo info(resDir + "/" + dossier);
+    const QString reel = info.canonicalFilePath();
+    return !racine.isEmpty() && info.isDir() && (reel == racine || reel.startsWith(racine + QLatin1Char('/')));
+}
+
+bool EcrireCopieDansRessources(const QString& nom, const QByteArray& octets, QString& raison)
+{
+    if (!NomCopie(nom)) {
+        raison = QStringLiteral("son nom « %1 » ne désigne pas un fichier d'un dossier des ressources").arg(nom);
+        return false;
+    }
+    const QString dossier = nom.left(nom.indexOf(QLatin1Char('/')));
+    // The copy goes where the page lies, and only inside the resources
+    // folder: a folder that is a link to elsewhere would have it written
+    // there.
+    if (!DossierDesRessources(dossier)) {
+        raison = QStringLiteral("son dossier « %1 » n'est pas dans le dossier des ressources").arg(dossier);
+        outils::CompterEchecEcriture();
+        return false;
+    }
+    const QFileInfo place(resDir + "/" + nom);
+    if (place.isSymLink() || (place.exists() && !place.isFile())) {
+        raison = QStringLiteral("« %1 » n'est pas un fichier ordinaire").arg(nom);
+        outils::CompterEchecEcriture();
+        return false;
+    }
+    QFile fichier;
+    if (!OuvrirPage(fichier, nom)) {
+        raison = QStringLiteral("« %1 » ne peut pas être écrit").arg(nom);
+        outils::CompterEchecEcriture();
+        return false;
+    }
+    if (!FermerPage(fichier, nom, fichier.write(octets) == octets.size(), octets.size(), false)) {
+        raison = QStringLiteral("« %1 » ne peut pas être écrit en entier (le disque est-il plein ?)").arg(nom);
+        return false;
+    }
+    return true;
 }
 
 // A page that cannot even be opened for writing; a name refused as unsafe
@@ -370,9 +420,13 @@ bool EcrireFichier(const QString& nom, const QByteArray& octets)
     return EcrirePage(nom, outils::NomSimple(nom), octets);
 }
 
-bool EcrireCopie(const QString& nom, const QByteArray& octets)
+bool EcrireCopie(const QString& nom, const QByteArray& octets, QString* raison)
 {
-    return EcrirePage(nom, NomCopie(nom), octets);
+    QString pourquoi;
+    const bool ecrite = EcrireCopieDansRessources(nom, octets, pourquoi);
+    if (!ecrite && raison)
+        *raison = pourquoi;
+    return ecrite;
 }
 
 EcrivainPage::EcrivainPage(const QString& nom)

@@ -93,8 +93,13 @@ QByteArray NomSousFichierDictionnaire(int dictionnaire, int n);
 bool EcrireFichier(const QString& nom, const QByteArray& octets);
 // The same writer for the sized copy of a shipped page, which stands in the
 // page's folder: `nom` is a bare file name in one folder of resDir
-// ("scripts/Horloge digitale (taille).html"); any other name is refused.
-bool EcrireCopie(const QString& nom, const QByteArray& octets);
+// ("scripts/Horloge digitale (taille).html"); any other name is refused,
+// and so is a folder that leads out of the resources folder once its links
+// are resolved (a "scripts" that is a link to a folder elsewhere). The
+// caller names the page in its own message: a failure is counted
+// (outils::CompterEchecEcriture) but not said, and `raison`, when given,
+// receives why, in French, to follow "ne peut pas être préparée : ".
+bool EcrireCopie(const QString& nom, const QByteArray& octets, QString* raison = nullptr);
 
 // The same writer for a page written as it is composed (a page of many
 // thousand verses), so that it is never held whole in memory: the bytes

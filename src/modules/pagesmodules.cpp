@@ -103,7 +103,7 @@ QByteArray ChangerTaille(const QByteArray& source)
     return sortie;
 }
 
-bool ChangerTailleFichier(const QString& source, const QString& cible)
+bool ChangerTailleFichier(const QString& source, const QString& cible, QString* raison)
 {
     QByteArray texte;
     if (!outils::LireFichier(resDir + QLatin1Char('/') + source, texte) || texte.isEmpty())
@@ -111,7 +111,7 @@ bool ChangerTailleFichier(const QString& source, const QString& cible)
     // The copy is shown as it is left, and again from window records: it
     // goes through the page writer, which writes no link and no special
     // file and removes a copy cut short.
-    return data::EcrireCopie(cible, ChangerTaille(texte));
+    return data::EcrireCopie(cible, ChangerTaille(texte), raison);
 }
 
 bool AfficherIndexVersion(int version, const QString& page)

@@ -16,11 +16,13 @@ QByteArray ChangerTaille(const QByteArray& source);
 
 // Adapts the file resDir + "/" + source into resDir + "/" + cible
 // (replacing it; cible: a file of one folder of resDir, as the sized copies
-// of the shipped pages are). False when the copy could not be written: a
-// link or a special file at its name, which stays as it is, or a full disk
-// (a copy cut short is removed); the page writer has told the user. A
-// source that is missing or empty writes nothing and is no failure.
-bool ChangerTailleFichier(const QString& source, const QString& cible);
+// of the shipped pages are). False when the copy could not be written: its
+// folder leads out of the resources folder, a link or a special file
+// stands at its name (left as it is), or the disk is full (a copy cut
+// short is removed); `raison`, when given, then says why, for the caller's
+// message (data::EcrireCopie). A source that is missing or empty writes
+// nothing and is no failure.
+bool ChangerTailleFichier(const QString& source, const QString& cible, QString* raison = nullptr);
 
 // Write the module's front page, sizes adapted and links rewritten, as the
 // page file resDir + "/" + page. False (and nothing written) when the

@@ -58,10 +58,20 @@ void SignalerEcritureImpossible()
     if (ecritureSignalee)
         return;
     ecritureSignalee = true;
+    MessageDiffere(MessageEcritureImpossible());
+}
+
+void CompterEchecEcriture()
+{
+    ++echecsEcriture;
+}
+
+void MessageDiffere(const QString& texte)
+{
     if (QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { Message(MessageEcritureImpossible()); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [texte] { Message(texte); });
     else
-        Message(MessageEcritureImpossible());
+        Message(texte);
 }
 
 QString MessageEcritureImpossible()

@@ -34,6 +34,14 @@ void EffacerDernierMessage();
 // writer and the record writer themselves.
 void SignalerEcritureImpossible();
 QString MessageEcritureImpossible();
+// A write into the resources folder that failed and that its caller tells
+// in its own words (the sized copy of a shipped page): counted as above,
+// without the message of the folder.
+void CompterEchecEcriture();
+// Shows `texte` as Message does, from the event loop when there is one,
+// so that a message never stops an opening or the start-up restore
+// half-way; at once otherwise.
+void MessageDiffere(const QString& texte);
 // How many writes into the resources folder have failed in the run; the
 // restore compares it before and after each record to know whose window
 // could not be made.

@@ -26,6 +26,8 @@ private slots:
     void changerTailleFichier();
     void copieRefusee_data();
     void copieRefusee();
+    void copieDossierAuDehors_data();
+    void copieDossierAuDehors();
     void pageDeGarde();
     void pageDeGardeAbsente();
     void pageDeGardeNonEcrite();
@@ -232,6 +234,36 @@ void TestPagesModules::copieRefusee()
     // A copy cut short is not left to be shown.
     if (cas == "plein")
         QVERIFY(!QFile::exists(chemin));
+}
+
+void TestPagesModules::copieDossierAuDehors_data()
+{
+    // The copy's folder, its links resolved, must lie inside the resources
+    // folder: a "html" that is a link to a folder elsewhere had the copy
+    // written there. A link to a folder inside is followed.
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<bool>("ecrite");
+    QTest::newRow("lien vers le dehors") << "dehors" << false;
+    QTest::newRow("lien vers resDir lui-même") << "." << true;
+    QTest::newRow("lien vers un dossier des ressources") << "Resources/pages" << true;
+}
+
+void TestPagesModules::copieDossierAuDehors()
+{
+    QFETCH(QString, cible);
+    QFETCH(bool, ecrite);
+    selections.selectedTaille = 12;
+    outils::OublierEchecsEcriture();
+    const QString dossier = cible == "." ? resDir : racine.path() + "/" + cible;
+    QVERIFY(QDir().mkpath(dossier));
+    QVERIFY(Ecrire(dossier + "/aide.html", "<html><style>\nh1 {font-size: 18px;}\n</style></html>"));
+    QVERIFY(QFile::link(dossier, resDir + "/html"));
+    QString raison;
+    QCOMPARE(data::ChangerTailleFichier("html/aide.html", "html/aide (taille).html", &raison), ecrite);
+    QCOMPARE(QFile::exists(dossier + "/aide (taille).html"), ecrite);
+    QCOMPARE(outils::EchecsEcriture(), ecrite ? 0 : 1);
+    if (!ecrite)
+        QCOMPARE(raison, QString::fromUtf8("son dossier « html » n'est pas dans le dossier des ressources"));
 }
 
 void TestPagesModules::pageDeGarde()

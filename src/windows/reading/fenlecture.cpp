@@ -440,6 +440,12 @@ void FenLecture::AvantFermeture()
         audio_->Arreter();
 }
 
+void FenLecture::SupprimerPagePropre()
+{
+    if (numero_ > 0 && page_ == QString::number(numero_) + QStringLiteral(".html"))
+        bureau::SupprimerPage(page_);
+}
+
 QString FenLecture::FichierAudio(int livre, int chapitre)
 {
     return resDir + QStringLiteral("/audio/") + data::AbbreviationLivre(livre) + QLatin1Char('/')
@@ -507,7 +513,7 @@ void FenLecture::closeEvent(QCloseEvent* event)
     }
     event->accept();
     AvantFermeture();
-    bureau::SupprimerPage(page_);
+    SupprimerPagePropre();
 
     if (closeWindows) {
         if (numero_ <= 0)

@@ -74,8 +74,9 @@
 //     appended to the desktop file;
 //  2. otherwise, unless the window refuses (AccepterFermeture: unsaved work
 //     that the user wants kept), the close is accepted, what plays stops
-//     (AvantFermeture) and the page file is deleted (a shipped page is
-//     kept), then
+//     (AvantFermeture) and the page file the window made is deleted
+//     (SupprimerPagePropre: its numbered page; a shipped page, or any page
+//     a record named, is kept), then
 //     - at the end of the program (closeWindows): the record file n.xml is
 //       written (or, for a record written at opening, its geometry lines
 //       appended); the registry slot is left as it is;
@@ -284,6 +285,10 @@ protected:
     virtual bool AccepterFermeture() { return true; }
     // Stops what plays in the window before a close is carried out.
     virtual void AvantFermeture();
+    // Deletes, as the window closes, the page file it made for itself: by
+    // default the page named after its window number (n.html), never a
+    // page whose name came from a record, a desktop or a link.
+    virtual void SupprimerPagePropre();
     // The place of slider position `position` (the window's book, chapter…).
     virtual void SuivreCurseur(int position);
     // The recordings the audio button plays, in order, and the place they

@@ -2,6 +2,7 @@
 
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
+#include "desktop/ressources.h"
 #include "modules/pagesmodules.h"
 #include "pages/listemodules.h"
 #include "pages/speciales.h"
@@ -10,13 +11,47 @@
 #include "windows/reference/core/fichiers.h"
 #include "windows/reference/pageslivrees.h"
 
+#include <QSet>
+
+namespace {
+
+// The printable page windows not yet closed: a sized copy shown by two of
+// them goes with the last.
+QSet<const FenWebImprimer*>& Ouvertes()
+{
+    static QSet<const FenWebImprimer*> fenetres;
+    return fenetres;
+}
+
+} // namespace
+
 FenWebImprimer::FenWebImprimer(const QString& page, int numero, const vue::Acces& droits)
     : FenLecture(page, bureau::NombreRegistres, Enregistre::ALOuverture, numero)
 {
+    Ouvertes().insert(this);
     setWindowTitle(QStringLiteral("sans titre (%1)").arg(numero));
     AjouterBoutonImpression();
     liensEnPlace = true;
     AjouterVue(droits);
+}
+
+FenWebImprimer::~FenWebImprimer()
+{
+    Ouvertes().remove(this);
+}
+
+void FenWebImprimer::SupprimerPagePropre()
+{
+    Ouvertes().remove(this);
+    if (pageslivrees::PageDeCopie(Page()).isEmpty()) {
+        FenLecture::SupprimerPagePropre();
+        return;
+    }
+    for (const FenWebImprimer* autre : Ouvertes()) {
+        if (autre->Page() == Page())
+            return;
+    }
+    bureau::SupprimerCopie(Page());
 }
 
 namespace {
@@ -60,6 +95,14 @@ void bureau::LireHTML(const QByteArray& enregistrement)
     // record names a shipped page inside resDir or a page of resDir itself,
     // nothing else.
     const QString fichier = QString::fromUtf8(champs.texte(balise::Fichier));
+    // The sized copy of a shipped page is made again, at the size chosen
+    // now: its window deleted it when it closed.
+    const QString livree = pageslivrees::PageDeCopie(fichier);
+    if (!livree.isEmpty()) {
+        if (pageslivrees::OuvrirPageLivree(livree))
+            AppliquerGeometrie(champs.geometrie());
+        return;
+    }
     if (!PageHTMLAdmise(fichier))
         return;
     FenWebImprimer* fenetre = ouverture::Ouvrir(

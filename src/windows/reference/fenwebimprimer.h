@@ -14,12 +14,20 @@ class FenWebImprimer : public FenLecture
     Q_OBJECT
 public:
     // `page`: a name relative to resDir, the window's own numbered page or
-    // a shipped page ("html/…", "scripts/…"), which its close keeps.
+    // a shipped page ("html/…", "scripts/…"), which its close keeps, or the
+    // sized copy of one, which it deletes.
     // `numero`: the window number, which names the record file.
     // `droits`: what the page may do; only the shipped pages of the
     // "Script" and "A propos" menus and the base-64 tool run scripts.
     // It has no composer: the page stays as its opener wrote it.
     FenWebImprimer(const QString& page, int numero, const vue::Acces& droits = vue::Acces::Fermee());
+    ~FenWebImprimer() override;
+
+protected:
+    // Its numbered page, or the sized copy of a shipped page that it shows
+    // (once no other open window shows it); a page named by a record is
+    // otherwise never its to delete.
+    void SupprimerPagePropre() override;
 };
 
 // Front page of a version or a commentary in a new printable page window,

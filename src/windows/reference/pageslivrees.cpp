@@ -4,10 +4,13 @@
 #include "modules/pagesmodules.h"
 #include "pages/listemodules.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reference/dialapropos.h"
 #include "windows/reference/fenwebimprimer.h"
+
+#include <QFileInfo>
 
 namespace pageslivrees {
 
@@ -45,6 +48,22 @@ FenWebImprimer* Creer(const QString& page)
 
 } // namespace
 
+QString PageDeCopie(const QString& fichier)
+{
+    for (const PageLivree& p : pagesLivrees) {
+        const QString page = QString::fromUtf8(p.page);
+        if (p.copie && fichier == NomCopie(page))
+            return page;
+    }
+    return QString();
+}
+
+QString MessageCopieImpossible(const QString& page, const QString& raison)
+{
+    return QStringLiteral("La page « %1 » ne peut pas être préparée : %2 !")
+        .arg(QFileInfo(page).completeBaseName(), raison);
+}
+
 bool PageScripts(const QString& fichier)
 {
     for (const PageLivree& p : pagesLivrees) {
@@ -70,9 +89,13 @@ FenWebImprimer* OuvrirPageLivree(const QString& page, bool copie)
         bureau::NombreRegistres,
         [&](const QString&) {
             // No window, and no record to bring one back, for a copy that
-            // could not be written.
-            if (copie && !data::ChangerTailleFichier(page, montree))
+            // could not be written; the user is told which page, and why,
+            // at every try.
+            QString raison;
+            if (copie && !data::ChangerTailleFichier(page, montree, &raison)) {
+                outils::MessageDiffere(MessageCopieImpossible(page, raison));
                 return false;
+            }
             bureau::EcrireHTML(montree, num_fenetre);
             return true;
         },

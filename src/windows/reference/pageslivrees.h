@@ -23,8 +23,17 @@ QString NomCopie(const QString& page);
 // naming the file shown: the sized copy written anew
 // from the page when `copie`, else the page itself. Nothing opens (no
 // window, no record, no window number used) when the copy cannot be
-// written; the page writer says so.
+// written; the user is told, naming the page (MessageCopieImpossible).
 FenWebImprimer* OuvrirPageLivree(const QString& page, bool copie = true);
+
+// The shipped page whose sized copy `fichier` is ("scripts/Horloge digitale
+// (taille).html" gives "scripts/Horloge digitale.html"); empty for any other
+// name. These copies are the program's own: a window showing one deletes
+// it when it closes, and its record makes it again.
+QString PageDeCopie(const QString& fichier);
+// The message of a copy that cannot be made: "La page « Horloge digitale »
+// ne peut pas être préparée : " and the writer's reason.
+QString MessageCopieImpossible(const QString& page, const QString& raison);
 
 // Whether `fichier` (relative to resDir) is a page these menus show: one of
 // their shipped pages, or its sized copy. Only those run their scripts.

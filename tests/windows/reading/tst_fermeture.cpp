@@ -165,17 +165,23 @@ private slots:
     }
 
     // A page shipped with the installation is kept by the window that
-    // shows it; its own numbered page is deleted.
+    // shows it; the sized copy the program made of one goes with it.
     void pagesFixes()
     {
         Environnement env;
-        const QString fixe = env.Res() + "/scripts/Horloge digitale (taille).html";
+        const QString fixe = env.Res() + "/scripts/Villes et villages d'Alsace.html";
+        const QString copie = env.Res() + "/scripts/Horloge digitale (taille).html";
         QVERIFY(Ecrire(fixe, QByteArray()));
-        auto* fenetre = new FenWebImprimer("scripts/Horloge digitale (taille).html", 7);
+        QVERIFY(Ecrire(copie, QByteArray()));
+        auto* fenetre = new FenWebImprimer("scripts/Villes et villages d'Alsace.html", 7);
         QCOMPARE(fenetre->windowTitle(), QString("sans titre (7)"));
         bureau::AjouterFenetre(fenetre);
         SousFenetre(fenetre)->close();
         QVERIFY(QFile::exists(fixe));
+        auto* montrantCopie = new FenWebImprimer("scripts/Horloge digitale (taille).html", 8);
+        bureau::AjouterFenetre(montrantCopie);
+        SousFenetre(montrantCopie)->close();
+        QVERIFY(!QFile::exists(copie));
     }
 
     // A window's state survives the end of the program: the record written

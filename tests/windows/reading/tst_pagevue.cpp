@@ -222,8 +222,8 @@ void TestPageVue::pageLivreeDossier()
 void TestPageVue::copieRefusee()
 {
     // A link at the name of a sized copy would have the copy overwrite a
-    // file outside the resources folder: refused and said, and nothing
-    // opens, not even a record to bring a window back.
+    // file outside the resources folder: refused and said, naming the page,
+    // and nothing opens, not even a record to bring a window back.
     EnvironnementReference env;
     QVERIFY(Ecrire(resDir + "/html/documentation.html", "<html><title>Documentation</title></html>"));
     QTemporaryDir dehors;
@@ -232,7 +232,9 @@ void TestPageVue::copieRefusee()
     QVERIFY(QFile::link(cible, resDir + "/html/documentation (taille).html"));
     const int n = num_fenetre;
     env.principale->Actions("Documentation").first()->trigger();
-    QTRY_COMPARE(env.messages, QStringList{outils::MessageEcritureImpossible()});
+    QTRY_COMPARE(env.messages,
+                 QStringList{QString::fromUtf8("La page « documentation » ne peut pas être préparée : « html/"
+                                               "documentation (taille).html » n'est pas un fichier ordinaire !")});
     QVERIFY(env.SousFenetres().isEmpty());
     QCOMPARE(num_fenetre, n);
     QVERIFY(!env.Existe(QString::number(n) + ".xml"));

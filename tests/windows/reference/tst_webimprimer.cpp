@@ -6,9 +6,12 @@
 #include "windows/reference/reference_test.h"
 
 #include "desktop/restauration.h"
+#include "pages/feuillestyles.h"
 #include "windows/reference/fenwebimprimer.h"
 
 #include <QAction>
+
+#include <memory>
 
 class TestWebImprimer : public QObject
 {
@@ -17,6 +20,11 @@ private slots:
     void pagesHTML_data();
     void pagesHTML();
     void fermetureSansDanger();
+    void fermetureSupprimeSaCopie_data();
+    void fermetureSupprimeSaCopie();
+    void copieMontreeDeuxFois();
+    void copieImpossible_data();
+    void copieImpossible();
     void images_data();
     void images();
     void listeModules();
@@ -61,16 +69,154 @@ void TestWebImprimer::fermetureSansDanger()
 {
     // A shipped page survives its window; nothing outside is touched.
     EnvironnementReference env;
-    QVERIFY(Ecrire(env.Res() + "/html/documentation (taille).html", "<title>Documentation</title>"));
+    QVERIFY(Ecrire(env.Res() + "/html/documentation.html", "<title>Documentation</title>"));
     QTemporaryDir dehors;
     QVERIFY(Ecrire(dehors.path() + "/garde.html", "x"));
-    bureau::AfficherFichier("<fenetre>html</fenetre><fichier>html/documentation (taille).html</fichier>");
+    bureau::AfficherFichier("<fenetre>html</fenetre><fichier>html/documentation.html</fichier>");
     bureau::AfficherFichier("<fenetre>html</fenetre><fichier>" + dehors.path().toUtf8() + "/garde.html</fichier>");
     QCOMPARE(env.SousFenetres().size(), 1);
     SousFenetre(env.Fenetre<FenWebImprimer>())->close();
     Detruire();
-    QVERIFY(env.Existe("html/documentation (taille).html"));
+    QVERIFY(env.Existe("html/documentation.html"));
     QVERIFY(QFile::exists(dehors.path() + "/garde.html"));
+}
+
+void TestWebImprimer::fermetureSupprimeSaCopie_data()
+{
+    // What an "html" record (or a desktop entry of that kind) names. The
+    // window deleted its page when it closed: a record naming the lock had
+    // a second copy of the program start on the same folder. "ABSOLU" and
+    // "FEUILLE" stand for a file outside and for the run's style sheet.
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<bool>("sortie");     // closed at the end of the program
+    QTest::addColumn<bool>("supprime");
+    QTest::newRow("verrou") << ".verrou" << false << false;
+    QTest::newRow("verrou, à la sortie") << ".verrou" << true << false;
+    QTest::newRow("enregistrement d'une autre fenêtre") << "3.xml" << false << false;
+    QTest::newRow("feuille de styles") << "FEUILLE" << false << false;
+    QTest::newRow("préférences") << "vm3/prefs.xml" << false << false;
+    QTest::newRow("fichier de vm3") << "vm3/Notes.js" << false << false;
+    QTest::newRow("remontée") << "../x.html" << false << false;
+    QTest::newRow("chemin absolu") << "ABSOLU" << false << false;
+    QTest::newRow("page d'une autre fenêtre") << "5.html" << false << false;
+    QTest::newRow("page livrée") << "scripts/Horloge digitale.html" << false << false;
+    QTest::newRow("copie de taille") << "scripts/Horloge digitale (taille).html" << false << true;
+    QTest::newRow("copie de taille, à la sortie") << "scripts/Horloge digitale (taille).html" << true << true;
+}
+
+void TestWebImprimer::fermetureSupprimeSaCopie()
+{
+    QFETCH(QString, fichier);
+    QFETCH(bool, sortie);
+    QFETCH(bool, supprime);
+    EnvironnementReference env;
+    QTemporaryDir dehors;
+    const QString absolu = dehors.path() + "/x.html";
+    const QString feuille =
+        data::NomFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
+    QVERIFY(env.Existe(feuille));
+    const QStringList dansRes = {".verrou", "3.xml", "5.html", "vm3/prefs.xml", "vm3/Notes.js",
+                                 "scripts/Horloge digitale.html"};
+    for (const QString& f : dansRes)
+        QVERIFY(Ecrire(env.Res() + "/" + f, "<title>garde</title>"));
+    QVERIFY(Ecrire(env.Res() + "/../x.html", "x"));
+    QVERIFY(Ecrire(absolu, "x"));
+    fichier.replace("ABSOLU", absolu).replace("FEUILLE", feuille);
+
+    const int n = num_fenetre;
+    bureau::AfficherFichier("<fenetre>html</fenetre>\n<fichier>" + fichier.toUtf8() + "</fichier>\n");
+    if (supprime)
+        QVERIFY(env.Existe(fichier));
+    for (QMdiSubWindow* s : env.SousFenetres()) {
+        closeWindows = sortie;
+        s->close();
+    }
+    Detruire();
+    closeWindows = false;
+
+    for (const QString& f : dansRes + QStringList{feuille})
+        QVERIFY2(env.Existe(f), qPrintable(f));
+    QVERIFY(env.Existe("../x.html"));
+    QVERIFY(QFile::exists(absolu));
+    QCOMPARE(QFile::exists(QDir::isAbsolutePath(fichier) ? fichier : env.Res() + "/" + fichier), !supprime);
+    if (sortie && supprime) {
+        // Its record brings the window back, and the copy with it.
+        QVERIFY(env.Existe(QString::number(n) + ".xml"));
+        Redemarrer();
+        auto* fenetre = env.Fenetre<FenWebImprimer>();
+        QVERIFY(fenetre);
+        QCOMPARE(fenetre->Page(), fichier);
+        QVERIFY(env.Existe(fichier));
+    }
+}
+
+void TestWebImprimer::copieMontreeDeuxFois()
+{
+    // Two windows on the same sized copy: it goes with the last one.
+    EnvironnementReference env;
+    QVERIFY(Ecrire(env.Res() + "/scripts/Horloge digitale.html", "<title>Horloge</title>"));
+    const QString copie = "scripts/Horloge digitale (taille).html";
+    env.principale->Actions("HorlogeDigitale").first()->trigger();
+    env.principale->Actions("HorlogeDigitale").first()->trigger();
+    QCOMPARE(env.SousFenetres().size(), 2);
+    env.SousFenetres().first()->close();
+    Detruire();
+    QVERIFY(env.Existe(copie));
+    env.SousFenetres().first()->close();
+    Detruire();
+    QVERIFY(!env.Existe(copie));
+}
+
+void TestWebImprimer::copieImpossible_data()
+{
+    // The sized copy of "Horloge digitale" cannot be made: its folder is a
+    // link to a folder elsewhere (the copy was written there), or something
+    // that is not a file stands at its name. Each click says so, naming the
+    // page: the folder's message was said once in the run, and a second
+    // click did nothing at all.
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("dossier lien vers le dehors")
+        << "lien" << QString::fromUtf8("son dossier « scripts » n'est pas dans le dossier des ressources");
+    QTest::newRow("dossier à son nom")
+        << "dossier" << QString::fromUtf8("« scripts/Horloge digitale (taille).html » n'est pas un fichier ordinaire");
+    QTest::newRow("fifo à son nom")
+        << "fifo" << QString::fromUtf8("« scripts/Horloge digitale (taille).html » n'est pas un fichier ordinaire");
+}
+
+void TestWebImprimer::copieImpossible()
+{
+    QFETCH(QString, cas);
+    QFETCH(QString, raison);
+    EnvironnementReference env;
+    QTemporaryDir dehors;
+    const QString copie = env.Res() + "/scripts/Horloge digitale (taille).html";
+    std::unique_ptr<FifoSurveillee> fifo;
+    if (cas == "lien") {
+        QVERIFY(Ecrire(dehors.path() + "/scripts/Horloge digitale.html", "<title>Horloge</title>"));
+        QVERIFY(QFile::link(dehors.path() + "/scripts", env.Res() + "/scripts"));
+    } else {
+        QVERIFY(Ecrire(env.Res() + "/scripts/Horloge digitale.html", "<title>Horloge</title>"));
+        if (cas == "dossier")
+            QVERIFY(QDir().mkpath(copie));
+        else
+            fifo = std::make_unique<FifoSurveillee>(copie);
+    }
+    const QString message = QString::fromUtf8("La page « Horloge digitale » ne peut pas être préparée : ") + raison
+        + QStringLiteral(" !");
+    const int n = num_fenetre;
+    for (int clic = 1; clic <= 2; ++clic) {
+        env.principale->Actions("HorlogeDigitale").first()->trigger();
+        QTRY_COMPARE(env.messages.size(), clic);
+        QCOMPARE(env.messages.last(), message);
+    }
+    QVERIFY(env.SousFenetres().isEmpty());
+    QCOMPARE(num_fenetre, n);
+    QVERIFY(!env.Existe(QString::number(n) + ".xml"));
+    if (cas == "lien")
+        QCOMPARE(QDir(dehors.path() + "/scripts").entryList(QDir::Files), QStringList{"Horloge digitale.html"});
+    if (fifo)
+        QVERIFY(!fifo->debloque);
 }
 
 void TestWebImprimer::images_data()
