@@ -1,5 +1,6 @@
 #include "desktop/restauration.h"
 
+#include "desktop/chargements.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "desktop/ressources.h"
@@ -122,12 +123,15 @@ void SupprimerDossier(const QString& dossier)
 
 // One record being reopened: its file in the folder set aside (empty for
 // one held in memory only), its text, the number of the window it opened
-// (0: none) and whether a page or a record could not be written meanwhile.
+// (0: none), whether a page or a record could not be written meanwhile,
+// and whether its page was still loading when the last run ended (its
+// window then does not load it by itself).
 struct Reprise {
     QString nom;
     QByteArray texte;
     int numero = 0;
     bool echec = false;
+    bool differe = false;
 };
 
 // Moves every readable record file of resDir into the folder being
@@ -156,12 +160,16 @@ bool MettreDeCote(QList<Reprise>& restes, QStringList& laisses, QHash<QString, Q
             laisses << nom;
             continue;
         }
+        // The marker of a page that was loading goes with its record.
+        const bool differe = chargements::Existe(chargements::Marque(nom));
         if (QFile::rename(resDir + QLatin1Char('/') + nom, remplis + QLatin1Char('/') + nom)) {
             lus.insert(nom, texte);
+            if (differe)
+                chargements::Creer(chargements::MarqueMiseDeCote(remplis, nom));
         } else {
             if (!SupprimerFichierRessources(nom))
                 laisses << nom;
-            restes << Reprise{QString(), texte};
+            restes << Reprise{QString(), texte, 0, false, differe};
         }
     }
     QDir().rename(remplis, DossierRestauration());
@@ -201,7 +209,8 @@ bool Lier(const QString& chemin, const QByteArray& texte, const QString& nom)
 
 // Puts the record set aside `r` back into resDir for the next start: under
 // its window's number when the window is open (its exit then replaces it
-// with its own record), or under a name no window takes.
+// with its own record, and the window, held back, keeps its own marker),
+// or under a name no window takes, its marker with it.
 bool Rendre(const QString& aCote, const Reprise& r)
 {
     const QString chemin = aCote + QLatin1Char('/') + r.nom;
@@ -209,8 +218,13 @@ bool Rendre(const QString& aCote, const Reprise& r)
         return true;
     for (int k = 1; k < 100000; ++k) {
         const QString nom = QStringLiteral("attente-%1.xml").arg(k);
-        if (NomLibre(nom))
-            return Lier(chemin, r.texte, nom);
+        if (NomLibre(nom)) {
+            if (!Lier(chemin, r.texte, nom))
+                return false;
+            if (r.differe)
+                chargements::Creer(chargements::Marque(nom));
+            return true;
+        }
     }
     return false;
 }
@@ -257,11 +271,14 @@ void RestaurerBureau()
     if (DossierReel(aCote)) {
         // The last restore was cut short while its windows reopened: the
         // records it kept aside are the whole set again, and the record
-        // files now in resDir are those its reopened windows wrote at once.
+        // files now in resDir are those its reopened windows wrote at once,
+        // as are the markers of their pages.
+        QStringList laisses;
         for (const QString& nom : ListerEnregistrements(resDir)) {
-            if (!LireFichier(nom).isNull())
-                SupprimerFichierRessources(nom);
+            if (LireFichier(nom).isNull() || !SupprimerFichierRessources(nom))
+                laisses << nom;
         }
+        chargements::Vider(laisses);
     } else {
         // Everything is read and set aside before the first window reopens:
         // the readers of some kinds write their new record file at once,
@@ -273,6 +290,9 @@ void RestaurerBureau()
             outils::SignalerEcritureImpossible();
             return;
         }
+        // The markers went aside with their records; those of records left
+        // in resDir stay for the start that reopens them.
+        chargements::Vider(laisses);
         if (!DossierReel(aCote))
             aCote = DossierRestauration(".tmp");
     }
@@ -281,11 +301,12 @@ void RestaurerBureau()
         // records aside left some there that were not read now.
         for (const QString& nom : ListerEnregistrements(aCote)) {
             const auto lu = lus.constFind(nom);
+            const bool differe = chargements::Existe(chargements::MarqueMiseDeCote(aCote, nom));
             QByteArray texte;
             if (lu != lus.constEnd())
-                reprises << Reprise{nom, *lu};
+                reprises << Reprise{nom, *lu, 0, false, differe};
             else if (outils::LireFichier(aCote + QLatin1Char('/') + nom, texte, outils::Lien::Refuse))
-                reprises << Reprise{nom, texte};
+                reprises << Reprise{nom, texte, 0, false, differe};
         }
     }
     for (Reprise& r : reprises) {
@@ -293,6 +314,7 @@ void RestaurerBureau()
             continue;
         const int numero = num_fenetre;
         const int echecs = outils::EchecsEcriture();
+        const chargements::Reprise garde(r.differe);
         AfficherFichier(r.texte);
         r.numero = num_fenetre > numero ? numero : 0;
         r.echec = outils::EchecsEcriture() > echecs;

@@ -1,3 +1,4 @@
+#include "desktop/chargements.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ressources.h"
 #include "desktop/restauration.h"
@@ -15,8 +16,17 @@
 
 namespace {
 
-// What the stand-in readers saw: "<window number> <kind> <book>".
+// What the stand-in readers saw: "<window number> <kind> <book>"; those
+// opened without loading their page, held back at the start.
 QStringList ouverts;
+QStringList differes;
+
+void Noter(const QString& ouvert)
+{
+    ouverts << ouvert;
+    if (bureau::ChargementDiffere())
+        differes << ouvert;
+}
 
 // A kill in the middle of a restore: the readers stop the run dead once
 // this many windows have opened (-1: never), and nothing after them runs.
@@ -34,7 +44,7 @@ void LireChapitre(const QByteArray& e)
 {
     Arreter();
     const bureau::ChampsEnregistrement c(e);
-    ouverts << QString("%1 chapitre %2").arg(num_fenetre).arg(c.entier("livre", 1));
+    Noter(QString("%1 chapitre %2").arg(num_fenetre).arg(c.entier("livre", 1)));
     ++num_fenetre;
 }
 
@@ -43,7 +53,7 @@ void LireIndexVersion(const QByteArray& e)
 {
     Arreter();
     const bureau::ChampsEnregistrement c(e);
-    ouverts << QString("%1 version %2").arg(num_fenetre).arg(c.version("version"));
+    Noter(QString("%1 version %2").arg(num_fenetre).arg(c.version("version")));
     bureau::EcrireIndexVersion(c.version("version"), num_fenetre);
     ++num_fenetre;
 }
@@ -56,7 +66,7 @@ void LireHTML(const QByteArray& e)
     const bureau::ChampsEnregistrement c(e);
     if (!data::EcrireFichier(QString::number(num_fenetre) + ".html", "<html></html>"))
         return;
-    ouverts << QString("%1 html %2").arg(num_fenetre).arg(QString::fromUtf8(c.texte("fichier")));
+    Noter(QString("%1 html %2").arg(num_fenetre).arg(QString::fromUtf8(c.texte("fichier"))));
     bureau::EcrireHTML(QString::fromUtf8(c.texte("fichier")), num_fenetre);
     ++num_fenetre;
 }
@@ -133,6 +143,7 @@ private slots:
         res = racine->path() + "/Resources";
         ReinitialiserGlobales();
         ouverts.clear();
+        differes.clear();
         arretApres = -1;
     }
 
@@ -328,6 +339,75 @@ private slots:
         bureau::RestaurerBureau();
         QCOMPARE(ouverts, sixOuverts);
         QCOMPARE(Contenu(), sixEnregistrements);
+    }
+
+    // The last run ended while the pages of windows 3 and 4 were loading:
+    // their windows come back without loading them; the markers went with
+    // their records (a marker without a record, 9, goes as well).
+    void pagesEnChargement()
+    {
+        EcrireSixEnregistrements();
+        for (const char* m : {"3", "4", "9"})
+            QVERIFY(Ecrire(res + "/.chargements/" + m, ""));
+        bureau::RestaurerBureau();
+        QCOMPARE(ouverts, sixOuverts);
+        QCOMPARE(differes, (QStringList{"3 chapitre 3", "4 version 60"}));
+        QCOMPARE(Contenu(), QStringList{".chargements"} + sixEnregistrements);
+        QVERIFY(!bureau::ChargementDiffere());
+    }
+
+    // Killed during that restore (its windows marking their own pages
+    // meanwhile), and again at the next start before any window: the
+    // start after still holds back the same two.
+    void pagesEnChargementPuisArret_data()
+    {
+        QTest::addColumn<int>("ouvertesAvantArret");
+        for (int k : {0, 2, 4})
+            QTest::newRow(qPrintable(QString::number(k))) << k;
+    }
+    void pagesEnChargementPuisArret()
+    {
+        QFETCH(int, ouvertesAvantArret);
+        EcrireSixEnregistrements();
+        for (const char* m : {"3", "4"})
+            QVERIFY(Ecrire(res + "/.chargements/" + m, ""));
+        arretApres = ouvertesAvantArret;
+        QVERIFY_EXCEPTION_THROWN(bureau::RestaurerBureau(), Arret);
+        QVERIFY(!bureau::ChargementDiffere());
+        QVERIFY(Ecrire(res + "/.chargements/1", ""));
+        arretApres = 0;
+        num_fenetre = 1;
+        QVERIFY_EXCEPTION_THROWN(bureau::RestaurerBureau(), Arret);
+
+        arretApres = -1;
+        ouverts.clear();
+        differes.clear();
+        num_fenetre = 1;
+        bureau::RestaurerBureau();
+        QCOMPARE(ouverts, sixOuverts);
+        QCOMPARE(differes, (QStringList{"3 chapitre 3", "4 version 60"}));
+        QCOMPARE(Contenu(), QStringList{".chargements"} + sixEnregistrements);
+    }
+
+    // A window that could not reopen on a full disk goes back under a name
+    // no window takes: its marker goes with it.
+    void pageEnChargementDisquePlein()
+    {
+        QVERIFY(Ecrire(res + "/7.xml", "<fenetre>html</fenetre>\n<fichier>html/aide.html</fichier>\n"));
+        QVERIFY(Ecrire(res + "/.chargements/7", ""));
+        {
+            LimiteTailleFichiers plein(0);
+            QVERIFY(plein.active);
+            outils::InstallerGestionnaireMessage([](const QString&) {});
+            bureau::RestaurerBureau();
+            outils::InstallerGestionnaireMessage(nullptr);
+        }
+        QVERIFY(ouverts.isEmpty());
+        QVERIFY(QFileInfo(res + "/attente-1.xml").isFile());
+        QVERIFY(QFileInfo(res + "/.chargements/attente-1").isFile());
+        num_fenetre = 1;
+        bureau::RestaurerBureau();
+        QCOMPARE(differes, QStringList{"1 html html/aide.html"});
     }
 
     // A link in place of the folder of records set aside is never followed.

@@ -1,0 +1,176 @@
+#include "desktop/chargements.h"
+
+#include "modules/conteneur.h"
+#include "runtime/globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace bureau {
+
+namespace {
+
+bool differe = false;
+
+QString Dossier()
+{
+    return resDir + QStringLiteral("/.chargements");
+}
+
+// The folder, made when missing; something else at its name (a link, a
+// file) is taken away first, the link itself and never what it leads to.
+bool PreparerDossier()
+{
+    const QString dossier = Dossier();
+    const QFileInfo info(dossier);
+    if (info.isDir() && !info.isSymLink())
+        return true;
+    if (info.isSymLink() || info.exists())
+        QFile::remove(dossier);
+    return QDir().mkdir(dossier);
+}
+
+QString MarqueNumero(int numero)
+{
+    return Dossier() + QLatin1Char('/') + QString::number(numero);
+}
+
+// An empty file at `chemin`, not through a link and never waiting on a
+// FIFO; one already there is kept.
+bool Toucher(const QString& chemin)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    const int f = ::open(nom.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (f < 0)
+        return false;
+    struct stat etat;
+    const bool ordinaire = ::fstat(f, &etat) == 0 && S_ISREG(etat.st_mode);
+    ::close(f);
+    return ordinaire;
+}
+
+} // namespace
+
+void MarquerChargement(int numero)
+{
+    if (numero <= 0)
+        return;
+    // The folder is looked at once a run (a link in its place is never
+    // followed), and made again should it go.
+    static QString pretPour;
+    if (pretPour != resDir) {
+        if (!PreparerDossier())
+            return;
+        pretPour = resDir;
+    }
+    const QString chemin = MarqueNumero(numero);
+    if (Toucher(chemin))
+        return;
+    if (errno == ENOENT && PreparerDossier() && Toucher(chemin))
+        return;
+    // A link or anything else at the marker's name goes.
+    ::unlink(QFile::encodeName(chemin).constData());
+    Toucher(chemin);
+}
+
+void EffacerMarqueChargement(int numero)
+{
+    if (numero > 0)
+        ::unlink(QFile::encodeName(MarqueNumero(numero)).constData());
+}
+
+void EffacerMarquesChargement()
+{
+    chargements::Vider();
+    const QFileInfo info(Dossier());
+    if (info.isDir() && !info.isSymLink())
+        QDir().rmdir(Dossier());
+}
+
+bool ChargementDiffere()
+{
+    return differe;
+}
+
+namespace chargements {
+
+namespace {
+
+// The record's name less ".xml": a window number or a name the restore
+// gave; nothing else.
+QString Souche(const QString& nomEnregistrement)
+{
+    if (!nomEnregistrement.endsWith(QLatin1String(".xml")) || !outils::NomSimple(nomEnregistrement))
+        return QString();
+    const QString souche = nomEnregistrement.left(nomEnregistrement.size() - 4);
+    return outils::NomSimple(souche) ? souche : QString();
+}
+
+} // namespace
+
+QString Marque(const QString& nomEnregistrement)
+{
+    const QString souche = Souche(nomEnregistrement);
+    return souche.isEmpty() ? QString() : Dossier() + QLatin1Char('/') + souche;
+}
+
+QString MarqueMiseDeCote(const QString& dossier, const QString& nomEnregistrement)
+{
+    const QString souche = Souche(nomEnregistrement);
+    return souche.isEmpty() ? QString() : dossier + QLatin1Char('/') + souche + QStringLiteral(".chargement");
+}
+
+bool Creer(const QString& chemin)
+{
+    if (chemin.isEmpty())
+        return false;
+    if (chemin.startsWith(Dossier() + QLatin1Char('/')) && !PreparerDossier())
+        return false;
+    return Toucher(chemin);
+}
+
+bool Existe(const QString& chemin)
+{
+    if (chemin.isEmpty())
+        return false;
+    const QFileInfo info(chemin);
+    return info.isFile() && !info.isSymLink();
+}
+
+void Vider(const QStringList& garder)
+{
+    const QString dossier = Dossier();
+    const QFileInfo info(dossier);
+    if (!info.isDir() || info.isSymLink())
+        return;
+    QStringList gardees;
+    for (const QString& nom : garder)
+        gardees << Souche(nom);
+    const QStringList noms =
+        QDir(dossier).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& nom : noms) {
+        if (!gardees.contains(nom))
+            ::unlink(QFile::encodeName(dossier + QLatin1Char('/') + nom).constData());
+    }
+}
+
+Reprise::Reprise(bool d) : avant(differe)
+{
+    differe = d;
+}
+
+Reprise::~Reprise()
+{
+    differe = avant;
+}
+
+} // namespace chargements
+
+} // namespace bureau

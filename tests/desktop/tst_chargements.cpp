@@ -1,0 +1,152 @@
+// The markers of the pages being loaded: one empty file per window number
+// in resDir/.chargements, made and removed without following a link or
+// waiting on a FIFO, all gone at a normal exit.
+
+#include "desktop/chargements.h"
+#include "runtime/globals.h"
+
+#include "dossiers_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+class TestChargements : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir* racine = nullptr;
+    QString dossier;
+
+    QStringList Marques() const
+    {
+        return QDir(dossier).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                       QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        delete racine;
+        racine = new QTemporaryDir;
+        QVERIFY(PreparerDossiers(racine->path()));
+        dossier = resDir + "/.chargements";
+    }
+
+    void cleanupTestCase() { delete racine; }
+
+    void marquerEffacer()
+    {
+        bureau::MarquerChargement(12);
+        bureau::MarquerChargement(3);
+        // Twice for one window: one marker.
+        bureau::MarquerChargement(3);
+        QCOMPARE(Marques(), (QStringList{"12", "3"}));
+        QCOMPARE(QFileInfo(dossier + "/12").size(), 0);
+        bureau::EffacerMarqueChargement(12);
+        QCOMPARE(Marques(), QStringList{"3"});
+        // A number that names no window makes nothing.
+        bureau::MarquerChargement(0);
+        bureau::MarquerChargement(-4);
+        QCOMPARE(Marques(), QStringList{"3"});
+        // Gone since the folder was made: made again.
+        bureau::EffacerMarquesChargement();
+        QVERIFY(!QFileInfo::exists(dossier));
+        bureau::MarquerChargement(5);
+        QCOMPARE(Marques(), QStringList{"5"});
+    }
+
+    void sortieNormale()
+    {
+        bureau::MarquerChargement(1);
+        bureau::MarquerChargement(2);
+        QVERIFY(Ecrire(dossier + "/attente-1", ""));
+        bureau::EffacerMarquesChargement();
+        QVERIFY(!QFileInfo::exists(dossier));
+        QVERIFY(QFileInfo::exists(resDir));
+    }
+
+    void intrus_data()
+    {
+        // What may lie at the folder's or a marker's name: never followed,
+        // never waited on, and what it leads to is left alone.
+        QTest::addColumn<QString>("genre");
+        QTest::newRow("lien à la place du dossier") << "dossier";
+        QTest::newRow("fichier à la place du dossier") << "fichier";
+        QTest::newRow("lien à la place d'une marque") << "marque";
+        QTest::newRow("FIFO à la place d'une marque") << "fifo";
+    }
+
+    void intrus()
+    {
+        QFETCH(QString, genre);
+        const QString dehors = racine->path() + "/dehors";
+        QVERIFY(QDir().mkpath(dehors));
+        QVERIFY(Ecrire(dehors + "/7", "à garder"));
+        if (genre == "dossier") {
+            QVERIFY(QFile::link(dehors, dossier));
+        } else if (genre == "fichier") {
+            QVERIFY(Ecrire(dossier, "un fichier"));
+        } else if (genre == "marque") {
+            QVERIFY(QDir().mkpath(dossier));
+            QVERIFY(QFile::link(dehors + "/7", dossier + "/7"));
+        } else {
+            QVERIFY(QDir().mkpath(dossier));
+            QCOMPARE(::mkfifo(QFile::encodeName(dossier + "/7").constData(), 0600), 0);
+        }
+        bureau::MarquerChargement(7);
+        QCOMPARE(Lire(dehors + "/7"), QByteArray("à garder"));
+        const QFileInfo marque(dossier + "/7");
+        QVERIFY(QFileInfo(dossier).isDir() && !QFileInfo(dossier).isSymLink());
+        QVERIFY(marque.isFile() && !marque.isSymLink());
+        QCOMPARE(marque.size(), 0);
+        bureau::EffacerMarquesChargement();
+        QVERIFY(!QFileInfo::exists(dossier));
+        QCOMPARE(Lire(dehors + "/7"), QByteArray("à garder"));
+    }
+
+    void nomsDesEnregistrements_data()
+    {
+        // A record's marker is named after the record; nothing else gets
+        // one.
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("marque");
+        QTest::newRow("numéro") << "12.xml" << "12";
+        QTest::newRow("mis en attente") << "attente-3.xml" << "attente-3";
+        QTest::newRow("préférences") << "prefs" << "";
+        QTest::newRow("chemin") << "../12.xml" << "";
+        QTest::newRow("sous-dossier") << "a/12.xml" << "";
+        QTest::newRow("rien avant .xml") << ".xml" << "";
+        QTest::newRow("parent") << "...xml" << "";
+    }
+
+    void nomsDesEnregistrements()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, marque);
+        QCOMPARE(bureau::chargements::Marque(nom), marque.isEmpty() ? QString() : dossier + "/" + marque);
+        QCOMPARE(bureau::chargements::MarqueMiseDeCote("/a", nom),
+                 marque.isEmpty() ? QString() : "/a/" + marque + ".chargement");
+    }
+
+    void reprise()
+    {
+        QVERIFY(!bureau::ChargementDiffere());
+        {
+            const bureau::chargements::Reprise differee(true);
+            QVERIFY(bureau::ChargementDiffere());
+            {
+                const bureau::chargements::Reprise autre(false);
+                QVERIFY(!bureau::ChargementDiffere());
+            }
+            QVERIFY(bureau::ChargementDiffere());
+        }
+        QVERIFY(!bureau::ChargementDiffere());
+    }
+};
+
+QTEST_MAIN(TestChargements)
+#include "tst_chargements.moc"
