@@ -4,6 +4,7 @@
 #include "app/preferences.h"
 #include "desktop/absences.h"
 #include "desktop/arrangement.h"
+#include "desktop/chargements.h"
 #include "desktop/registres.h"
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
@@ -459,4 +460,7 @@ void FenPrincipale::closeEvent(QCloseEvent* event)
     hauteur_fenetre = geometry().height();
     SauvegarderPreferences();
     SupprimerFichiersTemporaires();
+    // The run ends normally: no page it was loading is held back at the
+    // next start.
+    bureau::EffacerMarquesChargement();
 }

@@ -1,6 +1,7 @@
 #include "windows/reading/fenlecture.h"
 
 #include "desktop/absences.h"
+#include "desktop/chargements.h"
 #include "desktop/enregistrements.h"
 #include "desktop/ressources.h"
 #include "desktop/ui/fenetres.h"
@@ -13,6 +14,7 @@
 #include "runtime/messages.h"
 #include "tools/ui/icones.h"
 #include "tools/ui/police.h"
+#include "windows/reading/ligne.h"
 #include "windows/reading/menuvue.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/parties.h"
@@ -30,6 +32,7 @@
 #include <QTimerEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWebView>
 
 namespace {
@@ -48,6 +51,11 @@ int NumeroDePage(const QString& page)
     }
     return nombre.toInt();
 }
+
+const char* const TexteChargementDiffere =
+    "Cette page n'a pas fini de se charger lors de la dernière exécution : elle n'a pas été rechargée.";
+const char* const TexteScriptsArretes =
+    "Les scripts de cette page ont été arrêtés : ils tournaient sans fin. Rechargez la page pour les relancer.";
 
 } // namespace
 
@@ -241,12 +249,47 @@ void FenLecture::AjouterVue(const vue::Acces& acces)
     // The one place where a view gets its page: module text, composed
     // pages and the user's files run no script and reach no further than
     // local files; the windows that differ say so in `acces`.
-    vue_->setPage(new vue::PageVue(acces, vue_));
+    auto* page = new vue::PageVue(acces, vue_);
+    vue_->setPage(page);
     // "Open Link" of the browser's own menu would load an internal link as
     // a file: the menu opens links through the same handler as a click.
     InstallerMenuVue(vue_, [this](const QUrl& lien) { Lien(lien); });
+    ligne_ = new LigneAvis;
+    auto* cadre = new QWidget;
+    auto* pile = new QVBoxLayout(cadre);
+    pile->setContentsMargins(0, 0, 0, 0);
+    pile->setSpacing(0);
+    pile->addWidget(ligne_);
+    pile->addWidget(vue_, 1);
+
+    // The marker of the page being loaded: see desktop/chargements.h.
+    connect(vue_, &QWebView::loadStarted, this, [this, page] {
+        if (!page->ScriptsArretes())
+            CacherLigne();
+        bureau::MarquerChargement(numero_);
+    });
+    connect(vue_, &QWebView::loadFinished, this, [this] {
+        if (!differe_)
+            bureau::EffacerMarqueChargement(numero_);
+    });
+    connect(page, &vue::PageVue::ScriptsSuspendus, this, [this] {
+        MontrerLigne(QString::fromUtf8(TexteScriptsArretes), QStringLiteral("Recharger la page"), [this] {
+            ChargementDemande();
+            vue_->reload();
+        });
+    });
+
+    differe_ = bureau::ChargementDiffere();
+    if (differe_) {
+        // Held back until the user asks: whatever froze the last run must
+        // not freeze this one by itself. A run killed meanwhile holds it
+        // back again.
+        bureau::MarquerChargement(numero_);
+        MontrerLigne(QString::fromUtf8(TexteChargementDiffere), QStringLiteral("Charger la page"),
+                     [this] { ChargerPage(); });
+    }
     Recharger();
-    setCentralWidget(vue_);
+    setCentralWidget(cadre);
     if (!choix_.isEmpty())
         choix_.first()->Combo()->setFocus();
 
@@ -257,6 +300,33 @@ void FenLecture::AjouterVue(const vue::Acces& acces)
     if (boutonImpression)
         connect(boutonImpression, &QToolButton::clicked, this, &FenLecture::Imprimer);
     construite_ = true;
+}
+
+void FenLecture::MontrerLigne(const QString& texte, const QString& bouton, const std::function<void()>& action)
+{
+    if (ligne_)
+        ligne_->Montrer(texte, bouton, action);
+}
+
+void FenLecture::CacherLigne()
+{
+    if (ligne_)
+        ligne_->Cacher();
+}
+
+void FenLecture::ChargerPage()
+{
+    ChargementDemande();
+    Recharger();
+}
+
+void FenLecture::ChargementDemande()
+{
+    if (differe_) {
+        differe_ = false;
+        CacherLigne();
+    }
+    vue::Relancer(vue_);
 }
 
 void FenLecture::ConstruireFenetreTexte(int version, const QByteArray& filtre, int affichage, int notes,
@@ -289,8 +359,9 @@ QUrl FenLecture::AdressePage() const
 
 void FenLecture::Recharger()
 {
-    if (!vue_)
+    if (!vue_ || differe_)
         return;
+    vue::Relancer(vue_);
     const QUrl adresse = AdressePage();
     // A page file that could not be written (a full disk) or has gone
     // since: an empty view under the window's own title, not the view's
@@ -338,12 +409,16 @@ void FenLecture::UpdatePolice()
         combo->setFont(police);
     for (QCheckBox* boite : barre_->findChildren<QCheckBox*>())
         boite->setFont(police);
+    if (ligne_)
+        ligne_->AppliquerPolice();
 }
 
 void FenLecture::Lien(const QUrl& url)
 {
-    if (!TraiterLien(url, Filtre()) && liensEnPlace && vue_)
+    if (!TraiterLien(url, Filtre()) && liensEnPlace && vue_) {
+        ChargementDemande();
         vue_->load(url);
+    }
 }
 
 void FenLecture::ChangementTitre(const QString& titre)
@@ -514,6 +589,7 @@ void FenLecture::closeEvent(QCloseEvent* event)
     event->accept();
     AvantFermeture();
     SupprimerPagePropre();
+    bureau::EffacerMarqueChargement(numero_);
 
     if (closeWindows) {
         if (numero_ <= 0)

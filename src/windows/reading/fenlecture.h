@@ -40,6 +40,13 @@
 //    that needs more (the internet window, the shipped script pages) says
 //    so in the vue::Acces it gives AjouterVue.
 //
+//    Above the view the frame keeps a line (MontrerLigne) through which
+//    the window says, in one French sentence, what became of its page: a
+//    page held back at the start because it was still loading when the
+//    last run ended (ChargementDiffere, with "Charger la page"), a page
+//    whose scripts were stopped, a page not loaded. A window may use it
+//    for a sentence of its own.
+//
 //    It overrides what it has: Composer() (writes its page for its current
 //    state, through the one static composer that its opener calls as well),
 //    Enregistrement() (the kind and tag lines of its record, built by the
@@ -98,6 +105,7 @@
 
 class ChoixCommentaire;
 class ChoixVersion;
+class LigneAvis;
 class CurseurLecture;
 class LecteurAudio;
 class OptionsTexte;
@@ -129,6 +137,20 @@ public:
     bureau::Registre Registre() const { return registre_; }
     QWebView* Vue() const { return vue_; }
     QToolBar* BarreOutils() const { return barre_; }
+    // The line above the view; hidden while it says nothing.
+    LigneAvis* Ligne() const { return ligne_; }
+
+    // One French sentence on the window's line, with a button `bouton`
+    // that runs `action` when both are given; it replaces what the line
+    // said. The line hides again when a new page starts to load.
+    void MontrerLigne(const QString& texte, const QString& bouton = QString(),
+                      const std::function<void()>& action = {});
+    void CacherLigne();
+
+    // Whether the window came back at the start without loading its page
+    // (it was loading when the last run ended); ChargerPage loads it.
+    bool ChargementDiffere() const { return differe_; }
+    void ChargerPage();
 
     // The parts the window added; none: empty or null.
     const QVector<ChoixVersion*>& Choix() const { return choix_; }
@@ -260,8 +282,13 @@ protected:
     // 0: neither slider nor audio.
     void ConstruireFenetreTexte(int version, const QByteArray& filtre, int affichage, int notes,
                                 int maximum = 0, int position = 0);
-    // Loads the page again (AdressePage).
+    // Loads the page again (AdressePage); nothing while the page is held
+    // back at the start.
     void Recharger();
+    // The user loads a page in the view (a link followed in place, an
+    // address, back, forward, reload): a page held back at the start is no
+    // longer, and the page gets back the dialogs and scripts it lost.
+    void ChargementDemande();
     // Shows an empty page titled `titre` in place of the page file, for a
     // page that could not be written: the view is not left on an older
     // page the window no longer shows.
@@ -324,6 +351,7 @@ protected:
 private:
     bool premierTitre = true;
     bool construite_ = false;
+    bool differe_ = false;
     QString page_;
     int numero_ = 0;
     bureau::Registre registre_;
@@ -331,6 +359,7 @@ private:
     Enregistre enregistre_;
     QToolBar* barre_ = nullptr;
     QWebView* vue_ = nullptr;
+    LigneAvis* ligne_ = nullptr;
     QVector<ChoixVersion*> choix_;
     OptionsTexte* options_ = nullptr;
     CurseurLecture* curseur_ = nullptr;

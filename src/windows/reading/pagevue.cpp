@@ -1,5 +1,6 @@
 #include "windows/reading/pagevue.h"
 
+#include "runtime/globals.h"
 #include "windows/reading/core/echec.h"
 
 #include <QAbstractEventDispatcher>
@@ -8,10 +9,15 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QThread>
 #include <QTimerEvent>
 #include <QWebFrame>
 #include <QWebSettings>
+#include <QWebView>
+
+#include <atomic>
+#include <chrono>
 
 namespace vue {
 
@@ -86,6 +92,53 @@ private:
     PageVue& page;
 };
 
+// The longest a script may run at once before it is stopped, in
+// milliseconds.
+constexpr int DureeScriptMax = 5000;
+
+// How the program learns that the engine stopped a script. The engine
+// says nothing when it does (no console message, no error event, no
+// question), so it is inferred:
+// - the engine's watchdog is a timer of its work thread, due when a script
+//   has run for DureeScriptMax; when it fires while the main thread has
+//   not come back to its event loop for nearly as long, a script is being
+//   stopped (ArretEnCours);
+// - when the main thread comes back to its loop (Tour), the pages
+//   that may have run it are asked: each frame counts the entries of its
+//   timer callbacks that never came to their end, which is what a stopped
+//   callback leaves (the engine skips even its finally blocks). A stall
+//   that no page's count explains is a stopped script only when the main
+//   thread came back right after the watchdog's signal (a long task of the
+//   program's own goes on after it), and then it is laid on the pages that
+//   run scripts, the outside ones first.
+constexpr qint64 MargeArret = 500;
+constexpr qint64 DelaiFinArret = 2000;
+
+qint64 Maintenant()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The main thread's event loop as the engine's thread sees it: whether it
+// waits for events, when it last started a turn, which turn it is in, and
+// the turn in which a script was being stopped (its number plus one, 0
+// for none) with the time of the watchdog's last signal.
+std::atomic<bool> principalAttend{false};
+std::atomic<qint64> debutTour{0};
+std::atomic<quint64> tour{0};
+std::atomic<quint64> tourArret{0};
+std::atomic<qint64> signalArret{0};
+
+void ArretEnCours()
+{
+    const qint64 maintenant = Maintenant();
+    if (principalAttend.load() || maintenant - debutTour.load() < DureeScriptMax - MargeArret)
+        return;
+    signalArret.store(maintenant);
+    tourArret.store(tour.load() + 1);
+}
+
 // The engine stops a script through a timer of its own work thread, and
 // takes a timer that fires before the script's deadline for an earlier,
 // stale one, without trying again: the script then runs on for ever. Qt's
@@ -105,6 +158,7 @@ __attribute__((no_sanitize("vptr"))) bool RetarderMinuteurMoteur(void** donnees)
     if (!application || QThread::currentThread() == application->thread()
         || qstrcmp(objet->metaObject()->className(), "WTF::WorkQueue::WorkItemQt") != 0)
         return false;
+    ArretEnCours();
     const QAbstractEventDispatcher* repartiteur = QAbstractEventDispatcher::instance();
     if (!repartiteur)
         return false;
@@ -119,9 +173,117 @@ __attribute__((no_sanitize("vptr"))) bool RetarderMinuteurMoteur(void** donnees)
     return false;
 }
 
-// The longest a script may run at once before it is stopped, in
-// milliseconds.
-constexpr int DureeScriptMax = 5000;
+// What every frame of a page that runs scripts gets before the page's own
+// scripts: its timer callbacks counted in and out (__vm3_arrets() tells
+// how many never came out), and, where the network is kept out, no
+// WebSocket and no worker (a worker may open one). Built from what the
+// page cannot have changed yet.
+const char* const PreparationCadre = R"JS(
+(function (w, sansReseau) {
+    var appliquer = Reflect.apply, evaluer = w.eval, definir = Object.defineProperty, n = 0;
+    function compte(f) {
+        return function () {
+            ++n;
+            try { return appliquer(f, this, arguments); } finally { --n; }
+        };
+    }
+    ['setTimeout', 'setInterval', 'requestAnimationFrame', 'webkitRequestAnimationFrame'].forEach(function (nom) {
+        var natif = w[nom];
+        if (typeof natif !== 'function')
+            return;
+        w[nom] = function (rappel) {
+            var args = [];
+            for (var i = 0; i < arguments.length; ++i)
+                args.push(arguments[i]);
+            if (typeof rappel === 'function') {
+                args[0] = compte(rappel);
+            } else if (args.length) {
+                var code = String(rappel);
+                args[0] = compte(function () { evaluer(code); });
+            }
+            return appliquer(natif, w, args);
+        };
+    });
+    definir(w, '__vm3_arrets', { value: function () { return n; } });
+    if (sansReseau) {
+        delete w.WebSocket;
+        delete w.Worker;
+        delete w.SharedWorker;
+    }
+})(window, %1);
+)JS";
+
+// The pages alive, in the main thread.
+QVector<PageVue*>& Pages()
+{
+    static QVector<PageVue*> pages;
+    return pages;
+}
+
+} // namespace
+
+// Told when the main thread comes back to its event loop, it lays the
+// scripts the engine stopped meanwhile on the pages that ran them.
+class Surveillance
+{
+public:
+    // The main thread starts a turn of its event loop, about to wait for
+    // events or not: the turn before it is over.
+    static void Tour(bool attente)
+    {
+        const quint64 t = tour.load();
+        const bool arret = tourArret.load() == t + 1;
+        if (arret)
+            tourArret.store(0);
+        tour.store(t + 1);
+        principalAttend.store(attente);
+        debutTour.store(Maintenant());
+        if (arret)
+            Arret(Maintenant() - signalArret.load());
+    }
+
+private:
+    static bool Candidate(const PageVue* page)
+    {
+        return !page->enDialogue && !page->suspendue
+            && page->settings()->testAttribute(QWebSettings::JavascriptEnabled);
+    }
+
+    // `delai`: from the watchdog's last signal to the main thread's return.
+    static void Arret(qint64 delai)
+    {
+        QVector<QPointer<PageVue>> coupables;
+        QVector<int> fois;
+        for (PageVue* page : Pages()) {
+            if (!Candidate(page))
+                continue;
+            const int n = page->Interrompus();
+            if (n > 0) {
+                coupables << page;
+                fois << n;
+            }
+        }
+        if (coupables.isEmpty()) {
+            if (delai > DelaiFinArret)
+                return;
+            bool dehors = false;
+            for (PageVue* page : Pages())
+                dehors = dehors || (Candidate(page) && page->acces.reseau);
+            for (PageVue* page : Pages()) {
+                if (Candidate(page) && (!dehors || page->acces.reseau)) {
+                    coupables << page;
+                    fois << 1;
+                }
+            }
+        }
+        for (int i = 0; i < coupables.size(); ++i) {
+            if (coupables.at(i))
+                coupables.at(i)->ScriptsStoppes(fois.at(i));
+        }
+    }
+};
+
+namespace {
 
 // The engine-wide set-up, made once before the first page exists: the
 // defaults of every page (no script, no plugin, no file or outside access
@@ -137,6 +299,14 @@ void PreparerMoteur()
     // script.
     qputenv("JSC_watchdog", QByteArray::number(DureeScriptMax));
     QInternal::registerCallback(QInternal::EventNotifyCallback, &RetarderMinuteurMoteur);
+    if (QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())) {
+        debutTour.store(Maintenant());
+        // A turn of the loop begins with one or the other: aboutToBlock
+        // when it may wait for events, awake when it may not (a nested
+        // processEvents) or has waited.
+        QObject::connect(boucle, &QAbstractEventDispatcher::aboutToBlock, [] { Surveillance::Tour(true); });
+        QObject::connect(boucle, &QAbstractEventDispatcher::awake, [] { Surveillance::Tour(false); });
+    }
 
     QWebSettings* defaut = QWebSettings::globalSettings();
     defaut->setAttribute(QWebSettings::JavascriptEnabled, false);
@@ -151,7 +321,16 @@ void PreparerMoteur()
 
 Acces Acces::Fermee()
 {
-    return Acces();
+    Acces a;
+    a.limites << resDir;
+    return a;
+}
+
+Acces Acces::Utilisateur(const QString& page)
+{
+    Acces a = Fermee();
+    a.limites << QFileInfo(page).absolutePath();
+    return a;
 }
 
 Acces Acces::Livree(const QString& page)
@@ -195,6 +374,130 @@ PageVue::PageVue(const Acces& acces_, QObject* parent) : QWebPage((PreparerMoteu
     setNetworkAccessManager(new Reseau(*this));
     // Every link goes to the window that shows the page.
     setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
+    horloge.start();
+    connect(mainFrame(), &QWebFrame::urlChanged, this, [this](const QUrl& url) {
+        if (!relance)
+            return;
+        relance = false;
+        settings()->setAttribute(QWebSettings::JavascriptEnabled, acces.scripts && (!acces.reseau || Externe(url)));
+    });
+    if (acces.scripts) {
+        PreparerCadre(mainFrame());
+        connect(this, &QWebPage::frameCreated, this, &PageVue::PreparerCadre);
+    }
+    Pages() << this;
+}
+
+PageVue::~PageVue()
+{
+    Pages().removeAll(this);
+}
+
+void PageVue::PreparerCadre(QWebFrame* cadre)
+{
+    const QString script =
+        QString::fromLatin1(PreparationCadre).arg(acces.reseau ? QStringLiteral("false") : QStringLiteral("true"));
+    connect(cadre, &QWebFrame::javaScriptWindowObjectCleared, this, [this, cadre, script] {
+        // A new document in the frame: its count starts again.
+        interrompusVus.insert(cadre, 0);
+        cadre->evaluateJavaScript(script);
+    });
+}
+
+int PageVue::Interrompus()
+{
+    int nouveaux = 0;
+    QVector<QWebFrame*> cadres{mainFrame()};
+    // The frames gone since are forgotten.
+    QHash<QWebFrame*, int> vus;
+    vus.swap(interrompusVus);
+    while (!cadres.isEmpty()) {
+        QWebFrame* cadre = cadres.takeLast();
+        for (QWebFrame* enfant : cadre->childFrames())
+            cadres << enfant;
+        const int n = qBound(0,
+                             cadre->evaluateJavaScript(
+                                      QStringLiteral("typeof __vm3_arrets === 'function' ? __vm3_arrets() : 0"))
+                                 .toInt(),
+                             1000);
+        const int avant = vus.value(cadre);
+        nouveaux += qMax(0, n - avant);
+        interrompusVus.insert(cadre, qMax(n, avant));
+    }
+    return nouveaux;
+}
+
+void PageVue::ScriptsStoppes(int fois)
+{
+    arrets += fois;
+    if (arrets < 2 || suspendue)
+        return;
+    suspendue = true;
+    settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    emit ScriptsSuspendus();
+}
+
+void PageVue::Relancer()
+{
+    dialogues.clear();
+    muette = false;
+    arrets = 0;
+    if (!suspendue)
+        return;
+    // The scripts come back with the page that loads next, not before: the
+    // page still shown would take up its timers again meanwhile.
+    suspendue = false;
+    relance = true;
+}
+
+void Relancer(QWebView* vue)
+{
+    if (auto* page = vue ? qobject_cast<PageVue*>(vue->page()) : nullptr)
+        page->Relancer();
+}
+
+bool PageVue::Dialogue(const std::function<void()>& montrer)
+{
+    // A page's timers wait while its dialog stands; a dialog over its own
+    // dialog is not shown either.
+    if (muette || enDialogue)
+        return false;
+    const qint64 debut = horloge.elapsed();
+    dialogues << debut - tempsDialogues;
+    QPointer<PageVue> page(this);
+    enDialogue = true;
+    montrer();
+    if (!page)
+        return true;
+    enDialogue = false;
+    tempsDialogues += horloge.elapsed() - debut;
+    constexpr int DialoguesMax = 3;
+    constexpr qint64 FenetreDialogues = 10000;
+    if (dialogues.size() >= DialoguesMax
+        && dialogues.last() - dialogues.at(dialogues.size() - DialoguesMax) <= FenetreDialogues)
+        muette = true;
+    if (dialogues.size() > DialoguesMax)
+        dialogues.removeFirst();
+    return true;
+}
+
+void PageVue::javaScriptAlert(QWebFrame* cadre, const QString& message)
+{
+    Dialogue([&] { QWebPage::javaScriptAlert(cadre, message); });
+}
+
+bool PageVue::javaScriptConfirm(QWebFrame* cadre, const QString& message)
+{
+    bool oui = false;
+    Dialogue([&] { oui = QWebPage::javaScriptConfirm(cadre, message); });
+    return oui;
+}
+
+bool PageVue::javaScriptPrompt(QWebFrame* cadre, const QString& message, const QString& defaut, QString* resultat)
+{
+    bool donne = false;
+    Dialogue([&] { donne = QWebPage::javaScriptPrompt(cadre, message, defaut, resultat); });
+    return donne;
 }
 
 bool PageVue::Admise(const QUrl& url) const
@@ -226,7 +529,7 @@ bool PageVue::acceptNavigationRequest(QWebFrame* cadre, const QNetworkRequest& d
         return false;
     }
     if (acces.reseau && acces.scripts && cadre == mainFrame())
-        settings()->setAttribute(QWebSettings::JavascriptEnabled, Externe(url));
+        settings()->setAttribute(QWebSettings::JavascriptEnabled, Externe(url) && !suspendue && !relance);
     return QWebPage::acceptNavigationRequest(cadre, demande, genre);
 }
 

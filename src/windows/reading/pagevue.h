@@ -8,9 +8,10 @@
 // need more say so with their Acces:
 //
 // - Fermee, every other view: module text, the composed pages, the user's
-//   files. No script, no plugin; local files (images, style sheets of the
-//   page) and data: URLs load, nothing else, not even a frame or a refresh
-//   that leads elsewhere.
+//   files. No script, no plugin; local files of the resources folder
+//   (images, style sheets of the page) and data: URLs load, nothing else,
+//   not even a frame or a refresh that leads elsewhere. A user's page
+//   (Utilisateur) also loads what lies in its own folder.
 // - Livree, the shipped pages of the "Script" and "A propos" menus: their
 //   scripts run, and they read nothing outside their own folder.
 // - Image, the generated image-to-base-64 page: its script runs and reads
@@ -21,12 +22,25 @@
 //   script.
 //
 // A script that runs too long, in any view, is stopped after a few seconds
-// instead of freezing the program.
+// instead of freezing the program; a page whose scripts had to be stopped
+// twice runs none until the user loads it again (ScriptsSuspendus). A page
+// that has shown three dialogs (alert, confirm, prompt) within ten seconds
+// of its own time shows no more until then: alert returns at once, confirm
+// answers no, prompt gives nothing. Views that keep the network out also
+// keep out WebSockets and workers, which the engine opens without the
+// page's network manager.
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVector>
 #include <QWebPage>
+
+#include <functional>
+
+class QWebView;
 
 namespace vue {
 
@@ -43,7 +57,11 @@ struct Acces {
     // lies below these folders.
     QStringList limites;
 
+    // No script, local files of the resources folder only.
     static Acces Fermee();
+    // A page of the user's, at `page`: as Fermee, and also what lies in the
+    // page's own folder.
+    static Acces Utilisateur(const QString& page);
     // `page`: the shipped page shown, whose folder it may read.
     static Acces Livree(const QString& page);
     // `page`: the generated page; `image`: the image it encodes.
@@ -51,18 +69,34 @@ struct Acces {
     static Acces Internet();
 };
 
+class Surveillance;
+
 class PageVue : public QWebPage
 {
     Q_OBJECT
 public:
     explicit PageVue(const Acces& acces, QObject* parent = nullptr);
 
+    ~PageVue() override;
+
     // Whether a request for `url` goes through.
     bool Admise(const QUrl& url) const;
+
+    // The user loads a page in the view (a reload, an address, a link,
+    // back or forward): the dialogs and scripts that the page lost come
+    // back.
+    void Relancer();
+    // Whether the page's scripts were stopped twice and stay off.
+    bool ScriptsArretes() const { return suspendue; }
+    // Whether the page's dialogs are answered without being shown.
+    bool DialoguesMuets() const { return muette; }
 
 signals:
     // A request or a navigation that was refused, as it was asked.
     void Refusee(const QUrl& url);
+    // The engine stopped the page's scripts a second time: they run no
+    // more until Relancer.
+    void ScriptsSuspendus();
 
 protected:
     bool acceptNavigationRequest(QWebFrame* cadre, const QNetworkRequest& demande, NavigationType genre) override;
@@ -72,10 +106,44 @@ protected:
     // its address and what went wrong (windows/reading/core/echec.h).
     bool supportsExtension(Extension extension) const override;
     bool extension(Extension extension, const ExtensionOption* option, ExtensionReturn* output) override;
+    void javaScriptAlert(QWebFrame* cadre, const QString& message) override;
+    bool javaScriptConfirm(QWebFrame* cadre, const QString& message) override;
+    bool javaScriptPrompt(QWebFrame* cadre, const QString& message, const QString& defaut, QString* resultat) override;
 
 private:
+    friend class Surveillance;
+
+    // Whether a dialog may be shown now; `montrer` shows it, and the time
+    // it stood on screen is not the page's.
+    bool Dialogue(const std::function<void()>& montrer);
+    // The engine stopped `fois` scripts of the page.
+    void ScriptsStoppes(int fois);
+    // Each frame's window object, before any script of the page sees it.
+    void PreparerCadre(QWebFrame* cadre);
+    // How many of the page's timer callbacks the engine stopped since the
+    // last call, as the frames count them (an entry whose end never came).
+    int Interrompus();
+
     // Its limits resolved, links and all.
     Acces acces;
+    // Dialogs: the page's own time (the dialogs' time left out), the times
+    // of the dialogs it showed, whether it shows no more, whether one is
+    // on screen.
+    QElapsedTimer horloge;
+    qint64 tempsDialogues = 0;
+    QVector<qint64> dialogues;
+    bool muette = false;
+    bool enDialogue = false;
+    // Scripts: how many the engine stopped, how many of each frame's
+    // stopped entries are counted already, whether they stay off, whether
+    // they come back with the next page.
+    int arrets = 0;
+    QHash<QWebFrame*, int> interrompusVus;
+    bool suspendue = false;
+    bool relance = false;
 };
+
+// Relancer on the page of `vue` when it is a PageVue.
+void Relancer(QWebView* vue);
 
 } // namespace vue

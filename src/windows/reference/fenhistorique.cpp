@@ -14,12 +14,14 @@ FenHistorique::FenHistorique(const QString& page, bureau::Registre registre, con
 
 void FenHistorique::Back()
 {
+    vue::Relancer(Vue());
     Vue()->back();
     historique.Reculer();
 }
 
 void FenHistorique::Forward()
 {
+    vue::Relancer(Vue());
     Vue()->forward();
     historique.Avancer();
 }

@@ -22,7 +22,9 @@ FenNavigation::FenNavigation(const QString& chemin_, int numero)
     setWindowTitle(QStringLiteral("sans titre (%1)").arg(numero));
     AjouterRetourAvance();
     AjouterBoutonImpression();
-    AjouterVue();
+    // A page of the user's reads its own folder too (its images, its style
+    // sheet), a page composed here only the resources folder.
+    AjouterVue(vue::Acces::Utilisateur(chemin));
 }
 
 QUrl FenNavigation::AdressePage() const

@@ -30,6 +30,13 @@ FenWeb::FenWeb(const QUrl& url_, int numero)
     videSansPage = false;
     // Outside sites keep their scripts; no page reads local files.
     AjouterVue(vue::Acces::Internet());
+    if (ChargementDiffere()) {
+        // Held back at the start: nothing loads, the address waits in its
+        // line.
+        chargement = false;
+        rechargement->setIcon(QIcon(resDir + QStringLiteral("/images/reload.png")));
+        adresse->setText(url.toString());
+    }
 
     connect(rechargement, &QToolButton::clicked, this, &FenWeb::RechargementStop);
     connect(Vue(), &QWebView::urlChanged, this, &FenWeb::ChangementUrl);
@@ -58,26 +65,34 @@ void FenWeb::UpdatePolice()
 
 void FenWeb::Back()
 {
+    vue::Relancer(Vue());
     Vue()->back();
 }
 
 void FenWeb::Forward()
 {
+    vue::Relancer(Vue());
     Vue()->forward();
 }
 
 void FenWeb::RechargementStop()
 {
-    if (chargement)
+    if (ChargementDiffere()) {
+        ChargerPage();
+    } else if (chargement) {
         Vue()->stop();
-    else
+    } else {
+        ChargementDemande();
         Vue()->reload();
+    }
 }
 
 void FenWeb::Lien(const QUrl& lien)
 {
-    if (navigation::AdresseExterne(lien.toString()) || !TraiterLien(lien, "111111111"))
+    if (navigation::AdresseExterne(lien.toString()) || !TraiterLien(lien, "111111111")) {
+        ChargementDemande();
         Vue()->load(lien);
+    }
 }
 
 void FenWeb::ChangementUrl(const QUrl& nouvelle)
@@ -105,6 +120,7 @@ void FenWeb::NouvelleURL()
     const QString complete = navigation::CompleterAdresse(texte);
     if (complete != texte)
         adresse->setText(complete);
+    ChargementDemande();
     Vue()->load(QUrl(complete, QUrl::TolerantMode));
 }
 

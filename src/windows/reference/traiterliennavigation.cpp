@@ -1,6 +1,7 @@
 #include "windows/reference/traiterliennavigation.h"
 
 #include "runtime/globals.h"
+#include "windows/reading/pagevue.h"
 #include "windows/reference/core/enplace.h"
 
 #include <QWebView>
@@ -20,7 +21,9 @@ bool TraiterLienNavigation(const QUrl& url, QWebView* vue, navigation::Historiqu
         break;
     }
     const QString page = navigation::AfficherEnPlace(decision, historique);
-    if (!page.isEmpty())
+    if (!page.isEmpty()) {
+        vue::Relancer(vue);
         vue->load(QUrl::fromLocalFile(resDir + QLatin1Char('/') + page));
+    }
     return true;
 }

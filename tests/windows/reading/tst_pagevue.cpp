@@ -21,6 +21,7 @@
 #include "windows/reference/fendictionnaire.h"
 #include "windows/reference/fennavigation.h"
 #include "windows/reference/fenwebimprimer.h"
+#include "windows/reference/fenweb.h"
 #include "windows/reference/pageslivrees.h"
 
 #include <QImage>
@@ -107,6 +108,10 @@ private slots:
     void enregistrementsHTML_data();
     void enregistrementsHTML();
     void base64();
+    void dossierDeLaPage();
+    void pagesComposees();
+    void websockets_data();
+    void websockets();
 
 private:
     ServeurLocal serveur;
@@ -284,6 +289,124 @@ void TestPageVue::base64()
     QVERIFY(f);
     QTRY_VERIFY(f->Vue()->page()->mainFrame()->evaluateJavaScript("document.textarea.base64.value").toString().startsWith(
         "<img src=\"data:image/png;base64,"));
+}
+
+void TestPageVue::dossierDeLaPage()
+{
+    // A user's page outside the resources folder loads what lies in its own
+    // folder, not what lies in another one, even through a link beside it.
+    EnvironnementReference env;
+    QTemporaryDir page, autre;
+    QVERIFY(EcrireVoisins(page.path()));
+    QVERIFY(EcrireVoisins(autre.path()));
+    QVERIFY(Ecrire(autre.path() + "/cadre.html", "<html><head><title>Autre</title></head><body>autre</body></html>"));
+    QVERIFY(QFile::link(autre.path() + "/locale.png", page.path() + "/lien.png"));
+    const QByteArray ailleurs = QUrl::fromLocalFile(autre.path()).toString().toUtf8();
+    QVERIFY(Ecrire(page.path() + "/page.html",
+                   "<html><head><title>Page</title></head><body>"
+                   "<img id=\"propre\" src=\"locale.png\"><img id=\"lien\" src=\"lien.png\">"
+                   "<img id=\"etrangere\" src=\"" + ailleurs + "/locale.png\">"
+                   "<iframe id=\"cadre\" src=\"" + ailleurs + "/cadre.html\"></iframe></body></html>"));
+    auto* f = OuvrirNavigation(page.path() + "/page.html");
+    QVERIFY(Charge(f));
+    QWebFrame* cadre = f->Vue()->page()->mainFrame();
+    QCOMPARE(cadre->findFirstElement("#propre").geometry().size(), QSize(300, 200));
+    QVERIFY(cadre->findFirstElement("#lien").geometry().width() < 300);
+    QVERIFY(cadre->findFirstElement("#etrangere").geometry().width() < 300);
+    for (QWebFrame* enfant : cadre->childFrames())
+        QVERIFY(!enfant->toPlainText().contains("autre"));
+}
+
+void TestPageVue::pagesComposees()
+{
+    // A composed page still takes its style sheet and the theme's image
+    // from the resources folder; a shipped page its own folder's.
+    EnvironnementReference env;
+    auto* f = OuvrirFenDictionnaire(DIC, "A", "ABBA");
+    QVERIFY(Charge(f));
+    QWebFrame* cadre = f->Vue()->page()->mainFrame();
+    QCOMPARE(cadre->findFirstElement("h3").styleProperty("color", QWebElement::ComputedStyle),
+             QString("rgb(210, 105, 30)"));
+
+    QVERIFY(EcrireVoisins(resDir + "/html"));
+    QVERIFY(Ecrire(resDir + "/html/documentation.html",
+                   "<html><head><title>Doc</title><link rel=\"stylesheet\" href=\"locale.css\"></head>"
+                   "<body><img id=\"locale\" src=\"locale.png\"><div id=\"marque\">m</div></body></html>"));
+    auto* doc = pageslivrees::OuvrirPageLivree("html/documentation.html", false);
+    QVERIFY(Charge(doc));
+    QWebFrame* page = doc->Vue()->page()->mainFrame();
+    QCOMPARE(page->findFirstElement("#locale").geometry().size(), QSize(300, 200));
+    QCOMPARE(page->findFirstElement("#marque").geometry().width(), 123);
+}
+
+namespace {
+
+// Counts the connections made to it, on the loopback address.
+class EcouteWebSocket : public QTcpServer
+{
+public:
+    int connexions = 0;
+    EcouteWebSocket()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection()) {
+                ++connexions;
+                s->deleteLater();
+            }
+        });
+        listen(QHostAddress::LocalHost, 0);
+    }
+    QByteArray Adresse() const { return "ws://127.0.0.1:" + QByteArray::number(serverPort()) + "/"; }
+};
+
+} // namespace
+
+void TestPageVue::websockets_data()
+{
+    // Every way a script of a page that runs its scripts but must reach
+    // no network could open one, and the internet window, where it may.
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("internet");
+    QTest::newRow("fenêtre") << QByteArray("new WebSocket(ADRESSE)") << false;
+    QTest::newRow("cadre") << QByteArray("new (document.getElementById('vide').contentWindow.WebSocket)(ADRESSE)")
+                           << false;
+    QTest::newRow("cadre ajouté") << QByteArray("var c = document.createElement('iframe'); document.body.appendChild(c);"
+                                                " new c.contentWindow.WebSocket(ADRESSE)")
+                                  << false;
+    QTest::newRow("cadre de données")
+        << QByteArray("var c = document.createElement('iframe'); c.src = 'data:text/html,<script>new WebSocket(\"'"
+                      " + ADRESSE + '\")</' + 'script>'; document.body.appendChild(c)")
+        << false;
+    QTest::newRow("worker") << QByteArray("new Worker(URL.createObjectURL(new Blob(['new WebSocket(\"' + ADRESSE + '\")'])))")
+                            << false;
+    QTest::newRow("fenêtre internet") << QByteArray("new WebSocket(ADRESSE)") << true;
+}
+
+void TestPageVue::websockets()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(bool, internet);
+    EnvironnementReference env;
+    EcouteWebSocket ecoute;
+    QVERIFY(ecoute.isListening());
+    const QByteArray page = "<html><head><title>Avant</title></head><body><iframe id=\"vide\"></iframe><script>"
+                            "var ADRESSE = '" + ecoute.Adresse() + "'; try { " + script
+        + "; } catch (e) {} document.title = 'Fait';</script></body></html>";
+    FenLecture* f = nullptr;
+    if (internet) {
+        serveur.pages["/websocket.html"] = page;
+        f = OuvrirWeb(serveur.Adresse("/websocket.html").toString());
+    } else {
+        // A page shown as the "Script" menu's pages are, its scripts on.
+        QVERIFY(Ecrire(resDir + "/scripts/Horloge digitale.html", page));
+        f = pageslivrees::OuvrirPageLivree("scripts/Horloge digitale.html");
+    }
+    QVERIFY(f);
+    QTRY_COMPARE(f->windowTitle(), QString("Fait"));
+    if (internet)
+        QTRY_COMPARE(ecoute.connexions, 1);
+    QTest::qWait(1500);
+    QCOMPARE(ecoute.connexions, internet ? 1 : 0);
 }
 
 QTEST_MAIN(TestPageVue)

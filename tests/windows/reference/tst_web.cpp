@@ -14,7 +14,14 @@
 #include "windows/reference/fenglossairenavigation.h"
 #include "windows/reference/fenweb.h"
 
+#include "windows/reading/ligne.h"
+
+#include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QThread>
 #include <QLineEdit>
@@ -62,6 +69,9 @@ private slots:
     void scriptSansFin_data();
     void scriptSansFin();
     void scriptsSelonLaPage();
+    void orageDeDialogues_data();
+    void orageDeDialogues();
+    void minuterieOccupee();
 
 private:
     ServeurLocal serveur;
@@ -380,6 +390,136 @@ void TestWeb::scriptsSelonLaPage()
     QVERIFY(Affiche(fenetre->Vue(), "locale.html"));
     QVERIFY(Charge(fenetre));
     QCOMPARE(fenetre->windowTitle(), QString("Locale"));
+}
+
+namespace {
+
+// Answers every dialog a page shows as a user who says yes to everything
+// would, a little after it comes, and counts them.
+class Repondeur : public QObject
+{
+public:
+    int boites = 0;
+
+    Repondeur()
+    {
+        connect(&minuterie, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w == derniere)
+                return;
+            derniere = w;
+            ++boites;
+            if (auto* boite = qobject_cast<QMessageBox*>(w)) {
+                QAbstractButton* oui = boite->button(QMessageBox::Yes);
+                (oui ? oui : boite->button(QMessageBox::Ok))->click();
+            } else if (auto* dialogue = qobject_cast<QDialog*>(w)) {
+                dialogue->accept();
+            }
+        });
+        minuterie.start(30);
+    }
+
+private:
+    QTimer minuterie;
+    QPointer<QWidget> derniere;
+};
+
+} // namespace
+
+void TestWeb::orageDeDialogues_data()
+{
+    // Each kind of dialog from a 50 ms timer; what the page gets once its
+    // dialogs are muted.
+    QTest::addColumn<QByteArray>("appel");
+    QTest::addColumn<QString>("muette");
+    QTest::newRow("alert") << QByteArray("alert('encore')") << "undefined";
+    QTest::newRow("confirm") << QByteArray("confirm('encore ?')") << "false";
+    QTest::newRow("prompt") << QByteArray("prompt('encore ?', 'oui')") << "null";
+}
+
+void TestWeb::orageDeDialogues()
+{
+    QFETCH(QByteArray, appel);
+    QFETCH(QString, muette);
+    EnvironnementReference env;
+    const QByteArray chemin = "/orage-" + QByteArray(QTest::currentDataTag()) + ".html";
+    serveur.pages[chemin] = Page("Orage", "<script>var r = []; setInterval(function () { r.push(String(" + appel
+                                              + ")); document.title = 'Orage ' + r.length; }, 50);</script>");
+    Garde garde;
+    Repondeur repondeur;
+    QPointer<FenWeb> fenetre = OuvrirWeb(serveur.Adresse(chemin).toString());
+    QVERIFY(fenetre);
+    QTRY_COMPARE_WITH_TIMEOUT(repondeur.boites, 3, 20000);
+    // The page goes on, answered at once: no fourth box.
+    QTRY_VERIFY_WITH_TIMEOUT(fenetre->windowTitle().mid(6).toInt() >= 8, 20000);
+    QCOMPARE(repondeur.boites, 3);
+    QWebFrame* cadre = fenetre->Vue()->page()->mainFrame();
+    QCOMPARE(cadre->evaluateJavaScript("r[3]").toString(), muette);
+    QCOMPARE(cadre->evaluateJavaScript("r[0]").toString(), muette == "undefined" ? muette : QString(muette == "false" ? "true" : "oui"));
+
+    // Loaded again by the user, the page may speak again.
+    fenetre->BoutonRechargement()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(repondeur.boites, 6, 20000);
+
+    // The window closes on request, between two boxes.
+    QTest::qWait(300);
+    QVERIFY(!QApplication::activeModalWidget());
+    SousFenetre(fenetre)->close();
+    Detruire();
+    QVERIFY(!fenetre);
+    QTest::qWait(300);
+    QCOMPARE(repondeur.boites, 6);
+}
+
+void TestWeb::minuterieOccupee()
+{
+    // A timer whose every run loops until the engine stops it: after the
+    // second stop the page runs no script and its window says so; the
+    // program answers at once again. Another page's timer is not stopped.
+    EnvironnementReference env;
+    serveur.pages["/occupee.html"] =
+        Page("Occupée", "<script>var n = 0; setInterval(function () { document.title = 'Tour ' + (++n);"
+                        " var t = Date.now(); while (Date.now() - t < 600000) {} }, 50);</script>");
+    serveur.pages["/horloge.html"] =
+        Page("Horloge", "<script>var n = 0; setInterval(function () { document.title = 'Seconde ' + (++n); }, 200);"
+                        "</script>");
+    Garde garde;
+    auto* horloge = OuvrirWeb(serveur.Adresse("/horloge.html").toString());
+    QTRY_VERIFY(horloge->windowTitle().startsWith("Seconde"));
+    auto* fenetre = OuvrirWeb(serveur.Adresse("/occupee.html").toString());
+    QVERIFY(fenetre);
+    const QString ligne = QString::fromUtf8(
+        "Les scripts de cette page ont été arrêtés : ils tournaient sans fin. Rechargez la page pour les relancer.");
+    QTRY_COMPARE_WITH_TIMEOUT(fenetre->Ligne()->Texte(), ligne, 40000);
+    QCOMPARE(fenetre->windowTitle(), QString("Tour 2"));
+    QVERIFY(!fenetre->Vue()->page()->settings()->testAttribute(QWebSettings::JavascriptEnabled));
+
+    // Idle again: no wait near a stop's length between two ticks of the
+    // program's own timer, no further run of the page's.
+    QElapsedTimer montre;
+    montre.start();
+    qint64 precedent = 0, ecartMax = 0;
+    QTimer tic;
+    connect(&tic, &QTimer::timeout, [&] {
+        ecartMax = qMax(ecartMax, montre.elapsed() - precedent);
+        precedent = montre.elapsed();
+    });
+    tic.start(50);
+    const QString secondes = horloge->windowTitle();
+    QTest::qWait(7000);
+    QVERIFY2(ecartMax < 4000, qPrintable(QString::number(ecartMax)));
+    QCOMPARE(fenetre->windowTitle(), QString("Tour 2"));
+    // The other page was not held to account.
+    QVERIFY(horloge->Ligne()->Texte().isEmpty());
+    QVERIFY(horloge->windowTitle() != secondes);
+
+    // The line's button loads the page again, its scripts back.
+    serveur.pages["/occupee.html"] = Page("Occupée", "<script>document.title = 'Calme';</script>");
+    QVERIFY(fenetre->Ligne()->Bouton());
+    QCOMPARE(fenetre->Ligne()->Bouton()->text(), QString("Recharger la page"));
+    fenetre->Ligne()->Bouton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(fenetre->windowTitle(), QString("Calme"), 20000);
+    QVERIFY(fenetre->Ligne()->Texte().isEmpty());
 }
 
 QTEST_MAIN(TestWeb)
