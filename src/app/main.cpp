@@ -1,10 +1,12 @@
 #include "app/traduction.h"
+#include "app/ui/arret.h"
 #include "app/ui/boites.h"
 #include "app/ui/fenprincipale.h"
 #include "app/ui/lancement.h"
 #include "app/verrou.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "runtime/signaux.h"
 #include "tools/fichiers.h"
 
 #include <QApplication>
@@ -25,8 +27,14 @@ int main(int argc, char** argv)
     InstallerTraductionFrancaise(application);
 
     FenPrincipale* fenetre = OuvrirProgramme();
+    // From now on a signal ends the run as a close of the main window does.
+    outils::InstallerArretParSignal(&ArreterParSignal);
 
     const int code = application.exec();
     delete fenetre;
+    if (const int signal = outils::SignalArret()) {
+        verrou.unlock();
+        outils::TerminerParSignal(signal);
+    }
     return code;
 }

@@ -245,9 +245,9 @@ QString NomFichierEnregistrement(int n)
     return resDir + QLatin1Char('/') + QString::number(n) + QStringLiteral(".xml");
 }
 
-bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement)
+bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement, outils::Synchro synchro)
 {
-    if (outils::EcrireFichierRegulier(NomFichierEnregistrement(n), enregistrement)) {
+    if (outils::EcrireFichierRegulier(NomFichierEnregistrement(n), enregistrement, synchro)) {
         EnAttente().remove(n);
         return true;
     }

@@ -23,6 +23,7 @@
 
 #include "desktop/genres.h"
 #include "runtime/balises.h"
+#include "tools/fichiers.h"
 
 namespace bureau {
 
@@ -91,13 +92,16 @@ bool EcrireSommaire(int version, int n);
 
 // The record file of window n: resDir + "/" + n + ".xml".
 QString NomFichierEnregistrement(int n);
-// Replaces n.xml with `enregistrement` (a kind recorded at closing, at the
-// end of the program). Written beside and renamed, never left half-written.
+// Replaces n.xml with `enregistrement` (a kind recorded at closing: at the
+// end of the program, and kept up to date while its window is open).
+// Written beside and renamed, never left half-written; synced first unless
+// `synchro` says otherwise (a record rewritten at every page of a window).
 // A record that cannot be written (a full disk) is said once in the run
 // (outils::SignalerEcritureImpossible) and kept in memory for window n until a
 // later write of n.xml succeeds or the window closes: its desktop save and
 // its exit still have it.
-bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement);
+bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement,
+                                 outils::Synchro synchro = outils::Synchro::Disque);
 // Appends the four geometry lines to window n's record (a kind recorded at
 // opening, at the end of the program): the record kept in memory, else
 // n.xml. Without a record nothing is written (false).

@@ -1,5 +1,7 @@
 #include "notes/fichiersutilisateur.h"
 
+#include "runtime/signaux.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -45,6 +47,9 @@ bool EcrireFichierUtilisateur(const QString& chemin, const QByteArray& octets)
 {
     if (!PlaceEcrivable(QFileInfo(chemin)))
         return false;
+    // A tool ended by a signal meanwhile ends once the file is in place,
+    // leaving no temporary file beside it.
+    const outils::EcritureUtilisateur ecriture;
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return false;

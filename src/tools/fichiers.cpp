@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSet>
 
@@ -158,11 +159,57 @@ bool OuvrirFichierRegulier(QFile& fichier, const QString& chemin, QIODevice::Ope
     return true;
 }
 
-bool EcrireFichierRegulier(const QString& chemin, const QByteArray& octets)
+namespace {
+
+bool EcrireTout(int fd, const QByteArray& octets)
+{
+    const char* p = octets.constData();
+    qint64 reste = octets.size();
+    while (reste > 0) {
+        const ssize_t n = ::write(fd, p, size_t(reste));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        reste -= n;
+    }
+    return true;
+}
+
+// Synchro::Cache: a hidden temporary name beside the file (no listing of
+// the folder takes it), made new (never a file or a link already there),
+// written, closed and renamed.
+bool RemplacerSansSynchro(const QString& chemin, const QByteArray& octets)
+{
+    const QFileInfo info(chemin);
+    const QString debut = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
+    QByteArray temporaire;
+    int fd = -1;
+    for (int essai = 0; essai < 100 && fd < 0; ++essai) {
+        temporaire = QFile::encodeName(debut + QString::number(QRandomGenerator::global()->generate(), 36)
+                                       + QStringLiteral(".tmp"));
+        fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    bool ecrit = EcrireTout(fd, octets);
+    ecrit = ::close(fd) == 0 && ecrit;
+    if (ecrit && ::rename(temporaire.constData(), QFile::encodeName(chemin).constData()) == 0)
+        return true;
+    ::unlink(temporaire.constData());
+    return false;
+}
+
+} // namespace
+
+bool EcrireFichierRegulier(const QString& chemin, const QByteArray& octets, Synchro synchro)
 {
     if (chemin.isEmpty() || Nature(QFile::encodeName(chemin), Lien::Refuse) < 0)
         return false;
-    return EcrireFichierSur(chemin, octets);
+    return synchro == Synchro::Disque ? EcrireFichierSur(chemin, octets) : RemplacerSansSynchro(chemin, octets);
 }
 
 QString NomFichierNumero(int numero)

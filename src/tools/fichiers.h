@@ -70,10 +70,20 @@ enum class Lien { Suivi, Refuse };
 // symbolic link unless `lien` is Lien::Suivi.
 bool OuvrirFichierRegulier(QFile& fichier, const QString& chemin, QIODevice::OpenMode mode, Lien lien);
 
+// How a replaced file reaches the disk. Disque: synced before the rename,
+// so that even a crash of the whole system finds the old content or the
+// new one. Cache: written whole to a temporary file beside it (every write
+// and the close checked) and renamed over it, but left to the system's
+// cache: for a small file rewritten at each step of the user's (a window's
+// record at every page), which a killed program still leaves whole; only a
+// crash of the system may lose its last change, and no step waits on the
+// disk.
+enum class Synchro { Disque, Cache };
+
 // EcrireFichierSur for the program's own files: what stands at `chemin`
 // must be a regular file or nothing. A symbolic link or a special file in
 // its place is refused, never followed or replaced (false, left as it is).
-bool EcrireFichierRegulier(const QString& chemin, const QByteArray& octets);
+bool EcrireFichierRegulier(const QString& chemin, const QByteArray& octets, Synchro synchro = Synchro::Disque);
 
 // The most one output of a tool may hold in memory: far above any module
 // source page, far below the 2 GB that a QByteArray can hold, so that an

@@ -4,6 +4,7 @@
 #include "model/livres.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "runtime/signaux.h"
 #include "tools/fichiers.h"
 #include "windows/comparison/core/saisie.h"
 
@@ -133,6 +134,9 @@ VmdevFonction Genre(const char* commande, const QString& genre)
 int main(int argc, char** argv)
 {
     outils::IgnorerLimiteTailleFichiers();
+    // A note or a mark being written when a signal comes is written whole
+    // first.
+    outils::DiffererArretPendantEcritures();
     QCoreApplication application(argc, argv);
     // The bundle's resources, resolved as the program resolves them.
     InitialiserDossiers(QCoreApplication::applicationDirPath());

@@ -2,6 +2,7 @@
 
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "runtime/signaux.h"
 #include "tools/ui/cadre.h"
 #include "tools/ui/police.h"
 
@@ -181,7 +182,8 @@ void FenCarnet::closeEvent(QCloseEvent* evenement)
         evenement->ignore();
         return;
     }
-    if (carnet.Modifie() && outils::Question(textes.question) && !EnregistrerCarnet()) {
+    // A run ended by a signal has nobody to answer: the records are kept.
+    if (carnet.Modifie() && (outils::SignalArret() || outils::Question(textes.question)) && !EnregistrerCarnet()) {
         evenement->ignore();
         return;
     }

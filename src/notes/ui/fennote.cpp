@@ -11,6 +11,7 @@
 #include "notes/ui/listesposition.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "runtime/signaux.h"
 #include "tools/ui/police.h"
 #include "windows/comparison/combos.h"
 #include "windows/reading/ouverture.h"
@@ -142,6 +143,8 @@ void FenNote::UpdateMenus()
     listes->Montrer(livre, chapitre, verset);
     MajTitreFenetre();
     ChargerNote();
+    // The editor loads no page: its record follows its verse here.
+    TenirEnregistrement();
 }
 
 void FenNote::VisualiserHTML()
@@ -166,7 +169,10 @@ bool FenNote::Sauvegarder()
 
 bool FenNote::QuestionSauvegarder()
 {
-    if (!modifie || !outils::Question(QStringLiteral("Voulez-vous sauvegarder la note ?")))
+    if (!modifie)
+        return true;
+    // A run ended by a signal has nobody to answer: the note is kept.
+    if (!outils::SignalArret() && !outils::Question(QStringLiteral("Voulez-vous sauvegarder la note ?")))
         return true;
     return Sauvegarder();
 }

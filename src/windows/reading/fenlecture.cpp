@@ -74,7 +74,13 @@ FenLecture::FenLecture(const QString& page, bureau::Registre registre, Enregistr
     barre_->setIconSize(QSize(32, 32));
 }
 
-FenLecture::~FenLecture() = default;
+FenLecture::~FenLecture()
+{
+    // The view, a child, goes after this body, and a page cut off while it
+    // loads still says so: nothing of this window may answer it.
+    if (vue_)
+        vue_->disconnect(this);
+}
 
 int FenLecture::Version() const
 {
@@ -293,6 +299,9 @@ void FenLecture::AjouterVue(const vue::Acces& acces)
     if (!choix_.isEmpty())
         choix_.first()->Combo()->setFocus();
 
+    // A page loaded in place (an entry, a page of a book...) may be a new
+    // state of the window.
+    connect(vue_, &QWebView::loadFinished, this, &FenLecture::TenirEnregistrement);
     connect(vue_, &QWebView::linkClicked, this, &FenLecture::Lien);
     connect(vue_, &QWebView::titleChanged, this, &FenLecture::ChangementTitre);
     if (boutonCopie)
@@ -386,6 +395,8 @@ void FenLecture::AfficherPage()
     // has written the page.
     if (construite_ && Composer())
         Recharger();
+    if (construite_)
+        TenirEnregistrement();
 }
 
 bool FenLecture::ComposerParAffichage(int affichage, const std::function<void()>& texte,
@@ -564,6 +575,21 @@ void FenLecture::EcrireEnregistrementSortie() const
                                             texte + bureau::LignesGeometrie(bureau::GeometrieSousFenetre(this)));
 }
 
+void FenLecture::TenirEnregistrement()
+{
+    if (numero_ <= 0 || enregistre_ != Enregistre::ALaFermeture || fermee_ || closeWindows || file_desktop)
+        return;
+    const QByteArray texte = Enregistrement();
+    if (texte.isNull() || texte == enregistrementTenu_)
+        return;
+    // Outside a subwindow (no main window) the record has no geometry: the
+    // reader's defaults then apply.
+    const QRect geometrie = bureau::GeometrieSousFenetre(this);
+    const QByteArray lignes = geometrie.isNull() ? QByteArray() : bureau::LignesGeometrie(geometrie);
+    if (bureau::EcrireFichierEnregistrement(numero_, texte + lignes, outils::Synchro::Cache))
+        enregistrementTenu_ = texte;
+}
+
 void FenLecture::timerEvent(QTimerEvent* event)
 {
     event->accept();
@@ -587,6 +613,7 @@ void FenLecture::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    fermee_ = true;
     AvantFermeture();
     SupprimerPagePropre();
     bureau::EffacerMarqueChargement(numero_);

@@ -87,6 +87,8 @@
 //     - at the end of the program (closeWindows): the record file n.xml is
 //       written (or, for a record written at opening, its geometry lines
 //       appended); the registry slot is left as it is;
+//     (while the window is open, its record file follows what it shows:
+//     TenirEnregistrement)
 //     - on a normal close: n.xml is deleted, the registry slot emptied, the
 //       window deleted once the close has been handled, and the main
 //       window's 100 ms timer started.
@@ -189,6 +191,16 @@ public:
     // exit, as the exit would, geometry included. Nothing for a window
     // without a number or whose record was written at opening.
     void EcrireEnregistrementSortie() const;
+    // Keeps the record file n.xml of a window recorded at closing up to
+    // date with what it shows: written when it opens (its opener installs
+    // it) and whenever its record has changed since (a version, a place,
+    // options, an entry: each page it composes or loads), so that a run
+    // ended without its windows closing (a kill) loses none. The geometry
+    // of the moment goes with it; a move alone waits for the next change or
+    // the exit. Not synced to the disk: no page waits on it. Nothing for a
+    // window recorded at opening, once the window has closed, while a
+    // desktop is saved or while the program ends.
+    void TenirEnregistrement();
 
     // Copies `texte` (module HTML) to the clipboard as plain text under
     // `entete`, then shows `message` when there is one. Nothing, and no
@@ -352,6 +364,9 @@ private:
     bool premierTitre = true;
     bool construite_ = false;
     bool differe_ = false;
+    bool fermee_ = false;
+    // The kind and tag lines last written by TenirEnregistrement.
+    QByteArray enregistrementTenu_;
     QString page_;
     int numero_ = 0;
     bureau::Registre registre_;

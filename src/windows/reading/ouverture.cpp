@@ -3,6 +3,7 @@
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
 #include "runtime/globals.h"
+#include "windows/reading/fenlecture.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -32,6 +33,10 @@ void Installer(bureau::Registre registre, int emplacement, QWidget* fenetre)
         bureau::Descripteur(registre).fenetres[emplacement] = fenetre;
     if (!bureau::AjouterFenetre(fenetre))
         fenetre->show();
+    // Its record from now on, not only from the exit: a run killed with the
+    // window open brings it back.
+    if (auto* lecture = qobject_cast<FenLecture*>(fenetre))
+        lecture->TenirEnregistrement();
     ++num_fenetre;
 }
 

@@ -64,8 +64,8 @@ void TestFenConcordance::dialogue()
     QCOMPARE(fen_concordance[0].data(), fenetres.first());
     QCOMPARE(selections.selectedVersion, mar);
     QVERIFY(!garde || !garde->isVisible());
-    // No record while it is open.
-    QVERIFY(!env.Existe(QString::number(n) + ".xml"));
+    // Its record from its opening on, so that a run killed keeps it.
+    QVERIFY(env.Lire(QString::number(n) + ".xml").startsWith("<fenetre>concordance</fenetre>\n<version>DBY</version>\n"));
 }
 
 void TestFenConcordance::dialogueSansVersionCourante()
