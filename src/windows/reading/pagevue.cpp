@@ -121,9 +121,10 @@ qint64 Maintenant()
 }
 
 // The main thread's event loop as the engine's thread sees it: whether it
-// waits for events, when it last started a turn, which turn it is in, and
-// the turn in which a script was being stopped (its number plus one, 0
-// for none) with the time of the watchdog's last signal.
+// waits for events, since when it works (the start of its turn, or its
+// first event after a wait), which turn it is in, and the turn in which a
+// script was being stopped (its number plus one, 0 for none) with the time
+// of the watchdog's last signal.
 std::atomic<bool> principalAttend{false};
 std::atomic<qint64> debutTour{0};
 std::atomic<quint64> tour{0};
@@ -152,11 +153,18 @@ __attribute__((no_sanitize("vptr"))) bool RetarderMinuteurMoteur(void** donnees)
 {
     auto* objet = static_cast<QObject*>(donnees[0]);
     auto* evenement = static_cast<QEvent*>(donnees[1]);
-    if (!objet || !evenement || evenement->type() != QEvent::Timer)
-        return false;
     const QCoreApplication* application = QCoreApplication::instance();
-    if (!application || QThread::currentThread() == application->thread()
-        || qstrcmp(objet->metaObject()->className(), "WTF::WorkQueue::WorkItemQt") != 0)
+    if (!objet || !evenement || !application)
+        return false;
+    if (QThread::currentThread() == application->thread()) {
+        // The main thread's first event after a wait: it works from now.
+        if (principalAttend.load(std::memory_order_relaxed)) {
+            principalAttend.store(false);
+            debutTour.store(Maintenant());
+        }
+        return false;
+    }
+    if (evenement->type() != QEvent::Timer || qstrcmp(objet->metaObject()->className(), "WTF::WorkQueue::WorkItemQt") != 0)
         return false;
     ArretEnCours();
     const QAbstractEventDispatcher* repartiteur = QAbstractEventDispatcher::instance();

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -490,7 +491,17 @@ void TestWeb::minuterieOccupee()
     QVERIFY(fenetre);
     const QString ligne = QString::fromUtf8(
         "Les scripts de cette page ont été arrêtés : ils tournaient sans fin. Rechargez la page pour les relancer.");
-    QTRY_COMPARE_WITH_TIMEOUT(fenetre->Ligne()->Texte(), ligne, 40000);
+    // In the event loop the program runs, not the test's own.
+    QEventLoop boucle;
+    QTimer regard;
+    connect(&regard, &QTimer::timeout, &boucle, [&] {
+        if (fenetre->Ligne()->Texte() == ligne)
+            boucle.quit();
+    });
+    regard.start(20);
+    QTimer::singleShot(40000, &boucle, &QEventLoop::quit);
+    boucle.exec();
+    QCOMPARE(fenetre->Ligne()->Texte(), ligne);
     QCOMPARE(fenetre->windowTitle(), QString("Tour 2"));
     QVERIFY(!fenetre->Vue()->page()->settings()->testAttribute(QWebSettings::JavascriptEnabled));
 
