@@ -278,6 +278,7 @@ void FenLecture::AjouterVue(const vue::Acces& acces)
         if (!differe_)
             bureau::EffacerMarqueChargement(numero_);
     });
+    connect(page, &vue::PageVue::PageRefusee, this, [this](const QUrl&, const QString& raison) { MontrerLigne(raison); });
     connect(page, &vue::PageVue::ScriptsSuspendus, this, [this] {
         MontrerLigne(QString::fromUtf8(TexteScriptsArretes), QStringLiteral("Recharger la page"), [this] {
             ChargementDemande();

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimerEvent>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebSettings>
 #include <QWebView>
@@ -536,9 +537,53 @@ bool PageVue::acceptNavigationRequest(QWebFrame* cadre, const QNetworkRequest& d
         emit Refusee(url);
         return false;
     }
+    // Weighed before the view gets it: the page, then each of its frames
+    // on top of it.
+    const bool principale = !cadre || cadre == mainFrame();
+    const Mesure mesure = Peser(cadre, url);
+    Exces exces = mesure.exces;
+    if (exces == Exces::Aucun && !principale && poids + mesure.octets > PoidsPageMax)
+        exces = Exces::Poids;
+    if (exces != Exces::Aucun) {
+        emit Refusee(url);
+        emit PageRefusee(url, RaisonRefus(exces, principale));
+        return false;
+    }
+    poids = principale ? mesure.octets : poids + mesure.octets;
     if (acces.reseau && acces.scripts && cadre == mainFrame())
         settings()->setAttribute(QWebSettings::JavascriptEnabled, Externe(url) && !suspendue && !relance);
     return QWebPage::acceptNavigationRequest(cadre, demande, genre);
+}
+
+Mesure PageVue::Peser(QWebFrame* cadre, const QUrl& url) const
+{
+    const QString schema = url.scheme();
+    if (schema == QLatin1String("data"))
+        return MesurerDonnees(url);
+    if (schema == QLatin1String("file")) {
+        const QString chemin = url.toLocalFile();
+        // A page the program composed lies directly in the resources
+        // folder: its module text has passed the display filter.
+        const QString dossier = QFileInfo(chemin).canonicalPath();
+        if (!dossier.isEmpty() && dossier == QFileInfo(resDir).canonicalFilePath())
+            return Mesure();
+        return MesurerFichier(chemin);
+    }
+    if (url == QUrl(QStringLiteral("about:srcdoc")) && cadre && cadre->parentFrame()) {
+        // A frame whose page is written in an attribute of its element:
+        // the deepest of those the parent holds.
+        Mesure pire;
+        const QWebElementCollection elements =
+            cadre->parentFrame()->documentElement().findAll(QStringLiteral("iframe[srcdoc], frame[srcdoc]"));
+        for (const QWebElement& e : elements) {
+            const Mesure m = MesurerHTML(e.attribute(QStringLiteral("srcdoc")).toUtf8());
+            if (m.exces != Exces::Aucun)
+                return m;
+            pire.octets = qMax(pire.octets, m.octets);
+        }
+        return pire;
+    }
+    return Mesure();
 }
 
 bool PageVue::shouldInterruptJavaScript()

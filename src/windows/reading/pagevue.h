@@ -30,6 +30,8 @@
 // keep out WebSockets and workers, which the engine opens without the
 // page's network manager.
 
+#include "windows/reading/core/poids.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
@@ -97,6 +99,9 @@ signals:
     // The engine stopped the page's scripts a second time: they run no
     // more until Relancer.
     void ScriptsSuspendus();
+    // The page, or a frame of it, was not loaded for what it weighs
+    // (windows/reading/core/poids.h); `raison` says so in French.
+    void PageRefusee(const QUrl& url, const QString& raison);
 
 protected:
     bool acceptNavigationRequest(QWebFrame* cadre, const QNetworkRequest& demande, NavigationType genre) override;
@@ -120,12 +125,16 @@ private:
     void ScriptsStoppes(int fois);
     // Each frame's window object, before any script of the page sees it.
     void PreparerCadre(QWebFrame* cadre);
+    // What the document that `url` brings into `cadre` weighs.
+    Mesure Peser(QWebFrame* cadre, const QUrl& url) const;
     // How many of the page's timer callbacks the engine stopped since the
     // last call, as the frames count them (an entry whose end never came).
     int Interrompus();
 
     // Its limits resolved, links and all.
     Acces acces;
+    // What the documents of its frames weigh together.
+    qint64 poids = 0;
     // Dialogs: the page's own time (the dialogs' time left out), the times
     // of the dialogs it showed, whether it shows no more, whether one is
     // on screen.

@@ -17,6 +17,9 @@
 #include "modules/compilateur.h"
 #include "runtime/messages.h"
 #include "tools/fichiers.h"
+#include "modules/filtre.h"
+#include "windows/reading/core/poids.h"
+#include "windows/reading/ligne.h"
 #include "windows/reading/pagevue.h"
 #include "windows/reference/fendictionnaire.h"
 #include "windows/reference/fennavigation.h"
@@ -24,6 +27,7 @@
 #include "windows/reference/fenweb.h"
 #include "windows/reference/pageslivrees.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QWebSettings>
@@ -112,6 +116,8 @@ private slots:
     void pagesComposees();
     void websockets_data();
     void websockets();
+    void pagesLourdes_data();
+    void pagesLourdes();
 
 private:
     ServeurLocal serveur;
@@ -407,6 +413,157 @@ void TestPageVue::websockets()
         QTRY_COMPARE(ecoute.connexions, 1);
     QTest::qWait(1500);
     QCOMPARE(ecoute.connexions, internet ? 1 : 0);
+}
+
+namespace {
+
+QByteArray Profonde(int niveaux)
+{
+    return "<html><head><title>Profonde</title></head><body>" + QByteArray("<div>").repeated(niveaux)
+        + "fond</body></html>";
+}
+
+} // namespace
+
+void TestPageVue::pagesLourdes_data()
+{
+    // A page of the user's too deep or too heavy, through every window
+    // that loads one, or a frame of it: not loaded, said on the window's
+    // line; a page within the limits loads. `ouverture` names the way in,
+    // `page` what the page holds, `ligne` what the line says (empty: the
+    // page loads and the line says nothing).
+    QTest::addColumn<QString>("ouverture");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("ligne");
+    const QString profonde = QString::fromUtf8("Cette page n'a pas été chargée : ses éléments s'imbriquent sur plus de "
+                                               "5\u202f000 niveaux, ce que le programme n'affiche pas.");
+    const QString cadre = QString::fromUtf8("Un cadre de cette page n'a pas été chargé : ses éléments s'imbriquent sur "
+                                            "plus de 5\u202f000 niveaux, ce que le programme n'affiche pas.");
+    QTest::newRow("Ouvrir une page HTML") << "navigation" << "profonde" << profonde;
+    QTest::newRow("bibliothèque personnelle") << "bibliotheque" << "profonde" << profonde;
+    QTest::newRow("enregistrement navigation") << "enregistrement navigation" << "profonde" << profonde;
+    QTest::newRow("enregistrement html") << "enregistrement html" << "profonde" << profonde;
+    QTest::newRow("fenêtre internet") << "enregistrement web" << "profonde" << profonde;
+    QTest::newRow("lien suivi en place") << "lien" << "profonde" << profonde;
+    QTest::newRow("trop lourde") << "navigation" << "lourde"
+                                 << QString::fromUtf8("Cette page n'a pas été chargée : elle dépasse 8 Mo, la taille que "
+                                                      "le programme affiche au plus.");
+    QTest::newRow("cadre profond") << "navigation" << "cadre" << cadre;
+    QTest::newRow("cadre de données") << "navigation" << "données" << cadre;
+    QTest::newRow("cadre écrit dans la page") << "navigation" << "srcdoc" << cadre;
+    QTest::newRow("cadres trop lourds")
+        << "navigation" << "cadres"
+        << QString::fromUtf8("Un cadre de cette page n'a pas été chargé : avec la page, il dépasse 8 Mo, la taille que "
+                             "le programme affiche au plus.");
+    QTest::newRow("sous la limite") << "navigation" << "limite" << QString();
+}
+
+void TestPageVue::pagesLourdes()
+{
+    QFETCH(QString, ouverture);
+    QFETCH(QString, page);
+    QFETCH(QString, ligne);
+    EnvironnementReference env;
+    QTemporaryDir utilisateur;
+    const QString dossier = ouverture == "bibliotheque" ? vm3Dir + "/bibliotheque"
+                            : ouverture == "enregistrement html" ? resDir + "/html"
+                                                                  : utilisateur.path();
+    const QString nom = ouverture == "bibliotheque" ? "index.html" : "page.html";
+    QByteArray contenu;
+    if (page == "profonde") {
+        contenu = Profonde(200000);
+    } else if (page == "lourde") {
+        // A comment: heavy, and nothing to lay out.
+        contenu = "<html><head><title>Lourde</title></head><body><!--" + QByteArray(vue::PoidsPageMax, 'x')
+            + "--></body></html>";
+    } else if (page == "limite") {
+        contenu = Profonde(data::ImbricationMax - 100);
+    } else {
+        QByteArray cadres;
+        if (page == "cadre") {
+            QVERIFY(Ecrire(dossier + "/profonde.html", Profonde(200000)));
+            cadres = "<iframe src=\"profonde.html\"></iframe>";
+        } else if (page == "données") {
+            cadres = "<iframe src=\"data:text/html;base64," + Profonde(200000).toBase64() + "\"></iframe>";
+        } else if (page == "srcdoc") {
+            cadres = "<iframe srcdoc=\"" + Profonde(200000) + "\"></iframe>";
+        } else {
+            // Two frames of 4.5 MB each: the second tips the page over.
+            const QByteArray lourd = "<html><body><!--" + QByteArray(4500 * 1024, 'x') + "--></body></html>";
+            QVERIFY(Ecrire(dossier + "/a.html", lourd));
+            QVERIFY(Ecrire(dossier + "/b.html", lourd));
+            cadres = "<iframe src=\"a.html\"></iframe><iframe src=\"b.html\"></iframe>";
+        }
+        contenu = "<html><head><title>Cadres</title></head><body><p id=\"texte\">texte</p>" + cadres + "</body></html>";
+    }
+    const QString chemin = dossier + "/" + nom;
+    QString suivie;
+    if (ouverture == "lien") {
+        // The user's page links to the deep one beside it.
+        QVERIFY(Ecrire(dossier + "/profonde.html", contenu));
+        QVERIFY(Ecrire(chemin, "<html><head><title>Sommaire</title></head><body><a id=\"lien\" href=\"profonde.html\">"
+                               "suite</a></body></html>"));
+    } else {
+        QVERIFY(Ecrire(chemin, contenu));
+    }
+
+    QElapsedTimer montre;
+    montre.start();
+    FenLecture* f = nullptr;
+    if (ouverture == "navigation" || ouverture == "lien") {
+        f = OuvrirNavigation(chemin);
+    } else if (ouverture == "bibliotheque") {
+        env.principale->Actions("Bibliotheque").first()->trigger();
+        f = env.FenetreSeule<FenNavigation>();
+    } else {
+        const QByteArray enregistrement =
+            ouverture == "enregistrement navigation" ? "<fenetre>navigation</fenetre>\n<fichier>" + chemin.toUtf8() + "</fichier>\n"
+            : ouverture == "enregistrement html"     ? QByteArray("<fenetre>html</fenetre>\n<fichier>html/page.html</fichier>\n")
+                                                     : "<fenetre>web</fenetre>\n<url>" + QUrl::fromLocalFile(chemin).toEncoded() + "</url>\n";
+        bureau::AfficherFichier(enregistrement);
+        f = env.FenetreSeule<FenLecture>();
+    }
+    QVERIFY(f);
+    if (ouverture == "lien") {
+        QTRY_COMPARE(f->windowTitle(), QString("Sommaire"));
+        f->Lien(QUrl::fromLocalFile(dossier + "/profonde.html"));
+    }
+    // Shown at once, the line saying why: a bound for a loaded machine
+    // (the engine alone took minutes on the deep page).
+    if (!ligne.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(f->Ligne()->Texte(), ligne, 30000);
+    QVERIFY2(montre.elapsed() < 30000, qPrintable(QString::number(montre.elapsed())));
+    QWebFrame* cadre = f->Vue()->page()->mainFrame();
+    if (page == "profonde" || page == "lourde") {
+        QTest::qWait(300);
+        QVERIFY(!cadre->toPlainText().contains("fond"));
+        QVERIFY(f->windowTitle() != "Profonde" && f->windowTitle() != "Lourde");
+        // The window's page is not the refused one; a link followed in
+        // place leaves the page it came from.
+        if (ouverture == "lien")
+            QCOMPARE(f->windowTitle(), QString("Sommaire"));
+    } else if (page == "limite") {
+        QTRY_COMPARE_WITH_TIMEOUT(f->windowTitle(), QString("Profonde"), 30000);
+        QVERIFY(f->Ligne()->Texte().isEmpty());
+    } else {
+        // The page itself is shown, without the frame.
+        QTRY_COMPARE(f->windowTitle(), QString("Cadres"));
+        QVERIFY(cadre->toPlainText().contains("texte"));
+        for (QWebFrame* enfant : cadre->childFrames())
+            QVERIFY(!enfant->toPlainText().contains("fond"));
+        // Of the two heavy frames, the first loads.
+        const auto pleins = [cadre] {
+            int n = 0;
+            for (QWebFrame* enfant : cadre->childFrames())
+                n += enfant->toHtml().size() > 4000 * 1024 ? 1 : 0;
+            return n;
+        };
+        if (page == "cadres") {
+            QTRY_COMPARE_WITH_TIMEOUT(pleins(), 1, 30000);
+            QTest::qWait(500);
+            QCOMPARE(pleins(), 1);
+        }
+    }
 }
 
 QTEST_MAIN(TestPageVue)

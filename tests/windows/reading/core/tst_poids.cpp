@@ -1,0 +1,137 @@
+// What a page weighs before the web view gets it: its size, its nesting as
+// the display filter counts it, and whether it is a regular file at all;
+// the same for a data: address, and the sentence the window shows.
+
+#include "windows/reading/core/poids.h"
+
+#include "modules/filtre.h"
+
+#include "dossiers_test.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(vue::Exces)
+
+namespace {
+
+QByteArray Profonde(int niveaux)
+{
+    return "<html><body>" + QByteArray("<div>").repeated(niveaux) + "fond</body></html>";
+}
+
+} // namespace
+
+class TestPoids : public QObject
+{
+    Q_OBJECT
+private slots:
+    void html_data();
+    void html();
+    void fichiers_data();
+    void fichiers();
+    void donnees_data();
+    void donnees();
+    void raisons();
+};
+
+void TestPoids::html_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<vue::Exces>("exces");
+    QTest::newRow("ordinaire") << QByteArray("<html><body><p>Jean 3.16</p></body></html>") << vue::Exces::Aucun;
+    QTest::newRow("sous la limite") << Profonde(data::ImbricationMax - 10) << vue::Exces::Aucun;
+    QTest::newRow("au-delà") << Profonde(data::ImbricationMax + 1) << vue::Exces::Imbrication;
+    QTest::newRow("200 000 div") << Profonde(200000) << vue::Exces::Imbrication;
+    QTest::newRow("b non fermés") << QByteArray("<b>").repeated(200000) << vue::Exces::Imbrication;
+    // The engine closes them itself: flat.
+    QTest::newRow("p à la suite") << QByteArray("<p>x").repeated(200000) << vue::Exces::Aucun;
+    QTest::newRow("8 Mo tout juste") << QByteArray(vue::PoidsPageMax, 'a') << vue::Exces::Aucun;
+    QTest::newRow("un octet de trop") << QByteArray(vue::PoidsPageMax + 1, 'a') << vue::Exces::Poids;
+}
+
+void TestPoids::html()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(vue::Exces, exces);
+    const vue::Mesure m = vue::MesurerHTML(html);
+    QCOMPARE(m.exces, exces);
+    QCOMPARE(m.octets, qint64(html.size()));
+}
+
+void TestPoids::fichiers_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<vue::Exces>("exces");
+    QTest::newRow("page") << "page" << vue::Exces::Aucun;
+    QTest::newRow("profonde") << "profonde" << vue::Exces::Imbrication;
+    QTest::newRow("trop lourde") << "lourde" << vue::Exces::Poids;
+    QTest::newRow("absente") << "absente" << vue::Exces::Aucun;
+    QTest::newRow("dossier") << "dossier" << vue::Exces::PasUnFichier;
+    QTest::newRow("FIFO") << "fifo" << vue::Exces::PasUnFichier;
+    QTest::newRow("lien vers une page profonde") << "lien" << vue::Exces::Imbrication;
+}
+
+void TestPoids::fichiers()
+{
+    QFETCH(QString, genre);
+    QFETCH(vue::Exces, exces);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.path() + "/page.html";
+    if (genre == "page") {
+        QVERIFY(Ecrire(chemin, "<html><title>Page</title></html>"));
+    } else if (genre == "profonde") {
+        QVERIFY(Ecrire(chemin, Profonde(200000)));
+    } else if (genre == "lourde") {
+        QVERIFY(Ecrire(chemin, QByteArray(vue::PoidsPageMax + 10, ' ')));
+    } else if (genre == "dossier") {
+        QVERIFY(QDir().mkpath(chemin));
+    } else if (genre == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+    } else if (genre == "lien") {
+        QVERIFY(Ecrire(dossier.path() + "/vraie.html", Profonde(200000)));
+        QVERIFY(QFile::link(dossier.path() + "/vraie.html", chemin));
+    }
+    QCOMPARE(vue::MesurerFichier(chemin).exces, exces);
+}
+
+void TestPoids::donnees_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<vue::Exces>("exces");
+    const QByteArray profonde = Profonde(200000);
+    QTest::newRow("html") << QUrl("data:text/html,<p>bonjour</p>") << vue::Exces::Aucun;
+    QTest::newRow("html profond") << QUrl(QString::fromLatin1("data:text/html," + profonde)) << vue::Exces::Imbrication;
+    QTest::newRow("html profond en base 64")
+        << QUrl(QString::fromLatin1("data:text/html;charset=utf-8;base64," + profonde.toBase64())) << vue::Exces::Imbrication;
+    QTest::newRow("sans type") << QUrl(QString::fromLatin1("data:," + profonde)) << vue::Exces::Imbrication;
+    QTest::newRow("texte profond") << QUrl(QString::fromLatin1("data:text/plain," + profonde)) << vue::Exces::Aucun;
+    QTest::newRow("image trop lourde")
+        << QUrl(QString::fromLatin1("data:image/png;base64," + QByteArray(vue::PoidsPageMax + 3, 'a').toBase64()))
+        << vue::Exces::Poids;
+}
+
+void TestPoids::donnees()
+{
+    QFETCH(QUrl, url);
+    QFETCH(vue::Exces, exces);
+    QCOMPARE(vue::MesurerDonnees(url).exces, exces);
+}
+
+void TestPoids::raisons()
+{
+    QCOMPARE(vue::RaisonRefus(vue::Exces::Imbrication, true),
+             QString::fromUtf8("Cette page n'a pas été chargée : ses éléments s'imbriquent sur plus de 5\u202f000 niveaux, "
+                               "ce que le programme n'affiche pas."));
+    QCOMPARE(vue::RaisonRefus(vue::Exces::Poids, true),
+             QString::fromUtf8("Cette page n'a pas été chargée : elle dépasse 8 Mo, la taille que le programme affiche au plus."));
+    QCOMPARE(vue::RaisonRefus(vue::Exces::Poids, false),
+             QString::fromUtf8("Un cadre de cette page n'a pas été chargé : avec la page, il dépasse 8 Mo, la taille que le "
+                               "programme affiche au plus."));
+    QVERIFY(vue::RaisonRefus(vue::Exces::Aucun, true).isEmpty());
+}
+
+QTEST_MAIN(TestPoids)
+#include "tst_poids.moc"
