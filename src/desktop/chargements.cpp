@@ -18,6 +18,9 @@ namespace bureau {
 namespace {
 
 bool differe = false;
+// The resources folder whose markers' folder was looked at in this run (a
+// link in its place taken away): markers are made and removed only there.
+QString pretPour;
 
 QString Dossier()
 {
@@ -64,7 +67,6 @@ void MarquerChargement(int numero)
         return;
     // The folder is looked at once a run (a link in its place is never
     // followed), and made again should it go.
-    static QString pretPour;
     if (pretPour != resDir) {
         if (!PreparerDossier())
             return;
@@ -82,7 +84,9 @@ void MarquerChargement(int numero)
 
 void EffacerMarqueChargement(int numero)
 {
-    if (numero > 0)
+    // Never through a link in the folder's place: a marker is removed only
+    // where one was made.
+    if (numero > 0 && pretPour == resDir)
         ::unlink(QFile::encodeName(MarqueNumero(numero)).constData());
 }
 

@@ -108,6 +108,17 @@ private slots:
         QCOMPARE(Lire(dehors + "/7"), QByteArray("à garder"));
     }
 
+    void effacerSansSuivreDeLien()
+    {
+        // A link in the folder's place before any marker of the run: the
+        // removal of a marker does not reach through it.
+        const QString dehors = racine->path() + "/dehors";
+        QVERIFY(Ecrire(dehors + "/4", "à garder"));
+        QVERIFY(QFile::link(dehors, dossier));
+        bureau::EffacerMarqueChargement(4);
+        QCOMPARE(Lire(dehors + "/4"), QByteArray("à garder"));
+    }
+
     void nomsDesEnregistrements_data()
     {
         // A record's marker is named after the record; nothing else gets

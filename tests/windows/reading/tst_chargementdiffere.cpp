@@ -37,6 +37,7 @@ private slots:
     void reprise_data();
     void reprise();
     void sansMarque();
+    void fermeture();
     void sortieNormale();
 
 private:
@@ -125,6 +126,22 @@ void TestChargementDiffere::sansMarque()
     QTRY_COMPARE(f->windowTitle(), QString("Page"));
     QVERIFY(f->Ligne()->Texte().isEmpty());
     QTRY_VERIFY(Marques().isEmpty());
+}
+
+void TestChargementDiffere::fermeture()
+{
+    // A window held back and closed without its page: no marker stays.
+    EnvironnementReference env;
+    QVERIFY(Ecrire(resDir + "/5.xml", bureau::EnregistrementChapitre(31, 43, 3, "111111111", 1, 0)));
+    QVERIFY(Ecrire(resDir + "/.chargements/5", ""));
+    Redemarrer();
+    auto* f = env.Fenetre<FenLecture>();
+    QVERIFY(f && f->ChargementDiffere());
+    QVERIFY(!Marques().isEmpty());
+    SousFenetre(f)->close();
+    Detruire();
+    QVERIFY(Marques().isEmpty());
+    QVERIFY(env.SousFenetres().isEmpty());
 }
 
 void TestChargementDiffere::sortieNormale()
