@@ -12,8 +12,8 @@
 //    small server on the loopback address, in the child), every box
 //    answered at once: until the page shows no more boxes;
 //  - an internet window on a page whose 50 ms timer loops at every run:
-//    until its scripts are stopped for good, twice the engine's five
-//    seconds;
+//    until its scripts are stopped for good, twice the two seconds a
+//    script may run at once;
 //  - a flat page of the user's of 8 MB, the most a page may weigh: until
 //    it is loaded and laid out.
 // Prints the medians in milliseconds and what each costs beyond the bare

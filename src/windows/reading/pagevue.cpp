@@ -94,8 +94,11 @@ private:
 };
 
 // The longest a script may run at once before it is stopped, in
-// milliseconds.
-constexpr int DureeScriptMax = 5000;
+// milliseconds. A page is held to account only after its second stop, and
+// a page whose timer keeps its script busy should cost a start no more
+// than about five seconds: two seconds each. No page the program ships,
+// nor an ordinary site, runs a script that long without a break.
+constexpr int DureeScriptMax = 2000;
 
 // How the program learns that the engine stopped a script. The engine
 // says nothing when it does (no console message, no error event, no
