@@ -86,7 +86,7 @@ bool AfficherBibleUnAn(int version, const QByteArray& filtre, const QString& nom
         if (texte.isEmpty())
             continue;
         Ajouter(page, "<h1>%s %s</h1>\n", {pages::NomLivre(livre), pages::RegleTiret(r.chapitresVersets)});
-        page += Filtrer(texte, filtre);
+        page += Equilibrer(Filtrer(texte, filtre));
     }
     page += pages::FinPage;
     return EcrireFichier(nomPage, page);

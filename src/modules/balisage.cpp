@@ -387,6 +387,10 @@ Nom Lecteur::nom(const char* s, qint64 debut, qint64 fin)
                 r.id = suivant_++;
                 courts_.emplace(c, r.id);
                 ouverts_.push_back(0);
+                std::string texte(size_t(fin - debut), '\0');
+                for (qint64 k = debut; k < fin; ++k)
+                    texte[size_t(k - debut)] = Minuscule(s[k]);
+                inconnus_.push_back(std::move(texte));
             }
         }
         if (nombreRecents_ < 16)
@@ -408,6 +412,7 @@ Nom Lecteur::nom(const char* s, qint64 debut, qint64 fin)
         return r;
     }
     r.id = suivant_++;
+    inconnus_.push_back(texte);
     longs_.emplace(std::move(texte), r.id);
     ouverts_.push_back(0);
     return r;
@@ -569,6 +574,38 @@ int Lecteur::fermer(const Nom& n)
     const int r = pile_[size_t(k)].ecarte ? 2 : 1;
     fermerJusqua(size_t(k));
     return r;
+}
+
+QByteArray Lecteur::toutFermer()
+{
+    const auto ferme = [](const Entree& e) {
+        return !e.ecarte && (e.genre & Ignore) == 0 && (e.id >= NombreConnus || std::strcmp(Connus[e.id].nom, "p") != 0);
+    };
+    size_t bas = pile_.size();
+    for (size_t k = 0; k < pile_.size(); ++k) {
+        if (ferme(pile_[k])) {
+            bas = k;
+            break;
+        }
+    }
+    QByteArray fins;
+    while (pile_.size() > bas) {
+        const Entree& e = pile_.back();
+        if (!e.ecarte && (e.genre & Ignore) == 0) {
+            fins += "</";
+            if (e.id < NombreConnus)
+                fins += Connus[e.id].nom;
+            else {
+                const std::string& nom = inconnus_[size_t(e.id - NombreConnus)];
+                fins.append(nom.data(), int(nom.size()));
+            }
+            fins += '>';
+        }
+        depiler();
+    }
+    while (!pile_.empty())
+        depiler();
+    return fins;
 }
 
 } // namespace balisage

@@ -118,6 +118,13 @@ public:
     // element the filter dropped (so the end tag goes too).
     int fermer(const Nom& n);
 
+    // The end tags that close what is still open, innermost first, down to
+    // the outermost element that is not a p: a p below it is left to what
+    // follows, which closes it as the engine would (a p cannot hold a p).
+    // An element the filter dropped, or one the engine never opens (html,
+    // head, body), gets none. The stack is empty afterwards.
+    QByteArray toutFermer();
+
 private:
     struct Entree {
         int id;
@@ -140,6 +147,8 @@ private:
     int nombreRecents_ = 0;
     std::unordered_map<std::string, int> longs_;
     int suivant_;
+    // The names met that the table does not know, lower case, by number.
+    std::vector<std::string> inconnus_;
 
     void empiler(const Entree& e);
     void depiler();

@@ -538,6 +538,78 @@ QByteArray FiltrerVSlash(const QByteArray& source, const QByteArray& options)
     return Filtre(source, options, true).executer();
 }
 
+QByteArray Equilibrer(const QByteArray& html, int profondeurMax)
+{
+    if (html.isEmpty())
+        return html;
+    const char* s = html.constData();
+    const qint64 n = html.size();
+    balisage::Lecteur lecteur;
+    balisage::Jeton j;
+    QByteArray sortie;
+    sortie.reserve(int(n) + 64);
+    qint64 copie = 0;  // first byte not copied yet
+    auto sauter = [&](qint64 debut, qint64 fin) {
+        sortie.append(s + copie, int(debut - copie));
+        copie = fin;
+    };
+    for (qint64 i = 0; i < n;) {
+        const void* p = std::memchr(s + i, '<', size_t(n - i));
+        if (!p)
+            break;
+        i = static_cast<const char*>(p) - s;
+        balisage::LireJeton(s, n, i, lecteur.etranger(), false, j);
+        // A token that runs to the end may be cut off: what follows the
+        // piece would end it ("</" followed by the page's "\n<p>" is a
+        // comment up to its '>').
+        const bool coupe = j.sorte == balisage::Sorte::Texte ? i + 2 == n && s[i + 1] == '/'
+            : j.sorte == balisage::Sorte::Commentaire        ? j.fin >= n
+                                                             : !j.termine;
+        if (coupe) {
+            sauter(i, n);
+            break;
+        }
+        if (j.sorte == balisage::Sorte::Texte || j.sorte == balisage::Sorte::Commentaire) {
+            i = j.fin;
+            continue;
+        }
+        const balisage::Nom nom = lecteur.nom(s, j.nom, j.finNom);
+        if (j.sorte == balisage::Sorte::Fin) {
+            const int ferme = lecteur.fermer(nom);
+            if (ferme == 2
+                || (ferme == 0 && !balisage::MemeNom(s, n, j.nom, j.finNom, "p")
+                    && !balisage::MemeNom(s, n, j.nom, j.finNom, "br")))
+                sauter(i, j.fin);
+            i = j.fin;
+            continue;
+        }
+        lecteur.sortirEtranger(nom);
+        const bool html = !lecteur.etranger();
+        i = j.fin;
+        if (html && nom.est(balisage::TexteSeul)) {
+            sauter(j.debut, j.fin);
+            continue;
+        }
+        if (lecteur.imbrique(nom, j.autoFerme) && lecteur.profondeur() >= profondeurMax) {
+            lecteur.ouvrir(nom, j.autoFerme, true);
+            sauter(j.debut, j.fin);
+            continue;
+        }
+        lecteur.ouvrir(nom, j.autoFerme, false);
+        if (html && (nom.est(balisage::TexteBrut) || nom.est(balisage::TexteEchappe) || nom.est(balisage::Script))) {
+            // Its text up to its end tag, which is read next; without one,
+            // the end tag comes with the others at the end.
+            const QByteArray brut = QByteArray(s + j.nom, int(j.finNom - j.nom)).toLower();
+            qint64 debutFin = n;
+            balisage::FinTexteBrut(s, n, j.fin, brut.constData(), brut.size(), debutFin);
+            i = debutFin;
+        }
+    }
+    sortie.append(s + copie, int(n - copie));
+    sortie += lecteur.toutFermer();
+    return sortie;
+}
+
 int ProfondeurImbrication(const QByteArray& html, int borne)
 {
     const char* s = html.constData();

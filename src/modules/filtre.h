@@ -38,6 +38,13 @@ namespace data {
 // spends about a third of a second more on a page.
 constexpr int ImbricationMax = 5000;
 
+// The same for each piece of a page that sets many pieces one after the
+// other (see Equilibrer). Real pieces nest a few levels deep, the verse
+// markers of a reading-plan passage a hundred or so; a piece this deep
+// costs the web view about as much as the same bytes of real text, where
+// one nesting ImbricationMax deep costs it a tenth of a second.
+constexpr int ImbricationPieceMax = 500;
+
 // How deep the elements of an HTML text nest, counted as the web engine
 // builds them: void elements (br, img, hr, meta, input, link, col, area,
 // wbr, source…) and elements the engine closes by itself when the next one
@@ -56,6 +63,22 @@ QByteArray Filtrer(const QByteArray& source, const QByteArray& options);
 
 // The same, and every verse marker "<v/>" is dropped.
 QByteArray FiltrerVSlash(const QByteArray& source, const QByteArray& options);
+
+// A piece of filtered text made a block of its own, for the pages that set
+// many pieces one after the other (grouped hits, comparisons, references,
+// commentaries, the reading plan, the search in a library book): what the
+// piece leaves open is closed at its end, an end tag that closes nothing
+// the piece opened goes (but "</p>" and "</br>", an empty paragraph and a
+// line break to the engine), a tag or comment cut off at its end goes, and
+// tags that would nest deeper than `profondeurMax` go with their end tags,
+// their text kept. The piece can then neither swallow nor close the page's
+// own markup, nor leave the engine anything to carry into the next piece:
+// the formatting elements a piece leaves open are opened again by the
+// engine in every block that follows, and piled up across the page far
+// past the limit that bounds each piece on its own. `html` is text the
+// filter gave (no script, plaintext, svg or math); an empty (or null) text
+// is given back as it is.
+QByteArray Equilibrer(const QByteArray& html, int profondeurMax = ImbricationPieceMax);
 
 } // namespace data
 

@@ -167,15 +167,16 @@ bool EcrireChapitreCommentaires(const QString& nomPage, const QByteArray& genre,
         const bool ecrit = !verset.isEmpty();
         if (ecrit) {
             if (interlineaire)
-                ParagrapheVerset(page, v, SansParagrapheChapitre(verset));
+                ParagrapheVerset(page, v, data::Equilibrer(SansParagrapheChapitre(verset)));
             else
-                page += "<tr><td valign='top'>" + SansParagrapheChapitre(verset) + "</td>";
+                page += "<tr><td valign='top'>" + data::Equilibrer(SansParagrapheChapitre(verset)) + "</td>";
         }
         for (int k = 0; k < n; ++k) {
             const Commentaire& c = commentaires[k];
             const bool derniere = k == n - 1;
             if (ecrit && c.aEntree(i + 1)) {
-                const QByteArray entree = SansParagrapheChapitre(data::Filtrer(c.entree(i + 1), filtre));
+                const QByteArray entree =
+                    data::Equilibrer(SansParagrapheChapitre(data::Filtrer(c.entree(i + 1), filtre)));
                 if (interlineaire)
                     ParagrapheEntree(page, noms[k], entree);
                 else
@@ -243,16 +244,16 @@ bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QBy
                 entree = pages::SansParagrapheInitial(Filtrer(c.entree(i + 1), filtre));
             if (interlineaire) {
                 if (!verset.isEmpty())
-                    ParagrapheVerset(page, v, pages::SansParagrapheInitial(verset));
+                    ParagrapheVerset(page, v, Equilibrer(pages::SansParagrapheInitial(verset)));
                 if (!entree.isEmpty())
-                    ParagrapheEntree(page, nom, entree);
+                    ParagrapheEntree(page, nom, Equilibrer(entree));
                 continue;
             }
             page += "\n<tr><td valign='top'>";
-            page += pages::SansParagrapheInitial(verset);
+            page += Equilibrer(pages::SansParagrapheInitial(verset));
             page += "</td>";
             if (!entree.isEmpty())
-                CelluleCommentaire(page, c.etendue(i, n), entree, "</td>");
+                CelluleCommentaire(page, c.etendue(i, n), Equilibrer(entree), "</td>");
             if (!verset.isEmpty())
                 page += "</tr>";
         }
@@ -285,13 +286,13 @@ bool AfficherVersetCommentaire(int version, int commentaire, int livre, int chap
     if (!filtre1.isEmpty()) {
         const QByteArray filtre2 = entree.isNull() ? QByteArray() : Filtrer(entree, filtre);
         if (interlineaire) {
-            ParagrapheVerset(page, v, pages::SansParagrapheInitial(filtre1));
+            ParagrapheVerset(page, v, Equilibrer(pages::SansParagrapheInitial(filtre1)));
             if (!entree.isNull())
-                ParagrapheEntree(page, nom, filtre2);
+                ParagrapheEntree(page, nom, Equilibrer(filtre2));
         } else {
-            page += "<tr><td valign='top'>" + pages::SansParagrapheInitial(filtre1) + "</td>";
+            page += "<tr><td valign='top'>" + Equilibrer(pages::SansParagrapheInitial(filtre1)) + "</td>";
             if (!entree.isNull())
-                page += "<td valign='top'>" + filtre2 + "</td></tr>";
+                page += "<td valign='top'>" + Equilibrer(filtre2) + "</td></tr>";
         }
     }
     if (!interlineaire)
@@ -360,13 +361,16 @@ void EcrireLignesPassage(QByteArray& page, const QByteArray& bible, const QByteA
         QByteArray verset = SansParagrapheInitial(bible.mid(debut, fin - debut));
         verset.replace("<v/>", "");
         const bool rempli = !verset.isEmpty();
+        // Each verse and entry, cut from one text, is a block of its own
+        // in its cell or line.
+        verset = data::Equilibrer(verset);
         const long numero = long(premiereEntree) + k;
         const QByteArray entree = rempli && c.aEntree(numero) ? c.entree(numero) : QByteArray();
         if (interlineaire) {
             if (rempli)
                 ParagrapheVerset(page, *interlineaire, verset);
             if (!entree.isEmpty())
-                ParagrapheEntree(page, nomCommentaire, entree);
+                ParagrapheEntree(page, nomCommentaire, data::Equilibrer(entree));
             continue;
         }
         if (rempli || celluleVide)
@@ -379,7 +383,7 @@ void EcrireLignesPassage(QByteArray& page, const QByteArray& bible, const QByteA
                 page += "<td valign='top' width='50%'>";
             else
                 Ajouter(page, "<td valign='top'  width='50%' rowspan='%d'>", {etendue});
-            page += entree;
+            page += data::Equilibrer(entree);
             page += "</td>";
         }
         page += "</tr>\n";

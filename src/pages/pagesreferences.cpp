@@ -154,7 +154,7 @@ void LireReference(QByteArray& page, int version, int livre, const QByteArray& r
             if (pages::LivreUnChapitre(livre) && h.startsWith("1."))
                 h = h.mid(2);
             Ajouter(page, "<h1>%s %s</h1>", {b, pages::TexteHtml(h)});
-            page += FiltrerVSlash(texte, filtre);
+            page += Equilibrer(FiltrerVSlash(texte, filtre));
         }
         return;
     }
@@ -165,7 +165,7 @@ void LireReference(QByteArray& page, int version, int livre, const QByteArray& r
         Ajouter(page, "<h1>%s</h1>\n", {b});
     else
         Ajouter(page, "<h1>%s %s</h1>\n", {b, pages::TexteHtml(QByteArray(reference).replace("-", "–"))});
-    page += FiltrerVSlash(texte, filtre);
+    page += Equilibrer(FiltrerVSlash(texte, filtre));
 }
 
 bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray& references,

@@ -172,7 +172,9 @@ bool AfficherVersetsRegroupes(const QByteArray& texteCherche, int version, int o
         // Each hit is one block, its numbered reference and its text
         // together: a verse's text alone, with the pieces of its chapter's
         // paragraphs, would stand directly in the body, and the web view
-        // takes minutes to lay out tens of thousands of those.
+        // takes minutes to lay out tens of thousands of those. The text
+        // closes what it opens, so that no hit carries its markup into the
+        // next ones.
         ligne.resize(0);
         Ajouter(ligne, "<div>\n<p>%d. <a class='ref' href='r*%s*%s%d.%d'>%s %d.%d</a></p>\n",
                 {++n, abreviation, pages::AttributHtml(t.code), t.chapitre, t.verset, pages::NomLivre(livre),
@@ -180,7 +182,7 @@ bool AfficherVersetsRegroupes(const QByteArray& texteCherche, int version, int o
         page.Ecrire(ligne);
         const QByteArray texte = versets.Verset(livre, t.chapitre, t.verset);
         if (!texte.isNull())
-            page.Ecrire(pages::Surligner(Filtrer(texte, "110000011"), mots, option));
+            page.Ecrire(Equilibrer(pages::Surligner(Filtrer(texte, "110000011"), mots, option)));
         page.Ecrire("</div>\n");
     }
     page.Ecrire(pages::FinPage);

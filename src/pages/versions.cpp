@@ -13,7 +13,8 @@ namespace {
 const char* const largeurs[5] = {"", "", "50%", "33.33%", "25%"};
 const char* const couleurs[4] = {"maroon", "chocolate", "green", "darkblue"};
 
-// Verse i of a version, filtered; null when the version has no verse i.
+// Verse i of a version, filtered, a block of its own in its cell or line;
+// null when the version has no verse i.
 QByteArray VersetFiltre(const data::ChapitreVersion& v, int i, const QByteArray& filtre)
 {
     const QByteArray tranche = v.tranche(i);
@@ -25,8 +26,8 @@ QByteArray VersetFiltre(const data::ChapitreVersion& v, int i, const QByteArray&
     // A verse that opens a new paragraph carries the end of the previous
     // one first; the cell starts with the new paragraph's text instead.
     if (filtree.size() >= 7 && filtree.mid(4, 3) == "<p>")
-        return filtree.mid(7);
-    return filtree;
+        return data::Equilibrer(filtree.mid(7));
+    return data::Equilibrer(filtree);
 }
 
 bool EcrireFichierVersions(const QString& nom, const QVector<const data::ChapitreVersion*>& versions, int livre,

@@ -215,7 +215,9 @@ RechercheLivre RechercherLivre(int livre, const QString& texte, int option)
                 }
                 page += b.etiquette;
             }
-            page += marque;
+            // Blocks of many pages follow one another: each closes what it
+            // opens, so that none carries its markup into the next.
+            page += data::Equilibrer(marque);
         }
     }
     if (r.total != 0)

@@ -32,6 +32,12 @@ private slots:
     void imbricationBornee();
     void texteReelInchange();
     void echantillons();
+    void equilibrer_data();
+    void equilibrer();
+    void equilibrerVide();
+    void equilibrerBorne_data();
+    void equilibrerBorne();
+    void equilibrerEchantillons();
 };
 
 void TestFiltre::filtrer_data()
@@ -488,6 +494,161 @@ void TestFiltre::echantillons()
     }
     QVERIFY(textes > 5000);
     qInfo("%d texts, the deepest nests %d deep", textes, plusProfond);
+}
+
+void TestFiltre::equilibrer_data()
+{
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<QByteArray>("attendu");
+
+    QTest::newRow("bien formée") << QByteArray("<p>a <i>b</i> <a href=\"r*X\">c</a></p>")
+                                 << QByteArray("<p>a <i>b</i> <a href=\"r*X\">c</a></p>");
+    QTest::newRow("gras non fermés, le dernier d'abord") << QByteArray("<b class=\"k1\"><i>a")
+                                                         << QByteArray("<b class=\"k1\"><i>a</i></b>");
+    // A verse ends its paragraph and opens the next one: what follows the
+    // piece closes that p as before.
+    QTest::newRow("paragraphe laissé ouvert") << QByteArray("a.</p>\n<p class=\"x\">")
+                                             << QByteArray("a.</p>\n<p class=\"x\">");
+    QTest::newRow("p fermé sous un div") << QByteArray("<div><p>a") << QByteArray("<div><p>a</p></div>");
+    QTest::newRow("p fermé sous du gras") << QByteArray("<p>x<b><p>a") << QByteArray("<p>x<b><p>a</p></b>");
+    QTest::newRow("fins qui ne ferment rien") << QByteArray("</div>a</span></i></table></td>b")
+                                              << QByteArray("ab");
+    QTest::newRow("</p> et </br> gardés") << QByteArray("a</p>b</br>c") << QByteArray("a</p>b</br>c");
+    QTest::newRow("fin d'un élément de la pièce gardée") << QByteArray("<span>a</span></span>")
+                                                         << QByteArray("<span>a</span>");
+    QTest::newRow("balise coupée") << QByteArray("a<span class=\"v") << QByteArray("a");
+    QTest::newRow("fin coupée") << QByteArray("<i>a</i") << QByteArray("<i>a</i>");
+    QTest::newRow("</ en fin") << QByteArray("a</") << QByteArray("a");
+    QTest::newRow("</1 sans >") << QByteArray("a</1 b") << QByteArray("a");
+    QTest::newRow("commentaire ouvert") << QByteArray("a<!-- b <div>") << QByteArray("a");
+    QTest::newRow("commentaire au milieu gardé") << QByteArray("a<!-- b -->c") << QByteArray("a<!-- b -->c");
+    QTest::newRow("chevrons de texte") << QByteArray("a < b <") << QByteArray("a < b <");
+    QTest::newRow("textarea sans fin") << QByteArray("<textarea>x &lt;y") << QByteArray("<textarea>x &lt;y</textarea>");
+    QTest::newRow("style sans fin") << QByteArray("<style>p { }") << QByteArray("<style>p { }</style>");
+    QTest::newRow("style fermé") << QByteArray("<style>b { }</style><b>x")
+                                 << QByteArray("<style>b { }</style><b>x</b>");
+    QTest::newRow("noms inconnus, en minuscules") << QByteArray("<Verset><x-y>a")
+                                                  << QByteArray("<Verset><x-y>a</x-y></verset>");
+    QTest::newRow("marqueurs de versets") << QByteArray("<v/>a<v/>b") << QByteArray("<v/>a<v/>b</v></v>");
+    QTest::newRow("html et body jamais fermés") << QByteArray("<html><body><div>a")
+                                                << QByteArray("<html><body><div>a</div>");
+    QTest::newRow("gras rouvert après le paragraphe") << QByteArray("<p><b>a</p><p>b")
+                                                      << QByteArray("<p><b>a</p><p>b</p></b>");
+    QTest::newRow("gras rouvert après le div") << QByteArray("<div><span><i>a</div>b")
+                                               << QByteArray("<div><span><i>a</div>b</i>");
+    QTest::newRow("table") << QByteArray("<table><tr><td>a") << QByteArray("<table><tr><td>a</td></tr></table>");
+    QTest::newRow("liste") << QByteArray("<ul><li>a<li>b") << QByteArray("<ul><li>a<li>b</li></li></ul>");
+    QTest::newRow("vides") << QByteArray("<br><img src=\"x\"><hr>a") << QByteArray("<br><img src=\"x\"><hr>a");
+}
+
+void TestFiltre::equilibrer()
+{
+    QFETCH(QByteArray, piece);
+    QFETCH(QByteArray, attendu);
+    const QByteArray sortie = data::Equilibrer(piece);
+    QCOMPARE(sortie, attendu);
+    // What the piece leaves open stays within it: a block after it nests
+    // no deeper than it would alone.
+    QCOMPARE(data::ProfondeurImbrication(sortie + "<div>x</div>") ,
+             qMax(data::ProfondeurImbrication(sortie), 1));
+    QCOMPARE(data::Equilibrer(sortie), sortie);
+}
+
+void TestFiltre::equilibrerVide()
+{
+    QVERIFY(data::Equilibrer(QByteArray()).isNull());
+    QCOMPARE(data::Equilibrer(QByteArray("")), QByteArray(""));
+    QVERIFY(!data::Equilibrer(QByteArray("")).isNull());
+}
+
+void TestFiltre::equilibrerBorne_data()
+{
+    QTest::addColumn<QByteArray>("tete");
+    QTest::addColumn<int>("repetitions");
+    QTest::addColumn<QByteArray>("pied");
+
+    QTest::newRow("div fermés") << QByteArray("<div>") << 100000 << QByteArray("</div>");
+    QTest::newRow("div ouverts") << QByteArray("<div class=\"x\">") << 100000 << QByteArray();
+    QTest::newRow("b non fermés") << QByteArray("<b>") << 100000 << QByteArray();
+    QTest::newRow("span sous div") << QByteArray("<span><div></span>") << 50000 << QByteArray();
+    QTest::newRow("gras rouvert sous p") << QByteArray("<p><b id=x>a</p>") << 50000 << QByteArray();
+}
+
+void TestFiltre::equilibrerBorne()
+{
+    // A piece nests at most ImbricationPieceMax deep, the tags beyond
+    // dropped with their end tags, its text kept; and it closes all it
+    // leaves open, whatever it held.
+    QFETCH(QByteArray, tete);
+    QFETCH(int, repetitions);
+    QFETCH(QByteArray, pied);
+    QByteArray tetes, pieds;
+    for (int k = 0; k < repetitions; ++k) {
+        tetes += tete;
+        pieds += pied;
+    }
+    const QByteArray piece = tetes + "<i>Au commencement</i> " + pieds;
+    const QByteArray sortie = data::Equilibrer(piece);
+    QVERIFY(sortie.contains("Au commencement"));
+    QVERIFY(data::ProfondeurImbrication(sortie) <= data::ImbricationPieceMax + 1);
+    QVERIFY(sortie.count(tete.left(2)) >= data::ImbricationPieceMax / 2);
+    // Two pieces one after the other nest no deeper than one.
+    QCOMPARE(data::ProfondeurImbrication(sortie + sortie), data::ProfondeurImbrication(sortie));
+}
+
+void TestFiltre::equilibrerEchantillons()
+{
+    // The pieces that real pages set one after the other, each verse of
+    // every sample Bible and each verse's entry of every sample
+    // commentary, filtered as the pages filter them: balancing leaves them
+    // as they are.
+    const QString bundle = QStringLiteral(BUNDLE_RES_DIR);
+    if (!QFile::exists(bundle + "/bibles/KJV.xml"))
+        QSKIP("the build made no sample modules");
+    QTemporaryDir dossier;
+    QVERIFY(PreparerDossiers(dossier.path()));
+    int pieces = 0;
+    auto verifier = [&](const QByteArray& piece, const QString& quoi) {
+        ++pieces;
+        if (data::Equilibrer(piece) == piece)
+            return true;
+        qWarning() << quoi << piece.left(200) << data::Equilibrer(piece).right(200);
+        return false;
+    };
+    for (const QFileInfo& f : QDir(bundle + "/bibles").entryInfoList({"*.xml"}, QDir::Files)) {
+        data::Conteneur conteneur(f.absoluteFilePath());
+        for (int livre = 1; livre <= data::NombreLivres; ++livre) {
+            for (int chapitre = 1; chapitre <= data::NombreChapitres(livre); ++chapitre) {
+                QByteArray texte;
+                QVector<qint64> debuts;
+                const int n = data::LireVersets(f.absoluteFilePath(), livre, chapitre, texte, debuts);
+                for (int v = 0; v < n; ++v) {
+                    const QByteArray verset = texte.mid(int(debuts[v]), int(debuts[v + 1] - debuts[v]));
+                    QVERIFY(verifier(data::FiltrerVSlash(verset, "111111111"),
+                                     QString("%1 %2.%3.%4").arg(f.fileName()).arg(livre).arg(chapitre).arg(v + 1)));
+                }
+            }
+        }
+    }
+    for (const QFileInfo& f : QDir(bundle + "/commentaires").entryInfoList({"*.xml"}, QDir::Files)) {
+        data::TableEntrees debuts, fins;
+        for (int livre = 1; livre <= data::NombreLivres; ++livre) {
+            for (int chapitre = 1; chapitre <= data::NombreChapitres(livre); ++chapitre) {
+                QByteArray texte;
+                const long plusHaut = data::LireCommentaires(f.absoluteFilePath(), livre, chapitre, texte, debuts, fins);
+                for (long v = 0; v < qMin<long>(plusHaut, data::NombreEntreesMax); ++v) {
+                    if (debuts[size_t(v)] < 0 || fins[size_t(v)] <= debuts[size_t(v)])
+                        continue;
+                    const QByteArray entree =
+                        texte.mid(int(debuts[size_t(v)]), int(qMin<qint64>(fins[size_t(v)], texte.size()) - debuts[size_t(v)]));
+                    QVERIFY(verifier(data::Filtrer(entree, "111111111"),
+                                     QString("%1 %2.%3.%4").arg(f.fileName()).arg(livre).arg(chapitre).arg(v + 1)));
+                }
+            }
+        }
+    }
+    QVERIFY(pieces > 100000);
+    qInfo("%d pieces", pieces);
 }
 
 QTEST_APPLESS_MAIN(TestFiltre)

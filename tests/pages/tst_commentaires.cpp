@@ -184,7 +184,9 @@ void TestCommentaires::verset()
              Tete + "<title>Genèse 1.3</title>\n</head>\n<body>\n<h1>Genèse 1.3</h1>\n" + Ouverture
                  + "<tr><td valign='top' width='50%'><h1>King James Version (1769)</h1></td><td valign='top' "
                    "width='50%'><h1>Scofield Reference Notes (1917)</h1></td></tr>\n"
-                 + "<tr><td valign='top'>" + Texte(1, 3) + "</td><td valign='top'><c v=\"3\"/>C1.3</td></tr>"
+                 // The entry keeps its marker, an element to the engine,
+                 // which the entry closes as it closes all it opens.
+                 + "<tr><td valign='top'>" + Texte(1, 3) + "</td><td valign='top'><c v=\"3\"/>C1.3</c></td></tr>"
                  + "\n</table>\n</body>\n</html>");
 }
 
