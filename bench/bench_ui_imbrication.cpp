@@ -36,6 +36,7 @@
 #include "windows/reading/traiterlien.h"
 
 #include "mesures.h"
+#include "ouverture_bench.h"
 #include "principale_bench.h"
 
 #include "../tests/echantillons_test.h"
@@ -55,37 +56,6 @@
 #include <functional>
 
 namespace {
-
-// Opens a window through `ouvrir` and waits until its page is shown: the
-// load finished, the events it posted handled, then the view painted; the
-// window is closed afterwards. The milliseconds, -1 on failure (no window,
-// no page after `limite` seconds, or a page without `texte`).
-double Ouverture(const std::function<FenLecture*()>& ouvrir, const QString& texte, int limite)
-{
-    QElapsedTimer chrono;
-    chrono.start();
-    FenLecture* fenetre = ouvrir();
-    if (!fenetre || !fenetre->Vue())
-        return -1;
-    QWebView* vue = fenetre->Vue();
-    QEventLoop boucle;
-    bool charge = false;
-    QObject::connect(vue, &QWebView::loadFinished, &boucle, [&](bool ok) {
-        charge = ok;
-        boucle.quit();
-    });
-    QTimer::singleShot(limite * 1000, &boucle, &QEventLoop::quit);
-    boucle.exec();
-    QCoreApplication::processEvents();
-    vue->page()->mainFrame()->contentsSize();
-    vue->grab();
-    const double ms = double(chrono.nsecsElapsed()) / 1e6;
-    charge = charge && vue->page()->mainFrame()->toPlainText().contains(texte);
-    for (QMdiSubWindow* s : zoneCentrale->subWindowList())
-        s->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return charge ? ms : -1;
-}
 
 // Right after each verse's number, `balises` unclosed <b> of classes of
 // their own, then the word "zorglub".
@@ -107,35 +77,12 @@ QByteArray Empoisonner(const QByteArray& texte, int balises, const QByteArray& p
     return r + texte.mid(i);
 }
 
-// Opens John 3 and waits until its page is shown (as bench_ui_resultats
-// does); closes it. The milliseconds, -1 on failure (no page, or a page
-// without the chapter's text).
+// Opens John 3 and waits until its page, with the chapter's text, is
+// shown; closes it.
 double UneOuverture(int version)
 {
-    QElapsedTimer chrono;
-    chrono.start();
-    FenChapitre* fenetre = OuvrirFenChapitre(version, 51, 3, "111111111", 1, 1);
-    if (!fenetre || !fenetre->Vue())
-        return -1;
-    QWebView* vue = fenetre->Vue();
-    QEventLoop boucle;
-    bool charge = false;
-    QObject::connect(vue, &QWebView::loadFinished, &boucle, [&](bool ok) {
-        charge = ok;
-        boucle.quit();
-    });
-    QTimer::singleShot(600000, &boucle, &QEventLoop::quit);
-    boucle.exec();
-    QCoreApplication::processEvents();
-    vue->page()->mainFrame()->contentsSize();
-    vue->grab();
-    const double ms = double(chrono.nsecsElapsed()) / 1e6;
-    // The chapter's text is there, not an empty page.
-    charge = charge && vue->page()->mainFrame()->toPlainText().contains(QString::fromUtf8("tant aimé le monde"));
-    for (QMdiSubWindow* s : zoneCentrale->subWindowList())
-        s->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return charge ? ms : -1;
+    return OuvertureAffichee([version] { return OuvrirFenChapitre(version, 51, 3, "111111111", 1, 1); },
+                             QString::fromUtf8("tant aimé le monde"));
 }
 
 } // namespace
@@ -282,11 +229,11 @@ int main(int argc, char** argv)
     out << "Martin, " << balises << " unclosed <b> in every verse, pages of many pieces: opened to page shown, "
         << "median of 5\n";
     for (const Page& p : pages) {
-        const double premiere = Ouverture(p.ouvrir, p.texte, limite);
+        const double premiere = OuvertureAffichee(p.ouvrir, p.texte, limite);
         std::vector<double> temps{premiere};
         // A page that failed or took minutes is not opened again.
         for (int k = 0; k < 5 && premiere >= 0 && premiere < 60000; ++k)
-            temps.push_back(Ouverture(p.ouvrir, p.texte, limite));
+            temps.push_back(OuvertureAffichee(p.ouvrir, p.texte, limite));
         if (temps.size() > 1)
             temps.erase(temps.begin());  // the first one warms the file cache and the fonts
         const bool rate = std::any_of(temps.begin(), temps.end(), [](double t) { return t < 0; });

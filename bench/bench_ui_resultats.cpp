@@ -21,6 +21,7 @@
 #include "windows/reading/fenlecture.h"
 
 #include "mesures.h"
+#include "ouverture_bench.h"
 #include "principale_bench.h"
 
 #include "../tests/echantillons_test.h"
@@ -40,43 +41,12 @@
 
 namespace {
 
-// Opens a window through `ouvrir` and waits until its page is shown: the
-// load finished, the events it posted handled (the title, the window list),
-// then the view painted, which lays the page out at the view's size if that
-// is not done yet. The window is closed afterwards. The milliseconds, -1 on
-// failure (nothing opened, or no page after ten minutes).
-double UneOuverture(const std::function<FenLecture*()>& ouvrir)
-{
-    QElapsedTimer chrono;
-    chrono.start();
-    FenLecture* fenetre = ouvrir();
-    if (!fenetre || !fenetre->Vue())
-        return -1;
-    QWebView* vue = fenetre->Vue();
-    QEventLoop boucle;
-    bool charge = false;
-    QObject::connect(vue, &QWebView::loadFinished, &boucle, [&](bool ok) {
-        charge = ok;
-        boucle.quit();
-    });
-    QTimer::singleShot(600000, &boucle, &QEventLoop::quit);
-    boucle.exec();
-    QCoreApplication::processEvents();
-    vue->page()->mainFrame()->contentsSize();
-    vue->grab();
-    const double ms = double(chrono.nsecsElapsed()) / 1e6;
-    for (QMdiSubWindow* s : zoneCentrale->subWindowList())
-        s->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return charge ? ms : -1;
-}
-
 double Mediane(const std::function<FenLecture*()>& ouvrir, int essais)
 {
     std::vector<double> temps;
-    UneOuverture(ouvrir);  // warms the file cache and the fonts
+    OuvertureAffichee(ouvrir);  // warms the file cache and the fonts
     for (int k = 0; k < essais; ++k) {
-        const double t = UneOuverture(ouvrir);
+        const double t = OuvertureAffichee(ouvrir);
         if (t < 0)
             return -1;
         temps.push_back(t);

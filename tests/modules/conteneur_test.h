@@ -6,9 +6,16 @@
 #include "modules/conteneur.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QList>
 #include <QPair>
+#include <QString>
+
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +55,24 @@ inline QByteArray LireEntree(QIODevice& conteneur, const QByteArray& nom)
     if (a <= 0)
         return QByteArray();
     return data::LireFichier(conteneur, a);
+}
+
+// Writes `octets` over the file where it stands, as cp does: the same file
+// (the same inode) emptied, then written in pieces of `morceau` bytes, the
+// processor offered to a reader between two pieces.
+inline bool Recrire(const QString& chemin, const QByteArray& octets, int morceau = 1 << 20)
+{
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_WRONLY | O_TRUNC);
+    if (fd < 0)
+        return false;
+    bool fait = true;
+    for (int p = 0; p < octets.size() && fait; p += morceau) {
+        const int n = qMin(morceau, octets.size() - p);
+        fait = ::write(fd, octets.constData() + p, size_t(n)) == n;
+        if (morceau < octets.size())
+            std::this_thread::yield();
+    }
+    return ::close(fd) == 0 && fait;
 }
 
 } // namespace

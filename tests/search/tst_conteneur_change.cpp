@@ -41,23 +41,6 @@ const QString Source = QStringLiteral(FIXTURES_DIR "/search/bible");
 // What happens to the file between two reads.
 enum Changement { CoupeAZero, CoupeDeMoitie, CoupeAvantLaQueue, RecritALIdentique, AutrePlusCourt, AutrePlusLong };
 
-// Writes `octets` over the file where it stands, as cp does: the same file
-// (the same inode) emptied, then written in pieces.
-bool Recrire(const QString& chemin, const QByteArray& octets, int morceau = 1 << 20)
-{
-    const int fd = ::open(QFile::encodeName(chemin).constData(), O_WRONLY | O_TRUNC);
-    if (fd < 0)
-        return false;
-    bool fait = true;
-    for (int p = 0; p < octets.size() && fait; p += morceau) {
-        const int n = qMin(morceau, octets.size() - p);
-        fait = ::write(fd, octets.constData() + p, size_t(n)) == n;
-        if (morceau < octets.size())
-            std::this_thread::yield();
-    }
-    return ::close(fd) == 0 && fait;
-}
-
 bool Couper(const QString& chemin, qint64 taille)
 {
     return ::truncate(QFile::encodeName(chemin).constData(), off_t(taille)) == 0;

@@ -57,20 +57,6 @@ Fin Lancer(const QString& vmdev, const QStringList& arguments, int attente)
     return f;
 }
 
-// Writes `octets` over the file where it stands, as cp does.
-bool Recrire(const QString& chemin, const QByteArray& octets, int morceau)
-{
-    const int fd = ::open(QFile::encodeName(chemin).constData(), O_WRONLY | O_TRUNC);
-    if (fd < 0)
-        return false;
-    bool fait = true;
-    for (int p = 0; p < octets.size() && fait; p += morceau) {
-        const int n = qMin(morceau, octets.size() - p);
-        fait = ::write(fd, octets.constData() + p, size_t(n)) == n;
-    }
-    return ::close(fd) == 0 && fait;
-}
-
 } // namespace
 
 class TestVmdevConteneurs : public QObject
