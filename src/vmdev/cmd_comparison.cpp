@@ -1,6 +1,7 @@
 #include "vmdev/vmdev.h"
 
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
 #include "pages/sommaire.h"
 #include "windows/comparison/core/copieversions.h"
 
@@ -22,6 +23,13 @@ int commandeTitles(const QStringList& arguments)
     }
     if (!data::VersionDisponible(version)) {
         vmdev::err() << "not installed: " << arguments.at(0) << "\n";
+        return 1;
+    }
+    // A version without a title gives an empty list; one that cannot be
+    // read is said so.
+    const QString chemin = data::NomFichierVersion(version);
+    if (!data::Conteneur(chemin).Valide()) {
+        vmdev::err() << "cannot read: " << chemin << "\n";
         return 1;
     }
     for (const data::TitreSection& t : data::ListeTitres(version)) {

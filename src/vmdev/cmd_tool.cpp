@@ -163,6 +163,11 @@ int commandeTool(const QStringList& tous)
         if (version == 0)
             return Refus(QStringLiteral("Version inconnue : ") + arguments.at(0));
         if (nom == QLatin1String("check")) {
+            // A container that cannot be read would give a report without a
+            // chapter and the exit of a module checked: refuse it as the
+            // export does.
+            if (!data::Conteneur(data::NomFichierVersion(version)).Valide())
+                return Refus(QStringLiteral("Cette bible n'est pas disponible !"));
             Journal(outils::RapportVersification(version));
             return 0;
         }

@@ -39,6 +39,8 @@ void TestVmdevComparaison::initTestCase()
                    Conteneur({{"GEN/001.html", "<v/>In the beginning<v/>The earth"}}, "bible")));
     QVERIFY(Ecrire(racine.path() + "/Resources/bibles/LSG.xml",
                    Conteneur({{"MAT/001.html", "<v/>Généalogie"}}, "bible")));
+    // RVA: installed, but no container.
+    QVERIFY(Ecrire(racine.path() + "/Resources/bibles/RVA.xml", "<bible>\n<files>\n<number>3"));
 }
 
 void TestVmdevComparaison::titres()
@@ -86,6 +88,9 @@ void TestVmdevComparaison::refus_data()
     QTest::newRow("titres, version inconnue") << QStringList{"titles", "ZZZ"} << 1 << "unknown version: ZZZ";
     QTest::newRow("titres, non installée") << QStringList{"titles", "DBY"} << 1 << "not installed: DBY";
     QTest::newRow("titres, usage") << QStringList{"titles"} << 2 << QString();
+    // Without a title it would print nothing and succeed, as a version
+    // that has none.
+    QTest::newRow("titres, module illisible") << QStringList{"titles", "RVA"} << 1 << "cannot read: ";
     // No version holds the chapter: nothing is copied.
     QTest::newRow("rien à copier") << QStringList{"copy", "versions", "LSG,WEB", "GEN", "2"} << 1
                                    << "nothing to copy";
@@ -103,8 +108,9 @@ void TestVmdevComparaison::refus()
     QFETCH(QString, erreur);
     const Sortie s = lancer(arguments);
     QCOMPARE(s.code, code);
+    // The message, or its beginning when a path follows.
     if (!erreur.isEmpty())
-        QCOMPARE(s.erreur, erreur);
+        QVERIFY2(erreur.endsWith(": ") ? s.erreur.startsWith(erreur) : s.erreur == erreur, qPrintable(s.erreur));
 }
 
 QTEST_GUILESS_MAIN(TestVmdevComparaison)

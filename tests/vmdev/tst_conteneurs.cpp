@@ -118,10 +118,8 @@ void TestVmdevConteneurs::pasUnFichier_data()
         {"tool export", {"tool", "export", "CRA"}, 1},
         {"read", {"read", chemin, "index.html"}, 1},
         {"unpack", {"unpack", chemin, sortie}, 1},
-        // These two answer for a module that cannot be read with an empty
-        // list, not with a refusal.
-        {"titles", {"titles", "CRA"}, 0},
-        {"tool check", {"tool", "check", "CRA"}, 0},
+        {"titles", {"titles", "CRA"}, 1},
+        {"tool check", {"tool", "check", "CRA"}, 1},
     };
     const QList<QPair<const char*, Nature>> natures = {
         {"FIFO", Fifo}, {"dossier", Dossier}, {"périphérique", Peripherique}};
