@@ -1,6 +1,7 @@
 #include "windows/comparison/core/saisie.h"
 
 #include "model/livres.h"
+#include "model/references.h"
 #include "runtime/balises.h"
 
 #include <QStringList>
@@ -74,16 +75,6 @@ QString TiretsEtBlancs(const QString& texte)
     return r;
 }
 
-// The text before a part's first digit names a book when it holds a
-// letter: "ROMAINS" or "1CO", not "" or "5." (the model's own rule).
-bool NommeLivre(const QString& livre)
-{
-    for (const QChar c : livre)
-        if (!ChiffreAscii(c) && c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char(','))
-            return true;
-    return false;
-}
-
 // The designation a part is written with: as typed when the book table
 // takes it as it stands ("JEAN"), else the code of the book it names
 // ("IS", "ISAÏE" and "ÉSAIE" give "ISA"); one that names no book is left
@@ -102,25 +93,20 @@ QString PreparerReference(const QString& texte)
 {
     // ':' is never a book's: read at once, it cannot pass for one.
     const QString t = TiretsEtBlancs(texte.toUpper()).replace(QLatin1Char(':'), QLatin1Char('.'));
+    // Empty items are left out: those in the list the model's cut skips,
+    // those at its head here.
+    int debut = 0;
+    while (debut < t.size() && t.at(debut) == QLatin1Char(';'))
+        ++debut;
+    // Cut as the validation and the pages cut it, so that each item's book
+    // is the one they read; only what follows a book is rewritten.
     QStringList parties;
-    for (QString partie : t.split(QLatin1Char(';'))) {
-        if (partie.isEmpty())
-            continue;
-        // The book part, as the validation cuts it: up to the first digit
-        // from the second character on. Only what follows is rewritten.
-        int debut = 1;
-        while (debut < partie.size() && !ChiffreAscii(partie.at(debut)))
-            ++debut;
-        const QString livre = partie.left(debut);
-        if (!parties.isEmpty() && !NommeLivre(livre)) {
-            // A part in the book before: "5,1-3" after "JN3.16".
-            LireFormeUsuelle(partie);
-            parties << partie;
-            continue;
-        }
-        QString suite = partie.mid(debut);
+    for (const data::PartieListe& p : data::PartiesListe(t.mid(debut).toUtf8())) {
+        QString suite = QString::fromUtf8(p.partie);
         LireFormeUsuelle(suite);
-        parties << DesignationLue(livre) + suite;
+        // An item without a book of its own goes on in the book before:
+        // "5,1-3" after "JN3.16".
+        parties << (p.livrePropre ? DesignationLue(QString::fromUtf8(p.nomLivre)) : QString()) + suite;
     }
     return parties.join(QLatin1Char(';'));
 }
