@@ -573,18 +573,10 @@ Mesure PageVue::Peser(QWebFrame* cadre, const QUrl& url) const
         return MesurerFichier(chemin);
     }
     if (url == QUrl(QStringLiteral("about:srcdoc")) && cadre && cadre->parentFrame()) {
-        // A frame whose page is written in an attribute of its element:
-        // the deepest of those the parent holds.
-        Mesure pire;
-        const QWebElementCollection elements =
-            cadre->parentFrame()->documentElement().findAll(QStringLiteral("iframe[srcdoc], frame[srcdoc]"));
-        for (const QWebElement& e : elements) {
-            const Mesure m = MesurerHTML(e.attribute(QStringLiteral("srcdoc")).toUtf8());
-            if (m.exces != Exces::Aucun)
-                return m;
-            pire.octets = qMax(pire.octets, m.octets);
-        }
-        return pire;
+        // A frame whose page is written in an attribute of its own element:
+        // that attribute alone, so that a page of many such frames is read
+        // once, not once a frame, and a light one among them still shows.
+        return MesurerHTML(cadre->ownerElement().attribute(QStringLiteral("srcdoc")).toUtf8());
     }
     return Mesure();
 }

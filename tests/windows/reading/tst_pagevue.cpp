@@ -451,6 +451,9 @@ void TestPageVue::pagesLourdes_data()
     QTest::newRow("cadre profond") << "navigation" << "cadre" << cadre;
     QTest::newRow("cadre de données") << "navigation" << "données" << cadre;
     QTest::newRow("cadre écrit dans la page") << "navigation" << "srcdoc" << cadre;
+    // Each frame written in the page is weighed by its own attribute: the
+    // light one beside a deep one still shows.
+    QTest::newRow("cadres écrits, un léger") << "navigation" << "srcdocs" << cadre;
     QTest::newRow("cadres trop lourds")
         << "navigation" << "cadres"
         << QString::fromUtf8("Un cadre de cette page n'a pas été chargé : avec la page, il dépasse 8 Mo, la taille que "
@@ -487,6 +490,10 @@ void TestPageVue::pagesLourdes()
             cadres = "<iframe src=\"data:text/html;base64," + Profonde(200000).toBase64() + "\"></iframe>";
         } else if (page == "srcdoc") {
             cadres = "<iframe srcdoc=\"" + Profonde(200000) + "\"></iframe>";
+        } else if (page == "srcdocs") {
+            // The deep one first: the light one comes when both are there.
+            cadres = "<iframe srcdoc=\"" + Profonde(200000) + "\"></iframe><iframe srcdoc=\"<p>leger</p>\">"
+                "</iframe>";
         } else {
             // Two frames of 4.5 MB each: the second tips the page over.
             const QByteArray lourd = "<html><body><!--" + QByteArray(4500 * 1024, 'x') + "--></body></html>";
@@ -558,6 +565,16 @@ void TestPageVue::pagesLourdes()
                 n += enfant->toHtml().size() > 4000 * 1024 ? 1 : 0;
             return n;
         };
+        if (page == "srcdocs") {
+            const auto leger = [cadre] {
+                for (QWebFrame* enfant : cadre->childFrames()) {
+                    if (enfant->toPlainText().contains("leger"))
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(leger(), 30000);
+        }
         if (page == "cadres") {
             QTRY_COMPARE_WITH_TIMEOUT(pleins(), 1, 30000);
             QTest::qWait(500);
