@@ -383,6 +383,8 @@ PageVue::PageVue(const Acces& acces_, QObject* parent) : QWebPage((PreparerMoteu
     // nothing, and the page still reads nothing elsewhere.
     for (QString& limite : acces.limites)
         limite = QFileInfo(limite).canonicalFilePath();
+    // Resolved once too, not at each page turn.
+    ressources = QFileInfo(resDir).canonicalFilePath();
     setNetworkAccessManager(new Reseau(*this));
     // Every link goes to the window that shows the page.
     setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
@@ -568,7 +570,7 @@ Mesure PageVue::Peser(QWebFrame* cadre, const QUrl& url) const
         // A page the program composed lies directly in the resources
         // folder: its module text has passed the display filter.
         const QString dossier = QFileInfo(chemin).canonicalPath();
-        if (!dossier.isEmpty() && dossier == QFileInfo(resDir).canonicalFilePath())
+        if (!dossier.isEmpty() && dossier == ressources)
             return Mesure();
         return MesurerFichier(chemin);
     }

@@ -131,8 +131,10 @@ private:
     // last call, as the frames count them (an entry whose end never came).
     int Interrompus();
 
-    // Its limits resolved, links and all.
+    // Its limits resolved, links and all, and the resources folder, where
+    // the composed pages lie.
     Acces acces;
+    QString ressources;
     // What the documents of its frames weigh together.
     qint64 poids = 0;
     // Dialogs: the page's own time (the dialogs' time left out), the times
