@@ -257,7 +257,7 @@ public:
 private:
     static bool Candidate(const PageVue* page)
     {
-        return !page->enDialogue && !page->suspendue
+        return !page->enDialogue && !page->ScriptsArretes()
             && page->settings()->testAttribute(QWebSettings::JavascriptEnabled);
     }
 
@@ -443,10 +443,10 @@ int PageVue::Interrompus()
 
 void PageVue::ScriptsStoppes(int fois)
 {
+    const bool avant = ScriptsArretes();
     arrets += fois;
-    if (arrets < 2 || suspendue)
+    if (avant || !ScriptsArretes())
         return;
-    suspendue = true;
     settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     emit ScriptsSuspendus();
 }
@@ -455,13 +455,11 @@ void PageVue::Relancer()
 {
     dialogues.clear();
     muette = false;
-    arrets = 0;
-    if (!suspendue)
-        return;
     // The scripts come back with the page that loads next, not before: the
     // page still shown would take up its timers again meanwhile.
-    suspendue = false;
-    relance = true;
+    if (ScriptsArretes())
+        relance = true;
+    arrets = 0;
 }
 
 void Relancer(QWebView* vue)
@@ -556,7 +554,7 @@ bool PageVue::acceptNavigationRequest(QWebFrame* cadre, const QNetworkRequest& d
     }
     poids = principale ? mesure.octets : poids + mesure.octets;
     if (acces.reseau && acces.scripts && cadre == mainFrame())
-        settings()->setAttribute(QWebSettings::JavascriptEnabled, Externe(url) && !suspendue && !relance);
+        settings()->setAttribute(QWebSettings::JavascriptEnabled, Externe(url) && !ScriptsArretes() && !relance);
     return QWebPage::acceptNavigationRequest(cadre, demande, genre);
 }
 

@@ -89,7 +89,7 @@ public:
     // back.
     void Relancer();
     // Whether the page's scripts were stopped twice and stay off.
-    bool ScriptsArretes() const { return suspendue; }
+    bool ScriptsArretes() const { return arrets >= 2; }
     // Whether the page's dialogs are answered without being shown.
     bool DialoguesMuets() const { return muette; }
 
@@ -145,12 +145,11 @@ private:
     QVector<qint64> dialogues;
     bool muette = false;
     bool enDialogue = false;
-    // Scripts: how many the engine stopped, how many of each frame's
-    // stopped entries are counted already, whether they stay off, whether
-    // they come back with the next page.
+    // Scripts: how many the engine stopped (from the second, they stay
+    // off), how many of each frame's stopped entries are counted already,
+    // whether they come back with the next page.
     int arrets = 0;
     QHash<QWebFrame*, int> interrompusVus;
-    bool suspendue = false;
     bool relance = false;
 };
 
