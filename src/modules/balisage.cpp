@@ -360,6 +360,16 @@ qint64 FinTexteBrut(const char* s, qint64 n, qint64 depuis, const char* nom, qin
     return n;
 }
 
+qint64 FinTexteBrut(const char* s, qint64 n, qint64 depuis, const Nom& nom, qint64& debutFin)
+{
+    if (nom.id < 0 || nom.id >= NombreConnus) {
+        debutFin = n;
+        return n;
+    }
+    const char* m = Connus[nom.id].nom;
+    return FinTexteBrut(s, n, depuis, m, qint64(std::strlen(m)), debutFin);
+}
+
 Lecteur::Lecteur() : ouverts_(size_t(NombreConnus), 0), suivant_(NombreConnus) {}
 
 Nom Lecteur::nom(const char* s, qint64 debut, qint64 fin)

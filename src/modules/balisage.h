@@ -88,6 +88,22 @@ void LireJeton(const char* s, qint64 n, qint64 i, bool cdata, bool avecAttributs
 // there is none.
 qint64 FinTexteBrut(const char* s, qint64 n, qint64 depuis, const char* nom, qint64 l, qint64& debutFin);
 
+// The same for the element `nom` read by a Lecteur (a raw-text, escaped-text
+// or script element, whose name the table knows), its start tag ending at
+// `depuis`.
+qint64 FinTexteBrut(const char* s, qint64 n, qint64 depuis, const Nom& nom, qint64& debutFin);
+
+// The token at the first '<' from `i` on, read as LireJeton does without
+// attributes; false when no '<' is left.
+inline bool JetonSuivant(const char* s, qint64 n, qint64 i, bool cdata, Jeton& j)
+{
+    const void* p = i < n ? std::memchr(s + i, '<', size_t(n - i)) : nullptr;
+    if (!p)
+        return false;
+    LireJeton(s, n, static_cast<const char*>(p) - s, cdata, false, j);
+    return true;
+}
+
 // True when the bytes of `s` from `i` to `finNom` are `m` (`l` bytes, lower
 // case) in any case.
 bool MemeNom(const char* s, qint64 n, qint64 i, qint64 finNom, const char* m, qint64 l);

@@ -386,15 +386,8 @@ private:
     // "&lt;" for each '<' keeps it so wherever the engine stands.
     qint64 copierTexteBrut(const balisage::Nom& nom, qint64 depuis, QByteArray& sortie) const
     {
-        const char* nomBrut = nullptr;
-        for (const char* m : {"style", "title", "textarea", "xmp"}) {
-            if (nom.id >= 0 && balisage::MemeNom(s, n, jeton.nom, jeton.finNom, m))
-                nomBrut = m;
-        }
-        if (!nomBrut)
-            return depuis;
         qint64 debutFin = n;
-        balisage::FinTexteBrut(s, n, depuis, nomBrut, qint64(std::strlen(nomBrut)), debutFin);
+        balisage::FinTexteBrut(s, n, depuis, nom, debutFin);
         for (qint64 k = depuis; k < debutFin; ++k) {
             if (s[k] == '<')
                 sortie.append("&lt;");
@@ -412,8 +405,7 @@ private:
             if (!j.termine)
                 return n;
             qint64 debutFin = n;
-            const QByteArray nom = QByteArray(s + j.nom, int(j.finNom - j.nom)).toLower();
-            return balisage::FinTexteBrut(s, n, j.fin, nom.constData(), nom.size(), debutFin);
+            return balisage::FinTexteBrut(s, n, j.fin, lecteur.nom(s, j.nom, j.finNom), debutFin);
         }
         case Sort::Retirer:
             return j.fin;
@@ -553,12 +545,8 @@ QByteArray Equilibrer(const QByteArray& html, int profondeurMax)
         sortie.append(s + copie, int(debut - copie));
         copie = fin;
     };
-    for (qint64 i = 0; i < n;) {
-        const void* p = std::memchr(s + i, '<', size_t(n - i));
-        if (!p)
-            break;
-        i = static_cast<const char*>(p) - s;
-        balisage::LireJeton(s, n, i, lecteur.etranger(), false, j);
+    for (qint64 i = 0; balisage::JetonSuivant(s, n, i, lecteur.etranger(), j);) {
+        i = j.debut;
         // A token that runs to the end may be cut off: what follows the
         // piece would end it ("</" followed by the page's "\n<p>" is a
         // comment up to its '>').
@@ -599,10 +587,7 @@ QByteArray Equilibrer(const QByteArray& html, int profondeurMax)
         if (html && (nom.est(balisage::TexteBrut) || nom.est(balisage::TexteEchappe) || nom.est(balisage::Script))) {
             // Its text up to its end tag, which is read next; without one,
             // the end tag comes with the others at the end.
-            const QByteArray brut = QByteArray(s + j.nom, int(j.finNom - j.nom)).toLower();
-            qint64 debutFin = n;
-            balisage::FinTexteBrut(s, n, j.fin, brut.constData(), brut.size(), debutFin);
-            i = debutFin;
+            balisage::FinTexteBrut(s, n, j.fin, nom, i);
         }
     }
     sortie.append(s + copie, int(n - copie));
@@ -617,12 +602,7 @@ int ProfondeurImbrication(const QByteArray& html, int borne)
     balisage::Lecteur lecteur;
     balisage::Jeton j;
     int profondeur = 0;
-    for (qint64 i = 0; i < n;) {
-        const void* p = std::memchr(s + i, '<', size_t(n - i));
-        if (!p)
-            break;
-        i = static_cast<const char*>(p) - s;
-        balisage::LireJeton(s, n, i, lecteur.etranger(), false, j);
+    for (qint64 i = 0; balisage::JetonSuivant(s, n, i, lecteur.etranger(), j);) {
         i = j.fin;
         if (j.sorte == balisage::Sorte::Fin) {
             lecteur.fermer(lecteur.nom(s, j.nom, j.finNom));
@@ -641,12 +621,8 @@ int ProfondeurImbrication(const QByteArray& html, int borne)
             continue;
         if (nom.est(balisage::TexteSeul))
             break;
-        if (nom.est(balisage::TexteBrut) || nom.est(balisage::TexteEchappe) || nom.est(balisage::Script)) {
-            const QByteArray brut = QByteArray(s + j.nom, int(j.finNom - j.nom)).toLower();
-            qint64 debutFin = n;
-            balisage::FinTexteBrut(s, n, j.fin, brut.constData(), brut.size(), debutFin);
-            i = debutFin;
-        }
+        if (nom.est(balisage::TexteBrut) || nom.est(balisage::TexteEchappe) || nom.est(balisage::Script))
+            balisage::FinTexteBrut(s, n, j.fin, nom, i);
     }
     return profondeur;
 }

@@ -229,6 +229,7 @@ void TestFiltre::profondeur_data()
     QTest::newRow("script") << QByteArray("<script>if (a<b) document.write('<div><div><div>');</script>") << 1;
     QTest::newRow("style") << QByteArray("<style>div > p { color: red } /* <div><div> */</style>") << 1;
     QTest::newRow("textarea") << QByteArray("<textarea><div><div></textarea>") << 1;
+    QTest::newRow("style en majuscules") << QByteArray("<div><STYLE>/* <div><div> */</Style ><div>") << 2;
     QTest::newRow("chevron dans un attribut") << QByteArray("<div title='a>b'><div>") << 2;
     QTest::newRow("balise sur plusieurs lignes") << QByteArray("<div\nclass=\"a\"\n><span\n>x") << 2;
     QTest::newRow("second lien ferme le premier") << QByteArray("<a name=\"x\"/><a name=\"y\"/><a href=\"z\">") << 1;
@@ -527,6 +528,8 @@ void TestFiltre::equilibrer_data()
     QTest::newRow("style sans fin") << QByteArray("<style>p { }") << QByteArray("<style>p { }</style>");
     QTest::newRow("style fermé") << QByteArray("<style>b { }</style><b>x")
                                  << QByteArray("<style>b { }</style><b>x</b>");
+    QTest::newRow("textarea en majuscules") << QByteArray("<TextArea>&lt;b></TEXTAREA><b>x")
+                                            << QByteArray("<TextArea>&lt;b></TEXTAREA><b>x</b>");
     QTest::newRow("noms inconnus, en minuscules") << QByteArray("<Verset><x-y>a")
                                                   << QByteArray("<Verset><x-y>a</x-y></verset>");
     QTest::newRow("marqueurs de versets") << QByteArray("<v/>a<v/>b") << QByteArray("<v/>a<v/>b</v></v>");
