@@ -1,5 +1,7 @@
 #include "runtime/signaux.h"
 
+#include "runtime/messages.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -118,6 +120,11 @@ bool InstallerArretParSignal(std::function<void(int signal)> arret)
 int SignalArret()
 {
     return signalArret;
+}
+
+bool GarderTravail(const QString& question)
+{
+    return signalArret || Question(question) || signalArret;
 }
 
 void TerminerParSignal(int signal)

@@ -5,6 +5,8 @@
 // lose the windows it had open and the user's unsaved work, and a tool
 // could stop between the temporary file of a user file and its rename.
 
+#include <QString>
+
 #include <functional>
 
 namespace outils {
@@ -22,6 +24,12 @@ bool InstallerArretParSignal(std::function<void(int signal)> arret);
 // user a question at closing keeps the user's work without asking: nobody
 // is there to answer.
 int SignalArret();
+
+// Whether unsaved work is to be saved as a window leaves it: the user
+// answers yes to `question`, or a signal is ending the run, whether it came
+// before the question (none is asked) or while the question was open (its
+// box, closed by the end of the run, answered nothing).
+bool GarderTravail(const QString& question);
 
 // Once the run has ended for that signal: ends the process by it, as its
 // default action would have (so that whoever sent it, a shell or a session,

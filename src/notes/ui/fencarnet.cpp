@@ -183,7 +183,7 @@ void FenCarnet::closeEvent(QCloseEvent* evenement)
         return;
     }
     // A run ended by a signal has nobody to answer: the records are kept.
-    if (carnet.Modifie() && (outils::SignalArret() || outils::Question(textes.question)) && !EnregistrerCarnet()) {
+    if (carnet.Modifie() && outils::GarderTravail(textes.question) && !EnregistrerCarnet()) {
         evenement->ignore();
         return;
     }

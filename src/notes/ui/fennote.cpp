@@ -172,7 +172,7 @@ bool FenNote::QuestionSauvegarder()
     if (!modifie)
         return true;
     // A run ended by a signal has nobody to answer: the note is kept.
-    if (!outils::SignalArret() && !outils::Question(QStringLiteral("Voulez-vous sauvegarder la note ?")))
+    if (!outils::GarderTravail(QStringLiteral("Voulez-vous sauvegarder la note ?")))
         return true;
     return Sauvegarder();
 }
