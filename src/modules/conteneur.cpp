@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lecture {
@@ -158,6 +159,10 @@ namespace {
 // The tag that closes an entry's data.
 constexpr char Fermeture[] = "</data>";
 constexpr int LongueurFermeture = sizeof(Fermeture) - 1;
+// What follows it: "\n</file>\n".
+constexpr int LongueurFinEntree = 9;
+// What separates the last entry from the table: "</files>\n<toc>\n".
+constexpr int LongueurAvantToc = 15;
 
 // Where the data of the entry at `adresse` begins and its size, read from
 // the entry's first bytes (`fenetre`, the 256 from `adresse` or up to the
@@ -180,13 +185,16 @@ bool LireEntete(const QByteArray& fenetre, qint64 adresse, qint64& debut, qint64
 // which `lire(debut, n)` gives the `n` bytes from `debut` (fewer at its
 // end, or when the file was cut meanwhile): the checks of every read of an
 // entry, through a device or through a file's handle.
+// `fin`: where the table says the entry ends, 0 when it does not say.
 template <typename Lire>
-QByteArray Entree(qint64 adresse, qint64 total, Lire lire)
+QByteArray Entree(qint64 adresse, qint64 total, Lire lire, qint64 fin = 0)
 {
     if (adresse <= 0 || adresse >= total)
         return QByteArray();
     qint64 debut, taille;
     if (!LireEntete(lire(adresse, qMin<qint64>(256, total - adresse)), adresse, debut, taille))
+        return QByteArray();
+    if (fin > 0 && debut + taille + LongueurFermeture + LongueurFinEntree != fin)
         return QByteArray();
 
     // The size alone delimits the data; the closing tag that the writer puts
@@ -233,12 +241,30 @@ QByteArray LireDescripteur(int descripteur, qint64 debut, qint64 n)
     return octets;
 }
 
+// The size and times of the file open on `descripteur`; false when they
+// cannot be had.
+bool Empreinte(int descripteur, qint64 (&empreinte)[5])
+{
+    struct stat etat;
+    if (::fstat(descripteur, &etat) != 0)
+        return false;
+    empreinte[0] = qint64(etat.st_size);
+    empreinte[1] = qint64(etat.st_mtim.tv_sec);
+    empreinte[2] = qint64(etat.st_mtim.tv_nsec);
+    empreinte[3] = qint64(etat.st_ctim.tv_sec);
+    empreinte[4] = qint64(etat.st_ctim.tv_nsec);
+    return true;
+}
+
+
 } // namespace
 
 Conteneur::Conteneur(const QString& chemin) : chemin(chemin), fichier(), appareil(fichier)
 {
-    if (OuvrirConteneur(fichier, chemin))
-        table = LireTable(fichier);
+    if (OuvrirConteneur(fichier, chemin)) {
+        change = !Empreinte(fichier.handle(), empreinte);
+        ReperesToc();
+    }
     if (!table.isEmpty()) {
         descripteur = fichier.handle();
         taille = fichier.size();
@@ -247,8 +273,10 @@ Conteneur::Conteneur(const QString& chemin) : chemin(chemin), fichier(), apparei
 
 Conteneur::Conteneur(QIODevice& appareil) : appareil(appareil)
 {
-    table = LireTable(appareil);
     auto* fichierOuvert = qobject_cast<QFileDevice*>(&appareil);
+    if (fichierOuvert && fichierOuvert->handle() >= 0)
+        change = !Empreinte(fichierOuvert->handle(), empreinte);
+    ReperesToc();
     if (!table.isEmpty() && fichierOuvert && fichierOuvert->handle() >= 0) {
         descripteur = fichierOuvert->handle();
         taille = fichierOuvert->size();
@@ -257,34 +285,105 @@ Conteneur::Conteneur(QIODevice& appareil) : appareil(appareil)
 
 Conteneur::~Conteneur() = default;
 
-qint64 Conteneur::Adresse(const QByteArray& nom)
+void Conteneur::ReperesToc()
 {
+    qint64 tailleToc = 0;
+    data::AdresseTOC(appareil, adresseToc, tailleToc);
+    if (tailleToc > 0)
+        table = LireA(appareil, adresseToc, tailleToc);
+}
+
+Conteneur::Place Conteneur::Adresse(const QByteArray& nom)
+{
+    Place place;
     if (table.isEmpty())
-        return 0;
+        return place;
+    // The end of an entry: the address of the next one in the table, or
+    // for the last the table's own place.
+    const auto fin = [this](qint64 adresse, qint64 suivante) {
+        const qint64 f = suivante > 0 ? suivante : adresseToc - LongueurAvantToc;
+        return f > adresse ? f : 0;
+    };
     // One entry is found quickest by walking the table; for more, the
     // names are indexed once. The first entry of a name wins, and a name
     // without a usable address has no entry, as in the walk.
-    if (dejaLu && adresses.isEmpty()) {
+    if (!dejaLu) {
+        dejaLu = true;
+        NomTable lu;
+        for (int p = 0; NomSuivant(table, p, lu); p = lu.fin) {
+            if (lu.longueur != nom.size()
+                || std::memcmp(table.constData() + lu.debut, nom.constData(), size_t(lu.longueur)) != 0)
+                continue;
+            const int a = ChercherBalise(table, "<addr>", lu.fin);
+            if (a < 0)
+                return place;
+            place.adresse = qMax<qint64>(Nombre(table, a + 6, FinValeur(table, a + 6)), 0);
+            NomTable suivant;
+            int q = lu.fin;
+            qint64 apres = 0;
+            if (NomSuivant(table, q, suivant)) {
+                const int b = ChercherBalise(table, "<addr>", suivant.fin);
+                apres = b < 0 ? -1 : Nombre(table, b + 6, FinValeur(table, b + 6));
+            }
+            place.fin = apres < 0 ? 0 : fin(place.adresse, apres);
+            return place;
+        }
+        return place;
+    }
+    if (adresses.isEmpty()) {
+        QByteArray precedent;
+        bool premier = true;
         ParcourirTable(table, [&](const QByteArray& nomStocke, bool trouvee, qint64 adresse) {
-            if (!adresses.contains(nomStocke))
-                adresses.insert(nomStocke, trouvee && adresse > 0 ? adresse : 0);
+            // The entry before ends where this one begins.
+            if (!premier) {
+                auto p = adresses.find(precedent);
+                if (p != adresses.end() && p->fin < 0)
+                    p->fin = trouvee ? fin(p->adresse, adresse) : 0;
+            }
+            premier = false;
+            if (!adresses.contains(nomStocke)) {
+                adresses.insert(nomStocke, Place{trouvee && adresse > 0 ? adresse : 0, -1});
+                precedent = nomStocke;
+            } else {
+                precedent.clear();
+            }
             return true;
         });
+        auto p = adresses.find(precedent);
+        if (p != adresses.end() && p->fin < 0)
+            p->fin = fin(p->adresse, 0);
     }
-    const qint64 adresse = dejaLu ? adresses.value(nom) : AdresseDansTable(table, nom);
-    dejaLu = true;
-    return adresse;
+    place = adresses.value(nom);
+    place.fin = qMax<qint64>(place.fin, 0);
+    return place;
 }
 
 QByteArray Conteneur::Lire(const QByteArray& nom)
 {
-    const qint64 adresse = Adresse(nom);
-    if (adresse <= 0)
+    const Place place = Adresse(nom);
+    if (place.adresse <= 0)
         return QByteArray();
     if (descripteur < 0)
-        return LireFichier(appareil, adresse);
+        return LireFichier(appareil, place.adresse);
     const int d = descripteur;
-    return Entree(adresse, taille, [d](qint64 debut, qint64 n) { return LireDescripteur(d, debut, n); });
+    const auto lire = [d](qint64 debut, qint64 n) { return LireDescripteur(d, debut, n); };
+    QByteArray octets = Entree(place.adresse, taille, lire);
+    // Looked at after the read, so that a change during it counts; read
+    // again with the table's end, which an entry read before the change
+    // meets as well.
+    if (!octets.isNull() && Change())
+        octets = Entree(place.adresse, taille, lire, place.fin);
+    return octets;
+}
+
+
+bool Conteneur::Change()
+{
+    if (change || descripteur < 0)
+        return change;
+    qint64 maintenant[5];
+    change = !Empreinte(descripteur, maintenant) || !std::equal(maintenant, maintenant + 5, empreinte);
+    return change;
 }
 
 bool OuvrirConteneur(QFile& fichier, const QString& chemin, QIODevice::OpenMode mode)

@@ -53,22 +53,42 @@ public:
     // file cut or rewritten while it is read (a module installed again over
     // the one open) then gives short or other bytes, which the checks of
     // every entry refuse, where a mapping would end the program with a
-    // signal.
+    // signal. A file written over since its table was read may hold
+    // another entry, or another module's, where the table names this one;
+    // entries lie one after the other in the order of the table, so the
+    // table also says where each one ends, and once the file has changed
+    // an entry whose own size says otherwise is refused.
     QByteArray Lire(const QByteArray& nom);
 
 private:
-    qint64 Adresse(const QByteArray& nom);
+    // Where the entry `nom` begins and where, by the table, it ends (0 when
+    // the table does not say: the entry after it lies before it).
+    struct Place {
+        qint64 adresse = 0;
+        qint64 fin = 0;
+    };
+    Place Adresse(const QByteArray& nom);
+    void ReperesToc();
+    // Whether the file has been written, cut or replaced in place since
+    // its table was read (its size or its times differ).
+    bool Change();
 
     QString chemin;
     QFile fichier;
     QIODevice& appareil;
     QByteArray table;
+    // Where the table begins: the last entry ends just before "</files>"
+    // and "<toc>".
+    qint64 adresseToc = 0;
     bool dejaLu = false;
-    QHash<QByteArray, qint64> adresses;
+    QHash<QByteArray, Place> adresses;
     // The handle of a container file, -1 for any other device, and the
     // file's size when its table was read.
     int descripteur = -1;
     qint64 taille = 0;
+    // The file's size and times before its table was read.
+    qint64 empreinte[5] = {};
+    bool change = false;
 };
 
 // Opens a module's container file (a Bible, a commentary, a dictionary, a
