@@ -18,16 +18,18 @@ bool ecritureSignalee = false;
 void Message(const QString& texte)
 {
     dernierMessage = texte;
-    if (gestionnaireMessage)
-        gestionnaireMessage(texte);
+    // A copy is called: the box it shows runs an event loop, in which a
+    // signal's end of the run installs other handlers over this one.
+    if (const GestionnaireMessage gestionnaire = gestionnaireMessage)
+        gestionnaire(texte);
     else
         std::fprintf(stderr, "%s\n", texte.toUtf8().constData());
 }
 
 bool Question(const QString& texte)
 {
-    if (gestionnaireQuestion)
-        return gestionnaireQuestion(texte);
+    if (const GestionnaireQuestion gestionnaire = gestionnaireQuestion)
+        return gestionnaire(texte);
     std::fprintf(stderr, "%s\n", texte.toUtf8().constData());
     return false;
 }
