@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <vector>
+
 namespace {
 
 enum Cadres { Ivoire, Gris };
@@ -70,6 +72,80 @@ const Bord bords[14] = {
     {"droit_bas_haut", false, true, true, true, false},
 };
 
+// The colours of links and markers (the link classes with their hover
+// colour, the chapter, verse and note numbers) that a theme's background
+// leaves below a contrast of 4.5:1 (WCAG), measured against the page
+// colour or the mean colour of its background image, and for each the
+// nearest colour of the same hue that reaches it (the least CIEDE2000
+// difference, lightness moved and chroma kept as far as the screen's
+// colours allow). A colour that reads on its theme is left as it is; on
+// "Bleu uni" nothing but near-white reads on royal blue, and on "Bois"
+// nothing but near-black on the wood.
+struct Teinte {
+    const char* couleur;
+    const char* lisible;
+};
+
+const std::vector<Teinte> teintes[17] = {
+    // Verbarium 3
+    {{"orangered", "#D13700"}, {"mediumslateblue", "#6D5CE1"}, {"goldenrod", "#906A00"},
+     {"cornflowerblue", "#3470C4"}, {"dodgerblue", "#0371CD"}, {"silver", "#707070"}},
+    // Verbarium 3 uni
+    {{"orangered", "#D23700"}, {"mediumslateblue", "#6D5DE1"}, {"goldenrod", "#916B00"},
+     {"cornflowerblue", "#3470C4"}, {"dodgerblue", "#0472CE"}, {"silver", "#717171"}},
+    // Beige (notes brunes)
+    {{"green", "#017C00"}, {"orangered", "#C53300"}, {"mediumslateblue", "#6556D9"}, {"goldenrod", "#886400"},
+     {"cornflowerblue", "#296ABC"}, {"dodgerblue", "#036BC2"}},
+    // Beige (notes violettes)
+    {{"green", "#017C00"}, {"orangered", "#C53300"}, {"mediumslateblue", "#6556D9"}, {"goldenrod", "#886400"},
+     {"cornflowerblue", "#296ABC"}, {"dodgerblue", "#036BC2"}, {"mediumpurple", "#7756BE"}},
+    // Beige uni
+    {{"orangered", "#D13700"}, {"mediumslateblue", "#6D5CE0"}, {"goldenrod", "#906A00"},
+     {"cornflowerblue", "#3470C3"}, {"dodgerblue", "#0371CD"}, {"burlywood", "#8A6A3D"}},
+    // Orange
+    {{"green", "#017D00"}, {"orangered", "#C83400"}, {"mediumslateblue", "#6757DA"}, {"goldenrod", "#896601"},
+     {"cornflowerblue", "#2D6BBE"}, {"dodgerblue", "#016CC5"}, {"silver", "#6B6B6B"}},
+    // Orange uni
+    {{"orangered", "#D23700"}, {"mediumslateblue", "#6D5DE1"}, {"goldenrod", "#916B00"},
+     {"cornflowerblue", "#3470C4"}, {"dodgerblue", "#0472CE"}, {"silver", "#717171"}},
+    // Bleu
+    {{"green", "#5EC24B"}, {"orangered", "#FF8D64"}, {"mediumslateblue", "#B39EFF"}, {"purple", "#F481EF"},
+     {"firebrick", "#FF8B7A"}, {"cornflowerblue", "#82ABFF"}, {"darkblue", "#BD9AFF"}, {"dodgerblue", "#7EACFF"},
+     {"hotpink", "#FF83BE"}},
+    // Bleu uni
+    {{"green", "#E7FFDE"}, {"orangered", "#FFF6F3"}, {"mediumslateblue", "#F9F7FF"}, {"purple", "#FFF5FE"},
+     {"goldenrod", "#FFF7EB"}, {"firebrick", "#FFF6F4"}, {"cornflowerblue", "#F6F8FF"}, {"darkblue", "#FAF7FF"},
+     {"dodgerblue", "#F6F8FE"}, {"hotpink", "#FFF6F9"}, {"silver", "#F8F8F8"}, {"gold", "#FFF8E8"}},
+    // Bois
+    {{"green", "#0C1E00"}, {"orangered", "#301100"}, {"mediumslateblue", "#000D5A"}, {"purple", "#350035"},
+     {"goldenrod", "#231800"}, {"firebrick", "#370A00"}, {"cornflowerblue", "#001A39"}, {"darkblue", "#00006A"},
+     {"dodgerblue", "#001A36"}, {"maroon", "#330E00"}, {"cornsilk", "#1F1A00"}},
+    // Chocolat
+    {{"green", "#016500"}, {"orangered", "#A32800"}, {"mediumslateblue", "#4C42C2"}, {"goldenrod", "#6F5100"},
+     {"firebrick", "#AA191D"}, {"cornflowerblue", "#0156A3"}, {"dodgerblue", "#02569F"}},
+    // Sable gris
+    {{"green", "#016000"}, {"orangered", "#9B2600"}, {"mediumslateblue", "#473EBD"}, {"goldenrod", "#6A4D00"},
+     {"firebrick", "#A51119"}, {"cornflowerblue", "#01529C"}, {"dodgerblue", "#005398"}, {"gray", "#525252"},
+     {"white", "#525252"}},
+    // Sable gris bleu
+    {{"green", "#016000"}, {"orangered", "#9B2600"}, {"mediumslateblue", "#473EBD"}, {"goldenrod", "#6A4D00"},
+     {"firebrick", "#A51119"}, {"cornflowerblue", "#01529C"}, {"dodgerblue", "#005398"}, {"white", "#525252"}},
+    // Assyriens
+    {{"green", "#016000"}, {"orangered", "#9B2600"}, {"mediumslateblue", "#463EBC"}, {"goldenrod", "#6A4D00"},
+     {"firebrick", "#A40F19"}, {"cornflowerblue", "#01529B"}, {"dodgerblue", "#035298"}, {"gray", "#515151"},
+     {"white", "#515151"}},
+    // Assyriens bleu
+    {{"green", "#016000"}, {"orangered", "#9B2600"}, {"mediumslateblue", "#463EBC"}, {"goldenrod", "#6A4D00"},
+     {"firebrick", "#A40F19"}, {"cornflowerblue", "#01529B"}, {"dodgerblue", "#035298"}, {"white", "#515151"}},
+    // Métal
+    {{"green", "#015D00"}, {"orangered", "#982500"}, {"mediumslateblue", "#433CBA"}, {"goldenrod", "#674B00"},
+     {"firebrick", "#A20B17"}, {"cornflowerblue", "#004F98"}, {"dodgerblue", "#005094"}, {"gray", "#4F4F4F"},
+     {"white", "#4F4F4F"}},
+    // Métal bleu
+    {{"green", "#015D00"}, {"orangered", "#982500"}, {"mediumslateblue", "#433CBA"}, {"goldenrod", "#674B00"},
+     {"firebrick", "#A20B17"}, {"cornflowerblue", "#004F98"}, {"dodgerblue", "#005094"}, {"white", "#4F4F4F"}},
+};
+
 const char* const infobulle[17] = {
     "span.tip {",
     "position: relative;",
@@ -90,9 +166,24 @@ const char* const infobulle[17] = {
     "span.tip:hover span.tiptt, span.tip span.tiptt:hover { visibility: visible; }",
 };
 
+int IndiceTheme(int theme)
+{
+    return (theme >= 1 && theme <= 17) ? theme - 1 : 0;
+}
+
 const Theme& ThemeDe(int theme)
 {
-    return themes[(theme >= 1 && theme <= 17) ? theme - 1 : 0];
+    return themes[IndiceTheme(theme)];
+}
+
+// A link's or a marker's colour as it reads on the theme's background.
+QByteArray Lisible(int theme, const char* couleur)
+{
+    for (const Teinte& t : teintes[IndiceTheme(theme)]) {
+        if (qstrcmp(t.couleur, couleur) == 0)
+            return t.lisible;
+    }
+    return couleur;
 }
 
 QByteArray Nombre(int n)
@@ -158,21 +249,25 @@ QByteArray ContenuFeuilleStyles(int theme, int police, int taille)
       << QByteArray("p.note { color: ") + t.pNote + "; }"
       << "p.auteur { color: gray; }";
 
-    l << "a:link, a:visited, a:active { color: green; text-decoration: none; }"
-      << "a:hover { color: orangered; text-decoration: none; }"
-      << QByteArray("a.ref:link, a.ref:visited, a.ref:active { color: ") + t.aRef + "; }"
-      << "a.ref:hover { color: orangered; text-decoration: none; }"
-      << "a.glossaire:link, a.glossaire:visited, a.glossaire:active { color: mediumslateblue; }"
-      << "a.glossaire:hover { color: orangered; text-decoration: none; }";
+    const QByteArray survol = Lisible(theme, "orangered");
+    l << "a:link, a:visited, a:active { color: " + Lisible(theme, "green") + "; text-decoration: none; }"
+      << "a:hover { color: " + survol + "; text-decoration: none; }"
+      << "a.ref:link, a.ref:visited, a.ref:active { color: " + Lisible(theme, t.aRef) + "; }"
+      << "a.ref:hover { color: " + survol + "; text-decoration: none; }"
+      << "a.glossaire:link, a.glossaire:visited, a.glossaire:active { color: " + Lisible(theme, "mediumslateblue")
+             + "; }"
+      << "a.glossaire:hover { color: " + survol + "; text-decoration: none; }";
     const struct { const char* classe; const char* couleur; } liens[] = {
         {"article", "orangered"}, {"biographie", "purple"}, {"saint", "green"},
         {"journal", "goldenrod"}, {"groupe", "firebrick"}, {"lieu", "cornflowerblue"},
         {"lien", "darkblue"},
     };
+    const QByteArray survolClasses = Lisible(theme, "dodgerblue");
     for (const auto& lien : liens) {
         const QByteArray c(lien.classe);
-        l << "a." + c + ":link, a." + c + ":visited, a." + c + ":active { color: " + lien.couleur + "; }"
-          << "a." + c + ":hover { color: dodgerblue; text-decoration: none; }";
+        l << "a." + c + ":link, a." + c + ":visited, a." + c + ":active { color: " + Lisible(theme, lien.couleur)
+                + "; }"
+          << "a." + c + ":hover { color: " + survolClasses + "; text-decoration: none; }";
     }
 
     const int titres[6] = {s.h1, s.h2, s.h3, s.h4, s.h5, s.h6};
@@ -182,11 +277,11 @@ QByteArray ContenuFeuilleStyles(int theme, int police, int taille)
 
     l << "span.jesus { color: orangered; }"
       << "span.citation { font-style: italic; }"
-      << QByteArray("span.cn { color: ") + t.cnVn + "; font-size: " + Nombre(s.h2)
+      << "span.cn { color: " + Lisible(theme, t.cnVn) + "; font-size: " + Nombre(s.h2)
              + "px; font-weight: bold; vertical-align: 30%; }"
-      << QByteArray("span.vn { color: ") + t.cnVn + "; font-size: " + Nombre(s.h5)
+      << "span.vn { color: " + Lisible(theme, t.cnVn) + "; font-size: " + Nombre(s.h5)
              + "px; font-weight: bold; vertical-align: 30%; }"
-      << QByteArray("span.nn { color: ") + t.nn + "; font-size: " + Nombre(s.h5)
+      << "span.nn { color: " + Lisible(theme, t.nn) + "; font-size: " + Nombre(s.h5)
              + "px; font-weight: bold; vertical-align: 30%; }"
       // The wood theme has always carried two blanks here; kept byte for byte.
       << QByteArray(theme == 10 ? "span.note {  color: " : "span.note { color: ") + t.spanNote + "; }"

@@ -52,6 +52,75 @@ QList<QColor> Fonds(const QByteArray& feuille)
     return fonds;
 }
 
+// The colour a page of the theme shows behind its text, taken as a whole:
+// the background colour, or the mean colour of its background image.
+QColor FondMoyen(const QByteArray& feuille)
+{
+    const QString image = Valeur(feuille, "body", "background-image");
+    if (image.isEmpty())
+        return QColor(Valeur(feuille, "body", "background-color"));
+    QImage dessin(QStringLiteral(BUNDLE_RES_DIR "/") + image.section('"', 1, 1));
+    dessin = dessin.convertToFormat(QImage::Format_RGB32);
+    if (dessin.isNull())
+        return QColor();
+    double r = 0, g = 0, b = 0;
+    for (int y = 0; y < dessin.height(); ++y)
+        for (int x = 0; x < dessin.width(); ++x) {
+            const QRgb p = dessin.pixel(x, y);
+            r += qRed(p);
+            g += qGreen(p);
+            b += qBlue(p);
+        }
+    const double n = double(dessin.width()) * dessin.height();
+    return QColor(qRound(r / n), qRound(g / n), qRound(b / n));
+}
+
+// The colours of the links and markers as the themes were drawn: the
+// theme's own reference links, chapter and verse numbers and note numbers,
+// the others alike in every theme.
+struct Dessin {
+    const char* aRef;
+    const char* cnVn;
+    const char* nn;
+};
+const Dessin dessins[17] = {
+    {"dodgerblue", "silver", "silver"},  {"dodgerblue", "silver", "silver"},   {"dodgerblue", "maroon", "brown"},
+    {"dodgerblue", "maroon", "mediumpurple"}, {"dodgerblue", "maroon", "burlywood"}, {"dodgerblue", "silver", "silver"},
+    {"dodgerblue", "silver", "silver"},  {"hotpink", "silver", "gold"},        {"hotpink", "silver", "gold"},
+    {"dodgerblue", "maroon", "cornsilk"}, {"dodgerblue", "maroon", "goldenrod"}, {"dodgerblue", "gray", "white"},
+    {"dodgerblue", "darkblue", "white"}, {"dodgerblue", "gray", "white"},      {"dodgerblue", "darkblue", "white"},
+    {"dodgerblue", "gray", "white"},     {"dodgerblue", "darkblue", "white"},
+};
+
+// Every rule that colours a link (at rest and under the pointer) or a
+// marker (chapter, verse and note numbers), with its drawn colour.
+QList<QPair<QString, QString>> LiensEtMarques(int theme)
+{
+    const Dessin& d = dessins[theme - 1];
+    QList<QPair<QString, QString>> l{
+        {"a:link", "green"},
+        {"a:hover", "orangered"},
+        {"a.ref:link", d.aRef},
+        {"a.ref:hover", "orangered"},
+        {"a.glossaire:link", "mediumslateblue"},
+        {"a.glossaire:hover", "orangered"},
+        {"span.cn", d.cnVn},
+        {"span.vn", d.cnVn},
+        {"span.nn", d.nn},
+    };
+    const char* const classes[][2] = {{"article", "orangered"}, {"biographie", "purple"}, {"saint", "green"},
+                                      {"journal", "goldenrod"}, {"groupe", "firebrick"}, {"lieu", "cornflowerblue"},
+                                      {"lien", "darkblue"}};
+    for (const auto& c : classes) {
+        l.append({QStringLiteral("a.%1:link").arg(c[0]), c[1]});
+        l.append({QStringLiteral("a.%1:hover").arg(c[0]), "dodgerblue"});
+    }
+    return l;
+}
+
+// WCAG's floor for text to read (AA, normal size).
+constexpr double LienSurFondMin = 4.5;
+
 // The found words of a search stand out: their text is easy to read on
 // their highlight (WCAG AAA), the highlight is an area of its own on every
 // colour of the page, and it is neither the colour of the Strong links
@@ -203,6 +272,49 @@ private slots:
         // The print keeps the highlight, which the engine would drop as a
         // background.
         QVERIFY(Valeur(feuille, "font.trouve", "-webkit-print-color-adjust") == "exact");
+    }
+
+    // Every link and marker reads on its page: 4.5:1 at least against the
+    // theme's background. A colour that already read is the theme's own; one
+    // that did not keeps its hue (the Strong links of the Darby, lavender,
+    // stood at 1.2:1 on the royal blue of "Bleu uni").
+    void liensLisibles_data()
+    {
+        QTest::addColumn<int>("theme");
+        const char* const noms[17] = {"Verbarium 3", "Verbarium 3 uni", "Beige (notes brunes)",
+                                      "Beige (notes violettes)", "Beige uni", "Orange", "Orange uni", "Bleu",
+                                      "Bleu uni", "Bois", "Chocolat", "Sable gris", "Sable gris bleu", "Assyriens",
+                                      "Assyriens bleu", "Metal", "Metal bleu"};
+        for (int t = 1; t <= 17; ++t)
+            QTest::newRow(noms[t - 1]) << t;
+    }
+    void liensLisibles()
+    {
+        using namespace contraste;
+        QFETCH(int, theme);
+        const QByteArray feuille = data::ContenuFeuilleStyles(theme, 11, 7);
+        const QColor fond = FondMoyen(feuille);
+        QVERIFY(fond.isValid());
+        for (const auto& regle : LiensEtMarques(theme)) {
+            const QString texte = Valeur(feuille, regle.first, "color");
+            const QColor couleur(texte);
+            QVERIFY2(couleur.isValid(), qPrintable(regle.first));
+            const double rapport = Rapport(couleur, fond);
+            QVERIFY2(rapport >= LienSurFondMin,
+                     qPrintable(QStringLiteral("%1: %2 on %3, %4:1").arg(regle.first, texte, fond.name()).arg(rapport)));
+            const QColor dessin(regle.second);
+            if (Rapport(dessin, fond) >= LienSurFondMin) {
+                QVERIFY2(texte == regle.second, qPrintable(regle.first + ": " + texte));
+                continue;
+            }
+            // A hue is kept where both colours have one.
+            const Lab avant = VersLab(dessin), apres = VersLab(couleur);
+            if (std::hypot(avant.a, avant.b) < 8 || std::hypot(apres.a, apres.b) < 8)
+                continue;
+            double ecart = std::fabs(std::atan2(avant.b, avant.a) - std::atan2(apres.b, apres.a)) * 180 / M_PI;
+            ecart = std::min(ecart, 360 - ecart);
+            QVERIFY2(ecart <= 3, qPrintable(QStringLiteral("%1: %2 for %3").arg(regle.first, texte, regle.second)));
+        }
     }
 
     // The measure tells apart what the reader could not: the blue text the
