@@ -1,6 +1,7 @@
 // The toolkit's own texts in French whatever the system's language: the
 // program runs here under the C locale, as a system left in English.
 
+#include "app/localec_test.h"
 #include "app/traduction.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,21 @@ private slots:
         QTest::newRow("file dialog: Open") << "QFileDialog" << "&Open" << "&Ouvrir";
         QTest::newRow("file dialog: Save") << "QFileDialog" << "&Save" << "&Enregistrer";
         QTest::newRow("file dialog: Look in") << "QFileDialog" << "Look in:" << "Voir dans :";
+        // The print dialog: what the toolkit's catalog lacks, and what it
+        // still answers beside the program's own texts.
+        QTest::newRow("print: properties title") << "QPrintPropertiesDialog" << "Printer Properties"
+                                                 << QString::fromUtf8("Propriétés de l'imprimante");
+        QTest::newRow("print: advanced tab") << "QPrintPropertiesWidget" << "Advanced" << QString::fromUtf8("Avancé");
+        QTest::newRow("print: double-sided") << "QPrintSettingsOutput" << "Double Sided Printing"
+                                             << "Impression recto verso";
+        QTest::newRow("print: double-sided off") << "QPrintSettingsOutput" << "Off" << QString::fromUtf8("Désactivée");
+        QTest::newRow("print: bad pages") << "QPrintDialog" << "Invalid Pages Definition" << QString::fromUtf8("Pages mal indiquées");
+        QTest::newRow("print: job options, from the catalog") << "QPrintPropertiesDialog" << "Job Options"
+                                                              << QString::fromUtf8("Options de la tâche");
+        QTest::newRow("print: properties button, from the catalog") << "QPrintWidget" << "P&roperties"
+                                                                    << QString::fromUtf8("P&ropriétés");
+        // Another class's "Off" is none of the print dialog's business.
+        QTest::newRow("same words, other class") << "FenPrincipale" << "Off" << "Off";
     }
     void textes()
     {
@@ -43,13 +59,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // Before the application reads the locale.
-    qputenv("LANG", "C");
-    qputenv("LC_ALL", "C");
-    qunsetenv("LANGUAGE");
-    QCoreApplication application(argc, argv);
     TestTraduction test;
-    return QTest::qExec(&test, argc, argv);
+    return ExecuterSousLocaleC<QCoreApplication>(test, argc, argv);
 }
 
 #include "tst_traduction.moc"
