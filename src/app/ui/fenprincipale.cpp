@@ -186,6 +186,7 @@ bool FenPrincipale::CommandeBranchee(const QString& commande) const
 
 void FenPrincipale::ActiverLivres()
 {
+    const bureau::TourExamens tour;
     // A book opens only when the current version holds it.
     const QString aucune = bureau::AbsenceVersions();
     const QVector<int> disponibles = data::LivresDisponibles(selections.selectedVersion);
@@ -203,6 +204,9 @@ void FenPrincipale::ActiverLivres()
 
 void FenPrincipale::MettreAJourDisponibilites()
 {
+    // One round for the whole window: each file is looked at once, and not
+    // at all when its folder has not changed since the last activation.
+    const bureau::TourExamens tour;
     for (auto c = absences.cbegin(); c != absences.cend(); ++c) {
         const QString raison = c.value()();
         for (QAction* a : commandes.value(c.key()))

@@ -1,6 +1,7 @@
 #include "app/demarrage.h"
 #include "app/preferences.h"
 #include "app/ui/fenprincipale.h"
+#include "desktop/absences.h"
 #include "desktop/enregistrements.h"
 #include "desktop/registres.h"
 #include "desktop/ressources.h"
@@ -17,6 +18,7 @@
 #include "dossiers_test.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -503,6 +505,46 @@ private slots:
         QCOMPARE(commentaire->actions().at(0)->text(), QString("1. Calvin (1550)"));
         QVERIFY(commentaire->actions().at(1)->isSeparator());
         QCOMPARE(commentaire->actions().at(2)->text(), QString::fromUtf8("Afficher une entrée"));
+    }
+
+    // Each activation of the main window looks again at what is installed:
+    // a book added or removed is seen, and when nothing has changed no file
+    // is looked at, only the folders that hold them.
+    void activations()
+    {
+        QVERIFY(Ecrire(res + "/bibles/KJV.xml", "x"));
+        QVERIFY(Ecrire(res + "/commentaires/CAL.xml", "x"));
+        QVERIFY(Ecrire(res + "/livres/ER_ATL.xml", "<livre/>"));
+        // Older than the clock's tick of any disk.
+        QTest::qSleep(2100);
+        auto fenetre = Demarrer();
+        fenetre->show();
+        QWidget ailleurs;
+        ailleurs.show();
+        const auto activer = [&] {
+            QApplication::setActiveWindow(&ailleurs);
+            QApplication::setActiveWindow(fenetre.get());
+            QVERIFY(fenetre->isActiveWindow());
+        };
+        QAction* atlas = fenetre->Actions("AtlasBible").last();
+        activer();
+        QVERIFY(atlas->isEnabled());
+
+        const qint64 fichiers = bureau::FichiersExamines();
+        const qint64 dossiers = bureau::DossiersExamines();
+        activer();
+        activer();
+        QCOMPARE(bureau::FichiersExamines() - fichiers, qint64(0));
+        QVERIFY(bureau::DossiersExamines() - dossiers <= 2 * 4);
+        QVERIFY(atlas->isEnabled());
+
+        QVERIFY(QFile::remove(res + "/livres/ER_ATL.xml"));
+        activer();
+        QVERIFY(!atlas->isEnabled());
+        QCOMPARE(atlas->toolTip(), QString::fromUtf8("Livre non installé : « Atlas de la Bible »"));
+        QVERIFY(Ecrire(res + "/livres/ER_ATL.xml", "<livre/>"));
+        activer();
+        QVERIFY(atlas->isEnabled());
     }
 
     void changementDeTheme()
