@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPair>
 #include <QSaveFile>
+#include <QVector>
 
 #include <new>
 #include <vector>
@@ -261,42 +263,57 @@ bool DecompilerArchive(const QString& conteneur, const QString& dossier, int& no
     QFile fichier;
     if (!data::OuvrirConteneur(fichier, conteneur))
         return false;
-    const QByteArray table = lecture::LireTable(fichier);
+    qint64 adresseTable = 0;
+    const QByteArray table = lecture::LireTable(fichier, &adresseTable);
     if (table.isEmpty())
         return false;
 
-    bool echec = false;
+    // The lines of the table first: each entry ends where the next line's
+    // begins (the last where the table stands), and is written out only
+    // when it does, so that no file gets another entry's bytes.
+    QVector<QPair<QByteArray, qint64>> lignes;
+    bool entiere = true;
     lecture::ParcourirTable(
         table,
         [&](const QByteArray& nomUtf8, bool trouvee, qint64 adresse) {
-            if (!trouvee)
-                return false;
-            if (adresse < 0)
-                return true;
-            const QByteArray octets = data::LireFichier(fichier, adresse);
-            if (octets.isEmpty()) {
-                echec = true;
-                return true;
-            }
-            const QString nom = QString::fromUtf8(nomUtf8);
-            if (!NomSur(nom)) {
-                if (refusees)
-                    refusees->append(nom);
-                echec = true;
-                return true;
-            }
-            const QString chemin = dossier + QLatin1Char('/') + nom;
-            const QString parent = NomDossier(chemin);
-            if (!parent.isEmpty() && !QDir(parent).exists())
-                QDir().mkpath(parent);
-            if (!EcrireFichierSur(chemin, octets)) {
-                echec = true;
-                return true;
-            }
-            ++nombre;
-            return true;
+            entiere = trouvee;
+            if (trouvee)
+                lignes.append({nomUtf8, adresse});
+            return trouvee;
         },
         true);
+
+    bool echec = !entiere;
+    for (int i = 0; i < lignes.size(); ++i) {
+        const qint64 adresse = lignes.at(i).second;
+        if (adresse < 0)
+            continue;
+        qint64 suivante = entiere ? 0 : -1;
+        if (i + 1 < lignes.size())
+            suivante = lignes.at(i + 1).second > 0 ? lignes.at(i + 1).second : -1;
+        const QByteArray octets =
+            lecture::LireEntree(fichier, adresse, lecture::FinEntree(adresse, suivante, adresseTable));
+        if (octets.isEmpty()) {
+            echec = true;
+            continue;
+        }
+        const QString nom = QString::fromUtf8(lignes.at(i).first);
+        if (!NomSur(nom)) {
+            if (refusees)
+                refusees->append(nom);
+            echec = true;
+            continue;
+        }
+        const QString chemin = dossier + QLatin1Char('/') + nom;
+        const QString parent = NomDossier(chemin);
+        if (!parent.isEmpty() && !QDir(parent).exists())
+            QDir().mkpath(parent);
+        if (!EcrireFichierSur(chemin, octets)) {
+            echec = true;
+            continue;
+        }
+        ++nombre;
+    }
     return !echec;
 }
 

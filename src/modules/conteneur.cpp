@@ -14,7 +14,6 @@
 #include <cstring>
 #include <limits>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lecture {
@@ -103,13 +102,68 @@ void LireLigneQueue(QIODevice& appareil, const char* balise, FinBalise regle, qi
     }
 }
 
-QByteArray LireTable(QIODevice& appareil)
+namespace {
+
+// What the writer puts around the table of contents, and at the head of the
+// container before its first entry.
+constexpr char AvantTable[] = "</files>\n<toc>\n";
+constexpr int LongueurAvantTable = sizeof(AvantTable) - 1;
+constexpr char ApresTable[] = "</toc>\n";
+constexpr int LongueurApresTable = sizeof(ApresTable) - 1;
+constexpr char Prologue[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<";
+constexpr int LongueurPrologue = sizeof(Prologue) - 1;
+
+// Whether the head of the container is the one the writer gives a table of
+// `lignes` entries ("<number>" counts them), under a root tag that also
+// closes the file. The head and the table lie at the two ends of the file:
+// a module copied over another and stopped midway has the head of the one
+// and the table of the other, which seldom agree.
+bool TeteConforme(QIODevice& appareil, qint64 lignes)
+{
+    static const char* const racines[] = {"bible", "commentary", "dictionary", "book"};
+    const QByteArray tete = LireA(appareil, 0, 128);
+    if (!tete.startsWith(Prologue))
+        return false;
+    for (const char* racine : racines) {
+        const QByteArray ouvrante = racine + QByteArrayLiteral(">\n<files>\n<number>");
+        if (tete.indexOf(ouvrante, LongueurPrologue) != LongueurPrologue)
+            continue;
+        const int debut = LongueurPrologue + ouvrante.size();
+        int fin = debut;
+        while (fin < tete.size() && tete[fin] >= '0' && tete[fin] <= '9')
+            ++fin;
+        const QByteArray fermante = "</" + QByteArray(racine) + '>';
+        return fin > debut && fin - debut <= 10 && tete.indexOf("</number>\n", fin) == fin
+            && Nombre(tete, debut, fin) == lignes
+            && LireA(appareil, appareil.size() - fermante.size(), fermante.size()) == fermante;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray LireTable(QIODevice& appareil, qint64* adresseTable)
 {
     qint64 adresse = 0, taille = 0;
     data::AdresseTOC(appareil, adresse, taille);
-    if (taille <= 0)
+    if (taille <= 0 || adresse < LongueurAvantTable)
         return QByteArray();
-    return LireA(appareil, adresse, taille);
+    // Read with what the writer puts on both sides of it: a table that
+    // does not stand exactly where the trailer says (bytes cut out of or
+    // added to the entries before it) is not this container's table.
+    const qint64 debut = adresse - LongueurAvantTable;
+    const qint64 longueur = LongueurAvantTable + taille + LongueurApresTable;
+    QByteArray table = LireA(appareil, debut, longueur);
+    if (table.size() != longueur || !table.startsWith(AvantTable) || !table.endsWith(ApresTable))
+        return QByteArray();
+    table.chop(LongueurApresTable);
+    table.remove(0, LongueurAvantTable);
+    // Each entry has one line, ended by a line feed.
+    if (!table.endsWith('\n') || !TeteConforme(appareil, table.count('\n')))
+        return QByteArray();
+    if (adresseTable)
+        *adresseTable = adresse;
+    return table;
 }
 
 qint64 AdresseDansTable(const QByteArray& table, const QByteArray& nom)
@@ -156,28 +210,38 @@ qint64 AdresseFichier(QIODevice& appareil, const QByteArray& nom, qint64 adresse
 
 namespace {
 
-// The tag that closes an entry's data.
-constexpr char Fermeture[] = "</data>";
-constexpr int LongueurFermeture = sizeof(Fermeture) - 1;
-// What follows it: "\n</file>\n".
-constexpr int LongueurFinEntree = 9;
-// What separates the last entry from the table: "</files>\n<toc>\n".
-constexpr int LongueurAvantToc = 15;
+// How the writer lays out one entry: "<file>\n<size>", the size in decimal
+// without leading zeros, "</size>\n<data>", the data, "</data>\n</file>\n".
+constexpr char DebutEntree[] = "<file>\n<size>";
+constexpr int LongueurDebutEntree = sizeof(DebutEntree) - 1;
+constexpr char ApresTaille[] = "</size>\n<data>";
+constexpr int LongueurApresTaille = sizeof(ApresTaille) - 1;
+constexpr char QueueEntree[] = "</data>\n</file>\n";
+constexpr int LongueurQueueEntree = sizeof(QueueEntree) - 1;
+// The longest head of an entry: ten digits of size.
+constexpr int TeteEntreeMax = LongueurDebutEntree + 10 + LongueurApresTaille;
+constexpr qint64 LectureEntiere = 1 << 20;
 
-// Where the data of the entry at `adresse` begins and its size, read from
-// the entry's first bytes (`fenetre`, the 256 from `adresse` or up to the
-// end of the container); false when they hold none.
-bool LireEntete(const QByteArray& fenetre, qint64 adresse, qint64& debut, qint64& taille)
+// Where the data of the entry at `adresse` begin and their size, read from
+// the entry's first bytes (`tete`); false unless they are an entry's head
+// laid out exactly as the writer lays it, from its first byte: an address
+// that falls anywhere else (inside another entry, a few bytes before one)
+// is no entry.
+bool LireEntete(const QByteArray& tete, qint64 adresse, qint64& debut, qint64& taille)
 {
-    const int s = ChercherBalise(fenetre, "<size>", 0);
-    if (s < 0)
+    if (!tete.startsWith(DebutEntree))
         return false;
-    const int finTaille = FinValeur(fenetre, s + 6);
-    taille = Nombre(fenetre, s + 6, finTaille);
-    const int d = ChercherBalise(fenetre, "<data>", finTaille);
-    if (d < 0 || taille < 0)
+    int fin = LongueurDebutEntree;
+    while (fin < tete.size() && tete[fin] >= '0' && tete[fin] <= '9')
+        ++fin;
+    const int chiffres = fin - LongueurDebutEntree;
+    if (chiffres == 0 || chiffres > 10 || (chiffres > 1 && tete[LongueurDebutEntree] == '0')
+        || tete.indexOf(ApresTaille, fin) != fin)
         return false;
-    debut = adresse + d + 6;
+    taille = Nombre(tete, LongueurDebutEntree, fin);
+    if (taille < 0)
+        return false;
+    debut = adresse + fin + LongueurApresTaille;
     return true;
 }
 
@@ -185,41 +249,39 @@ bool LireEntete(const QByteArray& fenetre, qint64 adresse, qint64& debut, qint64
 // which `lire(debut, n)` gives the `n` bytes from `debut` (fewer at its
 // end, or when the file was cut meanwhile): the checks of every read of an
 // entry, through a device or through a file's handle.
-// `fin`: where the table says the entry ends, 0 when it does not say.
+// `fin`: where the table of contents says the entry ends (where the next
+// one begins, or where the table stands for the last one), 0 when no table
+// says it. The size alone delimits the data; the bytes that the writer
+// puts after them, and the place where the table puts the next entry,
+// confirm that it is this entry's size: a damaged size or an address that
+// points at another entry hands out nothing.
 template <typename Lire>
 QByteArray Entree(qint64 adresse, qint64 total, Lire lire, qint64 fin = 0)
 {
-    if (adresse <= 0 || adresse >= total)
+    if (adresse <= 0 || adresse >= total || fin < 0 || fin > total)
         return QByteArray();
+    // An entry whose end the table gives is read in one piece (a chapter
+    // is a few kilobytes); a larger one, or one without a table, has its
+    // head read first, so that a damaged size never has more read.
+    const bool entiere = fin > 0 && fin - adresse <= LectureEntiere;
+    QByteArray octets = lire(adresse, entiere ? fin - adresse : qMin<qint64>(TeteEntreeMax, total - adresse));
     qint64 debut, taille;
-    if (!LireEntete(lire(adresse, qMin<qint64>(256, total - adresse)), adresse, debut, taille))
+    if (!LireEntete(octets, adresse, debut, taille))
         return QByteArray();
-    if (fin > 0 && debut + taille + LongueurFermeture + LongueurFinEntree != fin)
+    const qint64 finDonnees = debut + taille + LongueurQueueEntree;
+    if ((fin > 0 && finDonnees != fin) || finDonnees > total)
         return QByteArray();
-
-    // The size alone delimits the data; the closing tag that the writer puts
-    // right after it only confirms that the size is the one written, so a
-    // damaged size never hands out bytes of whatever follows the entry.
-    if (debut + taille + LongueurFermeture > total)
-        return QByteArray();
-    QByteArray octets = lire(debut, taille + LongueurFermeture);
-    if (octets.size() != taille + LongueurFermeture || !octets.endsWith(Fermeture))
+    if (entiere)
+        octets.remove(0, int(debut - adresse));
+    else
+        octets = lire(debut, taille + LongueurQueueEntree);
+    if (octets.size() != taille + LongueurQueueEntree || !octets.endsWith(QueueEntree))
         return QByteArray();
     if (taille == 0)
         return QByteArray("");
     octets.truncate(int(taille));
     return octets;
 }
-
-} // namespace
-
-QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
-{
-    return Entree(adresse, appareil.size(),
-                  [&appareil](qint64 debut, qint64 n) { return LireA(appareil, debut, n); });
-}
-
-namespace {
 
 // Up to `n` bytes at `debut` of the file open on `descripteur`, fewer when
 // the file now ends before (cut while it is read) or cannot be read.
@@ -241,30 +303,41 @@ QByteArray LireDescripteur(int descripteur, qint64 debut, qint64 n)
     return octets;
 }
 
-// The size and times of the file open on `descripteur`; false when they
-// cannot be had.
-bool Empreinte(int descripteur, qint64 (&empreinte)[5])
+} // namespace
+
+QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
 {
-    struct stat etat;
-    if (::fstat(descripteur, &etat) != 0)
-        return false;
-    empreinte[0] = qint64(etat.st_size);
-    empreinte[1] = qint64(etat.st_mtim.tv_sec);
-    empreinte[2] = qint64(etat.st_mtim.tv_nsec);
-    empreinte[3] = qint64(etat.st_ctim.tv_sec);
-    empreinte[4] = qint64(etat.st_ctim.tv_nsec);
-    return true;
+    return Entree(adresse, appareil.size(),
+                  [&appareil](qint64 debut, qint64 n) { return LireA(appareil, debut, n); });
 }
 
+} // namespace data
 
-} // namespace
+namespace lecture {
+
+QByteArray LireEntree(QIODevice& appareil, qint64 adresse, qint64 fin)
+{
+    if (fin <= adresse)
+        return QByteArray();
+    return data::Entree(adresse, appareil.size(),
+                        [&appareil](qint64 debut, qint64 n) { return LireA(appareil, debut, n); }, fin);
+}
+
+qint64 FinEntree(qint64 adresse, qint64 suivante, qint64 adresseTable)
+{
+    const qint64 fin = suivante == 0 ? adresseTable - LongueurAvantTable : suivante;
+    return adresse > 0 && fin > adresse ? fin : 0;
+}
+
+} // namespace lecture
+
+namespace data {
 
 Conteneur::Conteneur(const QString& chemin) : chemin(chemin), fichier(), appareil(fichier)
 {
-    if (OuvrirConteneur(fichier, chemin)) {
-        change = !Empreinte(fichier.handle(), empreinte);
-        ReperesToc();
-    }
+    if (!OuvrirConteneur(fichier, chemin))
+        return;
+    LireTable();
     if (!table.isEmpty()) {
         descripteur = fichier.handle();
         taille = fichier.size();
@@ -273,10 +346,10 @@ Conteneur::Conteneur(const QString& chemin) : chemin(chemin), fichier(), apparei
 
 Conteneur::Conteneur(QIODevice& appareil) : appareil(appareil)
 {
+    if (!appareil.isReadable())
+        return;
+    LireTable();
     auto* fichierOuvert = qobject_cast<QFileDevice*>(&appareil);
-    if (fichierOuvert && fichierOuvert->handle() >= 0)
-        change = !Empreinte(fichierOuvert->handle(), empreinte);
-    ReperesToc();
     if (!table.isEmpty() && fichierOuvert && fichierOuvert->handle() >= 0) {
         descripteur = fichierOuvert->handle();
         taille = fichierOuvert->size();
@@ -285,12 +358,11 @@ Conteneur::Conteneur(QIODevice& appareil) : appareil(appareil)
 
 Conteneur::~Conteneur() = default;
 
-void Conteneur::ReperesToc()
+void Conteneur::LireTable()
 {
-    qint64 tailleToc = 0;
-    data::AdresseTOC(appareil, adresseToc, tailleToc);
-    if (tailleToc > 0)
-        table = LireA(appareil, adresseToc, tailleToc);
+    table = lecture::LireTable(appareil, &adresseToc);
+    // Open, but without a table of its own: empty, cut, or not a container.
+    sansTable = table.isEmpty();
 }
 
 Conteneur::Place Conteneur::Adresse(const QByteArray& nom)
@@ -298,11 +370,15 @@ Conteneur::Place Conteneur::Adresse(const QByteArray& nom)
     Place place;
     if (table.isEmpty())
         return place;
-    // The end of an entry: the address of the next one in the table, or
-    // for the last the table's own place.
-    const auto fin = [this](qint64 adresse, qint64 suivante) {
-        const qint64 f = suivante > 0 ? suivante : adresseToc - LongueurAvantToc;
-        return f > adresse ? f : 0;
+    // The address of the line that follows a name's (0 when none follows,
+    // -1 when it has none that can be used).
+    const auto suivante = [this](int depuis) -> qint64 {
+        NomTable lu;
+        if (!NomSuivant(table, depuis, lu))
+            return 0;
+        const int a = ChercherBalise(table, "<addr>", lu.fin);
+        const qint64 adresse = a < 0 ? -1 : Nombre(table, a + 6, FinValeur(table, a + 6));
+        return adresse > 0 ? adresse : -1;
     };
     // One entry is found quickest by walking the table; for more, the
     // names are indexed once. The first entry of a name wins, and a name
@@ -314,76 +390,60 @@ Conteneur::Place Conteneur::Adresse(const QByteArray& nom)
             if (lu.longueur != nom.size()
                 || std::memcmp(table.constData() + lu.debut, nom.constData(), size_t(lu.longueur)) != 0)
                 continue;
+            place.nommee = true;
             const int a = ChercherBalise(table, "<addr>", lu.fin);
             if (a < 0)
                 return place;
             place.adresse = qMax<qint64>(Nombre(table, a + 6, FinValeur(table, a + 6)), 0);
-            NomTable suivant;
-            int q = lu.fin;
-            qint64 apres = 0;
-            if (NomSuivant(table, q, suivant)) {
-                const int b = ChercherBalise(table, "<addr>", suivant.fin);
-                apres = b < 0 ? -1 : Nombre(table, b + 6, FinValeur(table, b + 6));
-            }
-            place.fin = apres < 0 ? 0 : fin(place.adresse, apres);
+            place.fin = FinEntree(place.adresse, suivante(lu.fin), adresseToc);
             return place;
         }
         return place;
     }
     if (adresses.isEmpty()) {
+        // Each line's entry ends where the next line's begins.
         QByteArray precedent;
-        bool premier = true;
-        ParcourirTable(table, [&](const QByteArray& nomStocke, bool trouvee, qint64 adresse) {
-            // The entry before ends where this one begins.
-            if (!premier) {
-                auto p = adresses.find(precedent);
-                if (p != adresses.end() && p->fin < 0)
-                    p->fin = trouvee ? fin(p->adresse, adresse) : 0;
+        bool ouvert = false;
+        const auto fermer = [&](qint64 suivante) {
+            if (ouvert) {
+                Place& p = adresses[precedent];
+                p.fin = FinEntree(p.adresse, suivante, adresseToc);
             }
-            premier = false;
-            if (!adresses.contains(nomStocke)) {
-                adresses.insert(nomStocke, Place{trouvee && adresse > 0 ? adresse : 0, -1});
+        };
+        ParcourirTable(table, [&](const QByteArray& nomStocke, bool trouvee, qint64 adresse) {
+            const qint64 utilisable = trouvee && adresse > 0 ? adresse : -1;
+            fermer(utilisable);
+            ouvert = !adresses.contains(nomStocke);
+            if (ouvert) {
+                adresses.insert(nomStocke, Place{qMax<qint64>(utilisable, 0), 0, true});
                 precedent = nomStocke;
-            } else {
-                precedent.clear();
             }
             return true;
         });
-        auto p = adresses.find(precedent);
-        if (p != adresses.end() && p->fin < 0)
-            p->fin = fin(p->adresse, 0);
+        fermer(0);
     }
-    place = adresses.value(nom);
-    place.fin = qMax<qint64>(place.fin, 0);
-    return place;
+    return adresses.value(nom);
 }
 
 QByteArray Conteneur::Lire(const QByteArray& nom)
 {
     const Place place = Adresse(nom);
-    if (place.adresse <= 0)
+    if (!place.nommee)
         return QByteArray();
-    if (descripteur < 0)
-        return LireFichier(appareil, place.adresse);
-    const int d = descripteur;
-    const auto lire = [d](qint64 debut, qint64 n) { return LireDescripteur(d, debut, n); };
-    QByteArray octets = Entree(place.adresse, taille, lire);
-    // Looked at after the read, so that a change during it counts; read
-    // again with the table's end, which an entry read before the change
-    // meets as well.
-    if (!octets.isNull() && Change())
-        octets = Entree(place.adresse, taille, lire, place.fin);
+    QByteArray octets;
+    if (place.adresse > 0 && place.fin > 0) {
+        if (descripteur < 0) {
+            octets = lecture::LireEntree(appareil, place.adresse, place.fin);
+        } else {
+            const int d = descripteur;
+            octets = Entree(place.adresse, taille, [d](qint64 debut, qint64 n) { return LireDescripteur(d, debut, n); },
+                            place.fin);
+        }
+    }
+    // Named by the table, yet not there as the table lays it out.
+    if (octets.isNull())
+        ++refusees;
     return octets;
-}
-
-
-bool Conteneur::Change()
-{
-    if (change || descripteur < 0)
-        return change;
-    qint64 maintenant[5];
-    change = !Empreinte(descripteur, maintenant) || !std::equal(maintenant, maintenant + 5, empreinte);
-    return change;
 }
 
 bool OuvrirConteneur(QFile& fichier, const QString& chemin, QIODevice::OpenMode mode)

@@ -21,7 +21,8 @@ enum TypeModule { ModuleBible = 1, ModuleCommentaire = 2, ModuleDictionnaire = 3
 void AdresseTOC(QIODevice& conteneur, qint64& adresse, qint64& taille);
 // Address of the entry called `nom` (at most 511 bytes compared); 0 if absent.
 qint64 AdresseFichier(QIODevice& conteneur, const QByteArray& nom, qint64 adresseToc, qint64 tailleToc);
-// The entry at `adresse`; null when it cannot be read.
+// The entry at `adresse`; null when it cannot be read, or when no entry
+// laid out as the writer lays it begins exactly there.
 QByteArray LireFichier(QIODevice& conteneur, qint64 adresse);
 // Opens the container, reads the named entry, closes it; null on failure.
 QByteArray LireFichier(const QString& conteneur, const QByteArray& nom);
@@ -45,33 +46,44 @@ public:
 
     // The path it was opened from; empty for a device.
     const QString& Chemin() const { return chemin; }
-    // False when the container is not open or has no table of contents.
+    // False when the container is not open or has no table of contents of
+    // its own (see Endommage).
     bool Valide() const { return !table.isEmpty(); }
-    // The named entry; null when it cannot be read, as LireFichier. From a
-    // container file the bytes are read through its handle at their place
-    // (a search reads thousands of chapters), never through a mapping: a
-    // file cut or rewritten while it is read (a module installed again over
-    // the one open) then gives short or other bytes, which the checks of
-    // every entry refuse, where a mapping would end the program with a
-    // signal. A file written over since its table was read may hold
-    // another entry, or another module's, where the table names this one;
-    // entries lie one after the other in the order of the table, so the
-    // table also says where each one ends, and once the file has changed
-    // an entry whose own size says otherwise is refused.
+    // The named entry; null when the table does not name it or it cannot be
+    // read. From a container file the bytes are read through its handle at
+    // their place (a search reads thousands of chapters), never through a
+    // mapping: a file cut or rewritten while it is read (a module installed
+    // again over the one open) then gives short or other bytes, which the
+    // checks of every entry refuse, where a mapping would end the program
+    // with a signal. Entries lie one after the other in the order of the
+    // table, so the table also says where each one ends: an entry is handed
+    // out only when it begins exactly at its address, as the writer lays an
+    // entry out, and ends exactly where the table puts the next one (or the
+    // table itself), whatever the file's history. Bytes cut out of the file
+    // or written over it (an in-place copy stopped midway) otherwise put
+    // another chapter under the name asked for.
     QByteArray Lire(const QByteArray& nom);
+    // Whether the container was found damaged: opened, but without a table
+    // of contents of its own (empty, cut, or not a container), or holding
+    // an entry that its table names and that could not be read as that
+    // entry. A name the table does not hold is no damage: a module may lack
+    // a chapter.
+    bool Endommage() const { return sansTable || refusees > 0; }
+    // How many reads of entries its table names were refused so far.
+    int Refusees() const { return refusees; }
 
 private:
-    // Where the entry `nom` begins and where, by the table, it ends (0 when
-    // the table does not say: the entry after it lies before it).
+    // Where the entry `nom` begins (0 when its line has no usable address)
+    // and where, by the table, it ends (0 when the table does not say: the
+    // entry after it lies before it, or has no usable address); `nommee`
+    // when the table has a line of that name.
     struct Place {
         qint64 adresse = 0;
         qint64 fin = 0;
+        bool nommee = false;
     };
     Place Adresse(const QByteArray& nom);
-    void ReperesToc();
-    // Whether the file has been written, cut or replaced in place since
-    // its table was read (its size or its times differ).
-    bool Change();
+    void LireTable();
 
     QString chemin;
     QFile fichier;
@@ -86,9 +98,8 @@ private:
     // file's size when its table was read.
     int descripteur = -1;
     qint64 taille = 0;
-    // The file's size and times before its table was read.
-    qint64 empreinte[5] = {};
-    bool change = false;
+    bool sansTable = false;
+    int refusees = 0;
 };
 
 // Opens a module's container file (a Bible, a commentary, a dictionary, a

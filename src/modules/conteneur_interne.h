@@ -81,9 +81,25 @@ void ParcourirTable(const QByteArray& table, Visiteur visiter, bool apresAdresse
     }
 }
 
-// Reads the table of contents of an open container; null when there is none
-// or it cannot be read.
-QByteArray LireTable(QIODevice& appareil);
+// Reads the table of contents of an open container, without the lines
+// around it; null when there is none or it cannot be read, and when it is
+// not where the trailer says, between "</files>\n<toc>\n" and
+// "</toc>\n", or the container's head does not agree with it (the number
+// of its entries, the root tag that also ends the file): bytes cut out of
+// the container or written over its start. `adresse`, when given, receives
+// the table's address.
+QByteArray LireTable(QIODevice& appareil, qint64* adresse = nullptr);
+
+// Where the entry at `adresse` ends by the table: at the address of the
+// next line's entry (`suivante`; 0 when no line follows, for the last
+// entry, which ends where the table stands: `adresseTable` less the
+// "</files>\n<toc>\n" before it); 0 when that does not lie after it.
+qint64 FinEntree(qint64 adresse, qint64 suivante, qint64 adresseTable);
+
+// The data of the entry at `adresse`, which the table says ends at `fin`:
+// null unless an entry laid out as the writer lays it begins exactly there
+// and ends exactly at `fin`.
+QByteArray LireEntree(QIODevice& appareil, qint64 adresse, qint64 fin);
 
 // Address of the first entry called `nom` in a table of contents already
 // read; 0 when it is absent or its address is not usable.

@@ -1,5 +1,6 @@
 // Damaged containers: cut short or with altered numbers, they must never
-// crash a reader nor hand out bytes that do not belong to one entry.
+// crash a reader nor hand out bytes that do not belong to one entry, and an
+// open container hands out under a name that entry's bytes or nothing.
 
 #include "modules/compilateur.h"
 #include "modules/conteneur.h"
@@ -93,14 +94,17 @@ bool DansUneEntree(const QByteArray& lu, const QList<QByteArray>& donnees)
 }
 
 // Every name, and every address as if a table had pointed there.
-bool ToutLire(const QByteArray& octets, const Echantillon& e, QString& erreur)
+// `nomsIntacts`: the names of the table are those written, so that an
+// entry read under a name must be that name's; a name altered in the table
+// can only be held to name some whole entry.
+bool ToutLire(const QByteArray& octets, const Echantillon& e, QString& erreur, bool nomsIntacts = true)
 {
     QBuffer tampon;
     tampon.setData(octets);
     tampon.open(QIODevice::ReadOnly);
     // The same names through one open container, which looks them up in
-    // an index of the table from the second one on: it must answer as the
-    // single reads do.
+    // an index of the table from the second one on: it hands out an entry
+    // only as the entry of that name, never another's bytes.
     data::Conteneur ouvert(tampon);
     // And from the container file, read through its handle.
     static QTemporaryDir dossier;
@@ -112,19 +116,21 @@ bool ToutLire(const QByteArray& octets, const Echantillon& e, QString& erreur)
     }
     fichier.close();
     data::Conteneur surDisque(chemin);
-    for (const QByteArray& nom : e.noms) {
+    for (int i = 0; i < e.noms.size(); ++i) {
+        const QByteArray& nom = e.noms.at(i);
         const QByteArray lu = LireEntree(tampon, nom);
         if (!DansUneEntree(lu, e.donnees)) {
             erreur = QString("name %1 gave %2 bytes").arg(QString::fromUtf8(nom)).arg(lu.size());
             return false;
         }
         const QByteArray parIndex = ouvert.Lire(nom);
-        if (parIndex != lu || parIndex.isNull() != lu.isNull()) {
-            erreur = QString("name %1 read through the open container differs").arg(QString::fromUtf8(nom));
+        const bool sienne = i < e.donnees.size() && parIndex == e.donnees.at(i);
+        if (!parIndex.isNull() && !(nomsIntacts ? sienne : e.donnees.contains(parIndex))) {
+            erreur = QString("name %1 read through the open container is not its entry").arg(QString::fromUtf8(nom));
             return false;
         }
         const QByteArray duFichier = surDisque.Lire(nom);
-        if (duFichier != lu || duFichier.isNull() != lu.isNull()) {
+        if (duFichier != parIndex || duFichier.isNull() != parIndex.isNull()) {
             erreur = QString("name %1 read from the file differs").arg(QString::fromUtf8(nom));
             return false;
         }
@@ -195,6 +201,9 @@ private slots:
                 dansDonnees = dansDonnees || (debut >= z.first && debut < z.second);
             if (dansDonnees)
                 continue;
+            // Inside a name of the table?
+            const int nom = e.octets.lastIndexOf("<name>", debut);
+            const bool dansUnNom = nom >= 0 && e.octets.indexOf("</name>", nom) > debut;
             const qint64 valeur = e.octets.mid(debut, longueur).toLongLong();
             const QList<QByteArray> remplacements = {
                 QByteArray::number(valeur + 1), QByteArray::number(valeur - 1), QByteArray::number(valeur * 10 + 7),
@@ -203,7 +212,8 @@ private slots:
             for (const QByteArray& r : remplacements) {
                 QByteArray altere = e.octets;
                 altere.replace(debut, longueur, r);
-                QVERIFY2(ToutLire(altere, e, erreur), qPrintable(QString("at %1 -> %2: %3").arg(debut).arg(QString(r)).arg(erreur)));
+                QVERIFY2(ToutLire(altere, e, erreur, !dansUnNom),
+                         qPrintable(QString("at %1 -> %2: %3").arg(debut).arg(QString(r)).arg(erreur)));
             }
             ++alteres;
         }
