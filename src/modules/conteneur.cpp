@@ -3,6 +3,7 @@
 
 #include "library/catalogue_livres.h"
 #include "library/pages_livre.h"
+#include "model/catalogues.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 #include "tools/fichiers.h"
@@ -455,6 +456,12 @@ bool OuvrirConteneur(QFile& fichier, const QString& chemin, QIODevice::OpenMode 
 QByteArray LireFichier(const QString& chemin, const QByteArray& nom)
 {
     return Conteneur(chemin).Lire(nom);
+}
+
+QString MessageBibleIllisible(int version)
+{
+    return QStringLiteral("LA BIBLE « %1 » NE PEUT PAS ÊTRE LUE : SON FICHIER EST ABSENT, VIDE OU ENDOMMAGÉ !")
+        .arg(NomVersion(version));
 }
 
 QByteArray LireChapitreLivre(int livre, int page)

@@ -109,6 +109,10 @@ private:
 // it.
 bool OuvrirConteneur(QFile& fichier, const QString& chemin, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
+// What the user is told of a Bible version whose container cannot be read,
+// or not read whole: missing, empty, cut, or damaged.
+QString MessageBibleIllisible(int version);
+
 // Page `page` of library book `livre` ("index.html" for page 0).
 QByteArray LireChapitreLivre(int livre, int page);
 // Entry names of a dictionary whose second byte is '/', in table order.

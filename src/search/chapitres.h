@@ -20,6 +20,12 @@ public:
     explicit ChapitresConteneur(const QString& chemin);
     // False when the container is not open or has no table of contents.
     bool Valide() const { return m_conteneur.Valide(); }
+    // Whether the container was found damaged (data::Conteneur::Endommage):
+    // a chapter its table names could not be read, or it has no table of
+    // its own.
+    bool Endommage() const { return m_conteneur.Endommage(); }
+    // How many chapters its table names could not be read so far.
+    int Refusees() const { return m_conteneur.Refusees(); }
     // The module HTML of a chapter as stored; null when it is missing.
     // The last chapter read is kept, so the verses of one chapter are read
     // from one read.

@@ -42,12 +42,12 @@ bool Concordance(int version, const QString& page)
     QFile conteneur;
     if (!data::OuvrirConteneur(conteneur, chemin))
         return false;
-    qint64 adresse = 0, taille = 0;
-    AdresseMots(conteneur, adresse, taille);
-    if (taille == 0)
+    // A word list cut or written over would lose words without a sign.
+    const SectionsIndex sections = LireSections(conteneur);
+    if (!MotsConformes(conteneur, sections))
         return false;
     // The index keeps its own order, the one its lookups rely on.
-    const QStringList index = LectureMots(conteneur, adresse, taille);
+    const QStringList index = LectureMots(conteneur, sections.adresseMots, sections.tailleMots);
     conteneur.close();
     QStringList mots;
     mots.reserve(index.size());

@@ -5,10 +5,14 @@
 
 #include <QIODevice>
 #include <cstring>
+#include <limits>
 
 namespace find {
 
 namespace {
+
+// The verses of the largest chapter (Psalm 119): no code names more.
+constexpr int VersetsMax = 176;
 
 // Position of `motif` from `debut` when the whole of it lies in `octets`.
 int Chercher(const QByteArray& octets, const char* motif, int debut)
@@ -91,10 +95,9 @@ QByteArray CodesApres(const QByteArray& bloc, int finMot)
 }
 
 // The range of the first directory entry whose name begins with
-// `initiale`, checked against the container; 0 and 0 when there is none.
-// Entries with an empty name are skipped.
-void BlocRepertoire(QIODevice& conteneur, const QByteArray& repertoire, char16_t initiale, qint64& adresse,
-                    qint64& taille)
+// `initiale`, as it stands; false when there is none. Entries with an
+// empty name are skipped.
+bool EntreeRepertoire(const QByteArray& repertoire, char16_t initiale, qint64& adresse, qint64& taille)
 {
     adresse = 0;
     taille = 0;
@@ -102,7 +105,7 @@ void BlocRepertoire(QIODevice& conteneur, const QByteArray& repertoire, char16_t
     for (;;) {
         const int n = Chercher(repertoire, "<name>", p);
         if (n < 0)
-            return;
+            return false;
         const int debutNom = n + 6;
         const int finNom = lecture::FinValeur(repertoire, debutNom);
         p = finNom;
@@ -116,20 +119,31 @@ void BlocRepertoire(QIODevice& conteneur, const QByteArray& repertoire, char16_t
             if (s >= 0)
                 taille = ValeurApres(repertoire, s, 6);
         }
-        Verifier(conteneur, adresse, taille);
-        return;
+        return true;
     }
 }
 
+// The same range, checked against the container; 0 and 0 when there is
+// none.
+void BlocRepertoire(QIODevice& conteneur, const QByteArray& repertoire, char16_t initiale, qint64& adresse,
+                    qint64& taille)
+{
+    EntreeRepertoire(repertoire, initiale, adresse, taille);
+    Verifier(conteneur, adresse, taille);
+}
 
 struct TableBase64 {
     signed char valeurs[256];
+    bool alphabet[256];
     TableBase64()
     {
         std::memset(valeurs, 0, sizeof valeurs);
-        const char alphabet[] = "+/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-        for (int d = 0; d < 64; ++d)
-            valeurs[static_cast<unsigned char>(alphabet[d])] = static_cast<signed char>(d);
+        std::memset(alphabet, 0, sizeof alphabet);
+        const char chiffres[] = "+/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        for (int d = 0; d < 64; ++d) {
+            valeurs[static_cast<unsigned char>(chiffres[d])] = static_cast<signed char>(d);
+            alphabet[static_cast<unsigned char>(chiffres[d])] = true;
+        }
     }
 };
 
@@ -301,12 +315,110 @@ void ReferencesBase64(const QStringList& codes, QStringList& refs)
     }
 }
 
-IndexMots::IndexMots(QIODevice& conteneur) : m_conteneur(conteneur)
+SectionsIndex LireSections(QIODevice& conteneur)
 {
-    AdresseIndex(conteneur, m_adresse, m_taille);
-    m_repertoire = LireSection(conteneur, m_adresse, m_taille);
-    if (m_repertoire.isEmpty())
+    SectionsIndex s;
+    lecture::LireLigneQueue(conteneur, "<words>", lecture::FinBalise::DansFenetre, s.adresseMots, s.tailleMots);
+    lecture::LireLigneQueue(conteneur, "<index>", lecture::FinBalise::DansFenetre, s.adresseIndex, s.tailleIndex);
+    s.presentes = s.adresseMots != 0 || s.tailleMots != 0 || s.adresseIndex != 0 || s.tailleIndex != 0;
+    if (!s.presentes || s.adresseMots <= 0 || s.tailleMots <= 0 || s.tailleIndex <= 0
+        || s.adresseIndex != s.adresseMots + s.tailleMots)
+        return s;
+    // The head of the word list, with the number of its words.
+    static const char tete[] = "<words>\n<nb>";
+    const QByteArray debut = lecture::LireA(conteneur, s.adresseMots, 48);
+    int f = int(sizeof tete) - 1;
+    if (!debut.startsWith(tete))
+        return s;
+    while (f < debut.size() && debut[f] >= '0' && debut[f] <= '9')
+        ++f;
+    if (f == int(sizeof tete) - 1 || debut.indexOf("</nb>\n", f) != f)
+        return s;
+    // Where the word list ends, the directory begins; where it ends, the
+    // trailer.
+    static const char jonction[] = "</words>\n<index>\n";
+    static const char queue[] = "</index>\n<addresses>\n";
+    const qint64 finMots = s.adresseIndex - 9;
+    const qint64 finIndex = s.adresseIndex + s.tailleIndex - 9;
+    if (lecture::LireA(conteneur, finMots, qint64(sizeof jonction) - 1) != jonction
+        || lecture::LireA(conteneur, finIndex, qint64(sizeof queue) - 1) != queue)
+        return s;
+    s.debutLignes = s.adresseMots + f + 6;
+    s.finLignes = finMots;
+    s.conformes = s.debutLignes <= s.finLignes;
+    return s;
+}
+
+int FinLignes(const char* d, int debut, int n)
+{
+    static const char milieu[] = "</n><r>";
+    int p = debut;
+    for (;;) {
+        const void* saut = std::memchr(d + p, '\n', size_t(n - p));
+        if (!saut)
+            return p;
+        const int fin = int(static_cast<const char*>(saut) - d);
+        // "<n>", a word, "</n><r>", codes, "</r>": the word and the codes
+        // hold no '<', the codes are whole.
+        if (fin - p < 3 + 1 + 7 + 4 + 4 || std::memcmp(d + p, "<n>", 3) != 0
+            || std::memcmp(d + fin - 4, "</r>", 4) != 0)
+            return -1;
+        const void* chevron = std::memchr(d + p + 3, '<', size_t(fin - 4 - p - 3));
+        if (!chevron)
+            return -1;
+        const int finMot = int(static_cast<const char*>(chevron) - d);
+        const int codes = fin - 4 - (finMot + 7);
+        if (finMot == p + 3 || codes <= 0 || codes % 4 != 0 || std::memcmp(d + finMot, milieu, 7) != 0
+            || std::memchr(d + finMot + 7, '<', size_t(codes)))
+            return -1;
+        p = fin + 1;
+    }
+}
+
+bool MotsConformes(QIODevice& conteneur, const SectionsIndex& sections)
+{
+    if (!sections.conformes || sections.finLignes - sections.debutLignes > std::numeric_limits<int>::max())
+        return false;
+    const QByteArray lignes = LireSection(conteneur, sections.debutLignes, sections.finLignes - sections.debutLignes);
+    return !lignes.isEmpty() && lignes.size() == sections.finLignes - sections.debutLignes
+        && FinLignes(lignes.constData(), 0, lignes.size()) == lignes.size();
+}
+
+bool CodesConformes(const QByteArray& codes)
+{
+    if (codes.size() % 4 != 0)
+        return false;
+    const bool* alphabet = Base64().alphabet;
+    const auto* d = reinterpret_cast<const unsigned char*>(codes.constData());
+    CodeVerset precedent = 0;
+    for (int i = 0; i < codes.size(); i += 4) {
+        if (!alphabet[d[i]] || !alphabet[d[i + 1]] || !alphabet[d[i + 2]] || !alphabet[d[i + 3]])
+            return false;
+        const CodeVerset code = Empaqueter(codes.constData() + i);
+        if (i > 0 && code <= precedent)
+            return false;
+        precedent = code;
+        const int v = ValeurCode(code);
+        const int livre = v / 65536;
+        if (livre < 1 || livre > data::NombreLivres || v / 256 % 256 < 1 || v % 256 > VersetsMax)
+            return false;
+    }
+    return true;
+}
+
+IndexMots::IndexMots(QIODevice& conteneur) : m_conteneur(conteneur), m_sections(LireSections(conteneur))
+{
+    if (!m_sections.presentes)
+        return;
+    if (m_sections.conformes) {
+        m_adresse = m_sections.adresseIndex;
+        m_taille = m_sections.tailleIndex;
+        m_repertoire = LireSection(conteneur, m_adresse, m_taille);
+    }
+    if (m_repertoire.isEmpty()) {
         m_taille = 0;
+        m_endommage = true;
+    }
 }
 
 IndexMots::Bloc& IndexMots::BlocDe(char16_t initiale)
@@ -315,14 +427,31 @@ IndexMots::Bloc& IndexMots::BlocDe(char16_t initiale)
     if (trouve != m_blocs.end())
         return trouve.value();
     Bloc& bloc = m_blocs[initiale];
-    BlocRepertoire(m_conteneur, m_repertoire, initiale, bloc.adresse, bloc.taille);
+    if (!EntreeRepertoire(m_repertoire, initiale, bloc.adresse, bloc.taille))
+        return bloc;
+    // A block lies among the word lines.
+    if (bloc.adresse < m_sections.debutLignes || bloc.taille <= 0
+        || bloc.adresse + bloc.taille > m_sections.finLignes || bloc.taille > std::numeric_limits<int>::max())
+        Endommager(bloc);
+    else if (!QChar(initiale).isSurrogate())
+        bloc.lettre = QString(QChar(initiale)).toUtf8();
     return bloc;
+}
+
+void IndexMots::Endommager(Bloc& bloc)
+{
+    m_endommage = true;
+    bloc.octets.clear();
+    bloc.entrees.clear();
+    bloc.adresse = 0;
+    bloc.taille = 0;
+    bloc.verifie = 0;
 }
 
 bool IndexMots::LireSuite(Bloc& bloc)
 {
     const qint64 part = 64 * 1024;
-    if (bloc.Complet())
+    if (bloc.taille <= 0 || bloc.Complet())
         return false;
     // Read in place: the block's storage is reserved once, whole.
     if (bloc.octets.capacity() < bloc.taille)
@@ -334,12 +463,22 @@ bool IndexMots::LireSuite(Bloc& bloc)
         bloc.octets.resize(deja + int(voulu));
         lu = m_conteneur.read(bloc.octets.data() + deja, voulu);
     }
-    if (lu <= 0) {
-        bloc.octets.resize(deja);
-        bloc.taille = deja;  // a short read ends the block
+    // Short: the container was cut meanwhile.
+    if (lu != voulu) {
+        Endommager(bloc);
         return false;
     }
-    bloc.octets.resize(deja + int(lu));
+    // Its first word begins with its letter, and it is made of whole lines.
+    if (deja == 0 && !bloc.octets.startsWith("<n>" + bloc.lettre)) {
+        Endommager(bloc);
+        return false;
+    }
+    const int fin = FinLignes(bloc.octets.constData(), bloc.verifie, bloc.octets.size());
+    if (fin < 0 || (bloc.Complet() && fin != bloc.octets.size())) {
+        Endommager(bloc);
+        return false;
+    }
+    bloc.verifie = fin;
     return true;
 }
 
@@ -363,13 +502,20 @@ int IndexMots::ChercherEntree(Bloc& bloc, const QByteArray& mot)
         Indexer(bloc);
     if (bloc.indexe)
         return bloc.entrees.value(mot, -1);
-    // The first "<n>" whose word (up to the next '<') is `mot`.
+    // The first "<n>" whose word (up to the next '<') is `mot`: only at the
+    // head of a line, since the word and the codes of a line hold no '<'.
     const QByteArray motif = "<n>" + mot + '<';
     int depuis = 0;
     for (;;) {
         const int p = bloc.octets.indexOf(motif, depuis);
-        if (p >= 0)
+        if (p >= 0) {
+            // Its line is checked whole before its codes are taken.
+            while (bloc.verifie <= p) {
+                if (!LireSuite(bloc))
+                    return -1;
+            }
             return p + motif.size() - 1;
+        }
         depuis = qMax(0, bloc.octets.size() - motif.size() + 1);
         if (!LireSuite(bloc))
             return -1;
@@ -378,12 +524,8 @@ int IndexMots::ChercherEntree(Bloc& bloc, const QByteArray& mot)
 
 QByteArray IndexMots::CodesEntree(Bloc& bloc, int finMot)
 {
-    // Enough bytes for the codes and the '<' that ends them.
-    for (;;) {
-        const int r = bloc.octets.indexOf("<r>", finMot);
-        if ((r >= 0 && bloc.octets.indexOf('<', r + 3) >= 0) || !LireSuite(bloc))
-            return CodesApres(bloc.octets, finMot);
-    }
+    // The line is whole: its codes run up to its "</r>".
+    return CodesApres(bloc.octets, finMot);
 }
 
 void IndexMots::References(const QString& mot, int premier, int dernier, std::vector<CodeVerset>& codes)
@@ -394,8 +536,14 @@ void IndexMots::References(const QString& mot, int premier, int dernier, std::ve
     if (bloc.taille <= 0)
         return;
     const int finMot = ChercherEntree(bloc, mot.toUtf8());
-    if (finMot >= 0)
-        AjouterCodes(CodesEntree(bloc, finMot), premier, dernier, codes);
+    if (finMot < 0)
+        return;
+    const QByteArray trouves = CodesEntree(bloc, finMot);
+    if (!CodesConformes(trouves)) {
+        Endommager(bloc);
+        return;
+    }
+    AjouterCodes(trouves, premier, dernier, codes);
 }
 
 } // namespace find

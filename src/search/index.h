@@ -70,14 +70,50 @@ int ValeurCode(CodeVerset code);
 // "GEN1.1", or an empty string for a code that names no verse.
 QString Reference(CodeVerset code);
 
+// The two sections of a container's word index, as its trailer places
+// them and checked where they stand: the word list must run from
+// "<words>\n<nb>…</nb>\n" to "</words>\n", the directory follow it at
+// once from "<index>\n" to "</index>\n", and the trailer begin right
+// after, as the compiler writes them. Bytes cut out of the container or
+// written over it move or hide them: the index is then damaged, not absent.
+struct SectionsIndex {
+    bool presentes = false;  // the trailer names a word index
+    bool conformes = false;  // and both sections stand where it says
+    qint64 adresseMots = 0, tailleMots = 0;
+    qint64 adresseIndex = 0, tailleIndex = 0;
+    // The word lines: after the "<nb>" line, before "</words>\n".
+    qint64 debutLignes = 0, finLignes = 0;
+};
+SectionsIndex LireSections(QIODevice& conteneur);
+
+// Where the whole word lines ("<n>" word "</n><r>" codes "</r>\n") that
+// follow each other from `debut` end in the `n` bytes of `octets`: the
+// end of the last whole line, or -1 when a line is not one (a word with a
+// line feed, codes that are not whole codes, bytes that are no line).
+int FinLignes(const char* octets, int debut, int n);
+
+// Whether the word list of sections found conforming is made of whole
+// lines from end to end (read whole, as the concordance reads it).
+bool MotsConformes(QIODevice& conteneur, const SectionsIndex& sections);
+
+// Whether `codes`, the codes of one word, are what the compiler writes:
+// whole codes of the alphabet in strictly rising order, each naming one of
+// the 74 books, one of its chapters and a verse from 0 to 176.
+bool CodesConformes(const QByteArray& codes);
+
 // The word index of one open container as one search reads it: the
 // directory is read once and every block at most once, however many words
-// are looked up.
+// are looked up. Every part of it that a lookup reads is checked: the two
+// sections where the trailer puts them, each block inside the word list,
+// made of whole lines of its letter, and the codes of the word found.
 class IndexMots {
 public:
     explicit IndexMots(QIODevice& conteneur);
-    // False when the container has no (readable) directory.
+    // False when the container has no word index, or a damaged one.
     bool Valide() const { return m_taille > 0; }
+    // Whether a damaged index was met, at the start or by a lookup since:
+    // what the lookups gave is then not to be trusted.
+    bool Endommage() const { return m_endommage; }
     // Appends the codes of `mot` whose book lies in premier..dernier, in
     // index order. An empty word has none.
     void References(const QString& mot, int premier, int dernier, std::vector<CodeVerset>& codes);
@@ -89,7 +125,9 @@ private:
     struct Bloc {
         qint64 adresse = 0;
         qint64 taille = 0;
+        QByteArray lettre;  // its letter in UTF-8, which begins its first word
         QByteArray octets;  // the bytes read so far
+        int verifie = 0;    // the end of the whole lines checked
         int recherches = 0;
         // First position after "<n>" + word for each distinct word, once the
         // block is read whole.
@@ -98,16 +136,21 @@ private:
         bool Complet() const { return octets.size() >= taille; }
     };
     Bloc& BlocDe(char16_t initiale);
-    // Reads the next part of the block; false when nothing more comes.
+    // Reads the next part of the block and checks its whole lines; false
+    // when nothing more comes. A block that ends otherwise than with a
+    // whole line, or holds anything else, makes the index damaged.
     bool LireSuite(Bloc& bloc);
+    void Endommager(Bloc& bloc);
     void Indexer(Bloc& bloc);
     // Position after the word of the first entry of `mot`, or -1.
     int ChercherEntree(Bloc& bloc, const QByteArray& mot);
     QByteArray CodesEntree(Bloc& bloc, int finMot);
 
     QIODevice& m_conteneur;
+    SectionsIndex m_sections;
     qint64 m_adresse = 0;
     qint64 m_taille = 0;
+    bool m_endommage = false;
     QByteArray m_repertoire;
     QHash<char16_t, Bloc> m_blocs;
 };

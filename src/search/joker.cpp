@@ -138,25 +138,33 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
     }
 }
 
-void ReferencesJoker(int version, const QString& mot, int gamme, QStringList& refs)
+void ReferencesJoker(int version, const QString& mot, int gamme, QStringList& refs, bool* illisible)
 {
     int premier, dernier;
     GammeLivres(gamme, premier, dernier);
     const QVector<int> disponibles = data::LivresDisponibles(version);
     ChapitresConteneur chapitres(data::NomFichierVersion(version));
+    const auto echec = [&] {
+        if (illisible)
+            *illisible = true;
+    };
     if (!chapitres.Valide())
-        return;
-    refs.clear();
+        return echec();
+    QStringList trouvees;
     for (int livre = premier; livre <= dernier; ++livre) {
         if (livre < disponibles.size() && disponibles.at(livre) != 1)
             continue;
         const QString code = data::AbbreviationLivre(livre);
         for (int chapitre = 1; chapitre <= data::NombreChapitres(livre); ++chapitre) {
             const QByteArray texte = chapitres.Chapitre(livre, chapitre);
+            // A chapter that is there but cannot be read may hide hits.
+            if (chapitres.Endommage())
+                return echec();
             if (!texte.isEmpty())
-                ReferencesChapitre(mot, texte, code, chapitre, refs);
+                ReferencesChapitre(mot, texte, code, chapitre, trouvees);
         }
     }
+    refs = trouvees;
 }
 
 } // namespace find

@@ -6,6 +6,7 @@
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
 #include "pages/speciales.h"
 #include "runtime/balises.h"
 #include "runtime/globals.h"
@@ -49,8 +50,12 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
 {
     if (demande.version != 0) {
         QStringList mots, refs;
-        if (!Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs)) {
-            outils::Message(QStringLiteral("Mot(s) non trouvé(s) !"));
+        bool illisible = false;
+        if (!Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs, &illisible)) {
+            // A version that cannot be read has not been searched: it is
+            // not said to hold none of the words.
+            outils::Message(illisible ? data::MessageBibleIllisible(demande.version)
+                                      : QStringLiteral("Mot(s) non trouvé(s) !"));
             return Issue::AucunResultat;
         }
         const bool ouvert = ouvreurs.resultats(demande.version, mots, refs);
@@ -64,13 +69,18 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
     QVector<int> carte;
     data::ListeVersionsDisponibles(carte);
     bool ouvert = false;
+    QStringList illisibles;
     for (int k = 1; k < carte.size(); ++k) {
         const int v = carte.at(k);
         if (v == 0)
             continue;
         QStringList mots, refs;
-        if (!Rechercher(v, demande.texte, demande.option, demande.gamme, mots, refs))
+        bool illisible = false;
+        if (!Rechercher(v, demande.texte, demande.option, demande.gamme, mots, refs, &illisible)) {
+            if (illisible)
+                illisibles.append(data::MessageBibleIllisible(v));
             continue;
+        }
         // A full registry ends the search with its message alone: what was
         // found is not reported as nothing found.
         if (!ouvreurs.resultats(v, mots, refs))
@@ -79,8 +89,12 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
         if (demande.histogramme)
             ouvreurs.histogramme(v, refs);
     }
+    // The versions that could not be searched, once, after the others.
+    if (!illisibles.isEmpty())
+        outils::Message(illisibles.join(QLatin1Char('\n')));
     if (!ouvert) {
-        outils::Message(QStringLiteral("Mot(s) non trouvé(s) !"));
+        if (illisibles.isEmpty())
+            outils::Message(QStringLiteral("Mot(s) non trouvé(s) !"));
         return Issue::AucunResultat;
     }
     return Issue::Ouvert;

@@ -40,7 +40,8 @@ struct Ouvreurs {
 };
 
 enum class Issue {
-    AucunResultat,   // nothing found: "Mot(s) non trouvé(s) !" was shown, the dialog stays
+    AucunResultat,   // nothing found: "Mot(s) non trouvé(s) !" was shown, or that the version
+                     // cannot be read; the dialog stays
     Ouvert,          // windows opened: the dialog closes
     Depassement,     // a registry was full and its message shown: the dialog closes
 };

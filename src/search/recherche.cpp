@@ -45,6 +45,26 @@ void Trier(std::vector<CodeVerset>& codes, const std::vector<size_t>& debuts)
         std::inplace_merge(codes.begin(), debut(k), debut(k + 1));
 }
 
+// The verses of each chapter of the book model, by book and chapter (0
+// for a chapter it lacks): a search looks up every hit in it.
+struct VersetsModele {
+    unsigned char versets[data::NombreLivres + 1][256] = {};
+    VersetsModele()
+    {
+        for (int livre = 1; livre <= data::NombreLivres; ++livre)
+            for (int c = 1; c <= data::NombreChapitres(livre) && c < 256; ++c)
+                versets[livre][c] = static_cast<unsigned char>(qMin(data::NombreVersets(livre, c), 255));
+    }
+};
+
+// Whether the book model holds verse `verset` of the chapter (book 1 to 74,
+// chapter below 256).
+bool DansLeModele(int livre, int chapitre, int verset)
+{
+    static const VersetsModele modele;
+    return verset <= modele.versets[livre][chapitre];
+}
+
 } // namespace
 
 QStringList DecouperMots(const QString& texte)
@@ -120,11 +140,17 @@ void OuReferences(const QStringList& codes, QStringList& sortie)
     });
 }
 
-bool Rechercher(int version, const QString& texte, int option, int gamme, QStringList& mots, QStringList& refs)
+bool Rechercher(int version, const QString& texte, int option, int gamme, QStringList& mots, QStringList& refs,
+                bool* illisible)
 {
     if (texte.isEmpty())
         return false;
     QStringList liste = DecouperMots(texte);
+    const auto echec = [&] {
+        if (illisible)
+            *illisible = true;
+        return false;
+    };
 
     if (liste.size() == 1 && liste.first().endsWith(QLatin1Char('*'))) {
         if (liste.first() == QLatin1String("*")) {
@@ -132,8 +158,9 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
             return false;
         }
         mots = liste;
-        ReferencesJoker(version, liste.first(), gamme, refs);
-        return !refs.isEmpty();
+        bool joker = false;
+        ReferencesJoker(version, liste.first(), gamme, refs, &joker);
+        return joker ? echec() : !refs.isEmpty();
     }
 
     int effective = option;
@@ -155,8 +182,16 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
     QFile conteneur;
     // Unbuffered: every read is a known range, often large.
     if (!data::OuvrirConteneur(conteneur, chemin, QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
+        return echec();
+    // The chapters, for the exact phrase and for the verses the index
+    // names beyond the book model; a container without a table of its own
+    // cannot be searched.
+    ChapitresConteneur chapitres(conteneur);
+    if (!chapitres.Valide())
+        return echec();
     IndexMots index(conteneur);
+    if (index.Endommage())
+        return echec();
     if (!index.Valide())
         return false;
 
@@ -166,6 +201,8 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
         debuts.push_back(codes.size());
         index.References(mot, premier, dernier, codes);
     }
+    if (index.Endommage())
+        return echec();
 
     const bool intersection = effective == TousLesMots || effective == PhraseExacteOption;
     if (liste.size() > 1) {
@@ -181,22 +218,31 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
         codes.swap(combines);
     }
 
-    if (effective == PhraseExacteOption) {
-        ChapitresConteneur chapitres(conteneur);
-        for (CodeVerset code : codes) {
-            const QString reference = Reference(code);
-            const int v = ValeurCode(code);
-            if (!reference.isEmpty() && PhraseDansVerset(chapitres, liste, v / 65536, v / 256 % 256, v % 256))
-                refs.append(reference);
+    QStringList trouvees;
+    trouvees.reserve(int(codes.size()));
+    for (CodeVerset code : codes) {
+        const QString reference = Reference(code);
+        if (reference.isEmpty())
+            continue;
+        const int v = ValeurCode(code);
+        const int livre = v / 65536, chapitre = v / 256 % 256, verset = v % 256;
+        bool garde = true;
+        if (effective == PhraseExacteOption) {
+            garde = PhraseDansVerset(chapitres, liste, livre, chapitre, verset);
+        } else if (!DansLeModele(livre, chapitre, verset)) {
+            // Beyond the book model: a numbering of the version's own, or
+            // a damaged index that names a verse the version lacks.
+            int debut, fin;
+            if (!chapitres.Verset(livre, chapitre, verset, debut, fin))
+                return echec();
         }
-    } else {
-        refs.reserve(refs.size() + int(codes.size()));
-        for (CodeVerset code : codes) {
-            const QString reference = Reference(code);
-            if (!reference.isEmpty())
-                refs.append(reference);
-        }
+        // A verse that cannot be read may hold the phrase.
+        if (chapitres.Endommage())
+            return echec();
+        if (garde)
+            trouvees.append(reference);
     }
+    refs += trouvees;
     return !refs.isEmpty();
 }
 

@@ -36,7 +36,16 @@ bool FormesDuVerbe(QStringList& mots);
 // the plural and verb widening; the highlighting of the results uses them),
 // `refs` the references found, appended. True when `refs` is not empty.
 // The text "*" alone is refused with a message.
-bool Rechercher(int version, const QString& texte, int option, int gamme, QStringList& mots, QStringList& refs);
+// A version whose container cannot be read (missing, empty, cut, or whose
+// table of contents, word index or a chapter the search needs is damaged)
+// finds nothing, `refs` left as it was, and sets `illisible` when given: a
+// hit read from a damaged index may name a verse that does not exist or
+// another word's verses, and a verse that cannot be read may hide one.
+// A code of the index that names a chapter or verse beyond the book model
+// (a version with a numbering of its own) is kept only when the version's
+// text holds that verse.
+bool Rechercher(int version, const QString& texte, int option, int gamme, QStringList& mots, QStringList& refs,
+                bool* illisible = nullptr);
 
 // First and last book of a range.
 void GammeLivres(int gamme, int& premier, int& dernier);
@@ -49,8 +58,10 @@ void OuReferences(const QStringList& codes, QStringList& sortie);
 // Prefix search: `mot` ends in '*'; `refs` is emptied, then receives the
 // verses of the range holding a verse-text word that begins with the
 // letters before the '*' (case ignored, accents significant). `refs` is
-// left as it was when the container or its table cannot be read.
-void ReferencesJoker(int version, const QString& mot, int gamme, QStringList& refs);
+// left as it was when the container or its table cannot be read, or when a
+// chapter its table names cannot be read: `illisible`, when given, is then
+// set.
+void ReferencesJoker(int version, const QString& mot, int gamme, QStringList& refs, bool* illisible = nullptr);
 // Scans the module HTML of one chapter of book `livre` (its code) for the
 // prefix search word `mot`; appends one reference per verse with a hit.
 void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QString& livre, int chapitre,

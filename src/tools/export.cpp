@@ -2,6 +2,7 @@
 
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "modules/conteneur.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 #include "search/chapitres.h"
@@ -52,27 +53,41 @@ QByteArray PageExportLivre(const QString& nomLivre, const QByteArray& texte)
 
 bool ExporterHTML(int version)
 {
-    // The table of contents is read once for the whole export. A container
-    // that is missing or has none would give a file without text for every
-    // book: refuse before writing anything.
+    // The table of contents is read once for the whole export, and every
+    // book is read before any file is written: a container that is missing,
+    // has no table, or holds a chapter that cannot be read would give files
+    // without their text, and an export said to have succeeded.
     find::ChapitresConteneur chapitres(NomFichierVersion(version));
     if (!chapitres.Valide()) {
-        outils::Message(QStringLiteral("Cette bible n'est pas disponible !"));
+        outils::Message(chapitres.Endommage() ? MessageBibleIllisible(version)
+                                              : QStringLiteral("Cette bible n'est pas disponible !"));
         return false;
+    }
+    const QVector<int> livres = LivresDisponibles(version);
+    QVector<QByteArray> textes(NombreLivres + 1);
+    for (int livre = 1; livre <= NombreLivres; ++livre) {
+        if (livre >= livres.size() || livres.at(livre) == 0)
+            continue;
+        textes[livre] = TexteExportLivre(chapitres, livre);
+        if (chapitres.Endommage()) {
+            outils::Message(MessageBibleIllisible(version));
+            return false;
+        }
     }
 
     const QString dossier = DossierExport(version);
     QDir().mkpath(dossier);
-    const QVector<int> livres = LivresDisponibles(version);
     for (int livre = 1; livre <= NombreLivres; ++livre) {
         if (livre >= livres.size() || livres.at(livre) == 0)
             continue;
         const QString nom = NomLivre(livre);
         const QString chemin = dossier + QLatin1Char('/') + nom + QStringLiteral(".html");
-        if (!outils::EcrireFichierSur(chemin, PageExportLivre(nom, TexteExportLivre(chapitres, livre)))) {
+        if (!outils::EcrireFichierSur(chemin, PageExportLivre(nom, textes.at(livre)))) {
             outils::Message(QStringLiteral("IMPOSSIBLE D'ÉCRIRE LE FICHIER %1 !").arg(chemin));
             return false;
         }
+        // Written: its text is no longer needed.
+        textes[livre] = QByteArray();
     }
     outils::Message(QStringLiteral("Bible exportée en HTML dans le dossier vm3 de l'application."));
     return true;

@@ -16,9 +16,10 @@ QByteArray PageExportLivre(const QString& nomLivre, const QByteArray& texte);
 
 // Exports the version into DossierExport(version). Refuses, with a message
 // and without writing anything, a version whose container is missing or
-// unreadable; stops with a message at a book file that cannot be written;
-// otherwise closes with "Bible exportée en HTML dans le dossier vm3 de
-// l'application.". True when every book file was written.
+// cannot be read whole (no table of its own, a chapter its table names
+// that cannot be read); stops with a message at a book file that cannot be
+// written; otherwise closes with "Bible exportée en HTML dans le dossier vm3
+// de l'application.". True when every book file was written.
 bool ExporterHTML(int version);
 
 } // namespace data

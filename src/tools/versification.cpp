@@ -2,6 +2,7 @@
 
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "modules/conteneur.h"
 #include "search/chapitres.h"
 
 #include <QVector>
@@ -13,7 +14,7 @@ namespace {
 constexpr int TailleRapportMax = 65535;
 } // namespace
 
-QString RapportVersification(int version)
+QString RapportVersification(int version, bool* complet)
 {
     const QVector<int> livres = data::LivresDisponibles(version);
     QByteArray rapport = "<" + data::NomVersionUtf8(version) + ">";
@@ -31,9 +32,14 @@ QString RapportVersification(int version)
         rapport += "\n\n" + QByteArray::number(chapitres)
             + (chapitres == 1 ? " chapitre" : " chapitres");
         for (int c = 1; c <= chapitres; ++c) {
+            const int refusees = conteneur.Refusees();
             const QByteArray texte = conteneur.Chapitre(livre, c);
-            if (texte.isNull())
+            if (texte.isNull()) {
+                // Named by the container, yet not there as it says.
+                if (conteneur.Refusees() > refusees)
+                    rapport += (c == 1 ? "\n\n" : "\n") + nom + ' ' + QByteArray::number(c) + " : illisible";
                 continue;
+            }
             const int versets = texte.count("<v/>");
             rapport += (c == 1 ? "\n\n" : "\n") + nom + ' ' + QByteArray::number(c) + " : "
                 + QByteArray::number(versets) + " versets";
@@ -47,6 +53,11 @@ QString RapportVersification(int version)
     }
     rapport += "\n\nNombre total de chapitres = " + QByteArray::number(chapitresTrouves);
     rapport += "\n\nNombre d'erreurs = " + QByteArray::number(erreurs);
+    // Said last, where the report would otherwise look whole.
+    if (conteneur.Endommage())
+        rapport += "\n\n" + data::MessageBibleIllisible(version).toUtf8();
+    if (complet)
+        *complet = !conteneur.Endommage();
     return QString::fromUtf8(rapport.left(TailleRapportMax));
 }
 

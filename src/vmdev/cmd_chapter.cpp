@@ -2,8 +2,10 @@
 
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
+#include "runtime/messages.h"
 
 #include <cstdio>
 
@@ -34,9 +36,14 @@ int commandeChapter(const QStringList& arguments)
         return 1;
     }
     const QString conteneur = data::NomFichierVersion(version);
-    const QByteArray texte = data::LireChapitreVersets(conteneur, livre, chapitre);
+    data::Conteneur ouvert(conteneur);
+    const QByteArray texte = data::LireChapitreVersets(ouvert, livre, chapitre);
     if (texte.isNull()) {
-        vmdev::err() << "no text: " << conteneur << " " << data::NomFichierChapitre(livre, chapitre) << "\n";
+        // A damaged container hands out no chapter rather than another.
+        if (ouvert.Endommage())
+            outils::Message(data::MessageBibleIllisible(version));
+        else
+            vmdev::err() << "no text: " << conteneur << " " << data::NomFichierChapitre(livre, chapitre) << "\n";
         return 1;
     }
     // Module bytes go out as they are, whatever their encoding.

@@ -49,7 +49,11 @@ int commandeSearch(const QStringList& arguments)
     const QString texte = arguments.mid(3).join(QLatin1Char(' ')).toLower();
     outils::EffacerDernierMessage();
     QStringList mots, refs;
-    find::Rechercher(version, texte, option, gamme, mots, refs);
+    bool illisible = false;
+    find::Rechercher(version, texte, option, gamme, mots, refs, &illisible);
+    // A version that cannot be read is not a search without hits.
+    if (illisible)
+        outils::Message(data::MessageBibleIllisible(version));
     if (!outils::DernierMessage().isEmpty())
         return 1;
     auto& out = vmdev::out();
@@ -72,14 +76,18 @@ int commandeConcordance(const QStringList& arguments)
         vmdev::err() << "cannot open: " << chemin << "\n";
         return 1;
     }
-    qint64 adresse = 0, taille = 0;
-    find::AdresseMots(conteneur, adresse, taille);
-    if (taille == 0) {
+    const find::SectionsIndex sections = find::LireSections(conteneur);
+    if (!sections.presentes) {
         vmdev::err() << "no word index: " << chemin << "\n";
         return 1;
     }
+    if (!find::MotsConformes(conteneur, sections)) {
+        outils::Message(data::MessageBibleIllisible(version));
+        return 1;
+    }
     // In the order of the concordance page.
-    const QList<QPair<QString, int>> comptes = find::LectureMotsComptes(conteneur, adresse, taille);
+    const QList<QPair<QString, int>> comptes =
+        find::LectureMotsComptes(conteneur, sections.adresseMots, sections.tailleMots);
     QStringList mots;
     for (const auto& mot : comptes)
         mots << mot.first;

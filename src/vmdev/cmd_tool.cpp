@@ -166,10 +166,13 @@ int commandeTool(const QStringList& tous)
             // A container that cannot be read would give a report without a
             // chapter and the exit of a module checked: refuse it as the
             // export does.
-            if (!data::Conteneur(data::NomFichierVersion(version)).Valide())
-                return Refus(QStringLiteral("Cette bible n'est pas disponible !"));
-            Journal(outils::RapportVersification(version));
-            return 0;
+            const data::Conteneur conteneur(data::NomFichierVersion(version));
+            if (!conteneur.Valide())
+                return Refus(conteneur.Endommage() ? data::MessageBibleIllisible(version)
+                                                   : QStringLiteral("Cette bible n'est pas disponible !"));
+            bool complet = false;
+            Journal(outils::RapportVersification(version, &complet));
+            return complet ? 0 : 1;
         }
         if (!data::ExporterHTML(version))
             return 1;

@@ -231,7 +231,7 @@ private slots:
             {"aller", Code(1, 2, 1)},
             {"allons", Code(2, 1, 1) + Code(40, 3, 3) + Code(74, 1, 1)},
             {"b", Code(5, 5, 5)},
-            {"\xC3\xA9t\xC3\xA9", Code(3, 3, 3) + "+E"},
+            {"\xC3\xA9t\xC3\xA9", Code(3, 3, 3)},
         };
         const ConteneurIndex c = ConstruireConteneur(mots);
         Appareil a(c.octets);
@@ -255,6 +255,17 @@ private slots:
         QStringList refs;
         find::ReferencesMot(a.tampon, "allons", c.adresseIndex, c.tailleIndex, 1, 74, refs);
         QCOMPARE(refs.size(), 3);
+
+        // A code cut short is no code the compiler writes: the one-word
+        // lookup leaves it out, the search's reader finds the index damaged.
+        const ConteneurIndex coupe = ConstruireConteneur({{"a", Code(1, 1, 1) + "+E"}});
+        Appareil b(coupe.octets);
+        find::IndexMots endommage(b.tampon);
+        std::vector<find::CodeVerset> rien;
+        endommage.References("a", 1, 74, rien);
+        QVERIFY(rien.empty());
+        QVERIFY(endommage.Endommage());
+        QVERIFY(!index.Endommage());
 
         Appareil sansIndex(QByteArray("<bible>\n</bible>"));
         QVERIFY(!find::IndexMots(sansIndex.tampon).Valide());

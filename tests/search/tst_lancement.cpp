@@ -9,6 +9,7 @@
 #include "desktop/enregistrements.h"
 #include "model/catalogues.h"
 #include "modules/compilateur.h"
+#include "modules/conteneur.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 
@@ -70,6 +71,7 @@ private slots:
     void depassement_data();
     void depassement();
     void etoileSeule();
+    void versionIllisible();
     void saisie();
     void fichiersGroupes();
     void fichiersHistogramme();
@@ -256,6 +258,34 @@ void TestLancement::etoileSeule()
     find::Lancer(find::DemandeSaisie(0, "*", 1, 1, 1, false), journal.Ouvreurs());
     const QString refus = QString::fromUtf8("M:Recherche de tous les mots du texte interdite !");
     QCOMPARE(journal.lignes, (QStringList{refus, refus, refus, QString::fromUtf8("M:Mot(s) non trouvé(s) !")}));
+}
+
+// A version whose container cannot be read is said to be so, not to hold
+// none of the words; over every version, the others are searched all the
+// same and the one that could not be is named after them.
+void TestLancement::versionIllisible()
+{
+    const QString chemin = data::NomFichierVersion(b);
+    QVERIFY(Ecrire(chemin, ""));
+    const QString illisible = "M:" + data::MessageBibleIllisible(b);
+    QCOMPARE(find::Lancer(find::DemandeSaisie(b, "lumière", 1, 1, 1, false), journal.Ouvreurs()),
+             find::Issue::AucunResultat);
+    QCOMPARE(journal.lignes, QStringList{illisible});
+
+    journal = Journal();
+    const auto attendus = Attendus("lumière", 1, 1);
+    QCOMPARE(attendus.size(), 2);
+    QCOMPARE(find::Lancer(find::DemandeSaisie(0, "lumière", 1, 1, 2, false), journal.Ouvreurs()),
+             find::Issue::Ouvert);
+    QCOMPARE(journal.lignes, (QStringList{QString("R%1:%2").arg(a).arg(attendus.at(0).second),
+                                          QString("R%1:%2").arg(c).arg(attendus.at(1).second), illisible}));
+
+    // Nothing found in the others: the message that matters is the one.
+    journal = Journal();
+    QCOMPARE(find::Lancer(find::DemandeSaisie(0, "zzz", 1, 1, 2, false), journal.Ouvreurs()),
+             find::Issue::AucunResultat);
+    QCOMPARE(journal.lignes, QStringList{illisible});
+    QVERIFY(Compiler(BibleModules, b));
 }
 
 void TestLancement::saisie()

@@ -340,20 +340,39 @@ void TestRecherche::sansIndexOuSansConteneur()
 {
     const int autre = data::NumeroVersion("JER");
     QStringList mots, refs;
-    QVERIFY(!find::Rechercher(autre, "dieu", 1, 1, mots, refs));
+    // No container: the version cannot be read.
+    bool illisible = false;
+    QVERIFY(!find::Rechercher(autre, "dieu", 1, 1, mots, refs, &illisible));
     QCOMPARE(mots, QStringList{"dieu"});
-    QVERIFY(!find::Rechercher(autre, "dieu*", 1, 1, mots, refs));
+    QVERIFY(illisible);
+    illisible = false;
+    QVERIFY(!find::Rechercher(autre, "dieu*", 1, 1, mots, refs, &illisible));
+    QVERIFY(illisible);
     QVERIFY(!find::Rechercher(0, "dieu", 1, 1, mots, refs));
 
+    // A Bible compiled without its word index is read, and holds no word.
     QStringList fichiers;
     outils::ListeFichiersCompilation(Source, fichiers);
     QCOMPARE(outils::Compilation(1, false, data::NomFichierVersion(autre), Source, fichiers),
              int(outils::CompilationReussie));
-    QVERIFY(!find::Rechercher(autre, "dieu", 1, 1, mots, refs));
+    illisible = false;
+    QVERIFY(!find::Rechercher(autre, "dieu", 1, 1, mots, refs, &illisible));
     QVERIFY(refs.isEmpty());
+    QVERIFY(!illisible);
     // The prefix scan reads the text and needs no index.
-    QVERIFY(find::Rechercher(autre, "paisib*", 1, 1, mots, refs));
+    QVERIFY(find::Rechercher(autre, "paisib*", 1, 1, mots, refs, &illisible));
     QCOMPARE(refs, QStringList{"PSA23.2"});
+    QVERIFY(!illisible);
+
+    // An empty file is no Bible without words: it cannot be read.
+    QVERIFY(Ecrire(data::NomFichierVersion(autre), ""));
+    for (const char* texte : {"dieu", "paisib*", "la lumière"}) {
+        refs.clear();
+        illisible = false;
+        QVERIFY(!find::Rechercher(autre, QString::fromUtf8(texte), 5, 1, mots, refs, &illisible));
+        QVERIFY2(illisible, texte);
+        QVERIFY(refs.isEmpty());
+    }
     QFile::remove(data::NomFichierVersion(autre));
 }
 

@@ -1,6 +1,7 @@
 #include "tools/export.h"
 
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
 #include "outils_test.h"
 
 #include <QtTest>
@@ -70,10 +71,53 @@ private slots:
         QCOMPARE(message, QString("Cette bible n'est pas disponible !"));
         QVERIFY(!QFileInfo::exists(data::DossierExport(60)));
 
-        // A container without its table of contents is refused the same way.
+        // A container without its table of contents is refused too, as
+        // one that cannot be read.
         QVERIFY(Ecrire(resDir + "/bibles/LSG.xml", "<bible>abîmé</bible>"));
         QVERIFY(!data::ExporterHTML(60));
-        QCOMPARE(message, QString("Cette bible n'est pas disponible !"));
+        QCOMPARE(message, data::MessageBibleIllisible(60));
+        QVERIFY(!QFileInfo::exists(data::DossierExport(60)));
+    }
+
+    // A container that cannot be read whole is refused before any file is
+    // written, with a message that says so: the export never says it
+    // succeeded with books left empty.
+    void conteneurIllisibleRefuse_data()
+    {
+        QTest::addColumn<int>("alteration");
+        QTest::newRow("vide") << 0;
+        QTest::newRow("zéros depuis l'octet 100") << 1;
+        QTest::newRow("octets ôtés au milieu") << 2;
+        QTest::newRow("tête d'un chapitre écrasée") << 3;
+        QTest::newRow("coupé avant sa table") << 4;
+    }
+    void conteneurIllisibleRefuse()
+    {
+        QFETCH(int, alteration);
+        Ressources ressources;
+        QMap<QString, QByteArray> chapitres;
+        for (int c = 1; c <= 50; ++c)
+            chapitres.insert(QString("GEN/%1.html").arg(c, 3, 10, QChar('0')),
+                             "<v/>Genèse " + QByteArray::number(c) + QByteArray(200 + c, 'g'));
+        chapitres.insert("EXO/001.html", "<v/>Exode");
+        QVERIFY(CompilerBible("LSG", chapitres));
+        const QString chemin = resDir + "/bibles/LSG.xml";
+        QByteArray octets = Lire(chemin);
+        const int milieu = octets.size() / 2;
+        const QByteArray ligne = "<name>GEN/034.html</name><addr>";
+        const int a = octets.indexOf(ligne) + ligne.size();
+        const int gen34 = octets.mid(a, octets.indexOf('<', a) - a).toInt();
+        QVERIFY(gen34 > 0);
+        switch (alteration) {
+        case 0: octets.clear(); break;
+        case 1: octets.replace(100, milieu, QByteArray(milieu, '\0')); break;
+        case 2: octets.remove(milieu, 2000); break;
+        case 3: octets.replace(gen34, 20, QByteArray(20, '\0')); break;
+        default: octets.truncate(octets.indexOf("</files>")); break;
+        }
+        QVERIFY(Ecrire(chemin, octets));
+        QVERIFY(!data::ExporterHTML(60));
+        QCOMPARE(message, data::MessageBibleIllisible(60));
         QVERIFY(!QFileInfo::exists(data::DossierExport(60)));
     }
 

@@ -1,6 +1,7 @@
-// vmdev on a module that is not a regular file, and on one written over
-// while it reads it, run from a copy of the driver beside a resources
-// folder of its own holding a Bible compiled from a fixture.
+// vmdev on a module that is not a regular file, on one that cannot be read
+// (empty, zeroed, cut) and on one written over while it reads it, run from
+// a copy of the driver beside a resources folder of its own holding a Bible
+// compiled from a fixture.
 
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -66,6 +67,10 @@ private slots:
     void initTestCase();
     void pasUnFichier_data();
     void pasUnFichier();
+    void illisible_data();
+    void illisible();
+    void chapitreIllisible_data();
+    void chapitreIllisible();
     void recritPendantLaLecture();
 
 private:
@@ -157,6 +162,105 @@ void TestVmdevConteneurs::pasUnFichier()
     QVERIFY2(f.code == code, qPrintable(QString::number(f.code) + " " + f.erreur));
     QVERIFY2(duree < 5000, qPrintable(QString::number(duree)));
     QVERIFY(!QFileInfo::exists(racine.path() + "/sortie/index.html"));
+}
+
+namespace {
+
+// What the searches, the export, the check and the chapter reader run on a
+// module that cannot be read.
+const QList<QPair<const char*, QStringList>> CommandesLecture = {
+    {"search, un mot", {"search", "CRA", "1", "1", "dieu"}},
+    {"search, tous les mots", {"search", "CRA", "2", "1", "buisson", "feu"}},
+    {"search, phrase", {"search", "CRA", "5", "1", "la", QString::fromUtf8("lumière")}},
+    {"search, préfixe", {"search", "CRA", "1", "1", "lum*"}},
+    {"tool export", {"tool", "export", "CRA"}},
+    {"tool check", {"tool", "check", "CRA"}},
+    {"chapter", {"chapter", "CRA", "GEN", "1"}},
+};
+
+const char* const MessageIllisible = "NE PEUT PAS ÊTRE LUE : SON FICHIER EST ABSENT, VIDE OU ENDOMMAGÉ !";
+
+} // namespace
+
+void TestVmdevConteneurs::illisible_data()
+{
+    QTest::addColumn<QByteArray>("module");
+    QTest::addColumn<QStringList>("arguments");
+    QByteArray zeros = intact;
+    zeros.replace(100, intact.size() / 2, QByteArray(intact.size() / 2, '\0'));
+    // Among the chapters, which the word index and the table follow.
+    const int milieu = intact.indexOf("</files>") / 2;
+    const QList<QPair<const char*, QByteArray>> modules = {
+        {"vide", QByteArray("")},
+        {"zéros depuis l'octet 100", zeros},
+        {"octets ôtés parmi les chapitres", intact.left(milieu) + intact.mid(milieu + 2000)},
+        {"coupé de moitié", intact.left(intact.size() / 2)},
+    };
+    for (const auto& m : modules)
+        for (const auto& c : CommandesLecture)
+            QTest::newRow(qPrintable(QString::fromUtf8(m.first) + ", " + QString::fromUtf8(c.first)))
+                << m.second << c.second;
+}
+
+// A module that is there but cannot be read is not read as one without
+// hits or without text: every command says so in French and fails, and the
+// export writes no book file.
+void TestVmdevConteneurs::illisible()
+{
+    QFETCH(QByteArray, module);
+    QFETCH(QStringList, arguments);
+    QVERIFY(Ecrire(bible(), module));
+    const QString exportation = racine.path() + "/Resources/vm3/" + data::NomVersion(data::NumeroVersion("CRA"));
+    QDir(exportation).removeRecursively();
+    const Fin f = Lancer(vmdev(), arguments, 60000);
+    QVERIFY(Ecrire(bible(), intact));
+    QVERIFY2(f.code == 1, qPrintable(QString::number(f.code) + " " + f.erreur));
+    QVERIFY2(f.erreur.contains(QString::fromUtf8(MessageIllisible)), qPrintable(f.erreur));
+    QVERIFY(!f.erreur.contains(QString::fromUtf8("exportée")));
+    QVERIFY(QDir(exportation).entryList(QDir::Files).isEmpty());
+}
+
+void TestVmdevConteneurs::chapitreIllisible_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("attendu");
+    const QString message = QString::fromUtf8(MessageIllisible);
+    QTest::newRow("tool export") << QStringList{"tool", "export", "CRA"} << 1 << message;
+    QTest::newRow("tool check") << QStringList{"tool", "check", "CRA"} << 1 << "Exode 3 : illisible";
+    QTest::newRow("search, préfixe") << QStringList{"search", "CRA", "1", "1", "buiss*"} << 1 << message;
+    QTest::newRow("search, phrase dans ce chapitre")
+        << QStringList{"search", "CRA", "5", "1", "le", "buisson"} << 1 << message;
+    QTest::newRow("chapter, le chapitre") << QStringList{"chapter", "CRA", "EXO", "3"} << 1 << message;
+    // The rest of the module is read as it is.
+    QTest::newRow("chapter, un autre") << QStringList{"chapter", "CRA", "GEN", "1"} << 0 << "";
+    QTest::newRow("search, un mot (l'index)") << QStringList{"search", "CRA", "1", "1", "buisson"} << 0 << "";
+}
+
+// One chapter's entry written over (its head zeroed), the rest of the
+// container as it was: what needs that chapter fails and says so.
+void TestVmdevConteneurs::chapitreIllisible()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, attendu);
+    const QByteArray ligne = "<name>EXO/003.html</name><addr>";
+    const int a = intact.indexOf(ligne) + ligne.size();
+    const int adresse = intact.mid(a, intact.indexOf('<', a) - a).toInt();
+    QVERIFY(adresse > 0);
+    QByteArray module = intact;
+    module.replace(adresse, 20, QByteArray(20, '\0'));
+    QVERIFY(Ecrire(bible(), module));
+    const QString exportation = racine.path() + "/Resources/vm3/" + data::NomVersion(data::NumeroVersion("CRA"));
+    QDir(exportation).removeRecursively();
+    QProcess p;
+    p.start(vmdev(), arguments);
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY(Ecrire(bible(), intact));
+    const QString sorties = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    QVERIFY2(p.exitCode() == code, qPrintable(sorties));
+    QVERIFY2(sorties.contains(attendu), qPrintable(sorties));
+    QVERIFY(QDir(exportation).entryList(QDir::Files).isEmpty());
 }
 
 // The module written over again and again (the same bytes, in pieces, as cp
