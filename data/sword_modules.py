@@ -411,11 +411,25 @@ class Converter:
         self.elisions = elisions
         self.dictionary = dictionary
         self.notes = 0
+        # The book's name in its table of contents (the milestone
+        # x-usfm-toc1), which gives back what its heading lost.
+        self.book_name = ""
 
     def note_mark(self):
         n = self.notes
         self.notes += 1
         return chr(97 + n % 26) + (str(n // 26) if n >= 26 else "")
+
+    def whole_heading(self, heading, level):
+        """A book's heading (level 2) whose first letters the source lost,
+        as three of the Martin's ("pître de Saint Paul Apôtre aux Galates"
+        for "Epître…"), given back from the book's name: the name ends with
+        the heading and holds no more than two letters before it."""
+        name = self.book_name
+        lost = name[:len(name) - len(heading)]
+        if level == 2 and name != heading and name.endswith(heading) and 0 < len(lost) <= 2 and lost.isalpha():
+            return name
+        return heading
 
     def events(self, fragment):
         out = []
@@ -465,7 +479,7 @@ class Converter:
                             after_note = not capture
                     elif kind == "title":
                         if inner and extra:
-                            block(("h", extra, inner))
+                            block(("h", extra, self.whole_heading(inner, extra)))
                     elif extra[0] == "reference":
                         emit(reference_link(self.version, extra[1], inner))
                     elif extra[0] == "entry":
@@ -532,6 +546,8 @@ class Converter:
                     block(("p", None))
                 elif attrs.get("subType") == "x-preverse" and not capture:
                     out.append(("pre",) if "sID" in attrs else ("/pre",))
+            elif name == "milestone" and attrs.get("type") == "x-usfm-toc1":
+                self.book_name = attrs.get("n", "").strip()
             elif name == "lg":
                 block(("p", None))
             elif name == "l":

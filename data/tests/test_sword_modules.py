@@ -237,6 +237,20 @@ class TestConverter(unittest.TestCase):
             ('<title type="main">Livre</title>', {}, "<h2>Livre</h2>"),
             ('<title type="main" level="2">Sous-titre</title>', {}, "<h3>Sous-titre</h3>"),
             ('<title type="chapter">Chapitre 1</title>', {}, ""),
+            # A book heading that lost its first letter in the source (three
+            # of the Martin's) takes them back from the book's name.
+            ('<milestone n="Epître de Saint Paul Apôtre aux Galates" type="x-usfm-toc1"/> '
+             '<title type="x-ms">pître de Saint Paul Apôtre aux Galates</title>', {},
+             "<h2>Epître de Saint Paul Apôtre aux Galates</h2>"),
+            ('<milestone n="Épître aux Romains" type="x-usfm-toc1"/><title type="main">pître aux Romains</title>',
+             {}, "<h2>Épître aux Romains</h2>"),
+            # A heading that says more than the name, or another thing, stays.
+            ('<milestone n="Le Livre des Psaumes" type="x-usfm-toc1"/>'
+             '<title type="x-ms">Le Livre des Psaumes Livre 1</title>', {}, "<h2>Le Livre des Psaumes Livre 1</h2>"),
+            ('<milestone n="Le Livre de Job" type="x-usfm-toc1"/><title type="x-ms">de Job</title>', {},
+             "<h2>de Job</h2>"),
+            ('<milestone n="Epître aux Galates" type="x-usfm-toc1"/><title type="x-s">pître aux Galates</title>', {},
+             "<h3>pître aux Galates</h3>"),
         ]
         for fragment, options, expected in cases:
             with self.subTest(fragment):
