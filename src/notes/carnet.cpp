@@ -1,5 +1,7 @@
 #include "notes/carnet.h"
 
+#include "notes/fichiersutilisateur.h"
+
 namespace note {
 
 Carnet::Carnet(const QString& chemin_, int nombreChamps, int champsCle_)
@@ -14,12 +16,20 @@ void Carnet::Lire()
     modifie = false;
 }
 
-bool Carnet::Ecrire()
+bool Carnet::Ecrire(QString* probleme)
 {
-    if (!EcrireListe(chemin, liste))
+    if (!EcrireListe(chemin, liste)) {
+        if (probleme)
+            *probleme = ProblemeFichier(chemin, RaisonEcritureImpossible(chemin, Contenu().size()));
         return false;
+    }
     modifie = false;
     return true;
+}
+
+QByteArray Carnet::Contenu() const
+{
+    return ContenuListe(liste);
 }
 
 QStringList Carnet::Valeurs(int i) const

@@ -22,7 +22,11 @@ public:
     // Reads the file (missing or unreadable: no records); nothing changed.
     void Lire();
     // Writes the whole list; on success nothing counts as changed any more.
-    bool Ecrire();
+    // On failure `probleme` (when given) receives which file and why.
+    bool Ecrire(QString* probleme = nullptr);
+    // What the file holds once written.
+    QByteArray Contenu() const;
+    const QString& Chemin() const { return chemin; }
 
     int Nombre() const { return liste.nombre; }
     // -1 for none, Nombre() for the empty entry.

@@ -30,4 +30,17 @@ bool EcrireFichierUtilisateur(const QString& chemin, const QByteArray& octets);
 // name is left. A link or a special file is left alone (false).
 bool SupprimerFichierUtilisateur(const QString& chemin);
 
+// Why `taille` bytes could not take the place of `chemin` once a write
+// failed, as the user is told it: a link or a special file at its name, a
+// folder that cannot be written, a disk in read-only mode, a file-size
+// limit, a full disk; only what can be seen afterwards is named, else the
+// write failed, no more is known.
+QString RaisonEcritureImpossible(const QString& chemin, qint64 taille);
+
+// A path as the user finds it on the disk: no "..", native separators.
+QString CheminLisible(const QString& chemin);
+
+// "« chemin » : raison", the file named as CheminLisible gives it.
+QString ProblemeFichier(const QString& chemin, const QString& raison);
+
 } // namespace note

@@ -7,6 +7,7 @@
 #include "runtime/globals.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <array>
 
@@ -44,16 +45,35 @@ QByteArray ContenuEntree(const QByteArray& texte, const data::MarqueurEntree& m)
 // content, null when the verse has no entry.
 using TableEntrees = std::array<QByteArray, VersetsMax>;
 
-// A later entry of a verse takes the place of an earlier one.
-TableEntrees Entrees(const QByteArray& texte)
-{
+// A chapter file as the writers rewrite it: the verses' contents, and the
+// entries that name no verse of a chapter (numbered 0 or less, or above
+// 176: made by hand or by another program), each kept as it stands, marker
+// and content byte for byte, in file order. Those numbered 0 or less go
+// before the verses, the others after them, and a marker whose number runs
+// to the end of the file stays last, where nothing can follow it.
+struct Chapitre {
     TableEntrees table;
+    QByteArray avant;
+    QByteArray apres;
+};
+
+// A later entry of a verse takes the place of an earlier one.
+Chapitre Entrees(const QByteArray& texte)
+{
+    Chapitre chapitre;
+    const qint64 n = texte.size();
     data::ParcourirMarqueurs(texte, [&](const data::MarqueurEntree& m) {
-        if (m.numero >= 1 && m.numero <= VersetsMax)
-            table[size_t(m.numero - 1)] = ContenuEntree(texte, m);
+        if (m.numero >= 1 && m.numero <= VersetsMax) {
+            chapitre.table[size_t(m.numero - 1)] = ContenuEntree(texte, m);
+            return true;
+        }
+        const qint64 suivant = data::ChercherMarqueur(texte, m.guillemet);
+        const qint64 fin = suivant < 0 ? n : suivant;
+        QByteArray& place = m.numero <= 0 && m.guillemet < n ? chapitre.avant : chapitre.apres;
+        place += texte.mid(int(m.debut), int(fin - m.debut));
         return true;
     });
-    return table;
+    return chapitre;
 }
 
 // Whether the rewrite, which keeps the entries only, would lose nothing
@@ -74,33 +94,20 @@ bool EntreesSeules(const QByteArray& texte)
     return true;
 }
 
-// Whether every entry names a verse of a chapter, 1 to 176: the rewrite
-// has no place for an entry numbered 0 or less, or above 176 (a hand-made
-// file), and would drop it or merge it into verse 176.
-bool NumerosDeVersets(const QByteArray& texte)
-{
-    bool valides = true;
-    data::ParcourirMarqueurs(texte, [&](const data::MarqueurEntree& m) {
-        valides = m.numero >= 1 && m.numero <= VersetsMax;
-        return valides;
-    });
-    return valides;
-}
-
 // The rewrite shared by both files: the verse's new content (empty: no
 // entry) in place of its old one, the other entries carried over byte for
-// byte, in verse order.
-QByteArray Reecrire(const TableEntrees& table, int verset, const QByteArray& nouveau)
+// byte, in verse order, between those that name no verse.
+QByteArray Reecrire(const Chapitre& chapitre, int verset, const QByteArray& nouveau)
 {
-    QByteArray sortie;
+    QByteArray sortie = chapitre.avant;
     for (int k = 1; k <= VersetsMax; ++k) {
-        const QByteArray& contenu = k == verset ? nouveau : table[size_t(k - 1)];
+        const QByteArray& contenu = k == verset ? nouveau : chapitre.table[size_t(k - 1)];
         if (contenu.isEmpty())
             continue;
         sortie += Marqueur(k);
         sortie += contenu;
     }
-    return sortie;
+    return sortie + chapitre.apres;
 }
 
 // The verse's content as the writers store it: the text up to its first
@@ -119,33 +126,57 @@ QByteArray Contenu(const QString& texte)
 
 enum class Fichier { Notes, Marques };
 
-bool Ecrire(Fichier genre, int livre, int chapitre, int verset, const QString& texte)
+bool Ecrire(Fichier genre, int livre, int chapitre, int verset, const QString& texte, QString* probleme)
 {
-    if (!ChapitreValide(livre, chapitre))
+    const auto refus = [probleme](const QString& texte) {
+        if (probleme)
+            *probleme = texte;
         return false;
-    const QString dossier = genre == Fichier::Notes ? QStringLiteral("/notes/") : QStringLiteral("/marques/");
+    };
+    if (!ChapitreValide(livre, chapitre))
+        return refus(QStringLiteral("ce chapitre n'est pas dans la Bible"));
+    const bool notes = genre == Fichier::Notes;
+    const QString dossier = notes ? QStringLiteral("/notes/") : QStringLiteral("/marques/");
     const QString chemin = Chemin(dossier, livre, chapitre);
     EtatFichier etat;
     const QByteArray ancien = LireFichierUtilisateur(chemin, etat);
-    if (etat == EtatFichier::Illisible || !EntreesSeules(ancien) || !NumerosDeVersets(ancien))
-        return false;
+    if (etat == EtatFichier::Illisible) {
+        const QFileInfo info(chemin);
+        return refus(ProblemeFichier(chemin, info.isFile() && !info.isSymLink()
+                                                 ? QStringLiteral("il ne peut pas être lu ; il n'est pas réécrit, "
+                                                                  "pour ne rien perdre de ce qu'il garde")
+                                                 : QStringLiteral("ce n'est pas un fichier ordinaire ; il est "
+                                                                  "laissé tel quel")));
+    }
+    if (!EntreesSeules(ancien)) {
+        return refus(ProblemeFichier(
+            chemin, (notes ? QStringLiteral("il ne contient pas que des notes")
+                           : QStringLiteral("il ne contient pas que des surlignages"))
+                + QStringLiteral(" (du texte avant la première, un autre codage) ; il est gardé tel quel")));
+    }
     // A verse's two notes are both kept; of two marks, the later is the one
     // the pages show.
-    const TableEntrees table = Entrees(genre == Fichier::Notes ? data::ReunirDoublons(ancien) : ancien);
+    const Chapitre contenus = Entrees(notes ? data::ReunirDoublons(ancien) : ancien);
 
     const QString dossierLivre = vm3Dir + dossier + data::AbbreviationLivre(livre);
     if (!QDir(dossierLivre).exists())
         QDir().mkpath(dossierLivre);
 
     const QByteArray nouveau = Contenu(texte);
-    if (genre == Fichier::Marques && nouveau.isEmpty()) {
+    if (!notes && nouveau.isEmpty() && contenus.avant.isEmpty() && contenus.apres.isEmpty()) {
         bool autre = false;
         for (int k = 1; k <= VersetsMax && !autre; ++k)
-            autre = k != verset && !table[size_t(k - 1)].isEmpty();
-        if (!autre)
-            return SupprimerFichierUtilisateur(chemin);
+            autre = k != verset && !contenus.table[size_t(k - 1)].isEmpty();
+        if (!autre) {
+            if (SupprimerFichierUtilisateur(chemin))
+                return true;
+            return refus(ProblemeFichier(chemin, RaisonEcritureImpossible(chemin, 0)));
+        }
     }
-    return EcrireFichierUtilisateur(chemin, Reecrire(table, verset, nouveau));
+    const QByteArray octets = Reecrire(contenus, verset, nouveau);
+    if (EcrireFichierUtilisateur(chemin, octets))
+        return true;
+    return refus(ProblemeFichier(chemin, RaisonEcritureImpossible(chemin, octets.size())));
 }
 
 // Where "<c" + one or more blanks + "v=\"" begins at or after `depuis`;
@@ -191,14 +222,23 @@ QByteArray ChangerBlancs(const QByteArray& texte, int minimum, int delta)
 
 } // namespace
 
-QString MessageEchecNote()
+namespace {
+
+QString AvecProbleme(const QString& message, const QString& probleme)
 {
-    return QStringLiteral("PROBLÈME DE SAUVEGARDE DE LA NOTE !");
+    return probleme.isEmpty() ? message : message + QStringLiteral("<br>") + probleme.toHtmlEscaped();
 }
 
-QString MessageEchecMarque()
+} // namespace
+
+QString MessageEchecNote(const QString& probleme)
 {
-    return QStringLiteral("PROBLÈME DE SAUVEGARDE DU SURLIGNAGE !");
+    return AvecProbleme(QStringLiteral("PROBLÈME DE SAUVEGARDE DE LA NOTE !"), probleme);
+}
+
+QString MessageEchecMarque(const QString& probleme)
+{
+    return AvecProbleme(QStringLiteral("PROBLÈME DE SAUVEGARDE DU SURLIGNAGE !"), probleme);
 }
 
 QByteArray EchapperMarqueurs(const QByteArray& texte)
@@ -236,14 +276,14 @@ QByteArray LireNote(int livre, int chapitre, int verset)
     return RetablirMarqueurs(contenu);
 }
 
-bool EcrireNote(int livre, int chapitre, int verset, const QString& texte)
+bool EcrireNote(int livre, int chapitre, int verset, const QString& texte, QString* probleme)
 {
-    return Ecrire(Fichier::Notes, livre, chapitre, verset, texte);
+    return Ecrire(Fichier::Notes, livre, chapitre, verset, texte, probleme);
 }
 
-bool EcrireMarque(int livre, int chapitre, int verset, const QString& marque)
+bool EcrireMarque(int livre, int chapitre, int verset, const QString& marque, QString* probleme)
 {
-    return Ecrire(Fichier::Marques, livre, chapitre, verset, marque);
+    return Ecrire(Fichier::Marques, livre, chapitre, verset, marque, probleme);
 }
 
 } // namespace note

@@ -21,11 +21,13 @@
 // file holds either its old or its new content, whatever happens; a file
 // that is there but cannot be read is not rewritten, since rewriting it
 // would drop the other verses' notes. Nor is a file the writer cannot read
-// whole as entries (text before the first entry, a copy saved in UTF-16,
-// an entry numbered 0 or less, or above 176): the save is refused and the
-// file kept as it is. A verse entered twice in a notes file is read, and
-// rewritten, as one entry holding both texts; in a marks file the later
-// entry is the verse's mark.
+// whole as entries (text before the first entry, a copy saved in UTF-16):
+// the save is refused and the file kept as it is. An entry numbered 0 or
+// less, or above 176 (a hand-made file), names no verse: the pages leave it
+// out, and a rewrite keeps it as it stands, those numbered 0 or less before
+// the verses, the others after them. A verse entered twice in a notes file
+// is read, and rewritten, as one entry holding both texts; in a marks file
+// the later entry is the verse's mark.
 
 #include <QByteArray>
 #include <QString>
@@ -48,17 +50,20 @@ QByteArray LireNote(int livre, int chapitre, int verset);
 // removes the verse's entry. False when the notes file was not written (a
 // book or chapter outside the model, a file that cannot be read or
 // written, or that holds more than entries); the file then keeps its old
-// content.
-bool EcrireNote(int livre, int chapitre, int verset, const QString& texte);
+// content, and `probleme` (when given) receives which file and why, in
+// French.
+bool EcrireNote(int livre, int chapitre, int verset, const QString& texte, QString* probleme = nullptr);
 
 // Stores `marque` (a mark digit) as the verse's mark; an empty mark removes
-// it, and the marks file goes when no mark is left. False when the file
-// was not written or removed.
-bool EcrireMarque(int livre, int chapitre, int verset, const QString& marque);
+// it, and the marks file goes when no mark (nor an entry that names no
+// verse) is left. False when the file was not written or removed, with
+// `probleme` as above.
+bool EcrireMarque(int livre, int chapitre, int verset, const QString& marque, QString* probleme = nullptr);
 
-// What the user is told when a note or a mark could not be saved.
-QString MessageEchecNote();
-QString MessageEchecMarque();
+// What the user is told when a note or a mark could not be saved, with
+// the problem given by the writer on a line of its own (rich text).
+QString MessageEchecNote(const QString& probleme = QString());
+QString MessageEchecMarque(const QString& probleme = QString());
 
 // The escape of the marker opening inside a note, and its undoing.
 QByteArray EchapperMarqueurs(const QByteArray& texte);

@@ -66,8 +66,9 @@ int noteSet(const QStringList& arguments)
         }
         texte = QString::fromUtf8(entree.readAll());
     }
-    if (!note::EcrireNote(livre, chapitre, verset, texte)) {
-        vmdev::err() << note::MessageEchecNote() << "\n";
+    QString probleme;
+    if (!note::EcrireNote(livre, chapitre, verset, texte, &probleme)) {
+        vmdev::err() << note::MessageEchecNote() << "\n" << probleme << "\n";
         return 1;
     }
     return 0;
@@ -107,8 +108,9 @@ int commandeMark(const QStringList& arguments)
     int livre, chapitre, verset;
     if (!Verset(arguments, livre, chapitre, verset))
         return 1;
-    if (!note::EcrireMarque(livre, chapitre, verset, marque)) {
-        vmdev::err() << note::MessageEchecMarque() << "\n";
+    QString probleme;
+    if (!note::EcrireMarque(livre, chapitre, verset, marque, &probleme)) {
+        vmdev::err() << note::MessageEchecMarque() << "\n" << probleme << "\n";
         return 1;
     }
     return 0;

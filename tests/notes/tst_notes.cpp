@@ -29,6 +29,10 @@ private slots:
     void fichierIllisibleNonReecrit();
     void horsEntreesNonReecrit_data();
     void horsEntreesNonReecrit();
+    void horsVersetsGardes_data();
+    void horsVersetsGardes();
+    void refusDit_data();
+    void refusDit();
     void lienEtFichierSpecial_data();
     void lienEtFichierSpecial();
     void positionHorsModele_data();
@@ -283,43 +287,150 @@ void TestNotes::horsEntreesNonReecrit_data()
         QTest::newRow(qPrintable(QString("%1 binaire").arg(genre))) << marque << binaire;
         QTest::newRow(qPrintable(QString("%1: texte avant la première entrée").arg(genre)))
             << marque << QByteArray("préambule<c v=\"2\"/>3\n");
-        // Entries that name no verse of a chapter: the rewrite would drop
-        // them, or merge them into verse 176.
-        QTest::newRow(qPrintable(QString("%1: entrée 0").arg(genre)))
-            << marque << QByteArray("<c v=\"0\"/>5\n<c v=\"2\"/>3\n");
-        QTest::newRow(qPrintable(QString("%1: entrée -1").arg(genre)))
-            << marque << QByteArray("<c v=\"2\"/>3\n<c v=\"-1\"/>5\n");
-        QTest::newRow(qPrintable(QString("%1: entrée 177").arg(genre)))
-            << marque << QByteArray("<c v=\"2\"/>3\n<c v=\"177\"/>5\n");
-        QTest::newRow(qPrintable(QString("%1: entrée 200 après 176").arg(genre)))
-            << marque << QByteArray("<c v=\"176\"/>3\n<c v=\"200\"/>5\n");
-        QTest::newRow(qPrintable(QString("%1: entrée sans chiffres").arg(genre)))
-            << marque << QByteArray("<c v=\"2\"/>3\n<c v=\"x\"/>5\n");
-        QTest::newRow(qPrintable(QString("%1: seule entrée, 177").arg(genre)))
-            << marque << QByteArray("<c v=\"177\"/>5\n");
     }
 }
 
 // A file the writer cannot read whole as entries (text before the first
-// entry, a copy saved as UTF-16, a binary file, an entry numbered outside
-// 1 to 176) would lose those bytes in the rewrite, or everything: the save
-// is refused, as for a file that cannot be read, and the file kept byte for
-// byte. Removing a mark does not remove the file either.
+// entry, a copy saved as UTF-16, a binary file) would lose those bytes in
+// the rewrite, or everything: the save is refused, as for a file that
+// cannot be read, and the file kept byte for byte; the refusal names the
+// file and says why. Removing a mark does not remove the file either.
 void TestNotes::horsEntreesNonReecrit()
 {
     QFETCH(bool, marque);
     QFETCH(QByteArray, contenu);
     const QString chemin = marque ? cheminMarques() : cheminNotes();
     QVERIFY(Ecrire(chemin, contenu));
+    QString probleme;
     if (marque) {
-        QVERIFY(!note::EcrireMarque(1, 1, 1, "4"));
+        QVERIFY(!note::EcrireMarque(1, 1, 1, "4", &probleme));
         QVERIFY(!note::EcrireMarque(1, 1, 2, ""));
     } else {
-        QVERIFY(!note::EcrireNote(1, 1, 1, "un"));
+        QVERIFY(!note::EcrireNote(1, 1, 1, "un", &probleme));
         QVERIFY(!note::EcrireNote(1, 1, 2, ""));
     }
+    QCOMPARE(probleme, QString("« %1 » : il ne contient pas que des %2 (du texte avant la première, un autre codage) ;"
+                               " il est gardé tel quel")
+                           .arg(QDir::cleanPath(chemin), marque ? "surlignages" : "notes"));
     QCOMPARE(Lire(chemin), contenu);
     QCOMPARE(fichiersDossier(QFileInfo(chemin).absolutePath()), QStringList{"001.html"});
+}
+
+void TestNotes::horsVersetsGardes_data()
+{
+    QTest::addColumn<bool>("marque");
+    QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QByteArray>("apres");     // once verse 16 is set
+    QTest::addColumn<QByteArray>("gardees");   // once every verse is cleared
+    for (bool marque : {false, true}) {
+        const char* genre = marque ? "marques" : "notes";
+        const QByteArray c = marque ? "4\n" : "seize\n";
+        auto ligne = [&](const char* nom, const QByteArray& avant, const QByteArray& apres, const QByteArray& gardees) {
+            QTest::newRow(qPrintable(QString("%1: %2").arg(genre, nom))) << marque << avant << apres << gardees;
+        };
+        ligne("entrée 0", "<c v=\"0\"/>zéro\n<c v=\"2\"/>3\n",
+              "<c v=\"0\"/>zéro\n<c v=\"2\"/>3\n<c v=\"16\"/>" + c, "<c v=\"0\"/>zéro\n");
+        ligne("entrée -1 après les versets", "<c v=\"2\"/>3\n<c v=\"-1\"/>moins un\n",
+              "<c v=\"-1\"/>moins un\n<c v=\"2\"/>3\n<c v=\"16\"/>" + c, "<c v=\"-1\"/>moins un\n");
+        ligne("entrée 177 avant les versets", "<c v=\"177\"/>cent soixante-dix-sept\r\n<c v=\"20\"/>3\n",
+              "<c v=\"16\"/>" + c + "<c v=\"20\"/>3\n<c v=\"177\"/>cent soixante-dix-sept\r\n",
+              "<c v=\"177\"/>cent soixante-dix-sept\r\n");
+        ligne("entrée 200 après 176", "<c v=\"176\"/>3\n<c v=\"200\"/>deux cents",
+              "<c v=\"16\"/>" + c + "<c v=\"176\"/>3\n<c v=\"200\"/>deux cents", "<c v=\"200\"/>deux cents");
+        // Each kept as it stands, its marker too; those below first, in
+        // file order, those above last.
+        ligne("0, -1, 177, 200 mêlés",
+              "<c v=\"200\"/>b<c v=\" -1x\"/>a<c v=\"3\"/>3\n<c v=\"x\"/>c<c v=\"177\"/>d",
+              "<c v=\" -1x\"/>a<c v=\"x\"/>c<c v=\"3\"/>3\n<c v=\"16\"/>" + c + "<c v=\"200\"/>b<c v=\"177\"/>d",
+              "<c v=\" -1x\"/>a<c v=\"x\"/>c<c v=\"200\"/>b<c v=\"177\"/>d");
+        ligne("seule entrée, 177", "<c v=\"177\"/>5\n", "<c v=\"16\"/>" + c + "<c v=\"177\"/>5\n",
+              "<c v=\"177\"/>5\n");
+        ligne("marqueur 0 sans contenu", "<c v=\"0\"/><c v=\"2\"/>3\n",
+              "<c v=\"0\"/><c v=\"2\"/>3\n<c v=\"16\"/>" + c, "<c v=\"0\"/>");
+        // A number running to the end of the file can only stay last.
+        ligne("marqueur 0 coupé par la fin", "<c v=\"2\"/>3\n<c v=\"0",
+              "<c v=\"2\"/>3\n<c v=\"16\"/>" + c + "<c v=\"0", "<c v=\"0");
+    }
+}
+
+// Entries that name no verse of a chapter (0 or less, above 176: a
+// hand-made file) are kept as they stand when the file is rewritten, so
+// that the save succeeds and nothing is lost; the pages still leave them
+// out, and removing the other marks keeps the file that holds them.
+void TestNotes::horsVersetsGardes()
+{
+    QFETCH(bool, marque);
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    QFETCH(QByteArray, gardees);
+    const QString chemin = marque ? cheminMarques() : cheminNotes();
+    QVERIFY(Ecrire(chemin, avant));
+    QString probleme;
+    QVERIFY(marque ? note::EcrireMarque(1, 1, 16, "4", &probleme) : note::EcrireNote(1, 1, 16, "seize", &probleme));
+    QCOMPARE(probleme, QString());
+    QCOMPARE(Lire(chemin), apres);
+    const QByteArray lu = marque ? note::LireChapitreMarques(1, 1) : note::LireChapitre(1, 1);
+    QVERIFY2(!lu.contains("<c v=\"0") && !lu.contains("<c v=\"177") && !lu.contains("<c v=\"200")
+                 && !lu.contains("<c v=\"x") && !lu.contains("<c v=\" -1"),
+             lu.constData());
+    // Saved again, the file does not move.
+    QVERIFY(marque ? note::EcrireMarque(1, 1, 16, "4") : note::EcrireNote(1, 1, 16, "seize"));
+    QCOMPARE(Lire(chemin), apres);
+    // Every verse's entry taken away: the others stay, and so does the file.
+    for (int v = 1; v <= 176; ++v) {
+        if (!(marque ? note::EcrireMarque(1, 1, v, "") : note::EcrireNote(1, 1, v, "")))
+            QFAIL(qPrintable(QString("verset %1").arg(v)));
+    }
+    QCOMPARE(Lire(chemin), gardees);
+    QCOMPARE(fichiersDossier(QFileInfo(chemin).absolutePath()), QStringList{"001.html"});
+}
+
+void TestNotes::refusDit_data()
+{
+    QTest::addColumn<bool>("marque");
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("raison");
+    for (bool marque : {false, true}) {
+        const char* genre = marque ? "marques" : "notes";
+        QTest::newRow(qPrintable(QString("%1: dossier à sa place").arg(genre)))
+            << marque << "dossier" << "ce n'est pas un fichier ordinaire ; il est laissé tel quel";
+        QTest::newRow(qPrintable(QString("%1: lien à sa place").arg(genre)))
+            << marque << "lien" << "un lien symbolique est à sa place, qui n'est pas suivi";
+        QTest::newRow(qPrintable(QString("%1: taille des fichiers limitée").arg(genre)))
+            << marque << "limite" << "la taille permise aux fichiers est dépassée";
+    }
+}
+
+// A save that must still be refused says which file and why.
+void TestNotes::refusDit()
+{
+    QFETCH(bool, marque);
+    QFETCH(QString, cas);
+    QFETCH(QString, raison);
+    const QString chemin = marque ? cheminMarques() : cheminNotes();
+    QVERIFY(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+    QByteArray ancien;
+    for (int v = 1; v <= 60; ++v)
+        ancien += "<c v=\"" + QByteArray::number(v) + "\"/>" + QByteArray(marque ? "1" : "une note assez longue") + '\n';
+    if (cas == "dossier")
+        QVERIFY(QDir().mkpath(chemin));
+    else if (cas == "lien")
+        QVERIFY(Ecrire(racine.path() + "/ailleurs/cible", ancien) && QFile::link(racine.path() + "/ailleurs/cible", chemin));
+    else
+        QVERIFY(Ecrire(chemin, ancien));
+    QString probleme;
+    bool ecrit = true;
+    {
+        LimiteTailleFichiers limite(cas == "limite" ? rlim_t(ancien.size()) : RLIM_INFINITY);
+        QVERIFY(limite.active);
+        ecrit = marque ? note::EcrireMarque(1, 1, 80, "2", &probleme)
+                       : note::EcrireNote(1, 1, 80, QString(500, 'z'), &probleme);
+    }
+    QVERIFY(!ecrit);
+    QCOMPARE(probleme, QString("« %1 » : %2").arg(QDir::cleanPath(chemin), raison));
+    const QString message = marque ? note::MessageEchecMarque(probleme) : note::MessageEchecNote(probleme);
+    QVERIFY(message.startsWith(marque ? "PROBLÈME DE SAUVEGARDE DU SURLIGNAGE !<br>« "
+                                      : "PROBLÈME DE SAUVEGARDE DE LA NOTE !<br>« "));
 }
 
 void TestNotes::lienEtFichierSpecial_data()

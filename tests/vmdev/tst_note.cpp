@@ -27,6 +27,8 @@ private slots:
     void marqueDoubleeLaDerniere();
     void fichierHorsEntreesGarde_data();
     void fichierHorsEntreesGarde();
+    void horsVersetsGardes_data();
+    void horsVersetsGardes();
     void limiteDeTaille();
 
 private:
@@ -177,30 +179,22 @@ void TestVmdevNote::fichierHorsEntreesGarde_data()
     QTest::addColumn<QString>("message");
     static const char enUtf16[] = "\xff\xfe<\0c\0 \0v\0=\0\"\0\x31\0\"\0/\0>\0u\0n\0";
     const QByteArray utf16(enUtf16, sizeof enUtf16 - 1);
+    const QString pasQueDes = "il ne contient pas que des %1 (du texte avant la première, un autre codage) ; il est "
+                              "gardé tel quel";
     QTest::newRow("note, copie UTF-16") << QStringList{"note", "set", "LEV", "1", "2", "deux"} << "notes/LEV/001.html"
-                                        << utf16 << note::MessageEchecNote();
+                                        << utf16 << note::MessageEchecNote() + "\n« %1 » : " + pasQueDes.arg("notes");
     QTest::newRow("note, texte avant la première entrée")
         << QStringList{"note", "set", "LEV", "1", "2", "deux"} << "notes/LEV/001.html"
-        << QByteArray("Mes notes du Lévitique\n<c v=\"1\"/>un\n") << note::MessageEchecNote();
+        << QByteArray("Mes notes du Lévitique\n<c v=\"1\"/>un\n")
+        << note::MessageEchecNote() + "\n« %1 » : " + pasQueDes.arg("notes");
     QTest::newRow("marque, binaire") << QStringList{"mark", "LEV", "1", "2", "aucune"} << "marques/LEV/001.html"
-                                     << QByteArray("\0\x01\x02\x03", 4) << note::MessageEchecMarque();
-    // Entries that name no verse of a chapter.
-    for (const char* numero : {"0", "-1", "177"}) {
-        const QByteArray entree = "<c v=\"" + QByteArray(numero) + "\"/>";
-        QTest::newRow(qPrintable(QString("note, entrée %1").arg(numero)))
-            << QStringList{"note", "set", "LEV", "1", "2", "deux"} << "notes/LEV/001.html"
-            << QByteArray("<c v=\"1\"/>un\n" + entree + "loin\n") << note::MessageEchecNote();
-        QTest::newRow(qPrintable(QString("marque posée, entrée %1").arg(numero)))
-            << QStringList{"mark", "LEV", "1", "2", "rouge"} << "marques/LEV/001.html"
-            << QByteArray(entree + "3\n<c v=\"1\"/>4\n") << note::MessageEchecMarque();
-        QTest::newRow(qPrintable(QString("marque ôtée, seule entrée %1").arg(numero)))
-            << QStringList{"mark", "LEV", "1", "2", "aucune"} << "marques/LEV/001.html"
-            << QByteArray(entree + "3\n") << note::MessageEchecMarque();
-    }
+                                     << QByteArray("\0\x01\x02\x03", 4)
+                                     << note::MessageEchecMarque() + "\n« %1 » : " + pasQueDes.arg("surlignages");
 }
 
 // A file the writer cannot read as entries is kept as it is: the save is
-// refused with the save message and exit 1, never done without its bytes.
+// refused with the save message, which file and why, and exit 1, never
+// done without its bytes.
 void TestVmdevNote::fichierHorsEntreesGarde()
 {
     QFETCH(QStringList, arguments);
@@ -210,8 +204,50 @@ void TestVmdevNote::fichierHorsEntreesGarde()
     QVERIFY(Ecrire(donnees + "/" + fichier, contenu));
     const Sortie s = lancer(arguments);
     QCOMPARE(s.code, 1);
-    QCOMPARE(s.erreur, message);
+    QCOMPARE(s.erreur, message.arg(QDir::cleanPath(donnees + "/" + fichier)));
     QCOMPARE(Lire(donnees + "/" + fichier), contenu);
+}
+
+void TestVmdevNote::horsVersetsGardes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QByteArray>("apres");
+    for (const char* numero : {"0", "-1", "177", "200"}) {
+        const QByteArray entree = "<c v=\"" + QByteArray(numero) + "\"/>";
+        const bool bas = QByteArray(numero).toInt() <= 0;
+        QTest::newRow(qPrintable(QString("note, entrée %1").arg(numero)))
+            << QStringList{"note", "set", "JHN", "3", "16", "seize"} << "notes/JHN/003.html"
+            << QByteArray("<c v=\"1\"/>un\n" + entree + "loin\n")
+            << (bas ? entree + "loin\n<c v=\"1\"/>un\n<c v=\"16\"/>seize\n"
+                    : "<c v=\"1\"/>un\n<c v=\"16\"/>seize\n" + entree + "loin\n");
+        QTest::newRow(qPrintable(QString("marque posée, entrée %1").arg(numero)))
+            << QStringList{"mark", "JHN", "3", "16", "rouge"} << "marques/JHN/003.html"
+            << QByteArray(entree + "3\n<c v=\"1\"/>4\n")
+            << (bas ? entree + "3\n<c v=\"1\"/>4\n<c v=\"16\"/>2\n"
+                    : "<c v=\"1\"/>4\n<c v=\"16\"/>2\n" + entree + "3\n");
+        QTest::newRow(qPrintable(QString("marque ôtée, seule entrée %1").arg(numero)))
+            << QStringList{"mark", "JHN", "3", "16", "aucune"} << "marques/JHN/003.html"
+            << QByteArray(entree + "3\n") << QByteArray(entree + "3\n");
+    }
+}
+
+// A hand-made entry that names no verse of a chapter no longer stops the
+// saves of its chapter: it is kept as it stands (those numbered 0 or less
+// first, the others last) and the save succeeds.
+void TestVmdevNote::horsVersetsGardes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fichier);
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    QVERIFY(Ecrire(donnees + "/" + fichier, avant));
+    const Sortie s = lancer(arguments);
+    QCOMPARE(s.erreur, QString());
+    QCOMPARE(s.code, 0);
+    QCOMPARE(Lire(donnees + "/" + fichier), apres);
+    QVERIFY(QFile::remove(donnees + "/" + fichier));
 }
 
 // A file-size limit fails the save (exit 1, the old file kept) instead of
@@ -225,7 +261,8 @@ void TestVmdevNote::limiteDeTaille()
                                         + QString(5000, 'x')},
                                  "sh", QByteArray(), environnement);
     QCOMPARE(s.code, 1);
-    QCOMPARE(s.erreur, note::MessageEchecNote());
+    QCOMPARE(s.erreur, note::MessageEchecNote() + "\n« " + QDir::cleanPath(donnees + "/notes/NUM/001.html")
+                           + " » : la taille permise aux fichiers est dépassée");
     QCOMPARE(Lire(donnees + "/notes/NUM/001.html"), QByteArray("<c v=\"1\"/>un\n"));
 }
 

@@ -152,8 +152,10 @@ bool FenCarnet::EnregistrerFormulaire()
 bool FenCarnet::EnregistrerCarnet()
 {
     EnregistrerFormulaire();
-    if (!carnet.Ecrire()) {
-        outils::Message(QStringLiteral("PROBLÈME D'OUVERTURE DU FICHIER EN ÉCRITURE !"));
+    QString probleme;
+    if (!carnet.Ecrire(&probleme)) {
+        outils::Message(QStringLiteral("PROBLÈME D'OUVERTURE DU FICHIER EN ÉCRITURE !<br>")
+                        + probleme.toHtmlEscaped());
         return false;
     }
     return true;

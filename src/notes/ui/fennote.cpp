@@ -156,9 +156,10 @@ void FenNote::VisualiserHTML()
 bool FenNote::Sauvegarder()
 {
     const QString texte = editeur->toPlainText();
-    if (!note::EcrireNote(livre, chapitre, verset, texte)) {
+    QString probleme;
+    if (!note::EcrireNote(livre, chapitre, verset, texte, &probleme)) {
         // The note stays marked unsaved: leaving it will ask again.
-        outils::Message(note::MessageEchecNote());
+        outils::Message(note::MessageEchecNote(probleme));
         return false;
     }
     outils::Message(texte.isEmpty() ? QStringLiteral("NOTE EFFACÉE !") : QStringLiteral("NOTE SAUVEGARDÉE !"));
@@ -241,9 +242,10 @@ bureau::InscriptionFenetre InscriptionNote()
                 // The verse popup's colours: a mark that cannot be stored is
                 // said, the marks file keeping what it held.
                 lien::Fabriques().ecrireMarque = [](int livre, int chapitre, int verset, const QString& marque) {
-                    if (note::EcrireMarque(livre, chapitre, verset, marque))
+                    QString probleme;
+                    if (note::EcrireMarque(livre, chapitre, verset, marque, &probleme))
                         return true;
-                    outils::Message(note::MessageEchecMarque());
+                    outils::Message(note::MessageEchecMarque(probleme));
                     return false;
                 };
             }};

@@ -286,7 +286,10 @@ void TestCarnets::fermetureSauvegardeRatee()
         QVERIFY(limite.active);
         QVERIFY(!f->close());
     }
-    QCOMPARE(messages, QStringList{"PROBLÈME D'OUVERTURE DU FICHIER EN ÉCRITURE !"});
+    // The message says which file and why.
+    QCOMPARE(messages, QStringList{"PROBLÈME D'OUVERTURE DU FICHIER EN ÉCRITURE !<br>« "
+                                   + QDir::cleanPath(vm3Dir + "/Notes.js")
+                                   + " » : la taille permise aux fichiers est dépassée"});
     QVERIFY(f->isVisible());
     QVERIFY(f->Enregistrements().Modifie());
     QCOMPARE(Lire(vm3Dir + "/Notes.js"), ancien);

@@ -146,8 +146,8 @@ void TestFenetresNotes::popupNoteEtMarques()
     QTRY_COMPARE(rendue->windowTitle(), QString("Genèse 1.3 (note HTML)"));
 }
 
-// A mark that cannot be stored is said, and the marks file keeps its
-// content.
+// A mark that cannot be stored is said, with which file and why, and the
+// marks file keeps its content.
 void TestFenetresNotes::marqueRateeDite()
 {
     Environnement env;
@@ -158,7 +158,8 @@ void TestFenetresNotes::marqueRateeDite()
     QVERIFY(QFile::remove(chemin));
     QVERIFY(QFile::link(cible, chemin));
     Popup(3)->Bouton("Surligner le verset en jaune")->click();
-    QCOMPARE(env.messages, QStringList{"PROBLÈME DE SAUVEGARDE DU SURLIGNAGE !"});
+    QCOMPARE(env.messages, QStringList{"PROBLÈME DE SAUVEGARDE DU SURLIGNAGE !<br>« " + QDir::cleanPath(chemin)
+                                       + " » : un lien symbolique est à sa place, qui n'est pas suivi"});
     QCOMPARE(Lire(cible), QByteArray("<c v=\"1\"/>2\n"));
 }
 

@@ -319,7 +319,10 @@ void TestFenNote::sauvegardeRateeResteModifiee()
         QVERIFY(!f->close());
         QVERIFY(f->isVisible());
     }
-    QCOMPARE(messages, QStringList(QVector<QString>(3, "PROBLÈME DE SAUVEGARDE DE LA NOTE !").toList()));
+    // Each time the message says which file and why.
+    const QString message = "PROBLÈME DE SAUVEGARDE DE LA NOTE !<br>« " + QDir::cleanPath(vm3Dir + "/notes/GEN/001.html")
+        + " » : la taille permise aux fichiers est dépassée";
+    QCOMPARE(messages, QStringList(QVector<QString>(3, message).toList()));
     QCOMPARE(note::LireChapitre(1, 1), ancien);
     // With room again, closing asks once more and saves.
     QVERIFY(f->close());
