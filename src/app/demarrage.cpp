@@ -1,10 +1,12 @@
 #include "app/demarrage.h"
 
 #include "desktop/ressources.h"
+#include "pages/feuillestyles.h"
 #include "runtime/globals.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <climits>
 
 namespace {
@@ -66,13 +68,40 @@ void RamenerDansEcran(int& x, int& y, int& largeur, int& hauteur, const QVector<
     y = Ramener(y, hauteur, zone.top(), zone.height());
 }
 
+bool FichierTemporaire(const QString& nom)
+{
+    if (nom.endsWith(QLatin1String(".html"))) {
+        // A window's page: its number as the program writes it, no sign, no
+        // leading zero ("12.html", never "012.html" nor "+12.html").
+        const QString nombre = nom.left(nom.size() - 5);
+        bool nombreLu = false;
+        const int n = nombre.toInt(&nombreLu);
+        return nombreLu && n >= 1 && QString::number(n) == nombre;
+    }
+    if (!nom.endsWith(QLatin1String(".css")))
+        return false;
+    // Every name a style sheet can take, numbers out of range included
+    // (they fall back to the parts of "styles.css").
+    static const QSet<QString> feuilles = [] {
+        QSet<QString> noms;
+        for (int theme = 0; theme <= 17; ++theme) {
+            for (int police = 0; police <= 20; ++police) {
+                for (int taille = 0; taille <= 12; ++taille)
+                    noms.insert(data::NomFeuilleStyles(theme, police, taille));
+            }
+        }
+        return noms;
+    }();
+    return feuilles.contains(nom);
+}
+
 void SupprimerFichiersTemporaires()
 {
     const QFileInfoList entrees =
         QDir(resDir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const QFileInfo& info : entrees) {
         const QString nom = info.fileName();
-        if (nom.endsWith(QLatin1String(".html")) || nom.endsWith(QLatin1String(".css")))
+        if (FichierTemporaire(nom))
             bureau::SupprimerFichierRessources(nom);
     }
 }

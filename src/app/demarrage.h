@@ -18,7 +18,14 @@ void CompleterGeometrie();
 // not a QRect: a stored rectangle may reach past the ends of int.
 void RamenerDansEcran(int& x, int& y, int& largeur, int& hauteur, const QVector<QRect>& zones);
 
+// Whether `nom`, a file directly in resDir, is one the program makes there
+// for a run and deletes at its end: a window's page, named after its
+// window number ("12.html"), or a style sheet, named after a theme, a font
+// and a size ("vm3_georgia_18.css"). Any other name is the user's (a page
+// of one's own, "mapage.html", a sheet it links) and is never deleted.
+bool FichierTemporaire(const QString& nom);
+
 // Deletes the run's temporary files: every regular file directly in resDir
-// whose name ends in ".html" or ".css" (case-sensitive). Window records,
-// the preferences and everything in a subfolder stay.
+// that FichierTemporaire names. Window records, the preferences, the
+// user's own files and everything in a subfolder stay.
 void SupprimerFichiersTemporaires();

@@ -2,6 +2,7 @@
 
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
+#include "notes/fichiersutilisateur.h"
 #include "runtime/balises.h"
 #include "runtime/globals.h"
 #include "tools/fichiers.h"
@@ -194,9 +195,20 @@ void LirePreferences()
         Appliquer(b.nom, b.valeur);
 }
 
-bool SauvegarderPreferences()
+bool SauvegarderPreferences(QString* probleme)
 {
-    return outils::EcrireFichierRegulier(CheminPreferences(), ContenuPreferences());
+    const QByteArray contenu = ContenuPreferences();
+    if (outils::EcrireFichierRegulier(CheminPreferences(), contenu))
+        return true;
+    if (probleme)
+        *probleme = note::ProblemeFichier(CheminPreferences(), note::RaisonEcritureImpossible(CheminPreferences(), contenu.size()));
+    return false;
+}
+
+QString MessagePreferencesNonEnregistrees(const QString& probleme)
+{
+    return QStringLiteral("LES PRÉFÉRENCES N'ONT PAS PU ÊTRE ENREGISTRÉES !<br>") + probleme.toHtmlEscaped()
+        + QStringLiteral("<br>Le programme reprendra au prochain démarrage les réglages enregistrés avant.");
 }
 
 void RamenerSelectionsInstallees()

@@ -159,8 +159,6 @@ bool OuvrirFichierRegulier(QFile& fichier, const QString& chemin, QIODevice::Ope
     return true;
 }
 
-namespace {
-
 bool EcrireTout(int fd, const QByteArray& octets)
 {
     const char* p = octets.constData();
@@ -176,6 +174,8 @@ bool EcrireTout(int fd, const QByteArray& octets)
     }
     return true;
 }
+
+namespace {
 
 // Synchro::Cache: a hidden temporary name beside the file (no listing of
 // the folder takes it), made new (never a file or a link already there),

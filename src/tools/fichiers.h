@@ -59,6 +59,10 @@ void IgnorerLimiteTailleFichiers();
 // that EcrireFichierSur makes, for writers that stream into the QSaveFile.
 bool ValiderEcriture(QSaveFile& fichier);
 
+// Writes every byte of `octets` to the open file `fd`, again after an
+// interruption or a short write; false at the first failure.
+bool EcrireTout(int fd, const QByteArray& octets);
+
 // What may stand at the path of a file the program keeps in a folder of its
 // own (a page, a style sheet, a window record, the preferences).
 enum class Lien { Suivi, Refuse };

@@ -84,30 +84,52 @@ private slots:
         QCOMPARE((QList<int>{x0, y0, l0, h0}), lue);
     }
 
+    // At the end of a run only the program's own files go: the pages named
+    // after a window number and the style sheets named after a theme, a
+    // font and a size. A page or a sheet of the user's beside them stays,
+    // whatever its name ends in, as does everything in a subfolder.
+    void nettoyageALaSortie_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("supprime");
+        for (const char* nom : {"1.html", "12.html", "2147483647.html", "vm3_georgia_18.css", "beige_georgia_18.css",
+                                "styles.css", "styles_georgia.css"})
+            QTest::newRow(nom) << QString(nom) << true;
+        for (const char* nom : {"mapage.html", "a b.html", "index.html", "0.html", "012.html", "+12.html", "-3.html",
+                                "12.5.html", ".html", "99999999999.html", "perso.css", "vm3_georgia_18.css.css",
+                                "Vm3_georgia_18.css", "page.HTML", "feuille.CSS", "1.xml", "prefs.xml",
+                                ".cachee.html", "texte.html.bak", "html/documentation.html",
+                                "scripts/Horloge digitale (taille).html", "cartes/c.html", "bibliotheque/b.html",
+                                "styles/s.css", "vm3/prefs.xml", "vm3/bibliotheque/index.html", "vm3/1.html"})
+            QTest::newRow(nom) << QString(nom) << false;
+    }
     void nettoyageALaSortie()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, supprime);
+        QTemporaryDir racine;
+        QVERIFY(PreparerDossiers(racine.path()));
+        const QString res = racine.path() + "/Resources";
+        QVERIFY(Ecrire(res + "/" + nom, "x"));
+        if (!nom.contains('/'))
+            QCOMPARE(FichierTemporaire(nom), supprime);
+        SupprimerFichiersTemporaires();
+        QCOMPARE(QFile::exists(res + "/" + nom), !supprime);
+    }
+
+    // What stands at a page's name but is no regular file of the
+    // program's (a folder, a link to a record) is never deleted.
+    void nettoyageSansSuivreNiVider()
     {
         QTemporaryDir racine;
         QVERIFY(PreparerDossiers(racine.path()));
         const QString res = racine.path() + "/Resources";
-        const QStringList partent = {"1.html", "12.html", "vm3_georgia_18.css", "a b.html"};
-        const QStringList restent = {"1.xml", "prefs.xml", "page.HTML", "feuille.CSS",
-                                     "html/documentation.html", "scripts/Horloge digitale (taille).html",
-                                     "cartes/c.html", "bibliotheque/b.html", "styles/s.css",
-                                     "vm3/prefs.xml", "vm3/bibliotheque/index.html", ".cachee.html",
-                                     "texte.html.bak"};
-        for (const QString& f : partent + restent)
-            QVERIFY(Ecrire(res + "/" + f, "x"));
-        QVERIFY(QDir().mkpath(res + "/dossier.html"));
-        QVERIFY(QFile::link(res + "/1.xml", res + "/lien.html"));
-
+        QVERIFY(Ecrire(res + "/1.xml", "x"));
+        QVERIFY(QDir().mkpath(res + "/3.html"));
+        QVERIFY(QFile::link(res + "/1.xml", res + "/4.html"));
         SupprimerFichiersTemporaires();
-
-        for (const QString& f : partent)
-            QVERIFY2(!QFile::exists(res + "/" + f), qPrintable(f));
-        for (const QString& f : restent)
-            QVERIFY2(QFile::exists(res + "/" + f), qPrintable(f));
-        QVERIFY(QDir(res + "/dossier.html").exists());
-        QVERIFY(QFileInfo(res + "/lien.html").isSymLink());
+        QVERIFY(QDir(res + "/3.html").exists());
+        QVERIFY(QFileInfo(res + "/4.html").isSymLink());
         QVERIFY(QFile::exists(res + "/1.xml"));
     }
 };

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+#include <unistd.h>
+
 class TestPreferences : public QObject
 {
     Q_OBJECT
@@ -175,6 +178,52 @@ private slots:
         QCOMPARE(selections.selectedTheme, 3);
         QVERIFY(!QFileInfo(Chemin()).isFile());
         QVERIFY(QFileInfo::exists(Chemin()));
+    }
+
+    // Preferences that cannot be written are not lost without a word: the
+    // write says which file and why, for the message the user is given.
+    void ecritureImpossibleDite_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("fifo") << "fifo" << "ce n'est pas un fichier ordinaire";
+        QTest::newRow("dossier") << "dossier" << "ce n'est pas un fichier ordinaire";
+        QTest::newRow("lien") << "lien" << "un lien symbolique est à sa place, qui n'est pas suivi";
+        QTest::newRow("disque plein") << "limite" << "la taille permise aux fichiers est dépassée";
+        QTest::newRow("vm3 en lecture seule") << "lecture seule" << "son dossier est protégé en écriture";
+    }
+    void ecritureImpossibleDite()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, raison);
+        if (cas == "lecture seule" && ::geteuid() == 0)
+            QSKIP("the superuser writes in a read-only folder");
+        std::unique_ptr<FifoSurveillee> fifo;
+        if (cas == "fifo")
+            fifo = std::make_unique<FifoSurveillee>(Chemin());
+        else if (cas == "dossier")
+            QVERIFY(QDir().mkpath(Chemin()));
+        else if (cas == "lien")
+            QVERIFY(QFile::link(racine.path() + "/dehors.xml", Chemin()));
+        else if (cas == "lecture seule")
+            QVERIFY(QFile::setPermissions(vm3Dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QString probleme;
+        bool ecrit = true;
+        {
+            LimiteTailleFichiers limite(cas == "limite" ? 500 : RLIM_INFINITY);
+            QVERIFY(limite.active);
+            ecrit = SauvegarderPreferences(&probleme);
+        }
+        QFile::setPermissions(vm3Dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (cas == "dossier")
+            QVERIFY(QDir().rmdir(Chemin()));
+        else if (cas == "lien")
+            QVERIFY(QFile::remove(Chemin()));
+        QVERIFY(!ecrit);
+        const QString attendu = QString("« %1 » : %2").arg(QDir::cleanPath(Chemin()), raison);
+        QCOMPARE(probleme, attendu);
+        QVERIFY(MessagePreferencesNonEnregistrees(probleme)
+                    .startsWith("LES PRÉFÉRENCES N'ONT PAS PU ÊTRE ENREGISTRÉES !<br>" + attendu.toHtmlEscaped()));
     }
 
     void lecture_data()

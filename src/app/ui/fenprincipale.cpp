@@ -8,8 +8,10 @@
 #include "desktop/registres.h"
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
+#include "notes/ui/fennote.h"
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/ui/commandes.h"
 #include "tools/ui/police.h"
 #include "windows/reference/pageslivrees.h"
@@ -23,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 namespace {
 
@@ -81,13 +84,26 @@ FenPrincipale::FenPrincipale(QWidget* parent)
     liste_ref.clear();
     MettreAJourDisponibilites();
 
-    show();
     // The frame's position and the client size were stored at the last
-    // exit; putting them back the same way brings the window back where it
-    // stood, whatever the height of the title bar.
+    // exit. Given before the window first shows, a position is the frame's
+    // and the window manager puts the frame there; given after, it would be
+    // the client area's, taken before the frame is known, and the window
+    // would move by its title bar at each start.
     resize(largeur_fenetre, hauteur_fenetre);
-    move(x_fenetre, y_fenetre);
+    if (QWindow* natif = windowHandle())
+        natif->setFramePosition(QPoint(x_fenetre, y_fenetre));
+    else
+        move(x_fenetre, y_fenetre);
+    show();
     Installer(this);
+}
+
+void FenPrincipale::MemoriserGeometrie()
+{
+    x_fenetre = x();
+    y_fenetre = y();
+    largeur_fenetre = geometry().width();
+    hauteur_fenetre = geometry().height();
 }
 
 FenPrincipale::~FenPrincipale()
@@ -453,16 +469,33 @@ void FenPrincipale::resizeEvent(QResizeEvent* event)
 
 void FenPrincipale::closeEvent(QCloseEvent* event)
 {
+    // The unsaved notes are settled before any window closes: a note whose
+    // save fails keeps the program open, every window as it stood, rather
+    // than end it without the note.
+    if (!closeWindows) {
+        for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::CreationOrder)) {
+            auto* editeur = qobject_cast<FenNote*>(fenetre->widget());
+            if (editeur && !editeur->PreparerFin()) {
+                event->ignore();
+                return;
+            }
+        }
+    }
     closeWindows = true;
     // Each window writes its record file as it closes, first created first.
     for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::CreationOrder))
         fenetre->close();
     event->accept();
-    x_fenetre = x();
-    y_fenetre = y();
-    largeur_fenetre = geometry().width();
-    hauteur_fenetre = geometry().height();
-    SauvegarderPreferences();
+    MemoriserGeometrie();
+    QString probleme;
+    if (!SauvegarderPreferences(&probleme)) {
+        // Said once in the run: a second close (the end by a signal coming
+        // meanwhile) has nothing new to say.
+        static bool dit = false;
+        if (!dit)
+            outils::Message(MessagePreferencesNonEnregistrees(probleme));
+        dit = true;
+    }
     SupprimerFichiersTemporaires();
     // The run ends normally: no page it was loading is held back at the
     // next start.

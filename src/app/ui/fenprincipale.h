@@ -45,6 +45,10 @@ public:
     void SetSelectedWindow(int n);
     // Arrangement mode 4: full-width bands, the top-most window first.
     void horizontalSubWindows();
+    // Stores the window's place for the next start: the frame's position
+    // (x_fenetre, y_fenetre) and the client area's size (largeur_fenetre,
+    // hauteur_fenetre), as the constructor puts them back.
+    void MemoriserGeometrie();
 
     // The actions of a command (menu entries and tool bar buttons).
     QList<QAction*> Actions(const QString& commande) const;

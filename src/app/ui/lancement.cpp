@@ -6,8 +6,10 @@
 #include "desktop/registres.h"
 #include "desktop/restauration.h"
 #include "desktop/ui/fenetres.h"
+#include "notes/recuperation.h"
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -40,5 +42,9 @@ FenPrincipale* OuvrirProgramme()
     bureau::InitialiserFenetres();
     bureau::InscrireGenresFenetres();
     bureau::RestaurerBureau();
+    // What the last run, ended by a signal, could not save and kept apart.
+    const QString recuperations = note::MessageRecuperations(note::RecupererFichiersCaches());
+    if (!recuperations.isEmpty())
+        outils::MessageDiffere(recuperations);
     return fenetre;
 }

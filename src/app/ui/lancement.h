@@ -7,5 +7,7 @@ class FenPrincipale;
 
 // Takes the screen size, reads the preferences, writes the style sheet,
 // builds and shows the main window, then reopens the windows of the last
-// run. The main window is also `mainwindow`; the caller owns it.
+// run; what a run ended by a signal could not save and kept apart is named
+// in a message once the event loop runs. The main window is also
+// `mainwindow`; the caller owns it.
 FenPrincipale* OuvrirProgramme();

@@ -1,5 +1,6 @@
 #include "notes/ui/fencarnet.h"
 
+#include "notes/recuperation.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 #include "runtime/signaux.h"
@@ -184,10 +185,15 @@ void FenCarnet::closeEvent(QCloseEvent* evenement)
         evenement->ignore();
         return;
     }
-    // A run ended by a signal has nobody to answer: the records are kept.
+    // A run ended by a signal has nobody to answer: the records are kept,
+    // in a file of their own when the book's file cannot take them, since
+    // the run ends all the same.
     if (carnet.Modifie() && outils::GarderTravail(textes.question) && !EnregistrerCarnet()) {
-        evenement->ignore();
-        return;
+        if (!outils::SignalArret()) {
+            evenement->ignore();
+            return;
+        }
+        outils::Message(note::GarderListeNonSauvegardee(carnet.Chemin(), carnet.Contenu()));
     }
     evenement->accept();
 }

@@ -7,7 +7,9 @@
 // rewrites the whole file on demand, and asks at closing whether to save
 // when a record was stored or deleted since the last save. A closing that
 // the user wants saved and whose save fails keeps the window open, so that
-// the records are not lost with it.
+// the records are not lost with it; at a signal, which ends the run
+// whatever the window does, they are kept in a file of their own
+// (notes/recuperation.h).
 
 #include "notes/carnet.h"
 

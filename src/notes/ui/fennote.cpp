@@ -7,6 +7,7 @@
 #include "model/livres.h"
 #include "notes/extraits.h"
 #include "notes/notes.h"
+#include "notes/recuperation.h"
 #include "notes/ui/fennotehtml.h"
 #include "notes/ui/listesposition.h"
 #include "runtime/globals.h"
@@ -170,11 +171,20 @@ bool FenNote::Sauvegarder()
 
 bool FenNote::QuestionSauvegarder()
 {
+    bool lachee = false;
+    return DemanderSauvegarde(lachee);
+}
+
+bool FenNote::DemanderSauvegarde(bool& lachee)
+{
+    lachee = false;
     if (!modifie)
         return true;
     // A run ended by a signal has nobody to answer: the note is kept.
-    if (!outils::GarderTravail(QStringLiteral("Voulez-vous sauvegarder la note ?")))
+    if (!outils::GarderTravail(QStringLiteral("Voulez-vous sauvegarder la note ?"))) {
+        lachee = true;
         return true;
+    }
     return Sauvegarder();
 }
 
@@ -189,7 +199,25 @@ void FenNote::Imprimer()
 
 bool FenNote::AccepterFermeture()
 {
-    return QuestionSauvegarder() || closeWindows;
+    if (closeWindows && lacheeALaFin)
+        return true;
+    return QuestionSauvegarder() || GarderSiSignal();
+}
+
+bool FenNote::PreparerFin()
+{
+    return DemanderSauvegarde(lacheeALaFin) || GarderSiSignal();
+}
+
+bool FenNote::GarderSiSignal()
+{
+    // The note stays with its editor, unless the run ends whatever the
+    // editor does.
+    if (!outils::SignalArret())
+        return false;
+    outils::Message(note::GarderNoteNonSauvegardee(livre, chapitre, verset, editeur->toPlainText()));
+    modifie = false;
+    return true;
 }
 
 void FenNote::AvantFermeture()

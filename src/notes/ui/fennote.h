@@ -6,7 +6,10 @@
 // not), Ctrl+S saves and Ctrl+P prints the source. Before the editor leaves
 // a changed note (another verse, closing) it asks whether to save it; when
 // that save fails the editor stays where it is with the note still marked
-// unsaved, so a note is never dropped for a save that did not happen.
+// unsaved, so a note is never dropped for a save that did not happen: the
+// end of the program stops there too. Only a signal, which ends the run
+// whatever happens, lets the editor go with a note it could not save: the
+// note is then kept in a file of its own (notes/recuperation.h).
 //
 // The editor lives in zoneCentrale without a registry slot; its window
 // number names its record file "n.xml" (kind "note"). It has the frame of
@@ -33,6 +36,14 @@ public:
     QComboBox* ListeTags() const { return listeTags; }
     QPlainTextEdit* Editeur() const { return editeur; }
 
+    // At the end of the program, before any window closes: asks whether to
+    // save a changed note and saves it. False when that save failed and the
+    // end must not go on (the editor keeps the note, still unsaved); at a
+    // signal the note goes to a file of its own and the end goes on. A No
+    // lets the note go at the close that follows, without a second
+    // question.
+    bool PreparerFin();
+
 public slots:
     void SelectionTag(int index);
     void MajTitreFenetre();
@@ -51,7 +62,7 @@ public slots:
 protected:
     QByteArray Enregistrement() const override;
     // Asks whether to save a changed note; a save that fails keeps the
-    // window, but at the end of the program.
+    // window, but at a signal (the note then goes to a file of its own).
     bool AccepterFermeture() override;
     // Where the next "Notes personnelles" opens.
     void AvantFermeture() override;
@@ -62,8 +73,16 @@ protected:
 
 private:
     void ChargerNote();
+    // QuestionSauvegarder, `lachee` telling whether the user let the note
+    // go (answered No).
+    bool DemanderSauvegarde(bool& lachee);
+    // Once a save failed: at a signal the note is kept in a file of its own
+    // and the editor may go (true); otherwise it stays (false).
+    bool GarderSiSignal();
 
     bool modifie = false;
+    // The user answered No at the end of the program (PreparerFin).
+    bool lacheeALaFin = false;
     QComboBox* listeTags = nullptr;
     QPlainTextEdit* editeur = nullptr;
 };

@@ -695,6 +695,31 @@ private slots:
         QCOMPARE(QDir(res).entryList({"*.xml"}), (QStringList{"1.xml", "2.xml", "3.xml", "4.xml", "5.xml"}));
     }
 
+    // Preferences that cannot be written at the end of the run (something
+    // else at the file's name, a full disk): the user is told once, which
+    // file and why; the rest of the end goes on.
+    void preferencesNonEnregistreesDitesUneFois()
+    {
+        QStringList messages;
+        outils::InstallerGestionnaireMessage([&](const QString& texte) { messages << texte; });
+        auto fenetre = Demarrer();
+        OuvrirEssai(3);
+        QVERIFY(QDir().mkpath(res + "/vm3/prefs.xml"));
+        QVERIFY(fenetre->close());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith("LES PRÉFÉRENCES N'ONT PAS PU ÊTRE ENREGISTRÉES !<br>« "
+                                             + QDir::cleanPath(res + "/vm3/prefs.xml")
+                                             + " » : ce n'est pas un fichier ordinaire"),
+                 qPrintable(messages.first()));
+        // The windows' records are written all the same, the pages gone.
+        QCOMPARE(QDir(res).entryList(QDir::Files), QStringList{"1.xml"});
+        // A second end in the same run (a signal coming meanwhile) says
+        // nothing more.
+        fenetre->close();
+        QCOMPARE(messages.size(), 1);
+        outils::InstallerGestionnaireMessage([](const QString&) {});
+    }
+
     void enregistrementHostileNOuvreRienDeDangereux()
     {
         QVERIFY(Ecrire(res + "/1.xml", "<fenetre>chapitre</fenetre>\n<livre>99999999999</livre>\n<x>99999999999</x>\n"

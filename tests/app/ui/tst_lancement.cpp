@@ -60,6 +60,42 @@ private slots:
         fenetre.reset();
     }
 
+    // The main window comes back exactly where it was left, start after
+    // start: what is stored at the end (the frame's position, the client
+    // area's size) is what the next start puts back, never the client's
+    // position taken for the frame's.
+    void memePlaceDeDemarrageEnDemarrage_data()
+    {
+        QTest::addColumn<QRect>("place");   // frame position, client size
+        QTest::newRow("au milieu") << QRect(200, 150, 700, 450);
+        QTest::newRow("contre le coin") << QRect(1, 1, 800, 500);
+        QTest::newRow("en bas à droite") << QRect(500, 300, 600, 400);
+    }
+    void memePlaceDeDemarrageEnDemarrage()
+    {
+        QFETCH(QRect, place);
+        QTemporaryDir racine;
+        ReinitialiserGlobales();
+        QVERIFY(PreparerDossiers(racine.path()));
+        QVERIFY(Ecrire(vm3Dir + "/prefs.xml", QString("<x>%1</x>\n<y>%2</y>\n<largeur>%3</largeur>\n<hauteur>%4</hauteur>")
+                                                  .arg(place.x()).arg(place.y()).arg(place.width())
+                                                  .arg(place.height()).toUtf8()));
+        for (int tour = 1; tour <= 3; ++tour) {
+            std::unique_ptr<FenPrincipale> fenetre(OuvrirProgramme());
+            QCOMPARE(fenetre->pos(), place.topLeft());
+            QCOMPARE(fenetre->frameGeometry().topLeft(), place.topLeft());
+            QCOMPARE(fenetre->geometry().size(), place.size());
+            QVERIFY(fenetre->close());
+            fenetre.reset();
+            const QByteArray prefs = Lire(vm3Dir + "/prefs.xml");
+            QVERIFY2(prefs.contains(QString("<x>%1</x>\n<y>%2</y>\n<largeur>%3</largeur>\n<hauteur>%4</hauteur>")
+                                        .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                                        .toUtf8()),
+                     qPrintable(QString("tour %1:\n%2").arg(tour).arg(QString::fromUtf8(prefs.right(80)))));
+            ReinitialiserGlobales();
+        }
+    }
+
     // A file-size limit (ulimit -f) would end the program with SIGXFSZ at
     // its first write past it (the style sheet, 7 KB): the write fails
     // instead, and the program goes on to reopen the windows of the last

@@ -1,0 +1,147 @@
+#include "notes/recuperation.h"
+
+#include "model/livres.h"
+#include "notes/fichiersutilisateur.h"
+#include "runtime/globals.h"
+#include "tools/fichiers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace note {
+
+namespace {
+
+const QString Fin = QStringLiteral(".non-sauvegarde.txt");
+// Enough names for the same verse or file left unsaved again and again.
+constexpr int NomsMax = 100;
+
+// The name of try `k` (from 1): "base.non-sauvegarde.txt", then
+// "base-2.non-sauvegarde.txt"…
+QString Nom(const QString& base, int k)
+{
+    return k == 1 ? base + Fin : base + QLatin1Char('-') + QString::number(k) + Fin;
+}
+
+// Gives the hidden file `cache` its name without the dot, or the first
+// numbered one that is free; the path it ends with.
+QString Devoiler(const QFileInfo& cache)
+{
+    const QString dossier = cache.absolutePath() + QLatin1Char('/');
+    const QString visible = cache.fileName().mid(1);
+    const QString base = visible.left(visible.size() - Fin.size());
+    const QByteArray source = QFile::encodeName(cache.absoluteFilePath());
+    for (int k = 1; k <= NomsMax; ++k) {
+        const QString cible = dossier + Nom(base, k);
+        const QByteArray nom = QFile::encodeName(cible);
+        // A second name for the same file, then the hidden one taken away:
+        // what stands at the visible name is never replaced.
+        if (::link(source.constData(), nom.constData()) == 0) {
+            ::unlink(source.constData());
+            return cible;
+        }
+        if (errno == EEXIST)
+            continue;
+        // A file system without hard links.
+        const QFileInfo place(cible);
+        if (place.exists() || place.isSymLink())
+            continue;
+        if (::rename(source.constData(), nom.constData()) == 0)
+            return cible;
+        break;
+    }
+    return cache.absoluteFilePath();
+}
+
+} // namespace
+
+QString EcrireRecuperation(const QStringList& dossiers, const QString& base, const QByteArray& octets)
+{
+    for (const QString& dossier : dossiers) {
+        QDir().mkpath(dossier);
+        for (int k = 1; k <= NomsMax; ++k) {
+            const QString chemin = dossier + QStringLiteral("/.") + Nom(base, k);
+            const QByteArray nom = QFile::encodeName(chemin);
+            // O_EXCL: never over anything, nor through a link.
+            const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                if (errno == EEXIST)
+                    continue;
+                break;
+            }
+            const bool ecrit = outils::EcrireTout(fd, octets) && ::fsync(fd) == 0;
+            if (::close(fd) == 0 && ecrit)
+                return chemin;
+            ::unlink(nom.constData());
+            break;
+        }
+    }
+    return QString();
+}
+
+QString GarderNoteNonSauvegardee(int livre, int chapitre, int verset, const QString& texte)
+{
+    const QString code = data::AbbreviationLivre(livre);
+    const QString base = QStringLiteral("note-%1-%2.%3").arg(code).arg(chapitre).arg(verset);
+    const QString chemin =
+        EcrireRecuperation({vm3Dir + QStringLiteral("/notes/") + code, vm3Dir}, base, texte.toUtf8());
+    const QString lieu = QStringLiteral("%1 %2.%3").arg(data::NomLivre(livre)).arg(chapitre).arg(verset);
+    if (chemin.isEmpty()) {
+        return QStringLiteral("LA NOTE DU VERSET ") + lieu
+            + QStringLiteral(" N'A PU ÊTRE GARDÉE NULLE PART ! LA VOICI :\n") + texte;
+    }
+    return QStringLiteral("LA NOTE DU VERSET ") + lieu + QStringLiteral(" N'A PAS PU ÊTRE SAUVEGARDÉE ! ELLE EST GARDÉE DANS « ")
+        + CheminLisible(chemin) + QStringLiteral(" ».");
+}
+
+QString GarderListeNonSauvegardee(const QString& chemin, const QByteArray& contenu)
+{
+    const QFileInfo info(chemin);
+    const QString garde = EcrireRecuperation({info.absolutePath()}, info.fileName(), contenu);
+    if (garde.isEmpty()) {
+        return QStringLiteral("« ") + info.fileName()
+            + QStringLiteral(" » N'A PU ÊTRE GARDÉ NULLE PART ! VOICI CE QU'IL AURAIT CONTENU :\n")
+            + QString::fromUtf8(contenu);
+    }
+    return QStringLiteral("« ") + info.fileName() + QStringLiteral(" » N'A PAS PU ÊTRE SAUVEGARDÉ ! SON CONTENU EST GARDÉ DANS « ")
+        + CheminLisible(garde) + QStringLiteral(" ».");
+}
+
+QStringList RecupererFichiersCaches()
+{
+    QStringList dossiers{vm3Dir};
+    const QDir notes(vm3Dir + QStringLiteral("/notes"));
+    for (const QString& livre : notes.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        dossiers << notes.filePath(livre);
+    QStringList chemins;
+    for (const QString& dossier : dossiers) {
+        const QFileInfoList caches = QDir(dossier).entryInfoList(
+            {QStringLiteral(".*") + Fin}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+        for (const QFileInfo& cache : caches) {
+            if (cache.isFile() && !cache.isSymLink() && cache.fileName().size() > Fin.size() + 1)
+                chemins << CheminLisible(Devoiler(cache));
+        }
+    }
+    return chemins;
+}
+
+QString MessageRecuperations(const QStringList& chemins)
+{
+    if (chemins.isEmpty())
+        return QString();
+    QString texte = chemins.size() == 1
+        ? QStringLiteral("UN TEXTE QUI N'A PAS PU ÊTRE SAUVEGARDÉ À LA FIN DE LA DERNIÈRE EXÉCUTION EST GARDÉ À PART !")
+        : QStringLiteral("DES TEXTES QUI N'ONT PAS PU ÊTRE SAUVEGARDÉS À LA FIN DE LA DERNIÈRE EXÉCUTION SONT GARDÉS "
+                         "À PART !");
+    texte += chemins.size() == 1 ? QStringLiteral("<br>Il se trouve dans :") : QStringLiteral("<br>Ils se trouvent dans :");
+    for (const QString& chemin : chemins)
+        texte += QStringLiteral("<br>« ") + chemin.toHtmlEscaped() + QStringLiteral(" »");
+    return texte;
+}
+
+} // namespace note

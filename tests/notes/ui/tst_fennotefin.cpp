@@ -1,0 +1,98 @@
+// The note editor inside the main window: its own Ctrl+S saves the note
+// although the main window binds the same keys, and the end of the program
+// with a changed note asks once, saves, and stops when the save fails, the
+// editor keeping the text the user typed.
+
+#include "windows/reading/environnement.h"
+
+#include "notes/notes.h"
+#include "notes/ui/fennote.h"
+#include "runtime/signaux.h"
+#include "windows/reference/core/strong.h"
+#include "windows/reference/dialstrong.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+class TestFenNoteFin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void finDuProgramme_data();
+    void finDuProgramme();
+
+private:
+    static FenNote* OuvrirEtTaper(Environnement& env, const QString& texte)
+    {
+        FenNote* f = OuvrirFenNote(51, 3, 16);
+        if (!f)
+            return nullptr;
+        QApplication::setActiveWindow(env.principale.get());
+        f->Editeur()->setFocus();
+        f->Editeur()->moveCursor(QTextCursor::End);
+        f->Editeur()->insertPlainText(texte);
+        return f;
+    }
+};
+
+void TestFenNoteFin::finDuProgramme_data()
+{
+    QTest::addColumn<bool>("oui");
+    QTest::addColumn<bool>("echec");
+    QTest::newRow("oui, sauvegardée: la fin va jusqu'au bout") << true << false;
+    QTest::newRow("oui, sauvegarde ratée: le programme reste ouvert") << true << true;
+    QTest::newRow("non: la note est laissée, une seule question") << false << true;
+}
+
+void TestFenNoteFin::finDuProgramme()
+{
+    QFETCH(bool, oui);
+    QFETCH(bool, echec);
+    Environnement env;
+    QStringList questions;
+    outils::InstallerGestionnaireQuestion([&](const QString& texte) {
+        questions << texte;
+        return oui;
+    });
+    const QString fichier = vm3Dir + QStringLiteral("/notes/JHN/003.html");
+    // A full disk: what stands in the notes file's place cannot be replaced.
+    if (echec)
+        QVERIFY(QDir().mkpath(fichier));
+    const QString texte = QStringLiteral("Dieu a tant aimé");
+    QPointer<FenNote> f = OuvrirEtTaper(env, texte);
+    QVERIFY(f);
+    QPointer<QMdiSubWindow> cadre = zoneCentrale->subWindowList().value(0);
+
+    const bool fermee = env.principale->close();
+    QCOMPARE(questions, QStringList{QStringLiteral("Voulez-vous sauvegarder la note ?")});
+    if (oui && echec) {
+        QVERIFY(!fermee);
+        QVERIFY(!closeWindows);
+        QVERIFY(env.principale->isVisible());
+        QVERIFY(f && cadre && cadre->isVisible());
+        QCOMPARE(f->Editeur()->toPlainText(), texte);
+        QVERIFY(f->Modifie());
+        QCOMPARE(env.messages.size(), 1);
+        QVERIFY2(env.messages.first().startsWith(QStringLiteral("PROBLÈME DE SAUVEGARDE DE LA NOTE !<br>« ")
+                                                 + QDir::cleanPath(fichier) + QStringLiteral(" » : ")),
+                 qPrintable(env.messages.first()));
+        // Room again: the next close saves and ends the program.
+        QVERIFY(QDir(fichier).removeRecursively());
+        questions.clear();
+        QVERIFY(env.principale->close());
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(note::LireNote(51, 3, 16), texte.toUtf8() + '\n');
+    } else {
+        QVERIFY(fermee);
+        QVERIFY(closeWindows);
+        QCOMPARE(note::LireNote(51, 3, 16), oui ? texte.toUtf8() + '\n' : QByteArray());
+        QCOMPARE(env.messages, oui ? QStringList{QStringLiteral("NOTE SAUVEGARDÉE !")} : QStringList());
+    }
+    outils::InstallerGestionnaireQuestion({});
+}
+
+QTEST_MAIN(TestFenNoteFin)
+#include "tst_fennotefin.moc"
