@@ -20,7 +20,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -218,6 +220,29 @@ bool FenNote::GarderSiSignal()
     outils::Message(note::GarderNoteNonSauvegardee(livre, chapitre, verset, editeur->toPlainText()));
     modifie = false;
     return true;
+}
+
+bool FenNote::event(QEvent* evenement)
+{
+    // The main window's shortcuts reach every window of its area: the same
+    // keys bound here would be ambiguous, and neither would run. The keys
+    // the focus widget does not take are offered here first; the editor's
+    // own shortcut takes them and runs.
+    if (evenement->type() == QEvent::ShortcutOverride) {
+        const auto* touche = static_cast<QKeyEvent*>(evenement);
+        const Qt::KeyboardModifiers modificateurs = touche->modifiers()
+            & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const QKeySequence sequence(touche->key() | int(modificateurs));
+        for (QShortcut* raccourci : findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!raccourci->isEnabled() || raccourci->key() != sequence)
+                continue;
+            evenement->accept();
+            QShortcutEvent activation(raccourci->key(), raccourci->id(), false);
+            QCoreApplication::sendEvent(raccourci, &activation);
+            return true;
+        }
+    }
+    return FenVersetNote::event(evenement);
 }
 
 void FenNote::AvantFermeture()

@@ -11,6 +11,10 @@
 // whatever happens, lets the editor go with a note it could not save: the
 // note is then kept in a file of its own (notes/recuperation.h).
 //
+// Its shortcuts (Ctrl+S, Ctrl+P, Alt+M, Alt+P) are the editor's own while
+// the focus is in it, even where the main window binds the same keys
+// (Ctrl+S looks up a Strong number there).
+//
 // The editor lives in zoneCentrale without a registry slot; its window
 // number names its record file "n.xml" (kind "note"). It has the frame of
 // the reading windows without their web view: the editor stands in its
@@ -60,6 +64,7 @@ public slots:
     void Imprimer();
 
 protected:
+    bool event(QEvent* evenement) override;
     QByteArray Enregistrement() const override;
     // Asks whether to save a changed note; a save that fails keeps the
     // window, but at a signal (the note then goes to a file of its own).

@@ -21,6 +21,7 @@ class TestFenNoteFin : public QObject
 {
     Q_OBJECT
 private slots:
+    void ctrlSDansLaFenetrePrincipale();
     void finDuProgramme_data();
     void finDuProgramme();
 
@@ -37,6 +38,42 @@ private:
         return f;
     }
 };
+
+// Ctrl+S is the main window's "Rechercher une définition Strong" too: in
+// the editor the editor's own wins; elsewhere the main window's still runs.
+void TestFenNoteFin::ctrlSDansLaFenetrePrincipale()
+{
+    // The Strong lexicon installed: the main window's command is enabled.
+    Environnement env({31}, {strong::CommentaireStrong});
+    const QList<QAction*> strong = env.principale->Actions(QStringLiteral("RechercherStrong"));
+    QCOMPARE(strong.size(), 1);
+    QCOMPARE(strong.first()->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QSignalSpy recherches(strong.first(), &QAction::triggered);
+    FenNote* f = OuvrirEtTaper(env, QStringLiteral("Car Dieu a tant aimé le monde"));
+    QVERIFY(f);
+    QVERIFY(QTest::qWaitForWindowActive(env.principale.get()));
+    QTRY_VERIFY(f->Editeur()->hasFocus());
+    QTest::keyClick(f->Editeur(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(env.messages, QStringList{QStringLiteral("NOTE SAUVEGARDÉE !")});
+    QCOMPARE(note::LireNote(51, 3, 16), QByteArray("Car Dieu a tant aimé le monde\n"));
+    QVERIFY(!f->Modifie());
+    QCOMPARE(recherches.count(), 0);
+
+    // The focus in the main window's own list of windows, the editor still
+    // open: the main window's command runs, the editor's does not.
+    QComboBox* liste = env.principale->ListeFenetres();
+    QVERIFY(liste->isVisible());
+    liste->setFocus();
+    QTRY_VERIFY(liste->hasFocus());
+    QTest::keyClick(liste, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(strong.first()->isEnabled());
+    QCOMPARE(recherches.count(), 1);
+    QCOMPARE(env.messages.size(), 1);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<dialstrong*>(w))
+            w->close();
+    }
+}
 
 void TestFenNoteFin::finDuProgramme_data()
 {
