@@ -161,12 +161,72 @@ void Rattacher(QWidget* dialogue, QWidget* principale)
         propre->setTransientParent(fenetre);
 }
 
+namespace {
+
+// Whether a list (a combo's drop-down, a completion, a context menu) was
+// open when the Escape being handled was pressed. The toolkit first asks
+// whether anyone takes the key (ShortcutOverride, sent more than once); a
+// combo's list closes itself on that question without taking the key, so
+// that the dialog's Escape runs as well and finds the list already gone:
+// the list is therefore looked for here, at each question, and forgotten
+// at the key's release.
+class ListeSousEchap : public QObject
+{
+public:
+    using QObject::QObject;
+    bool ouverte = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::ShortcutOverride) {
+            if (static_cast<QKeyEvent*>(evenement)->key() != Qt::Key_Escape)
+                ouverte = false;
+            else if (QApplication::activePopupWidget())
+                ouverte = true;
+        } else if (evenement->type() == QEvent::KeyRelease) {
+            ouverte = false;
+        }
+        return false;
+    }
+};
+
+QPointer<ListeSousEchap> listeSousEchap;
+
+// Closes the list still open over a window, as its own Escape would.
+void FermerListe(QWidget* liste)
+{
+    for (QWidget* w = liste; w; w = w->parentWidget()) {
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            combo->hidePopup();
+            return;
+        }
+    }
+    liste->close();
+}
+
+} // namespace
+
 void FermerParEchap(QWidget* dialogue)
 {
+    if (!listeSousEchap) {
+        listeSousEchap = new ListeSousEchap(qApp);
+        qApp->installEventFilter(listeSousEchap);
+    }
     // The dialog's whole window: also when the focus is in a field of it.
+    // An Escape that found a list open is the list's alone, as everywhere;
+    // the next one closes the dialog.
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), dialogue);
     echap->setContext(Qt::WindowShortcut);
-    QObject::connect(echap, &QShortcut::activated, dialogue, &QWidget::close);
+    QObject::connect(echap, &QShortcut::activated, dialogue, [dialogue] {
+        const bool liste = listeSousEchap && listeSousEchap->ouverte;
+        if (listeSousEchap)
+            listeSousEchap->ouverte = false;
+        if (QWidget* ouverte = QApplication::activePopupWidget())
+            FermerListe(ouverte);
+        else if (!liste)
+            dialogue->close();
+    });
 }
 
 void Disposer(QWidget* dialogue, std::initializer_list<QWidget*> controles)

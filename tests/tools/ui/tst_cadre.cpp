@@ -52,6 +52,16 @@ QPointer<QWidget> Ouvrir(Environnement& env, const QString& commande)
     return ouvertes.size() == 1 ? ouvertes.first() : nullptr;
 }
 
+// Makes the dialog the active window, as a click on it does; false when it
+// does not become so.
+bool Activer(QWidget* dialogue)
+{
+    dialogue->activateWindow();
+    // A dialog modal to the main window counts as active as soon as the
+    // main window is: wait for the dialog itself.
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == dialogue; });
+}
+
 // What a dialog needs before its main button can do something: a
 // reference, words, Strong numbers.
 void Remplir(QWidget* dialogue)
@@ -132,10 +142,7 @@ Effet Essayer(const QString& commande, Action action)
         return {};
     }
     Remplir(dialogue);
-    dialogue->activateWindow();
-    // A dialog modal to the main window counts as active as soon as the
-    // main window is: wait for the dialog itself.
-    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == dialogue; }))
+    if (!Activer(dialogue))
         QTest::qWarn("the dialog is not active");
     action(dialogue.data());
     // A closed dialog is deleted later.
@@ -151,6 +158,59 @@ Effet Essayer(const QString& commande, Action action)
     e.messages = env.messages;
     e.ferme = !dialogue || !dialogue->isVisible();
     return e;
+}
+
+// Each command of the main window that shows a dialog, and the verse popup
+// of a verse link: the dialog's title and how many combos it holds with
+// the installed modules of the tests (the King James Version and the
+// Scofield notes).
+struct Dialogue {
+    const char* commande;
+    const char* titre;
+    int combos;
+};
+
+const QList<Dialogue>& Dialogues()
+{
+    static const QList<Dialogue> liste = {
+        {"AffichageRapide", "Livres bibliques", 0},
+        {"AfficherReference", "Afficher une référence biblique", 1},
+        {"AfficherPassage", "Afficher un passage biblique", 6},
+        {"AfficherVerset", "Afficher la Bible par verset", 4},
+        {"AfficherChapitre", "Afficher la Bible par chapitre", 3},
+        {"AfficherLivre", "Afficher la Bible par livre", 2},
+        {"Comparer2Versions", "Comparer deux versions de la Bible", 4},
+        {"Comparer3Versions", "Comparer jusqu'à trois versions de la Bible", 5},
+        {"Comparer4Versions", "Comparer jusqu'à quatre versions de la Bible", 6},
+        {"UnCommentaire", "Le texte biblique et un commentaire", 4},
+        {"DeuxCommentaires", "Le texte biblique et deux commentaires", 5},
+        {"RechercherBible", "Rechercher dans la Bible", 1},
+        {"RechercherStrong", "Rechercher une définition Strong", 0},
+        {"ConcordanceBible", "Concordance de la Bible", 1},
+        {"SommaireTitres", "Sommaire des titres d'une version de la Bible", 1},
+        {"APropos", "À propos du logiciel", 0},
+        {"Compiler", "Compiler", 0},
+        {"Decompiler", "Décompiler", 0},
+        {"CalculerVersification", "Numérotation des versets d'une version", 1},
+        {"ConversionXMLVersHTML", "Conversion bible VM2 vers VM3", 0},
+        {"ConversionCommentaire", "Conversion commentaire VM2 vers VM3", 0},
+        {"RechercherXMLHTML", "Rechercher dans les fichiers HTML/XML", 0},
+        {"RemplacerXMLHTML", "Remplacer dans les fichiers HTML/XML", 0},
+        {"GenererLiens", "Générer les liens sur les références", 0},
+        // The verse popup of a verse number.
+        {"n*31*1*1*3", "Commentaires disponibles", 0},
+    };
+    return liste;
+}
+
+// Opens the dialog `titre` of `commande` as the user does and waits until
+// it is the active window; null otherwise.
+QPointer<QWidget> OuvrirActif(Environnement& env, const QString& commande, const QString& titre)
+{
+    QPointer<QWidget> dialogue = Ouvrir(env, commande);
+    if (!dialogue || dialogue->windowTitle() != titre || !Activer(dialogue))
+        return nullptr;
+    return dialogue;
 }
 
 // The dialogs, their main button (text and rank among the buttons of that
@@ -205,38 +265,7 @@ private slots:
     {
         QTest::addColumn<QString>("commande");
         QTest::addColumn<QString>("titre");
-        const struct {
-            const char* commande;
-            const char* titre;
-        } dialogues[] = {
-            {"AffichageRapide", "Livres bibliques"},
-            {"AfficherReference", "Afficher une référence biblique"},
-            {"AfficherPassage", "Afficher un passage biblique"},
-            {"AfficherVerset", "Afficher la Bible par verset"},
-            {"AfficherChapitre", "Afficher la Bible par chapitre"},
-            {"AfficherLivre", "Afficher la Bible par livre"},
-            {"Comparer2Versions", "Comparer deux versions de la Bible"},
-            {"Comparer3Versions", "Comparer jusqu'à trois versions de la Bible"},
-            {"Comparer4Versions", "Comparer jusqu'à quatre versions de la Bible"},
-            {"UnCommentaire", "Le texte biblique et un commentaire"},
-            {"DeuxCommentaires", "Le texte biblique et deux commentaires"},
-            {"RechercherBible", "Rechercher dans la Bible"},
-            {"RechercherStrong", "Rechercher une définition Strong"},
-            {"ConcordanceBible", "Concordance de la Bible"},
-            {"SommaireTitres", "Sommaire des titres d'une version de la Bible"},
-            {"APropos", "À propos du logiciel"},
-            {"Compiler", "Compiler"},
-            {"Decompiler", "Décompiler"},
-            {"CalculerVersification", "Numérotation des versets d'une version"},
-            {"ConversionXMLVersHTML", "Conversion bible VM2 vers VM3"},
-            {"ConversionCommentaire", "Conversion commentaire VM2 vers VM3"},
-            {"RechercherXMLHTML", "Rechercher dans les fichiers HTML/XML"},
-            {"RemplacerXMLHTML", "Remplacer dans les fichiers HTML/XML"},
-            {"GenererLiens", "Générer les liens sur les références"},
-            // The verse popup of a verse number.
-            {"n*31*1*1*3", "Commentaires disponibles"},
-        };
-        for (const auto& d : dialogues)
+        for (const Dialogue& d : Dialogues())
             QTest::newRow(d.titre) << d.commande << QString::fromUtf8(d.titre);
     }
     void echap()
@@ -245,24 +274,74 @@ private slots:
         QFETCH(QString, titre);
         Environnement env({31}, {26});
         const int n = num_fenetre;
-        if (commande.contains(QLatin1Char('*'))) {
-            QVERIFY(TraiterLien(QUrl::fromLocalFile(resDir + QLatin1Char('/') + commande), "111111111"));
-        } else {
-            const QList<QAction*> actions = env.principale->Actions(commande);
-            QVERIFY(!actions.isEmpty());
-            actions.first()->trigger();
-        }
-        const QList<QWidget*> ouvertes = Ouvertes(env.principale.get());
-        QCOMPARE(ouvertes.size(), 1);
-        QPointer<QWidget> dialogue = ouvertes.first();
-        QCOMPARE(dialogue->windowTitle(), titre);
-        dialogue->activateWindow();
-        // A dialog modal to the main window counts as active as soon as
-        // the main window is: wait for the dialog itself.
-        QTRY_COMPARE(QApplication::activeWindow(), dialogue.data());
+        QPointer<QWidget> dialogue = OuvrirActif(env, commande, titre);
+        QVERIFY(dialogue);
         // From the field that has the focus, whichever it is.
         QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : dialogue.data();
         QTest::keyClick(cible, Qt::Key_Escape);
+        QTRY_VERIFY(!dialogue);
+        QVERIFY(Ouvertes(env.principale.get()).isEmpty());
+        QVERIFY(env.SousFenetres().isEmpty());
+        QVERIFY(env.messages.isEmpty());
+        QCOMPARE(num_fenetre, n);
+    }
+
+    // Escape while a combo's list is open closes the list alone, as in
+    // any dialog of the toolkit; the dialog stays, unchanged, and the next
+    // Escape closes it. Every combo of every dialog that has one.
+    void echapListeOuverte_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<int>("rang");
+        QTest::addColumn<int>("nombre");
+        for (const Dialogue& d : Dialogues()) {
+            for (int rang = 0; rang < d.combos; ++rang)
+                QTest::newRow(qPrintable(QString::fromUtf8(d.titre) + ", combo " + QString::number(rang)))
+                    << d.commande << QString::fromUtf8(d.titre) << rang << d.combos;
+        }
+    }
+    void echapListeOuverte()
+    {
+        QFETCH(QString, commande);
+        QFETCH(QString, titre);
+        QFETCH(int, rang);
+        QFETCH(int, nombre);
+        Environnement env({31}, {26});
+        const int n = num_fenetre;
+        QPointer<QWidget> dialogue = OuvrirActif(env, commande, titre);
+        QVERIFY(dialogue);
+        const QList<QComboBox*> combos = dialogue->findChildren<QComboBox*>();
+        QCOMPARE(combos.size(), nombre);
+        QComboBox* combo = combos.at(rang);
+        const int index = combo->currentIndex();
+        combo->setFocus();
+        combo->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QPointer<QWidget> liste = QApplication::activePopupWidget();
+        // As the system delivers the key: to the window of the open list,
+        // which may be gone before the key's release.
+        QPointer<QWindow> fenetre = liste->windowHandle();
+        QVERIFY(fenetre);
+        QTest::keyPress(fenetre, Qt::Key_Escape);
+        if (fenetre)
+            QTest::keyRelease(fenetre, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!liste || !liste->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(dialogue);
+        QVERIFY(dialogue->isVisible());
+        QCOMPARE(combo->currentIndex(), index);
+        QVERIFY(env.messages.isEmpty());
+
+        // The offscreen platform gives the activation back to no window in
+        // particular once a list has closed.
+        dialogue->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), dialogue.data());
+        fenetre = dialogue->windowHandle();
+        QTest::keyPress(fenetre, Qt::Key_Escape);
+        if (fenetre)
+            QTest::keyRelease(fenetre, Qt::Key_Escape);
         QTRY_VERIFY(!dialogue);
         QVERIFY(Ouvertes(env.principale.get()).isEmpty());
         QVERIFY(env.SousFenetres().isEmpty());
