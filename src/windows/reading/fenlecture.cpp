@@ -149,8 +149,18 @@ QToolButton* FenLecture::AjouterBouton(const QString& image, const QString& racc
 {
     auto* bouton = new QToolButton;
     bouton->setIcon(IconeImage(image));
-    if (!raccourci.isEmpty())
-        bouton->setShortcut(QKeySequence(raccourci));
+    if (!raccourci.isEmpty()) {
+        // The window's, not the button's: a narrow window puts the last
+        // buttons in the tool bar's overflow, where they are hidden, and a
+        // hidden button's own shortcut answers nothing.
+        auto* touche = new QShortcut(QKeySequence(raccourci), this);
+        touche->setContext(Qt::WindowShortcut);
+        connect(touche, &QShortcut::activated, bouton, [bouton] {
+            if (bouton->isEnabled())
+                bouton->click();
+        });
+        bouton->setProperty(ProprieteRaccourci, QKeySequence(raccourci));
+    }
     AjouterControle(bouton);
     return bouton;
 }

@@ -124,6 +124,10 @@ class FenLecture : public QMainWindow, public bureau::FenetreInscrite
 {
     Q_OBJECT
 public:
+    // The property of a tool button that holds the key sequence which
+    // clicks it (AjouterBouton).
+    static constexpr const char* ProprieteRaccourci = "raccourci";
+
     // Who writes the window record: the window when it closes (the kind
     // and tag lines come from Enregistrement()), or its opener when it
     // opens (the file n.xml; the window only adds its geometry).
@@ -254,7 +258,10 @@ protected:
 
     // Tool bar controls, added in the order of the calls, every one with
     // the pointing-hand cursor; combos and the Notes box in the interface
-    // font.
+    // font. A button's `raccourci` is the window's (it answers whatever
+    // the window's width, also with the button in the tool bar's
+    // overflow) and clicks the button when it is enabled; the button keeps
+    // its key sequence in the property ProprieteRaccourci.
     QToolButton* AjouterBouton(const QString& image, const QString& raccourci = QString());
     // A version combo and its chooser; the first chooser answers Alt+R and
     // Alt+V. A choice recomposes the page.

@@ -47,7 +47,7 @@ QStringList Barre(FenLecture* f)
         else if (auto* c = qobject_cast<QCheckBox*>(w))
             controles << c->text();
         else if (auto* b = qobject_cast<QToolButton*>(w))
-            controles << "bouton " + b->shortcut().toString();
+            controles << "bouton " + b->property(FenLecture::ProprieteRaccourci).value<QKeySequence>().toString();
     }
     return controles;
 }

@@ -61,7 +61,7 @@ void Appuyer(QWidget* fenetre, const QString& raccourci)
         }
     }
     for (QToolButton* b : fenetre->findChildren<QToolButton*>()) {
-        if (b->shortcut() == QKeySequence(raccourci)) {
+        if (b->property(FenLecture::ProprieteRaccourci).value<QKeySequence>() == QKeySequence(raccourci)) {
             b->click();
             return;
         }
