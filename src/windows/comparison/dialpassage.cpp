@@ -1,12 +1,29 @@
 #include "windows/comparison/dialpassage.h"
 
 #include "model/livres.h"
+#include "model/references.h"
 #include "runtime/globals.h"
 #include "windows/comparison/fenpassage.h"
 #include "windows/reading/ouverture.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
+
+namespace {
+
+// The reference string of a passage as the validation reads it ("MAL3.1-1.1",
+// "JHN3.5-2"): within one chapter the short form, the only one whose verses
+// it compares. No book gives no designation.
+QByteArray ReferencePassage(int livre, int chapitre1, int verset1, int chapitre2, int verset2)
+{
+    const QByteArray code = livre > 0 ? data::AbbreviationLivre(livre).toUtf8() : QByteArray();
+    const QByteArray debut = code + QByteArray::number(chapitre1) + '.' + QByteArray::number(verset1) + '-';
+    if (chapitre1 == chapitre2)
+        return debut + QByteArray::number(verset2);
+    return debut + QByteArray::number(chapitre2) + '.' + QByteArray::number(verset2);
+}
+
+} // namespace
 
 DialPassage::DialPassage(QWidget* parent)
     : DialSelection(QStringLiteral("Afficher un passage biblique"), parent)
@@ -15,8 +32,6 @@ DialPassage::DialPassage(QWidget* parent)
     CreerComboVersion(0);
     CreerComboLivre(1);
     const int livre = selections.selectedLivre;
-    // The presets do not put the passage in order: a last chapter before
-    // the first, left by another dialog, stays until a combo changes.
     chapitre1 = CreerComboNombres(2, QStringLiteral("Chapitre 1"), data::NombreChapitres(livre),
                                   selections.selectedChapitre);
     verset1 = CreerComboNombres(3, QStringLiteral("Verset 1"), data::NombreVersets(livre, selections.selectedChapitre),
@@ -25,6 +40,7 @@ DialPassage::DialPassage(QWidget* parent)
                                   selections.selectedChapitre2);
     verset2 = CreerComboNombres(5, QStringLiteral("Verset 2"),
                                 data::NombreVersets(livre, selections.selectedChapitre2), selections.selectedVerset2);
+    MettreEnOrdre();
     CreerOptions(6);
     CreerBoutonAfficher(7);
 
@@ -42,6 +58,42 @@ void DialPassage::RemplirVersets(QComboBox* combo, int chapitre, bool dernier)
     const QSignalBlocker bloque(combo);
     RemplirNombres(combo, data::NombreVersets(selections.selectedLivre, chapitre));
     combo->setCurrentIndex(dernier ? combo->count() - 1 : 0);
+}
+
+void DialPassage::MettreEnOrdre()
+{
+    // Another dialog moves the first chapter and verse alone: the end of
+    // the passage follows them as it follows a change made here.
+    if (RamenerChapitre2())
+        FinChapitre2();
+    else
+        RamenerVerset2();
+}
+
+bool DialPassage::RamenerChapitre2()
+{
+    if (selections.selectedChapitre2 >= selections.selectedChapitre)
+        return false;
+    selections.selectedChapitre2 = selections.selectedChapitre;
+    const QSignalBlocker bloque(chapitre2);
+    chapitre2->setCurrentIndex(selections.selectedChapitre2 - 1);
+    return true;
+}
+
+void DialPassage::FinChapitre2()
+{
+    RemplirVersets(verset2, selections.selectedChapitre2, true);
+    selections.selectedVerset2 = verset2->currentIndex() + 1;
+}
+
+void DialPassage::RamenerVerset2()
+{
+    if (selections.selectedChapitre == selections.selectedChapitre2
+        && selections.selectedVerset2 < selections.selectedVerset) {
+        selections.selectedVerset2 = selections.selectedVerset;
+        const QSignalBlocker bloque(verset2);
+        verset2->setCurrentIndex(selections.selectedVerset2 - 1);
+    }
 }
 
 void DialPassage::selectionLivre(int position)
@@ -78,14 +130,9 @@ void DialPassage::selectionChapitre2(int index)
     if (index < 0)
         return;
     selections.selectedChapitre2 = index + 1;
-    if (selections.selectedChapitre2 < selections.selectedChapitre) {
-        selections.selectedChapitre2 = selections.selectedChapitre;
-        const QSignalBlocker bloque(chapitre2);
-        chapitre2->setCurrentIndex(selections.selectedChapitre2 - 1);
-    }
+    RamenerChapitre2();
     // The last chapter is taken to its end.
-    RemplirVersets(verset2, selections.selectedChapitre2, true);
-    selections.selectedVerset2 = verset2->currentIndex() + 1;
+    FinChapitre2();
 }
 
 void DialPassage::selectionVerset1(int index)
@@ -93,12 +140,7 @@ void DialPassage::selectionVerset1(int index)
     if (index < 0)
         return;
     selections.selectedVerset = index + 1;
-    if (selections.selectedChapitre == selections.selectedChapitre2
-        && selections.selectedVerset2 < selections.selectedVerset) {
-        selections.selectedVerset2 = selections.selectedVerset;
-        const QSignalBlocker bloque(verset2);
-        verset2->setCurrentIndex(index);
-    }
+    RamenerVerset2();
 }
 
 void DialPassage::selectionVerset2(int index)
@@ -106,12 +148,7 @@ void DialPassage::selectionVerset2(int index)
     if (index < 0)
         return;
     selections.selectedVerset2 = index + 1;
-    if (selections.selectedChapitre == selections.selectedChapitre2
-        && selections.selectedVerset2 < selections.selectedVerset) {
-        selections.selectedVerset2 = selections.selectedVerset;
-        const QSignalBlocker bloque(verset2);
-        verset2->setCurrentIndex(selections.selectedVerset - 1);
-    }
+    RamenerVerset2();
 }
 
 lieu::Lieu DialPassage::LieuAffiche() const
@@ -132,9 +169,15 @@ void DialPassage::boutonClique()
 {
     const int version = VersionChoisie();
     const int livre = LivreChoisi();
+    const int c1 = chapitre1->currentIndex() + 1, v1 = verset1->currentIndex() + 1;
+    const int c2 = chapitre2->currentIndex() + 1, v2 = verset2->currentIndex() + 1;
     EcrireFiltre();
-    OuvrirFenPassage(version, livre, chapitre1->currentIndex() + 1, verset1->currentIndex() + 1,
-                     chapitre2->currentIndex() + 1, verset2->currentIndex() + 1,
-                     selections.selectedFiltre.toLatin1(), 1, ouverture::NotesSelection());
+    // The combos keep the passage in order; one that is not (no book
+    // chosen, an end before its start) is refused as the reference field
+    // refuses it, and the dialog stays for the user to mend it.
+    if (!data::ValiditeReference(ReferencePassage(livre, c1, v1, c2, v2)))
+        return;
+    OuvrirFenPassage(version, livre, c1, v1, c2, v2, selections.selectedFiltre.toLatin1(), 1,
+                     ouverture::NotesSelection());
     close();
 }

@@ -7,12 +7,15 @@
 #include "model/livres.h"
 #include "windows/comparison/dialpassage.h"
 #include "windows/comparison/fenpassage.h"
+#include "windows/reading/dialselection.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 namespace {
@@ -39,6 +42,16 @@ QString Combos(const DialPassage& d)
              d.ComboVerset2()->currentText());
 }
 
+// The passage of the current selections, as another dialog leaves them.
+void Choisir(int livre, int chapitre1, int verset1, int chapitre2, int verset2)
+{
+    selections.selectedLivre = livre;
+    selections.selectedChapitre = chapitre1;
+    selections.selectedVerset = verset1;
+    selections.selectedChapitre2 = chapitre2;
+    selections.selectedVerset2 = verset2;
+}
+
 bool Actif(QComboBox* combo, int position)
 {
     const auto* modele = qobject_cast<QStandardItemModel*>(combo->model());
@@ -54,21 +67,17 @@ class TestPassage : public QObject
 private slots:
     void cleanup() { closeWindows = false; }
 
-    // The presets come from the current selections, as they are.
+    // The presets come from the current selections.
     void presets()
     {
         Environnement env({31});
-        selections.selectedLivre = 1;
-        selections.selectedChapitre = 3;
-        selections.selectedVerset = 4;
-        selections.selectedChapitre2 = 2;
-        selections.selectedVerset2 = 5;
+        Choisir(1, 3, 4, 5, 6);
         DialPassage dialogue;
         QCOMPARE(dialogue.windowTitle(), QString("Afficher un passage biblique"));
-        QCOMPARE(Combos(dialogue), QString("3.4-2.5"));
+        QCOMPARE(Combos(dialogue), QString("3.4-5.6"));
         QCOMPARE(dialogue.ComboChapitre1()->count(), 50);
         QCOMPARE(dialogue.ComboVerset1()->count(), 24);
-        QCOMPARE(dialogue.ComboVerset2()->count(), 25);
+        QCOMPARE(dialogue.ComboVerset2()->count(), 32);
         // A chapter past the book comes back to 1, stored.
         selections.selectedChapitre = 60;
         DialPassage autre;
@@ -76,16 +85,123 @@ private slots:
         QCOMPARE(autre.ComboChapitre1()->currentIndex(), 0);
     }
 
+    // A passage left out of order by the current selections (another
+    // dialog moved the first chapter or verse alone) opens in order: the
+    // end follows the start as it does a change made in the dialog, and the
+    // selections follow.
+    void ouvertureEnOrdre_data()
+    {
+        QTest::addColumn<int>("livre");
+        QTest::addColumn<QList<int>>("selection");
+        QTest::addColumn<QString>("attendu");
+        // Malachi 3 and Genesis 3 have 24 verses.
+        QTest::newRow("chapitre 2 avant le chapitre 1") << 39 << QList<int>{3, 1, 1, 1} << "3.1-3.24";
+        QTest::newRow("même chapitre, verset 2 avant le verset 1") << 1 << QList<int>{3, 10, 3, 4} << "3.10-3.10";
+        QTest::newRow("chapitre 2 avant, verset 2 après") << 1 << QList<int>{3, 4, 2, 20} << "3.4-3.24";
+        QTest::newRow("en ordre, laissé") << 1 << QList<int>{3, 4, 5, 6} << "3.4-5.6";
+        QTest::newRow("un seul verset, laissé") << 1 << QList<int>{3, 4, 3, 4} << "3.4-3.4";
+        // A verse past its chapter comes back to 1 first.
+        QTest::newRow("verset 2 hors du chapitre") << 1 << QList<int>{3, 4, 3, 90} << "3.4-3.4";
+    }
+    void ouvertureEnOrdre()
+    {
+        QFETCH(int, livre);
+        QFETCH(QList<int>, selection);
+        QFETCH(QString, attendu);
+        Environnement env({31});
+        Choisir(livre, selection.at(0), selection.at(1), selection.at(2), selection.at(3));
+        DialPassage dialogue;
+        QCOMPARE(Combos(dialogue), attendu);
+        QCOMPARE(Passage(), QString::number(livre) + QLatin1Char(' ') + attendu);
+        QCOMPARE(dialogue.ComboVerset2()->count(),
+                 data::NombreVersets(livre, dialogue.ComboChapitre2()->currentIndex() + 1));
+    }
+
+    // The road of the fault: a passage chosen, then the chapter dialog
+    // moves to a later chapter; the passage dialog opens on that chapter,
+    // whole, and "Afficher" opens its text.
+    void apresLeDialogueDeChapitre()
+    {
+        Environnement env({31});
+        Choisir(1, 1, 5, 1, 10);
+        {
+            QPointer<QWidget> chapitre;
+            env.principale->Actions("AfficherChapitre").first()->trigger();
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->windowTitle() == QLatin1String("Afficher la Bible par chapitre"))
+                    chapitre = w;
+            }
+            QVERIFY(chapitre);
+            auto* dialogue = qobject_cast<DialSelectionChapitre*>(chapitre.data());
+            QVERIFY(dialogue);
+            dialogue->ComboChapitre()->setCurrentIndex(1);
+            dialogue->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(Passage(), QString("1 2.1-1.10"));
+        QPointer<DialPassage> d = new DialPassage;
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
+        QCOMPARE(Combos(*d), QString("2.1-2.25"));
+        QCOMPARE(Passage(), QString("1 2.1-2.25"));
+        d->BoutonAfficher()->click();
+        QCOMPARE(env.messages, QStringList());
+        FenPassage* f = env.FenetreSeule<FenPassage>();
+        QVERIFY(f);
+        QCOMPARE(QString("%1.%2-%3.%4").arg(f->Chapitre1()).arg(f->Verset1()).arg(f->Chapitre2()).arg(f->Verset2()),
+                 QString("2.1-2.25"));
+        QVERIFY(Page(f).contains("<h1>Genèse 2.1-25</h1>"));
+        QVERIFY(Page(f).contains("Ainsi furent achevés"));
+        QTRY_VERIFY(!d);
+    }
+
+    // A passage that is still not in order when "Afficher" is pressed (no
+    // book, an end set before the start behind the slots' back) is refused
+    // with the message the reference field gives; no window opens and the
+    // dialog stays for the user to mend it.
+    void afficherRefuse_data()
+    {
+        QTest::addColumn<int>("livre");
+        QTest::addColumn<QList<int>>("indexes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("chapitres à l'envers") << 1 << QList<int>{2, 0, 0, 0}
+                                             << QString::fromUtf8("PREMIER NUMÉRO DE CHAPITRE SUPÉRIEUR AU DEUXIÈME !");
+        QTest::newRow("versets à l'envers") << 1 << QList<int>{2, 9, 2, 3}
+                                           << QString::fromUtf8("PREMIER NUMÉRO DE VERSET SUPÉRIEUR AU DEUXIÈME !");
+        QTest::newRow("aucun livre") << 0 << QList<int>{} << QString::fromUtf8("NOM DE LIVRE INCORRECT !");
+    }
+    void afficherRefuse()
+    {
+        QFETCH(int, livre);
+        QFETCH(QList<int>, indexes);
+        QFETCH(QString, message);
+        Environnement env({31});
+        selections.selectedLivre = livre;
+        const int n = num_fenetre;
+        QPointer<DialPassage> d = new DialPassage;
+        d->show();
+        if (!indexes.isEmpty()) {
+            QComboBox* combos[] = {d->ComboChapitre1(), d->ComboVerset1(), d->ComboChapitre2(), d->ComboVerset2()};
+            for (int i = 0; i < 4; ++i) {
+                const QSignalBlocker bloque(combos[i]);
+                combos[i]->setCurrentIndex(indexes.at(i));
+            }
+        }
+        d->BoutonAfficher()->click();
+        QCOMPARE(env.messages, QStringList{message});
+        QVERIFY(env.SousFenetres().isEmpty());
+        QCOMPARE(num_fenetre, n);
+        QVERIFY(d);
+        QVERIFY(d->isVisible());
+        delete d.data();
+    }
+
     // The rules that keep the passage in order, each from the state left
     // by the step before.
     void ordre()
     {
         Environnement env({31});
-        selections.selectedLivre = 1;
-        selections.selectedChapitre = 1;
-        selections.selectedVerset = 1;
-        selections.selectedChapitre2 = 1;
-        selections.selectedVerset2 = 31;
+        Choisir(1, 1, 1, 1, 31);
         DialPassage d;
         d.ComboLivre()->setCurrentIndex(DialSelection::PositionDuLivre(2));   // Exodus: its chapter 1, whole
         QCOMPARE(Passage(), QString("2 1.1-1.22"));
