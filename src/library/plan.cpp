@@ -83,10 +83,13 @@ bool AfficherBibleUnAn(int version, const QByteArray& filtre, const QString& nom
         const pages::ReferenceDecoupee r = pages::DecouperReference(reference);
         const int livre = NumeroLivre(r.livre);
         const QByteArray texte = LireReference(version, livre, r.chapitresVersets);
-        if (texte.isEmpty())
+        // A reading of a book the version lacks says so at its place, as
+        // its copy does; one that cannot be read adds nothing.
+        const QByteArray absent = texte.isEmpty() ? pages::AvisLivreAbsent(version, livre) : QByteArray();
+        if (texte.isEmpty() && absent.isEmpty())
             continue;
         Ajouter(page, "<h1>%s %s</h1>\n", {pages::NomLivre(livre), pages::RegleTiret(r.chapitresVersets)});
-        page += Equilibrer(Filtrer(texte, filtre));
+        page += absent.isEmpty() ? Equilibrer(Filtrer(texte, filtre)) : absent;
     }
     page += pages::FinPage;
     return EcrireFichier(nomPage, page);

@@ -6,6 +6,7 @@
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
 #include "notes/notesreferences.h"
+#include "pages/pagesreferences.h"
 #include "pages/squelette.h"
 #include "pages/versions.h"
 
@@ -323,6 +324,13 @@ bool AfficherPassageCommentaire(int version, int commentaire, int livre, int cha
         titre = pages::Format("%s %d.%d–%d.%d", {b, chapitre1, verset1, chapitre2, verset2});
     Ajouter(page, "<title>%s (%s) (passage)</title>\n</head>\n<body>\n", {titre, v});
     Ajouter(page, "<h1>%s</h1>\n", {titre});
+    const QByteArray absent = pages::AvisLivreAbsent(version, livre);
+    if (!absent.isEmpty()) {
+        // No verse to set a commentary beside.
+        page += absent;
+        page += "</body>\n</html>";
+        return data::EcrireFichier(nomPage, page);
+    }
 
     const QByteArray nom = pages::NomCommentaireOuNotes(commentaire);
     if (!interlineaire) {

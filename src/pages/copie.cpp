@@ -274,7 +274,10 @@ QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references,
             copie += partie.isEmpty() ? pages::Format("<<<%s – %s>>>", {v, b}) : pages::Format("<<<%s – %s %s>>>", {v, b, h});
         else
             copie += partie.isEmpty() ? pages::Format("<<<%s>>>", {b}) : pages::Format("<<<%s %s>>>", {b, h});
-        const QByteArray texte = LireReferenceSansMarqueurs(version, livre, partie);
+        // A book the version lacks says so where its text would stand.
+        QByteArray texte = LireReferenceSansMarqueurs(version, livre, partie);
+        if (texte.isEmpty())
+            texte = pages::AvisLivreAbsent(version, livre);
         if (!texte.isEmpty()) {
             copie += FiltrerTexte(QByteArray(), texte);
             if (lu)

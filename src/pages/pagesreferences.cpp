@@ -32,6 +32,33 @@ QByteArray RegleTiret(const QByteArray& texte)
     return sortie.replace("-", "–");
 }
 
+QByteArray TexteLivreAbsent(int version, int livre)
+{
+    if (livre < 1 || livre > data::NombreLivres || data::LivresDisponibles(version).value(livre, 1) != 0)
+        return QByteArray();
+    QByteArray texte =
+        Format("La version « %s » ne contient pas le livre « %s ».", {NomVersion(version), NomLivre(livre)});
+    QVector<int> carte;
+    data::ListeVersionsDisponibles(carte);
+    QList<QByteArray> noms;
+    for (int k = 1; k < carte.size(); ++k) {
+        const int v = carte.at(k);
+        if (v > 0 && data::LivresDisponibles(v).value(livre, 0) != 0)
+            noms << NomVersion(v);
+    }
+    if (noms.isEmpty())
+        texte += " Aucune version installée ne le contient.";
+    else
+        texte += " Versions installées qui le contiennent : " + noms.join(", ") + ".";
+    return texte;
+}
+
+QByteArray AvisLivreAbsent(int version, int livre)
+{
+    const QByteArray texte = TexteLivreAbsent(version, livre);
+    return texte.isEmpty() ? QByteArray() : "<p>" + TexteHtml(texte) + "</p>\n";
+}
+
 } // namespace pages
 
 namespace {
@@ -117,6 +144,7 @@ bool AfficherPassage(int version, int livre, int chapitre1, int verset1, int cha
     QByteArray page = pages::DebutPage();
     Ajouter(page, "<title>%s (%s) (passage)</title>\n</head>\n<body>\n", {titre, v});
     Ajouter(page, "<h1>%s</h1>\n", {entete});
+    page += pages::AvisLivreAbsent(version, livre);
     if (!texte.isNull())
         page += FiltrerVSlash(texte, filtre);
     page += pages::FinPage;
@@ -142,6 +170,19 @@ bool AfficherReference(int version, const QByteArray& references, const QByteArr
 void LireReference(QByteArray& page, int version, int livre, const QByteArray& reference, const QByteArray& filtre)
 {
     const QByteArray b = pages::NomLivre(livre);
+    const QByteArray absent = pages::AvisLivreAbsent(version, livre);
+    if (!absent.isEmpty()) {
+        // The part keeps its place, headed as its text would be.
+        QByteArray h = pages::RegleTiret(reference);
+        if (pages::LivreUnChapitre(livre) && h.startsWith("1."))
+            h = h.mid(2);
+        if (h.isEmpty())
+            Ajouter(page, "<h1>%s</h1>\n", {b});
+        else
+            Ajouter(page, "<h1>%s %s</h1>\n", {b, pages::TexteHtml(h)});
+        page += absent;
+        return;
+    }
     const int point = reference.indexOf('.');
     if (point >= 0) {
         const QByteArray chapitre = reference.left(point);
@@ -190,6 +231,12 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
             Ajouter(page, "<h1>%s</h1>\n", {b});
         else
             Ajouter(page, "<h1>%s %s</h1>\n", {b, pages::TexteHtml(partie)});
+        const QByteArray absent = pages::AvisLivreAbsent(version, livre);
+        if (!absent.isEmpty()) {
+            // No verse to set a commentary beside.
+            page += absent;
+            continue;
+        }
         page += pages::DebutTable;
         page += pages::LigneEnTeteCommentaire(v, nom, true);
 

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int RIL = 3;
+
 QByteArrayList Titres(const QByteArray& page)
 {
     QByteArrayList titres;
@@ -50,6 +52,7 @@ private slots:
     void pageHorsCalendrier();
     void copie();
     void copieSansAncienTestament();
+    void livreAbsent();
 
 private:
     Ressources ressources;
@@ -66,6 +69,8 @@ void TestPlan::initTestCase()
                                     {49, 2, ChapitreNomme("MRK", 2, 28)}}));
     // A version of the New Testament alone.
     QVERIFY(Ressources::bible(WEB, {{49, 1, ChapitreNomme("MRK", 1, 45)}}));
+    // One that the catalog knows to hold the New Testament alone.
+    QVERIFY(Ressources::bible(RIL, {{49, 1, ChapitreNomme("MRK", 1, 45)}}));
 }
 
 void TestPlan::cleanup()
@@ -246,6 +251,29 @@ void TestPlan::copieSansAncienTestament()
     const QByteArray copie = data::TexteBibleUnAn(WEB);
     QVERIFY(copie.startsWith("<<<La Bible en un an>>>\n<Jeudi 1 janvier 2026>\n<<<World English Bible (2000)>>>\n\n"
                              "<<<Genèse 1–2>>>\n\n<<<Psaumes 1>>>\n\n<<<Proverbes 1.1-6>>>\n\n<<<Marc 1.1-28>>>"));
+    QVERIFY(copie.contains("MRK1.1"));
+}
+
+// The readings of books that the version lacks (as the catalog says)
+// keep their heading, and say so in the page and in the copy.
+void TestPlan::livreAbsent()
+{
+    outils::FixerAujourdhui(QDate(2026, 1, 1));
+    QVERIFY(data::AfficherBibleUnAn(RIL, "111111111", "plan.html", 0));
+    const QByteArray page = Ressources::page("plan.html");
+    QCOMPARE(Titres(page), QByteArrayList({"La Bible en un an", "<i>Jeudi 1 janvier 2026</i>",
+                                           "Albert Rilliet [N.T.] (1858)", "Genèse 1–2", "Psaumes 1",
+                                           "Proverbes 1.1-6", "Marc 1.1-28"}));
+    const QByteArray avis = "<p>La version « Albert Rilliet [N.T.] (1858) » ne contient pas le livre « Genèse ». "
+                            "Versions installées qui le contiennent : World English Bible (2000), King James "
+                            "Version (1769).</p>\n";
+    QVERIFY2(page.contains("<h1>Genèse 1–2</h1>\n" + avis + "<h1>Psaumes 1</h1>\n"), page.constData());
+    QVERIFY(page.contains("MRK1.28"));
+
+    const QByteArray copie = data::TexteBibleUnAn(RIL);
+    QVERIFY2(copie.contains("<<<Genèse 1–2>>>"), copie.constData());
+    QVERIFY2(copie.contains("La version « Albert Rilliet [N.T.] (1858) » ne contient pas le livre « Psaumes »."),
+             copie.constData());
     QVERIFY(copie.contains("MRK1.1"));
 }
 

@@ -19,6 +19,7 @@ private slots:
     void referenceAvecVersion();
     void referenceSansVersion();
     void referenceLivreInconnu();
+    void referenceLivreAbsent();
     void entrees();
 };
 
@@ -140,6 +141,31 @@ void TestCopie::referenceSansVersion()
 void TestCopie::referenceLivreInconnu()
 {
     QVERIFY(data::LireReferenceSansMarqueurs(KJV, "XYZ1.1", true).isNull());
+}
+
+// A part of a book the version lacks keeps its header, followed by the
+// sentence that says so; it counts as copied text.
+void TestCopie::referenceLivreAbsent()
+{
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    QVERIFY(Ressources::bible(KJV, {{1, 1, Chapitre(1, 2)}}));
+    QVERIFY(Ressources::bible(19, {{41, 3, Chapitre(3, 6)}}));
+    const QByteArray avis = "La version « King James Version (1769) » ne contient pas le livre « Tobie ». "
+                            "Versions installées qui le contiennent : Crampon (1923).";
+    bool lu = false;
+    QCOMPARE(data::LireReferenceSansMarqueurs(KJV, "GEN1.1;TOB3.5;GEN1.2", true, &lu),
+             "<<<King James Version (1769) – Genèse 1.1>>>1 T1.1\n\n"
+             "<<<King James Version (1769) – Tobie 3.5>>>" + avis + "\n\n"
+             "<<<King James Version (1769) – Genèse 1.2>>>2 T1.2");
+    QVERIFY(lu);
+    lu = false;
+    QCOMPARE(data::LireReferenceSansMarqueurs(KJV, "TOB", false, &lu), "<<<Tobie>>>" + avis);
+    QVERIFY(lu);
+    // The Crampon holds the book: a part it cannot read keeps its header
+    // alone, as in any version.
+    QCOMPARE(data::LireReferenceSansMarqueurs(19, "TOB4.1", false, &lu), QByteArray("<<<Tobie 4.1>>>"));
+    QVERIFY(!lu);
 }
 
 void TestCopie::entrees()

@@ -3,6 +3,8 @@
 
 #include "pages/pagesreferences.h"
 
+#include "pages/commentaires.h"
+
 #include "runtime/messages.h"
 
 #include "pages/pages_test.h"
@@ -14,6 +16,20 @@ namespace {
 QByteArray Texte(int livre, int c, int v)
 {
     return VersetFiltre(KJV, livre, c, v, " T" + QByteArray::number(c) + "." + QByteArray::number(v) + " ");
+}
+
+// The Crampon, which holds the deuterocanonical books that the King James
+// Version lacks.
+constexpr int CRA = 19;
+
+// What the King James Version's pages say at the place of a part of
+// `livre`, which it lacks; `crampon`: whether the Crampon is installed.
+QByteArray Avis(const QByteArray& livre, bool crampon)
+{
+    return "<p>La version « King James Version (1769) » ne contient pas le livre « " + livre + " »."
+        + (crampon ? " Versions installées qui le contiennent : Crampon (1923)."
+                   : " Aucune version installée ne le contient.")
+        + "</p>\n";
 }
 
 } // namespace
@@ -41,6 +57,10 @@ private slots:
     void commentairePlusieursLivres();
     void regleTiret_data();
     void regleTiret();
+    void livreAbsent_data();
+    void livreAbsent();
+    void livreAbsentCommentaire();
+    void livreAbsentPassage();
 
 private:
     Ressources ressources;
@@ -55,6 +75,7 @@ void TestPagesReferences::initTestCase()
                                     {1, 3, Chapitre(3, 3)},
                                     {73, 1, Chapitre(1, 6)}}));
     QVERIFY(Ressources::commentaire(SCO, {{1, 1, EntreeCommentaire(1, "A1") + EntreeCommentaire(4, "A4")}}));
+    QVERIFY(Ressources::bible(CRA, {{41, 3, Chapitre(3, 6)}}));
     outils::InstallerGestionnaireMessage([this](const QString& texte) { message = texte; });
 }
 
@@ -292,6 +313,93 @@ void TestPagesReferences::regleTiret()
     QFETCH(QByteArray, texte);
     QFETCH(QByteArray, attendu);
     QCOMPARE(pages::RegleTiret(texte), attendu);
+}
+
+void TestPagesReferences::livreAbsent_data()
+{
+    QTest::addColumn<QByteArray>("reference");
+    QTest::addColumn<bool>("crampon");
+    QTest::addColumn<QByteArray>("titre");
+    QTest::addColumn<QByteArray>("corps");
+
+    const QByteArray tobie = Avis("Tobie", true);
+    QTest::newRow("seule") << QByteArray("TOB3.5") << true << QByteArray("Tobie 3.5")
+                           << "<h1>Tobie 3.5</h1>\n" + tobie;
+    // At its place between the parts the version holds.
+    QTest::newRow("dans une liste") << QByteArray("GEN1.2;TOB3.5;GEN2.1") << true
+                                    << QByteArray("Genèse 1.2;Tobie 3.5;Genèse 2.1")
+                                    << "<h1>Genèse 1.2</h1>" + Texte(1, 1, 2) + "<h1>Tobie 3.5</h1>\n" + tobie
+                                           + "<h1>Genèse 2.1</h1>" + Texte(1, 2, 1);
+    QTest::newRow("deux parties du livre") << QByteArray("TOB3.5;4") << true << QByteArray("Tobie 3.5;4")
+                                           << "<h1>Tobie 3.5</h1>\n" + tobie + "<h1>Tobie 4</h1>\n" + tobie;
+    // A list of verses says it once.
+    QTest::newRow("versets") << QByteArray("TOB3.5,7-9") << true << QByteArray("Tobie 3.5,7-9")
+                             << "<h1>Tobie 3.5,7-9</h1>\n" + tobie;
+    QTest::newRow("livre entier") << QByteArray("TOB") << true << QByteArray("Tobie") << "<h1>Tobie</h1>\n" + tobie;
+    QTest::newRow("chapitres") << QByteArray("TOB1-3") << true << QByteArray("Tobie 1-3")
+                               << "<h1>Tobie 1–3</h1>\n" + tobie;
+    QTest::newRow("livre d'un chapitre") << QByteArray("LJE1.5") << true << QByteArray("Lettre de Jérémie 1.5")
+                                         << "<h1>Lettre de Jérémie 5</h1>\n" + Avis("Lettre de Jérémie", true);
+    QTest::newRow("aucune version ne l'a") << QByteArray("TOB3.5") << false << QByteArray("Tobie 3.5")
+                                           << "<h1>Tobie 3.5</h1>\n" + Avis("Tobie", false);
+}
+
+void TestPagesReferences::livreAbsent()
+{
+    QFETCH(QByteArray, reference);
+    QFETCH(bool, crampon);
+    QFETCH(QByteArray, titre);
+    QFETCH(QByteArray, corps);
+    const QString cra = data::NomFichierVersion(CRA);
+    if (!crampon)
+        QVERIFY(QFile::rename(cra, cra + ".absent"));
+    const bool compose = data::AfficherReference(KJV, reference, "111111111", 1, "10.html");
+    if (!crampon)
+        QVERIFY(QFile::rename(cra + ".absent", cra));
+    QVERIFY(compose);
+    QVERIFY(message.isEmpty());
+    QCOMPARE(Ressources::page("10.html"),
+             Tete + "<title>" + titre + " (King James Version (1769)) (référence)</title>\n</head>\n<body>\n" + corps
+                 + "\n</body>\n</html>");
+
+    // A version that holds the book says nothing of the kind, text or no
+    // text.
+    QVERIFY(data::AfficherReference(CRA, reference, "111111111", 1, "10.html"));
+    QVERIFY(!Ressources::page("10.html").contains("ne contient pas"));
+}
+
+void TestPagesReferences::livreAbsentCommentaire()
+{
+    // Beside a commentary or the notes: the part's heading and what the
+    // version lacks, without a table that would have no verse.
+    for (int commentaire : {SCO, 0}) {
+        QVERIFY(data::AfficherReferenceCommentaire(KJV, commentaire, "GEN1.1;TOB3.5", "111111111", false, 1,
+                                                   "11.html"));
+        const QByteArray page = Ressources::page("11.html");
+        QVERIFY2(page.contains("</table>\n<h1>Tobie 3.5</h1>\n" + Avis("Tobie", true) + "</body>\n</html>"),
+                 page.constData());
+        QCOMPARE(page.count("<table"), 1);
+        QVERIFY(page.contains(Texte(1, 1, 1)));
+    }
+}
+
+void TestPagesReferences::livreAbsentPassage()
+{
+    QVERIFY(data::AfficherPassage(KJV, 41, 3, 5, 3, 7, "111111111", "12.html"));
+    QCOMPARE(Ressources::page("12.html"),
+             Tete + "<title>Tobie 3.5–7 (King James Version (1769)) (passage)</title>\n</head>\n<body>\n"
+                 + "<h1>Tobie 3.5-7</h1>\n" + Avis("Tobie", true) + "\n</body>\n</html>");
+    for (int commentaire : {SCO, 0}) {
+        QVERIFY(data::AfficherPassageCommentaire(KJV, commentaire, 41, 3, 5, 4, 2, "111111111", false, "12.html"));
+        const QByteArray page = Ressources::page("12.html");
+        QVERIFY2(page.endsWith("<h1>Tobie 3.5–4.2</h1>\n" + Avis("Tobie", true) + "</body>\n</html>"),
+                 page.constData());
+        QVERIFY(!page.contains("<table"));
+    }
+    // The Crampon holds Tobit: its passage page is as ever.
+    QVERIFY(data::AfficherPassage(CRA, 41, 3, 5, 3, 6, "111111111", "12.html"));
+    QVERIFY(!Ressources::page("12.html").contains("ne contient pas"));
+    QVERIFY(Ressources::page("12.html").contains(" T3.6 "));
 }
 
 QTEST_GUILESS_MAIN(TestPagesReferences)

@@ -49,8 +49,11 @@ bool FenPassage::Composer()
 
 void FenPassage::Copier()
 {
-    CopierTexte(data::EntetePassage(Version(), livre, chapitre1, verset1, chapitre2, verset2),
-                data::LireReferenceSansMarqueurs(Version(), livre, chapitre1, verset1, chapitre2, verset2),
+    // A book the version lacks: what the page says in its place.
+    QByteArray texte = data::LireReferenceSansMarqueurs(Version(), livre, chapitre1, verset1, chapitre2, verset2);
+    if (texte.isEmpty())
+        texte = pages::AvisLivreAbsent(Version(), livre);
+    CopierTexte(data::EntetePassage(Version(), livre, chapitre1, verset1, chapitre2, verset2), texte,
                 QStringLiteral("PASSAGE COPIÉ DANS LE PRESSE-PAPIERS !"));
 }
 

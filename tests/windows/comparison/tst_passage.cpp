@@ -196,6 +196,26 @@ private slots:
         delete d.data();
     }
 
+    // A passage of a book the version lacks: the page and the copy say so,
+    // and which installed version holds it.
+    void livreAbsent()
+    {
+        Environnement env({31, 19});
+        FenPassage* f = OuvrirFenPassage(31, 41, 3, 5, 3, 7, "111111111", 1, 1);
+        QVERIFY(f);
+        const QByteArray avis = "La version « King James Version (1769) » ne contient pas le livre « Tobie ». "
+                                "Versions installées qui le contiennent : Crampon (1923).";
+        QVERIFY2(Page(f).contains("<h1>Tobie 3.5-7</h1>\n<p>" + avis + "</p>"), Page(f).constData());
+        f->ComboAffichage()->setCurrentIndex(2);
+        QVERIFY(Page(f).contains("<p>" + avis + "</p>"));
+        f->Copier();
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("PASSAGE COPIÉ DANS LE PRESSE-PAPIERS !")});
+        const QString copie = QApplication::clipboard()->text();
+        QVERIFY2(copie.startsWith(QString::fromUtf8("<<<King James Version (1769) – Tobie 3.5–3.7>>>\n")),
+                 qPrintable(copie));
+        QVERIFY2(copie.contains(QString::fromUtf8(avis)), qPrintable(copie));
+    }
+
     // The rules that keep the passage in order, each from the state left
     // by the step before.
     void ordre()

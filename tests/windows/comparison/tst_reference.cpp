@@ -6,6 +6,7 @@
 #include "windows/reading/environnement.h"
 
 #include "desktop/restauration.h"
+#include "desktop/ui/bureaux.h"
 #include "windows/comparison/dialreference.h"
 #include "windows/comparison/fenreference.h"
 #include "windows/reading/core/liens.h"
@@ -416,6 +417,80 @@ private slots:
         exode->Copier();
         QVERIFY(env.messages.isEmpty());
         QCOMPARE(QApplication::clipboard()->text(), QString("avant"));
+    }
+
+    // A reference to a book the version lacks opens its window from every
+    // way in, alone or in a list, and its page says at the place of that
+    // part that the version has no such book, and which installed version
+    // has it; the copy says it at the same place.
+    void livreAbsent_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QByteArray>("reference");
+        const QStringList sources = {"champ", "dialogue", "lien", "enregistrement", "bureau"};
+        for (const QString& source : sources) {
+            QTest::newRow(qPrintable(source + ", seule")) << source << "Tobie 3.5" << QByteArray("TOB3.5");
+            QTest::newRow(qPrintable(source + ", dans une liste"))
+                << source << "Gn 1.1; Tobie 3.5; Gn 2.1" << QByteArray("GEN1.1;TOB3.5;GEN2.1");
+        }
+    }
+    void livreAbsent()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, texte);
+        QFETCH(QByteArray, reference);
+        // The King James Version lacks Tobit, the Crampon has it.
+        Environnement env({31, 19});
+        const QByteArray enregistrement = "<fenetre>reference</fenetre>\n<reference>" + reference
+            + "</reference>\n<version>KJV</version>\n<filtre>111111111</filtre>\n<affichage>1</affichage>\n"
+              "<notes>0</notes>\n<x>0</x>\n<y>0</y>\n<width>600</width>\n<height>400</height>\n";
+        if (source == QLatin1String("champ")) {
+            Saisir(env, texte);
+        } else if (source == QLatin1String("dialogue")) {
+            QPointer<DialReference> dialogue = new DialReference;
+            dialogue->show();
+            dialogue->ComboVersion()->setCurrentIndex(dialogue->ComboVersion()->findData(31));
+            dialogue->LigneReference()->setText(texte);
+            dialogue->BoutonAfficher()->click();
+        } else if (source == QLatin1String("lien")) {
+            QVERIFY(TraiterLien(lien::UrlDansPage("r*KJV*" + reference), "111111111"));
+        } else if (source == QLatin1String("enregistrement")) {
+            // A window of the last run, at the start.
+            QVERIFY(Ecrire(resDir + "/7.xml", enregistrement));
+            bureau::RestaurerBureau();
+        } else {
+            const QString chemin = vm3Dir + "/etude.dkt";
+            QVERIFY(Ecrire(chemin, enregistrement));
+            QVERIFY(bureau::RestaurerBureauFichier(chemin));
+        }
+        QCOMPARE(env.messages, QStringList());
+        QCOMPARE(Fenetres<FenReference>().size(), 1);
+        FenReference* fenetre = Fenetres<FenReference>().first();
+        QCOMPARE(fenetre->Version(), 31);
+        const QByteArray avis = "La version « King James Version (1769) » ne contient pas le livre « Tobie ». "
+                                "Versions installées qui le contiennent : Crampon (1923).";
+        const QByteArray page = Page(fenetre);
+        QVERIFY2(page.contains("<h1>Tobie 3.5</h1>\n<p>" + avis + "</p>\n"), page.constData());
+        QVERIFY(page.contains("<title>" + QByteArray(reference.size() > 6 ? "Genèse 1.1;Tobie 3.5;Genèse 2.1"
+                                                                            : "Tobie 3.5")
+                              + " (King James Version (1769)) (référence)</title>"));
+        if (reference.size() > 6) {
+            // At its place, between the parts the version holds.
+            QVERIFY(page.indexOf("Au commencement") < page.indexOf(avis));
+            QVERIFY(page.indexOf(avis) < page.indexOf("Ainsi furent achevés"));
+        }
+
+        fenetre->Copier();
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("RÉFÉRENCE COPIÉE DANS LE PRESSE-PAPIERS !")});
+        const QString copie = QApplication::clipboard()->text();
+        QVERIFY2(copie.contains(QString::fromUtf8("<<<King James Version (1769) – Tobie 3.5>>>")), qPrintable(copie));
+        QVERIFY2(copie.contains(QString::fromUtf8(avis)), qPrintable(copie));
+
+        // In the Crampon the part is read as any other: no such sentence.
+        fenetre->ComboVersion()->setCurrentIndex(fenetre->ComboVersion()->findData(19));
+        QCOMPARE(fenetre->Version(), 19);
+        QVERIFY(!Page(fenetre).contains("ne contient pas"));
     }
 
     // A reference of 2000 bytes keeps its first 1023, whole characters, in
