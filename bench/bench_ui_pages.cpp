@@ -15,9 +15,19 @@
 //    until its scripts are stopped for good, twice the two seconds a
 //    script may run at once;
 //  - a flat page of the user's of 8 MB, the most a page may weigh: until
-//    it is loaded and laid out.
-// Prints the medians in milliseconds and what each costs beyond the bare
-// start.
+//    it is loaded and laid out;
+//  - a page of the user's showing an SVG of ten levels of ten <use> (2.6 KB,
+//    ten thousand million elements), and one showing a 64 KB PNG declaring
+//    23,000 × 23,000 pixels, both as data: addresses: until the window
+//    shows the page, its line saying why the picture is not (the web view
+//    alone grew by 110 MB a second until it crashed, and froze for many
+//    seconds);
+//  - an internet window on a page making a synchronous request every
+//    100 ms to a server that never answers: until its scripts are stopped
+//    for good (Qt alone waited thirty seconds a request, and the program
+//    with it).
+// Prints the medians in milliseconds, what each costs beyond the bare
+// start, and the most memory a run took.
 //
 // The child is this program started again with "--demarrage FOLDER START
 // CASE", START the monotonic clock read before it was started.
@@ -28,6 +38,7 @@
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 #include "windows/reading/core/poids.h"
+#include "../tests/windows/reading/core/images_test.h"
 #include "windows/reading/fenlecture.h"
 #include "windows/reading/ligne.h"
 #include "windows/reading/pagevue.h"
@@ -44,6 +55,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -111,15 +123,24 @@ int Demarrage(const QString& racine, qint64 debut, const QString& cas)
     serveur.pages["/occupee.html"] = Page(
         "Occupée", "<script>setInterval(function () { var t = Date.now(); while (Date.now() - t < 600000) {} }, 50);"
                    "</script>");
+    // A server that takes requests and never answers.
+    QTcpServer muet;
+    if (!muet.listen(QHostAddress::LocalHost, 0))
+        return 1;
+    serveur.pages["/synchrone.html"] =
+        Page("Synchrone", "<script>setInterval(function () { try { var x = new XMLHttpRequest(); x.open('GET', "
+                          "'http://127.0.0.1:" + QByteArray::number(muet.serverPort()) + "/muet', false); x.send(); }"
+                          " catch (e) {} }, 100);</script>");
     if (!serveur.Demarrer())
         return 1;
     const QString utilisateur = racine + QStringLiteral("/utilisateur");
     QByteArray enregistrement;
     if (cas == QLatin1String("profonde") || cas == QLatin1String("tuee"))
         enregistrement = "<fenetre>navigation</fenetre>\n<fichier>" + utilisateur.toUtf8() + "/profonde.html</fichier>\n";
-    else if (cas == QLatin1String("plate"))
-        enregistrement = "<fenetre>navigation</fenetre>\n<fichier>" + utilisateur.toUtf8() + "/plate.html</fichier>\n";
-    else if (cas == QLatin1String("alertes") || cas == QLatin1String("occupee"))
+    else if (cas == QLatin1String("plate") || cas == QLatin1String("svg") || cas == QLatin1String("png"))
+        enregistrement = "<fenetre>navigation</fenetre>\n<fichier>" + utilisateur.toUtf8() + "/" + cas.toUtf8()
+            + ".html</fichier>\n";
+    else if (cas == QLatin1String("alertes") || cas == QLatin1String("occupee") || cas == QLatin1String("synchrone"))
         enregistrement = "<fenetre>web</fenetre>\n<url>" + serveur.Adresse("/" + cas.toUtf8() + ".html").toEncoded()
             + "</url>\n";
     if (!enregistrement.isEmpty()
@@ -146,11 +167,12 @@ int Demarrage(const QString& racine, qint64 debut, const QString& cas)
         QEventLoop boucle;
         QTimer::singleShot(0, &boucle, &QEventLoop::quit);
         boucle.exec();
-    } else if (cas == QLatin1String("profonde") || cas == QLatin1String("tuee")) {
+    } else if (cas == QLatin1String("profonde") || cas == QLatin1String("tuee") || cas == QLatin1String("svg")
+               || cas == QLatin1String("png")) {
         fait = Attendre([] { return Fenetre() && !Fenetre()->Ligne()->Texte().isEmpty(); });
     } else if (cas == QLatin1String("alertes")) {
         fait = Attendre([] { return PageDe(Fenetre()) && PageDe(Fenetre())->DialoguesMuets(); });
-    } else if (cas == QLatin1String("occupee")) {
+    } else if (cas == QLatin1String("occupee") || cas == QLatin1String("synchrone")) {
         fait = Attendre([] { return PageDe(Fenetre()) && PageDe(Fenetre())->ScriptsArretes(); });
     } else {
         fait = Attendre([] {
@@ -162,7 +184,12 @@ int Demarrage(const QString& racine, qint64 debut, const QString& cas)
     const double ms = double(Monotone() - debut) / 1e6;
     if (!fait)
         return 1;
-    std::printf("%.3f %d\n", ms, boites);
+    qint64 memoire = 0;
+    for (const QByteArray& l : Lire(QStringLiteral("/proc/self/status")).split('\n')) {
+        if (l.startsWith("VmHWM:"))
+            memoire = l.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    std::printf("%.3f %d %lld\n", ms, boites, memoire);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -170,6 +197,7 @@ int Demarrage(const QString& racine, qint64 debut, const QString& cas)
 struct Resultat {
     double ms = -1;
     int boites = 0;
+    qint64 memoire = 0;  // kB, the most the run held
 };
 
 Resultat UnDemarrage(const QString& racine, const QString& cas)
@@ -186,9 +214,9 @@ Resultat UnDemarrage(const QString& racine, const QString& cas)
     if (!enfant.waitForFinished(180000) || enfant.exitCode() != 0)
         return {};
     const QList<QByteArray> sortie = enfant.readAllStandardOutput().trimmed().split(' ');
-    if (sortie.size() != 2)
+    if (sortie.size() != 3)
         return {};
-    return {sortie.at(0).toDouble(), sortie.at(1).toInt()};
+    return {sortie.at(0).toDouble(), sortie.at(1).toInt(), sortie.at(2).toLongLong()};
 }
 
 } // namespace
@@ -216,7 +244,13 @@ int main(int argc, char** argv)
     plate += "</body></html>";
     if (!Ecrire(utilisateur + QStringLiteral("/profonde.html"),
                 Page("Profonde", QByteArray("<div>").repeated(200000) + "fond"))
-        || !Ecrire(utilisateur + QStringLiteral("/plate.html"), plate)) {
+        || !Ecrire(utilisateur + QStringLiteral("/plate.html"), plate)
+        || !Ecrire(utilisateur + QStringLiteral("/svg.html"),
+                   Page("Svg", "<p>texte</p><img src=\"data:image/svg+xml;base64,"
+                                   + images_test::Eventail(10).toBase64() + "\">"))
+        || !Ecrire(utilisateur + QStringLiteral("/png.html"),
+                   Page("Png", "<p>texte</p><img src=\"data:image/png;base64,"
+                                   + images_test::Png(23000, 23000).toBase64() + "\">"))) {
         out << "cannot write the pages\n";
         return 1;
     }
@@ -233,6 +267,9 @@ int main(int argc, char** argv)
         {"alertes", "alert() from a 50 ms timer, until no more boxes", 3},
         {"occupee", "a busy 50 ms timer, until its scripts are stopped for good", 3},
         {"plate", "a flat page of 8 MB, loaded and laid out", 3},
+        {"svg", "an SVG of ten levels of ten <use>, shown without it", 5},
+        {"png", "a PNG declaring 23,000 x 23,000 pixels, shown without it", 5},
+        {"synchrone", "a synchronous request every 100 ms to a silent server, until its scripts are stopped", 3},
     };
     out << "start-up, process start to the program free again, median:\n";
     double nue = -1;
@@ -241,6 +278,7 @@ int main(int argc, char** argv)
         UnDemarrage(racine.path(), QLatin1String(c.cas));   // warms the file cache
         std::vector<double> temps;
         int boites = 0;
+        qint64 memoire = 0;
         for (int k = 0; k < c.essais; ++k) {
             const Resultat r = UnDemarrage(racine.path(), QLatin1String(c.cas));
             if (r.ms < 0) {
@@ -249,6 +287,7 @@ int main(int argc, char** argv)
             }
             temps.push_back(r.ms);
             boites = qMax(boites, r.boites);
+            memoire = qMax(memoire, r.memoire);
         }
         echec = echec || temps.empty();
         const double m = temps.empty() ? -1 : Mediane(temps);
@@ -259,6 +298,7 @@ int main(int argc, char** argv)
             out << ", " << Millisecondes(qMax(0.0, m - nue), 0) << " beyond the bare start";
         if (QLatin1String(c.cas) == QLatin1String("alertes"))
             out << ", " << boites << " boxes at most";
+        out << ", " << memoire / 1024 << " MB at most";
         out << "\n";
         out.flush();
     }

@@ -4,7 +4,7 @@
 set -e
 PACKAGES="cmake ninja-build g++ pkg-config python3
 qtbase5-dev qtmultimedia5-dev libqt5webkit5-dev qttranslations5-l10n
-libqt5multimedia5-plugins gstreamer1.0-plugins-good
+libqt5multimedia5-plugins gstreamer1.0-plugins-good libgstreamer1.0-dev
 xvfb xauth
 libsword-utils sword-text-kjv sword-text-web sword-text-sparv
 sword-comm-scofield sword-comm-tdavid sword-dict-naves

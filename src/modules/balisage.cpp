@@ -618,4 +618,50 @@ QByteArray Lecteur::toutFermer()
     return fins;
 }
 
+QByteArray Rogner(const QByteArray& adresse)
+{
+    int a = 0, b = adresse.size();
+    while (a < b && uchar(adresse.at(a)) <= 0x20)
+        ++a;
+    while (b > a && uchar(adresse.at(b - 1)) <= 0x20)
+        --b;
+    return adresse.mid(a, b - a);
+}
+
+qint64 ReferenceNumerique(const char* s, qint64 k, qint64 fin, uint& code)
+{
+    if (k + 1 >= fin || s[k] != '&' || s[k + 1] != '#')
+        return -1;
+    qint64 m = k + 2;
+    const bool hexa = m < fin && (s[m] == 'x' || s[m] == 'X');
+    if (hexa)
+        ++m;
+    const qint64 chiffres = m;
+    code = 0;
+    for (; m < fin; ++m) {
+        const int d = ValeurHexa(s[m]);
+        if (d < 0 || (!hexa && d > 9))
+            break;
+        code = qMin<uint>(code * (hexa ? 16 : 10) + uint(d), 0x110000);
+    }
+    if (m == chiffres)
+        return -1;
+    return m < fin && s[m] == ';' ? m + 1 : m;
+}
+
+QByteArray DecoderPourcent(const QByteArray& v)
+{
+    QByteArray sortie;
+    sortie.reserve(v.size());
+    for (int k = 0; k < v.size(); ++k) {
+        if (v.at(k) == '%' && k + 2 < v.size() && ValeurHexa(v.at(k + 1)) >= 0 && ValeurHexa(v.at(k + 2)) >= 0) {
+            sortie.append(char(ValeurHexa(v.at(k + 1)) * 16 + ValeurHexa(v.at(k + 2))));
+            k += 2;
+            continue;
+        }
+        sortie.append(v.at(k));
+    }
+    return sortie;
+}
+
 } // namespace balisage

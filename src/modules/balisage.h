@@ -26,6 +26,26 @@ namespace balisage {
 inline bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 inline bool Lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline char Minuscule(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+// The value of a hexadecimal digit in any case, -1 for another byte.
+inline int ValeurHexa(char c)
+{
+    c = Minuscule(c);
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+// An address without the blanks and control characters around it, which
+// are no part of a URL.
+QByteArray Rogner(const QByteArray& adresse);
+// A numeric character reference ("&#58;", "&#x3A;", its ';' optional)
+// starting at the '&' at `k`, read no further than `fin`: its code (past
+// U+10FFFF: 0x110000) and where it ends; -1 when there is none.
+qint64 ReferenceNumerique(const char* s, qint64 k, qint64 fin, uint& code);
+// An address with its percent escapes ("%2e") read, as the engine reads a
+// path or a data: address; a '%' that begins no escape stays.
+QByteArray DecoderPourcent(const QByteArray& v);
 
 // What a name is to the engine (several at once).
 enum Genre : uint32_t {

@@ -15,7 +15,9 @@ constexpr int LongueurLienMax = 255;
 
 // Module text comes from files the program does not control: these tags
 // would let it load other pages or files into the page, point the page's
-// own links elsewhere, run code or show what is not module text.
+// own links elsewhere, run code or show what is not module text. Sound and
+// video would reach any address the media framework knows, past the
+// page's network gate.
 enum class Sort {
     Garder,
     Retirer,           // the tag goes, what it holds stays
@@ -38,7 +40,8 @@ Sort SortDe(const char* s, qint64 n, const balisage::Jeton& j)
         {"object", 6, Sort::Retirer},   {"embed", 5, Sort::Retirer},     {"applet", 6, Sort::Retirer},
         {"param", 5, Sort::Retirer},    {"noscript", 8, Sort::Retirer},  {"svg", 3, Sort::Retirer},
         {"math", 4, Sort::Retirer},     {"plaintext", 9, Sort::Retirer}, {"meta", 4, Sort::Meta},
-        {"link", 4, Sort::Lien},
+        {"link", 4, Sort::Lien},        {"audio", 5, Sort::Retirer},     {"video", 5, Sort::Retirer},
+        {"source", 6, Sort::Retirer},   {"track", 5, Sort::Retirer},
     };
     const qint64 l = j.finNom - j.nom;
     if (l < 3 || l > 9)
@@ -65,28 +68,10 @@ QByteArray ValeurDecodee(const char* s, qint64 debut, qint64 fin)
     v.reserve(int(fin - debut));
     for (qint64 k = debut; k < fin;) {
         const char c = s[k];
+        uint code = 0;
         if (c == '&' && k + 1 < fin && s[k + 1] == '#') {
-            qint64 m = k + 2;
-            const bool hexa = m < fin && (s[m] == 'x' || s[m] == 'X');
-            if (hexa)
-                ++m;
-            const qint64 chiffres = m;
-            long code = 0;
-            while (m < fin) {
-                const char d = balisage::Minuscule(s[m]);
-                int valeur = -1;
-                if (d >= '0' && d <= '9')
-                    valeur = d - '0';
-                else if (hexa && d >= 'a' && d <= 'f')
-                    valeur = d - 'a' + 10;
-                if (valeur < 0)
-                    break;
-                code = qMin<long>(code * (hexa ? 16 : 10) + valeur, 0x110000);
-                ++m;
-            }
-            if (m > chiffres) {
-                if (m < fin && s[m] == ';')
-                    ++m;
+            const qint64 m = balisage::ReferenceNumerique(s, k, fin, code);
+            if (m > k) {
                 const char lu = code > 0 && code < 0x80 ? char(code) : char(0x80);
                 if (lu != '\t' && lu != '\n' && lu != '\r')
                     v.append(lu);
@@ -112,30 +97,13 @@ QByteArray ValeurDecodee(const char* s, qint64 debut, qint64 fin)
             v.append(c);
         ++k;
     }
-    // Leading and trailing blanks and control characters are no part of a
-    // URL.
-    int a = 0, b = v.size();
-    while (a < b && uchar(v.at(a)) <= 0x20)
-        ++a;
-    while (b > a && uchar(v.at(b - 1)) <= 0x20)
-        --b;
-    return v.mid(a, b - a);
+    return balisage::Rogner(v);
 }
 
 bool AdresseScript(const QByteArray& valeur)
 {
     QByteArray v = valeur.toLower();
     return v.startsWith("javascript:") || v.startsWith("vbscript:");
-}
-
-int ValeurHexa(char c)
-{
-    c = balisage::Minuscule(c);
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 // A relative address that stays inside the page's folder: no scheme, no
@@ -154,17 +122,7 @@ bool DansLeDossier(const QByteArray& valeur)
         return f;
     }();
     chemin.truncate(fin);
-    QByteArray lu;
-    lu.reserve(chemin.size());
-    for (int k = 0; k < chemin.size(); ++k) {
-        if (chemin.at(k) == '%' && k + 2 < chemin.size() && ValeurHexa(chemin.at(k + 1)) >= 0
-            && ValeurHexa(chemin.at(k + 2)) >= 0) {
-            lu.append(char(ValeurHexa(chemin.at(k + 1)) * 16 + ValeurHexa(chemin.at(k + 2))));
-            k += 2;
-            continue;
-        }
-        lu.append(chemin.at(k));
-    }
+    QByteArray lu = balisage::DecoderPourcent(chemin);
     lu.replace('\\', '/');
     if (lu.contains(':') || lu.startsWith('/') || lu.contains('\0'))
         return false;

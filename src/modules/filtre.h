@@ -12,8 +12,9 @@
 //
 // The filter also keeps module text from steering or freezing the page it
 // goes into: it drops <base>, <meta> (but a UTF-8 charset), frames,
-// <object>, <embed>, <applet>, <noscript>, <svg> and <math> tags (the text
-// inside objects and the like stays, as their fallback), <script>,
+// <object>, <embed>, <applet>, <noscript>, <svg> and <math> tags, <audio>,
+// <video>, <source> and <track> (the text inside objects and the like
+// stays, as their fallback), <script>,
 // <iframe>, <noembed> and <noframes> with their content, every on*
 // attribute, every javascript: or vbscript: address, and any <link> that
 // leads out of the page's folder, the resources folder. A '<' inside

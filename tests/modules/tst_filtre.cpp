@@ -299,6 +299,13 @@ void TestFiltre::nettoyer_data()
                                             << QByteArray("repli");
     QTest::newRow("applet") << QByteArray("<applet code=x>repli</applet>") << QByteArray("repli");
     QTest::newRow("embed") << QByteArray("a<embed src=\"x.swf\">b") << QByteArray("ab");
+    QTest::newRow("audio: le repli reste") << QByteArray("<audio src=\"icy://host/x?page=JHN1\" autoplay>repli</audio>")
+                                           << QByteArray("repli");
+    QTest::newRow("video et ses sources") << QByteArray("a<VIDEO poster=p.png><source src=\"rtsp://host/v\">"
+                                                        "<track src=\"t.vtt\">repli</Video>b")
+                                          << QByteArray("arepli" "b");
+    QTest::newRow("video de fichier") << QByteArray("<video src=\"file:///home/secret.png\"></video>a") << QByteArray("a");
+    QTest::newRow("source seule") << QByteArray("<source src=\"udp://host:5000\"/>a") << QByteArray("a");
     QTest::newRow("noscript: le repli reste") << QByteArray("<noscript><b>sans script</b></noscript>")
                                               << QByteArray("<b>sans script</b>");
     QTest::newRow("plaintext") << QByteArray("<plaintext><b>x</b>") << QByteArray("<b>x</b>");

@@ -1,16 +1,22 @@
 #include "windows/reading/pagevue.h"
 
 #include "runtime/globals.h"
+#include "tools/fichiers.h"
 #include "windows/reading/core/echec.h"
+#include "windows/reading/medias.h"
 
 #include <QAbstractEventDispatcher>
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QWebElement>
 #include <QWebFrame>
@@ -19,6 +25,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 
 namespace vue {
 
@@ -44,24 +51,26 @@ bool DansLimites(const QString& chemin, const QStringList& limites)
     return false;
 }
 
-// The answer to a refused request: an access error, given as the engine
-// expects any answer, once the request has been handed back.
+// The answer to a refused request: an access error (or `erreur`), given as
+// the engine expects any answer, once the request has been handed back.
 class ReponseRefusee : public QNetworkReply
 {
 public:
-    ReponseRefusee(QNetworkAccessManager::Operation operation, const QNetworkRequest& demande, QObject* parent)
+    ReponseRefusee(QNetworkAccessManager::Operation operation, const QNetworkRequest& demande, QObject* parent,
+                   NetworkError erreur = ContentAccessDenied)
         : QNetworkReply(parent)
     {
         setOperation(operation);
         setRequest(demande);
         setUrl(demande.url());
-        setError(ContentAccessDenied, QStringLiteral("Accès refusé"));
+        setError(erreur, erreur == ContentNotFoundError ? QStringLiteral("Fichier introuvable")
+                                                        : QStringLiteral("Accès refusé"));
         open(QIODevice::ReadOnly);
         setFinished(true);
         QMetaObject::invokeMethod(
             this,
-            [this] {
-                emit errorOccurred(ContentAccessDenied);
+            [this, erreur] {
+                emit errorOccurred(erreur);
                 emit finished();
             },
             Qt::QueuedConnection);
@@ -73,6 +82,109 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
 };
 
+// The answer to a request for a local file: its bytes (the file, opened
+// already, or what the page keeps of it), all there at once, as Qt's own
+// answer for files gives them.
+class ReponseLocale : public QNetworkReply
+{
+public:
+    ReponseLocale(QNetworkAccessManager::Operation operation, const QNetworkRequest& demande,
+                  std::unique_ptr<QIODevice> source_, const QDateTime& modifie, QObject* parent)
+        : QNetworkReply(parent), source(std::move(source_))
+    {
+        setOperation(operation);
+        setRequest(demande);
+        setUrl(demande.url());
+        const qint64 taille = source->size();
+        setHeader(QNetworkRequest::ContentLengthHeader, taille);
+        if (modifie.isValid())
+            setHeader(QNetworkRequest::LastModifiedHeader, modifie);
+        QNetworkReply::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        setFinished(true);
+        QMetaObject::invokeMethod(this, "metaDataChanged", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "downloadProgress", Qt::QueuedConnection, Q_ARG(qint64, taille),
+                                  Q_ARG(qint64, taille));
+        if (operation != QNetworkAccessManager::HeadOperation)
+            QMetaObject::invokeMethod(this, "readyRead", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "finished", Qt::QueuedConnection);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override
+    {
+        return QNetworkReply::bytesAvailable() + (Lisible() ? source->bytesAvailable() : 0);
+    }
+    void abort() override { close(); }
+    void close() override
+    {
+        source.reset();
+        QNetworkReply::close();
+    }
+
+protected:
+    qint64 readData(char* donnees, qint64 longueur) override
+    {
+        if (!Lisible())
+            return -1;
+        const qint64 lus = source->read(donnees, longueur);
+        return lus > 0 ? lus : -1;
+    }
+
+private:
+    bool Lisible() const { return source && operation() != QNetworkAccessManager::HeadOperation; }
+
+    std::unique_ptr<QIODevice> source;
+};
+
+// The local files whose text is read whole, so that the images written in
+// them can be weighed (pages, style sheets): the largest so read. A page
+// larger than this is refused long before (PoidsPageMax).
+constexpr qint64 OctetsTexteMax = 64 * 1024 * 1024;
+
+// The longest a synchronous request may hold the program, in
+// milliseconds. The page's script, and the whole program with it, waits
+// for its answer (Qt's own limit is thirty seconds, without a turn of the
+// event loop, so that not even a signal ends the run meanwhile); a server
+// that answers at all does so long before. A request cut so counts as a
+// stopped script.
+constexpr int DureeRequeteSynchroneMax = 3000;
+
+// Qt runs a synchronous request in a thread of its own, which the main
+// thread waits for, and gives it thirty seconds. When its delegate gets
+// its first call in that thread, a timer of the same thread cuts it short
+// at DureeRequeteSynchroneMax, as Qt's own timer would at thirty seconds.
+// Called for every event of every thread: the engine's objects pass here,
+// whose type information the engine's library keeps to itself (see
+// RetarderMinuteurMoteur).
+__attribute__((no_sanitize("vptr"))) bool BornerRequeteSynchrone(void** donnees)
+{
+    auto* objet = static_cast<QObject*>(donnees[0]);
+    auto* evenement = static_cast<QEvent*>(donnees[1]);
+    if (!objet || !evenement || evenement->type() != QEvent::MetaCall)
+        return false;
+    const QCoreApplication* application = QCoreApplication::instance();
+    QThread* fil = QThread::currentThread();
+    if (!application || fil == application->thread()
+        || qstrcmp(objet->metaObject()->className(), "QHttpThreadDelegate") != 0
+        || fil->objectName() != QLatin1String("Qt HTTP synchronous thread") || objet->property("vm3Borne").toBool())
+        return false;
+    objet->setProperty("vm3Borne", true);
+    QTimer::singleShot(DureeRequeteSynchroneMax, Qt::PreciseTimer, objet,
+                       [objet] { QMetaObject::invokeMethod(objet, "abortRequest"); });
+    return false;
+}
+
+bool Suffixe(const QString& suffixe, std::initializer_list<const char*> liste)
+{
+    for (const char* s : liste) {
+        if (suffixe == QLatin1String(s))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // Every request of a page, images and style sheets included, passes here:
 // what the page may not load never reaches a file or the network.
 class Reseau : public QNetworkAccessManager
@@ -83,15 +195,91 @@ public:
 protected:
     QNetworkReply* createRequest(Operation operation, const QNetworkRequest& demande, QIODevice* donnees) override
     {
-        if (page.Admise(demande.url()))
-            return QNetworkAccessManager::createRequest(operation, demande, donnees);
-        emit page.Refusee(demande.url());
-        return new ReponseRefusee(operation, demande, this);
+        const QUrl url = demande.url();
+        const auto* cadre = qobject_cast<const QWebFrame*>(demande.originatingObject());
+        if (!page.Admise(url, cadre) && !page.navigations.contains(url.adjusted(QUrl::RemoveFragment))) {
+            emit page.Refusee(url);
+            return new ReponseRefusee(operation, demande, this);
+        }
+        if (url.scheme() == QLatin1String("file"))
+            return Local(operation, demande);
+        if (demande.attribute(QNetworkRequest::SynchronousRequestAttribute).toBool())
+            return Synchrone(operation, demande, donnees);
+        return QNetworkAccessManager::createRequest(operation, demande, donnees);
     }
 
 private:
+    // A local file, read only when it is a regular file: a FIFO would hold
+    // the program in its open() for good, a device would give bytes
+    // without end. No page writes one.
+    QNetworkReply* Local(Operation operation, const QNetworkRequest& demande)
+    {
+        if (operation != GetOperation && operation != HeadOperation)
+            return new ReponseRefusee(operation, demande, this, QNetworkReply::ContentOperationNotPermittedError);
+        const QUrl url = demande.url();
+        const QString chemin = url.toLocalFile();
+        auto fichier = std::make_unique<QFile>();
+        if (!outils::OuvrirFichierRegulier(*fichier, chemin, QIODevice::ReadOnly, outils::Lien::Suivi)) {
+            const bool existe = QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink();
+            return new ReponseRefusee(operation, demande, this,
+                                      existe ? QNetworkReply::ContentAccessDenied
+                                             : QNetworkReply::ContentNotFoundError);
+        }
+        const QFileInfo info(chemin);
+        const QDateTime modifie = info.lastModified();
+        const QString suffixe = info.suffix().toLower();
+        const bool feuille = suffixe == QLatin1String("css");
+        if ((feuille || Suffixe(suffixe, {"html", "htm", "xhtml", "xht", "shtml", "xml"}))
+            && fichier->size() <= OctetsTexteMax) {
+            // The images written in it: those too heavy go before the view
+            // reads it.
+            const Allegement allege = feuille ? AllegerCSS(fichier->readAll()) : AllegerHTML(fichier->readAll());
+            if (allege.retirees)
+                page.ImagesRetirees(url, allege.premiere, allege.retirees);
+            auto texte = std::make_unique<QBuffer>();
+            texte->setData(allege.texte);
+            texte->open(QIODevice::ReadOnly);
+            return new ReponseLocale(operation, demande, std::move(texte), modifie, this);
+        }
+        if (!Suffixe(suffixe, {"js", "css", "html", "htm", "txt"})) {
+            const PoidsImage image = PeserImage(*fichier, suffixe == QLatin1String("svg"));
+            if (image.exces != ExcesImage::Aucun) {
+                page.ImagesRetirees(url, image, 1);
+                return new ReponseRefusee(operation, demande, this);
+            }
+        }
+        return new ReponseLocale(operation, demande, std::move(fichier), modifie, this);
+    }
+
+    // A synchronous request: it holds the program until its answer, for
+    // DureeRequeteSynchroneMax at most (BornerRequeteSynchrone). One cut
+    // so counts as a stop of the page's scripts: the engine stops a timer's
+    // script that waited that long as soon as it runs again, which the
+    // stop count sees (Surveillance); a script of the page's own load
+    // it does not, and that one is counted here, once the count has seen
+    // what it could. Once the scripts are stopped, the requests that their
+    // last run still makes fail at once.
+    QNetworkReply* Synchrone(Operation operation, const QNetworkRequest& demande, QIODevice* donnees)
+    {
+        if (page.ScriptsArretes())
+            return new ReponseRefusee(operation, demande, this, QNetworkReply::OperationCanceledError);
+        QNetworkReply* reponse = QNetworkAccessManager::createRequest(operation, demande, donnees);
+        // Qt's answer to a request cut short by its timer (which ours beat).
+        if (reponse->error() == QNetworkReply::TimeoutError) {
+            const int avant = page.arrets;
+            QPointer<PageVue> p(&page);
+            QTimer::singleShot(0, &page, [p, avant] {
+                if (p && p->arrets == avant)
+                    p->ScriptsStoppes(1);
+            });
+        }
+        return reponse;
+    }
+
     PageVue& page;
 };
+
+namespace {
 
 // The longest a script may run at once before it is stopped, in
 // milliseconds. A page is held to account only after its second stop, and
@@ -311,6 +499,7 @@ void PreparerMoteur()
     // script.
     qputenv("JSC_watchdog", QByteArray::number(DureeScriptMax));
     QInternal::registerCallback(QInternal::EventNotifyCallback, &RetarderMinuteurMoteur);
+    QInternal::registerCallback(QInternal::EventNotifyCallback, &BornerRequeteSynchrone);
     if (QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())) {
         debutTour.store(Maintenant());
         // A turn of the loop begins with one or the other: aboutToBlock
@@ -327,6 +516,10 @@ void PreparerMoteur()
     defaut->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
     defaut->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
     defaut->setAttribute(QWebSettings::DnsPrefetchEnabled, false);
+    // Sound and video: none but on the internet window's outside pages,
+    // and never from an address that passes by the gate.
+    defaut->setAttribute(QWebSettings::MediaEnabled, false);
+    GarderMedias();
 }
 
 } // namespace
@@ -338,10 +531,10 @@ Acces Acces::Fermee()
     return a;
 }
 
-Acces Acces::Utilisateur(const QString& page)
+Acces Acces::Utilisateur()
 {
     Acces a = Fermee();
-    a.limites << QFileInfo(page).absolutePath();
+    a.fichiersUtilisateur = true;
     return a;
 }
 
@@ -367,6 +560,7 @@ Acces Acces::Internet()
     Acces a;
     a.scripts = true;
     a.reseau = true;
+    a.medias = true;
     return a;
 }
 
@@ -389,6 +583,8 @@ PageVue::PageVue(const Acces& acces_, QObject* parent) : QWebPage((PreparerMoteu
     // Every link goes to the window that shows the page.
     setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
     horloge.start();
+    // The images not shown are counted page by page.
+    connect(mainFrame(), &QWebFrame::loadStarted, this, [this] { imagesRetirees = 0; });
     connect(mainFrame(), &QWebFrame::urlChanged, this, [this](const QUrl& url) {
         if (!relance)
             return;
@@ -512,7 +708,7 @@ bool PageVue::javaScriptPrompt(QWebFrame* cadre, const QString& message, const Q
     return donne;
 }
 
-bool PageVue::Admise(const QUrl& url) const
+bool PageVue::Admise(const QUrl& url, const QWebFrame* cadre) const
 {
     const QString schema = url.scheme();
     if (schema == QLatin1String("data"))
@@ -522,9 +718,46 @@ bool PageVue::Admise(const QUrl& url) const
         const QString hote = url.host();
         if (!hote.isEmpty() && hote != QLatin1String("localhost") && !acces.reseau)
             return false;
-        return acces.limites.isEmpty() || DansLimites(url.toLocalFile(), acces.limites);
+        return acces.limites.isEmpty() || DansLimites(url.toLocalFile(), acces.limites)
+            || (acces.fichiersUtilisateur && cadre && DocumentUtilisateur(cadre));
     }
     return acces.reseau;
+}
+
+bool PageVue::DocumentUtilisateur(const QWebFrame* cadre) const
+{
+    for (const QWebFrame* c = cadre; c; c = c->parentFrame()) {
+        const QUrl url = c->url();
+        if (url.scheme() == QLatin1String("file"))
+            return QFileInfo(url.toLocalFile()).canonicalPath() != ressources;
+        // A frame written in its page (about:srcdoc, data:) or still empty
+        // belongs to the document that holds it.
+        if (!url.isEmpty() && url.scheme() != QLatin1String("about") && url.scheme() != QLatin1String("data"))
+            return false;
+    }
+    // Nothing shown yet: the view's first page, which its window chose.
+    return true;
+}
+
+bool PageVue::NavigationAdmise(const QUrl& url, const QWebFrame* cadre, NavigationType genre) const
+{
+    if (Admise(url, cadre))
+        return true;
+    // Back to a page of the user's, or the same again: it was let in once.
+    return acces.fichiersUtilisateur && url.scheme() == QLatin1String("file")
+        && (url.host().isEmpty() || url.host() == QLatin1String("localhost"))
+        && (genre == NavigationTypeBackOrForward || genre == NavigationTypeReload);
+}
+
+void PageVue::ImagesRetirees(const QUrl& url, const PoidsImage& image, int nombre)
+{
+    if (imagesRetirees == 0)
+        premiereImage = image;
+    imagesRetirees += nombre;
+    const QString raison = RaisonImage(premiereImage, imagesRetirees);
+    // Said once the engine is done with the request that brought it.
+    QMetaObject::invokeMethod(
+        this, [this, url, raison] { emit PageRefusee(url, raison); }, Qt::QueuedConnection);
 }
 
 bool PageVue::acceptNavigationRequest(QWebFrame* cadre, const QNetworkRequest& demande, NavigationType genre)
@@ -536,7 +769,7 @@ bool PageVue::acceptNavigationRequest(QWebFrame* cadre, const QNetworkRequest& d
     // page may not load is not even tried, so no error page takes the
     // view.
     const QUrl url = demande.url();
-    if (url.scheme() != QLatin1String("about") && !Admise(url)) {
+    if (url.scheme() != QLatin1String("about") && !NavigationAdmise(url, cadre, genre)) {
         emit Refusee(url);
         return false;
     }
@@ -555,6 +788,15 @@ bool PageVue::acceptNavigationRequest(QWebFrame* cadre, const QNetworkRequest& d
     poids = principale ? mesure.octets : poids + mesure.octets;
     if (acces.reseau && acces.scripts && cadre == mainFrame())
         settings()->setAttribute(QWebSettings::JavascriptEnabled, Externe(url) && !ScriptsArretes() && !relance);
+    if (acces.medias && cadre == mainFrame())
+        settings()->setAttribute(QWebSettings::MediaEnabled, Externe(url));
+    if (url.scheme() == QLatin1String("file")) {
+        // Its request comes from the document it replaces.
+        navigations.removeAll(url.adjusted(QUrl::RemoveFragment));
+        navigations.prepend(url.adjusted(QUrl::RemoveFragment));
+        while (navigations.size() > 16)
+            navigations.removeLast();
+    }
     return QWebPage::acceptNavigationRequest(cadre, demande, genre);
 }
 

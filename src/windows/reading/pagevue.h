@@ -10,8 +10,11 @@
 // - Fermee, every other view: module text, the composed pages, the user's
 //   files. No script, no plugin; local files of the resources folder
 //   (images, style sheets of the page) and data: URLs load, nothing else,
-//   not even a frame or a refresh that leads elsewhere. A user's page
-//   (Utilisateur) also loads what lies in its own folder.
+//   not even a frame or a refresh that leads elsewhere. A page of the
+//   user's own (Utilisateur) also loads the local files it names, wherever
+//   they lie: it runs no script and reaches no network, so what it reads
+//   cannot leave the machine; a page the program composes from module,
+//   book or note text keeps to the resources folder, in any view.
 // - Livree, the shipped pages of the "Script" and "A propos" menus: their
 //   scripts run, and they read nothing outside their own folder.
 // - Image, the generated image-to-base-64 page: its script runs and reads
@@ -20,6 +23,14 @@
 // - Internet, the internet window: outside sites with their scripts; a
 //   local page shown there runs none. No page reads local files from a
 //   script.
+//
+// Local files are read only when they are regular files (opened without
+// waiting, then checked): a FIFO or a device in place of a page, a style
+// sheet or an image would hold the program for good. Images are weighed
+// before the view gets them (windows/reading/core/images.h): one that would
+// take the view minutes and gigabytes is not shown, and the window says so.
+// Sound and video play only in the internet window, on outside pages, from
+// addresses that pass the same gate as the rest (windows/reading/medias.h).
 //
 // A script that runs too long, in any view, is stopped after a few seconds
 // instead of freezing the program; a page whose scripts had to be stopped
@@ -30,10 +41,12 @@
 // keep out WebSockets and workers, which the engine opens without the
 // page's network manager.
 
+#include "windows/reading/core/images.h"
 #include "windows/reading/core/poids.h"
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -58,12 +71,17 @@ struct Acces {
     // When not empty, the only local files that load: these files and what
     // lies below these folders.
     QStringList limites;
+    // A page of the user's (any document the program did not compose) also
+    // loads the local files it names outside the limits.
+    bool fichiersUtilisateur = false;
+    // Outside pages play sound and video (from addresses the gate admits).
+    bool medias = false;
 
     // No script, local files of the resources folder only.
     static Acces Fermee();
-    // A page of the user's, at `page`: as Fermee, and also what lies in the
-    // page's own folder.
-    static Acces Utilisateur(const QString& page);
+    // The user's pages: as Fermee, and a page of the user's also reads the
+    // local files it names.
+    static Acces Utilisateur();
     // `page`: the shipped page shown, whose folder it may read.
     static Acces Livree(const QString& page);
     // `page`: the generated page; `image`: the image it encodes.
@@ -72,6 +90,7 @@ struct Acces {
 };
 
 class Surveillance;
+class Reseau;
 
 class PageVue : public QWebPage
 {
@@ -81,8 +100,9 @@ public:
 
     ~PageVue() override;
 
-    // Whether a request for `url` goes through.
-    bool Admise(const QUrl& url) const;
+    // Whether a request for `url` goes through, from the document shown in
+    // `cadre` (none: as from a page the program composed).
+    bool Admise(const QUrl& url, const QWebFrame* cadre = nullptr) const;
 
     // The user loads a page in the view (a reload, an address, a link,
     // back or forward): the dialogs and scripts that the page lost come
@@ -100,7 +120,8 @@ signals:
     // more until Relancer.
     void ScriptsSuspendus();
     // The page, or a frame of it, was not loaded for what it weighs
-    // (windows/reading/core/poids.h); `raison` says so in French.
+    // (windows/reading/core/poids.h), or images of it were not shown
+    // (windows/reading/core/images.h); `raison` says so in French.
     void PageRefusee(const QUrl& url, const QString& raison);
 
 protected:
@@ -117,6 +138,7 @@ protected:
 
 private:
     friend class Surveillance;
+    friend class Reseau;
 
     // Whether a dialog may be shown now; `montrer` shows it, and the time
     // it stood on screen is not the page's.
@@ -130,6 +152,15 @@ private:
     // How many of the page's timer callbacks the engine stopped since the
     // last call, as the frames count them (an entry whose end never came).
     int Interrompus();
+    // Whether the document shown in `cadre` (for a frame still empty, the
+    // one that holds it) is the user's rather than one the program
+    // composed, which lies directly in the resources folder.
+    bool DocumentUtilisateur(const QWebFrame* cadre) const;
+    // Whether a navigation of `genre` to `url` in `cadre` may load.
+    bool NavigationAdmise(const QUrl& url, const QWebFrame* cadre, NavigationType genre) const;
+    // `nombre` images of the page, the first weighing `image`, not shown:
+    // the window says so.
+    void ImagesRetirees(const QUrl& url, const PoidsImage& image, int nombre);
 
     // Its limits resolved, links and all, and the resources folder, where
     // the composed pages lie.
@@ -137,6 +168,12 @@ private:
     QString ressources;
     // What the documents of its frames weigh together.
     qint64 poids = 0;
+    // The local documents last let in by a navigation (their requests come
+    // from the frame's previous document), and the images of the page
+    // being loaded that were not shown.
+    QList<QUrl> navigations;
+    int imagesRetirees = 0;
+    PoidsImage premiereImage;
     // Dialogs: the page's own time (the dialogs' time left out), the times
     // of the dialogs it showed, whether it shows no more, whether one is
     // on screen.

@@ -22,9 +22,10 @@ FenNavigation::FenNavigation(const QString& chemin_, int numero)
     setWindowTitle(QStringLiteral("sans titre (%1)").arg(numero));
     AjouterRetourAvance();
     AjouterBoutonImpression();
-    // A page of the user's reads its own folder too (its images, its style
-    // sheet), a page composed here only the resources folder.
-    AjouterVue(vue::Acces::Utilisateur(chemin));
+    // A page of the user's reads the local files it names (its images, its
+    // style sheet, wherever they lie), a page composed here only the
+    // resources folder.
+    AjouterVue(vue::Acces::Utilisateur());
 }
 
 QUrl FenNavigation::AdressePage() const

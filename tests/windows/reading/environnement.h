@@ -16,6 +16,7 @@
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "tools/fichiers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,3 +109,21 @@ private:
         QCOMPARE(outils::Compilation(type, type == 1, conteneur, chemin, fichiers), 0);
     }
 };
+
+// The fixture Bible compiled as version 31, Genesis 1 with `tete` at its
+// head.
+inline void CompilerGenese(const Environnement& env, const QByteArray& tete)
+{
+    const QString source = env.dossier.path() + "/source";
+    const QDir fixture(QStringLiteral(FIXTURES_DIR "/modules/bible"));
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(fixture.path(), fichiers);
+    for (const QString& f : fichiers)
+        QVERIFY(Ecrire(source + "/" + fixture.relativeFilePath(f), Lire(fixture.absoluteFilePath(f))));
+    fichiers.clear();
+    outils::ListeFichiersCompilation(source, fichiers);
+    const QByteArray chapitre = Lire(source + "/GEN/001.html");
+    QVERIFY(chapitre.contains("Au commencement"));
+    QVERIFY(Ecrire(source + "/GEN/001.html", tete + chapitre));
+    QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(31), source, fichiers), 0);
+}

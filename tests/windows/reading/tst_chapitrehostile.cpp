@@ -18,28 +18,6 @@
 #include <QWebFrame>
 #include <QWebView>
 
-namespace {
-
-// The fixture Bible compiled as version 31, Genesis 1 with `tete` at its
-// head.
-void CompilerGenese(const Environnement& env, const QByteArray& tete)
-{
-    const QString source = env.dossier.path() + "/source";
-    const QDir fixture(QStringLiteral(FIXTURES_DIR "/modules/bible"));
-    QStringList fichiers;
-    outils::ListeFichiersCompilation(fixture.path(), fichiers);
-    for (const QString& f : fichiers)
-        QVERIFY(Ecrire(source + "/" + fixture.relativeFilePath(f), Lire(fixture.absoluteFilePath(f))));
-    fichiers.clear();
-    outils::ListeFichiersCompilation(source, fichiers);
-    const QByteArray chapitre = Lire(source + "/GEN/001.html");
-    QVERIFY(chapitre.contains("Au commencement"));
-    QVERIFY(Ecrire(source + "/GEN/001.html", tete + chapitre));
-    QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(31), source, fichiers), 0);
-}
-
-} // namespace
-
 class TestChapitreHostile : public QObject
 {
     Q_OBJECT

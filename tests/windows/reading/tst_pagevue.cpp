@@ -299,8 +299,11 @@ void TestPageVue::base64()
 
 void TestPageVue::dossierDeLaPage()
 {
-    // A user's page outside the resources folder loads what lies in its own
-    // folder, not what lies in another one, even through a link beside it.
+    // A user's page outside the resources folder runs no script and reaches
+    // no network: it loads what it names wherever it lies, in its folder,
+    // through a link beside it or in another folder, frames too. A page
+    // the program composed in the same window keeps to the resources
+    // folder.
     EnvironnementReference env;
     QTemporaryDir page, autre;
     QVERIFY(EcrireVoisins(page.path()));
@@ -316,11 +319,22 @@ void TestPageVue::dossierDeLaPage()
     auto* f = OuvrirNavigation(page.path() + "/page.html");
     QVERIFY(Charge(f));
     QWebFrame* cadre = f->Vue()->page()->mainFrame();
-    QCOMPARE(cadre->findFirstElement("#propre").geometry().size(), QSize(300, 200));
-    QVERIFY(cadre->findFirstElement("#lien").geometry().width() < 300);
-    QVERIFY(cadre->findFirstElement("#etrangere").geometry().width() < 300);
-    for (QWebFrame* enfant : cadre->childFrames())
-        QVERIFY(!enfant->toPlainText().contains("autre"));
+    for (const char* id : {"#propre", "#lien", "#etrangere"})
+        QCOMPARE(cadre->findFirstElement(id).geometry().size(), QSize(300, 200));
+    QCOMPARE(cadre->childFrames().size(), 1);
+    QTRY_VERIFY(cadre->childFrames().first()->toPlainText().contains("autre"));
+
+    // A dictionary entry composed in the same window, naming a picture of
+    // that folder (another one: a picture loaded already comes from the
+    // engine's memory, without a request).
+    QVERIFY(QFile::copy(autre.path() + "/locale.png", autre.path() + "/copie.png"));
+    QVERIFY(Ecrire(data::NomFichierDictionnaire(DIC),
+                   Conteneur({{"index.html", "<h2>Dictionnaire</h2>"},
+                              {"A/ABBA.html", "<h3>Abba</h3><img id=\"etrangere\" src=\"" + ailleurs + "/copie.png\">"}})));
+    f->Lien(QUrl::fromLocalFile(page.path() + "/d*DIC*A/ABBA.html"));
+    QVERIFY(Charge(f));
+    QTRY_VERIFY(f->Vue()->page()->mainFrame()->toPlainText().contains("Abba"));
+    QVERIFY(f->Vue()->page()->mainFrame()->findFirstElement("#etrangere").geometry().width() < 300);
 }
 
 void TestPageVue::pagesComposees()
@@ -344,28 +358,6 @@ void TestPageVue::pagesComposees()
     QCOMPARE(page->findFirstElement("#locale").geometry().size(), QSize(300, 200));
     QCOMPARE(page->findFirstElement("#marque").geometry().width(), 123);
 }
-
-namespace {
-
-// Counts the connections made to it, on the loopback address.
-class EcouteWebSocket : public QTcpServer
-{
-public:
-    int connexions = 0;
-    EcouteWebSocket()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = nextPendingConnection()) {
-                ++connexions;
-                s->deleteLater();
-            }
-        });
-        listen(QHostAddress::LocalHost, 0);
-    }
-    QByteArray Adresse() const { return "ws://127.0.0.1:" + QByteArray::number(serverPort()) + "/"; }
-};
-
-} // namespace
 
 void TestPageVue::websockets_data()
 {
@@ -393,10 +385,10 @@ void TestPageVue::websockets()
     QFETCH(QByteArray, script);
     QFETCH(bool, internet);
     EnvironnementReference env;
-    EcouteWebSocket ecoute;
+    Ecoute ecoute;
     QVERIFY(ecoute.isListening());
     const QByteArray page = "<html><head><title>Avant</title></head><body><iframe id=\"vide\"></iframe><script>"
-                            "var ADRESSE = '" + ecoute.Adresse() + "'; try { " + script
+                            "var ADRESSE = '" + ecoute.Adresse("ws", "/") + "'; try { " + script
         + "; } catch (e) {} document.title = 'Fait';</script></body></html>";
     FenLecture* f = nullptr;
     if (internet) {

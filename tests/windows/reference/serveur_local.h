@@ -88,3 +88,25 @@ private:
     QTcpServer serveur;
     QMap<QTcpSocket*, QByteArray> tampon;
 };
+
+// Counts the connections made to it, on the loopback address, and answers
+// nothing.
+class Ecoute : public QTcpServer
+{
+public:
+    int connexions = 0;
+    Ecoute()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection()) {
+                ++connexions;
+                s->setParent(this);
+            }
+        });
+        listen(QHostAddress::LocalHost, 0);
+    }
+    QByteArray Adresse(const QByteArray& schema, const QByteArray& chemin = "/x?page=JHN1") const
+    {
+        return schema + "://127.0.0.1:" + QByteArray::number(serverPort()) + chemin;
+    }
+};
