@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -473,8 +474,13 @@ void FenPrincipale::closeEvent(QCloseEvent* event)
     // save fails keeps the program open, every window as it stood, rather
     // than end it without the note.
     if (!closeWindows) {
+        // Each question runs an event loop, in which another editor may go.
+        QList<QPointer<FenNote>> editeurs;
         for (QMdiSubWindow* fenetre : zoneCentrale->subWindowList(QMdiArea::CreationOrder)) {
-            auto* editeur = qobject_cast<FenNote*>(fenetre->widget());
+            if (auto* editeur = qobject_cast<FenNote*>(fenetre->widget()))
+                editeurs << editeur;
+        }
+        for (const QPointer<FenNote>& editeur : editeurs) {
             if (editeur && !editeur->PreparerFin()) {
                 event->ignore();
                 return;
