@@ -10,6 +10,7 @@
 #include "tools/fichiers.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -26,9 +27,20 @@ int main(int argc, char** argv)
 
     InstallerTraductionFrancaise(application);
 
-    FenPrincipale* fenetre = OuvrirProgramme();
-    // From now on a signal ends the run as a close of the main window does.
+    // From now on a signal ends the run as a close of the main window does:
+    // one that comes while the windows of the last run reopen stops the
+    // restore and ends the run as soon as the event loop starts.
     outils::InstallerArretParSignal(&ArreterParSignal);
+    FenPrincipale* fenetre = OuvrirProgramme();
+    // One that came while a box of the start-up stood found no main window
+    // nor event loop to end: it ends the run from the loop, unless the end
+    // it asked for is under way already.
+    if (const int signal = outils::SignalArret()) {
+        QTimer::singleShot(0, &application, [signal, fenetre] {
+            if (fenetre->isVisible())
+                ArreterParSignal(signal);
+        });
+    }
 
     const int code = application.exec();
     delete fenetre;

@@ -3,6 +3,8 @@
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
 #include "desktop/restauration.h"
+#include "runtime/signaux.h"
+#include "tools/fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,8 +67,10 @@ LectureBureau LireBureau(const QString& chemin)
         lecture.etat = EtatBureau::TropGrand;
         return lecture;
     }
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
+    // Opened without waiting and checked once open: something else may
+    // have taken the name since it was looked at.
+    QFile fichier;
+    if (!outils::OuvrirFichierRegulier(fichier, chemin, QIODevice::ReadOnly, outils::Lien::Suivi)) {
         lecture.etat = EtatBureau::Illisible;
         return lecture;
     }
@@ -130,10 +134,13 @@ QString MessageFenetresLaissees(int laisses, const QString& chemin)
         .arg(laisses);
 }
 
-void OuvrirEnregistrements(const QList<QByteArray>& enregistrements)
+void OuvrirEnregistrements(const QList<QByteArray>& enregistrements, QStringList* messages)
 {
-    for (const QByteArray& enregistrement : enregistrements)
-        AfficherFichier(enregistrement);
+    for (const QByteArray& enregistrement : enregistrements) {
+        if (outils::ArretEnAttente())
+            return;
+        AfficherFichier(enregistrement, messages);
+    }
 }
 
 LectureBureau RestaurerDesktop(const QString& chemin, const std::function<void()>& avant)
@@ -143,7 +150,7 @@ LectureBureau RestaurerDesktop(const QString& chemin, const std::function<void()
         return lecture;
     if (avant)
         avant();
-    OuvrirEnregistrements(lecture.enregistrements);
+    OuvrirEnregistrements(lecture.enregistrements, &lecture.messages);
     EcrireEnregistrementsFenetres();
     lecture.enregistrements.clear();
     return lecture;

@@ -57,6 +57,9 @@ struct LectureBureau {
     QList<QByteArray> enregistrements;
     // Records of known kinds past FenetresBureauMax, left out.
     int laisses = 0;
+    // What the windows' readers had to say while they reopened, to be said
+    // once they are all open.
+    QStringList messages;
 };
 
 // Reads and checks the desktop file `chemin`; when it can be restored, its
@@ -74,14 +77,17 @@ QString MessageBureau(EtatBureau etat, const QString& chemin);
 QString MessageFenetresLaissees(int laisses, const QString& chemin);
 
 // Hands each record to the dispatch, in the order of the file (bottom-most
-// window first, so that the top-most ends on top).
-void OuvrirEnregistrements(const QList<QByteArray>& enregistrements);
+// window first, so that the top-most ends on top). What the readers would
+// show in a box goes into `messages` instead when it is given. A signal
+// that asks the run to end stops it: the desktop file is still there.
+void OuvrirEnregistrements(const QList<QByteArray>& enregistrements, QStringList* messages = nullptr);
 // Reads the desktop file and, when it can be restored, runs `avant` (the
 // closing of the open windows), reopens the desktop's windows and has them
 // write their record files at once, as after the start-up restore, so that
 // a run killed before its exit keeps them. The reading without its
 // records: a state other than Lisible means that nothing was run or
-// opened; `laisses` the windows left out.
+// opened; `laisses` the windows left out; `messages` what their readers
+// had to say, for the caller to say once.
 LectureBureau RestaurerDesktop(const QString& chemin, const std::function<void()>& avant = {});
 
 // Whether `chemin` names a desktop that may be deleted: a regular file (not

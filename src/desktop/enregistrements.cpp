@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <climits>
+
 namespace bureau {
 
 using outils::LigneBalise;
@@ -73,6 +75,27 @@ QByteArray LignesGeometrie(const QRect& g)
 {
     return LigneBalise("x", g.x()) + LigneBalise("y", g.y()) + LigneBalise("width", g.width())
         + LigneBalise("height", g.height());
+}
+
+QByteArray SansGeometrie(const QByteArray& enregistrement)
+{
+    QByteArray texte = enregistrement;
+    for (const char* nom : {"x", "y", "width", "height"}) {
+        const QByteArray ouvrante = QByteArray("<") + nom + ">";
+        const QByteArray fermante = QByteArray("</") + nom + ">";
+        for (int debut = texte.indexOf(ouvrante); debut >= 0; debut = texte.indexOf(ouvrante, debut)) {
+            // A value runs to the next '<', which begins its closing tag.
+            int fin = texte.indexOf('<', debut + ouvrante.size());
+            if (fin < 0)
+                fin = texte.size();
+            else if (texte.mid(fin, fermante.size()) == fermante)
+                fin += fermante.size();
+            if (fin < texte.size() && texte.at(fin) == '\n')
+                ++fin;
+            texte.remove(debut, fin - debut);
+        }
+    }
+    return texte;
 }
 
 QByteArray EnregistrementReference(const QString& reference, int version, const QString& filtre,
@@ -245,6 +268,30 @@ QString NomFichierEnregistrement(int n)
     return resDir + QLatin1Char('/') + QString::number(n) + QStringLiteral(".xml");
 }
 
+bool NumeroLibre(int n)
+{
+    const QString base = resDir + QLatin1Char('/') + QString::number(n);
+    for (const char* suffixe : {".html", ".xml"}) {
+        const QFileInfo info(base + QLatin1String(suffixe));
+        if (info.isSymLink() || (info.exists() && !info.isFile()))
+            return false;
+    }
+    return true;
+}
+
+void PasserNumerosOccupes()
+{
+    while (num_fenetre < INT_MAX && !NumeroLibre(num_fenetre))
+        ++num_fenetre;
+}
+
+void NumeroSuivant()
+{
+    if (num_fenetre < INT_MAX)
+        ++num_fenetre;
+    PasserNumerosOccupes();
+}
+
 bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement, outils::Synchro synchro)
 {
     if (outils::EcrireFichierRegulier(NomFichierEnregistrement(n), enregistrement, synchro)) {
@@ -266,7 +313,9 @@ bool AjouterGeometrie(int n, const QRect& geometrie)
     const QByteArray enregistrement = LireFichierEnregistrement(n);
     if (enregistrement.isNull() || GenreEnregistrement(enregistrement).isNull())
         return false;
-    return EcrireFichierEnregistrement(n, enregistrement + LignesGeometrie(geometrie));
+    // The record may hold the place of its window already (written since
+    // the window was placed): the place of now replaces it.
+    return EcrireFichierEnregistrement(n, SansGeometrie(enregistrement) + LignesGeometrie(geometrie));
 }
 
 QByteArray LireFichierEnregistrement(int n)

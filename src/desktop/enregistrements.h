@@ -35,6 +35,9 @@ constexpr int XParDefaut = 1, YParDefaut = 1, LargeurParDefaut = 800, HauteurPar
 QByteArray LigneGenre(const char* genre);
 // x, y, width and height of a subwindow's rectangle.
 QByteArray LignesGeometrie(const QRect& geometrie);
+// The record without its geometry lines, wherever they stand: what is
+// left to add the window's place of the moment to.
+QByteArray SansGeometrie(const QByteArray& enregistrement);
 
 // Records of the kinds recorded at closing (kind line and tag lines).
 // Versions, commentaries and dictionaries go by their abbreviation.
@@ -92,6 +95,17 @@ bool EcrireSommaire(int version, int n);
 
 // The record file of window n: resDir + "/" + n + ".xml".
 QString NomFichierEnregistrement(int n);
+// Whether window n's page and record names (n.html, n.xml in resDir) are
+// free for its files: nothing there, or a regular file. A folder, a pipe,
+// a device or a link at either name could never be written through, and
+// the window would say at every start that the folder cannot be written.
+bool NumeroLibre(int n);
+// num_fenetre moved on past the numbers that are not free (kept when it
+// is free): called before the first window of a run opens.
+void PasserNumerosOccupes();
+// num_fenetre advanced by one, then past the numbers that are not free:
+// the number of the next window, once one has taken the current one.
+void NumeroSuivant();
 // Replaces n.xml with `enregistrement` (a kind recorded at closing: at the
 // end of the program, and kept up to date while its window is open).
 // Written beside and renamed, never left half-written; synced first unless
@@ -102,9 +116,9 @@ QString NomFichierEnregistrement(int n);
 // its exit still have it.
 bool EcrireFichierEnregistrement(int n, const QByteArray& enregistrement,
                                  outils::Synchro synchro = outils::Synchro::Disque);
-// Appends the four geometry lines to window n's record (a kind recorded at
-// opening, at the end of the program): the record kept in memory, else
-// n.xml. Without a record nothing is written (false).
+// Gives window n's record (a kind recorded at opening) the four geometry
+// lines of `geometrie`, in place of those it may hold already: the record
+// kept in memory, else n.xml. Without a record nothing is written (false).
 bool AjouterGeometrie(int n, const QRect& geometrie);
 // Window n's record: the one kept in memory when n.xml could not be
 // written, else the content of n.xml; a null array when there is neither.

@@ -3,10 +3,12 @@
 #include "desktop/chargements.h"
 #include "desktop/enregistrements.h"
 #include "desktop/genres.h"
+#include "desktop/manquants.h"
 #include "desktop/ressources.h"
 #include "modules/conteneur.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "runtime/signaux.h"
 #include "tools/fichiers.h"
 
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QHash>
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <unistd.h>
 
 namespace bureau {
@@ -230,12 +233,38 @@ bool Rendre(const QString& aCote, const Reprise& r)
 }
 
 EcritureFenetresOuvertes ecritureOuvertes = nullptr;
+RemplacementFenetre remplacement = nullptr;
 
 } // namespace
 
 void InscrireEcritureFenetresOuvertes(EcritureFenetresOuvertes ecriture)
 {
     ecritureOuvertes = ecriture;
+}
+
+void InscrireRemplacement(RemplacementFenetre r)
+{
+    remplacement = r;
+}
+
+bool RemplaceeSansModule(const QByteArray& genre)
+{
+    static const char* const genres[] = {
+        genre::Version, genre::Commentaire, genre::EntreeCommentaire, genre::Dictionnaire,
+        genre::EntreeDictionnaire, genre::Recherche, genre::Histogramme, genre::Concordance,
+        genre::GlossaireNavigation, genre::Sommaire, genre::Book,
+    };
+    for (const char* g : genres) {
+        if (genre == g)
+            return true;
+    }
+    return false;
+}
+
+void DireApresRestauration(const QStringList& messages)
+{
+    if (!messages.isEmpty())
+        outils::MessageDiffere(messages.join(QStringLiteral("<br>")));
 }
 
 void TrierCommeLeDossier(QStringList& noms)
@@ -287,6 +316,7 @@ void RestaurerBureau()
         const bool misDeCote = MettreDeCote(reprises, laisses, lus);
         NumerosApres(laisses);
         if (!misDeCote) {
+            PasserNumerosOccupes();
             outils::SignalerEcritureImpossible();
             return;
         }
@@ -296,6 +326,8 @@ void RestaurerBureau()
         if (!DossierReel(aCote))
             aCote = DossierRestauration(".tmp");
     }
+    // No window takes a number whose page or record could not be written.
+    PasserNumerosOccupes();
     if (DossierReel(aCote)) {
         // The folder is listed all the same: a run killed while it set
         // records aside left some there that were not read now.
@@ -309,16 +341,25 @@ void RestaurerBureau()
                 reprises << Reprise{nom, texte, 0, false, differe};
         }
     }
+    QStringList aDire;
     for (Reprise& r : reprises) {
         if (r.texte.isEmpty())
             continue;
+        // The run is asked to end: the windows left go back for the next
+        // start (those held in memory only are reopened all the same, or
+        // they would be lost).
+        if (!r.nom.isEmpty() && outils::ArretEnAttente()) {
+            r.echec = true;
+            continue;
+        }
         const int numero = num_fenetre;
         const int echecs = outils::EchecsEcriture();
         const chargements::Reprise garde(r.differe);
-        AfficherFichier(r.texte);
+        AfficherFichier(r.texte, &aDire);
         r.numero = num_fenetre > numero ? numero : 0;
         r.echec = outils::EchecsEcriture() > echecs;
     }
+    DireApresRestauration(aDire);
     if (!DossierReel(aCote))
         return;
     EcrireEnregistrementsFenetres();
@@ -349,14 +390,27 @@ void EcrireEnregistrementsFenetres()
         ecritureOuvertes();
 }
 
-void AfficherFichier(const QByteArray& enregistrement)
+void AfficherFichier(const QByteArray& enregistrement, QStringList* messages)
 {
     const QByteArray genre = GenreEnregistrement(enregistrement);
     if (genre.isNull())
         return;
     const int i = Indice(genre);
-    if (i >= 0 && Lecteurs().at(i))
+    if (i < 0 || !Lecteurs().at(i))
+        return;
+    std::unique_ptr<outils::MessagesRetenus> retenus;
+    if (messages)
+        retenus = std::make_unique<outils::MessagesRetenus>();
+    if (remplacement && RemplaceeSansModule(genre) && ModuleIllisible(enregistrement))
+        remplacement(enregistrement);
+    else
         Lecteurs().at(i)(enregistrement);
+    if (!retenus)
+        return;
+    for (const QString& texte : retenus->Textes()) {
+        if (!messages->contains(texte))
+            *messages << texte;
+    }
 }
 
 } // namespace bureau

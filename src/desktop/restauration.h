@@ -26,6 +26,11 @@ bool LecteurInscrit(const char* genre);
 // Reads every record file of resDir (regular files named *.xml, not
 // prefs.xml, in name order ignoring case), takes each one read out of
 // resDir, then hands the records one after the other to AfficherFichier.
+// No box stops it: what the readers had to say is said once, after. A
+// signal that asks the run to end (outils::ArretEnAttente) stops it: the
+// records not reopened yet go back into resDir for the next start. The
+// window numbers skip those whose page or record name something else than
+// a regular file holds (NumeroLibre, desktop/enregistrements.h).
 // The records taken out are kept in a hidden folder of resDir until the
 // last window has reopened: when a run is killed during the restore, the
 // next start restores them all again (and drops the record files that the
@@ -56,7 +61,26 @@ void TrierCommeLeDossier(QStringList& noms);
 // nom is not a plain file name.
 QByteArray LireFichier(const QString& nom);
 // Opens the window of one record: nothing when the record does not begin
-// with "<fenetre>", names no known kind or its kind has no reader.
-void AfficherFichier(const QByteArray& enregistrement);
+// with "<fenetre>", names no known kind or its kind has no reader. A
+// window whose kind cannot open without its modules (RemplaceeSansModule)
+// while one that its record names cannot be read comes back as a window
+// that keeps the record and says what is missing (the stand-in the window
+// layer gives, InscrireRemplacement), so that it returns whole once its
+// module is back, instead of being lost. When `messages` is given, what the
+// reader would show in a box is added to it instead (each text once): a
+// restore never stops on a box, its caller says it all once it is over.
+void AfficherFichier(const QByteArray& enregistrement, QStringList* messages = nullptr);
+// The kinds whose window cannot be opened at all without the modules its
+// record names (a module's front page, a search, an entry, a library
+// book...): their readers would open nothing, or another module's window,
+// and the record would be lost. The windows of a Bible text (chapters,
+// passages, comparisons...) open all the same and say on their line what
+// they lack.
+bool RemplaceeSansModule(const QByteArray& genre);
+using RemplacementFenetre = void (*)(const QByteArray& enregistrement);
+void InscrireRemplacement(RemplacementFenetre remplacement);
+// What the readers of a restore had to say, said once it is over (from the
+// event loop when there is one), one text a line; nothing when empty.
+void DireApresRestauration(const QStringList& messages);
 
 } // namespace bureau

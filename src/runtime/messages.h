@@ -6,6 +6,7 @@
 // never needs a widget and tests can read what the user would have seen.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace outils {
@@ -26,6 +27,28 @@ void InstallerGestionnaireQuestion(GestionnaireQuestion gestionnaire);
 QString DernierMessage();
 void EffacerDernierMessage();
 
+// While one lives, what Message would show is kept here instead, and a
+// Question is answered "no" (its text kept as well): a restore of windows
+// never stops on a box, its caller says what it has to say once it is
+// over. The newest one alive keeps what is said; each keeps its own.
+class MessagesRetenus
+{
+public:
+    MessagesRetenus();
+    ~MessagesRetenus();
+    MessagesRetenus(const MessagesRetenus&) = delete;
+    MessagesRetenus& operator=(const MessagesRetenus&) = delete;
+
+    // What was said meanwhile, in order.
+    const QStringList& Textes() const { return textes_; }
+
+private:
+    friend void Message(const QString& texte);
+    friend bool Question(const QString& texte);
+    QStringList textes_;
+    MessagesRetenus* precedent_;
+};
+
 // A page or a window record that could not be written into the resources
 // folder (a full disk, a read-only folder, a file-size limit): counted, and
 // the user is told once in the run with MessageEcritureImpossible(). The
@@ -42,10 +65,22 @@ void CompterEchecEcriture();
 // so that a message never stops an opening or the start-up restore
 // half-way; at once otherwise.
 void MessageDiffere(const QString& texte);
+// Why the last write into the resources folder failed, in French, as the
+// end of a sentence ("le disque est plein"): taken from the system's
+// answer to the failed call when SignalerEcritureImpossible or
+// CompterEchecEcriture was called. Empty when no write has failed.
+QString RaisonEcritureImpossible();
+// The French reason for the system's error number `erreur` (errno) of a
+// write that failed.
+QString RaisonErreurEcriture(int erreur);
 // How many writes into the resources folder have failed in the run; the
 // restore compares it before and after each record to know whose window
 // could not be made.
 int EchecsEcriture();
+// How many of them went through SignalerEcritureImpossible: a page or a
+// record that could not be written, which its window has to say, not a
+// failure its caller tells in its own words.
+int EchecsSignales();
 // Forgets the failures and the message already given (a new run, a test).
 void OublierEchecsEcriture();
 

@@ -117,6 +117,20 @@ bool InstallerArretParSignal(std::function<void(int signal)> arret)
     return Installer(&VersLaBoucle);
 }
 
+bool ArretEnAttente()
+{
+    if (signalArret)
+        return true;
+    if (tube[1] < 0)
+        return false;
+    unsigned char octet;
+    ssize_t n;
+    do
+        n = ::recv(tube[1], &octet, 1, MSG_PEEK | MSG_DONTWAIT);
+    while (n < 0 && errno == EINTR);
+    return n > 0;
+}
+
 int SignalArret()
 {
     return signalArret;

@@ -20,6 +20,11 @@ namespace outils {
 // default action.
 bool InstallerArretParSignal(std::function<void(int signal)> arret);
 
+// Whether one of the three signals has come and waits for the event loop
+// (or is ending the run already): a long task that runs before the loop
+// (the start-up restore) stops early rather than keeping the end waiting.
+bool ArretEnAttente();
+
 // The signal that is ending the run; 0 while none is. What would ask the
 // user a question at closing keeps the user's work without asking: nobody
 // is there to answer.

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QByteArray chapitre = "<fenetre>chapitre</fenetre>\n<livre>43</livre>\n<chapitre>3</chapitre>\n"
@@ -42,9 +44,10 @@ private slots:
                                 "a2.dkt", "10.dkt", "2.dkt"})
             QVERIFY(Ecrire(Chemin(nom), version));
         QVERIFY(QDir().mkpath(Chemin("dossier.dkt")));
+        QCOMPARE(::mkfifo(QFile::encodeName(Chemin("tube.dkt")).constData(), 0600), 0);
         QVERIFY(QFile::link(Chemin("b.dkt"), Chemin("lien.dkt")));
         // A link to a file is a file for the listing, as for the default
-        // listing; a folder is not.
+        // listing; a folder or a pipe is not.
         QCOMPARE(bureau::ListeBureaux(dossier.path()),
                  (QStringList{"10", "2", "A", "a2", "b", "lien", QString::fromUtf8("Z étude & prière")}));
     }
@@ -98,6 +101,12 @@ private slots:
         QTest::newRow("empty path") << "" << int(bureau::EtatBureau::Introuvable) << 0;
         QTest::newRow("empty") << "vide.dkt" << int(bureau::EtatBureau::Vide) << 0;
         QTest::newRow("folder") << "dossier.dkt" << int(bureau::EtatBureau::Illisible) << 0;
+        // Never opened: a pipe would keep the program waiting for a writer,
+        // a device would hand out bytes for ever.
+        QTest::newRow("pipe") << "tube.dkt" << int(bureau::EtatBureau::Illisible) << 0;
+        QTest::newRow("link to a device") << "zero.dkt" << int(bureau::EtatBureau::Illisible) << 0;
+        // A link to a desktop is read as the desktop.
+        QTest::newRow("link to a desktop") << "lien.dkt" << int(bureau::EtatBureau::Lisible) << 2;
         QTest::newRow("no record") << "texte.dkt" << int(bureau::EtatBureau::SansFenetre) << 0;
         QTest::newRow("unknown kinds") << "inconnu.dkt" << int(bureau::EtatBureau::SansFenetre) << 0;
         // The record of no known kind, which would open nothing, is left.
@@ -114,6 +123,9 @@ private slots:
         QVERIFY(Ecrire(Chemin("bon.dkt"), chapitre + version));
         QVERIFY(Ecrire(Chemin("vide.dkt"), QByteArray()));
         QVERIFY(QDir().mkpath(Chemin("dossier.dkt")));
+        QCOMPARE(::mkfifo(QFile::encodeName(Chemin("tube.dkt")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", Chemin("zero.dkt")));
+        QVERIFY(QFile::link(Chemin("bon.dkt"), Chemin("lien.dkt")));
         QVERIFY(Ecrire(Chemin("texte.dkt"), "Ceci n'est pas un bureau.\n"));
         QVERIFY(Ecrire(Chemin("inconnu.dkt"), "<fenetre>fantome</fenetre>\n<fenetre>\n"));
         QVERIFY(Ecrire(Chemin("melange.dkt"), "<fenetre>fantome</fenetre>\n" + version));

@@ -5,6 +5,7 @@
 #include "modules/conteneur.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "runtime/signaux.h"
 
 #include "dossiers_test.h"
 
@@ -13,6 +14,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,12 +45,25 @@ void Arreter()
         throw Arret();
 }
 
+// A signal that asks the run to end, sent once this many windows have
+// opened (-1: never).
+int signalApres = -1;
+
+// As the openers: the window takes the current number, the next window
+// the next free one.
+void Numeroter(const QString& ouvert)
+{
+    Noter(ouvert);
+    if (signalApres >= 0 && ouverts.size() == signalApres)
+        ::kill(::getpid(), SIGTERM);
+    bureau::NumeroSuivant();
+}
+
 void LireChapitre(const QByteArray& e)
 {
     Arreter();
     const bureau::ChampsEnregistrement c(e);
-    Noter(QString("%1 chapitre %2").arg(num_fenetre).arg(c.entier("livre", 1)));
-    ++num_fenetre;
+    Numeroter(QString("%1 chapitre %2").arg(num_fenetre).arg(c.entier("livre", 1)));
 }
 
 // A kind recorded at opening writes its new record file at once.
@@ -53,9 +71,8 @@ void LireIndexVersion(const QByteArray& e)
 {
     Arreter();
     const bureau::ChampsEnregistrement c(e);
-    Noter(QString("%1 version %2").arg(num_fenetre).arg(c.version("version")));
     bureau::EcrireIndexVersion(c.version("version"), num_fenetre);
-    ++num_fenetre;
+    Numeroter(QString("%1 version %2").arg(num_fenetre).arg(c.version("version")));
 }
 
 // A kind whose window shows a composed page: when the page cannot be
@@ -66,9 +83,18 @@ void LireHTML(const QByteArray& e)
     const bureau::ChampsEnregistrement c(e);
     if (!data::EcrireFichier(QString::number(num_fenetre) + ".html", "<html></html>"))
         return;
-    Noter(QString("%1 html %2").arg(num_fenetre).arg(QString::fromUtf8(c.texte("fichier"))));
     bureau::EcrireHTML(QString::fromUtf8(c.texte("fichier")), num_fenetre);
-    ++num_fenetre;
+    Numeroter(QString("%1 html %2").arg(num_fenetre).arg(QString::fromUtf8(c.texte("fichier"))));
+}
+
+// A reader that has something to say in a box: the text of its "mot"
+// tags, one message each.
+void LireRecherche(const QByteArray& e)
+{
+    for (const outils::Balise& b : outils::LireBalises(e, [](const QByteArray&) { return 63; })) {
+        if (b.nom == "mot")
+            outils::Message(QString::fromUtf8(b.valeur));
+    }
 }
 
 // As the reading windows do once the restore is over: the chapter windows,
@@ -130,6 +156,7 @@ private slots:
         QVERIFY(bureau::InscrireLecteur("version", &LireIndexVersion));
         bureau::InscrireEcritureFenetresOuvertes(&EcrireChapitres);
         QVERIFY(bureau::InscrireLecteur("html", &LireHTML));
+        QVERIFY(bureau::InscrireLecteur("recherche", &LireRecherche));
         QVERIFY(!bureau::InscrireLecteur("inconnu", &LireChapitre));
         QVERIFY(bureau::LecteurInscrit("chapitre"));
         QVERIFY(!bureau::LecteurInscrit("livre"));
@@ -145,6 +172,7 @@ private slots:
         ouverts.clear();
         differes.clear();
         arretApres = -1;
+        signalApres = -1;
     }
 
     void cleanupTestCase()
@@ -420,6 +448,115 @@ private slots:
         bureau::RestaurerBureau();
         QCOMPARE(ouverts, QStringList{"1 chapitre 3"});
         QVERIFY(QFile::exists(racine->path() + "/ailleurs/1.xml"));
+    }
+
+    // A number whose page or record name something else than a regular
+    // file holds (a pipe, a folder, a link) could never have its files: it
+    // is skipped, and nothing says that the folder cannot be written.
+    void numeroOccupeSaute_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("sorte");
+        QTest::newRow("tube au nom d'un enregistrement") << "2.xml" << "tube";
+        QTest::newRow("dossier au nom d'un enregistrement") << "2.xml" << "dossier";
+        QTest::newRow("lien au nom d'un enregistrement") << "2.xml" << "lien";
+        QTest::newRow("lien vers rien") << "2.xml" << "lien mort";
+        QTest::newRow("tube au nom d'une page") << "2.html" << "tube";
+        QTest::newRow("dossier au nom d'une page") << "2.html" << "dossier";
+        QTest::newRow("premier numéro") << "1.xml" << "tube";
+    }
+    void numeroOccupeSaute()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, sorte);
+        const QString chemin = res + "/" + nom;
+        if (sorte == "tube")
+            QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+        else if (sorte == "dossier")
+            QVERIFY(QDir().mkpath(chemin));
+        else if (sorte == "lien")
+            QVERIFY(Ecrire(racine->path() + "/cible.xml", "<fenetre>chapitre</fenetre>\n") &&
+                    QFile::link(racine->path() + "/cible.xml", chemin));
+        else
+            QVERIFY(QFile::link(racine->path() + "/parti.xml", chemin));
+        QVERIFY(Ecrire(res + "/10.xml", "<fenetre>chapitre</fenetre>\n<livre>1</livre>\n"));
+        QVERIFY(Ecrire(res + "/11.xml", "<fenetre>version</fenetre>\n<version>KJV</version>\n"));
+        QVERIFY(Ecrire(res + "/12.xml", "<fenetre>chapitre</fenetre>\n<livre>3</livre>\n"));
+        // What earlier cases left to say goes first.
+        QCoreApplication::processEvents();
+        QStringList messages;
+        outils::InstallerGestionnaireMessage([&messages](const QString& t) { messages << t; });
+        bureau::RestaurerBureau();
+        QCoreApplication::processEvents();
+        outils::InstallerGestionnaireMessage(nullptr);
+        const bool premier = nom.startsWith("1.");
+        QCOMPARE(ouverts, premier ? QStringList({"2 chapitre 1", "3 version 31", "4 chapitre 3"})
+                                  : QStringList({"1 chapitre 1", "3 version 31", "4 chapitre 3"}));
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(outils::EchecsEcriture(), 0);
+        QVERIFY(!QFileInfo(res + "/.restauration").exists());
+        // Left as it was.
+        const QFileInfo info(chemin);
+        QVERIFY(info.isSymLink() || info.exists());
+        QVERIFY(!info.isFile() || info.isSymLink());
+    }
+
+    // What the readers have to say during a restore is said once it is
+    // over, in one box, each text once: no box stops the restore.
+    void messagesDitsApres()
+    {
+        QVERIFY(Ecrire(res + "/1.xml", "<fenetre>recherche</fenetre>\n<mot>UN !</mot>\n"));
+        QVERIFY(Ecrire(res + "/2.xml", "<fenetre>chapitre</fenetre>\n<livre>2</livre>\n"));
+        QVERIFY(Ecrire(res + "/3.xml", "<fenetre>recherche</fenetre>\n<mot>UN !</mot>\n<mot>DEUX !</mot>\n"));
+        QCoreApplication::processEvents();
+        QStringList messages;
+        outils::InstallerGestionnaireMessage([&messages](const QString& t) { messages << t; });
+        bureau::RestaurerBureau();
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(ouverts, QStringList{"1 chapitre 2"});
+        QCoreApplication::processEvents();
+        outils::InstallerGestionnaireMessage(nullptr);
+        QCOMPARE(messages, QStringList{"UN !<br>DEUX !"});
+    }
+
+    // A signal that asks the run to end while the windows reopen stops the
+    // restore: the windows not reopened yet go back into the resources
+    // folder, and the next start reopens all six. Run in a child process,
+    // whose signal handling the test does not share.
+    void signalPendantLaRestauration_data()
+    {
+        QTest::addColumn<int>("ouvertesAvantSignal");
+        for (int k : {1, 3, 5})
+            QTest::newRow(qPrintable(QString::number(k))) << k;
+    }
+    void signalPendantLaRestauration()
+    {
+        QFETCH(int, ouvertesAvantSignal);
+        EcrireSixEnregistrements();
+        const pid_t enfant = ::fork();
+        QVERIFY(enfant >= 0);
+        if (enfant == 0) {
+            outils::InstallerArretParSignal([](int) {});
+            signalApres = ouvertesAvantSignal;
+            bureau::RestaurerBureau();
+            const bool arrete = outils::ArretEnAttente() && ouverts == sixOuverts.mid(0, ouvertesAvantSignal);
+            ::_exit(arrete ? 0 : 1);
+        }
+        int etat = 0;
+        QCOMPARE(::waitpid(enfant, &etat, 0), enfant);
+        QVERIFY(WIFEXITED(etat));
+        QCOMPARE(WEXITSTATUS(etat), 0);
+        // The windows that did open wrote their records; the others are
+        // back under names no window takes.
+        QCOMPARE(QDir(res).entryList({"attente-*.xml"}, QDir::Files).size(), 6 - ouvertesAvantSignal);
+        QVERIFY(!QFileInfo(res + "/.restauration").exists());
+
+        bureau::RestaurerBureau();
+        QStringList genres;
+        for (const QString& o : ouverts)
+            genres << o.section(' ', 1, 1);
+        genres.sort();
+        QCOMPARE(genres, (QStringList{"chapitre", "chapitre", "chapitre", "version", "version", "version"}));
     }
 
     void lectureConfineeAuDossier()

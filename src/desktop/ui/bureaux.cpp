@@ -81,8 +81,12 @@ bool RestaurerBureauFichier(const QString& chemin)
         outils::Message(MessageBureau(lecture.etat, chemin));
         return false;
     }
+    // Said once every window is back, in one box.
+    QStringList messages = lecture.messages;
     if (lecture.laisses > 0)
-        outils::Message(MessageFenetresLaissees(lecture.laisses, chemin));
+        messages << MessageFenetresLaissees(lecture.laisses, chemin);
+    if (!messages.isEmpty())
+        outils::Message(messages.join(QStringLiteral("<br>")));
     return true;
 }
 

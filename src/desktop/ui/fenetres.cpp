@@ -1,8 +1,14 @@
 #include "desktop/ui/fenetres.h"
 
+#include "desktop/enregistrements.h"
+#include "desktop/manquants.h"
 #include "desktop/restauration.h"
 #include "desktop/ui/principale.h"
+#include "pages/refus.h"
+#include "runtime/globals.h"
 #include "windows/reading/fenlecture.h"
+#include "windows/reading/ouverture.h"
+#include "windows/reference/fenwebimprimer.h"
 
 #include <QMdiSubWindow>
 
@@ -20,8 +26,13 @@ void AppliquerGeometrie(const QRect& geometrie)
     if (!principale)
         return;
     const QList<QMdiSubWindow*> liste = principale->SousFenetres(QMdiArea::CreationOrder);
-    if (!liste.isEmpty())
-        liste.last()->setGeometry(geometrie);
+    if (liste.isEmpty())
+        return;
+    liste.last()->setGeometry(geometrie);
+    // Its record had the place the area first gave it: a run killed now
+    // must bring it back where the record put it.
+    if (auto* fenetre = qobject_cast<FenLecture*>(liste.last()->widget()))
+        fenetre->Placee();
 }
 
 QRect GeometrieSousFenetre(const QWidget* fenetre)
@@ -52,11 +63,38 @@ void EcrireFenetresOuvertes()
     }
 }
 
+// Stands in for the window of `enregistrement`, whose modules cannot be
+// read: a printable page saying what is missing, whose record is the one it
+// stands for, so that the next start that can read the modules reopens the
+// window itself, where this one stood.
+void OuvrirRemplacante(const QByteArray& enregistrement)
+{
+    const QByteArray garde = SansGeometrie(enregistrement);
+    FenWebImprimer* fenetre = ouverture::Ouvrir(
+        NombreRegistres,
+        [&](const QString& page) {
+            // A page that cannot be written leaves the window empty, its
+            // line saying why; the record is what matters.
+            data::EcrirePageRefus(
+                page, QByteArrayLiteral("Fenêtre en attente de son module"),
+                QByteArrayLiteral("Module manquant"),
+                ModulesIllisiblesTexte(enregistrement)
+                    + QStringLiteral(".<br>Cette fenêtre est gardée telle qu'elle était : elle reviendra au "
+                                     "prochain démarrage où son module pourra être lu."));
+            EcrireFichierEnregistrement(num_fenetre, garde);
+            return true;
+        },
+        [](const QString& page) { return new FenWebImprimer(page, num_fenetre); });
+    if (fenetre)
+        AppliquerGeometrie(ChampsEnregistrement(enregistrement).geometrie());
+}
+
 } // namespace
 
 void InscrireGenresFenetres()
 {
     InscrireEcritureFenetresOuvertes(&EcrireFenetresOuvertes);
+    InscrireRemplacement(&OuvrirRemplacante);
     for (const InscriptionFenetre& genre : InscriptionsFenetres()) {
         for (const LectureFenetre& l : genre.lectures) {
             const bool connu = InscrireLecteur(l.genre, l.lecteur);

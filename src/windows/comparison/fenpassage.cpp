@@ -9,6 +9,7 @@
 #include "pages/pagesreferences.h"
 #include "tools/ui/cadre.h"
 #include "windows/comparison/core/etats.h"
+#include "windows/comparison/core/refus.h"
 #include "windows/comparison/dialpassage.h"
 #include "windows/reading/ouverture.h"
 
@@ -84,9 +85,17 @@ void bureau::LirePassage(const QByteArray& enregistrement)
 {
     const ChampsEnregistrement champs(enregistrement);
     const comparaison::EtatPassage e = comparaison::LireEtatPassage(champs);
-    if (OuvrirFenPassage(e.version, e.livre, e.chapitre1, e.verset1, e.chapitre2, e.verset2, e.filtre, e.affichage,
-                         e.notes))
-        AppliquerGeometrie(champs.geometrie());
+    FenPassage* fenetre = OuvrirFenPassage(e.version, e.livre, e.chapitre1, e.verset1, e.chapitre2, e.verset2,
+                                           e.filtre, e.affichage, e.notes);
+    if (!fenetre)
+        return;
+    // A passage that ends before it starts (from an older version) says
+    // why its page shows nothing.
+    const comparaison::Refus refus =
+        comparaison::RefusPassage(e.version, e.livre, e.chapitre1, e.verset1, e.chapitre2, e.verset2);
+    if (refus.Refuse())
+        fenetre->Refuser(refus.titre, refus.entete, refus.raison);
+    AppliquerGeometrie(champs.geometrie());
 }
 
 bureau::InscriptionFenetre InscriptionPassage()

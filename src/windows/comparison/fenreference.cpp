@@ -5,11 +5,13 @@
 #include "desktop/ui/principale.h"
 #include "pages/copie.h"
 #include "pages/pagesreferences.h"
+#include "pages/refus.h"
 #include "pages/speciales.h"
 #include "pages/ui/presse_papiers.h"
 #include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/comparison/core/etats.h"
+#include "windows/comparison/core/refus.h"
 #include "windows/comparison/core/saisie.h"
 #include "windows/comparison/dialreference.h"
 #include "windows/reading/ouverture.h"
@@ -88,16 +90,27 @@ void bureau::LireReference(const QByteArray& enregistrement)
     const comparaison::EtatReference e = comparaison::LireEtatReference(champs);
     QByteArray filtre = e.filtre;
     filtre[3] = filtre[4] = e.notes != 0 ? '1' : '0';
-    if (ouverture::Ouvrir(
-            RegistreReference,
-            [&](const QString& page) {
+    // References the reference field would refuse (a range written
+    // backwards by an older version) bring no box: the window says why on
+    // its page.
+    const comparaison::Refus refus = comparaison::RefusReference(e.reference, e.version);
+    FenReference* fenetre = ouverture::Ouvrir(
+        RegistreReference,
+        [&](const QString& page) {
+            if (refus.Refuse())
+                data::EcrirePageRefus(page, refus.titre, refus.entete, refus.raison);
+            else
                 FenReference::ComposerPage(e.version, e.reference, filtre, e.affichage, page);
-                return true;
-            },
-            [&](const QString& page) {
-                return new FenReference(e.version, e.reference, filtre, e.affichage, e.notes, page);
-            }))
-        AppliquerGeometrie(champs.geometrie());
+            return true;
+        },
+        [&](const QString& page) {
+            return new FenReference(e.version, e.reference, filtre, e.affichage, e.notes, page);
+        });
+    if (!fenetre)
+        return;
+    if (refus.Refuse())
+        fenetre->Refuser(refus.titre, refus.entete, refus.raison);
+    AppliquerGeometrie(champs.geometrie());
 }
 
 namespace {

@@ -3,12 +3,14 @@
 #include "desktop/absences.h"
 #include "desktop/chargements.h"
 #include "desktop/enregistrements.h"
+#include "desktop/manquants.h"
 #include "desktop/ressources.h"
 #include "desktop/ui/fenetres.h"
 #include "desktop/ui/principale.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "pages/copie.h"
+#include "pages/refus.h"
 #include "pages/ui/presse_papiers.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
@@ -281,7 +283,7 @@ void FenLecture::AjouterVue(const vue::Acces& acces)
     // The marker of the page being loaded: see desktop/chargements.h.
     connect(vue_, &QWebView::loadStarted, this, [this, page] {
         if (!page->ScriptsArretes())
-            CacherLigne();
+            DireAvisPage();
         bureau::MarquerChargement(numero_);
     });
     connect(vue_, &QWebView::loadFinished, this, [this] {
@@ -334,6 +336,37 @@ void FenLecture::CacherLigne()
         ligne_->Cacher();
 }
 
+QString FenLecture::AvisPage() const
+{
+    if (!avisEcriture_.isEmpty())
+        return avisEcriture_;
+    return bureau::AvisModules(EnregistrementCourant());
+}
+
+void FenLecture::DireAvisPage()
+{
+    const QString avis = AvisPage();
+    if (avis.isEmpty())
+        CacherLigne();
+    else
+        MontrerLigne(avis);
+}
+
+void FenLecture::Refuser(const QByteArray& titre, const QByteArray& entete, const QString& raison)
+{
+    refusTitre_ = titre;
+    refusEntete_ = entete;
+    refus_ = raison;
+    if (EcrireRefus())
+        Recharger();
+    TenirEnregistrement();
+}
+
+bool FenLecture::EcrireRefus()
+{
+    return PagePropre() && data::EcrirePageRefus(page_, refusTitre_, refusEntete_, refus_);
+}
+
 void FenLecture::ChargerPage()
 {
     ChargementDemande();
@@ -342,6 +375,7 @@ void FenLecture::ChargerPage()
 
 void FenLecture::ChargementDemande()
 {
+    avisEcriture_.clear();
     if (differe_) {
         differe_ = false;
         CacherLigne();
@@ -386,14 +420,30 @@ void FenLecture::Recharger()
     // A page file that could not be written (a full disk) or has gone
     // since: an empty view under the window's own title, not the view's
     // error page titled with the file's absolute path.
-    if (adresse.isEmpty()
-        || (videSansPage && adresse.isLocalFile() && !QFileInfo(adresse.toLocalFile()).isFile()))
-        Vider(windowTitle());
-    else
+    if (adresse.isEmpty()) {
+        AfficherVide(windowTitle());
+    } else if (videSansPage && adresse.isLocalFile() && !QFileInfo(adresse.toLocalFile()).isFile()) {
+        // Its own page is written just before: missing, it could not be.
+        if (PagePropre())
+            Vider(windowTitle());
+        else
+            AfficherVide(windowTitle());
+    } else {
+        avisEcriture_.clear();
         vue_->load(adresse);
+    }
 }
 
 void FenLecture::Vider(const QString& titre)
+{
+    const QString raison = outils::RaisonEcritureImpossible();
+    avisEcriture_ = QStringLiteral("La page de cette fenêtre n'a pas pu être écrite dans le dossier des ressources")
+        + (raison.isEmpty() ? QString() : QStringLiteral(" : ") + raison) + QStringLiteral(".");
+    MontrerLigne(avisEcriture_);
+    AfficherVide(titre);
+}
+
+void FenLecture::AfficherVide(const QString& titre)
 {
     if (vue_)
         vue_->setHtml(QStringLiteral("<html><head><title>") + titre.toHtmlEscaped()
@@ -403,8 +453,9 @@ void FenLecture::Vider(const QString& titre)
 void FenLecture::AfficherPage()
 {
     // Presets made while the window is built compose nothing: its opener
-    // has written the page.
-    if (construite_ && Composer())
+    // has written the page. A refused place shows its refusal again (in
+    // the style of now).
+    if (construite_ && (Refusee() ? EcrireRefus() : Composer()))
         Recharger();
     if (construite_)
         TenirEnregistrement();
@@ -537,9 +588,14 @@ void FenLecture::AvantFermeture()
         audio_->Arreter();
 }
 
+bool FenLecture::PagePropre() const
+{
+    return numero_ > 0 && page_ == QString::number(numero_) + QStringLiteral(".html");
+}
+
 void FenLecture::SupprimerPagePropre()
 {
-    if (numero_ > 0 && page_ == QString::number(numero_) + QStringLiteral(".html"))
+    if (PagePropre())
         bureau::SupprimerPage(page_);
 }
 
@@ -561,44 +617,69 @@ QByteArray FenLecture::Enregistrement() const
     return QByteArray();
 }
 
+QByteArray FenLecture::EnregistrementOuverture() const
+{
+    // Read once: the window adds its place to the file afterwards.
+    if (enregistrementOuverture_.isNull() && numero_ > 0) {
+        const QByteArray lu = bureau::LireFichierEnregistrement(numero_);
+        if (!lu.isNull() && !bureau::GenreEnregistrement(lu).isNull())
+            enregistrementOuverture_ = bureau::SansGeometrie(lu);
+    }
+    return enregistrementOuverture_;
+}
+
+QByteArray FenLecture::EnregistrementCourant() const
+{
+    return enregistre_ == Enregistre::ALOuverture ? EnregistrementOuverture() : Enregistrement();
+}
+
 QByteArray FenLecture::EnregistrementBureau() const
 {
-    QByteArray texte;
-    if (enregistre_ == Enregistre::ALOuverture) {
-        texte = bureau::LireFichierEnregistrement(numero_);
-        if (texte.isNull())
-            return QByteArray();
-    } else {
-        texte = Enregistrement();
-        if (texte.isNull())
-            return QByteArray();
-    }
+    const QByteArray texte = EnregistrementCourant();
+    if (texte.isNull())
+        return QByteArray();
     return texte + bureau::LignesGeometrie(bureau::GeometrieSousFenetre(this));
 }
 
 void FenLecture::EcrireEnregistrementSortie() const
 {
+    // A record written at opening holds its place since the window was
+    // placed (TenirEnregistrement): the exit gives it the last one.
     if (numero_ <= 0 || enregistre_ == Enregistre::ALOuverture)
         return;
     const QByteArray texte = Enregistrement();
-    if (!texte.isNull())
-        bureau::EcrireFichierEnregistrement(numero_,
-                                            texte + bureau::LignesGeometrie(bureau::GeometrieSousFenetre(this)));
+    if (texte.isNull())
+        return;
+    const QByteArray complet = texte + bureau::LignesGeometrie(bureau::GeometrieSousFenetre(this));
+    // What the file now holds need not be written again at the next page.
+    if (bureau::EcrireFichierEnregistrement(numero_, complet))
+        enregistrementTenu_ = complet;
 }
 
 void FenLecture::TenirEnregistrement()
 {
-    if (numero_ <= 0 || enregistre_ != Enregistre::ALaFermeture || fermee_ || closeWindows || file_desktop)
+    if (numero_ <= 0 || fermee_ || closeWindows || file_desktop)
         return;
-    const QByteArray texte = Enregistrement();
-    if (texte.isNull() || texte == enregistrementTenu_)
+    const QByteArray texte = EnregistrementCourant();
+    if (texte.isNull())
         return;
     // Outside a subwindow (no main window) the record has no geometry: the
-    // reader's defaults then apply.
+    // reader's defaults then apply. A record written at opening is already
+    // on the disk without it.
     const QRect geometrie = bureau::GeometrieSousFenetre(this);
-    const QByteArray lignes = geometrie.isNull() ? QByteArray() : bureau::LignesGeometrie(geometrie);
-    if (bureau::EcrireFichierEnregistrement(numero_, texte + lignes, outils::Synchro::Cache))
-        enregistrementTenu_ = texte;
+    if (geometrie.isNull() && enregistre_ == Enregistre::ALOuverture)
+        return;
+    const QByteArray complet = texte + (geometrie.isNull() ? QByteArray() : bureau::LignesGeometrie(geometrie));
+    if (complet == enregistrementTenu_)
+        return;
+    if (bureau::EcrireFichierEnregistrement(numero_, complet, outils::Synchro::Cache))
+        enregistrementTenu_ = complet;
+}
+
+void FenLecture::Placee()
+{
+    if (enregistre_ == Enregistre::ALOuverture)
+        TenirEnregistrement();
 }
 
 void FenLecture::timerEvent(QTimerEvent* event)

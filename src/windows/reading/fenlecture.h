@@ -152,6 +152,18 @@ public:
     void MontrerLigne(const QString& texte, const QString& bouton = QString(),
                       const std::function<void()>& action = {});
     void CacherLigne();
+    // What the line says of the page each time one starts to load, when
+    // nothing else is to be said: why the window's page could not be
+    // written (a full disk), or which of the modules its record names
+    // cannot be read; empty when all is well.
+    QString AvisPage() const;
+
+    // The window's place can no longer be shown (a range reversed in a
+    // record from an older version): in place of its page, a French page
+    // titled `titre`, headed `entete`, says `raison`, now and at every
+    // recomposition, since nothing in the window can change that place.
+    void Refuser(const QByteArray& titre, const QByteArray& entete, const QString& raison);
+    bool Refusee() const { return !refus_.isEmpty(); }
 
     // Whether the window came back at the start without loading its page
     // (it was loading when the last run ended); ChargerPage loads it.
@@ -195,16 +207,22 @@ public:
     // exit, as the exit would, geometry included. Nothing for a window
     // without a number or whose record was written at opening.
     void EcrireEnregistrementSortie() const;
-    // Keeps the record file n.xml of a window recorded at closing up to
-    // date with what it shows: written when it opens (its opener installs
-    // it) and whenever its record has changed since (a version, a place,
-    // options, an entry: each page it composes or loads), so that a run
-    // ended without its windows closing (a kill) loses none. The geometry
-    // of the moment goes with it; a move alone waits for the next change or
-    // the exit. Not synced to the disk: no page waits on it. Nothing for a
-    // window recorded at opening, once the window has closed, while a
-    // desktop is saved or while the program ends.
+    // Keeps the record file n.xml up to date with what the window shows
+    // and where it stands: written when it opens (its opener installs it),
+    // when a record reader has placed it, and whenever its record or its
+    // place has changed since (a version, a place, options, an entry: each
+    // page it composes or loads), so that a run ended without its windows
+    // closing (a kill) loses none, nor their place and size. A window
+    // recorded at opening keeps its opener's record and adds its geometry.
+    // A move alone waits for the next change or the exit. Not synced to
+    // the disk: no page waits on it. Nothing once the window has closed,
+    // while a desktop is saved or while the program ends.
     void TenirEnregistrement();
+    // The window has just been given the place its record holds (a record
+    // reader placed it): a record written at opening takes that place at
+    // once; the others are written with it when the restore of the windows
+    // is over, and with their next change.
+    void Placee();
 
     // Copies `texte` (module HTML) to the clipboard as plain text under
     // `entete`, then shows `message` when there is one. Nothing, and no
@@ -310,7 +328,8 @@ protected:
     void ChargementDemande();
     // Shows an empty page titled `titre` in place of the page file, for a
     // page that could not be written: the view is not left on an older
-    // page the window no longer shows.
+    // page the window no longer shows, and the line says why the page is
+    // missing, at every page that could not be written.
     void Vider(const QString& titre);
     // What the view loads for the window's page: resDir/page, nothing (an
     // empty view) for a name that leads out of resDir. A window whose page lies elsewhere (a
@@ -368,12 +387,35 @@ protected:
     bool videSansPage = true;
 
 private:
+    // An empty page titled `titre` in the view, the line left as it is.
+    void AfficherVide(const QString& titre);
+    // The line as the page that starts to load leaves it.
+    void DireAvisPage();
+    // Whether the page is the window's own numbered page (n.html), which
+    // its composer writes.
+    bool PagePropre() const;
+    // The kind and tag lines of the record written at opening (without
+    // geometry), read once from its file; null when there is none.
+    QByteArray EnregistrementOuverture() const;
+    // The record the window stands for now, without geometry: the one
+    // written at opening, or Enregistrement().
+    QByteArray EnregistrementCourant() const;
+    // Writes the refusal page (Refuser) over the window's page.
+    bool EcrireRefus();
+
     bool premierTitre = true;
     bool construite_ = false;
     bool differe_ = false;
     bool fermee_ = false;
-    // The kind and tag lines last written by TenirEnregistrement.
-    QByteArray enregistrementTenu_;
+    // The record last written by TenirEnregistrement (or for the exit),
+    // geometry included.
+    mutable QByteArray enregistrementTenu_;
+    mutable QByteArray enregistrementOuverture_;
+    // Why the page shown could not be written; empty once a page is.
+    QString avisEcriture_;
+    // Refuser: the title, heading and reason of the refusal page.
+    QByteArray refusTitre_, refusEntete_;
+    QString refus_;
     QString page_;
     int numero_ = 0;
     bureau::Registre registre_;

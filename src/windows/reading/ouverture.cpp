@@ -1,5 +1,6 @@
 #include "windows/reading/ouverture.h"
 
+#include "desktop/enregistrements.h"
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
 #include "runtime/globals.h"
@@ -37,7 +38,7 @@ void Installer(bureau::Registre registre, int emplacement, QWidget* fenetre)
     // window open brings it back.
     if (auto* lecture = qobject_cast<FenLecture*>(fenetre))
         lecture->TenirEnregistrement();
-    ++num_fenetre;
+    bureau::NumeroSuivant();
 }
 
 int NotesSelection()

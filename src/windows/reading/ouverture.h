@@ -6,6 +6,7 @@
 
 #include "desktop/registres.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include <QString>
 #include <QVector>
@@ -50,9 +51,11 @@ inline bool SansPage(const QString&)
 // The whole opening: the slot taken when `registre` is a registry
 // (nothing more when none is free; bureau::NombreRegistres for a window
 // without registry), the page named after the window number and written
-// by `composer(page)` (false: nothing more), the window built by
-// `creer(page)` (num_fenetre is then its number) and installed. The
-// window, or null when nothing opened.
+// by `composer(page)` (false: nothing more, unless a page or a record
+// could not be written meanwhile, outils::EchecsSignales: the window then
+// opens all the same and its line says why its page is missing), the
+// window built by `creer(page)` (num_fenetre is then its number) and
+// installed. The window, or null when nothing opened.
 template <typename Composer, typename Creer>
 auto Ouvrir(bureau::Registre registre, Composer composer, Creer creer) -> decltype(creer(QString()))
 {
@@ -63,7 +66,8 @@ auto Ouvrir(bureau::Registre registre, Composer composer, Creer creer) -> declty
             return nullptr;
     }
     const QString page = PageSuivante();
-    if (!composer(page))
+    const int echecs = outils::EchecsSignales();
+    if (!composer(page) && outils::EchecsSignales() == echecs)
         return nullptr;
     auto* fenetre = creer(page);
     Installer(registre, emplacement, fenetre);

@@ -21,6 +21,7 @@
 #include "windows/reference/pageslivrees.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QMap>
@@ -29,6 +30,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -86,8 +88,8 @@ QList<QByteArray> Enregistrements(const QString& res, bool* avecGeometrie = null
     return liste;
 }
 
-// Whether the process catches `signal`: its handler is installed once the
-// start-up is over.
+// Whether the process catches `signal`: its handler is installed before
+// the windows of the last run reopen.
 bool Attrape(qint64 pid, int signal)
 {
     const QByteArray etat = Lire(QString("/proc/%1/status").arg(pid));
@@ -100,6 +102,7 @@ bool Attrape(qint64 pid, int signal)
 
 struct Programme {
     QProcess processus;
+    // Starts the program and waits until it catches the signals.
     bool Lancer(const QString& racine)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -130,6 +133,62 @@ struct Programme {
         }
     }
 };
+
+// Waits (a minute at most) for `condition`: the start-up of the program,
+// seen from outside, is over once the records of its windows are back.
+bool Attendre(const std::function<bool()>& condition)
+{
+    QElapsedTimer attente;
+    attente.start();
+    while (!condition()) {
+        if (attente.elapsed() > 60000)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// The record files of `res` dated an hour back, as a run long over left
+// them: the program's own, written once it reopens their windows, are told
+// from them by their date.
+void Vieillir(const QString& res)
+{
+    const QDateTime avant = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& nom : QDir(res).entryList({"*.xml"}, QDir::Files)) {
+        QFile fichier(res + "/" + nom);
+        if (fichier.open(QIODevice::ReadWrite))
+            fichier.setFileTime(avant, QFileDevice::FileModificationTime);
+    }
+}
+
+// Whether the windows of the records are all back, each record written
+// again by its window (Vieillir before the start).
+bool Restaure(const QString& res, const QList<QByteArray>& attendus)
+{
+    const QDateTime recent = QDateTime::currentDateTime().addSecs(-1800);
+    return Attendre([&] {
+        if (QFileInfo::exists(res + "/.restauration") || Enregistrements(res) != attendus)
+            return false;
+        for (const QFileInfo& info : QDir(res).entryInfoList({"*.xml"}, QDir::Files)) {
+            if (info.fileName() != "prefs.xml" && info.lastModified() < recent)
+                return false;
+        }
+        return true;
+    });
+}
+
+// The next start of the program on `racine`: every window of `attendus`
+// comes back, and a SIGTERM leaves their records as they were.
+void RedemarrerEtFermer(const QString& racine, const QList<QByteArray>& attendus)
+{
+    const QString res = racine + "/Resources";
+    Vieillir(res);
+    Programme programme;
+    QVERIFY(programme.Lancer(racine));
+    QVERIFY(Restaure(res, attendus));
+    QVERIFY(programme.Arreter(SIGTERM));
+    QCOMPARE(Enregistrements(res), attendus);
+}
 
 QByteArray Geometrie(int i)
 {
@@ -176,6 +235,7 @@ class TestFinParSignal : public QObject
 private slots:
     void finParSignal_data();
     void finParSignal();
+    void signalPendantLaRestauration();
     void tueSansPerte();
 };
 
@@ -211,10 +271,11 @@ void TestFinParSignal::finParSignal()
         QVERIFY(Ecrire(res + "/" + QString::number(i + 1) + ".xml", fenetres.at(i) + Geometrie(i + 1)));
     QList<QByteArray> attendus = fenetres;
     std::sort(attendus.begin(), attendus.end());
+    Vieillir(res);
 
     Programme programme;
     QVERIFY(programme.Lancer(racine.path()));
-    QCOMPARE(Enregistrements(res), attendus);
+    QVERIFY(Restaure(res, attendus));
     QVERIFY(QFile::exists(res + "/scripts/Horloge digitale (taille).html"));
     QElapsedTimer duree;
     duree.start();
@@ -229,6 +290,44 @@ void TestFinParSignal::finParSignal()
     QCOMPARE(QDir(res).entryList({"*.html", "*.css"}, QDir::Files), QStringList());
     QVERIFY(!QFile::exists(res + "/scripts/Horloge digitale (taille).html"));
     QVERIFY(!QFileInfo::exists(res + "/.verrou"));
+}
+
+// A signal that comes while the windows of the last run reopen: the run
+// ends as a close does (every window's record, nothing left of the run's
+// pages, the lock and the markers of the pages gone), the windows that had
+// not reopened yet kept for the next start, which brings them all back.
+void TestFinParSignal::signalPendantLaRestauration()
+{
+    QTemporaryDir racine;
+    QVERIFY(CopierBundle(racine.path()));
+    const QString res = racine.path() + "/Resources";
+    QList<QByteArray> attendus;
+    for (int i = 1; i <= 60; ++i) {
+        const QByteArray e = "<fenetre>chapitre</fenetre>\n<version>MAR</version>\n<livre>" + QByteArray::number(1 + i % 60)
+            + "</livre>\n<chapitre>1</chapitre>\n<filtre>111111111</filtre>\n<affichage>1</affichage>\n"
+              "<notes>1</notes>\n";
+        QVERIFY(Ecrire(res + "/" + QString::number(i) + ".xml", e + Geometrie(i % 20)));
+        attendus << e;
+    }
+    std::sort(attendus.begin(), attendus.end());
+
+    Programme programme;
+    QVERIFY(programme.Lancer(racine.path()));
+    // The restore has begun (its records set aside) and is not over.
+    QVERIFY2(Attendre([&] { return QFileInfo::exists(res + "/.restauration"); }),
+             "the restore was not seen under way");
+    QVERIFY(programme.Arreter(SIGTERM));
+    QCOMPARE(programme.processus.exitStatus(), QProcess::CrashExit);
+    bool avecGeometrie = false;
+    QCOMPARE(Enregistrements(res, &avecGeometrie), attendus);
+    QVERIFY(!QFileInfo::exists(res + "/.restauration"));
+    QCOMPARE(QDir(res).entryList({"*.html", "*.css"}, QDir::Files), QStringList());
+    QVERIFY(!QFileInfo::exists(res + "/.verrou"));
+    QCOMPARE(QDir(res + "/.chargements").entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    qInfo("%d windows had not reopened", QDir(res).entryList({"attente-*.xml"}, QDir::Files).size());
+
+    // The next start brings the sixty back.
+    RedemarrerEtFermer(racine.path(), attendus);
 }
 
 void TestFinParSignal::tueSansPerte()
@@ -260,11 +359,7 @@ void TestFinParSignal::tueSansPerte()
     QVERIFY(enfant.waitForFinished());
 
     // The next start, the program itself, brings every window back.
-    Programme programme;
-    QVERIFY(programme.Lancer(racine.path()));
-    QCOMPARE(Enregistrements(res), ouverts);
-    QVERIFY(programme.Arreter(SIGTERM));
-    QCOMPARE(Enregistrements(res), ouverts);
+    RedemarrerEtFermer(racine.path(), ouverts);
 }
 
 int main(int argc, char** argv)

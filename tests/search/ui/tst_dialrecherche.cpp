@@ -5,6 +5,7 @@
 
 #include "search/ui/recherche_test.h"
 
+#include "desktop/enregistrements.h"
 #include "search/ui/dialrecherche.h"
 #include "search/ui/fengroupes.h"
 #include "search/ui/fenrecherche.h"
@@ -221,7 +222,7 @@ void TestDialRecherche::optionsEtGammes()
         QCOMPARE(fenetres.at(k)->Option(), option);
         QCOMPARE(fenetres.at(k)->Version(), v);
         QCOMPARE(fenetres.at(k)->Numero(), n + k);
-        QCOMPARE(env.Lire(QString::number(n + k) + ".xml"),
+        QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(n + k) + ".xml")),
                  "<fenetre>recherche</fenetre>\n<affichage>1</affichage>\n<mot>" + texte.toUpper().toUtf8()
                      + "</mot>\n<minuscule>" + texte.toUtf8() + "</minuscule>\n<version>"
                      + data::AbbreviationVersion(v).toUtf8() + "</version>\n<option>" + QByteArray::number(option)
@@ -275,7 +276,7 @@ void TestDialRecherche::presentations()
         const QByteArray html = env.Lire(QString::number(n + 1) + ".html");
         QVERIFY(html.contains("<h1>Histogramme</h1>"));
         QVERIFY(html.contains("<title>Histogramme Lumi\xC3\xA8re ("));
-        QCOMPARE(env.Lire(QString::number(n + 1) + ".xml"),
+        QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(n + 1) + ".xml")),
                  "<fenetre>histogramme</fenetre>\n<mot>Lumi\xC3\xA8re</mot>\n<minuscule>lumi\xC3\xA8re</minuscule>\n"
                  "<version>" + QByteArray::number(env.versions.first())
                      + "</version>\n<option>1</option>\n<gamme>1</gamme>\n");

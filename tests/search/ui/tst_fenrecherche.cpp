@@ -302,7 +302,7 @@ void TestFenRecherche::fermetures()
         QVERIFY(fenetre);
         const int n = fenetre->Numero();
         const bureau::Registre registre = fenetre->Registre();
-        const QByteArray enregistrement = env.Lire(QString::number(n) + ".xml");
+        const QByteArray enregistrement = bureau::SansGeometrie(env.Lire(QString::number(n) + ".xml"));
         QVERIFY(enregistrement.startsWith("<fenetre>recherche</fenetre>\n<affichage>"
                                           + QByteArray::number(affichage)));
         // A desktop save: the record written at opening and the geometry;
@@ -369,7 +369,7 @@ void TestFenRecherche::allerRetour()
     QCOMPARE(num_fenetre, m + 1);
     QCOMPARE(nouvelle->Version(), version);
     QCOMPARE(SousFenetre(nouvelle)->geometry(), QRect(15, 25, 640, 480));
-    QCOMPARE(env.Lire(QString::number(m) + ".xml"), enregistrement.left(enregistrement.indexOf("<x>")));
+    QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(m) + ".xml")), enregistrement.left(enregistrement.indexOf("<x>")));
     if (affichage == 1) {
         auto* r = qobject_cast<FenRecherche*>(nouvelle);
         QVERIFY(r);
@@ -449,7 +449,8 @@ void TestFenRecherche::histogrammeRelu()
     QCOMPARE(fenetres.size(), 1);
     QCOMPARE(fenetres.first()->Numero(), n);
     QCOMPARE(SousFenetre(fenetres.first())->geometry(), QRect(1, 2, 300, 200));
-    QCOMPARE(env.Lire(QString::number(n) + ".xml"), enregistrement);
+    // Its record holds its place from the start.
+    QCOMPARE(env.Lire(QString::number(n) + ".xml"), enregistrement + bureau::LignesGeometrie(QRect(1, 2, 300, 200)));
     const QByteArray page = env.Lire(QString::number(n) + ".html");
     QVERIFY(page.contains("Nouveau Testament"));
     QVERIFY(page.contains("Singulier et pluriel fran\xC3\xA7" "ais"));
@@ -500,7 +501,7 @@ void TestFenRecherche::lienRecherche()
     QCOMPARE(fenetres.first()->Refs(), EnvironnementRecherche::Trouves(version, QString::fromUtf8("lumière"), 1, 1));
     QCOMPARE(fenetres.first()->Option(), 1);
     QCOMPARE(fenetres.first()->Numero(), n);
-    QCOMPARE(env.Lire(QString::number(n) + ".xml"),
+    QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(n) + ".xml")),
              QByteArray("<fenetre>recherche</fenetre>\n<affichage>1</affichage>\n<mot>lumi\xC3\xA8re</mot>\n"
                         "<minuscule>lumi\xC3\xA8re</minuscule>\n<version>MAR</version>\n<option>1</option>\n"
                         "<gamme>1</gamme>\n"));

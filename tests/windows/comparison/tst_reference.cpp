@@ -541,7 +541,8 @@ private slots:
     }
 
     // A record carries what the reader brings back within its tables; a
-    // refused reference still reopens its window, after the message.
+    // refused reference still reopens its window, whose page says why,
+    // without a box.
     void enregistrementsEndommages()
     {
         Environnement env({31});
@@ -554,9 +555,11 @@ private slots:
         QCOMPARE(fenetre->Version(), 60);
         QVERIFY(env.messages.isEmpty());
         bureau::AfficherFichier("<fenetre>reference</fenetre>\n<reference>GEN51</reference>");
-        QCOMPARE(env.messages,
-                 QStringList{QString::fromUtf8("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER 50 !")});
+        QCOMPARE(env.messages, QStringList());
         QCOMPARE(Fenetres<FenReference>().size(), 2);
+        QVERIFY(Page(Fenetres<FenReference>().last())
+                    .contains("Cette référence ne peut pas être affichée : NUMÉRO DE CHAPITRE HORS LIMITE !<br>"
+                              "NE PEUT EXCÉDER 50 !"));
     }
 };
 

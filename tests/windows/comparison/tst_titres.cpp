@@ -4,6 +4,7 @@
 
 #include "windows/reading/environnement.h"
 
+#include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
 #include "modules/conteneur_test.h"
 #include "pages/sommaire.h"
@@ -350,7 +351,7 @@ private slots:
         QCOMPARE(page->Page(), QString::number(n) + ".html");
         QVERIFY(env.Lire(page->Page()).contains("Sommaire de World English Bible (2000)"));
         QVERIFY(env.Lire(page->Page()).contains("Les eaux"));
-        QCOMPARE(env.Lire(QString::number(n) + ".xml"), QByteArray("<fenetre>sommaire</fenetre>\n<version>24</version>\n"));
+        QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(n) + ".xml")), QByteArray("<fenetre>sommaire</fenetre>\n<version>24</version>\n"));
 
         // A record whose version lies outside the catalog reopens the
         // default version's summary.

@@ -343,7 +343,7 @@ private slots:
         const int numero = num_fenetre;
         bureau::AfficherFichier("<fenetre>commentaire</fenetre>\n");
         QCOMPARE(env.SousFenetres().size(), 1);
-        QCOMPARE(env.Lire(QString::number(numero) + ".xml"),
+        QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(numero) + ".xml")),
                  "<fenetre>commentaire</fenetre>\n<commentaire>" + data::AbbreviationCommentaire(2).toUtf8()
                      + "</commentaire>\n");
     }

@@ -5,6 +5,7 @@
 #include "windows/reading/environnement.h"
 #include "ecran_test.h"
 
+#include "desktop/enregistrements.h"
 #include "windows/reading/dialcommentaires.h"
 #include "windows/reading/fenchapitre.h"
 #include "windows/reading/core/liens.h"
@@ -280,7 +281,7 @@ private slots:
         const int n = num_fenetre;
         QVERIFY(Traiter(lien));
         QCOMPARE(num_fenetre, n + 1);
-        QCOMPARE(env.Lire(QString::number(n) + ".xml"), enregistrement);
+        QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(n) + ".xml")), enregistrement);
         QCOMPARE(env.SousFenetres().size(), 1);
         auto* fenetre = qobject_cast<FenWebImprimer*>(env.SousFenetres().first()->widget());
         QVERIFY(fenetre);

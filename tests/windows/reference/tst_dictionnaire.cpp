@@ -9,6 +9,7 @@
 #include "desktop/restauration.h"
 #include "windows/reading/core/liens.h"
 #include "windows/reference/fendictionnaire.h"
+#include "windows/reference/fenwebimprimer.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -117,14 +118,15 @@ void TestDictionnaire::preferencesSansDictionnaireInstalle()
     QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("ABBA"));
     QVERIFY(env.Lire(fenetre->Page()).contains("<h3>Abba</h3>"));
 
-    // A record of a dictionary that is not installed, the same.
-    bureau::AfficherFichier("<fenetre>entree_dictionnaire</fenetre>\n<dictionnaire>NDB</dictionnaire>\n"
-                            "<repertoire>A</repertoire>\n<entree> A-Z</entree>\n");
-    auto* rouverte = env.Fenetre<FenDictionnaire>(1);
-    QVERIFY(rouverte);
-    QCOMPARE(rouverte->Dictionnaire(), DIC);
-    QCOMPARE(rouverte->Entree(), QByteArray("ABBA"));
-    QCOMPARE(rouverte->ComboDictionnaires()->currentIndex(), 0);
+    // A record of a dictionary that is not installed is not turned into
+    // another one's: its window waits for the dictionary, its record kept.
+    const QByteArray ndb = "<fenetre>entree_dictionnaire</fenetre>\n<dictionnaire>NDB</dictionnaire>\n"
+                           "<repertoire>A</repertoire>\n<entree> A-Z</entree>\n";
+    bureau::AfficherFichier(ndb);
+    QCOMPARE(env.SousFenetres().size(), 2);
+    auto* attente = env.Fenetre<FenWebImprimer>(1);
+    QVERIFY(attente);
+    QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(attente->Numero()) + ".xml")), ndb);
 }
 
 void TestDictionnaire::entreeAbsenteALOuverture()

@@ -13,8 +13,12 @@
 #include "notes/ui/fennote.h"
 #include "windows/reading/fenchapitre.h"
 #include "windows/reference/fendictionnaire.h"
+#include "windows/comparison/dialsommaire.h"
+#include "windows/reference/fennavigation.h"
+#include "windows/reference/fenweb.h"
 #include "windows/reference/fenwebimprimer.h"
 #include "windows/reference/pageslivrees.h"
+#include "windows/reference/serveur_local.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,6 +53,8 @@ private slots:
     void tenu_data();
     void tenu();
     void ecrituresInutilesEvitees();
+    void placeDesLOuverture_data();
+    void placeDesLOuverture();
 };
 
 void TestEnregistrementsTenus::tenu_data()
@@ -169,6 +175,78 @@ void TestEnregistrementsTenus::ecrituresInutilesEvitees()
     QTRY_COMPARE(charges.size(), 3);
     // Nothing is left beside it.
     QCOMPARE(QDir(env.Res()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A window is placed once it is open: by the area when a command opens it,
+// by its record when it comes back. Its record on the disk holds that
+// place from then on, whoever writes the record (its opener or itself): a
+// run killed outright brings it back where it stood, at its size.
+void TestEnregistrementsTenus::placeDesLOuverture_data()
+{
+    QTest::addColumn<Ouvrir>("ouvrir");
+    QTest::addColumn<QByteArray>("enregistrement");  // to reopen it from
+
+    QTest::newRow("page d'accueil d'une version")
+        << Ouvrir([] { return OuvrirIndexVersion(31); })
+        << QByteArray("<fenetre>version</fenetre>\n<version>KJV</version>\n");
+    QTest::newRow("page d'accueil d'un commentaire")
+        << Ouvrir([] { return OuvrirIndexCommentaire(SCO); })
+        << QByteArray("<fenetre>commentaire</fenetre>\n<commentaire>SCO</commentaire>\n");
+    QTest::newRow("page d'accueil d'un dictionnaire")
+        << Ouvrir([] { return OuvrirIndexDictionnaire(DIC); })
+        << QByteArray("<fenetre>dictionnaire</fenetre>\n<dictionnaire>DIC</dictionnaire>\n");
+    QTest::newRow("navigation") << Ouvrir([] {
+        Ecrire(resDir + "/vm3/bibliotheque/page.html", "<html><body>Page</body></html>");
+        return OuvrirNavigation(resDir + "/vm3/bibliotheque/page.html");
+    }) << QByteArray();
+    QTest::newRow("internet") << Ouvrir([] {
+        return OuvrirWeb(QStringLiteral("http://127.0.0.1:%1/").arg(ServeurLocal::PortFerme()));
+    }) << QByteArray();
+    QTest::newRow("liste des modules") << Ouvrir([] { return pageslivrees::OuvrirListeModules(); })
+                                       << QByteArray("<fenetre>modules</fenetre>\n");
+    QTest::newRow("sommaire des titres") << Ouvrir([] { return OuvrirSommaire(31); })
+                                         << QByteArray("<fenetre>sommaire</fenetre>\n<version>31</version>\n");
+    QTest::newRow("recherche") << Ouvrir() << QByteArray("<fenetre>recherche</fenetre>\n<affichage>1</affichage>\n"
+                                                         "<mot>Dieu</mot>\n<minuscule>dieu</minuscule>\n"
+                                                         "<version>KJV</version>\n");
+    QTest::newRow("versets groupés") << Ouvrir() << QByteArray("<fenetre>recherche</fenetre>\n<affichage>2</affichage>\n"
+                                                               "<mot>Dieu</mot>\n<minuscule>dieu</minuscule>\n"
+                                                               "<version>KJV</version>\n");
+    QTest::newRow("histogramme") << Ouvrir() << QByteArray("<fenetre>histogramme</fenetre>\n<mot>Dieu</mot>\n"
+                                                           "<minuscule>dieu</minuscule>\n<version>31</version>\n");
+    // A kind recorded at closing, reopened from its record.
+    QTest::newRow("chapitre") << Ouvrir([] { return OuvrirFenChapitre(31, 43, 3, "111111111", 1, 1); })
+                              << QByteArray("<fenetre>chapitre</fenetre>\n<version>KJV</version>\n<livre>43</livre>\n");
+}
+
+void TestEnregistrementsTenus::placeDesLOuverture()
+{
+    QFETCH(Ouvrir, ouvrir);
+    QFETCH(QByteArray, enregistrement);
+    EnvironnementReference env;
+    const auto PlaceSurLeDisque = [&](FenLecture* f) {
+        return bureau::ChampsEnregistrement(env.Lire(QString::number(f->Numero()) + ".xml")).geometrie();
+    };
+    if (ouvrir) {
+        FenLecture* fenetre = ouvrir();
+        QVERIFY(fenetre);
+        const QRect geometrie = SousFenetre(fenetre)->geometry();
+        QVERIFY(geometrie.isValid());
+        QTRY_COMPARE(PlaceSurLeDisque(fenetre), geometrie);
+        QVERIFY(env.Lire(QString::number(fenetre->Numero()) + ".xml").contains("<height>"));
+        SousFenetre(fenetre)->close();
+        Detruire();
+    }
+    if (enregistrement.isEmpty())
+        return;
+    const QRect place(21, 43, 456, 321);
+    bureau::AfficherFichier(enregistrement + bureau::LignesGeometrie(place));
+    QCOMPARE(env.SousFenetres().size(), 1);
+    auto* revenue = env.Fenetre<FenLecture>(0);
+    QCOMPARE(SousFenetre(revenue)->geometry(), place);
+    QTRY_COMPARE(PlaceSurLeDisque(revenue), place);
+    // Written once with its place: nothing left of the area's.
+    QCOMPARE(env.Lire(QString::number(revenue->Numero()) + ".xml").count("<x>"), 1);
 }
 
 QTEST_MAIN(TestEnregistrementsTenus)

@@ -276,6 +276,9 @@ void TestGlossaire::enregistrementsEndommages()
     QFETCH(int, module);
     QFETCH(QByteArray, entree);
     EnvironnementReference env;
+    // The book is installed: a record whose module is missing keeps its
+    // window otherwise (desktop/ui/tst_modulesmanquants.cpp).
+    QVERIFY(InstallerLivre());
     bureau::AfficherFichier(enregistrement);
     auto* fenetre = env.Fenetre<FenGlossaireNavigation>();
     if (module == 0) {

@@ -50,7 +50,7 @@ void TestNavigation::indexDictionnaire()
     const int n = fenetre->Numero();
     QCOMPARE(fenetre->windowTitle(), QStringLiteral("sans titre (%1)").arg(n));
     QCOMPARE(fenetre->Chemin(), env.Res() + "/" + Page(n));
-    QCOMPARE(env.Lire(QString::number(n) + ".xml"), QByteArray("<fenetre>dictionnaire</fenetre>\n<dictionnaire>DIC</dictionnaire>\n"));
+    QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(n) + ".xml")), QByteArray("<fenetre>dictionnaire</fenetre>\n<dictionnaire>DIC</dictionnaire>\n"));
     QTRY_COMPARE(fenetre->windowTitle(), QString("Dictionnaire d'essai"));
 
     // Entries open in place; back, forward, a new entry from an earlier
@@ -90,7 +90,7 @@ void TestNavigation::indexDictionnaire()
     QCOMPARE(env.Fenetre<FenNavigation>(0)->Numero(), m);
     QCOMPARE(env.Fenetre<FenNavigation>(1)->Numero(), m + 1);
     for (int i : {m, m + 1})
-        QCOMPARE(env.Lire(QString::number(i) + ".xml"),
+        QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(i) + ".xml")),
                  QByteArray("<fenetre>dictionnaire</fenetre>\n<dictionnaire>DIC</dictionnaire>\n"));
 }
 
@@ -105,7 +105,7 @@ void TestNavigation::pageUtilisateur()
     QVERIFY(fenetre);
     const int n = fenetre->Numero();
     QTRY_COMPARE(fenetre->windowTitle(), QString("Mes notes"));
-    QCOMPARE(env.Lire(QString::number(n) + ".xml"),
+    QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(n) + ".xml")),
              "<fenetre>navigation</fenetre>\n<fichier>" + page.toUtf8() + "</fichier>\n");
     for (const char* lien : {"d*DIC*A/ABBA.html", "h*STR*H430", "k*SCO*GEN1.1"})
         Cliquer(fenetre, QLatin1String(lien));
@@ -157,7 +157,7 @@ void TestNavigation::ouvertureParLiens()
     auto* index = env.Fenetre<FenNavigation>(1);
     QVERIFY(index);
     QVERIFY(env.Lire(Page(n + 1)).contains("Dictionnaire d'essai"));
-    QCOMPARE(env.Lire(QString::number(n + 1) + ".xml"),
+    QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(n + 1) + ".xml")),
              QByteArray("<fenetre>dictionnaire</fenetre>\n<dictionnaire>DIC</dictionnaire>\n"));
     // A dictionary without front page opens nothing.
     QVERIFY(TraiterLien(lien::UrlDansPage("p*16"), "111111111"));

@@ -219,7 +219,7 @@ void TestWeb::ouvertureParLien()
     QVERIFY(TraiterLien(adresse, "111111111"));
     auto* fenetre = env.Fenetre<FenWeb>();
     QVERIFY(fenetre);
-    QCOMPARE(env.Lire(QString::number(n) + ".xml"),
+    QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(n) + ".xml")),
              "<fenetre>web</fenetre>\n<url>" + adresse.toString().toUtf8() + "</url>\n");
     QTRY_COMPARE(fenetre->windowTitle(), QString("Suite"));
 }

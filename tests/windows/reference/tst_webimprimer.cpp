@@ -5,6 +5,7 @@
 
 #include "windows/reference/reference_test.h"
 
+#include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
 #include "pages/feuillestyles.h"
 #include "windows/reference/fenwebimprimer.h"
@@ -61,7 +62,7 @@ void TestWebImprimer::pagesHTML()
     auto* fenetre = env.Fenetre<FenWebImprimer>();
     QVERIFY(fenetre);
     QCOMPARE(fenetre->Page(), QString::fromUtf8(fichier));
-    QCOMPARE(env.Lire(QString::number(n) + ".xml"), "<fenetre>html</fenetre>\n<fichier>" + fichier + "</fichier>\n");
+    QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(n) + ".xml")), "<fenetre>html</fenetre>\n<fichier>" + fichier + "</fichier>\n");
     QCOMPARE(bureau::GeometrieSousFenetre(fenetre), QRect(2, 3, 400, 300));
 }
 
@@ -244,7 +245,7 @@ void TestWebImprimer::images()
     QCOMPARE(env.SousFenetres().size(), ouvre ? 1 : 0);
     if (!ouvre)
         return;
-    QCOMPARE(env.Lire(QString::number(n) + ".xml"), "<fenetre>base64</fenetre>\n<image>" + chemin + "</image>\n");
+    QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(n) + ".xml")), "<fenetre>base64</fenetre>\n<image>" + chemin + "</image>\n");
     QVERIFY(env.Existe(QString::number(n) + ".html"));
 }
 
@@ -255,7 +256,7 @@ void TestWebImprimer::listeModules()
     bureau::AfficherFichier("<fenetre>modules</fenetre>\n");
     auto* fenetre = env.Fenetre<FenWebImprimer>();
     QVERIFY(fenetre);
-    QCOMPARE(env.Lire(QString::number(n) + ".xml"), QByteArray("<fenetre>modules</fenetre>\n"));
+    QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(n) + ".xml")), QByteArray("<fenetre>modules</fenetre>\n"));
     QVERIFY(env.Lire(QString::number(n) + ".html").contains("DIC"));
 }
 
@@ -268,7 +269,7 @@ void TestWebImprimer::pageDeCommentaire()
     env.principale->Actions("SelectionCommentaire").first()->trigger();
     auto* fenetre = env.Fenetre<FenWebImprimer>();
     QVERIFY(fenetre);
-    QCOMPARE(env.Lire(QString::number(fenetre->Numero()) + ".xml"),
+    QCOMPARE(bureau::SansGeometrie(env.Lire(QString::number(fenetre->Numero()) + ".xml")),
              QByteArray("<fenetre>commentaire</fenetre>\n<commentaire>SCO</commentaire>\n"));
     bureau::AfficherFichier("<fenetre>commentaire</fenetre>\n");
     QCOMPARE(env.SousFenetres().size(), 1);

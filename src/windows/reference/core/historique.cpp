@@ -1,5 +1,6 @@
 #include "windows/reference/core/historique.h"
 
+#include "desktop/enregistrements.h"
 #include "desktop/ressources.h"
 #include "runtime/globals.h"
 
@@ -62,7 +63,7 @@ QString NouvellePage(Historique& historique, PageHistorique position,
     if (!composer(page))
         return QString();
     // Every composed page takes a window number, although no window opens.
-    ++num_fenetre;
+    bureau::NumeroSuivant();
     position.page = page;
     SupprimerPages(historique.Ajouter(position));
     return page;

@@ -1,0 +1,56 @@
+#pragma once
+// The modules a window record names (its versions, commentaries,
+// dictionaries or library book, by the tags of its kind) and those of them
+// that cannot be read now: a module taken away, emptied or replaced by
+// something that is no file. A window whose module is missing keeps its
+// record, so that it comes back whole once the module is back, and says on
+// its line what is missing.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace bureau {
+
+// What keeps a module's container from being read.
+enum class EtatModule {
+    Lisible,
+    Absent,        // nothing at its path (or a link to nothing)
+    PasUnFichier,  // a folder, a pipe, a device
+    Vide,          // a file of no byte
+    Illisible,     // a file the program may not open
+};
+
+// The container at `chemin`, looked at without reading it and without
+// waiting on it (a pipe is never opened).
+EtatModule EtatFichierModule(const QString& chemin);
+
+// One module named by a record: its French designation ("Le module
+// « King James Version »", "Le livre « … »"), the path of its container
+// and what keeps it from being read.
+struct ModuleNomme {
+    QString designation;
+    QString chemin;
+    EtatModule etat = EtatModule::Lisible;
+};
+
+// The modules that `enregistrement` names by the tags of its kind, each
+// once, with their state now. A tag the record lacks names nothing (its
+// reader takes a default, or the first module installed), nor does a name
+// no catalog knows: no file could ever be put back for it.
+QList<ModuleNomme> ModulesNommes(const QByteArray& enregistrement);
+// Whether one of them cannot be read.
+bool ModuleIllisible(const QByteArray& enregistrement);
+
+// What keeps the modules of `enregistrement` from being read, in French,
+// one clause each ("Le module « King James Version » (bibles/KJV.xml)
+// n'est pas installé ; le module « … » est vide"); empty when every module
+// can be read.
+QString ModulesIllisiblesTexte(const QByteArray& enregistrement);
+// The French sentence a window of `enregistrement` shows on its line when
+// some of its modules cannot be read ("Le module « King James Version »
+// (bibles/KJV.xml) n'est pas installé : cette fenêtre ne peut pas en
+// montrer le texte."); empty when every module can be read.
+QString AvisModules(const QByteArray& enregistrement);
+
+} // namespace bureau
