@@ -38,12 +38,12 @@ QByteArray TexteLivreAbsent(int version, int livre)
         return QByteArray();
     QByteArray texte =
         Format("La version « %s » ne contient pas le livre « %s ».", {NomVersion(version), NomLivre(livre)});
-    QVector<int> carte;
-    data::ListeVersionsDisponibles(carte);
+    // In catalog order, as the version combos list them; the catalog says
+    // first which versions hold the book, so that only their files are
+    // looked for.
     QList<QByteArray> noms;
-    for (int k = 1; k < carte.size(); ++k) {
-        const int v = carte.at(k);
-        if (v > 0 && data::LivresDisponibles(v).value(livre, 0) != 0)
+    for (int v = 1; v <= data::NombreVersionsCatalogue; ++v) {
+        if (data::LivresDisponibles(v).value(livre, 0) != 0 && data::VersionDisponible(v))
             noms << NomVersion(v);
     }
     if (noms.isEmpty())
