@@ -8,6 +8,9 @@
 //    why (the web view alone took minutes);
 //  - the same after a run killed while it loaded: until the window shows,
 //    held back;
+//  - a page of the user's of 100,000 <span> side by side (1.5 MB): until
+//    the window shows without it, its line saying why (the web view alone
+//    took 138 s);
 //  - an internet window on a page calling alert() from a 50 ms timer (a
 //    small server on the loopback address, in the child), every box
 //    answered at once: until the page shows no more boxes;
@@ -137,7 +140,8 @@ int Demarrage(const QString& racine, qint64 debut, const QString& cas)
     QByteArray enregistrement;
     if (cas == QLatin1String("profonde") || cas == QLatin1String("tuee"))
         enregistrement = "<fenetre>navigation</fenetre>\n<fichier>" + utilisateur.toUtf8() + "/profonde.html</fichier>\n";
-    else if (cas == QLatin1String("plate") || cas == QLatin1String("svg") || cas == QLatin1String("png"))
+    else if (cas == QLatin1String("plate") || cas == QLatin1String("svg") || cas == QLatin1String("png")
+             || cas == QLatin1String("spans"))
         enregistrement = "<fenetre>navigation</fenetre>\n<fichier>" + utilisateur.toUtf8() + "/" + cas.toUtf8()
             + ".html</fichier>\n";
     else if (cas == QLatin1String("alertes") || cas == QLatin1String("occupee") || cas == QLatin1String("synchrone"))
@@ -168,7 +172,7 @@ int Demarrage(const QString& racine, qint64 debut, const QString& cas)
         QTimer::singleShot(0, &boucle, &QEventLoop::quit);
         boucle.exec();
     } else if (cas == QLatin1String("profonde") || cas == QLatin1String("tuee") || cas == QLatin1String("svg")
-               || cas == QLatin1String("png")) {
+               || cas == QLatin1String("png") || cas == QLatin1String("spans")) {
         fait = Attendre([] { return Fenetre() && !Fenetre()->Ligne()->Texte().isEmpty(); });
     } else if (cas == QLatin1String("alertes")) {
         fait = Attendre([] { return PageDe(Fenetre()) && PageDe(Fenetre())->DialoguesMuets(); });
@@ -244,6 +248,8 @@ int main(int argc, char** argv)
     plate += "</body></html>";
     if (!Ecrire(utilisateur + QStringLiteral("/profonde.html"),
                 Page("Profonde", QByteArray("<div>").repeated(200000) + "fond"))
+        || !Ecrire(utilisateur + QStringLiteral("/spans.html"),
+                   Page("Spans", QByteArray("<span>m</span> ").repeated(100000) + "fond"))
         || !Ecrire(utilisateur + QStringLiteral("/plate.html"), plate)
         || !Ecrire(utilisateur + QStringLiteral("/svg.html"),
                    Page("Svg", "<p>texte</p><img src=\"data:image/svg+xml;base64,"
@@ -264,6 +270,7 @@ int main(int argc, char** argv)
         {"nue", "no window to reopen (bare start)", 5},
         {"profonde", "a page of 200,000 nested <div>, shown without it", 5},
         {"tuee", "the same after a run killed while it loaded, held back", 5},
+        {"spans", "a page of 100,000 <span> side by side, shown without it", 5},
         {"alertes", "alert() from a 50 ms timer, until no more boxes", 3},
         {"occupee", "a busy 50 ms timer, until its scripts are stopped for good", 3},
         {"plate", "a flat page of 8 MB, loaded and laid out", 3},

@@ -65,6 +65,7 @@ enum Genre : uint32_t {
     Integration = 1u << 13,   // HTML again inside: foreignObject, desc, title, mi…
     Sortie = 1u << 14,        // leaves foreign content: b, div, p, span…
     Ignore = 1u << 15,        // html, head, body: their end tags close nothing
+    Ligne = 1u << 16,         // starts a line of its own: a block by default (p, div, td…) or br
 };
 
 // A name read from the text: its number (the same name, the same number,

@@ -220,6 +220,17 @@ bool LienDansLeDossier(const char* s, const balisage::Jeton& j)
     return true;
 }
 
+// Whether the `n` bytes at `s` hold `m` (`l` bytes, lower case) in any
+// case.
+bool ContientSansCasse(const char* s, qint64 n, const char* m, qint64 l)
+{
+    for (qint64 k = 0; k + l <= n; ++k) {
+        if (balisage::Minuscule(s[k]) == m[0] && balisage::MemeNom(s, n, k, k + l, m, l))
+            return true;
+    }
+    return false;
+}
+
 class Filtre
 {
 public:
@@ -478,14 +489,38 @@ private:
 
 namespace data {
 
+const char* const TexteTropLourd =
+    "Ce texte n'est pas affich\xc3\xa9 : ses \xc3\xa9l\xc3\xa9ments sont trop nombreux pour que le programme les mette "
+    "en page.";
+
+namespace {
+
+// The filtered text, or the sentence that stands for it when it weighs
+// too much to lay out. Module text cannot show the style sheets it links
+// (only those of the resources folder pass the filter): any of them may
+// undo its paragraphs.
+QByteArray Pese(QByteArray filtree)
+{
+    // Too few tags to reach the limit, even side by side in one paragraph:
+    // a chapter of a Bible is not walked again.
+    if (PoidsUnParagraphe(std::count(filtree.cbegin(), filtree.cend(), '<')) <= MiseEnPageMax)
+        return filtree;
+    const MiseEnPage m = MesurerMiseEnPage(filtree);
+    if (m.Poids(m.styleAffichage || !m.feuilles.isEmpty()) <= MiseEnPageMax)
+        return filtree;
+    return QByteArrayLiteral("<p>") + TexteTropLourd + QByteArrayLiteral("</p>");
+}
+
+} // namespace
+
 QByteArray Filtrer(const QByteArray& source, const QByteArray& options)
 {
-    return Filtre(source, options, false).executer();
+    return Pese(Filtre(source, options, false).executer());
 }
 
 QByteArray FiltrerVSlash(const QByteArray& source, const QByteArray& options)
 {
-    return Filtre(source, options, true).executer();
+    return Pese(Filtre(source, options, true).executer());
 }
 
 QByteArray Equilibrer(const QByteArray& html, int profondeurMax)
@@ -583,6 +618,162 @@ int ProfondeurImbrication(const QByteArray& html, int borne)
             balisage::FinTexteBrut(s, n, j.fin, nom, i);
     }
     return profondeur;
+}
+
+qint64 MiseEnPage::Poids(bool affichageModifie) const
+{
+    return affichageModifie ? qMax(poids, PoidsUnParagraphe(elements)) : poids;
+}
+
+qint64 PoidsUnParagraphe(qint64 elements)
+{
+    return elements + elements * elements / ParagrapheDouble;
+}
+
+bool StyleChangeAffichage(const QByteArray& css)
+{
+    // An escape may spell a property, a value or an @import.
+    if (css.contains('\\'))
+        return true;
+    // Lower case, comments out.
+    QByteArray t;
+    t.reserve(css.size());
+    for (int k = 0; k < css.size(); ++k) {
+        if (css.at(k) == '/' && k + 1 < css.size() && css.at(k + 1) == '*') {
+            const int fin = css.indexOf("*/", k + 2);
+            if (fin < 0)
+                break;
+            t.append(' ');
+            k = fin + 1;
+            continue;
+        }
+        t.append(balisage::Minuscule(css.at(k)));
+    }
+    if (t.contains("@import"))
+        return true;
+    static const char* const blocs[] = {"block", "list-item", "flex", "grid", "table", "flow-root", "-webkit-box",
+                                        "-webkit-flex"};
+    for (int k = t.indexOf("display"); k >= 0; k = t.indexOf("display", k + 7)) {
+        int i = k + 7;
+        while (i < t.size() && balisage::Blanc(t.at(i)))
+            ++i;
+        if (i >= t.size() || t.at(i) != ':')
+            continue;
+        ++i;
+        while (i < t.size() && balisage::Blanc(t.at(i)))
+            ++i;
+        int f = i;
+        while (f < t.size() && (balisage::Lettre(t.at(f)) || t.at(f) == '-' || (t.at(f) >= '0' && t.at(f) <= '9')))
+            ++f;
+        const QByteArray valeur = t.mid(i, f - i);
+        if (std::none_of(std::begin(blocs), std::end(blocs), [&](const char* b) { return valeur == b; }))
+            return true;
+    }
+    return false;
+}
+
+MiseEnPage MesurerMiseEnPage(const QByteArray& html, qint64 borne)
+{
+    MiseEnPage m;
+    const char* s = html.constData();
+    const qint64 n = html.size();
+    balisage::Lecteur lecteur;
+    balisage::Jeton j, avecAttributs;
+    // The elements side by side in the paragraph under way, and the sum
+    // of the squares of those of the paragraphs before.
+    qint64 cote = 0, carres = 0;
+    const auto poids = [&] { return m.elements + (carres + cote * cote) / ParagrapheDouble; };
+    const auto finParagraphe = [&] {
+        carres += cote * cote;
+        cote = 0;
+    };
+    const auto attributs = [&] {
+        balisage::LireJeton(s, n, j.debut, false, true, avecAttributs);
+        return avecAttributs.attributs;
+    };
+    for (qint64 i = 0; balisage::JetonSuivant(s, n, i, lecteur.etranger(), j);) {
+        i = j.fin;
+        if (j.sorte == balisage::Sorte::Fin) {
+            const balisage::Nom nom = lecteur.nom(s, j.nom, j.finNom);
+            if (!lecteur.etranger() && nom.est(balisage::Ligne))
+                finParagraphe();
+            lecteur.fermer(nom);
+            continue;
+        }
+        if (j.sorte != balisage::Sorte::Debut)
+            continue;
+        const balisage::Nom nom = lecteur.nom(s, j.nom, j.finNom);
+        lecteur.sortirEtranger(nom);
+        const bool html = !lecteur.etranger();
+        const char* balise = s + j.debut;
+        const qint64 longueur = j.fin - j.debut;
+        ++m.elements;
+        if (html) {
+            // A hidden line break, or a hidden block, begins no line.
+            if (nom.est(balisage::Ligne) && ContientSansCasse(balise, longueur, "hidden", 6))
+                m.styleAffichage = true;
+            if (nom.est(balisage::Ligne))
+                finParagraphe();
+            else
+                ++cote;
+        }
+        if (ContientSansCasse(balise, longueur, "style", 5)) {
+            for (const balisage::Attribut& a : attributs()) {
+                if (a.valeur >= 0 && balisage::MemeNom(s, n, a.nom, a.finNom, "style")
+                    && StyleChangeAffichage(ValeurDecodee(s, a.valeur, a.finValeur)))
+                    m.styleAffichage = true;
+            }
+        }
+        if (html && balisage::MemeNom(s, n, j.nom, j.finNom, "base")) {
+            m.base = true;
+        } else if (html && balisage::MemeNom(s, n, j.nom, j.finNom, "link")) {
+            QByteArray rel, href;
+            bool avecHref = false;
+            for (const balisage::Attribut& a : attributs()) {
+                if (a.valeur < 0)
+                    continue;
+                if (balisage::MemeNom(s, n, a.nom, a.finNom, "rel"))
+                    rel = ValeurDecodee(s, a.valeur, a.finValeur).toLower();
+                else if (balisage::MemeNom(s, n, a.nom, a.finNom, "href")) {
+                    href = ValeurDecodee(s, a.valeur, a.finValeur);
+                    avecHref = true;
+                }
+            }
+            if (avecHref && rel.contains("stylesheet"))
+                m.feuilles << href;
+        }
+        lecteur.ouvrir(nom, j.autoFerme, false);
+        if (poids() > borne) {
+            m.poids = poids();
+            return m;
+        }
+        if (!j.termine)
+            continue;
+        if (!html) {
+            // A style element of SVG or MathML styles the whole page too;
+            // its text is read as markup all the same.
+            if (balisage::MemeNom(s, n, j.nom, j.finNom, "style")) {
+                qint64 debutFin = n;
+                balisage::FinTexteBrut(s, n, j.fin, "style", 5, debutFin);
+                if (StyleChangeAffichage(QByteArray::fromRawData(s + j.fin, int(debutFin - j.fin))))
+                    m.styleAffichage = true;
+            }
+            continue;
+        }
+        if (nom.est(balisage::TexteSeul))
+            break;
+        if (nom.est(balisage::TexteBrut) || nom.est(balisage::TexteEchappe) || nom.est(balisage::Script)) {
+            qint64 debutFin = n;
+            balisage::FinTexteBrut(s, n, j.fin, nom, debutFin);
+            if (balisage::MemeNom(s, n, j.nom, j.finNom, "style")
+                && StyleChangeAffichage(QByteArray::fromRawData(s + j.fin, int(debutFin - j.fin))))
+                m.styleAffichage = true;
+            i = debutFin;
+        }
+    }
+    finParagraphe();
+    m.poids = poids();
+    return m;
 }
 
 } // namespace data

@@ -26,6 +26,7 @@
 // larger than the source.
 
 #include <QByteArray>
+#include <QList>
 
 #include <climits>
 
@@ -57,9 +58,66 @@ constexpr int ImbricationPieceMax = 500;
 // gives borne + 1.
 int ProfondeurImbrication(const QByteArray& html, int borne = INT_MAX - 1);
 
+// What laying out an HTML text costs the web view, counted in elements.
+// The view's time grows with the elements of a page; but elements set side
+// by side in one paragraph (between two blocks or line breaks) cost it more
+// the more of them there are, for it lays the paragraph out again and again
+// while the page comes in: one paragraph of 100,000 <span> kept it busy for
+// minutes, where the same elements in paragraphs of a hundred take it a
+// second or two. So each element counts one, and a paragraph of n elements
+// side by side adds n² / ParagrapheDouble (at that many, each of them costs
+// twice as much). The paragraphs are read from the tags as the engine shows
+// them by default (blocks such as p, div, li or td, and br, begin a line);
+// a text whose style could show them otherwise (a `display` that is not a
+// block's, an imported or linked style sheet, a "hidden" line break) is
+// counted as if all its elements stood in one paragraph.
+constexpr qint64 ParagrapheDouble = 400;
+
+// The most that a page of the user's, or a module's or a note's text, may
+// weigh so: far above real text (Spurgeon's commentary of the whole book of
+// the Psalms, 13 MB, weighs about 86,000, a chapter of a Bible at most
+// about 6,000), and a page at this weight costs the view a few seconds at
+// most, whatever its shape (bench_ui_elements).
+constexpr qint64 MiseEnPageMax = 500000;
+
+struct MiseEnPage {
+    // The elements the engine makes of the text.
+    qint64 elements = 0;
+    // Their weight, as the tags place them in paragraphs.
+    qint64 poids = 0;
+    // The text's own style (a style element, a style attribute) may show
+    // its elements otherwise than their tags say; so may a `hidden`
+    // attribute on a line break or a block.
+    bool styleAffichage = false;
+    // The address of each style sheet the text links, as written; and
+    // whether a <base> may make them lead elsewhere.
+    QList<QByteArray> feuilles;
+    bool base = false;
+
+    // The weight that counts: all in one paragraph when the style may
+    // undo the paragraphs.
+    qint64 Poids(bool affichageModifie) const;
+};
+
+// The weight of `html`. The count stops once the weight as the tags place
+// them is past `borne`.
+MiseEnPage MesurerMiseEnPage(const QByteArray& html, qint64 borne = MiseEnPageMax);
+// What `elements` weigh all in one paragraph.
+qint64 PoidsUnParagraphe(qint64 elements);
+// Whether a style sheet (or a style attribute's value) may show elements
+// otherwise than as blocks: a `display` whose value is not a block's, an
+// @import, or an escape that could spell either.
+bool StyleChangeAffichage(const QByteArray& css);
+
+// What a module's or a note's text too heavy to lay out becomes in its page
+// (see MiseEnPageMax): one French sentence, in place of the whole text.
+extern const char* const TexteTropLourd;
+
 // The source with the switched-off elements removed and every href value
 // rewritten; verse markers "<v/>" stay. An empty (or null) source gives an
-// empty result.
+// empty result. A result that weighs more than MiseEnPageMax to lay out
+// (style sheets it links counted as undoing its paragraphs) is replaced by
+// TexteTropLourd in a paragraph.
 QByteArray Filtrer(const QByteArray& source, const QByteArray& options);
 
 // The same, and every verse marker "<v/>" is dropped.

@@ -38,6 +38,12 @@ private slots:
     void equilibrerBorne_data();
     void equilibrerBorne();
     void equilibrerEchantillons();
+    void miseEnPage_data();
+    void miseEnPage();
+    void styleAffichage_data();
+    void styleAffichage();
+    void texteTropLourd_data();
+    void texteTropLourd();
 };
 
 void TestFiltre::filtrer_data()
@@ -469,16 +475,22 @@ void TestFiltre::echantillons()
     QVERIFY(PreparerDossiers(dossier.path()));
     const QRegularExpression href(QStringLiteral("href=\"[^\"]*\""));
     int textes = 0, plusProfond = 0;
+    qint64 plusLourd = 0;
     auto verifier = [&](const QByteArray& texte, const QString& quoi) {
         if (texte.isEmpty())
             return true;
         ++textes;
         const int profondeur = data::ProfondeurImbrication(texte);
         plusProfond = qMax(plusProfond, profondeur);
+        // Far from the layout limit: a whole book of the Psalms'
+        // commentary is among them.
+        const qint64 poids = data::MesurerMiseEnPage(texte).Poids(false);
+        plusLourd = qMax(plusLourd, poids);
         const QString sortie = QString::fromUtf8(data::Filtrer(texte, "111111111")).replace(href, "href");
-        if (sortie == QString::fromUtf8(texte).replace(href, "href") && profondeur < data::ImbricationMax / 10)
+        if (sortie == QString::fromUtf8(texte).replace(href, "href") && profondeur < data::ImbricationMax / 10
+            && poids < data::MiseEnPageMax / 4)
             return true;
-        qWarning() << quoi << profondeur;
+        qWarning() << quoi << profondeur << poids;
         return false;
     };
     for (const char* source : {"/../../modules", "/../../livres"}) {
@@ -501,7 +513,8 @@ void TestFiltre::echantillons()
             QVERIFY(verifier(data::LireLivreCommentaire(f.absoluteFilePath(), livre), f.fileName()));
     }
     QVERIFY(textes > 5000);
-    qInfo("%d texts, the deepest nests %d deep", textes, plusProfond);
+    qInfo("%d texts, the deepest nests %d deep, the heaviest weighs %lld to lay out", textes, plusProfond,
+          plusLourd);
 }
 
 void TestFiltre::equilibrer_data()
@@ -659,6 +672,143 @@ void TestFiltre::equilibrerEchantillons()
     }
     QVERIFY(pieces > 100000);
     qInfo("%d pieces", pieces);
+}
+
+namespace {
+
+QByteArray Spans(int n)
+{
+    return QByteArray("<span>m</span> ").repeated(n);
+}
+
+// `n` spans in paragraphs of `parParagraphe`.
+QByteArray Paragraphes(int n, int parParagraphe)
+{
+    return ("<p>" + Spans(parParagraphe) + "</p>\n").repeated(n / parParagraphe);
+}
+
+} // namespace
+
+void TestFiltre::miseEnPage_data()
+{
+    // What a text weighs to lay out: its elements, and those side by side
+    // in one paragraph counted again by their number over ParagrapheDouble.
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<qint64>("elements");
+    QTest::addColumn<qint64>("poids");
+    QTest::addColumn<bool>("style");
+    const qint64 d = data::ParagrapheDouble;
+    QTest::newRow("texte seul") << QByteArray("Au commencement Dieu cr\xc3\xa9" "a.") << qint64(0) << qint64(0) << false;
+    QTest::newRow("un paragraphe") << Spans(int(d)) << d << 2 * d << false;
+    QTest::newRow("paragraphes de 100") << Paragraphes(int(d), 100) << d + 4 << d + 4 + 4 * 100 * 100 / d << false;
+    QTest::newRow("coupés par des br") << QByteArray("<span>m</span><br>").repeated(int(d)) << 2 * d << 2 * d + 1
+                                       << false;
+    QTest::newRow("coupés par des div") << QByteArray("<span>m</span><div>x</div>").repeated(int(d)) << 2 * d
+                                        << 2 * d + 1 << false;
+    // A closing block ends the paragraph too: what follows stands apart.
+    QTest::newRow("après un bloc fermé") << "<div>" + Spans(200) + "</div>" + Spans(200) << qint64(401)
+                                         << 401 + 2 * 200 * 200 / d << false;
+    QTest::newRow("texte brut") << "<textarea>" + Spans(1000) + "</textarea><script>" + Spans(1000) + "</script>"
+                                << qint64(2) << qint64(2) << false;
+    // Inside SVG a <span> leaves it, and stands in the page's paragraph.
+    QTest::newRow("sortie de SVG") << "<svg><style>" + Spans(int(d) - 1) << d + 1 << d + 1 + d << false;
+    QTest::newRow("br caché") << QByteArray("<span>m</span><br hidden>").repeated(10) << qint64(20) << qint64(20)
+                              << true;
+    QTest::newRow("bloc caché") << QByteArray("<p HIDDEN>m</p>") << qint64(1) << qint64(1) << true;
+    QTest::newRow("style qui met en ligne") << "<style>p { display: inline }</style>" + Paragraphes(10, 1)
+                                            << qint64(21) << qint64(21) << true;
+    QTest::newRow("style en blocs") << "<style>p { display: block }</style>" + Paragraphes(10, 1) << qint64(21)
+                                    << qint64(21) << false;
+    QTest::newRow("attribut") << QByteArray("<div style=\"color: red; display:inline-block\">m</div>") << qint64(1)
+                              << qint64(1) << true;
+    QTest::newRow("attribut codé") << QByteArray("<div style=\"display&#58;inline\">m</div>") << qint64(1)
+                                   << qint64(1) << true;
+    QTest::newRow("style de SVG") << QByteArray("<svg><style>br { display: none }</style></svg>") << qint64(2)
+                                  << qint64(2) << true;
+}
+
+void TestFiltre::miseEnPage()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(qint64, elements);
+    QFETCH(qint64, poids);
+    QFETCH(bool, style);
+    const data::MiseEnPage m = data::MesurerMiseEnPage(html);
+    QCOMPARE(m.elements, elements);
+    QCOMPARE(m.poids, poids);
+    QCOMPARE(m.styleAffichage, style);
+    QCOMPARE(m.Poids(false), poids);
+    // A style that may undo the paragraphs puts all of them in one.
+    QCOMPARE(m.Poids(true), qMax(poids, data::PoidsUnParagraphe(elements)));
+
+    // A style sheet linked, and a base, are told to the caller.
+    const data::MiseEnPage liee =
+        data::MesurerMiseEnPage("<base href=\"x/\"><link rel=\"Stylesheet\" href=\"feuille.css\"><link rel=\"icon\" "
+                                "href=\"i.png\">" + html);
+    QCOMPARE(liee.feuilles, QList<QByteArray>{"feuille.css"});
+    QVERIFY(liee.base);
+    QCOMPARE(liee.elements, elements + 3);
+}
+
+void TestFiltre::styleAffichage_data()
+{
+    QTest::addColumn<QByteArray>("css");
+    QTest::addColumn<bool>("change");
+    QTest::newRow("vide") << QByteArray() << false;
+    QTest::newRow("couleurs") << QByteArray("body { font-size: 18px; } h1 { color: #C00; }") << false;
+    QTest::newRow("blocs") << QByteArray("span { display: block } li { display:list-item!important }") << false;
+    QTest::newRow("en ligne") << QByteArray("div { display: inline }") << true;
+    QTest::newRow("majuscules") << QByteArray("DIV { DISPLAY : INLINE-BLOCK }") << true;
+    QTest::newRow("caché") << QByteArray("br { display: none }") << true;
+    QTest::newRow("cellules") << QByteArray("p { display: table-cell }") << true;
+    QTest::newRow("commentaire") << QByteArray("p { display/* x */:/**/contents }") << true;
+    QTest::newRow("commentaire seul") << QByteArray("/* display: inline */ p { color: red }") << false;
+    QTest::newRow("échappement") << QByteArray("p { disp\\61 y: inline }") << true;
+    QTest::newRow("import") << QByteArray("@import url(autre.css);") << true;
+    QTest::newRow("mot dans une valeur") << QByteArray("p:after { content: 'display' }") << false;
+}
+
+void TestFiltre::styleAffichage()
+{
+    QFETCH(QByteArray, css);
+    QFETCH(bool, change);
+    QCOMPARE(data::StyleChangeAffichage(css), change);
+}
+
+void TestFiltre::texteTropLourd_data()
+{
+    // A module's or a note's text too heavy to lay out gives way to one
+    // French sentence; the same elements in paragraphs, or as many as a
+    // whole book of a commentary holds, go through.
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<bool>("refuse");
+    QTest::newRow("100 000 span") << Spans(100000) << true;
+    QTest::newRow("200 000 span") << Spans(200000) << true;
+    QTest::newRow("100 000 span en paragraphes de 100") << Paragraphes(100000, 100) << false;
+    QTest::newRow("400 000 paragraphes") << QByteArray("<p>m</p>").repeated(400000) << false;
+    QTest::newRow("600 000 paragraphes") << QByteArray("<p>m</p>").repeated(600000) << true;
+    QTest::newRow("mis en ligne par son style")
+        << "<style>p { display: inline }</style>" + QByteArray("<p>m</p>").repeated(100000) << true;
+    // Module text cannot show the style sheets it links.
+    QTest::newRow("feuille liée") << "<link rel=\"stylesheet\" href=\"f.css\">" + QByteArray("<p>m</p>").repeated(100000)
+                                  << true;
+    QTest::newRow("les mêmes sans feuille") << QByteArray("<p>m</p>").repeated(100000) << false;
+}
+
+void TestFiltre::texteTropLourd()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(bool, refuse);
+    const QByteArray phrase = QByteArray("<p>") + data::TexteTropLourd + "</p>";
+    for (const QByteArray& sortie : {data::Filtrer(source, "111111111"), data::FiltrerVSlash(source, "111111111")}) {
+        if (refuse)
+            QCOMPARE(sortie, phrase);
+        else
+            QCOMPARE(sortie.size(), source.size());
+    }
+    QCOMPARE(QString::fromUtf8(data::TexteTropLourd),
+             QString::fromUtf8("Ce texte n'est pas affiché : ses éléments sont trop nombreux pour que le programme les "
+                               "mette en page."));
 }
 
 QTEST_APPLESS_MAIN(TestFiltre)

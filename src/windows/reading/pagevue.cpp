@@ -1,5 +1,6 @@
 #include "windows/reading/pagevue.h"
 
+#include "modules/filtre.h"
 #include "runtime/globals.h"
 #include "tools/fichiers.h"
 #include "windows/reading/core/echec.h"
@@ -780,12 +781,15 @@ bool PageVue::acceptNavigationRequest(QWebFrame* cadre, const QNetworkRequest& d
     Exces exces = mesure.exces;
     if (exces == Exces::Aucun && !principale && poids + mesure.octets > PoidsPageMax)
         exces = Exces::Poids;
+    if (exces == Exces::Aucun && !principale && miseEnPage + mesure.miseEnPage > data::MiseEnPageMax)
+        exces = Exces::Elements;
     if (exces != Exces::Aucun) {
         emit Refusee(url);
         emit PageRefusee(url, RaisonRefus(exces, principale));
         return false;
     }
     poids = principale ? mesure.octets : poids + mesure.octets;
+    miseEnPage = principale ? mesure.miseEnPage : miseEnPage + mesure.miseEnPage;
     if (acces.reseau && acces.scripts && cadre == mainFrame())
         settings()->setAttribute(QWebSettings::JavascriptEnabled, Externe(url) && !ScriptsArretes() && !relance);
     if (acces.medias && cadre == mainFrame())
@@ -818,7 +822,9 @@ Mesure PageVue::Peser(QWebFrame* cadre, const QUrl& url) const
         // A frame whose page is written in an attribute of its own element:
         // that attribute alone, so that a page of many such frames is read
         // once, not once a frame, and a light one among them still shows.
-        return MesurerHTML(cadre->ownerElement().attribute(QStringLiteral("srcdoc")).toUtf8());
+        const QUrl parent = cadre->parentFrame()->url();
+        return MesurerHTML(cadre->ownerElement().attribute(QStringLiteral("srcdoc")).toUtf8(),
+                           parent.isLocalFile() ? QFileInfo(parent.toLocalFile()).absolutePath() : QString());
     }
     return Mesure();
 }

@@ -166,7 +166,8 @@ private:
     // the composed pages lie.
     Acces acces;
     QString ressources;
-    // What the documents of its frames weigh together.
+    // What the documents of its frames weigh together, in bytes and to
+    // lay out.
     qint64 poids = 0;
     // The local documents last let in by a navigation (their requests come
     // from the frame's previous document), and the images of the page
@@ -174,6 +175,7 @@ private:
     QList<QUrl> navigations;
     int imagesRetirees = 0;
     PoidsImage premiereImage;
+    qint64 miseEnPage = 0;
     // Dialogs: the page's own time (the dialogs' time left out), the times
     // of the dialogs it showed, whether it shows no more, whether one is
     // on screen.

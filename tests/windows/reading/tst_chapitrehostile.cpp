@@ -4,11 +4,15 @@
 // well under (the web engine alone took 45 s for 100,000 nested <div> and
 // more than a minute for 200,000 unclosed <b>). One that names a base
 // address on a host: the links of the page still lead to the program's own
-// link forms beside the page.
+// link forms beside the page. A chapter, and a note, of 100,000 <span> side
+// by side (138 s and 156 s in the web engine): their windows show the
+// French sentence that stands for them, at once.
 
 #include "windows/reading/environnement.h"
 
 #include "modules/filtre.h"
+#include "notes/notes.h"
+#include "notes/ui/fennotehtml.h"
 #include "tools/fichiers.h"
 #include "windows/reading/fenchapitre.h"
 
@@ -25,6 +29,8 @@ private slots:
     void chapitreProfond_data();
     void chapitreProfond();
     void adresseDeBase();
+    void texteTropLourd_data();
+    void texteTropLourd();
 };
 
 void TestChapitreHostile::chapitreProfond_data()
@@ -87,6 +93,40 @@ void TestChapitreHostile::adresseDeBase()
     QCOMPARE(adresse.scheme(), QString("file"));
     QCOMPARE(adresse.path(), QFileInfo(page.path()).path() + "/n*31*1*1*1");
     QVERIFY(!Lire(env.Res() + "/" + fenetre->Page()).contains("127.0.0.1"));
+}
+
+void TestChapitreHostile::texteTropLourd_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("chapitre") << "chapitre";
+    QTest::newRow("note") << "note";
+}
+
+void TestChapitreHostile::texteTropLourd()
+{
+    QFETCH(QString, texte);
+    Environnement env;
+    const QByteArray spans = QByteArray("<span>m</span> ").repeated(100000);
+    QElapsedTimer chrono;
+    FenLecture* fenetre = nullptr;
+    if (texte == "chapitre") {
+        CompilerGenese(env, spans);
+        chrono.start();
+        fenetre = OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
+    } else {
+        QVERIFY(note::EcrireNote(1, 1, 3, QString::fromUtf8(spans)));
+        chrono.start();
+        fenetre = OuvrirFenNoteHTML(1, 1, 3);
+    }
+    QVERIFY(fenetre && fenetre->Vue());
+    const QString phrase = QString::fromUtf8(data::TexteTropLourd);
+    QWebFrame* cadre = fenetre->Vue()->page()->mainFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(cadre->toPlainText().contains(phrase), 30000);
+    cadre->contentsSize();
+    const qint64 ms = chrono.elapsed();
+    // Well under a second here; the bound only catches the engine at work.
+    QVERIFY2(ms < 20000, qPrintable(QString::number(ms)));
+    QVERIFY(!env.Lire(fenetre->Page()).contains("<span>m</span>"));
 }
 
 QTEST_MAIN(TestChapitreHostile)

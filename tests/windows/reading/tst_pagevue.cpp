@@ -451,6 +451,17 @@ void TestPageVue::pagesLourdes_data()
         << QString::fromUtf8("Un cadre de cette page n'a pas été chargé : avec la page, il dépasse 8 Mo, la taille que "
                              "le programme affiche au plus.");
     QTest::newRow("sous la limite") << "navigation" << "limite" << QString();
+    // Within 8 MB and 5,000 levels, but laid out again and again: 100,000
+    // <span> side by side kept the program busy for minutes.
+    const QString elements = QString::fromUtf8("Cette page n'a pas été chargée : ses éléments sont trop nombreux pour "
+                                               "que le programme les mette en page.");
+    QTest::newRow("100 000 span") << "navigation" << "spans" << elements;
+    QTest::newRow("100 000 span, bibliothèque") << "bibliotheque" << "spans" << elements;
+    QTest::newRow("100 000 span, enregistrement") << "enregistrement navigation" << "spans" << elements;
+    QTest::newRow("cadre de 100 000 span")
+        << "navigation" << "cadre spans"
+        << QString::fromUtf8("Un cadre de cette page n'a pas été chargé : avec la page, ses éléments sont trop nombreux "
+                             "pour que le programme les mette en page.");
 }
 
 void TestPageVue::pagesLourdes()
@@ -465,8 +476,12 @@ void TestPageVue::pagesLourdes()
                                                                   : utilisateur.path();
     const QString nom = ouverture == "bibliotheque" ? "index.html" : "page.html";
     QByteArray contenu;
+    const QByteArray spans = "<html><head><title>Profonde</title></head><body>"
+        + QByteArray("<span>m</span> ").repeated(100000) + "fond</body></html>";
     if (page == "profonde") {
         contenu = Profonde(200000);
+    } else if (page == "spans") {
+        contenu = spans;
     } else if (page == "lourde") {
         // A comment: heavy, and nothing to lay out.
         contenu = "<html><head><title>Lourde</title></head><body><!--" + QByteArray(vue::PoidsPageMax, 'x')
@@ -478,6 +493,9 @@ void TestPageVue::pagesLourdes()
         if (page == "cadre") {
             QVERIFY(Ecrire(dossier + "/profonde.html", Profonde(200000)));
             cadres = "<iframe src=\"profonde.html\"></iframe>";
+        } else if (page == "cadre spans") {
+            QVERIFY(Ecrire(dossier + "/spans.html", spans));
+            cadres = "<iframe src=\"spans.html\"></iframe>";
         } else if (page == "données") {
             cadres = "<iframe src=\"data:text/html;base64," + Profonde(200000).toBase64() + "\"></iframe>";
         } else if (page == "srcdoc") {
@@ -533,7 +551,7 @@ void TestPageVue::pagesLourdes()
         QTRY_COMPARE_WITH_TIMEOUT(f->Ligne()->Texte(), ligne, 30000);
     QVERIFY2(montre.elapsed() < 30000, qPrintable(QString::number(montre.elapsed())));
     QWebFrame* cadre = f->Vue()->page()->mainFrame();
-    if (page == "profonde" || page == "lourde") {
+    if (page == "profonde" || page == "lourde" || page == "spans") {
         QTest::qWait(300);
         QVERIFY(!cadre->toPlainText().contains("fond"));
         QVERIFY(f->windowTitle() != "Profonde" && f->windowTitle() != "Lourde");

@@ -8,14 +8,81 @@
 
 namespace vue {
 
-Mesure MesurerHTML(const QByteArray& html)
+namespace {
+
+// The content of a data: address, decoded, and its type in lower case.
+QByteArray ContenuDonnees(const QByteArray& adresse, QByteArray& type)
+{
+    const int virgule = adresse.indexOf(',');
+    if (!adresse.startsWith("data:") || virgule < 0)
+        return QByteArray();
+    const QByteArray entete = QByteArray::fromPercentEncoding(adresse.mid(5, virgule - 5)).toLower();
+    QByteArray contenu = QByteArray::fromPercentEncoding(adresse.mid(virgule + 1));
+    if (entete.endsWith(";base64"))
+        contenu = QByteArray::fromBase64(contenu);
+    const int parametres = entete.indexOf(';');
+    type = (parametres < 0 ? entete : entete.left(parametres)).trimmed();
+    return contenu;
+}
+
+// The most of a style sheet that is read: real ones are far smaller.
+constexpr qint64 FeuilleMax = 2 * 1024 * 1024;
+
+// Whether the style sheet linked as `href` from a page whose relative
+// addresses lead into `dossier` may show the page's elements otherwise than
+// their tags say. One that is not read (elsewhere than in a local file or
+// in the address itself, too large, not a regular file) may.
+bool FeuilleChangeAffichage(const QByteArray& href, const QString& dossier)
+{
+    if (href.startsWith("data:")) {
+        QByteArray type;
+        return data::StyleChangeAffichage(ContenuDonnees(href, type));
+    }
+    const QUrl url = QUrl::fromEncoded(href.trimmed());
+    QString chemin;
+    if (url.scheme() == QLatin1String("file")) {
+        chemin = url.toLocalFile();
+    } else if (url.scheme().isEmpty()) {
+        const QString relatif = url.path(QUrl::FullyDecoded);
+        if (relatif.isEmpty() || dossier.isEmpty())
+            return false;
+        chemin = relatif.startsWith(QLatin1Char('/')) ? relatif : dossier + QLatin1Char('/') + relatif;
+    } else {
+        return true;
+    }
+    const QFileInfo info(chemin);
+    // A sheet that does not exist does not load either.
+    if (!info.exists())
+        return false;
+    if (!info.isFile() || info.size() > FeuilleMax)
+        return true;
+    QFile fichier(info.canonicalFilePath());
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    return data::StyleChangeAffichage(fichier.read(FeuilleMax));
+}
+
+} // namespace
+
+Mesure MesurerHTML(const QByteArray& html, const QString& dossier)
 {
     Mesure m;
     m.octets = html.size();
-    if (m.octets > PoidsPageMax)
+    if (m.octets > PoidsPageMax) {
         m.exces = Exces::Poids;
-    else if (data::ProfondeurImbrication(html, data::ImbricationMax) > data::ImbricationMax)
+        return m;
+    }
+    if (data::ProfondeurImbrication(html, data::ImbricationMax) > data::ImbricationMax) {
         m.exces = Exces::Imbrication;
+        return m;
+    }
+    const data::MiseEnPage mise = data::MesurerMiseEnPage(html);
+    bool affichage = mise.styleAffichage || (mise.base && !mise.feuilles.isEmpty());
+    for (int k = 0; !affichage && k < mise.feuilles.size(); ++k)
+        affichage = FeuilleChangeAffichage(mise.feuilles.at(k), dossier);
+    m.miseEnPage = mise.Poids(affichage);
+    if (m.miseEnPage > data::MiseEnPageMax)
+        m.exces = Exces::Elements;
     return m;
 }
 
@@ -39,21 +106,16 @@ Mesure MesurerFichier(const QString& chemin)
     if (!fichier.open(QIODevice::ReadOnly))
         return Mesure();
     // The file may have grown since it was looked at.
-    return MesurerHTML(fichier.read(PoidsPageMax + 1));
+    return MesurerHTML(fichier.read(PoidsPageMax + 1), info.absolutePath());
 }
 
 Mesure MesurerDonnees(const QUrl& url)
 {
     const QByteArray adresse = url.toEncoded();
-    const int virgule = adresse.indexOf(',');
-    if (!adresse.startsWith("data:") || virgule < 0)
+    if (!adresse.startsWith("data:") || !adresse.contains(','))
         return Mesure();
-    const QByteArray entete = QByteArray::fromPercentEncoding(adresse.mid(5, virgule - 5)).toLower();
-    QByteArray contenu = QByteArray::fromPercentEncoding(adresse.mid(virgule + 1));
-    if (entete.endsWith(";base64"))
-        contenu = QByteArray::fromBase64(contenu);
-    const int parametres = entete.indexOf(';');
-    const QByteArray type = (parametres < 0 ? entete : entete.left(parametres)).trimmed();
+    QByteArray type;
+    const QByteArray contenu = ContenuDonnees(adresse, type);
     if (type.isEmpty() || type == "text/html" || type == "application/xhtml+xml")
         return MesurerHTML(contenu);
     Mesure m;
@@ -78,6 +140,10 @@ QString RaisonRefus(Exces exces, bool principale)
         return debut
             + QStringLiteral("ses éléments s'imbriquent sur plus de %1 niveaux, ce que le programme n'affiche pas.")
                   .arg(francais.toString(data::ImbricationMax));
+    case Exces::Elements:
+        return debut
+            + (principale ? QString() : QStringLiteral("avec la page, "))
+            + QStringLiteral("ses éléments sont trop nombreux pour que le programme les mette en page.");
     case Exces::PasUnFichier:
         return debut + QStringLiteral("ce n'est pas un fichier ordinaire.");
     case Exces::Aucun:

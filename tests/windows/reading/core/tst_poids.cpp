@@ -35,6 +35,8 @@ private slots:
     void donnees_data();
     void donnees();
     void raisons();
+    void elements_data();
+    void elements();
 };
 
 void TestPoids::html_data()
@@ -131,6 +133,60 @@ void TestPoids::raisons()
              QString::fromUtf8("Un cadre de cette page n'a pas été chargé : avec la page, il dépasse 8 Mo, la taille que le "
                                "programme affiche au plus."));
     QVERIFY(vue::RaisonRefus(vue::Exces::Aucun, true).isEmpty());
+    QCOMPARE(vue::RaisonRefus(vue::Exces::Elements, true),
+             QString::fromUtf8("Cette page n'a pas été chargée : ses éléments sont trop nombreux pour que le programme les "
+                               "mette en page."));
+    QCOMPARE(vue::RaisonRefus(vue::Exces::Elements, false),
+             QString::fromUtf8("Un cadre de cette page n'a pas été chargé : avec la page, ses éléments sont trop nombreux "
+                               "pour que le programme les mette en page."));
+}
+
+void TestPoids::elements_data()
+{
+    // A page of the user's weighed by what its elements cost to lay out:
+    // 100,000 <span> side by side are refused, the same in paragraphs
+    // pass; a style sheet the page links is read, and one that may set its
+    // paragraphs side by side (or cannot be read) counts them as one.
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("feuille");
+    QTest::addColumn<vue::Exces>("exces");
+    const QByteArray spans = QByteArray("<span>m</span> ").repeated(100000);
+    const QByteArray paragraphes = ("<p>" + QByteArray("<span>m</span> ").repeated(100) + "</p>\n").repeated(1000);
+    const QByteArray lien = "<link rel=\"stylesheet\" href=\"FEUILLE\">";
+    QTest::newRow("100 000 span") << spans << QByteArray() << vue::Exces::Elements;
+    QTest::newRow("en paragraphes") << paragraphes << QByteArray() << vue::Exces::Aucun;
+    QTest::newRow("feuille en blocs") << lien + paragraphes << QByteArray("p { display: block; color: red }")
+                                      << vue::Exces::Aucun;
+    QTest::newRow("feuille qui met en ligne") << lien + paragraphes << QByteArray("p { display: inline }")
+                                              << vue::Exces::Elements;
+    QTest::newRow("feuille absente") << lien + paragraphes << QByteArray("absente") << vue::Exces::Aucun;
+    QTest::newRow("feuille dossier") << lien + paragraphes << QByteArray("dossier") << vue::Exces::Elements;
+    QTest::newRow("feuille de données")
+        << QByteArray("<link rel=\"stylesheet\" href=\"data:text/css;base64,"
+                      + QByteArray("p { display: inline }").toBase64() + "\">") + paragraphes
+        << QByteArray() << vue::Exces::Elements;
+    QTest::newRow("feuille sur un site") << QByteArray("<link rel=\"stylesheet\" href=\"http://127.0.0.1:9/f.css\">")
+            + paragraphes << QByteArray() << vue::Exces::Elements;
+    QTest::newRow("style dans la page") << "<style>p { display: inline-block }</style>" + paragraphes << QByteArray()
+                                        << vue::Exces::Elements;
+}
+
+void TestPoids::elements()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, feuille);
+    QFETCH(vue::Exces, exces);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.path() + "/page.html";
+    QVERIFY(Ecrire(chemin, QByteArray(page).replace("FEUILLE", "styles/feuille.css")));
+    if (feuille == "dossier")
+        QVERIFY(QDir().mkpath(dossier.path() + "/styles/feuille.css"));
+    else if (!feuille.isEmpty() && feuille != "absente")
+        QVERIFY(Ecrire(dossier.path() + "/styles/feuille.css", feuille));
+    const vue::Mesure m = vue::MesurerFichier(chemin);
+    QCOMPARE(m.exces, exces);
+    if (exces == vue::Exces::Aucun)
+        QVERIFY(m.miseEnPage > 0 && m.miseEnPage <= data::MiseEnPageMax);
 }
 
 QTEST_MAIN(TestPoids)
