@@ -10,12 +10,17 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
@@ -24,6 +29,7 @@
 #include <QWebSettings>
 #include <QWebView>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -324,6 +330,11 @@ std::atomic<quint64> tour{0};
 std::atomic<quint64> tourArret{0};
 std::atomic<qint64> signalArret{0};
 
+// Whether a page's box (alert, confirm, prompt) stands on screen. The
+// time it stands is not the script's: a script that waits for the user's
+// answer does not run.
+std::atomic<bool> boiteOuverte{false};
+
 void ArretEnCours()
 {
     const qint64 maintenant = Maintenant();
@@ -359,17 +370,43 @@ __attribute__((no_sanitize("vptr"))) bool RetarderMinuteurMoteur(void** donnees)
     }
     if (evenement->type() != QEvent::Timer || qstrcmp(objet->metaObject()->className(), "WTF::WorkQueue::WorkItemQt") != 0)
         return false;
-    ArretEnCours();
     const QAbstractEventDispatcher* repartiteur = QAbstractEventDispatcher::instance();
-    if (!repartiteur)
-        return false;
-    const int minuteur = static_cast<QTimerEvent*>(evenement)->timerId();
-    for (const QAbstractEventDispatcher::TimerInfo& t : repartiteur->registeredTimers(objet)) {
-        if (t.timerId == minuteur) {
-            QThread::msleep(static_cast<unsigned long>(t.interval / 20 + 2));
-            break;
+    qint64 intervalle = -1;
+    if (repartiteur) {
+        const int minuteur = static_cast<QTimerEvent*>(evenement)->timerId();
+        for (const QAbstractEventDispatcher::TimerInfo& t : repartiteur->registeredTimers(objet)) {
+            if (t.timerId == minuteur) {
+                intervalle = t.interval;
+                break;
+            }
         }
     }
+    if (intervalle >= 0) {
+        // The time a box stands on screen is left out: the engine's limit
+        // runs from the script's start, so the timer waits while a box
+        // stands and, once it is answered, until the main thread has worked
+        // that long again without coming back to its loop (a script that
+        // asked may so run as long again after an answer). While a box
+        // stands the main thread turns in the box's own loop; a script that
+        // runs there instead, the main thread held, is stopped as any
+        // other. A main thread that waits for events runs no script: the
+        // timer goes at once. A wait longer than a moment is not spent
+        // here, with the event in hand (the engine may end its queue
+        // meanwhile, as the program ends): the timer is left to fire again
+        // an interval later.
+        const qint64 occupe = Maintenant() - debutTour.load();
+        const bool attend = principalAttend.load();
+        const bool boite = boiteOuverte.load();
+        if (boite ? attend || occupe < DureeScriptMax : !attend && occupe < intervalle) {
+            const qint64 reste = boite ? intervalle : intervalle - occupe;
+            if (reste > intervalle / 10 + 2)
+                return true;
+            QThread::msleep(static_cast<unsigned long>(reste));
+        }
+    }
+    ArretEnCours();
+    if (intervalle >= 0)
+        QThread::msleep(static_cast<unsigned long>(intervalle / 20 + 2));
     // Delivered as usual.
     return false;
 }
@@ -420,6 +457,9 @@ QVector<PageVue*>& Pages()
     static QVector<PageVue*> pages;
     return pages;
 }
+
+// The dialogs that `page`, which goes, showed no longer count.
+void OublierDialogues(const PageVue* page);
 
 } // namespace
 
@@ -583,7 +623,6 @@ PageVue::PageVue(const Acces& acces_, QObject* parent) : QWebPage((PreparerMoteu
     setNetworkAccessManager(new Reseau(*this));
     // Every link goes to the window that shows the page.
     setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
-    horloge.start();
     // The images not shown are counted page by page.
     connect(mainFrame(), &QWebFrame::loadStarted, this, [this] { imagesRetirees = 0; });
     connect(mainFrame(), &QWebFrame::urlChanged, this, [this](const QUrl& url) {
@@ -596,12 +635,19 @@ PageVue::PageVue(const Acces& acces_, QObject* parent) : QWebPage((PreparerMoteu
         PreparerCadre(mainFrame());
         connect(this, &QWebPage::frameCreated, this, &PageVue::PreparerCadre);
     }
+    // The engine's English report on a file that is not well-formed XML,
+    // in the page or in a frame of it, said in French.
+    connect(mainFrame(), &QWebFrame::loadFinished, this, [this] { TraduireErreurXML(mainFrame()); });
+    connect(this, &QWebPage::frameCreated, this, [this](QWebFrame* cadre) {
+        connect(cadre, &QWebFrame::loadFinished, this, [cadre] { TraduireErreurXML(cadre); });
+    });
     Pages() << this;
 }
 
 PageVue::~PageVue()
 {
     Pages().removeAll(this);
+    OublierDialogues(this);
 }
 
 void PageVue::PreparerCadre(QWebFrame* cadre)
@@ -650,7 +696,6 @@ void PageVue::ScriptsStoppes(int fois)
 
 void PageVue::Relancer()
 {
-    dialogues.clear();
     muette = false;
     // The scripts come back with the page that loads next, not before: the
     // page still shown would take up its timers again meanwhile.
@@ -665,47 +710,161 @@ void Relancer(QWebView* vue)
         page->Relancer();
 }
 
+namespace {
+
+// What the engine writes above a file that is not well-formed XML (in
+// English, with libxml2's own words): one French line, with where the
+// first error stands.
+QString LigneErreurXML(const QString& anglais)
+{
+    static const QRegularExpression lieu(QStringLiteral("line (\\d+) at column (\\d+)"));
+    const QRegularExpressionMatch m = lieu.match(anglais);
+    const QString ou = m.hasMatch() ? QStringLiteral(" (erreur à la ligne %1, colonne %2)").arg(m.captured(1), m.captured(2))
+                                    : QString();
+    return QStringLiteral("Ce fichier n'est pas un document XML bien formé%1 : seul ce qui précède la première erreur "
+                          "est affiché.")
+        .arg(ou);
+}
+
+} // namespace
+
+void PageVue::TraduireErreurXML(QWebFrame* cadre)
+{
+    if (!cadre)
+        return;
+    // The engine puts its report first in the document's root element.
+    QWebElement erreur = cadre->documentElement().firstChild();
+    if (erreur.tagName().compare(QLatin1String("parsererror"), Qt::CaseInsensitive) != 0)
+        return;
+    const QString anglais = erreur.toPlainText();
+    if (!anglais.startsWith(QLatin1String("Ce fichier")))
+        erreur.setPlainText(LigneErreurXML(anglais));
+}
+
+namespace {
+
+// The dialogs of every page together, in the main thread: the program's
+// clock with the time the boxes stood on screen left out, the times by
+// that clock of the last ones shown with their pages (a page that goes
+// takes its own), and whether one stands.
+struct Dialogues {
+    QElapsedTimer horloge;
+    qint64 tempsBoites = 0;
+    QVector<QPair<qint64, const PageVue*>> derniers;
+    bool enCours = false;
+};
+
+// Never destroyed, as a page may go while the program ends.
+Dialogues& LesDialogues()
+{
+    static auto* d = new Dialogues;
+    if (!d->horloge.isValid())
+        d->horloge.start();
+    return *d;
+}
+
+void OublierDialogues(const PageVue* page)
+{
+    QVector<QPair<qint64, const PageVue*>>& derniers = LesDialogues().derniers;
+    derniers.erase(std::remove_if(derniers.begin(), derniers.end(),
+                                  [page](const QPair<qint64, const PageVue*>& d) { return d.second == page; }),
+                   derniers.end());
+}
+
+// The title of a page's box: what it is, and the site that shows it.
+QString TitreBoite(const QWebPage& page, const QString& nature)
+{
+    const QString hote = page.mainFrame()->url().host();
+    return hote.isEmpty() ? nature : nature + QStringLiteral(" – ") + hote;
+}
+
+// Shows `boite`, made on the heap as a child of the page's view, until the
+// user answers, then deletes it; `lire` reads the answer meanwhile. The
+// window may close while the box stands (at the end of a desktop session),
+// and the box goes with its view: then nothing is read.
+void Montrer(QDialog* boite, const std::function<void(int)>& lire)
+{
+    const QPointer<QDialog> garde(boite);
+    const int reponse = boite->exec();
+    if (!garde)
+        return;
+    lire(reponse);
+    delete boite;
+}
+
+} // namespace
+
 bool PageVue::Dialogue(const std::function<void()>& montrer)
 {
-    // A page's timers wait while its dialog stands; a dialog over its own
-    // dialog is not shown either.
-    if (muette || enDialogue)
+    // The pages' timers wait while a box stands; a box over a box is not
+    // shown either.
+    Dialogues& d = LesDialogues();
+    if (muette || d.enCours)
         return false;
-    const qint64 debut = horloge.elapsed();
-    dialogues << debut - tempsDialogues;
+    const qint64 debut = d.horloge.elapsed();
+    d.derniers.append({debut - d.tempsBoites, this});
     QPointer<PageVue> page(this);
     enDialogue = true;
+    d.enCours = true;
+    boiteOuverte.store(true);
     montrer();
-    if (!page)
-        return true;
-    enDialogue = false;
-    tempsDialogues += horloge.elapsed() - debut;
+    boiteOuverte.store(false);
+    d.enCours = false;
+    d.tempsBoites += d.horloge.elapsed() - debut;
+    if (page)
+        enDialogue = false;
+    // A few within a short time from all the pages together: none of the
+    // pages shown now speaks again until the user loads it again.
     constexpr int DialoguesMax = 3;
     constexpr qint64 FenetreDialogues = 10000;
-    if (dialogues.size() >= DialoguesMax
-        && dialogues.last() - dialogues.at(dialogues.size() - DialoguesMax) <= FenetreDialogues)
-        muette = true;
-    if (dialogues.size() > DialoguesMax)
-        dialogues.removeFirst();
+    if (d.derniers.size() >= DialoguesMax
+        && d.derniers.last().first - d.derniers.at(d.derniers.size() - DialoguesMax).first <= FenetreDialogues) {
+        for (PageVue* p : Pages())
+            p->muette = true;
+        d.derniers.clear();
+    }
+    if (d.derniers.size() > DialoguesMax)
+        d.derniers.removeFirst();
     return true;
 }
 
-void PageVue::javaScriptAlert(QWebFrame* cadre, const QString& message)
+void PageVue::javaScriptAlert(QWebFrame*, const QString& message)
 {
-    Dialogue([&] { QWebPage::javaScriptAlert(cadre, message); });
+    Dialogue([&] {
+        auto* boite = new QMessageBox(QMessageBox::Information, TitreBoite(*this, QStringLiteral("Message de la page")),
+                                      message, QMessageBox::Ok, view());
+        boite->setTextFormat(Qt::PlainText);
+        Montrer(boite, [](int) {});
+    });
 }
 
-bool PageVue::javaScriptConfirm(QWebFrame* cadre, const QString& message)
+bool PageVue::javaScriptConfirm(QWebFrame*, const QString& message)
 {
     bool oui = false;
-    Dialogue([&] { oui = QWebPage::javaScriptConfirm(cadre, message); });
+    Dialogue([&] {
+        auto* boite = new QMessageBox(QMessageBox::Question, TitreBoite(*this, QStringLiteral("Question de la page")),
+                                      message, QMessageBox::Yes | QMessageBox::No, view());
+        boite->setTextFormat(Qt::PlainText);
+        Montrer(boite, [&](int reponse) { oui = reponse == QMessageBox::Yes; });
+    });
     return oui;
 }
 
-bool PageVue::javaScriptPrompt(QWebFrame* cadre, const QString& message, const QString& defaut, QString* resultat)
+bool PageVue::javaScriptPrompt(QWebFrame*, const QString& message, const QString& defaut, QString* resultat)
 {
     bool donne = false;
-    Dialogue([&] { donne = QWebPage::javaScriptPrompt(cadre, message, defaut, resultat); });
+    Dialogue([&] {
+        auto* boite = new QInputDialog(view());
+        boite->setWindowTitle(TitreBoite(*this, QStringLiteral("Saisie demandée par la page")));
+        // Shown as the page wrote it, never as markup.
+        boite->setLabelText(Qt::convertFromPlainText(message));
+        boite->setTextValue(defaut);
+        Montrer(boite, [&](int reponse) {
+            donne = reponse == QDialog::Accepted;
+            if (donne && resultat)
+                *resultat = boite->textValue();
+        });
+    });
     return donne;
 }
 

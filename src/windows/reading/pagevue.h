@@ -34,17 +34,18 @@
 //
 // A script that runs too long, in any view, is stopped after a few seconds
 // instead of freezing the program; a page whose scripts had to be stopped
-// twice runs none until the user loads it again (ScriptsSuspendus). A page
-// that has shown three dialogs (alert, confirm, prompt) within ten seconds
-// of its own time shows no more until then: alert returns at once, confirm
-// answers no, prompt gives nothing. Views that keep the network out also
-// keep out WebSockets and workers, which the engine opens without the
-// page's network manager.
+// twice runs none until the user loads it again (ScriptsSuspendus). Once
+// the pages together have shown three dialogs (alert, confirm, prompt)
+// within ten seconds, none of them shows any more until the user loads it
+// again: alert returns at once, confirm answers no, prompt gives nothing;
+// only one box stands at a time, and the time a box stands is left out of
+// those ten seconds and of every script's time. Views that keep the
+// network out also keep out WebSockets and workers, which the engine opens
+// without the page's network manager.
 
 #include "windows/reading/core/images.h"
 #include "windows/reading/core/poids.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -141,12 +142,15 @@ private:
     friend class Reseau;
 
     // Whether a dialog may be shown now; `montrer` shows it, and the time
-    // it stood on screen is not the page's.
+    // it stood on screen is no page's.
     bool Dialogue(const std::function<void()>& montrer);
     // The engine stopped `fois` scripts of the page.
     void ScriptsStoppes(int fois);
     // Each frame's window object, before any script of the page sees it.
     void PreparerCadre(QWebFrame* cadre);
+    // The engine's English line above a file that is not well-formed XML,
+    // in French.
+    static void TraduireErreurXML(QWebFrame* cadre);
     // What the document that `url` brings into `cadre` weighs.
     Mesure Peser(QWebFrame* cadre, const QUrl& url) const;
     // How many of the page's timer callbacks the engine stopped since the
@@ -176,12 +180,8 @@ private:
     int imagesRetirees = 0;
     PoidsImage premiereImage;
     qint64 miseEnPage = 0;
-    // Dialogs: the page's own time (the dialogs' time left out), the times
-    // of the dialogs it showed, whether it shows no more, whether one is
-    // on screen.
-    QElapsedTimer horloge;
-    qint64 tempsDialogues = 0;
-    QVector<qint64> dialogues;
+    // Dialogs: whether it shows no more, whether one of its own is on
+    // screen.
     bool muette = false;
     bool enDialogue = false;
     // Scripts: how many the engine stopped (from the second, they stay

@@ -73,6 +73,14 @@ private slots:
     void orageDeDialogues_data();
     void orageDeDialogues();
     void minuterieOccupee();
+    void fenetresBavardes();
+    void reponseLente_data();
+    void reponseLente();
+    void sansFinApresUneReponse();
+    void titresDesBoites_data();
+    void titresDesBoites();
+    void erreurXML();
+    void fermeeSousUneBoite();
 
 private:
     ServeurLocal serveur;
@@ -396,20 +404,27 @@ void TestWeb::scriptsSelonLaPage()
 namespace {
 
 // Answers every dialog a page shows as a user who says yes to everything
-// would, a little after it comes, and counts them.
+// would, `delai` ms after it comes, and counts them (with their titles).
 class Repondeur : public QObject
 {
 public:
     int boites = 0;
+    QStringList titres;
 
-    Repondeur()
+    explicit Repondeur(int delai = 0)
     {
-        connect(&minuterie, &QTimer::timeout, this, [this] {
+        connect(&minuterie, &QTimer::timeout, this, [this, delai] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w || w == derniere)
+            if (!w)
                 return;
-            derniere = w;
-            ++boites;
+            if (w != derniere) {
+                derniere = w;
+                vue.start();
+                ++boites;
+                titres << w->windowTitle();
+            }
+            if (vue.elapsed() < delai)
+                return;
             if (auto* boite = qobject_cast<QMessageBox*>(w)) {
                 QAbstractButton* oui = boite->button(QMessageBox::Yes);
                 (oui ? oui : boite->button(QMessageBox::Ok))->click();
@@ -423,6 +438,7 @@ public:
 private:
     QTimer minuterie;
     QPointer<QWidget> derniere;
+    QElapsedTimer vue;
 };
 
 } // namespace
@@ -531,6 +547,179 @@ void TestWeb::minuterieOccupee()
     fenetre->Ligne()->Bouton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(fenetre->windowTitle(), QString("Calme"), 20000);
     QVERIFY(fenetre->Ligne()->Texte().isEmpty());
+}
+
+void TestWeb::fenetresBavardes()
+{
+    // Ten windows whose pages raise alerts from a timer, as a restart
+    // brings them back: a few boxes from all of them together, then none,
+    // and every window closes on request.
+    EnvironnementReference env;
+    serveur.pages["/bavarde.html"] =
+        Page("Bavarde", "<script>var n = 0; setInterval(function () { alert('encore'); document.title = 'Bavarde '"
+                        " + (++n); }, 50);</script>");
+    Garde garde;
+    Repondeur repondeur;
+    QList<QPointer<FenWeb>> fenetres;
+    for (int k = 0; k < 10; ++k)
+        fenetres << OuvrirWeb(serveur.Adresse("/bavarde.html").toString());
+    // The pages go on, their boxes answered at once without being shown.
+    for (const QPointer<FenWeb>& f : fenetres)
+        QTRY_VERIFY_WITH_TIMEOUT(f && f->windowTitle().mid(8).toInt() >= 5, 30000);
+    QTest::qWait(1000);
+    QCOMPARE(repondeur.boites, 3);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // Loaded again, one page may speak again; the others stay silent.
+    fenetres.first()->BoutonRechargement()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(repondeur.boites, 6, 20000);
+    QTest::qWait(1000);
+    QCOMPARE(repondeur.boites, 6);
+
+    for (const QPointer<FenWeb>& f : fenetres) {
+        QVERIFY(f);
+        SousFenetre(f)->close();
+    }
+    Detruire();
+    for (const QPointer<FenWeb>& f : fenetres)
+        QVERIFY(!f);
+    QVERIFY(env.SousFenetres().isEmpty());
+    QCOMPARE(repondeur.boites, 6);
+}
+
+void TestWeb::reponseLente_data()
+{
+    // A script that asks, then works a little once it has its answer: the
+    // time the user takes to answer is not the script's, however long.
+    QTest::addColumn<QByteArray>("question");
+    QTest::addColumn<QString>("reponse");
+    QTest::newRow("confirm") << QByteArray("confirm('Continuer ?')") << "true";
+    QTest::newRow("prompt") << QByteArray("prompt('Votre nom ?', 'Jean')") << "Jean";
+    QTest::newRow("alert") << QByteArray("alert('Attention')") << "undefined";
+}
+
+void TestWeb::reponseLente()
+{
+    QFETCH(QByteArray, question);
+    QFETCH(QString, reponse);
+    EnvironnementReference env;
+    const QByteArray chemin = "/lente-" + QByteArray(QTest::currentDataTag()) + ".html";
+    serveur.pages[chemin] = Page("Question", "<script>var r = " + question + "; var t = Date.now();"
+                                 " while (Date.now() - t < 300) {} document.title = 'Fini ' + r;</script>");
+    Garde garde;
+    // Answered after three seconds, more than a script may run at once.
+    Repondeur repondeur(3000);
+    auto* fenetre = OuvrirWeb(serveur.Adresse(chemin).toString());
+    QVERIFY(fenetre);
+    QTRY_COMPARE_WITH_TIMEOUT(fenetre->windowTitle(), "Fini " + reponse, 30000);
+    QCOMPARE(repondeur.boites, 1);
+    QVERIFY(fenetre->Ligne()->Texte().isEmpty());
+}
+
+void TestWeb::sansFinApresUneReponse()
+{
+    // A script that asks, then loops for ever once answered: stopped all
+    // the same, and the page goes on.
+    EnvironnementReference env;
+    serveur.pages["/sansfin-reponse.html"] =
+        Page("Question", "<script>confirm('Continuer ?'); while (true) {}</script>"
+                         "<script>document.title = 'Arr\u00eat\u00e9e';</script>");
+    Garde garde;
+    Repondeur repondeur(3000);
+    auto* fenetre = OuvrirWeb(serveur.Adresse("/sansfin-reponse.html").toString());
+    QVERIFY(fenetre);
+    QTRY_COMPARE_WITH_TIMEOUT(fenetre->windowTitle(), QString::fromUtf8("Arrêtée"), 30000);
+    QCOMPARE(repondeur.boites, 1);
+}
+
+void TestWeb::titresDesBoites_data()
+{
+    QTest::addColumn<QByteArray>("appel");
+    QTest::addColumn<QString>("titre");
+    QTest::newRow("alert") << QByteArray("alert('a')") << QString::fromUtf8("Message de la page – 127.0.0.1");
+    QTest::newRow("confirm") << QByteArray("confirm('b')") << QString::fromUtf8("Question de la page – 127.0.0.1");
+    QTest::newRow("prompt") << QByteArray("prompt('c', 'd')")
+                            << QString::fromUtf8("Saisie demandée par la page – 127.0.0.1");
+}
+
+void TestWeb::titresDesBoites()
+{
+    // The boxes of a page are titled in French and name the site, their
+    // text shown as the page wrote it.
+    QFETCH(QByteArray, appel);
+    QFETCH(QString, titre);
+    EnvironnementReference env;
+    const QByteArray chemin = "/titre-" + QByteArray(QTest::currentDataTag()) + ".html";
+    serveur.pages[chemin] = Page("Boite", "<script>setTimeout(function () { " + appel + "; document.title = 'Vu'; }, 10);"
+                                 "</script>");
+    Garde garde;
+    QString texte;
+    QTimer regard;
+    connect(&regard, &QTimer::timeout, this, [&] {
+        if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            texte = boite->text();
+    });
+    regard.start(10);
+    Repondeur repondeur(100);
+    auto* fenetre = OuvrirWeb(serveur.Adresse(chemin).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(fenetre->windowTitle(), QString("Vu"), 20000);
+    QCOMPARE(repondeur.titres, QStringList{titre});
+    if (!texte.isEmpty())
+        QCOMPARE(texte, QString(appel.mid(appel.indexOf('\'') + 1, 1)));
+}
+
+void TestWeb::erreurXML()
+{
+    // A framed file that is not well-formed XML, and the same file shown
+    // alone: one French line above what precedes its first error, in
+    // place of the engine's English report.
+    EnvironnementReference env;
+    QVERIFY(Ecrire(env.Res() + "/html/mal.xhtml", "<?xml version=\"1.0\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                                                 "<body><p>avant<b>gras</p></body></html>"));
+    QVERIFY(Ecrire(env.Res() + "/html/cadre.html", Page("Cadre", "<iframe src='mal.xhtml'></iframe>")));
+    const QString ligne = QString::fromUtf8(
+        "Ce fichier n'est pas un document XML bien formé (erreur à la ligne 2, colonne 69) : seul ce qui précède la "
+        "première erreur est affiché.");
+    auto* fenetre = OuvrirWeb(QUrl::fromLocalFile(env.Res() + "/html/cadre.html").toString());
+    QVERIFY(Charge(fenetre));
+    QWebFrame* principal = fenetre->Vue()->page()->mainFrame();
+    QTRY_COMPARE(principal->childFrames().size(), 1);
+    QWebFrame* cadre = principal->childFrames().first();
+    QTRY_VERIFY(cadre->toPlainText().contains(ligne));
+    QVERIFY(!cadre->toPlainText().contains("This page contains"));
+    QVERIFY(!cadre->toPlainText().contains("error on line"));
+    QVERIFY(cadre->toPlainText().contains("avant"));
+
+    fenetre->Lien(QUrl::fromLocalFile(env.Res() + "/html/mal.xhtml"));
+    QTRY_VERIFY(principal->toPlainText().contains(ligne));
+    QVERIFY(!principal->toPlainText().contains("Below is a rendering"));
+}
+
+void TestWeb::fermeeSousUneBoite()
+{
+    // The window closes while its page's box stands, as the end of a
+    // desktop session closes every window: once the box is answered the
+    // window goes, and the program goes on.
+    EnvironnementReference env;
+    serveur.pages["/fermee.html"] = Page("Boite", "<script>setTimeout(function () { alert('x'); document.title = 'Apres'; },"
+                                                  " 10);</script>");
+    Garde garde;
+    QPointer<FenWeb> fenetre = OuvrirWeb(serveur.Adresse("/fermee.html").toString());
+    QPointer<QWidget> boite;
+    QTimer fermeture;
+    connect(&fermeture, &QTimer::timeout, this, [&] {
+        if (boite || !QApplication::activeModalWidget() || !fenetre)
+            return;
+        boite = QApplication::activeModalWidget();
+        SousFenetre(fenetre)->close();
+    });
+    fermeture.start(20);
+    Repondeur repondeur(500);
+    QTRY_VERIFY_WITH_TIMEOUT(!fenetre, 20000);
+    QVERIFY(!boite);
+    QVERIFY(env.SousFenetres().isEmpty());
+    auto* autre = OuvrirWeb(serveur.Adresse("/suite.html").toString());
+    QTRY_COMPARE(autre->windowTitle(), QString("Suite"));
 }
 
 QTEST_MAIN(TestWeb)
