@@ -13,19 +13,38 @@
 // held back keeps a marker of its own until its page has loaded, so that a
 // run killed meanwhile holds it back again.
 //
+// The same guard covers a run that stops answering once its pages have
+// loaded, whatever holds it (a page too heavy to lay out, an image too
+// large to decode...): while the program does not come back to its event
+// loop for more than a few seconds, every window whose page is present
+// gets its marker too, written by a watch thread beside the event loop
+// (MarquerPagesPresentes: the main thread is held), so that a run killed
+// meanwhile holds them back at the next start; once the program answers
+// again those markers go (FinGel), but for the pages still loading.
+//
 // A marker is an empty file, made and removed without waiting for the
 // disk: a page load never waits on it. Its name is a number or a record's
 // name, so it stays inside its folder, and nothing is made through a link.
+// The functions below may be called from any thread.
 
 #include <QString>
 #include <QStringList>
 
 namespace bureau {
 
-// The marker of window `numero` (from 1), made or removed.
+// The marker of window `numero` (from 1) while its page loads, made or
+// removed; from its first load on, the window's page is present.
 void MarquerChargement(int numero);
 void EffacerMarqueChargement(int numero);
-// At a normal exit: every marker, and their folder.
+// The window goes, its page with it: its marker too, whatever made it.
+void OublierPage(int numero);
+// The program no longer answers: every present page is marked (again
+// called while it lasts, for the windows made meanwhile); it answers
+// again: the markers this made go, but for the pages still loading.
+void MarquerPagesPresentes();
+void FinGel();
+// At a normal exit: every marker, and their folder; no page is present
+// any more.
 void EffacerMarquesChargement();
 
 // Whether the window that is opening now is reopened from a record whose

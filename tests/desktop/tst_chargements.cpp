@@ -1,6 +1,7 @@
-// The markers of the pages being loaded: one empty file per window number
-// in resDir/.chargements, made and removed without following a link or
-// waiting on a FIFO, all gone at a normal exit.
+// The markers of the pages being loaded, or present while the program did
+// not answer: one empty file per window number in resDir/.chargements,
+// made and removed without following a link or waiting on a FIFO, all gone
+// at a normal exit.
 
 #include "desktop/chargements.h"
 #include "runtime/globals.h"
@@ -117,6 +118,46 @@ private slots:
         QVERIFY(QFile::link(dehors, dossier));
         bureau::EffacerMarqueChargement(4);
         QCOMPARE(Lire(dehors + "/4"), QByteArray("à garder"));
+    }
+
+    void gel_data()
+    {
+        // What a run that stops answering leaves marked, step by step:
+        // "m3" the page of window 3 starts loading, "e3" it has loaded,
+        // "o3" the window goes, "g" the program no longer answers (the watch
+        // thread's call, again while it lasts), "f" it answers again, "x" a
+        // normal exit.
+        QTest::addColumn<QString>("etapes");
+        QTest::addColumn<QStringList>("marques");
+        QTest::newRow("chargée puis gel") << "m1 e1 m2 e2 g" << QStringList{"1", "2"};
+        QTest::newRow("gel qui passe") << "m1 e1 g g f" << QStringList{};
+        QTest::newRow("en chargement pendant le gel") << "m1 e1 m2 g f" << QStringList{"2"};
+        QTest::newRow("chargée pendant le gel") << "m1 g e1" << QStringList{"1"};
+        QTest::newRow("chargée pendant le gel qui passe") << "m1 g e1 f" << QStringList{};
+        QTest::newRow("fenêtre fermée avant le gel") << "m1 e1 m2 e2 o1 g" << QStringList{"2"};
+        QTest::newRow("fenêtre fermée pendant le gel") << "m1 e1 g o1" << QStringList{};
+        QTest::newRow("chargée de nouveau après le gel") << "m1 e1 g f m1" << QStringList{"1"};
+        QTest::newRow("sortie normale puis gel") << "m1 e1 x g" << QStringList{};
+    }
+
+    void gel()
+    {
+        QFETCH(QString, etapes);
+        QFETCH(QStringList, marques);
+        for (const QString& etape : etapes.split(' ')) {
+            const int numero = etape.mid(1).toInt();
+            switch (etape.at(0).toLatin1()) {
+            case 'm': bureau::MarquerChargement(numero); break;
+            case 'e': bureau::EffacerMarqueChargement(numero); break;
+            case 'o': bureau::OublierPage(numero); break;
+            case 'g': bureau::MarquerPagesPresentes(); break;
+            case 'f': bureau::FinGel(); break;
+            case 'x': bureau::EffacerMarquesChargement(); break;
+            }
+        }
+        QCOMPARE(Marques(), marques);
+        bureau::FinGel();
+        bureau::EffacerMarquesChargement();
     }
 
     void nomsDesEnregistrements_data()

@@ -82,6 +82,8 @@ FenLecture::~FenLecture()
     // loads still says so: nothing of this window may answer it.
     if (vue_)
         vue_->disconnect(this);
+    if (vue_ && numero_ > 0)
+        bureau::OublierPage(numero_);
 }
 
 int FenLecture::Version() const
@@ -708,7 +710,7 @@ void FenLecture::closeEvent(QCloseEvent* event)
     fermee_ = true;
     AvantFermeture();
     SupprimerPagePropre();
-    bureau::EffacerMarqueChargement(numero_);
+    bureau::OublierPage(numero_);
 
     if (closeWindows) {
         if (numero_ <= 0)

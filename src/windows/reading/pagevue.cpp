@@ -1,5 +1,6 @@
 #include "windows/reading/pagevue.h"
 
+#include "desktop/chargements.h"
 #include "modules/filtre.h"
 #include "runtime/globals.h"
 #include "tools/fichiers.h"
@@ -411,6 +412,54 @@ __attribute__((no_sanitize("vptr"))) bool RetarderMinuteurMoteur(void** donnees)
     return false;
 }
 
+// How long the main thread may stay away from its event loop before the
+// program is taken as no longer answering: more than a script may run at
+// once, with room for the longest pages the program composes.
+constexpr qint64 GelMin = 5000;
+
+// The watch beside the event loop: while the main thread has not come back
+// to its loop for GelMin, every present page gets the start guard's marker
+// (desktop/chargements.h), written from here as the main thread is held;
+// once the main thread turns again, the markers go.
+class Veille : public QThread
+{
+public:
+    explicit Veille(QObject* parent) : QThread(parent) {}
+    ~Veille() override
+    {
+        fin.store(true);
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        bool gel = false;
+        quint64 tourGel = 0;
+        while (!fin.load()) {
+            QThread::msleep(200);
+            const quint64 t = tour.load();
+            const bool attend = principalAttend.load();
+            if (gel) {
+                if (attend || t != tourGel) {
+                    gel = false;
+                    bureau::FinGel();
+                } else {
+                    // The windows made meanwhile too.
+                    bureau::MarquerPagesPresentes();
+                }
+            } else if (!attend && Maintenant() - debutTour.load() > GelMin) {
+                gel = true;
+                tourGel = t;
+                bureau::MarquerPagesPresentes();
+            }
+        }
+    }
+
+private:
+    std::atomic<bool> fin{false};
+};
+
 // What every frame of a page that runs scripts gets before the page's own
 // scripts: its timer callbacks counted in and out (__vm3_arrets() tells
 // how many never came out), and, where the network is kept out, no
@@ -548,6 +597,8 @@ void PreparerMoteur()
         // processEvents) or has waited.
         QObject::connect(boucle, &QAbstractEventDispatcher::aboutToBlock, [] { Surveillance::Tour(true); });
         QObject::connect(boucle, &QAbstractEventDispatcher::awake, [] { Surveillance::Tour(false); });
+        // Stopped and waited for as the application goes.
+        (new Veille(QCoreApplication::instance()))->start(QThread::LowPriority);
     }
 
     QWebSettings* defaut = QWebSettings::globalSettings();
