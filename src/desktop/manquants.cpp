@@ -153,14 +153,19 @@ bool ModuleIllisible(const QByteArray& enregistrement)
     return false;
 }
 
-QString ModulesIllisiblesTexte(const QByteArray& enregistrement)
+namespace {
+
+// One clause per module of `enregistrement` whose state is among those
+// `endommages` asks for: the files that cannot be read, or those that are
+// there (whose content a reader found damaged).
+QString Clauses(const QByteArray& enregistrement, bool endommages)
 {
     QStringList clauses;
     for (const ModuleNomme& m : ModulesNommes(enregistrement)) {
-        if (m.etat == EtatModule::Lisible)
+        if ((m.etat == EtatModule::Lisible) != endommages)
             continue;
         QString clause = m.designation + QStringLiteral(" (") + CheminMontre(m.chemin) + QStringLiteral(") ")
-            + Etat(m.etat);
+            + (endommages ? QStringLiteral("est endommagé") : Etat(m.etat));
         if (!clauses.isEmpty())
             clause[0] = clause.at(0).toLower();
         clauses << clause;
@@ -168,9 +173,25 @@ QString ModulesIllisiblesTexte(const QByteArray& enregistrement)
     return clauses.join(QStringLiteral(" ; "));
 }
 
+} // namespace
+
+QString ModulesIllisiblesTexte(const QByteArray& enregistrement)
+{
+    return Clauses(enregistrement, false);
+}
+
+QString ModulesEndommagesTexte(const QByteArray& enregistrement)
+{
+    return Clauses(enregistrement, true);
+}
+
 QString AvisModules(const QByteArray& enregistrement)
 {
-    const QString texte = ModulesIllisiblesTexte(enregistrement);
+    return AvisModulesTexte(ModulesIllisiblesTexte(enregistrement));
+}
+
+QString AvisModulesTexte(const QString& texte)
+{
     if (texte.isEmpty())
         return texte;
     return texte + QStringLiteral(" : cette fenêtre ne peut pas en montrer le texte.");

@@ -47,10 +47,16 @@ bool ModuleIllisible(const QByteArray& enregistrement);
 // n'est pas installé ; le module « … » est vide"); empty when every module
 // can be read.
 QString ModulesIllisiblesTexte(const QByteArray& enregistrement);
+// The modules of `enregistrement` whose files are there, said in the same
+// words as damaged ("Le module « Darby (1885) » (bibles/DBY.xml) est
+// endommagé"): what a reader that could not read them whole says.
+QString ModulesEndommagesTexte(const QByteArray& enregistrement);
 // The French sentence a window of `enregistrement` shows on its line when
 // some of its modules cannot be read ("Le module « King James Version »
 // (bibles/KJV.xml) n'est pas installé : cette fenêtre ne peut pas en
 // montrer le texte."); empty when every module can be read.
 QString AvisModules(const QByteArray& enregistrement);
+// The same sentence for a `texte` of the words of ModulesIllisiblesTexte.
+QString AvisModulesTexte(const QString& texte);
 
 } // namespace bureau

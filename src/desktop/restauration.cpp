@@ -247,6 +247,16 @@ void InscrireRemplacement(RemplacementFenetre r)
     remplacement = r;
 }
 
+bool RemplacerFenetre(const QByteArray& enregistrement, const QString& raison)
+{
+    // Without a reason the record names no module that could come back
+    // (a tag missing takes a default): nothing to wait for.
+    if (!remplacement || raison.isEmpty())
+        return false;
+    remplacement(enregistrement, raison);
+    return true;
+}
+
 bool RemplaceeSansModule(const QByteArray& genre)
 {
     static const char* const genres[] = {
@@ -259,6 +269,11 @@ bool RemplaceeSansModule(const QByteArray& genre)
             return true;
     }
     return false;
+}
+
+bool PageDeModule(const QByteArray& genre)
+{
+    return genre == genre::Version || genre == genre::Commentaire || genre == genre::Dictionnaire;
 }
 
 void DireApresRestauration(const QStringList& messages)
@@ -401,10 +416,20 @@ void AfficherFichier(const QByteArray& enregistrement, QStringList* messages)
     std::unique_ptr<outils::MessagesRetenus> retenus;
     if (messages)
         retenus = std::make_unique<outils::MessagesRetenus>();
-    if (remplacement && RemplaceeSansModule(genre) && ModuleIllisible(enregistrement))
-        remplacement(enregistrement);
-    else
+    if (remplacement && RemplaceeSansModule(genre) && ModuleIllisible(enregistrement)) {
+        remplacement(enregistrement, QString());
+    } else {
+        const int numero = num_fenetre;
         Lecteurs().at(i)(enregistrement);
+        // A front page that could not be composed although the module's
+        // file is there: the module is damaged, and its window waits for it
+        // as for a missing one instead of being lost with its record.
+        if (remplacement && num_fenetre == numero && PageDeModule(genre)) {
+            const QString raison = ModulesEndommagesTexte(enregistrement);
+            if (!raison.isEmpty())
+                remplacement(enregistrement, raison);
+        }
+    }
     if (!retenus)
         return;
     for (const QString& texte : retenus->Textes()) {

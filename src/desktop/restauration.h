@@ -77,8 +77,20 @@ void AfficherFichier(const QByteArray& enregistrement, QStringList* messages = n
 // passages, comparisons...) open all the same and say on their line what
 // they lack.
 bool RemplaceeSansModule(const QByteArray& genre);
-using RemplacementFenetre = void (*)(const QByteArray& enregistrement);
+// The stand-in says `raison` (the words of ModulesIllisiblesTexte) of the
+// modules; empty: what the files of the modules show now.
+// The kinds of a module's front page (a version's, a commentary's or a
+// dictionary's index): their readers open
+// nothing when the page cannot be composed, which a module that is there
+// means a damaged one.
+bool PageDeModule(const QByteArray& genre);
+using RemplacementFenetre = void (*)(const QByteArray& enregistrement, const QString& raison);
 void InscrireRemplacement(RemplacementFenetre remplacement);
+// Opens the stand-in of `enregistrement` for a reader that found one of its
+// modules there but could not read it whole (a damaged container), `raison`
+// saying so: the window is kept as when its module is missing. False, and
+// nothing opens, when no stand-in is registered or `raison` is empty.
+bool RemplacerFenetre(const QByteArray& enregistrement, const QString& raison);
 // What the readers of a restore had to say, said once it is over (from the
 // event loop when there is one), one text a line; nothing when empty.
 void DireApresRestauration(const QStringList& messages);

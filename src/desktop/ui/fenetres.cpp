@@ -66,10 +66,12 @@ void EcrireFenetresOuvertes()
 // Stands in for the window of `enregistrement`, whose modules cannot be
 // read: a printable page saying what is missing, whose record is the one it
 // stands for, so that the next start that can read the modules reopens the
-// window itself, where this one stood.
-void OuvrirRemplacante(const QByteArray& enregistrement)
+// window itself, where this one stood. `raison`: what a reader found of
+// the modules, when their files do not show it.
+void OuvrirRemplacante(const QByteArray& enregistrement, const QString& raison)
 {
     const QByteArray garde = SansGeometrie(enregistrement);
+    const QString texte = raison.isEmpty() ? ModulesIllisiblesTexte(enregistrement) : raison;
     FenWebImprimer* fenetre = ouverture::Ouvrir(
         NombreRegistres,
         [&](const QString& page) {
@@ -78,15 +80,17 @@ void OuvrirRemplacante(const QByteArray& enregistrement)
             data::EcrirePageRefus(
                 page, QByteArrayLiteral("Fenêtre en attente de son module"),
                 QByteArrayLiteral("Module manquant"),
-                ModulesIllisiblesTexte(enregistrement)
-                    + QStringLiteral(".<br>Cette fenêtre est gardée telle qu'elle était : elle reviendra au "
+                texte + QStringLiteral(".<br>Cette fenêtre est gardée telle qu'elle était : elle reviendra au "
                                      "prochain démarrage où son module pourra être lu."));
             EcrireFichierEnregistrement(num_fenetre, garde);
             return true;
         },
         [](const QString& page) { return new FenWebImprimer(page, num_fenetre); });
-    if (fenetre)
-        AppliquerGeometrie(ChampsEnregistrement(enregistrement).geometrie());
+    if (!fenetre)
+        return;
+    if (!raison.isEmpty())
+        fenetre->AvisConstant(AvisModulesTexte(raison));
+    AppliquerGeometrie(ChampsEnregistrement(enregistrement).geometrie());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "desktop/absences.h"
 #include "desktop/enregistrements.h"
+#include "desktop/manquants.h"
+#include "desktop/restauration.h"
 #include "desktop/ui/principale.h"
 #include "model/catalogues.h"
 #include "runtime/globals.h"
@@ -126,14 +128,20 @@ FenWebImprimer* OuvrirHistogramme(const find::Demande& demande, int version, con
 namespace {
 
 // Runs the recorded search again; on a hit `ouvrir` opens its window,
-// which takes the record's place.
+// which takes the record's place. A version that could not be read whole
+// (a damaged container) found nothing to go by: the window is kept,
+// waiting for its module, rather than lost with its record.
 template <typename Ouvrir>
 void Relancer(const QByteArray& enregistrement, Ouvrir ouvrir)
 {
     const find::Demande demande = find::DemandeEnregistree(enregistrement);
     QStringList mots, refs;
-    if (!find::Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs))
+    bool illisible = false;
+    if (!find::Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs, &illisible)) {
+        if (illisible)
+            bureau::RemplacerFenetre(enregistrement, bureau::ModulesEndommagesTexte(enregistrement));
         return;
+    }
     if (ouvrir(demande, mots, refs))
         bureau::AppliquerGeometrie(bureau::ChampsEnregistrement(enregistrement).geometrie());
 }

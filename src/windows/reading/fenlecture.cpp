@@ -342,7 +342,15 @@ QString FenLecture::AvisPage() const
 {
     if (!avisEcriture_.isEmpty())
         return avisEcriture_;
+    if (!avisConstant_.isEmpty())
+        return avisConstant_;
     return bureau::AvisModules(EnregistrementCourant());
+}
+
+void FenLecture::AvisConstant(const QString& texte)
+{
+    avisConstant_ = texte;
+    DireAvisPage();
 }
 
 void FenLecture::DireAvisPage()

@@ -157,6 +157,10 @@ public:
     // written (a full disk), or which of the modules its record names
     // cannot be read; empty when all is well.
     QString AvisPage() const;
+    // What the line says of every page of the window when nothing else is
+    // to be said, in place of what the files of its modules show: what a
+    // reader found of them (a damaged container). Said at once.
+    void AvisConstant(const QString& texte);
 
     // The window's place can no longer be shown (a range reversed in a
     // record from an older version): in place of its page, a French page
@@ -413,6 +417,8 @@ private:
     mutable QByteArray enregistrementOuverture_;
     // Why the page shown could not be written; empty once a page is.
     QString avisEcriture_;
+    // AvisConstant.
+    QString avisConstant_;
     // Refuser: the title, heading and reason of the refusal page.
     QByteArray refusTitre_, refusEntete_;
     QString refus_;

@@ -60,6 +60,9 @@ bool Deranger(const QString& chemin, const QString& sorte)
         return ::mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0;
     if (sorte == "dossier")
         return QDir().mkpath(chemin);
+    // A file of the same size, all zeros: there, but damaged throughout.
+    if (sorte == "zéros")
+        return Ecrire(chemin, QByteArray(int(QFileInfo(chemin + ".de-cote").size()), '\0'));
     return false;
 }
 
@@ -94,29 +97,34 @@ void TestModulesManquants::fenetreGardee_data()
     const QByteArray recherche = "<fenetre>recherche</fenetre>\n<affichage>1</affichage>\n<mot>Dieu</mot>\n"
                                  "<minuscule>dieu</minuscule>\n<version>KJV</version>\n<option>1</option>\n"
                                  "<gamme>1</gamme>\n";
-    for (const char* sorte : {"absent", "vide", "tube", "dossier"})
-        QTest::newRow(qPrintable(QString("recherche, module ") + sorte))
+    for (const char* sorte : {"absent", "vide", "tube", "dossier", "zéros"})
+        QTest::newRow(qPrintable(QString("recherche, module ") + QString::fromUtf8(sorte)))
             << recherche << "bibles/KJV.xml" << sorte << "FenWebImprimer"
             << "FenRecherche";
     const QByteArray groupes = QByteArray(recherche).replace("<affichage>1<", "<affichage>2<");
     for (const char* sorte : {"absent", "vide", "tube"})
         QTest::newRow(qPrintable(QString("versets groupés, module ") + sorte))
             << groupes << "bibles/KJV.xml" << sorte << "FenWebImprimer" << "FenGroupes";
-    QTest::newRow("histogramme")
-        << QByteArray("<fenetre>histogramme</fenetre>\n<mot>Dieu</mot>\n<minuscule>dieu</minuscule>\n"
-                      "<version>31</version>\n<option>1</option>\n<gamme>1</gamme>\n")
-        << "bibles/KJV.xml" << "absent" << "FenWebImprimer" << "FenWebImprimer";
+    for (const char* sorte : {"absent", "zéros"})
+        QTest::newRow(qPrintable(QString("histogramme, module ") + QString::fromUtf8(sorte)))
+            << QByteArray("<fenetre>histogramme</fenetre>\n<mot>Dieu</mot>\n<minuscule>dieu</minuscule>\n"
+                          "<version>31</version>\n<option>1</option>\n<gamme>1</gamme>\n")
+            << "bibles/KJV.xml" << sorte << "FenWebImprimer" << "FenWebImprimer";
     QTest::newRow("concordance") << QByteArray("<fenetre>concordance</fenetre>\n<version>KJV</version>\n")
                                  << "bibles/KJV.xml" << "vide" << "FenWebImprimer" << "FenConcordance";
-    QTest::newRow("page d'accueil d'une version")
-        << QByteArray("<fenetre>version</fenetre>\n<version>KJV</version>\n") << "bibles/KJV.xml" << "absent"
-        << "FenWebImprimer" << "FenWebImprimer";
+    for (const char* sorte : {"absent", "zéros"})
+        QTest::newRow(qPrintable(QString("page d'accueil d'une version, module ") + QString::fromUtf8(sorte)))
+            << QByteArray("<fenetre>version</fenetre>\n<version>KJV</version>\n") << "bibles/KJV.xml" << sorte
+            << "FenWebImprimer" << "FenWebImprimer";
     QTest::newRow("page d'accueil d'un commentaire")
         << QByteArray("<fenetre>commentaire</fenetre>\n<commentaire>SCO</commentaire>\n")
         << "commentaires/SCO.xml" << "absent" << "FenWebImprimer" << "FenWebImprimer";
     QTest::newRow("page d'accueil d'un dictionnaire")
         << QByteArray("<fenetre>dictionnaire</fenetre>\n<dictionnaire>DIC</dictionnaire>\n")
         << "dictionnaires/DIC.xml" << "tube" << "FenWebImprimer" << "FenNavigation";
+    QTest::newRow("page d'accueil d'un dictionnaire, module zéros")
+        << QByteArray("<fenetre>dictionnaire</fenetre>\n<dictionnaire>DIC</dictionnaire>\n")
+        << "dictionnaires/DIC.xml" << "zéros" << "FenWebImprimer" << "FenNavigation";
     QTest::newRow("entrée de dictionnaire")
         << QByteArray("<fenetre>entree_dictionnaire</fenetre>\n<dictionnaire>EAS</dictionnaire>\n"
                       "<repertoire>S</repertoire>\n<entree>SUN.html</entree>\n")
@@ -203,6 +211,8 @@ void TestModulesManquants::fenetreGardee()
     // Its line names the module and its file.
     QTRY_VERIFY2(fenetre->Ligne()->Texte().contains("(" + module + ")"), qPrintable(fenetre->Ligne()->Texte()));
     QVERIFY(fenetre->Ligne()->Texte().endsWith("cette fenêtre ne peut pas en montrer le texte."));
+    if (sorte == QString::fromUtf8("zéros"))
+        QVERIFY(fenetre->Ligne()->Texte().contains(") est endommagé : "));
     QTest::qWait(50);
     QCOMPARE(env.messages, QStringList());
     // Its record on the disk names the same modules, with its place: a run
