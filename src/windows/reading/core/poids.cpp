@@ -1,10 +1,12 @@
 #include "windows/reading/core/poids.h"
 
 #include "modules/filtre.h"
+#include "tools/fichiers.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 
 namespace vue {
 
@@ -25,14 +27,18 @@ QByteArray ContenuDonnees(const QByteArray& adresse, QByteArray& type)
     return contenu;
 }
 
-// The most of a style sheet that is read: real ones are far smaller.
-constexpr qint64 FeuilleMax = 2 * 1024 * 1024;
+// The most of the style sheets a page links that is read, all of them
+// together: real ones are far smaller, and a page that links one sheet
+// thousands of times, or thousands of sheets, is not read without end
+// before the view gets it.
+constexpr qint64 FeuillesMax = 2 * 1024 * 1024;
 
 // Whether the style sheet linked as `href` from a page whose relative
 // addresses lead into `dossier` may show the page's elements otherwise than
-// their tags say. One that is not read (elsewhere than in a local file or
-// in the address itself, too large, not a regular file) may.
-bool FeuilleChangeAffichage(const QByteArray& href, const QString& dossier)
+// their tags say; `reste`: what may still be read of the page's sheets. One
+// that is not read (elsewhere than in a local file or in the address
+// itself, past what is left to read, not a regular file) may.
+bool FeuilleChangeAffichage(const QByteArray& href, const QString& dossier, qint64& reste)
 {
     if (href.startsWith("data:")) {
         QByteArray type;
@@ -54,12 +60,19 @@ bool FeuilleChangeAffichage(const QByteArray& href, const QString& dossier)
     // A sheet that does not exist does not load either.
     if (!info.exists())
         return false;
-    if (!info.isFile() || info.size() > FeuilleMax)
+    if (!info.isFile() || info.size() > reste)
         return true;
-    QFile fichier(info.canonicalFilePath());
-    if (!fichier.open(QIODevice::ReadOnly))
-        return false;
-    return data::StyleChangeAffichage(fichier.read(FeuilleMax));
+    QFile fichier;
+    // One that cannot be read does not load either; one that is no longer
+    // a regular file is not opened.
+    if (!outils::OuvrirFichierRegulier(fichier, info.canonicalFilePath(), QIODevice::ReadOnly, outils::Lien::Suivi))
+        return !QFileInfo(chemin).isFile();
+    // It may have grown since it was looked at.
+    const QByteArray css = fichier.read(reste + 1);
+    if (css.size() > reste)
+        return true;
+    reste -= css.size();
+    return data::StyleChangeAffichage(css);
 }
 
 } // namespace
@@ -78,8 +91,16 @@ Mesure MesurerHTML(const QByteArray& html, const QString& dossier)
     }
     const data::MiseEnPage mise = data::MesurerMiseEnPage(html);
     bool affichage = mise.styleAffichage || (mise.base && !mise.feuilles.isEmpty());
-    for (int k = 0; !affichage && k < mise.feuilles.size(); ++k)
-        affichage = FeuilleChangeAffichage(mise.feuilles.at(k), dossier);
+    // Each address once, however many links name it.
+    QSet<QByteArray> lues;
+    qint64 reste = FeuillesMax;
+    for (int k = 0; !affichage && k < mise.feuilles.size(); ++k) {
+        const QByteArray& href = mise.feuilles.at(k);
+        if (!lues.contains(href)) {
+            lues.insert(href);
+            affichage = FeuilleChangeAffichage(href, dossier, reste);
+        }
+    }
     m.miseEnPage = mise.Poids(affichage);
     if (m.miseEnPage > data::MiseEnPageMax)
         m.exces = Exces::Elements;
@@ -102,8 +123,10 @@ Mesure MesurerFichier(const QString& chemin)
         m.octets = info.size();
         return m;
     }
-    QFile fichier(info.canonicalFilePath());
-    if (!fichier.open(QIODevice::ReadOnly))
+    // Left to the view when it cannot be read, or is no longer a regular
+    // file (the view then reads it no more than this).
+    QFile fichier;
+    if (!outils::OuvrirFichierRegulier(fichier, info.canonicalFilePath(), QIODevice::ReadOnly, outils::Lien::Suivi))
         return Mesure();
     // The file may have grown since it was looked at.
     return MesurerHTML(fichier.read(PoidsPageMax + 1), info.absolutePath());

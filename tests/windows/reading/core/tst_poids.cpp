@@ -37,6 +37,8 @@ private slots:
     void raisons();
     void elements_data();
     void elements();
+    void feuilles_data();
+    void feuilles();
 };
 
 void TestPoids::html_data()
@@ -187,6 +189,41 @@ void TestPoids::elements()
     QCOMPARE(m.exces, exces);
     if (exces == vue::Exces::Aucun)
         QVERIFY(m.miseEnPage > 0 && m.miseEnPage <= data::MiseEnPageMax);
+}
+
+void TestPoids::feuilles_data()
+{
+    // The style sheets a page links are read once each, however many links
+    // name them, and no further than 2 MB all together: what is left
+    // unread may set the page's paragraphs side by side.
+    QTest::addColumn<int>("feuilles");
+    QTest::addColumn<int>("liens");
+    QTest::addColumn<vue::Exces>("exces");
+    QTest::newRow("une feuille") << 1 << 1 << vue::Exces::Aucun;
+    QTest::newRow("une feuille, 2 000 liens") << 1 << 2000 << vue::Exces::Aucun;
+    QTest::newRow("deux feuilles, 1,8 Mo") << 2 << 1 << vue::Exces::Aucun;
+    QTest::newRow("trois feuilles, 2,7 Mo") << 3 << 1 << vue::Exces::Elements;
+    QTest::newRow("trois feuilles, 2 000 liens chacune") << 3 << 2000 << vue::Exces::Elements;
+}
+
+void TestPoids::feuilles()
+{
+    QFETCH(int, feuilles);
+    QFETCH(int, liens);
+    QFETCH(vue::Exces, exces);
+    QTemporaryDir dossier;
+    // Each sheet 900 KB, that keeps the paragraphs as their tags say.
+    const QByteArray feuille = "p { display: block }\n/* " + QByteArray(900 * 1000, 'x') + " */\n";
+    QByteArray page;
+    for (int k = 0; k < feuilles; ++k) {
+        const QByteArray nom = "feuille" + QByteArray::number(k) + ".css";
+        QVERIFY(Ecrire(dossier.path() + "/" + QString::fromLatin1(nom), feuille));
+        page += QByteArray("<link rel=\"stylesheet\" href=\"" + nom + "\">\n").repeated(liens);
+    }
+    page += ("<p>" + QByteArray("<span>m</span> ").repeated(100) + "</p>\n").repeated(1000);
+    const QString chemin = dossier.path() + "/page.html";
+    QVERIFY(Ecrire(chemin, page));
+    QCOMPARE(vue::MesurerFichier(chemin).exces, exces);
 }
 
 QTEST_MAIN(TestPoids)
