@@ -783,9 +783,18 @@ void PageVue::TraduireErreurXML(QWebFrame* cadre)
 {
     if (!cadre)
         return;
-    // The engine puts its report first in the document's root element.
+    // The engine puts its report first in the document's root element;
+    // a document without one, or whose root is an SVG drawing, it puts in
+    // a page of its own, the report first in that page's body.
+    const auto nommee = [](const QWebElement& e, const char* nom) {
+        return e.tagName().compare(QLatin1String(nom), Qt::CaseInsensitive) == 0;
+    };
     QWebElement erreur = cadre->documentElement().firstChild();
-    if (erreur.tagName().compare(QLatin1String("parsererror"), Qt::CaseInsensitive) != 0)
+    for (QWebElement e = erreur; !nommee(erreur, "parsererror") && !e.isNull(); e = e.nextSibling()) {
+        if (nommee(e, "body"))
+            erreur = e.firstChild();
+    }
+    if (!nommee(erreur, "parsererror"))
         return;
     const QString anglais = erreur.toPlainText();
     if (!anglais.startsWith(QLatin1String("Ce fichier")))

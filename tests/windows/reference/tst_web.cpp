@@ -80,6 +80,8 @@ private slots:
     void titresDesBoites_data();
     void titresDesBoites();
     void erreurXML();
+    void erreurXMLHorsDeLaRacine_data();
+    void erreurXMLHorsDeLaRacine();
     void fermeeSousUneBoite();
 
 private:
@@ -693,6 +695,34 @@ void TestWeb::erreurXML()
     fenetre->Lien(QUrl::fromLocalFile(env.Res() + "/html/mal.xhtml"));
     QTRY_VERIFY(principal->toPlainText().contains(ligne));
     QVERIFY(!principal->toPlainText().contains("Below is a rendering"));
+}
+
+void TestWeb::erreurXMLHorsDeLaRacine_data()
+{
+    // Files whose report the engine sets in a page of its own, around
+    // them: one that has no root element, an SVG drawing.
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::newRow("sans racine") << "vide.xhtml" << QByteArray("<?xml version=\"1.0\"?>\n<>\n");
+    QTest::newRow("dessin SVG") << "dessin.svg"
+                                << QByteArray("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                                              "<text y=\"20\">avant<tspan></text></svg>");
+}
+
+void TestWeb::erreurXMLHorsDeLaRacine()
+{
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, contenu);
+    EnvironnementReference env;
+    QVERIFY(Ecrire(env.Res() + "/html/" + nom, contenu));
+    QVERIFY(Ecrire(env.Res() + "/html/cadre.html", Page("Cadre", "<iframe src='" + nom.toUtf8() + "'></iframe>")));
+    auto* fenetre = OuvrirWeb(QUrl::fromLocalFile(env.Res() + "/html/cadre.html").toString());
+    QVERIFY(Charge(fenetre));
+    QWebFrame* principal = fenetre->Vue()->page()->mainFrame();
+    QTRY_COMPARE(principal->childFrames().size(), 1);
+    QWebFrame* cadre = principal->childFrames().first();
+    QTRY_VERIFY(cadre->toPlainText().contains(QString::fromUtf8("Ce fichier n'est pas un document XML bien formé")));
+    QVERIFY(!cadre->toPlainText().contains("This page contains"));
 }
 
 void TestWeb::fermeeSousUneBoite()
