@@ -42,13 +42,15 @@ bool Concordance(int version, const QString& page)
     QFile conteneur;
     if (!data::OuvrirConteneur(conteneur, chemin))
         return false;
-    // A word list cut or written over would lose words without a sign.
+    // A word list cut or written over would lose words without a sign:
+    // its lines are checked, then listed from that one read.
     const SectionsIndex sections = LireSections(conteneur);
-    if (!MotsConformes(conteneur, sections))
+    QByteArray lignes;
+    if (!MotsConformes(conteneur, sections, &lignes))
         return false;
-    // The index keeps its own order, the one its lookups rely on.
-    const QStringList index = LectureMots(conteneur, sections.adresseMots, sections.tailleMots);
     conteneur.close();
+    // The index keeps its own order, the one its lookups rely on.
+    const QStringList index = LectureMots(lignes);
     QStringList mots;
     mots.reserve(index.size());
     for (const int i : OrdreDictionnaire(index))

@@ -178,25 +178,33 @@ void AdresseMots(QIODevice& conteneur, qint64& adresse, qint64& taille)
     AdresseSection(conteneur, "<words>", adresse, taille);
 }
 
-QStringList LectureMots(QIODevice& conteneur, qint64 adresse, qint64 taille)
+QStringList LectureMots(const QByteArray& octets)
 {
     QStringList mots;
-    const QByteArray octets = LireSection(conteneur, adresse, taille);
     ParcourirEntrees(octets, [&](int debut, int fin) {
         mots.append(QString::fromUtf8(octets.constData() + debut, qMin(fin - debut, 255)));
     });
     return mots;
 }
 
-QList<QPair<QString, int>> LectureMotsComptes(QIODevice& conteneur, qint64 adresse, qint64 taille)
+QStringList LectureMots(QIODevice& conteneur, qint64 adresse, qint64 taille)
+{
+    return LectureMots(LireSection(conteneur, adresse, taille));
+}
+
+QList<QPair<QString, int>> LectureMotsComptes(const QByteArray& octets)
 {
     QList<QPair<QString, int>> mots;
-    const QByteArray octets = LireSection(conteneur, adresse, taille);
     ParcourirEntrees(octets, [&](int debut, int fin) {
         mots.append({QString::fromUtf8(octets.constData() + debut, qMin(fin - debut, 255)),
                      CodesApres(octets, fin).size() / 4});
     });
     return mots;
+}
+
+QList<QPair<QString, int>> LectureMotsComptes(QIODevice& conteneur, qint64 adresse, qint64 taille)
+{
+    return LectureMotsComptes(LireSection(conteneur, adresse, taille));
 }
 
 void AdresseMots(QIODevice& conteneur, qint64 adresseIndex, qint64 tailleIndex, const QString& mot, qint64& a,
@@ -375,13 +383,17 @@ int FinLignes(const char* d, int debut, int n)
     }
 }
 
-bool MotsConformes(QIODevice& conteneur, const SectionsIndex& sections)
+bool MotsConformes(QIODevice& conteneur, const SectionsIndex& sections, QByteArray* lues)
 {
     if (!sections.conformes || sections.finLignes - sections.debutLignes > std::numeric_limits<int>::max())
         return false;
     const QByteArray lignes = LireSection(conteneur, sections.debutLignes, sections.finLignes - sections.debutLignes);
-    return !lignes.isEmpty() && lignes.size() == sections.finLignes - sections.debutLignes
-        && FinLignes(lignes.constData(), 0, lignes.size()) == lignes.size();
+    if (lignes.isEmpty() || lignes.size() != sections.finLignes - sections.debutLignes
+        || FinLignes(lignes.constData(), 0, lignes.size()) != lignes.size())
+        return false;
+    if (lues)
+        *lues = lignes;
+    return true;
 }
 
 bool CodesConformes(const QByteArray& codes)

@@ -30,12 +30,15 @@ namespace find {
 void AdresseIndex(QIODevice& conteneur, qint64& adresse, qint64& taille);
 void AdresseMots(QIODevice& conteneur, qint64& adresse, qint64& taille);
 
-// Every word of the word list in stored order, each cut to 255 bytes.
+// Every word of the word list in stored order, each cut to 255 bytes; from
+// the container, or from word lines already read.
 QStringList LectureMots(QIODevice& conteneur, qint64 adresse, qint64 taille);
+QStringList LectureMots(const QByteArray& lignes);
 
 // Every word of the word list with the number of verses that hold it (its
 // whole codes), in stored order, each word cut to 255 bytes.
 QList<QPair<QString, int>> LectureMotsComptes(QIODevice& conteneur, qint64 adresse, qint64 taille);
+QList<QPair<QString, int>> LectureMotsComptes(const QByteArray& lignes);
 
 // Given the directory's range: the range of the block of the first
 // character of `mot`; 0 and 0 when there is none.
@@ -93,8 +96,10 @@ SectionsIndex LireSections(QIODevice& conteneur);
 int FinLignes(const char* octets, int debut, int n);
 
 // Whether the word list of sections found conforming is made of whole
-// lines from end to end (read whole, as the concordance reads it).
-bool MotsConformes(QIODevice& conteneur, const SectionsIndex& sections);
+// lines from end to end (read whole, as the concordance reads it);
+// `lignes`, when given, receives them, for the concordance to list their
+// words without reading the list again.
+bool MotsConformes(QIODevice& conteneur, const SectionsIndex& sections, QByteArray* lignes = nullptr);
 
 // Whether `codes`, the codes of one word, are what the compiler writes:
 // whole codes of the alphabet in strictly rising order, each naming one of

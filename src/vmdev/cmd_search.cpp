@@ -81,13 +81,13 @@ int commandeConcordance(const QStringList& arguments)
         vmdev::err() << "no word index: " << chemin << "\n";
         return 1;
     }
-    if (!find::MotsConformes(conteneur, sections)) {
+    QByteArray lignes;
+    if (!find::MotsConformes(conteneur, sections, &lignes)) {
         outils::Message(data::MessageBibleIllisible(version));
         return 1;
     }
     // In the order of the concordance page.
-    const QList<QPair<QString, int>> comptes =
-        find::LectureMotsComptes(conteneur, sections.adresseMots, sections.tailleMots);
+    const QList<QPair<QString, int>> comptes = find::LectureMotsComptes(lignes);
     QStringList mots;
     for (const auto& mot : comptes)
         mots << mot.first;

@@ -220,6 +220,12 @@ private slots:
         const QStringList mots = find::LectureMots(a.tampon, c.adresseMots, c.tailleMots);
         QCOMPARE(mots, (QStringList{"a", QString(255, 'x')}));
         QVERIFY(find::LectureMots(a.tampon, c.adresseMots, c.octets.size()).isEmpty());
+        // The lines the check read give the same words and counts.
+        QByteArray lignes;
+        QVERIFY(find::MotsConformes(a.tampon, find::LireSections(a.tampon), &lignes));
+        QCOMPARE(find::LectureMots(lignes), mots);
+        QCOMPARE(find::LectureMotsComptes(lignes),
+                 find::LectureMotsComptes(a.tampon, c.adresseMots, c.tailleMots));
     }
 
     // The reader that keeps the directory and blocks of one search gives
