@@ -235,6 +235,39 @@ bool Rendre(const QString& aCote, const Reprise& r)
 EcritureFenetresOuvertes ecritureOuvertes = nullptr;
 RemplacementFenetre remplacement = nullptr;
 
+// The kinds whose window cannot be opened at all without the modules its
+// record names: their readers would open nothing, or another module's
+// window, and the record would be lost.
+bool RemplaceeSansModule(const QByteArray& genre)
+{
+    static const char* const genres[] = {
+        genre::Version, genre::Commentaire, genre::EntreeCommentaire, genre::Dictionnaire,
+        genre::EntreeDictionnaire, genre::Recherche, genre::Histogramme, genre::Concordance,
+        genre::GlossaireNavigation, genre::Sommaire, genre::Book,
+    };
+    for (const char* g : genres) {
+        if (genre == g)
+            return true;
+    }
+    return false;
+}
+
+// The kinds of a module's front page (a version's, a commentary's or a
+// dictionary's index): their readers open nothing when the page cannot be
+// composed, which a module that is there means a damaged one.
+bool PageDeModule(const QByteArray& genre)
+{
+    return genre == genre::Version || genre == genre::Commentaire || genre == genre::Dictionnaire;
+}
+
+// What the readers of a restore had to say, said once it is over (from the
+// event loop when there is one), one text a line.
+void DireApresRestauration(const QStringList& messages)
+{
+    if (!messages.isEmpty())
+        outils::MessageDiffere(messages.join(QStringLiteral("<br>")));
+}
+
 } // namespace
 
 void InscrireEcritureFenetresOuvertes(EcritureFenetresOuvertes ecriture)
@@ -255,31 +288,6 @@ bool RemplacerFenetre(const QByteArray& enregistrement, const QString& raison)
         return false;
     remplacement(enregistrement, raison);
     return true;
-}
-
-bool RemplaceeSansModule(const QByteArray& genre)
-{
-    static const char* const genres[] = {
-        genre::Version, genre::Commentaire, genre::EntreeCommentaire, genre::Dictionnaire,
-        genre::EntreeDictionnaire, genre::Recherche, genre::Histogramme, genre::Concordance,
-        genre::GlossaireNavigation, genre::Sommaire, genre::Book,
-    };
-    for (const char* g : genres) {
-        if (genre == g)
-            return true;
-    }
-    return false;
-}
-
-bool PageDeModule(const QByteArray& genre)
-{
-    return genre == genre::Version || genre == genre::Commentaire || genre == genre::Dictionnaire;
-}
-
-void DireApresRestauration(const QStringList& messages)
-{
-    if (!messages.isEmpty())
-        outils::MessageDiffere(messages.join(QStringLiteral("<br>")));
 }
 
 void TrierCommeLeDossier(QStringList& noms)
@@ -424,11 +432,8 @@ void AfficherFichier(const QByteArray& enregistrement, QStringList* messages)
         // A front page that could not be composed although the module's
         // file is there: the module is damaged, and its window waits for it
         // as for a missing one instead of being lost with its record.
-        if (remplacement && num_fenetre == numero && PageDeModule(genre)) {
-            const QString raison = ModulesEndommagesTexte(enregistrement);
-            if (!raison.isEmpty())
-                remplacement(enregistrement, raison);
-        }
+        if (remplacement && num_fenetre == numero && PageDeModule(genre))
+            RemplacerFenetre(enregistrement, ModulesEndommagesTexte(enregistrement));
     }
     if (!retenus)
         return;

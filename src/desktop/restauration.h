@@ -62,28 +62,22 @@ void TrierCommeLeDossier(QStringList& noms);
 QByteArray LireFichier(const QString& nom);
 // Opens the window of one record: nothing when the record does not begin
 // with "<fenetre>", names no known kind or its kind has no reader. A
-// window whose kind cannot open without its modules (RemplaceeSansModule)
-// while one that its record names cannot be read comes back as a window
-// that keeps the record and says what is missing (the stand-in the window
-// layer gives, InscrireRemplacement), so that it returns whole once its
-// module is back, instead of being lost. When `messages` is given, what the
+// window whose kind cannot open at all without its modules (a search, an
+// entry, a library book, a module's front page...) while one that its
+// record names cannot be read, or a front page that could not be composed
+// from a module that is there (a damaged one), comes back as a window that
+// keeps the record and says what is missing (the stand-in the window layer
+// gives, InscrireRemplacement), so that it returns whole once its module
+// is back, instead of being lost; the windows of a Bible text open all the
+// same and say on their line what they lack. When `messages` is given, what the
 // reader would show in a box is added to it instead (each text once): a
 // restore never stops on a box, its caller says it all once it is over.
 void AfficherFichier(const QByteArray& enregistrement, QStringList* messages = nullptr);
-// The kinds whose window cannot be opened at all without the modules its
-// record names (a module's front page, a search, an entry, a library
-// book...): their readers would open nothing, or another module's window,
-// and the record would be lost. The windows of a Bible text (chapters,
-// passages, comparisons...) open all the same and say on their line what
-// they lack.
-bool RemplaceeSansModule(const QByteArray& genre);
-// The stand-in says `raison` (the words of ModulesIllisiblesTexte) of the
-// modules; empty: what the files of the modules show now.
-// The kinds of a module's front page (a version's, a commentary's or a
-// dictionary's index): their readers open
-// nothing when the page cannot be composed, which a module that is there
-// means a damaged one.
-bool PageDeModule(const QByteArray& genre);
+// The stand-in of a window whose modules cannot be read, given by the
+// window layer: it opens a window that keeps `enregistrement` and says what
+// keeps its modules from being read, `raison` (the words of
+// ModulesIllisiblesTexte, desktop/manquants.h) or, when empty, what the
+// files of the modules show now.
 using RemplacementFenetre = void (*)(const QByteArray& enregistrement, const QString& raison);
 void InscrireRemplacement(RemplacementFenetre remplacement);
 // Opens the stand-in of `enregistrement` for a reader that found one of its
@@ -91,8 +85,5 @@ void InscrireRemplacement(RemplacementFenetre remplacement);
 // saying so: the window is kept as when its module is missing. False, and
 // nothing opens, when no stand-in is registered or `raison` is empty.
 bool RemplacerFenetre(const QByteArray& enregistrement, const QString& raison);
-// What the readers of a restore had to say, said once it is over (from the
-// event loop when there is one), one text a line; nothing when empty.
-void DireApresRestauration(const QStringList& messages);
 
 } // namespace bureau
