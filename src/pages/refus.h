@@ -1,8 +1,9 @@
 #pragma once
 // The page a reading window shows in place of a text it cannot show, saying
-// why in French: a place that a record from an older version of the
-// program names and that can no longer be shown (a range written
-// backwards), rather than a box at every start and an empty window.
+// why in French, rather than a box at every start and an empty window: a
+// place that a record from an older version of the program names and that
+// can no longer be shown (a range written backwards), or a window that
+// waits for a module it cannot read.
 
 #include <QByteArray>
 #include <QString>
