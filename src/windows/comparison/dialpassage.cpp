@@ -3,27 +3,12 @@
 #include "model/livres.h"
 #include "model/references.h"
 #include "runtime/globals.h"
+#include "windows/comparison/core/refus.h"
 #include "windows/comparison/fenpassage.h"
 #include "windows/reading/ouverture.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
-
-namespace {
-
-// The reference string of a passage as the validation reads it ("MAL3.1-1.1",
-// "JHN3.5-2"): within one chapter the short form, the only one whose verses
-// it compares. No book gives no designation.
-QByteArray ReferencePassage(int livre, int chapitre1, int verset1, int chapitre2, int verset2)
-{
-    const QByteArray code = livre > 0 ? data::AbbreviationLivre(livre).toUtf8() : QByteArray();
-    const QByteArray debut = code + QByteArray::number(chapitre1) + '.' + QByteArray::number(verset1) + '-';
-    if (chapitre1 == chapitre2)
-        return debut + QByteArray::number(verset2);
-    return debut + QByteArray::number(chapitre2) + '.' + QByteArray::number(verset2);
-}
-
-} // namespace
 
 DialPassage::DialPassage(QWidget* parent)
     : DialSelection(QStringLiteral("Afficher un passage biblique"), parent)
@@ -175,7 +160,9 @@ void DialPassage::boutonClique()
     // The combos keep the passage in order; one that is not (no book
     // chosen, an end before its start) is refused as the reference field
     // refuses it, and the dialog stays for the user to mend it.
-    if (!data::ValiditeReference(ReferencePassage(livre, c1, v1, c2, v2)))
+    // No book chosen gives no designation, which the check refuses.
+    const QByteArray code = livre > 0 ? data::AbbreviationLivre(livre).toUtf8() : QByteArray();
+    if (!data::ValiditeReference(code + comparaison::PlagePassage(c1, v1, c2, v2)))
         return;
     OuvrirFenPassage(version, livre, c1, v1, c2, v2, selections.selectedFiltre.toLatin1(), 1,
                      ouverture::NotesSelection());

@@ -43,14 +43,19 @@ Refus RefusPassage(int version, int livre, int chapitre1, int verset1, int chapi
     Refus refus;
     if (chapitre1 < chapitre2 || (chapitre1 == chapitre2 && verset1 <= verset2))
         return refus;
-    const QByteArray plage = QByteArray::number(chapitre1) + '.' + QByteArray::number(verset1) + '-'
-        + QByteArray::number(chapitre2) + '.' + QByteArray::number(verset2);
+    const QByteArray plage = PlagePassage(chapitre1, verset1, chapitre2, verset2);
     const QString raison = RaisonRefus(&data::ValiditeReference, data::AbbreviationLivre(livre).toUtf8() + plage);
     refus.entete = pages::NomLivre(livre) + ' ' + plage;
     refus.titre = refus.entete + " (" + pages::NomVersion(version) + ") (passage)";
     refus.raison = QStringLiteral("Ce passage ne peut pas être affiché : ")
         + (raison.isEmpty() ? QStringLiteral("sa fin est avant son début !") : raison);
     return refus;
+}
+
+QByteArray PlagePassage(int chapitre1, int verset1, int chapitre2, int verset2)
+{
+    return QByteArray::number(chapitre1) + '.' + QByteArray::number(verset1) + '-' + QByteArray::number(chapitre2)
+        + '.' + QByteArray::number(verset2);
 }
 
 } // namespace comparaison

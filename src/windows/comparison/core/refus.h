@@ -24,5 +24,9 @@ Refus RefusReference(const QByteArray& reference, int version);
 // A passage record whose end lies before its start: what the reference
 // field says of the same range.
 Refus RefusPassage(int version, int livre, int chapitre1, int verset1, int chapitre2, int verset2);
+// The range of a passage as the reference field reads it after the book's
+// designation ("3.1-1.1"), both chapters written: a range within one
+// chapter is checked as its shorter form is.
+QByteArray PlagePassage(int chapitre1, int verset1, int chapitre2, int verset2);
 
 } // namespace comparaison
