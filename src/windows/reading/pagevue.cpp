@@ -237,24 +237,39 @@ private:
         const QDateTime modifie = info.lastModified();
         const QString suffixe = info.suffix().toLower();
         const bool feuille = suffixe == QLatin1String("css");
-        if ((feuille || Suffixe(suffixe, {"html", "htm", "xhtml", "xht", "shtml", "xml"}))
-            && fichier->size() <= OctetsTexteMax) {
-            // The images written in it: those too heavy go before the view
-            // reads it.
-            const Allegement allege = feuille ? AllegerCSS(fichier->readAll()) : AllegerHTML(fichier->readAll());
-            if (allege.retirees)
-                page.ImagesRetirees(url, allege.premiere, allege.retirees);
-            auto texte = std::make_unique<QBuffer>();
-            texte->setData(allege.texte);
-            texte->open(QIODevice::ReadOnly);
-            return new ReponseLocale(operation, demande, std::move(texte), modifie, this);
-        }
-        if (!Suffixe(suffixe, {"js", "css", "html", "htm", "txt"})) {
-            const PoidsImage image = PeserImage(*fichier, suffixe == QLatin1String("svg"));
+        const bool texte = feuille || Suffixe(suffixe, {"html", "htm", "xhtml", "xht", "shtml", "xml"});
+        const bool svg = !texte && (suffixe == QLatin1String("svg") || TexteSvg(fichier->peek(64 * 1024)));
+        if ((texte || svg) && fichier->size() <= (texte ? OctetsTexteMax : OctetsSvgMax)) {
+            // Read once: the view gets the very bytes that were weighed.
+            QByteArray octets = fichier->readAll();
+            // A picture named as a page, a style sheet or a script is
+            // decoded all the same where a page shows it as a picture (the
+            // view reads raster formats by their first bytes, whatever the
+            // name); a page written as an SVG is weighed as a page.
+            const PoidsImage image = svg ? PeserImage(octets, true)
+                                   : TexteSvg(octets) ? PoidsImage()
+                                                      : PeserImage(octets);
             if (image.exces != ExcesImage::Aucun) {
                 page.ImagesRetirees(url, image, 1);
                 return new ReponseRefusee(operation, demande, this);
             }
+            if (texte) {
+                // The images written in it: those too heavy go before the
+                // view reads it.
+                Allegement allege = feuille ? AllegerCSS(octets) : AllegerHTML(octets);
+                if (allege.retirees)
+                    page.ImagesRetirees(url, allege.premiere, allege.retirees);
+                octets = std::move(allege.texte);
+            }
+            auto lus = std::make_unique<QBuffer>();
+            lus->setData(octets);
+            lus->open(QIODevice::ReadOnly);
+            return new ReponseLocale(operation, demande, std::move(lus), modifie, this);
+        }
+        const PoidsImage image = PeserImage(*fichier, svg);
+        if (image.exces != ExcesImage::Aucun) {
+            page.ImagesRetirees(url, image, 1);
+            return new ReponseRefusee(operation, demande, this);
         }
         return new ReponseLocale(operation, demande, std::move(fichier), modifie, this);
     }

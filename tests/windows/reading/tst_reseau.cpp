@@ -251,6 +251,12 @@ void TestReseau::imagesLourdes_data()
         << QString::fromUtf8("page de l'utilisateur")
         << QByteArray("<img src=\"eventail.svg\"><div style=\"background: url(bombe.png)\">fond</div>")
         << vue::RaisonImage(elements, 2);
+    // The view decodes a picture by its first bytes, whatever its name.
+    QTest::newRow("page de l'utilisateur, png nommé comme un texte")
+        << QString::fromUtf8("page de l'utilisateur")
+        << QByteArray("<img src=\"bombe.txt\"><img src=\"bombe.js\">"
+                      "<div style=\"background: url(bombe.css)\">fond</div>")
+        << vue::RaisonImage(pixels, 3);
 }
 
 void TestReseau::imagesLourdes()
@@ -261,7 +267,8 @@ void TestReseau::imagesLourdes()
     EnvironnementReference env;
     QTemporaryDir dossier;
     QVERIFY(Ecrire(dossier.path() + "/eventail.svg", images_test::Eventail(10)));
-    QVERIFY(Ecrire(dossier.path() + "/bombe.png", images_test::Png(23000, 23000)));
+    for (const char* nom : {"bombe.png", "bombe.txt", "bombe.js", "bombe.css"})
+        QVERIFY(Ecrire(dossier.path() + "/" + nom, images_test::Png(23000, 23000)));
     const qint64 avant = Memoire();
     QElapsedTimer montre;
     montre.start();
