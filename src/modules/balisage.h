@@ -43,6 +43,12 @@ QByteArray Rogner(const QByteArray& adresse);
 // starting at the '&' at `k`, read no further than `fin`: its code (past
 // U+10FFFF: 0x110000) and where it ends; -1 when there is none.
 qint64 ReferenceNumerique(const char* s, qint64 k, qint64 fin, uint& code);
+// A named character reference ("&colon;", "&Tab;", "&lt" without its ';'
+// as the engine still reads it) starting at the '&' at `k`, read no further
+// than `fin`, among those that stand for ASCII punctuation or a blank,
+// which is all that can change where an address, a scheme or a tag lies:
+// its character in `c` and where it ends; -1 when there is none.
+qint64 ReferenceNommee(const char* s, qint64 k, qint64 fin, char& c);
 // An address with its percent escapes ("%2e") read, as the engine reads a
 // path or a data: address; a '%' that begins no escape stays.
 QByteArray DecoderPourcent(const QByteArray& v);

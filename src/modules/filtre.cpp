@@ -59,11 +59,6 @@ Sort SortDe(const char* s, qint64 n, const balisage::Jeton& j)
 // drops removed. A non-ASCII character becomes one byte above 0x7F.
 QByteArray ValeurDecodee(const char* s, qint64 debut, qint64 fin)
 {
-    static const struct {
-        const char* nom;
-        char c;
-    } nommees[] = {{"Tab;", '\t'},   {"NewLine;", '\n'}, {"colon;", ':'}, {"sol;", '/'},
-                   {"bsol;", '\\'}, {"period;", '.'},   {"amp;", '&'},   {"percnt;", '%'}};
     QByteArray v;
     v.reserve(int(fin - debut));
     for (qint64 k = debut; k < fin;) {
@@ -79,19 +74,14 @@ QByteArray ValeurDecodee(const char* s, qint64 debut, qint64 fin)
                 continue;
             }
         } else if (c == '&') {
-            bool lu = false;
-            for (const auto& e : nommees) {
-                const qint64 l = qint64(std::strlen(e.nom));
-                if (k + 1 + l <= fin && std::memcmp(s + k + 1, e.nom, size_t(l)) == 0) {
-                    if (e.c != '\t' && e.c != '\n')
-                        v.append(e.c);
-                    k += 1 + l;
-                    lu = true;
-                    break;
-                }
-            }
-            if (lu)
+            char lu = 0;
+            const qint64 m = balisage::ReferenceNommee(s, k, fin, lu);
+            if (m > k) {
+                if (lu != '\t' && lu != '\n')
+                    v.append(lu);
+                k = m;
                 continue;
+            }
         }
         if (c != '\t' && c != '\n' && c != '\r')
             v.append(c);

@@ -348,6 +348,9 @@ void TestFiltre::nettoyer_data()
                                               << QByteArray("a");
     QTest::newRow("feuille au-dessus du dossier") << QByteArray("<link rel=\"stylesheet\" href=\"css/../../x.css\">a")
                                                   << QByteArray("a");
+    QTest::newRow("feuille au-dessus du dossier, en entités")
+        << QByteArray("<link rel=\"stylesheet\" href=\"css&sol;&period;&period;&bsol;&period;&period;/x.css\">a")
+        << QByteArray("a");
     QTest::newRow("feuille au-dessus, en %2e") << QByteArray("<link rel=\"stylesheet\" href=\"%2e%2e/x.css\">a")
                                                << QByteArray("a");
     QTest::newRow("feuille au-dessus, contre-obliques") << QByteArray("<link rel=\"stylesheet\" href=\"..\\x.css\">a")

@@ -9,7 +9,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -314,47 +313,17 @@ void AjouterUtf8(QByteArray& sortie, uint code)
 // a blank, which is all that can change where an address or a tag lies.
 int Reference(const QByteArray& v, int p, QByteArray& sortie)
 {
-    if (p + 1 >= v.size())
-        return -1;
     uint code = 0;
-    const int numerique = int(balisage::ReferenceNumerique(v.constData(), p, v.size(), code));
+    const qint64 numerique = balisage::ReferenceNumerique(v.constData(), p, v.size(), code);
     if (numerique > p) {
         AjouterUtf8(sortie, code);
-        return numerique;
+        return int(numerique);
     }
-    static const struct {
-        const char* nom;
-        char c;
-    } nommees[] = {
-        {"lt;", '<'},      {"gt;", '>'},       {"amp;", '&'},     {"quot;", '"'},    {"apos;", '\''},
-        {"colon;", ':'},   {"sol;", '/'},      {"bsol;", '\\'},   {"period;", '.'},  {"comma;", ','},
-        {"semi;", ';'},    {"num;", '#'},      {"percnt;", '%'},  {"lpar;", '('},    {"rpar;", ')'},
-        {"equals;", '='},  {"quest;", '?'},    {"excl;", '!'},    {"plus;", '+'},    {"ast;", '*'},
-        {"midast;", '*'},  {"dollar;", '$'},   {"commat;", '@'},  {"lsqb;", '['},    {"rsqb;", ']'},
-        {"lbrack;", '['},  {"rbrack;", ']'},   {"lcub;", '{'},    {"rcub;", '}'},    {"lbrace;", '{'},
-        {"rbrace;", '}'},  {"verbar;", '|'},   {"vert;", '|'},    {"lowbar;", '_'},  {"grave;", '`'},
-        {"Hat;", '^'},     {"hyphen;", '-'},   {"dash;", '-'},    {"Tab;", '\t'},    {"NewLine;", '\n'},
-        {"QUOT;", '"'},    {"LT;", '<'},       {"GT;", '>'},      {"AMP;", '&'},     {"nbsp;", ' '},
-    };
-    for (const auto& e : nommees) {
-        const int l = int(std::strlen(e.nom));
-        if (p + 1 + l <= v.size() && std::memcmp(v.constData() + p + 1, e.nom, size_t(l)) == 0) {
-            sortie.append(e.c);
-            return p + 1 + l;
-        }
-    }
-    // Without their semicolon, as the engine reads them in a value.
-    for (const char* nom : {"lt", "gt", "amp", "quot", "LT", "GT", "AMP", "QUOT"}) {
-        const int l = int(std::strlen(nom));
-        if (p + 1 + l <= v.size() && std::memcmp(v.constData() + p + 1, nom, size_t(l)) == 0
-            && (p + 1 + l == v.size() || !std::isalnum(uchar(v.at(p + 1 + l))))) {
-            const char c = balisage::Minuscule(nom[0]) == 'l' ? '<'
-                           : balisage::Minuscule(nom[0]) == 'g' ? '>'
-                           : balisage::Minuscule(nom[0]) == 'a' ? '&'
-                                                                : '"';
-            sortie.append(c);
-            return p + 1 + l;
-        }
+    char c = 0;
+    const qint64 nommee = balisage::ReferenceNommee(v.constData(), p, v.size(), c);
+    if (nommee > p) {
+        sortie.append(c);
+        return int(nommee);
     }
     return -1;
 }
