@@ -171,9 +171,15 @@ int Demarrage(const QString& racine, qint64 debut, const QString& cas)
         QEventLoop boucle;
         QTimer::singleShot(0, &boucle, &QEventLoop::quit);
         boucle.exec();
-    } else if (cas == QLatin1String("profonde") || cas == QLatin1String("tuee") || cas == QLatin1String("svg")
-               || cas == QLatin1String("png") || cas == QLatin1String("spans")) {
+    } else if (cas == QLatin1String("profonde") || cas == QLatin1String("tuee") || cas == QLatin1String("spans")) {
         fait = Attendre([] { return Fenetre() && !Fenetre()->Ligne()->Texte().isEmpty(); });
+    } else if (cas == QLatin1String("svg") || cas == QLatin1String("png")) {
+        // The line says why at the picture's request, before the page is
+        // laid out: what the user waits for is the page shown.
+        fait = Attendre([] {
+            return Fenetre() && !Fenetre()->Ligne()->Texte().isEmpty()
+                && Fenetre()->Vue()->page()->mainFrame()->toPlainText().contains(QLatin1String("texte"));
+        });
     } else if (cas == QLatin1String("alertes")) {
         fait = Attendre([] { return PageDe(Fenetre()) && PageDe(Fenetre())->DialoguesMuets(); });
     } else if (cas == QLatin1String("occupee") || cas == QLatin1String("synchrone")) {
