@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace note {
@@ -26,6 +27,31 @@ constexpr int NomsMax = 100;
 QString Nom(const QString& base, int k)
 {
     return k == 1 ? base + Fin : base + QLatin1Char('-') + QString::number(k) + Fin;
+}
+
+// Stands in vm3Dir while a folder other than vm3Dir may hold a hidden
+// file: only then does the next start look into the notes' book folders,
+// dozens of them, which would otherwise be listed at every start for a
+// file that is almost never there.
+const QString Marque = QStringLiteral("/.non-sauvegarde-ailleurs");
+
+bool MemeDossier(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath());
+}
+
+// Leaves the mark, an empty file; false when it cannot stand there as a
+// regular file (a link or a special file at its name is left as it is,
+// and a pipe does not block the open).
+bool Marquer()
+{
+    const QByteArray nom = QFile::encodeName(vm3Dir + Marque);
+    const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    struct stat etat {};
+    const bool regulier = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
+    return ::close(fd) == 0 && regulier;
 }
 
 // Gives the hidden file `cache` its name without the dot, or the first
@@ -63,6 +89,9 @@ QString Devoiler(const QFileInfo& cache)
 QString EcrireRecuperation(const QStringList& dossiers, const QString& base, const QByteArray& octets)
 {
     for (const QString& dossier : dossiers) {
+        // A folder the next start would not look into is not used.
+        if (!MemeDossier(dossier, vm3Dir) && !Marquer())
+            continue;
         QDir().mkpath(dossier);
         for (int k = 1; k <= NomsMax; ++k) {
             const QString chemin = dossier + QStringLiteral("/.") + Nom(base, k);
@@ -115,18 +144,29 @@ QString GarderListeNonSauvegardee(const QString& chemin, const QByteArray& conte
 QStringList RecupererFichiersCaches()
 {
     QStringList dossiers{vm3Dir};
-    const QDir notes(vm3Dir + QStringLiteral("/notes"));
-    for (const QString& livre : notes.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-        dossiers << notes.filePath(livre);
+    const QFileInfo marque(vm3Dir + Marque);
+    const bool marquee = marque.isFile() && !marque.isSymLink();
+    if (marquee) {
+        const QDir notes(vm3Dir + QStringLiteral("/notes"));
+        for (const QString& livre : notes.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+            dossiers << notes.filePath(livre);
+    }
     QStringList chemins;
+    bool tousDevoiles = true;
     for (const QString& dossier : dossiers) {
         const QFileInfoList caches = QDir(dossier).entryInfoList(
             {QStringLiteral(".*") + Fin}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
         for (const QFileInfo& cache : caches) {
-            if (cache.isFile() && !cache.isSymLink() && cache.fileName().size() > Fin.size() + 1)
-                chemins << CheminLisible(Devoiler(cache));
+            if (!cache.isFile() || cache.isSymLink() || cache.fileName().size() <= Fin.size() + 1)
+                continue;
+            const QString chemin = Devoiler(cache);
+            tousDevoiles = tousDevoiles && chemin != cache.absoluteFilePath();
+            chemins << CheminLisible(chemin);
         }
     }
+    // One that stays hidden is named again at the next start.
+    if (marquee && tousDevoiles)
+        SupprimerFichierUtilisateur(marque.absoluteFilePath());
     return chemins;
 }
 

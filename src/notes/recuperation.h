@@ -20,7 +20,8 @@ namespace note {
 
 // Writes `octets` into a new hidden file named after `base` in the first of
 // `dossiers` that takes it whole (every write and the sync checked, a cut
-// file removed); its path, empty when none took it.
+// file removed; a folder other than vm3Dir only once the mark that makes
+// the next start look for it stands); its path, empty when none took it.
 QString EcrireRecuperation(const QStringList& dossiers, const QString& base, const QByteArray& octets);
 
 // The note of a verse that could not be saved: `texte` kept beside the
@@ -35,8 +36,12 @@ QString GarderListeNonSauvegardee(const QString& chemin, const QByteArray& conte
 
 // At the start of a run: the hidden files that the last run left in vm3Dir
 // and in the book folders of its notes, made visible; their paths (a file
-// that cannot be renamed is named as it is). A link or anything but a
-// regular file of such a name is left alone.
+// that cannot be renamed is named as it is, and again at the next start).
+// A link or anything but a regular file of such a name is left alone. The
+// book folders are listed only when a hidden mark in vm3Dir says that a
+// file was left outside it: EcrireRecuperation leaves the mark before it
+// writes anywhere else, and uses no other folder when the mark cannot be
+// left.
 QStringList RecupererFichiersCaches();
 
 // The message that names them to the user (rich text); empty for none.
