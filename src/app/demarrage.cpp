@@ -80,13 +80,15 @@ bool FichierTemporaire(const QString& nom)
     }
     if (!nom.endsWith(QLatin1String(".css")))
         return false;
-    // Every name a style sheet can take, numbers out of range included
-    // (they fall back to the parts of "styles.css").
+    // Only the names the program writes: the preferences keep the theme,
+    // font and size within their menus' ranges. The names numbers out of
+    // range would take ("styles.css", "beige.css", "vm3_georgia.css") are
+    // never the program's, and may be the user's own sheets.
     static const QSet<QString> feuilles = [] {
         QSet<QString> noms;
-        for (int theme = 0; theme <= 17; ++theme) {
-            for (int police = 0; police <= 20; ++police) {
-                for (int taille = 0; taille <= 12; ++taille)
+        for (int theme = 1; theme <= 17; ++theme) {
+            for (int police = 1; police <= 20; ++police) {
+                for (int taille = 1; taille <= 12; ++taille)
                     noms.insert(data::NomFeuilleStyles(theme, police, taille));
             }
         }

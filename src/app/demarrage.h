@@ -21,8 +21,9 @@ void RamenerDansEcran(int& x, int& y, int& largeur, int& hauteur, const QVector<
 // Whether `nom`, a file directly in resDir, is one the program makes there
 // for a run and deletes at its end: a window's page, named after its
 // window number ("12.html"), or a style sheet, named after a theme, a font
-// and a size ("vm3_georgia_18.css"). Any other name is the user's (a page
-// of one's own, "mapage.html", a sheet it links) and is never deleted.
+// and a size within the menus' ranges ("vm3_georgia_18.css"). Any other
+// name is the user's (a page of one's own, "mapage.html", a sheet it links,
+// "styles.css", "beige.css") and is never deleted.
 bool FichierTemporaire(const QString& nom);
 
 // Deletes the run's temporary files: every regular file directly in resDir

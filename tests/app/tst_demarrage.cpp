@@ -93,14 +93,18 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<bool>("supprime");
         for (const char* nom : {"1.html", "12.html", "2147483647.html", "vm3_georgia_18.css", "beige_georgia_18.css",
-                                "styles.css", "styles_georgia.css"})
+                                "metal_bleu_verdana_72.css", "vm3_uni_arial_12.css"})
             QTest::newRow(nom) << QString(nom) << true;
         for (const char* nom : {"mapage.html", "a b.html", "index.html", "0.html", "012.html", "+12.html", "-3.html",
                                 "12.5.html", ".html", "99999999999.html", "perso.css", "vm3_georgia_18.css.css",
                                 "Vm3_georgia_18.css", "page.HTML", "feuille.CSS", "1.xml", "prefs.xml",
                                 ".cachee.html", "texte.html.bak", "html/documentation.html",
                                 "scripts/Horloge digitale (taille).html", "cartes/c.html", "bibliotheque/b.html",
-                                "styles/s.css", "vm3/prefs.xml", "vm3/bibliotheque/index.html", "vm3/1.html"})
+                                "styles/s.css", "vm3/prefs.xml", "vm3/bibliotheque/index.html", "vm3/1.html",
+                                // Names the sheet naming gives numbers out of range, which
+                                // the program never writes: they can only be the user's.
+                                "styles.css", "styles_georgia.css", "bois.css", "beige.css", "vm3.css",
+                                "beige_georgia.css", "styles_georgia_18.css", "vm3_18.css"})
             QTest::newRow(nom) << QString(nom) << false;
     }
     void nettoyageALaSortie()

@@ -695,6 +695,34 @@ private slots:
         QCOMPARE(QDir(res).entryList({"*.xml"}), (QStringList{"1.xml", "2.xml", "3.xml", "4.xml", "5.xml"}));
     }
 
+    // The end of a run takes away the sheets and pages it made, and leaves
+    // the user's own sheets beside them, whatever names they bear.
+    void sortieGardeLesFeuillesDeLUtilisateur()
+    {
+        const QStringList siennes{"styles.css", "bois.css", "beige.css", "vm3.css", "beige_georgia.css",
+                                  "styles_georgia_18.css"};
+        for (const QString& nom : siennes)
+            QVERIFY(Ecrire(res + "/" + nom, "body { color: red; }"));
+        auto fenetre = Demarrer();
+        QVERIFY(QFile::exists(res + "/beige_georgia_18.css"));
+        // A sheet of another style chosen earlier in the run.
+        QVERIFY(data::EcrireFeuilleStyles(10, 20, 12));
+        QVERIFY(QFile::exists(res + "/bois_verdana_12.css"));
+        OuvrirEssai(3);
+        QVERIFY(Ecrire(res + "/1.html", "<html></html>"));
+        QVERIFY(fenetre->close());
+        fenetre.reset();
+        QStringList attendus = siennes;
+        attendus << "1.xml";
+        attendus.sort();
+        QCOMPARE(QDir(res).entryList(QDir::Files), attendus);
+        for (const QString& nom : siennes) {
+            QFile feuille(res + "/" + nom);
+            QVERIFY(feuille.open(QIODevice::ReadOnly));
+            QCOMPARE(feuille.readAll(), QByteArray("body { color: red; }"));
+        }
+    }
+
     // Preferences that cannot be written at the end of the run (something
     // else at the file's name, a full disk): the user is told once, which
     // file and why; the rest of the end goes on.
