@@ -22,6 +22,7 @@ set(VM_MODULES_COMPILE ${CMAKE_CURRENT_LIST_DIR}/compiler_module.cmake)
 set(VM_MODULES_ARCHIVES ${CMAKE_CURRENT_LIST_DIR}/sources)
 set(VM_MODULES_MODEL ${CMAKE_SOURCE_DIR}/src/model/livres_tables.cpp)
 set(VM_MODULES_CONTAINERS)
+set(VM_MODULES_BUILT)
 
 # The files a SWORD module is made of: its .conf and its data folder.
 function(vm_fichiers_sword resultat)
@@ -80,6 +81,7 @@ function(vm_module abbr kind modules dossier type)
         COMMENT "Compiling ${dossier}/${abbr}.xml"
         VERBATIM)
     set(VM_MODULES_CONTAINERS ${VM_MODULES_CONTAINERS} ${conteneur} PARENT_SCOPE)
+    set(VM_MODULES_BUILT ${VM_MODULES_BUILT} ${abbr} PARENT_SCOPE)
 endfunction()
 
 vm_module(KJV bible engKJV2006eb bibles 1 OPTIONS --index CONFS engKJV2006eb)
@@ -96,5 +98,10 @@ vm_module(STR strong StrongsHebrew,StrongsGreek commentaires 2 CONFS strongshebr
 # The data step's own checks (the fitting of versifications, references,
 # entry names), run with the other tests.
 add_test(NAME data_sword_modules COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/test_sword_modules.py)
+# The words of the modules built: no digit for a letter in the Bibles, and
+# the data step's corrections in their places. Reads build/modules, which
+# the build writes.
+add_test(NAME data_module_words COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/test_module_words.py
+         ${VM_MODULES_SRC} ${VM_MODULES_BUILT})
 
 add_custom_target(modules ALL DEPENDS ${VM_MODULES_CONTAINERS})

@@ -14,7 +14,9 @@ entries), which `vmdev compile` then packs into containers.
 Every verse is placed in the numbering of the program's book model: where
 the module's versification cuts a book into chapters elsewhere, verses move
 across the chapter boundary; a verse that has no place in the model is kept
-at the end of the verse before it. The counts are printed.
+at the end of the verse before it. The counts are printed. Letters that the
+scan of a printed text read as digits are put right from a table beforehand
+(SCAN_FAULTS), each row checked against the text it corrects.
 
 Usage: sword_modules.py KIND SWORD_MODULE ABBREVIATION OUT_DIR [--mod2imp PATH]
        [--model LIVRES_TABLES] [--archive ZIP] [--versification SWORD_MODULE]
@@ -266,6 +268,91 @@ def strip_leftovers(text):
         if not m:
             return body + text[end:], removed
         body, removed = body[:m.start()], removed + 1
+
+
+# Letters that the scan of a printed text read as digits, or digits read as
+# letters, put right by the sense of the printed text: (version, SWORD key,
+# the text as exported, the text as printed), each in its version's order.
+# The exported text must stand once in its entry, or the build stops: an
+# archive or a package whose text has changed is noticed, not passed over.
+# The digits glued to letters that are meant (ordinals, verse parts,
+# reference forms, Strong numbers) stay; data/tests/test_module_words.py
+# lists those of the Bibles.
+SCAN_FAULTS = [
+    ("MAR", "Exodus 35:21", "apporta 1’offrande", "apporta l’offrande"),
+    ("MAR", "I Samuel 9:9", '<transChange type="added">0r</transChange>',
+     '<transChange type="added">Or</transChange>'),
+    ("MAR", "I Samuel 11:13", "0n ne fera mourir", "On ne fera mourir"),
+    ("MAR", "Psalms 136:17", "I1 a frappé", "Il a frappé"),
+    ("MAR", "Jeremiah 39:18", "dit 1’Eternel.", "dit l’Eternel."),
+    ("MAR", "Mark 1:15", "croyez à 1’Evangile", "croyez à l’Evangile"),
+    ("MAR", "Acts 8:9", "ensorcelait le peup1e", "ensorcelait le peuple"),
+    ("MAR", "I Corinthians 3:15", "Si 1’oeuvre", "Si l’oeuvre"),
+    ("MAR", "Hebrews 10:7", "me voic1,", "me voici,"),
+    ("MAR", "Hebrews 13:8", "aujourd’hu1,", "aujourd’hui,"),
+    ("TDA", "Psalms 23:1", "STOUGHTON. 1860. 12m0.", "STOUGHTON. 1860. 12mo."),
+    ("TDA", "Psalms 102:1", "Verse l0 (", "Verse 10 ("),
+    ("TDA", "Psalms 130:1", "4 vols., 8yD., 1725", "4 vols., 8vo., 1725"),
+    ("NAV", "LOVE", "→ 0F MAN FOR JESUS", "→ OF MAN FOR JESUS"),
+]
+
+# A verse number of the printed text left inside a verse, which runs two
+# verses into one: (version, SWORD key, the number as it stands). The text
+# after the number is the next verse, and the verses after it move up one,
+# the last of them into the chapter's empty last verse. The Martin numbers
+# the line that heads Psalm 102 ("Prière de l’affligé…") as verse 1, as the
+# model does, and lost the break before verse 2: its verses 2 to 28 are
+# those printed 3 to 29.
+VERSES_RUN_TOGETHER = [
+    ("MAR", "Psalms 102:1", " 2."),
+]
+
+
+class SourceChanged(SystemExit):
+    """A correction that no longer finds the text it corrects."""
+
+
+def correct_scan_faults(entries, version, faults=SCAN_FAULTS, runs=VERSES_RUN_TOGETHER):
+    """The entries of one export with the scan faults of its version put
+    right; SourceChanged when a correction does not find its text once in
+    its entry, or a run of verses cannot be parted as its row says."""
+    entries = list(entries)
+    where = {}
+    for i, (key, _) in enumerate(entries):
+        where.setdefault(key, []).append(i)
+    for abbreviation, key, wrong, right in faults:
+        if abbreviation != version:
+            continue
+        found = [i for i in where.get(key, []) if wrong in entries[i][1]]
+        if len(found) != 1 or entries[found[0]][1].count(wrong) != 1:
+            raise SourceChanged("%s %s: the text to correct, %r, is not there once; "
+                                "the source has changed" % (version, key, wrong))
+        i = found[0]
+        entries[i] = (key, entries[i][1].replace(wrong, right))
+    for abbreviation, key, number in runs:
+        if abbreviation == version:
+            part_verses(entries, where, key, number)
+    return entries
+
+
+def part_verses(entries, where, key, number):
+    """Cuts the verse of `key` at the verse number left in its text, and
+    moves the verses after it up one in their chapter (in place)."""
+    m = KEY.match(key)
+    places = where.get(key, []) if m else []
+    following = []
+    while len(places) == 1:
+        following.append(places[0])
+        places = where.get("%s %s:%d" % (m.group(1), m.group(2), int(m.group(3)) + len(following)), [])
+    if len(following) < 2 or has_text(entries[following[-1]][1]) or entries[following[0]][1].count(number) != 1:
+        raise SourceChanged("%s: no verse number %r to part it at, or no empty verse at the end of its "
+                            "chapter; the source has changed" % (key, number))
+    head, tail = entries[following[0]][1].split(number)
+    # What markup the empty last verse held stays at the chapter's end.
+    texts = [head, tail] + [entries[i][1] for i in following[1:-1]]
+    texts[-1] += entries[following[-1]][1]
+    for i, text in zip(following, texts):
+        entries[i] = (entries[i][0], text)
 
 
 def source_versification(entries, model, books):
@@ -957,7 +1044,7 @@ def report(placement, abbreviation, out, names):
 def build_bible(export, module, abbreviation, out, model):
     sample = SAMPLES[abbreviation]
     entries, leftovers = [], 0
-    for key, text in export.entries(module):
+    for key, text in correct_scan_faults(export.entries(module), abbreviation):
         text, removed = strip_leftovers(text)
         entries.append((key, text))
         leftovers += removed
@@ -988,7 +1075,8 @@ def build_commentary(export, module, abbreviation, out, model, bible):
     sample = SAMPLES[abbreviation]
     placement = Placement(versification_of(export, bible, model, sample.fitted))
     converter = Converter(sample.version, placement.versification)
-    for (code, chapter), verses in verses_by_chapter(export.entries(module), placement, model).items():
+    entries = correct_scan_faults(export.entries(module), abbreviation)
+    for (code, chapter), verses in verses_by_chapter(entries, placement, model).items():
         text = commentary_chapter(converter, verses)
         if "<c v=" in text:
             write(os.path.join(out, code, "%03d.html" % chapter), text)
@@ -1013,7 +1101,8 @@ def build_dictionary(export, module, abbreviation, out, model, bible):
     converter = Converter(sample.version, versification_of(export, bible, model, sample.fitted),
                           dictionary=(abbreviation, module))
     articles = {}
-    entries = [(key, text) for key, text in export.entries(module) if has_text(text)]
+    entries = [(key, text) for key, text in correct_scan_faults(export.entries(module), abbreviation)
+               if has_text(text)]
     for key, text in entries:
         articles.setdefault(entry_path(key), (key, []))[1].append(text)
     for path, (key, texts) in articles.items():

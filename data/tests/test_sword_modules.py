@@ -310,6 +310,57 @@ class TestLeftovers(unittest.TestCase):
                 self.assertEqual(sm.strip_leftovers(text), (kept, removed))
 
 
+class TestScanFaults(unittest.TestCase):
+    def test_every_row_corrects_its_entry_alone(self):
+        for version in sorted({row[0] for row in sm.SCAN_FAULTS}):
+            rows = [row for row in sm.SCAN_FAULTS if row[0] == version]
+            entries = [(key, "avant " + wrong + " après") for _, key, wrong, _ in rows]
+            entries += [("Other 1:1", " ".join(row[2] for row in rows)), ("Other 1:2", "")]
+            corrected = sm.correct_scan_faults(entries, version, runs=[])
+            for (_, key, _, right), entry in zip(rows, corrected):
+                with self.subTest(version=version, key=key):
+                    self.assertEqual(entry, (key, "avant " + right + " après"))
+            # The same text elsewhere stays, and so does another version's.
+            self.assertEqual(corrected[len(rows):], entries[len(rows):])
+            self.assertEqual(sm.correct_scan_faults(entries, "XXX", runs=[]), entries)
+
+    def test_a_correction_that_no_longer_finds_its_text_stops_the_build(self):
+        row = [("MAR", "Acts 8:9", "peup1e", "peuple")]
+        cases = [("text already right", [("Acts 8:9", "le peuple")]),
+                 ("text twice", [("Acts 8:9", "peup1e peup1e")]),
+                 ("text in two entries of the key", [("Acts 8:9", "peup1e"), ("Acts 8:9", "peup1e")]),
+                 ("key gone", [("Acts 8:10", "peup1e")])]
+        for name, entries in cases:
+            with self.subTest(name):
+                with self.assertRaises(sm.SourceChanged):
+                    sm.correct_scan_faults(entries, "MAR", row, [])
+
+    RUN = [("MAR", "Psalms 102:1", " 2.")]
+
+    def chapter(self, texts):
+        return [("Psalms 102:%d" % v, t) for v, t in enumerate(texts, 1)]
+
+    def test_two_verses_run_together_are_parted(self):
+        entries = [("Psalms 101:8", "avant")] + self.chapter(
+            ["<title>T</title>Prière devant l’Eternel. 2.Eternel ! écoute", "Ne cache point", "Car mes jours",
+             '<chapter eID="Ps.102"/>']) + [("Psalms 103:1", "après")]
+        parted = [("Psalms 101:8", "avant")] + self.chapter(
+            ["<title>T</title>Prière devant l’Eternel.", "Eternel ! écoute", "Ne cache point",
+             'Car mes jours<chapter eID="Ps.102"/>']) + [("Psalms 103:1", "après")]
+        self.assertEqual(sm.correct_scan_faults(entries, "MAR", [], self.RUN), parted)
+        self.assertEqual(sm.correct_scan_faults(entries, "DBY", [], self.RUN), entries)
+
+    def test_a_run_that_cannot_be_parted_stops_the_build(self):
+        cases = [("no number", ["Prière. Eternel !", "Ne cache point", ""]),
+                 ("the number twice", ["Prière. 2.Eternel ! 2.Eternel", "Ne cache point", ""]),
+                 ("no empty verse to take the last one", ["Prière. 2.Eternel !", "Ne cache point", "Car"]),
+                 ("no verse after it", ["Prière. 2.Eternel !"])]
+        for name, texts in cases:
+            with self.subTest(name):
+                with self.assertRaises(sm.SourceChanged):
+                    sm.correct_scan_faults(self.chapter(texts), "MAR", [], self.RUN)
+
+
 class TestArchives(unittest.TestCase):
     def archive(self, folder, members, checksum=None):
         path = os.path.join(folder, "M.zip")
