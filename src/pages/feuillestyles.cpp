@@ -2,10 +2,13 @@
 
 #include "modules/conteneur.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "runtime/polices.h"
 
+#include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -330,15 +333,54 @@ QByteArray ContenuFeuilleStyles(int theme, int police, int taille)
     return contenu;
 }
 
+namespace {
+
+// What stands at `chemin` when it is no regular file, in French ("un tube
+// nommé"); empty for a regular file or nothing at all. Looked at without
+// opening it: a pipe is never waited on.
+QString AutreChoseQuUnFichier(const QString& chemin)
+{
+    struct stat etat;
+    if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0 || S_ISREG(etat.st_mode))
+        return QString();
+    if (S_ISLNK(etat.st_mode))
+        return QStringLiteral("un lien symbolique");
+    if (S_ISDIR(etat.st_mode))
+        return QStringLiteral("un dossier");
+    if (S_ISFIFO(etat.st_mode))
+        return QStringLiteral("un tube nommé");
+    if (S_ISCHR(etat.st_mode) || S_ISBLK(etat.st_mode))
+        return QStringLiteral("un périphérique");
+    return QStringLiteral("un fichier spécial");
+}
+
+} // namespace
+
 bool EcrireFeuilleStyles(int theme, int police, int taille)
 {
-    return EcrireFichier(NomFeuilleStyles(theme, police, taille), ContenuFeuilleStyles(theme, police, taille));
+    const QString nom = NomFeuilleStyles(theme, police, taille);
+    // The page writer refuses such a name without opening it, and would
+    // then say that the folder cannot be written, which it well may be.
+    const QString chemin = resDir + QLatin1Char('/') + nom;
+    const QString autre = AutreChoseQuUnFichier(chemin);
+    if (!autre.isEmpty()) {
+        outils::SignalerPlacePrise(
+            QStringLiteral("LA FEUILLE DE STYLE NE PEUT PAS ÊTRE ÉCRITE !<br>« ")
+            + QDir::toNativeSeparators(QDir::cleanPath(chemin)).toHtmlEscaped() + QStringLiteral(" » : ") + autre
+            + QStringLiteral(" est à sa place, pas un fichier ordinaire ; il est laissé tel quel."));
+        return false;
+    }
+    return EcrireFichier(nom, ContenuFeuilleStyles(theme, police, taille));
 }
 
 void SupprimerFeuilleStyles()
 {
-    QFile::remove(resDir + QLatin1Char('/')
-                  + NomFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille));
+    const QString chemin = resDir + QLatin1Char('/')
+        + NomFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
+    // Only the sheet the program wrote goes: what else took its name was
+    // said to be left as it is, and is, as at the exit.
+    if (AutreChoseQuUnFichier(chemin).isEmpty())
+        QFile::remove(chemin);
 }
 
 } // namespace data

@@ -23,9 +23,14 @@ QString NomFeuilleStyles(int theme, int police, int taille);
 QByteArray ContenuFeuilleStyles(int theme, int police, int taille);
 // Writes the sheet into resDir, replacing a file of that name. False when
 // the file cannot be written (the caller's pages then link a missing sheet).
+// Something else than a file at its name (a folder, a pipe, a device, a
+// link) is left as it is, never opened, and named to the user once in the
+// run (outils::SignalerPlacePrise); a folder that takes no file is said as
+// every page's is (outils::SignalerEcritureImpossible).
 bool EcrireFeuilleStyles(int theme, int police, int taille);
 // Deletes the sheet of the current selections (selections.selectedTheme,
-// selections.selectedPolice, selections.selectedTaille); a missing file is no error.
+// selections.selectedPolice, selections.selectedTaille); a missing file is no error,
+// and something else than a file at its name is left as it is.
 void SupprimerFeuilleStyles();
 
 } // namespace data

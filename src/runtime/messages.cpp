@@ -15,6 +15,7 @@ QString dernierMessage;
 int echecsEcriture = 0;
 int echecsSignales = 0;
 bool ecritureSignalee = false;
+bool placePriseSignalee = false;
 // The errno of the last failed write, 0 when none has failed.
 int erreurEcriture = 0;
 // The newest MessagesRetenus alive.
@@ -96,6 +97,14 @@ void SignalerEcritureImpossible()
     MessageDiffere(MessageEcritureImpossible());
 }
 
+void SignalerPlacePrise(const QString& texte)
+{
+    if (placePriseSignalee)
+        return;
+    placePriseSignalee = true;
+    MessageDiffere(texte);
+}
+
 void CompterEchecEcriture()
 {
     NoterErreurEcriture();
@@ -158,6 +167,7 @@ void OublierEchecsEcriture()
     echecsEcriture = 0;
     echecsSignales = 0;
     ecritureSignalee = false;
+    placePriseSignalee = false;
     erreurEcriture = 0;
 }
 

@@ -57,6 +57,12 @@ private:
 // writer and the record writer themselves.
 void SignalerEcritureImpossible();
 QString MessageEcritureImpossible();
+// A file of the program's own in the resources folder (its style sheet)
+// whose name something that is no file holds (a folder, a pipe, a device,
+// a link): the folder may well be writable, so not MessageEcritureImpossible
+// but `texte`, which says what stands there; said once in the run, as that
+// message is, and from the event loop when there is one.
+void SignalerPlacePrise(const QString& texte);
 // A write into the resources folder that failed and that its caller tells
 // in its own words (the sized copy of a shipped page): counted as above,
 // without the message of the folder.

@@ -1,6 +1,7 @@
 #include "pages/contraste_test.h"
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -352,6 +355,88 @@ private slots:
 
         resDir = racine.path() + "/absent";
         QVERIFY(!data::EcrireFeuilleStyles(1, 11, 7));
+    }
+
+    // Something that is no file at the sheet's name is left as it is, never
+    // opened (a pipe would hold the start for good), and named to the user
+    // once in the run, not taken for a folder that cannot be written; a
+    // folder that takes no file keeps the folder's message.
+    void placePrise_data()
+    {
+        QTest::addColumn<QString>("sorte");   // what stands at the sheet's name
+        QTest::addColumn<QString>("dit");     // what the message says of it; empty: the folder's message
+        QTest::newRow("tube") << "tube" << QString::fromUtf8("un tube nommé");
+        QTest::newRow("dossier") << "dossier" << "un dossier";
+        QTest::newRow("lien vers un périphérique") << "lien-peripherique" << "un lien symbolique";
+        QTest::newRow("lien vers un tube") << "lien-tube" << "un lien symbolique";
+        QTest::newRow("lien vers un fichier") << "lien-fichier" << "un lien symbolique";
+        QTest::newRow("lien vers rien") << "lien-rien" << "un lien symbolique";
+        QTest::newRow("dossier des ressources absent") << "sans-dossier" << QString();
+    }
+    void placePrise()
+    {
+        QFETCH(QString, sorte);
+        QFETCH(QString, dit);
+        QTemporaryDir racine;
+        QVERIFY(QDir().mkpath(racine.path() + "/bin"));
+        QVERIFY(QDir().mkpath(racine.path() + "/Resources"));
+        InitialiserDossiers(racine.path() + "/bin");
+        ReinitialiserGlobales();
+        // What an earlier case left waiting for the event loop is not ours.
+        QCoreApplication::processEvents();
+        QStringList messages;
+        outils::InstallerGestionnaireMessage([&](const QString& texte) { messages << texte; });
+
+        const QString chemin = resDir + "/vm3_georgia_18.css";
+        const QByteArray nom = QFile::encodeName(chemin);
+        const QString ailleurs = racine.path() + "/ailleurs";
+        if (sorte == "tube")
+            QCOMPARE(::mkfifo(nom.constData(), 0600), 0);
+        else if (sorte == "dossier")
+            QVERIFY(QDir().mkpath(chemin));
+        else if (sorte == "lien-peripherique")
+            QVERIFY(QFile::link("/dev/zero", chemin));
+        else if (sorte == "lien-tube")
+            QVERIFY(::mkfifo(QFile::encodeName(ailleurs).constData(), 0600) == 0 && QFile::link(ailleurs, chemin));
+        else if (sorte == "lien-fichier")
+            QVERIFY(QFile(ailleurs).open(QIODevice::WriteOnly) && QFile::link(ailleurs, chemin));
+        else if (sorte == "lien-rien")
+            QVERIFY(QFile::link(ailleurs, chemin));
+        else
+            resDir = racine.path() + "/absent";
+        struct stat avant;
+        const bool present = ::lstat(nom.constData(), &avant) == 0;
+
+        // At the start, then once more in the run (the style changed and
+        // changed back).
+        QVERIFY(!data::EcrireFeuilleStyles(1, 11, 7));
+        QVERIFY(!data::EcrireFeuilleStyles(1, 11, 7));
+        QCoreApplication::processEvents();
+        outils::InstallerGestionnaireMessage({});
+
+        if (dit.isEmpty()) {
+            QCOMPARE(messages, QStringList{outils::MessageEcritureImpossible()});
+            return;
+        }
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first(), QString::fromUtf8("LA FEUILLE DE STYLE NE PEUT PAS ÊTRE ÉCRITE !<br>« ")
+                                       + QDir::cleanPath(chemin) + QString::fromUtf8(" » : ") + dit
+                                       + QString::fromUtf8(" est à sa place, pas un fichier ordinaire ; il est "
+                                                           "laissé tel quel."));
+        // Left as it was, also by a change of style that removes the sheet
+        // of these numbers: the same node, nothing written into it.
+        selections.selectedTheme = 1;
+        selections.selectedPolice = 11;
+        selections.selectedTaille = 7;
+        data::SupprimerFeuilleStyles();
+        struct stat apres;
+        QVERIFY(present);
+        QCOMPARE(::lstat(nom.constData(), &apres), 0);
+        QCOMPARE(apres.st_ino, avant.st_ino);
+        QCOMPARE(apres.st_mode, avant.st_mode);
+        if (sorte == "lien-fichier")
+            QCOMPARE(QFileInfo(ailleurs).size(), qint64(0));
+        QCOMPARE(outils::EchecsEcriture(), 0);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/ui/fenprincipale.h"
 #include "app/ui/lancement.h"
+#include "pages/feuillestyles.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 class TestLancement : public QObject
 {
@@ -94,6 +96,58 @@ private slots:
                      qPrintable(QString("tour %1:\n%2").arg(tour).arg(QString::fromUtf8(prefs.right(80)))));
             ReinitialiserGlobales();
         }
+    }
+
+    // A pipe, a folder or a link at the style sheet's name: the start goes
+    // on without waiting on it and says once, from the event loop, what
+    // stands there, not that the resources folder cannot be written (it
+    // can: the sheet of another size is written there); a style changed
+    // back to that name says nothing more.
+    void feuilleDeStylePrise_data()
+    {
+        QTest::addColumn<QString>("sorte");
+        QTest::addColumn<QString>("dit");
+        QTest::newRow("tube") << "tube" << QString::fromUtf8("un tube nommé");
+        QTest::newRow("dossier") << "dossier" << "un dossier";
+        QTest::newRow("lien vers un périphérique") << "lien" << "un lien symbolique";
+    }
+    void feuilleDeStylePrise()
+    {
+        QFETCH(QString, sorte);
+        QFETCH(QString, dit);
+        QTemporaryDir racine;
+        ReinitialiserGlobales();
+        QVERIFY(PreparerDossiers(racine.path()));
+        const QString chemin = resDir + "/" + data::NomFeuilleStyles(3, 11, 7);
+        if (sorte == "tube")
+            QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+        else if (sorte == "dossier")
+            QVERIFY(QDir().mkpath(chemin));
+        else
+            QVERIFY(QFile::link("/dev/zero", chemin));
+        QStringList messages;
+        outils::InstallerGestionnaireMessage([&](const QString& texte) { messages << texte; });
+
+        std::unique_ptr<FenPrincipale> fenetre(OuvrirProgramme());
+        QCOMPARE(data::NomFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille),
+                 QFileInfo(chemin).fileName());
+        QVERIFY(messages.isEmpty());
+        QTRY_COMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(QString::fromUtf8("LA FEUILLE DE STYLE NE PEUT PAS ÊTRE ÉCRITE !<br>« ")
+                                             + QDir::cleanPath(chemin) + QString::fromUtf8(" » : ") + dit + " "),
+                 qPrintable(messages.first()));
+        fenetre->SelectionTaille(12);
+        QVERIFY(QFileInfo(resDir + "/" + data::NomFeuilleStyles(3, 11, 12)).isFile());
+        fenetre->SelectionTaille(7);
+        QTest::qWait(50);
+        QCOMPARE(messages.size(), 1);
+        // Left as it was.
+        const QFileInfo place(chemin);
+        QCOMPARE(place.isSymLink(), sorte == "lien");
+        QCOMPARE(place.isDir(), sorte == "dossier");
+        QVERIFY(!place.isFile());
+        outils::InstallerGestionnaireMessage([](const QString&) {});
+        fenetre.reset();
     }
 
     // A file-size limit (ulimit -f) would end the program with SIGXFSZ at
