@@ -4,6 +4,7 @@
 #include "desktop/genres.h"
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
 #include "runtime/globals.h"
 #include "tools/fichiers.h"
 
@@ -155,17 +156,35 @@ bool ModuleIllisible(const QByteArray& enregistrement)
 
 namespace {
 
-// One clause per module of `enregistrement` whose state is among those
-// `endommages` asks for: the files that cannot be read, or those that are
-// there (whose content a reader found damaged).
-QString Clauses(const QByteArray& enregistrement, bool endommages)
+// Whether the container at `chemin` is sound but holds no front page: its
+// table of contents reads whole and names no "index.html", or an empty one.
+bool SansPageIndex(const QString& chemin)
 {
+    data::Conteneur conteneur(chemin);
+    if (!conteneur.Valide())
+        return false;
+    const QByteArray page = conteneur.Lire(QByteArrayLiteral("index.html"));
+    return page.isEmpty() && !conteneur.Endommage();
+}
+
+enum class Sorte { Illisibles, Endommages, PagesIndex };
+
+// One clause per module of `enregistrement` whose state is among those
+// `sorte` asks for: the files that cannot be read, or those that are there
+// (whose content a reader found damaged, or, for a module's front page,
+// which may hold none).
+QString Clauses(const QByteArray& enregistrement, Sorte sorte)
+{
+    const bool endommages = sorte != Sorte::Illisibles;
     QStringList clauses;
     for (const ModuleNomme& m : ModulesNommes(enregistrement)) {
         if ((m.etat == EtatModule::Lisible) != endommages)
             continue;
-        QString clause = m.designation + QStringLiteral(" (") + CheminMontre(m.chemin) + QStringLiteral(") ")
-            + (endommages ? QStringLiteral("est endommagé") : Etat(m.etat));
+        const QString etat = !endommages ? Etat(m.etat)
+            : sorte == Sorte::PagesIndex && SansPageIndex(m.chemin)
+            ? QStringLiteral("n'a pas de page d'index (index.html)")
+            : QStringLiteral("est endommagé");
+        QString clause = m.designation + QStringLiteral(" (") + CheminMontre(m.chemin) + QStringLiteral(") ") + etat;
         if (!clauses.isEmpty())
             clause[0] = clause.at(0).toLower();
         clauses << clause;
@@ -177,12 +196,17 @@ QString Clauses(const QByteArray& enregistrement, bool endommages)
 
 QString ModulesIllisiblesTexte(const QByteArray& enregistrement)
 {
-    return Clauses(enregistrement, false);
+    return Clauses(enregistrement, Sorte::Illisibles);
 }
 
 QString ModulesEndommagesTexte(const QByteArray& enregistrement)
 {
-    return Clauses(enregistrement, true);
+    return Clauses(enregistrement, Sorte::Endommages);
+}
+
+QString PagesIndexTexte(const QByteArray& enregistrement)
+{
+    return Clauses(enregistrement, Sorte::PagesIndex);
 }
 
 QString AvisModules(const QByteArray& enregistrement)

@@ -51,6 +51,11 @@ QString ModulesIllisiblesTexte(const QByteArray& enregistrement);
 // words as damaged ("Le module « Darby (1885) » (bibles/DBY.xml) est
 // endommagé"): what a reader that could not read them whole says.
 QString ModulesEndommagesTexte(const QByteArray& enregistrement);
+// The same for a module's front page that could not be composed from
+// files that are there: a sound module that holds none is said to have no
+// front page ("Le module « … » (bibles/KJV.xml) n'a pas de page d'index
+// (index.html)"), any other damaged.
+QString PagesIndexTexte(const QByteArray& enregistrement);
 // The French sentence a window of `enregistrement` shows on its line when
 // some of its modules cannot be read ("Le module « King James Version »
 // (bibles/KJV.xml) n'est pas installé : cette fenêtre ne peut pas en

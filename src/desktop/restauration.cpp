@@ -254,7 +254,8 @@ bool RemplaceeSansModule(const QByteArray& genre)
 
 // The kinds of a module's front page (a version's, a commentary's or a
 // dictionary's index): their readers open nothing when the page cannot be
-// composed, which a module that is there means a damaged one.
+// composed, which a module that is there means a damaged one, or one
+// without a front page.
 bool PageDeModule(const QByteArray& genre)
 {
     return genre == genre::Version || genre == genre::Commentaire || genre == genre::Dictionnaire;
@@ -430,10 +431,11 @@ void AfficherFichier(const QByteArray& enregistrement, QStringList* messages)
         const int numero = num_fenetre;
         Lecteurs().at(i)(enregistrement);
         // A front page that could not be composed although the module's
-        // file is there: the module is damaged, and its window waits for it
-        // as for a missing one instead of being lost with its record.
+        // file is there: the module is damaged, or holds no front page, and
+        // its window waits for it as for a missing one instead of being
+        // lost with its record.
         if (remplacement && num_fenetre == numero && PageDeModule(genre))
-            RemplacerFenetre(enregistrement, ModulesEndommagesTexte(enregistrement));
+            RemplacerFenetre(enregistrement, PagesIndexTexte(enregistrement));
     }
     if (!retenus)
         return;

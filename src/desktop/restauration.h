@@ -65,7 +65,8 @@ QByteArray LireFichier(const QString& nom);
 // window whose kind cannot open at all without its modules (a search, an
 // entry, a library book, a module's front page...) while one that its
 // record names cannot be read, or a front page that could not be composed
-// from a module that is there (a damaged one), comes back as a window that
+// from a module that is there (a damaged one, or one without a front
+// page), comes back as a window that
 // keeps the record and says what is missing (the stand-in the window layer
 // gives, InscrireRemplacement), so that it returns whole once its module
 // is back, instead of being lost; the windows of a Bible text open all the

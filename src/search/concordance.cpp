@@ -36,7 +36,7 @@ QByteArray PageConcordance(int version, const QStringList& mots)
     return page;
 }
 
-bool Concordance(int version, const QString& page)
+bool Concordance(int version, const QString& page, bool* illisible)
 {
     const QString chemin = data::NomFichierVersion(version);
     QFile conteneur;
@@ -46,8 +46,14 @@ bool Concordance(int version, const QString& page)
     // its lines are checked, then listed from that one read.
     const SectionsIndex sections = LireSections(conteneur);
     QByteArray lignes;
-    if (!MotsConformes(conteneur, sections, &lignes))
+    if (!MotsConformes(conteneur, sections, &lignes)) {
+        // A Bible compiled without its index is sound; one whose index is
+        // named but not where it should be, or that is no container at
+        // all (zeroed, cut), is damaged.
+        if (illisible)
+            *illisible = sections.presentes || !data::Conteneur(conteneur).Valide();
         return false;
+    }
     conteneur.close();
     // The index keeps its own order, the one its lookups rely on.
     const QStringList index = LectureMots(lignes);

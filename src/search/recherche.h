@@ -76,8 +76,10 @@ void PhraseExacte(const QString& fichier, const QStringList& mots, const QString
 
 // Writes resDir + "/" + page: every word of the version's index, numbered,
 // each a link that searches it. False (nothing written) when the version
-// has no word index or the page cannot be written.
-bool Concordance(int version, const QString& page);
+// has no word index or the page cannot be written; `illisible`, when
+// given, is then set if the version's container is there but damaged (no
+// table of contents of its own, or a word index that is not whole).
+bool Concordance(int version, const QString& page, bool* illisible = nullptr);
 // The page itself, given the words.
 QByteArray PageConcordance(int version, const QStringList& mots);
 

@@ -15,6 +15,9 @@ public:
     // `numero`: the window number, which names its page; the slot is taken
     // from num_fen_concordance.
     FenConcordance(int numero, int version);
+    // The same, its page already composed by its opener: `ecrite` says
+    // whether it could be.
+    FenConcordance(int numero, int version, bool ecrite);
 
     int VersionConcordance() const { return version; }
 

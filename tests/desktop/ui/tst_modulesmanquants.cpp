@@ -63,6 +63,22 @@ bool Deranger(const QString& chemin, const QString& sorte)
     // A file of the same size, all zeros: there, but damaged throughout.
     if (sorte == "zéros")
         return Ecrire(chemin, QByteArray(int(QFileInfo(chemin + ".de-cote").size()), '\0'));
+    // The word list of a Bible written over in its first line: the index is
+    // named where it should be, but no longer whole.
+    if (sorte == "mots abîmés") {
+        QByteArray octets = Lire(chemin + ".de-cote");
+        const int mots = octets.lastIndexOf("<words>\n<nb>");
+        const int milieu = octets.indexOf("</n><r>", mots);
+        if (mots < 0 || milieu < 0)
+            return false;
+        octets.replace(milieu, 7, "#######");
+        return Ecrire(chemin, octets);
+    }
+    // A sound module without a front page, or with an empty one.
+    if (sorte == "sans page d'index")
+        return Ecrire(chemin, Conteneur({{"A/ABBA.html", "<h3>Abba</h3>"}}));
+    if (sorte == "page d'index vide")
+        return Ecrire(chemin, Conteneur({{"index.html", ""}, {"A/ABBA.html", "<h3>Abba</h3>"}}));
     return false;
 }
 
@@ -110,12 +126,21 @@ void TestModulesManquants::fenetreGardee_data()
             << QByteArray("<fenetre>histogramme</fenetre>\n<mot>Dieu</mot>\n<minuscule>dieu</minuscule>\n"
                           "<version>31</version>\n<option>1</option>\n<gamme>1</gamme>\n")
             << "bibles/KJV.xml" << sorte << "FenWebImprimer" << "FenWebImprimer";
-    QTest::newRow("concordance") << QByteArray("<fenetre>concordance</fenetre>\n<version>KJV</version>\n")
-                                 << "bibles/KJV.xml" << "vide" << "FenWebImprimer" << "FenConcordance";
+    for (const char* sorte : {"vide", "zéros", "mots abîmés"})
+        QTest::newRow(qPrintable(QString("concordance, module ") + QString::fromUtf8(sorte)))
+            << QByteArray("<fenetre>concordance</fenetre>\n<version>KJV</version>\n") << "bibles/KJV.xml" << sorte
+            << "FenWebImprimer" << "FenConcordance";
     for (const char* sorte : {"absent", "zéros"})
         QTest::newRow(qPrintable(QString("page d'accueil d'une version, module ") + QString::fromUtf8(sorte)))
             << QByteArray("<fenetre>version</fenetre>\n<version>KJV</version>\n") << "bibles/KJV.xml" << sorte
             << "FenWebImprimer" << "FenWebImprimer";
+    for (const char* sorte : {"sans page d'index", "page d'index vide"})
+        QTest::newRow(qPrintable(QString("page d'accueil d'une version ") + QString::fromUtf8(sorte)))
+            << QByteArray("<fenetre>version</fenetre>\n<version>KJV</version>\n") << "bibles/KJV.xml" << sorte
+            << "FenWebImprimer" << "FenWebImprimer";
+    QTest::newRow("page d'accueil d'un dictionnaire sans page d'index")
+        << QByteArray("<fenetre>dictionnaire</fenetre>\n<dictionnaire>DIC</dictionnaire>\n")
+        << "dictionnaires/DIC.xml" << "sans page d'index" << "FenWebImprimer" << "FenNavigation";
     QTest::newRow("page d'accueil d'un commentaire")
         << QByteArray("<fenetre>commentaire</fenetre>\n<commentaire>SCO</commentaire>\n")
         << "commentaires/SCO.xml" << "absent" << "FenWebImprimer" << "FenWebImprimer";
@@ -211,8 +236,18 @@ void TestModulesManquants::fenetreGardee()
     // Its line names the module and its file.
     QTRY_VERIFY2(fenetre->Ligne()->Texte().contains("(" + module + ")"), qPrintable(fenetre->Ligne()->Texte()));
     QVERIFY(fenetre->Ligne()->Texte().endsWith("cette fenêtre ne peut pas en montrer le texte."));
-    if (sorte == QString::fromUtf8("zéros"))
+    if (sorte == QString::fromUtf8("zéros") || sorte == QString::fromUtf8("mots abîmés"))
         QVERIFY(fenetre->Ligne()->Texte().contains(") est endommagé : "));
+    // A module that is sound is not said to be damaged: it has no front
+    // page, and its window waits for one all the same.
+    if (sorte.contains("page d'index")) {
+        QVERIFY2(fenetre->Ligne()->Texte().contains(") n'a pas de page d'index (index.html) : "),
+                 qPrintable(fenetre->Ligne()->Texte()));
+        QVERIFY(!fenetre->Ligne()->Texte().contains("endommagé"));
+        QVERIFY(env.Lire(fenetre->Page()).contains("n'a pas de page d'index (index.html)"));
+    }
+    // Nor is a page said not to be written into a folder that takes it.
+    QVERIFY(!fenetre->Ligne()->Texte().contains("n'a pas pu être écrite"));
     QTest::qWait(50);
     QCOMPARE(env.messages, QStringList());
     // Its record on the disk names the same modules, with its place: a run
