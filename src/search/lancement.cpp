@@ -69,6 +69,7 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
     QVector<int> carte;
     data::ListeVersionsDisponibles(carte);
     bool ouvert = false;
+    bool cherche = false;
     QStringList illisibles;
     for (int k = 1; k < carte.size(); ++k) {
         const int v = carte.at(k);
@@ -79,6 +80,8 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
         if (!Rechercher(v, demande.texte, demande.option, demande.gamme, mots, refs, &illisible)) {
             if (illisible)
                 illisibles.append(data::MessageBibleIllisible(v));
+            else
+                cherche = true;
             continue;
         }
         // A full registry ends the search with its message alone: what was
@@ -89,15 +92,14 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
         if (demande.histogramme)
             ouvreurs.histogramme(v, refs);
     }
-    // The versions that could not be searched, once, after the others.
+    // Nothing found in the versions searched is said, also beside a version
+    // that could not be searched (and when there was none to search); the
+    // versions that could not be searched, once, after the others.
+    if (!ouvert && (cherche || illisibles.isEmpty()))
+        outils::Message(QStringLiteral("Mot(s) non trouvé(s) !"));
     if (!illisibles.isEmpty())
         outils::Message(illisibles.join(QLatin1Char('\n')));
-    if (!ouvert) {
-        if (illisibles.isEmpty())
-            outils::Message(QStringLiteral("Mot(s) non trouvé(s) !"));
-        return Issue::AucunResultat;
-    }
-    return Issue::Ouvert;
+    return ouvert ? Issue::Ouvert : Issue::AucunResultat;
 }
 
 bool EcrireRecordResultats(const Demande& demande, int version, int n)

@@ -280,12 +280,28 @@ void TestLancement::versionIllisible()
     QCOMPARE(journal.lignes, (QStringList{QString("R%1:%2").arg(a).arg(attendus.at(0).second),
                                           QString("R%1:%2").arg(c).arg(attendus.at(1).second), illisible}));
 
-    // Nothing found in the others: the message that matters is the one.
+    // Nothing found in the others: that is said too, then the one that
+    // could not be searched, as after a search that found something.
     journal = Journal();
     QCOMPARE(find::Lancer(find::DemandeSaisie(0, "zzz", 1, 1, 2, false), journal.Ouvreurs()),
              find::Issue::AucunResultat);
-    QCOMPARE(journal.lignes, QStringList{illisible});
+    QCOMPARE(journal.lignes, (QStringList{QString::fromUtf8("M:Mot(s) non trouvé(s) !"), illisible}));
+
+    // No version could be searched: nothing is said to hold none of the
+    // words.
+    const QString illisibles = "M:" + data::MessageBibleIllisible(a) + "\n" + data::MessageBibleIllisible(b) + "\n"
+        + data::MessageBibleIllisible(c);
+    for (int v : {a, c})
+        QVERIFY(Ecrire(data::NomFichierVersion(v), QByteArray(4096, '\0')));
+    for (const QString& texte : {QString("zzz"), QString::fromUtf8("lumière")}) {
+        journal = Journal();
+        QCOMPARE(find::Lancer(find::DemandeSaisie(0, texte, 1, 1, 2, false), journal.Ouvreurs()),
+                 find::Issue::AucunResultat);
+        QCOMPARE(journal.lignes, QStringList{illisibles});
+    }
+    QVERIFY(Compiler(BibleRecherche, a));
     QVERIFY(Compiler(BibleModules, b));
+    QVERIFY(Compiler(BibleRecherche, c));
 }
 
 void TestLancement::saisie()
