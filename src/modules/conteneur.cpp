@@ -464,6 +464,12 @@ QString MessageBibleIllisible(int version)
         .arg(NomVersion(version));
 }
 
+QString MessageDictionnaireIllisible(int dictionnaire)
+{
+    return QStringLiteral("LE DICTIONNAIRE « %1 » NE PEUT PAS ÊTRE LU : SON FICHIER EST ABSENT, VIDE OU ENDOMMAGÉ !")
+        .arg(NomDictionnaire(dictionnaire));
+}
+
 QByteArray LireChapitreLivre(int livre, int page)
 {
     const QByteArray nom = bibliotheque::NomPageBook(page);

@@ -112,6 +112,8 @@ bool OuvrirConteneur(QFile& fichier, const QString& chemin, QIODevice::OpenMode 
 // What the user is told of a Bible version whose container cannot be read,
 // or not read whole: missing, empty, cut, or damaged.
 QString MessageBibleIllisible(int version);
+// The same for a dictionary.
+QString MessageDictionnaireIllisible(int dictionnaire);
 
 // Page `page` of library book `livre` ("index.html" for page 0).
 QByteArray LireChapitreLivre(int livre, int page);

@@ -35,6 +35,12 @@ int commandeChapter(const QStringList& arguments)
         vmdev::err() << "unknown book: " << arguments.at(1) << "\n";
         return 1;
     }
+    // Refused as the reference field refuses it.
+    if (chapitre < 1 || chapitre > data::NombreChapitres(livre)) {
+        outils::Message(QStringLiteral("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER %1 !")
+                            .arg(data::NombreChapitres(livre)));
+        return 1;
+    }
     const QString conteneur = data::NomFichierVersion(version);
     data::Conteneur ouvert(conteneur);
     const QByteArray texte = data::LireChapitreVersets(ouvert, livre, chapitre);

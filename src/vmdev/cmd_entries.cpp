@@ -1,6 +1,7 @@
 #include "vmdev/vmdev.h"
 
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
 #include "windows/reference/core/entrees.h"
 
 namespace {
@@ -22,7 +23,15 @@ int commandeEntries(const QStringList& arguments)
         vmdev::err().flush();
         return 1;
     }
-    for (const entrees::EntreeDictionnaire& e : entrees::EntreesDictionnaire(dictionnaire))
+    const QVector<entrees::EntreeDictionnaire> liste = entrees::EntreesDictionnaire(dictionnaire);
+    // A container without a table of its own lists no entry: that is no
+    // dictionary without entries.
+    if (liste.isEmpty() && !data::Conteneur(data::NomFichierDictionnaire(dictionnaire)).Valide()) {
+        vmdev::err() << data::MessageDictionnaireIllisible(dictionnaire) << "\n";
+        vmdev::err().flush();
+        return 1;
+    }
+    for (const entrees::EntreeDictionnaire& e : liste)
         vmdev::out() << QString::fromUtf8(e.repertoire) << '\t' << QString::fromUtf8(e.entree) << '\n';
     vmdev::out().flush();
     return 0;

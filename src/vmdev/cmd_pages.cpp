@@ -36,6 +36,21 @@ using vmdev::Arguments;
 using vmdev::Refus;
 using vmdev::Usage;
 
+// A dictionary entry that its container does not hold, or cannot give, is
+// refused with the reason: its page would have no text, its copy nothing.
+void EntreeDictionnairePresente(int dictionnaire, const QByteArray& sousDossier, const QByteArray& entree)
+{
+    data::Conteneur conteneur(data::NomFichierDictionnaire(dictionnaire));
+    const bool lue = !conteneur.Lire(sousDossier + "/" + entree + ".html").isNull();
+    if (!conteneur.Valide() || conteneur.Endommage())
+        throw Refus(data::MessageDictionnaireIllisible(dictionnaire).toStdString());
+    if (!lue)
+        throw Refus(QStringLiteral("ENTRÉE « %1/%2 » INEXISTANTE DANS LE DICTIONNAIRE « %3 » !")
+                        .arg(QString::fromUtf8(sousDossier), QString::fromUtf8(entree),
+                             data::NomDictionnaire(dictionnaire))
+                        .toStdString());
+}
+
 int Page(Arguments& a)
 {
     const QString genre = a.texte();
@@ -106,6 +121,7 @@ int Page(Arguments& a)
         a.attendre(5);
         const int d = a.dictionnaire();
         const QByteArray sous = a.octets(), entree = a.octets();
+        EntreeDictionnairePresente(d, sous, entree);
         f = [=](const QString& p) { return data::AfficherDictionnaire(d, sous, entree, p); };
     } else if (genre == "commentary-entry") {
         a.attendre(4);
@@ -228,6 +244,7 @@ QByteArray Copie(Arguments& a)
         a.attendre(4);
         const int d = a.dictionnaire();
         const QByteArray sous = a.octets(), entree = a.octets();
+        EntreeDictionnairePresente(d, sous, entree);
         return data::TexteDictionnaire(d, sous, entree);
     }
     if (genre == "commentary") {

@@ -1,0 +1,97 @@
+// vmdev commands asked for what is not there: a chapter beyond its book, a
+// dictionary entry its container does not hold, the entries of a damaged
+// dictionary, a style sheet of numbers the menu "Style" does not have. Each
+// is refused (exit code 1) with the reason on standard error, in French as
+// the program says it, and nothing is printed or written, instead of an
+// empty answer that reads as a success.
+
+#include "dossiers_test.h"
+#include "model/catalogues.h"
+#include "modules/conteneur_test.h"
+#include "vmdev_test.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestVmdevRefus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void refus_data();
+    void refus();
+
+private:
+    QTemporaryDir racine;
+    QString Res() const { return racine.path() + "/Resources"; }
+};
+
+void TestVmdevRefus::initTestCase()
+{
+    QVERIFY(racine.isValid());
+    QVERIFY(CopierVmdev(racine.path()));
+    QVERIFY(Ecrire(Res() + "/bibles/KJV.xml",
+                   Conteneur({{"GEN/001.html", "<v/>Au commencement"}, {"JUD/001.html", "<v/>Jude"}}, "bible")));
+    QVERIFY(Ecrire(Res() + "/dictionnaires/DIC.xml",
+                   Conteneur({{"index.html", "<p/>"}, {"A/ABBA.html", "<p>Abba</p>"}})));
+    // Damaged throughout: a file of zeros.
+    QVERIFY(Ecrire(Res() + "/dictionnaires/EAS.xml", QByteArray(4096, '\0')));
+    // Sound, but without any entry.
+    QVERIFY(Ecrire(Res() + "/dictionnaires/NAV.xml", Conteneur({{"index.html", "<p/>"}})));
+}
+
+void TestVmdevRefus::refus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("erreur");
+
+    const QString chapitre = QString::fromUtf8("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER %1 !");
+    QTest::newRow("chapitre après le dernier") << QStringList{"chapter", "KJV", "GEN", "51"} << 1 << chapitre.arg(50);
+    QTest::newRow("chapitre zéro") << QStringList{"chapter", "KJV", "1", "0"} << 1 << chapitre.arg(50);
+    QTest::newRow("livre d'un chapitre") << QStringList{"chapter", "KJV", "JUD", "2"} << 1 << chapitre.arg(1);
+
+    const QString absente = QString::fromUtf8("ENTRÉE « A/AARON » INEXISTANTE DANS LE DICTIONNAIRE « %1 » !")
+                                .arg(data::NomDictionnaire(data::NumeroDictionnaire("DIC")));
+    QTest::newRow("copie d'une entrée absente") << QStringList{"copy", "dictionary", "DIC", "A", "AARON"} << 1
+                                                << absente;
+    QTest::newRow("page d'une entrée absente")
+        << QStringList{"page", "dictionary", "DIC", "A", "AARON", racine.path() + "/entree.html"} << 1 << absente;
+    const QString endommage = QString::fromUtf8("LE DICTIONNAIRE « %1 » NE PEUT PAS ÊTRE LU : SON FICHIER EST ABSENT, "
+                                                "VIDE OU ENDOMMAGÉ !")
+                                  .arg(data::NomDictionnaire(data::NumeroDictionnaire("EAS")));
+    QTest::newRow("entrées d'un dictionnaire endommagé") << QStringList{"entries", "EAS"} << 1 << endommage;
+    QTest::newRow("copie d'une entrée d'un dictionnaire endommagé")
+        << QStringList{"copy", "dictionary", "EAS", "A", "ABBA"} << 1 << endommage;
+    QTest::newRow("page d'une entrée d'un dictionnaire endommagé")
+        << QStringList{"page", "dictionary", "EAS", "A", "ABBA", racine.path() + "/entree.html"} << 1 << endommage;
+    // A sound dictionary that has no entry lists none, as asked.
+    QTest::newRow("dictionnaire sans entrée") << QStringList{"entries", "NAV"} << 0 << QString();
+
+    const QString hors = QString::fromUtf8("NUMÉRO DE %1 HORS LIMITE : %2 (DE 1 À %3) !");
+    QTest::newRow("thème 0") << QStringList{"css", "0", "11", "7"} << 1 << hors.arg(QString::fromUtf8("THÈME")).arg(0).arg(17);
+    QTest::newRow("thème 18") << QStringList{"css", "18", "11", "7"} << 1
+                              << hors.arg(QString::fromUtf8("THÈME")).arg(18).arg(17);
+    QTest::newRow("police 21") << QStringList{"css", "1", "21", "7"} << 1 << hors.arg("POLICE").arg(21).arg(20);
+    QTest::newRow("police négative") << QStringList{"css", "1", "-3", "7"} << 1 << hors.arg("POLICE").arg(-3).arg(20);
+    QTest::newRow("taille 13") << QStringList{"css", "1", "11", "13"} << 1 << hors.arg("TAILLE").arg(13).arg(12);
+    QTest::newRow("taille 0") << QStringList{"css", "17", "20", "0"} << 1 << hors.arg("TAILLE").arg(0).arg(12);
+}
+
+void TestVmdevRefus::refus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, erreur);
+    const QStringList avant = QDir(Res()).entryList(QDir::Files);
+    const Sortie s = LancerVmdev(arguments, racine.path() + "/bin/vmdev");
+    QCOMPARE(s.erreur, erreur);
+    QCOMPARE(s.code, code);
+    QCOMPARE(s.sortie, QByteArray());
+    // No page, and no style sheet of fallback values.
+    QVERIFY(!QFileInfo::exists(racine.path() + "/entree.html"));
+    QCOMPARE(QDir(Res()).entryList(QDir::Files), avant);
+}
+
+QTEST_GUILESS_MAIN(TestVmdevRefus)
+#include "tst_refus.moc"
