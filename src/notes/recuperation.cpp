@@ -113,13 +113,15 @@ QString EcrireRecuperation(const QStringList& dossiers, const QString& base, con
     return QString();
 }
 
-QString GarderNoteNonSauvegardee(int livre, int chapitre, int verset, const QString& texte)
+QString GarderNoteNonSauvegardee(int livre, int chapitre, int verset, const QString& texte, bool* gardee)
 {
     const QString code = data::AbbreviationLivre(livre);
     const QString base = QStringLiteral("note-%1-%2.%3").arg(code).arg(chapitre).arg(verset);
     const QString chemin =
         EcrireRecuperation({vm3Dir + QStringLiteral("/notes/") + code, vm3Dir}, base, texte.toUtf8());
     const QString lieu = QStringLiteral("%1 %2.%3").arg(data::NomLivre(livre)).arg(chapitre).arg(verset);
+    if (gardee)
+        *gardee = !chemin.isEmpty();
     if (chemin.isEmpty()) {
         return QStringLiteral("LA NOTE DU VERSET ") + lieu
             + QStringLiteral(" N'A PU ÊTRE GARDÉE NULLE PART ! LA VOICI :\n") + texte;

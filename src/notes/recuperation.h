@@ -26,8 +26,9 @@ QString EcrireRecuperation(const QStringList& dossiers, const QString& base, con
 
 // The note of a verse that could not be saved: `texte` kept beside the
 // chapter's notes file, or else in vm3Dir. What the standard error is told:
-// where the text is, or the text itself when no file took it.
-QString GarderNoteNonSauvegardee(int livre, int chapitre, int verset, const QString& texte);
+// where the text is, or the text itself when no file took it; `gardee`
+// (when given) receives whether a file took it.
+QString GarderNoteNonSauvegardee(int livre, int chapitre, int verset, const QString& texte, bool* gardee = nullptr);
 
 // The same for a record list file of vm3Dir (the address book, the
 // notebook) that could not be written: `contenu`, what the file would have

@@ -95,6 +95,7 @@ QByteArray FenNote::Enregistrement() const
 void FenNote::ChargerNote()
 {
     QByteArray texte = note::LireNote(livre, chapitre, verset);
+    lueSurDisque = texte;
     // The writer puts a line feed after every note: taking one line end
     // away gives back the text as typed, so an unchanged note saved again
     // keeps its bytes.
@@ -159,16 +160,56 @@ void FenNote::VisualiserHTML()
 bool FenNote::Sauvegarder()
 {
     const QString texte = editeur->toPlainText();
+    nonRemplacee = !RemplacementPermis(texte);
+    // The editor stays as it was, its text unsaved: the next save asks
+    // again.
+    if (nonRemplacee)
+        return false;
     QString probleme;
     if (!note::EcrireNote(livre, chapitre, verset, texte, &probleme)) {
         // The note stays marked unsaved: leaving it will ask again.
         outils::Message(note::MessageEchecNote(probleme));
         return false;
     }
+    lueSurDisque = note::LireNote(livre, chapitre, verset);
     outils::Message(texte.isEmpty() ? QStringLiteral("NOTE EFFACÉE !") : QStringLiteral("NOTE SAUVEGARDÉE !"));
     bureau::UpdateWindowsNotes();
     modifie = false;
     return true;
+}
+
+bool FenNote::RemplacementPermis(const QString& texte)
+{
+    // The verse's own entry is compared, not the chapter's file: the notes
+    // of the other verses may change meanwhile without harm.
+    const QByteArray surDisque = note::LireNote(livre, chapitre, verset);
+    if (surDisque == lueSurDisque)
+        return true;
+    // What the writer would store: the text up to a NUL, and a line feed.
+    QByteArray octets = texte.toUtf8();
+    if (octets.indexOf('\0') >= 0)
+        octets.truncate(octets.indexOf('\0'));
+    if (!octets.isEmpty())
+        octets += '\n';
+    // Nothing that stands on disk would be lost.
+    if (surDisque == octets)
+        return true;
+    if (outils::SignalArret())
+        return false;
+    const QString lieu = QStringLiteral("%1 %2.%3").arg(data::NomLivre(livre)).arg(chapitre).arg(verset);
+    QString question;
+    if (surDisque.isEmpty()) {
+        question = QStringLiteral("La note de %1 a été effacée ailleurs depuis que cet éditeur l'a lue.<br>"
+                                  "Voulez-vous la sauvegarder quand même ?")
+                       .arg(lieu);
+    } else {
+        question = QStringLiteral("La note de %1 a été modifiée ailleurs depuis que cet éditeur l'a lue.<br>")
+                       .arg(lieu)
+            + (octets.isEmpty() ? QStringLiteral("Voulez-vous quand même l'effacer ?")
+                                : QStringLiteral("Voulez-vous la remplacer par le texte de cet éditeur ?"));
+    }
+    // A box closed by a signal ending the run answered nothing.
+    return outils::Question(question) && !outils::SignalArret();
 }
 
 bool FenNote::QuestionSauvegarder()
@@ -203,21 +244,28 @@ bool FenNote::AccepterFermeture()
 {
     if (closeWindows && lacheeALaFin)
         return true;
-    return QuestionSauvegarder() || GarderSiSignal();
+    return QuestionSauvegarder() || GarderAPart(closeWindows);
 }
 
 bool FenNote::PreparerFin()
 {
-    return DemanderSauvegarde(lacheeALaFin) || GarderSiSignal();
+    return DemanderSauvegarde(lacheeALaFin) || GarderAPart(true);
 }
 
-bool FenNote::GarderSiSignal()
+bool FenNote::GarderAPart(bool fin)
 {
     // The note stays with its editor, unless the run ends whatever the
-    // editor does.
-    if (!outils::SignalArret())
+    // editor does, or ends with a note on disk that the user chose to keep
+    // over the editor's: neither is then lost.
+    const bool signal = outils::SignalArret() != 0;
+    if (!signal && !(fin && nonRemplacee))
         return false;
-    outils::Message(note::GarderNoteNonSauvegardee(livre, chapitre, verset, editeur->toPlainText()));
+    bool gardee = false;
+    outils::Message(note::GarderNoteNonSauvegardee(livre, chapitre, verset, editeur->toPlainText(), &gardee));
+    // With no file to keep it, and the end the user's own, the program
+    // stays open with the text in its editor.
+    if (!gardee && !signal)
+        return false;
     modifie = false;
     return true;
 }

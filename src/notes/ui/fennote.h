@@ -11,6 +11,13 @@
 // whatever happens, lets the editor go with a note it could not save: the
 // note is then kept in a file of its own (notes/recuperation.h).
 //
+// Another editor on the same verse, vmdev or another run may change the
+// note while this editor shows it: a save never replaces such a note
+// without asking. A No writes nothing and leaves the editor as it was, its
+// text still unsaved; at the end of the program, and at a signal where
+// nobody is asked, the editor's text is kept in a file of its own and the
+// note on disk stays.
+//
 // Its shortcuts (Ctrl+S, Ctrl+P, Alt+M, Alt+P) are the editor's own while
 // the focus is in it, even where the main window binds the same keys
 // (Ctrl+S looks up a Strong number there).
@@ -43,7 +50,8 @@ public:
     // At the end of the program, before any window closes: asks whether to
     // save a changed note and saves it. False when that save failed and the
     // end must not go on (the editor keeps the note, still unsaved); at a
-    // signal the note goes to a file of its own and the end goes on. A No
+    // signal, or when the user would not replace a note changed elsewhere,
+    // the editor's text goes to a file of its own and the end goes on. A No
     // lets the note go at the close that follows, without a second
     // question.
     bool PreparerFin();
@@ -54,7 +62,8 @@ public slots:
     // Shows the window's place in the lists and loads its note.
     void UpdateMenus();
     void VisualiserHTML();
-    // True when the note was written.
+    // True when the note was written. A note changed on disk since the
+    // editor read it is replaced only when the user says so.
     bool Sauvegarder();
     // Asks whether to save a changed note; false when the user wanted it
     // saved and the save failed, and the action must not go on.
@@ -81,11 +90,23 @@ private:
     // QuestionSauvegarder, `lachee` telling whether the user let the note
     // go (answered No).
     bool DemanderSauvegarde(bool& lachee);
-    // Once a save failed: at a signal the note is kept in a file of its own
-    // and the editor may go (true); otherwise it stays (false).
-    bool GarderSiSignal();
+    // Whether the note may be written over what the disk holds now: true
+    // when it is still what the editor read, or already the editor's text;
+    // otherwise the user is asked, and nobody at a signal.
+    bool RemplacementPermis(const QString& texte);
+    // Once a save did not happen: at a signal, or at the end of the program
+    // (`fin`) when a note changed elsewhere was not replaced, the editor's
+    // text is kept in a file of its own and the editor may go (true);
+    // otherwise it stays (false), as it does at the end of the program when
+    // no file could take the text.
+    bool GarderAPart(bool fin);
 
     bool modifie = false;
+    // The verse's note as the disk held it when the editor loaded it or
+    // last wrote it; null for none.
+    QByteArray lueSurDisque;
+    // The last save wrote nothing, the note having changed elsewhere.
+    bool nonRemplacee = false;
     // The user answered No at the end of the program (PreparerFin).
     bool lacheeALaFin = false;
     QComboBox* listeTags = nullptr;

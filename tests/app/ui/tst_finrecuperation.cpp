@@ -2,12 +2,15 @@
 // typed and its file cannot take it (something else stands at its name):
 // the run ends all the same, so what could not be saved is written into a
 // file of its own beside it, and the next start names that file in a
-// message, once. Each run ends by a signal once: the first run is a child
-// process, the next start the test itself.
+// message, once. So is a note that was changed elsewhere while the editor
+// held other text: nobody can be asked whether to replace it, so it stays,
+// and the editor's text is kept beside it. Each run ends by a signal once:
+// the first run is a child process, the next start the test itself.
 
 #include "app/ui/arret.h"
 #include "app/ui/fenprincipale.h"
 #include "app/ui/lancement.h"
+#include "notes/notes.h"
 #include "notes/recuperation.h"
 #include "notes/ui/fencarnetnotes.h"
 #include "notes/ui/fennote.h"
@@ -35,21 +38,26 @@ namespace {
 
 const char* const variableEnfant = "VM_TEST_FIN_RECUPERATION";
 const char* const texteNote = "Au commencement était la Parole";
+const char* const texteAilleurs = "écrite par un autre éditeur";
 
 // The child: the program's start-up on `racine`, the work typed, its file
-// made unwritable, then SIGTERM; it prints "fin" once the run has ended.
+// made unwritable (or, "conflit", the note written meanwhile as another
+// editor would), then SIGTERM; it prints "fin" once the run has ended.
 int Enfant(int argc, char** argv, const QString& racine, const QString& cas)
 {
     QApplication application(argc, argv);
     InitialiserDossiers(racine + QStringLiteral("/bin"));
     FenPrincipale* fenetre = OuvrirProgramme();
     QPointer<FenCarnetNotes> carnet;
-    if (cas == QLatin1String("note")) {
-        FenNote* note = OuvrirFenNote(51, 1, 1);
-        if (!note)
+    if (cas == QLatin1String("note") || cas == QLatin1String("conflit")) {
+        FenNote* editeur = OuvrirFenNote(51, 1, 1);
+        if (!editeur)
             return 4;
-        note->Editeur()->insertPlainText(QString::fromUtf8(texteNote));
-        QDir().mkpath(vm3Dir + QStringLiteral("/notes/JHN/001.html"));
+        editeur->Editeur()->insertPlainText(QString::fromUtf8(texteNote));
+        if (cas == QLatin1String("note"))
+            QDir().mkpath(vm3Dir + QStringLiteral("/notes/JHN/001.html"));
+        else if (!note::EcrireNote(51, 1, 1, QString::fromUtf8(texteAilleurs)))
+            return 6;
     } else {
         carnet = new FenCarnetNotes(nullptr);
         carnet->show();
@@ -93,6 +101,10 @@ void TestFinRecuperation::gardeApart_data()
     QTest::addColumn<QString>("auSignal");
     QTest::newRow("note") << "note" << "notes/JHN" << "note-JHN-1.1.non-sauvegarde.txt" << QByteArray(texteNote)
                           << "LA NOTE DU VERSET Jean 1.1 N'A PAS PU ÊTRE SAUVEGARDÉE ! ELLE EST GARDÉE DANS « %1 ».";
+    QTest::newRow("note changée ailleurs") << "conflit" << "notes/JHN" << "note-JHN-1.1.non-sauvegarde.txt"
+                                           << QByteArray(texteNote)
+                                           << "LA NOTE DU VERSET Jean 1.1 N'A PAS PU ÊTRE SAUVEGARDÉE ! ELLE EST "
+                                              "GARDÉE DANS « %1 ».";
     QTest::newRow("carnet de notes") << "carnet" << "" << "Notes.js.non-sauvegarde.txt"
                                      << QByteArray("n=1; sel=0;\nd[0] = new data (\"Clef\", \"à retenir\");")
                                      << "« Notes.js » N'A PAS PU ÊTRE SAUVEGARDÉ ! SON CONTENU EST GARDÉ DANS « %1 ».";
@@ -126,6 +138,9 @@ void TestFinRecuperation::gardeApart()
     QCOMPARE(Caches(lieu), QStringList{"." + nom});
     QCOMPARE(Lire(cache), contenu);
     QVERIFY2(erreur.contains(auSignal.arg(cache).toUtf8()), erreur.constData());
+    // The note written elsewhere is not replaced.
+    if (cas == QLatin1String("conflit"))
+        QCOMPARE(note::LireNote(51, 1, 1), QByteArray(texteAilleurs) + '\n');
 
     // The next start names it, visible now, in one message.
     QStringList messages;

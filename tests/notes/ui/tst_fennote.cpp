@@ -4,6 +4,7 @@
 
 #include "dossiers_test.h"
 #include "boites_test.h"
+#include "vmdev/vmdev_test.h"
 
 #include "desktop/enregistrements.h"
 #include "model/livres.h"
@@ -40,6 +41,10 @@ private slots:
     void insertionTag_data();
     void insertionTag();
     void sauvegardeRateeResteModifiee();
+    void noteChangeeSurDisque_data();
+    void noteChangeeSurDisque();
+    void quitterNoteChangee_data();
+    void quitterNoteChangee();
     void fermeture_data();
     void fermeture();
     void fermetureBureau();
@@ -69,6 +74,7 @@ void TestFenNote::initTestCase()
 
 void TestFenNote::init()
 {
+    InstallerBoites();
     ViderBoites();
     QDir(vm3Dir + "/notes").removeRecursively();
     closeWindows = false;
@@ -327,6 +333,168 @@ void TestFenNote::sauvegardeRateeResteModifiee()
     // With room again, closing asks once more and saves.
     QVERIFY(f->close());
     QCOMPARE(note::LireNote(1, 1, 2), QByteArray(6000, 'n') + '\n');
+}
+
+namespace {
+
+const QString QuestionModifiee = "La note de Jean 3.17 a été modifiée ailleurs depuis que cet éditeur l'a lue.<br>"
+                                 "Voulez-vous la remplacer par le texte de cet éditeur ?";
+
+// vmdev, as a script would run it, on the test's own data folder.
+bool NoteParVmdev(const QString& texte)
+{
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert("VM3_DATA", vm3Dir);
+    const Sortie s = LancerVmdev({"note", "set", "JHN", "3", "17", texte}, QStringLiteral(BUNDLE_BIN_DIR "/vmdev"),
+                                 QByteArray(), environnement);
+    return s.code == 0;
+}
+
+} // namespace
+
+// The note of Jean 3.17 changes on disk while an editor shows it: the
+// editor's save replaces it only on a Yes; a No writes nothing and leaves
+// the editor's text unsaved, and the next save asks again. A change that
+// loses nothing (another verse's note, the note already holding the
+// editor's text) saves without a question.
+void TestFenNote::noteChangeeSurDisque_data()
+{
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<QString>("texte");      // what the editor saves
+    QTest::addColumn<bool>("oui");
+    QTest::addColumn<QString>("question");   // empty: none
+    QTest::addColumn<QByteArray>("disque");  // the note on disk afterwards
+    const QString effacee = "La note de Jean 3.17 a été effacée ailleurs depuis que cet éditeur l'a lue.<br>"
+                            "Voulez-vous la sauvegarder quand même ?";
+    const QString effacer = "La note de Jean 3.17 a été modifiée ailleurs depuis que cet éditeur l'a lue.<br>"
+                            "Voulez-vous quand même l'effacer ?";
+    QTest::newRow("deux éditeurs, oui") << "éditeur" << "version B" << true << QuestionModifiee
+                                        << QByteArray("version B\n");
+    QTest::newRow("deux éditeurs, non") << "éditeur" << "version B" << false << QuestionModifiee
+                                        << QByteArray("version A\n");
+    QTest::newRow("vmdev note set, oui") << "vmdev" << "version B" << true << QuestionModifiee
+                                         << QByteArray("version B\n");
+    QTest::newRow("vmdev note set, non") << "vmdev" << "version B" << false << QuestionModifiee
+                                         << QByteArray("version A\n");
+    QTest::newRow("effacée ailleurs, oui") << "effacée" << "version B" << true << effacee
+                                           << QByteArray("version B\n");
+    QTest::newRow("effacée ailleurs, non") << "effacée" << "version B" << false << effacee << QByteArray();
+    QTest::newRow("éditeur vidé, note changée, non") << "vmdev" << "" << false << effacer
+                                                     << QByteArray("version A\n");
+    QTest::newRow("éditeur vidé, note changée, oui") << "vmdev" << "" << true << effacer << QByteArray();
+    QTest::newRow("autre verset du chapitre") << "voisin" << "version B" << false << QString()
+                                              << QByteArray("version B\n");
+    QTest::newRow("inchangée") << "" << "version B" << false << QString() << QByteArray("version B\n");
+    QTest::newRow("déjà le texte de l'éditeur") << "même" << "version B" << false << QString()
+                                                << QByteArray("version B\n");
+    QTest::newRow("effacée ailleurs, éditeur vidé") << "effacée" << "" << false << QString() << QByteArray();
+}
+
+void TestFenNote::noteChangeeSurDisque()
+{
+    QFETCH(QString, changement);
+    QFETCH(QString, texte);
+    QFETCH(bool, oui);
+    QFETCH(QString, question);
+    QFETCH(QByteArray, disque);
+    QVERIFY(note::EcrireNote(51, 3, 17, "origine"));
+    FenNote* f = Ouvrir(51, 3, 17);
+    QCOMPARE(f->Editeur()->toPlainText(), QString("origine"));
+    f->Editeur()->setPlainText(texte);
+
+    if (changement == "éditeur") {
+        // A second editor on the verse saves first: it read the note as it
+        // stood, and is asked nothing.
+        FenNote* autre = new FenNote(51, 3, 17, 8);
+        autre->Editeur()->setPlainText("version A");
+        QVERIFY(autre->Sauvegarder());
+        QCOMPARE(questions, QStringList());
+        delete autre;
+    } else if (changement == "vmdev") {
+        QVERIFY(NoteParVmdev("version A"));
+    } else if (changement == "effacée") {
+        QVERIFY(NoteParVmdev(""));
+    } else if (changement == "voisin") {
+        QVERIFY(note::EcrireNote(51, 3, 16, "voisin"));
+    } else if (changement == "même") {
+        QVERIFY(note::EcrireNote(51, 3, 17, texte));
+    }
+    messages.clear();
+
+    reponse = oui;
+    const bool ecrite = question.isEmpty() || oui;
+    QCOMPARE(f->Sauvegarder(), ecrite);
+    QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList{question});
+    QCOMPARE(note::LireNote(51, 3, 17), disque);
+    QCOMPARE(f->Editeur()->toPlainText(), texte);
+    QCOMPARE(f->Modifie(), !ecrite);
+    if (ecrite)
+        QCOMPARE(messages, QStringList{texte.isEmpty() ? "NOTE EFFACÉE !" : "NOTE SAUVEGARDÉE !"});
+    else
+        QCOMPARE(messages, QStringList());
+    if (changement == "voisin")
+        QCOMPARE(note::LireNote(51, 3, 16), QByteArray("voisin\n"));
+
+    // Once written, the editor knows the note on disk: the next save asks
+    // nothing. Not written, the next save asks again, and a Yes replaces.
+    questions.clear();
+    reponse = true;
+    QVERIFY(f->Sauvegarder());
+    QCOMPARE(questions.size(), ecrite ? 0 : 1);
+    QCOMPARE(note::LireNote(51, 3, 17), texte.isEmpty() ? QByteArray() : texte.toUtf8() + '\n');
+    QVERIFY(!f->Modifie());
+}
+
+// Leaving a verse or closing the editor after a Yes to "Voulez-vous
+// sauvegarder la note ?": a No to replacing the note changed elsewhere
+// keeps the editor where it is, with its text, still unsaved.
+void TestFenNote::quitterNoteChangee_data()
+{
+    QTest::addColumn<bool>("fermer");
+    QTest::addColumn<bool>("remplacer");
+    QTest::newRow("autre verset, oui") << false << true;
+    QTest::newRow("autre verset, non") << false << false;
+    QTest::newRow("fermeture, oui") << true << true;
+    QTest::newRow("fermeture, non") << true << false;
+}
+
+void TestFenNote::quitterNoteChangee()
+{
+    QFETCH(bool, fermer);
+    QFETCH(bool, remplacer);
+    outils::InstallerGestionnaireQuestion([&](const QString& t) {
+        questions << t;
+        return t == "Voulez-vous sauvegarder la note ?" || remplacer;
+    });
+    QVERIFY(note::EcrireNote(51, 3, 17, "origine"));
+    QVERIFY(note::EcrireNote(51, 3, 18, "dix-huit"));
+    QPointer<FenNote> f = Ouvrir(51, 3, 17);
+    Taper(f, " et version B");
+    QVERIFY(note::EcrireNote(51, 3, 17, "version A"));
+
+    if (fermer)
+        QCOMPARE(f->close(), remplacer);
+    else
+        f->ListeVersets()->setCurrentIndex(17);
+    QCOMPARE(questions, (QStringList{"Voulez-vous sauvegarder la note ?", QuestionModifiee}));
+    QCOMPARE(note::LireNote(51, 3, 17), remplacer ? QByteArray("origine et version B\n") : QByteArray("version A\n"));
+    QCOMPARE(note::LireNote(51, 3, 18), QByteArray("dix-huit\n"));
+    if (remplacer) {
+        if (fermer) {
+            QTRY_VERIFY(f.isNull());
+        } else {
+            QCOMPARE(f->Verset(), 18);
+            QCOMPARE(f->Editeur()->toPlainText(), QString("dix-huit"));
+            QVERIFY(!f->Modifie());
+        }
+    } else {
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(f->Verset(), 17);
+        QCOMPARE(f->ListeVersets()->currentIndex(), 16);
+        QCOMPARE(f->windowTitle(), QString("Jean 3.17 (note)"));
+        QCOMPARE(f->Editeur()->toPlainText(), QString("origine et version B"));
+        QVERIFY(f->Modifie());
+    }
 }
 
 void TestFenNote::fermeture_data()

@@ -1,11 +1,14 @@
 // The note editor inside the main window: its own Ctrl+S saves the note
 // although the main window binds the same keys, and the end of the program
 // with a changed note asks once, saves, and stops when the save fails, the
-// editor keeping the text the user typed.
+// editor keeping the text the user typed. A note changed elsewhere under
+// the editor is replaced only on a Yes; on a No the end goes on, the note
+// on disk stays and the editor's text is kept in a file of its own.
 
 #include "windows/reading/environnement.h"
 
 #include "notes/notes.h"
+#include "notes/recuperation.h"
 #include "notes/ui/fennote.h"
 #include "runtime/signaux.h"
 #include "windows/reference/core/strong.h"
@@ -24,6 +27,8 @@ private slots:
     void ctrlSDansLaFenetrePrincipale();
     void finDuProgramme_data();
     void finDuProgramme();
+    void finNoteChangeeAilleurs_data();
+    void finNoteChangeeAilleurs();
 
 private:
     static FenNote* OuvrirEtTaper(Environnement& env, const QString& texte)
@@ -127,6 +132,82 @@ void TestFenNoteFin::finDuProgramme()
         QVERIFY(closeWindows);
         QCOMPARE(note::LireNote(51, 3, 16), oui ? texte.toUtf8() + '\n' : QByteArray());
         QCOMPARE(env.messages, oui ? QStringList{QStringLiteral("NOTE SAUVEGARDÉE !")} : QStringList());
+    }
+    outils::InstallerGestionnaireQuestion({});
+}
+
+void TestFenNoteFin::finNoteChangeeAilleurs_data()
+{
+    QTest::addColumn<bool>("remplacer");
+    QTest::addColumn<bool>("disquePlein");
+    QTest::newRow("oui: la note est remplacée") << true << false;
+    QTest::newRow("non: la note reste, le texte est gardé à part") << false << false;
+    QTest::newRow("non, rien ne peut garder le texte: le programme reste ouvert") << false << true;
+}
+
+void TestFenNoteFin::finNoteChangeeAilleurs()
+{
+    QFETCH(bool, remplacer);
+    QFETCH(bool, disquePlein);
+    Environnement env;
+    QStringList questions;
+    outils::InstallerGestionnaireQuestion([&](const QString& texte) {
+        questions << texte;
+        return texte == QStringLiteral("Voulez-vous sauvegarder la note ?") || remplacer;
+    });
+    const QString texte = QStringLiteral("Dieu a tant aimé");
+    QPointer<FenNote> f = OuvrirEtTaper(env, texte);
+    QVERIFY(f);
+    // Another run, or vmdev, writes the note meanwhile.
+    QVERIFY(note::EcrireNote(51, 3, 16, QStringLiteral("écrite ailleurs")));
+
+    const QStringList attendues{QStringLiteral("Voulez-vous sauvegarder la note ?"),
+                                QStringLiteral("La note de Jean 3.16 a été modifiée ailleurs depuis que cet "
+                                               "éditeur l'a lue.<br>Voulez-vous la remplacer par le texte de "
+                                               "cet éditeur ?")};
+    const QString dossier = vm3Dir + QStringLiteral("/notes/JHN");
+    if (disquePlein) {
+        bool fermee = true;
+        {
+            // Files can hold one byte: no file takes the text.
+            LimiteTailleFichiers limite(1);
+            QVERIFY(limite.active);
+            fermee = env.principale->close();
+        }
+        QCOMPARE(questions, attendues);
+        QVERIFY(!fermee);
+        QVERIFY(!closeWindows);
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(f->Editeur()->toPlainText(), texte);
+        QVERIFY(f->Modifie());
+        QCOMPARE(note::LireNote(51, 3, 16), QStringLiteral("écrite ailleurs\n").toUtf8());
+        QCOMPARE(env.messages.size(), 1);
+        QVERIFY2(env.messages.first().startsWith(QStringLiteral("LA NOTE DU VERSET Jean 3.16 N'A PU ÊTRE GARDÉE "
+                                                                "NULLE PART !")),
+                 qPrintable(env.messages.first()));
+        outils::InstallerGestionnaireQuestion({});
+        return;
+    }
+    QVERIFY(env.principale->close());
+    QVERIFY(closeWindows);
+    QCOMPARE(questions, attendues);
+    const QStringList gardes =
+        QDir(dossier).entryList({QStringLiteral("*.non-sauvegarde.txt")}, QDir::Files | QDir::Hidden);
+    if (remplacer) {
+        QCOMPARE(note::LireNote(51, 3, 16), texte.toUtf8() + '\n');
+        QCOMPARE(env.messages, QStringList{QStringLiteral("NOTE SAUVEGARDÉE !")});
+        QCOMPARE(gardes, QStringList());
+    } else {
+        QCOMPARE(note::LireNote(51, 3, 16), QStringLiteral("écrite ailleurs\n").toUtf8());
+        const QString cache = dossier + QStringLiteral("/.note-JHN-3.16.non-sauvegarde.txt");
+        QCOMPARE(gardes, QStringList{QStringLiteral(".note-JHN-3.16.non-sauvegarde.txt")});
+        QCOMPARE(Lire(cache), texte.toUtf8());
+        QCOMPARE(env.messages, QStringList{QStringLiteral("LA NOTE DU VERSET Jean 3.16 N'A PAS PU ÊTRE SAUVEGARDÉE ! "
+                                                          "ELLE EST GARDÉE DANS « ")
+                                           + QDir::cleanPath(cache) + QStringLiteral(" ».")});
+        // The next start shows it under its name and says where it is.
+        QCOMPARE(note::RecupererFichiersCaches(),
+                 QStringList{QDir::cleanPath(dossier + QStringLiteral("/note-JHN-3.16.non-sauvegarde.txt"))});
     }
     outils::InstallerGestionnaireQuestion({});
 }
