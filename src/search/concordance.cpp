@@ -36,12 +36,17 @@ QByteArray PageConcordance(int version, const QStringList& mots)
     return page;
 }
 
-bool Concordance(int version, const QString& page, bool* illisible)
+bool Concordance(int version, const QString& page, EchecConcordance* echec)
 {
+    EchecConcordance ignore;
+    EchecConcordance& raison = echec ? *echec : ignore;
+    raison = EchecConcordance::Aucun;
     const QString chemin = data::NomFichierVersion(version);
     QFile conteneur;
-    if (!data::OuvrirConteneur(conteneur, chemin))
+    if (!data::OuvrirConteneur(conteneur, chemin)) {
+        raison = EchecConcordance::Module;
         return false;
+    }
     // A word list cut or written over would lose words without a sign:
     // its lines are checked, then listed from that one read.
     const SectionsIndex sections = LireSections(conteneur);
@@ -50,8 +55,8 @@ bool Concordance(int version, const QString& page, bool* illisible)
         // A Bible compiled without its index is sound; one whose index is
         // named but not where it should be, or that is no container at
         // all (zeroed, cut), is damaged.
-        if (illisible)
-            *illisible = sections.presentes || !data::Conteneur(conteneur).Valide();
+        raison = sections.presentes || !data::Conteneur(conteneur).Valide() ? EchecConcordance::Endommage
+                                                                            : EchecConcordance::SansIndex;
         return false;
     }
     conteneur.close();
@@ -61,7 +66,11 @@ bool Concordance(int version, const QString& page, bool* illisible)
     mots.reserve(index.size());
     for (const int i : OrdreDictionnaire(index))
         mots.append(index.at(i));
-    return data::EcrireFichier(page, PageConcordance(version, mots));
+    if (!data::EcrireFichier(page, PageConcordance(version, mots))) {
+        raison = EchecConcordance::Ecriture;
+        return false;
+    }
+    return true;
 }
 
 } // namespace find

@@ -74,12 +74,20 @@ bool PhraseExacte(const QString& fichier, const QStringList& mots, const QString
 void PhraseExacte(const QString& fichier, const QStringList& mots, const QStringList& references,
                   QStringList& sortie);
 
+// Why Concordance wrote nothing.
+enum class EchecConcordance {
+    Aucun,
+    Module,     // the version's container cannot be opened (missing, no file)
+    Endommage,  // it is there but damaged: no table of its own, or a word
+                // index that is not whole
+    SansIndex,  // a sound Bible compiled without its word index
+    Ecriture,   // the page could not be written
+};
 // Writes resDir + "/" + page: every word of the version's index, numbered,
 // each a link that searches it. False (nothing written) when the version
-// has no word index or the page cannot be written; `illisible`, when
-// given, is then set if the version's container is there but damaged (no
-// table of contents of its own, or a word index that is not whole).
-bool Concordance(int version, const QString& page, bool* illisible = nullptr);
+// has no word index or the page cannot be written; `echec`, when given,
+// receives why.
+bool Concordance(int version, const QString& page, EchecConcordance* echec = nullptr);
 // The page itself, given the words.
 QByteArray PageConcordance(int version, const QStringList& mots);
 

@@ -6,6 +6,7 @@
 #include "desktop/manquants.h"
 #include "desktop/restauration.h"
 #include "desktop/ui/principale.h"
+#include "model/catalogues.h"
 #include "runtime/globals.h"
 #include "search/recherche.h"
 #include "search/resultats.h"
@@ -13,26 +14,62 @@
 #include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
 
-FenConcordance::FenConcordance(int numero, int version_)
-    : FenConcordance(numero, version_, find::Concordance(version_, QString::number(numero) + QStringLiteral(".html")))
+namespace {
+
+// Why the concordance of `version` could not be shown, in French, for the
+// window's line; empty when its page could not be written (the window says
+// that itself).
+QString RaisonEchec(find::EchecConcordance echec, int version, const QByteArray& enregistrement)
 {
+    switch (echec) {
+    case find::EchecConcordance::Module:
+        return bureau::AvisModules(enregistrement);
+    case find::EchecConcordance::Endommage:
+        return bureau::AvisModulesTexte(bureau::ModulesEndommagesTexte(enregistrement));
+    case find::EchecConcordance::SansIndex:
+        return QStringLiteral("La version « %1 » n'a pas d'index des mots : cette fenêtre ne peut pas en montrer la "
+                              "concordance.")
+            .arg(data::NomVersion(version));
+    default:
+        return QString();
+    }
 }
 
-FenConcordance::FenConcordance(int numero, int version_, bool ecrite)
+} // namespace
+
+FenConcordance::FenConcordance(int numero, int version_)
     : FenLecture(QString::number(numero) + QStringLiteral(".html"), bureau::RegistreConcordance), version(version_)
+{
+    find::EchecConcordance echec;
+    const bool ecrite = find::Concordance(version, Page(), &echec);
+    Construire(ecrite, echec);
+}
+
+FenConcordance::FenConcordance(int numero, int version_, bool ecrite, find::EchecConcordance echec)
+    : FenLecture(QString::number(numero) + QStringLiteral(".html"), bureau::RegistreConcordance), version(version_)
+{
+    Construire(ecrite, echec);
+}
+
+void FenConcordance::Construire(bool ecrite, find::EchecConcordance echec)
 {
     setWindowTitle(QStringLiteral("fenêtre concordance"));
     AjouterBoutonImpression();
     // A page that could not be written leaves the view empty, not showing
-    // a file of that name from before.
+    // a file of that name from before; the line says why, which is a write
+    // only when the version could be read.
     find::PageEcrite(ecrite, Page());
+    RaisonSansPage(RaisonEchec(echec, version, Enregistrement()));
     AjouterVue();
 }
 
 bool FenConcordance::Composer()
 {
     // Nothing written: the view keeps what it shows.
-    return find::Concordance(version, Page());
+    find::EchecConcordance echec;
+    const bool ecrite = find::Concordance(version, Page(), &echec);
+    RaisonSansPage(RaisonEchec(echec, version, Enregistrement()));
+    return ecrite;
 }
 
 QByteArray FenConcordance::Enregistrement() const
@@ -55,14 +92,15 @@ void bureau::LireConcordance(const QByteArray& enregistrement)
     // empty window, which would say that its page could not be written,
     // but waits for a sound one with its record kept, as a search does.
     bool ecrite = false;
-    bool illisible = false;
+    find::EchecConcordance echec = find::EchecConcordance::Aucun;
     FenConcordance* fenetre = ouverture::Ouvrir(
         bureau::RegistreConcordance,
         [&](const QString& page) {
-            ecrite = find::Concordance(version, page, &illisible);
-            return !illisible;
+            ecrite = find::Concordance(version, page, &echec);
+            return echec != find::EchecConcordance::Endommage;
         },
-        [&](const QString&) { return new FenConcordance(num_fenetre, version, ecrite); });
+        [&](const QString&) { return new FenConcordance(num_fenetre, version, ecrite, echec); });
+    const bool illisible = echec == find::EchecConcordance::Endommage;
     if (illisible)
         RemplacerFenetre(enregistrement, ModulesEndommagesTexte(enregistrement));
     else if (fenetre)

@@ -3,9 +3,11 @@
 // search link that opens the verse-by-verse hits of that word in that
 // version. The window composes its own page; its record (kind
 // "concordance", the version) is written when it closes. A version without
-// a word index leaves the window empty, titled "fenêtre concordance".
+// a word index, or damaged, leaves the window empty, titled "fenêtre
+// concordance", its line saying which.
 
 #include "desktop/ui/fenetres.h"
+#include "search/recherche.h"
 #include "windows/reading/fenlecture.h"
 
 class FenConcordance : public FenLecture
@@ -16,8 +18,8 @@ public:
     // from num_fen_concordance.
     FenConcordance(int numero, int version);
     // The same, its page already composed by its opener: `ecrite` says
-    // whether it could be.
-    FenConcordance(int numero, int version, bool ecrite);
+    // whether it could be, `echec` why not.
+    FenConcordance(int numero, int version, bool ecrite, find::EchecConcordance echec);
 
     int VersionConcordance() const { return version; }
 
@@ -26,6 +28,8 @@ protected:
     QByteArray Enregistrement() const override;
 
 private:
+    void Construire(bool ecrite, find::EchecConcordance echec);
+
     int version;
 };
 

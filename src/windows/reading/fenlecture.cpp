@@ -447,8 +447,10 @@ void FenLecture::Recharger()
 void FenLecture::Vider(const QString& titre)
 {
     const QString raison = outils::RaisonEcritureImpossible();
-    avisEcriture_ = QStringLiteral("La page de cette fenêtre n'a pas pu être écrite dans le dossier des ressources")
-        + (raison.isEmpty() ? QString() : QStringLiteral(" : ") + raison) + QStringLiteral(".");
+    avisEcriture_ = !raisonSansPage_.isEmpty()
+        ? raisonSansPage_
+        : QStringLiteral("La page de cette fenêtre n'a pas pu être écrite dans le dossier des ressources")
+            + (raison.isEmpty() ? QString() : QStringLiteral(" : ") + raison) + QStringLiteral(".");
     MontrerLigne(avisEcriture_);
     AfficherVide(titre);
 }

@@ -161,6 +161,11 @@ public:
     // to be said, in place of what the files of its modules show: what a
     // reader found of them (a damaged container). Said at once.
     void AvisConstant(const QString& texte);
+    // Why the window's own page is missing when no write failed (its
+    // composer found nothing to write: a damaged module, one without what
+    // the page lists): said on its line in place of the failed write.
+    // Empty again once the page is written.
+    void RaisonSansPage(const QString& texte) { raisonSansPage_ = texte; }
 
     // The window's place can no longer be shown (a range reversed in a
     // record from an older version): in place of its page, a French page
@@ -419,6 +424,8 @@ private:
     QString avisEcriture_;
     // AvisConstant.
     QString avisConstant_;
+    // RaisonSansPage.
+    QString raisonSansPage_;
     // Refuser: the title, heading and reason of the refusal page.
     QByteArray refusTitre_, refusEntete_;
     QString refus_;

@@ -9,6 +9,7 @@
 #include "search/ui/dialconcordance.h"
 #include "search/ui/fenconcordance.h"
 #include "search/ui/fenrecherche.h"
+#include "windows/reading/ligne.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -38,6 +39,8 @@ private slots:
     void dialogueDepassement();
     void fenetreEtClic();
     void sansIndex();
+    void ligneDitPourquoi_data();
+    void ligneDitPourquoi();
     void allerRetour();
 };
 
@@ -151,6 +154,59 @@ void TestFenConcordance::sansIndex()
     QTest::qWait(200);
     QCOMPARE(fenetre->windowTitle(), QString::fromUtf8("fenêtre concordance"));
     QVERIFY(!Texte(fenetre->Vue()).contains("ancienne"));
+    QVERIFY(env.messages.isEmpty());
+}
+
+// A window without its concordance says on its line why, which is no
+// failed write when the version could not give its words.
+void TestFenConcordance::ligneDitPourquoi_data()
+{
+    QTest::addColumn<QString>("sorte");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("sans index") << "sans index" << QString::fromUtf8("n'a pas d'index des mots : ");
+    QTest::newRow("zéros") << QString::fromUtf8("zéros") << QString::fromUtf8(") est endommagé : ");
+    QTest::newRow("mots abîmés") << QString::fromUtf8("mots abîmés") << QString::fromUtf8(") est endommagé : ");
+}
+
+void TestFenConcordance::ligneDitPourquoi()
+{
+    QFETCH(QString, sorte);
+    QFETCH(QString, attendu);
+    EnvironnementRecherche env({"MAR"});
+    const int version = env.versions.first();
+    const QString chemin = data::NomFichierVersion(version);
+    QByteArray octets;
+    {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        octets = f.readAll();
+    }
+    if (sorte == "sans index") {
+        QStringList fichiers;
+        outils::ListeFichiersCompilation(BibleRecherche, fichiers);
+        QCOMPARE(outils::Compilation(1, false, chemin, BibleRecherche, fichiers), 0);
+    } else if (sorte == QString::fromUtf8("zéros")) {
+        QVERIFY(Ecrire(chemin, QByteArray(octets.size(), '\0')));
+    } else {
+        // The word list written over in its first line: named where it
+        // should be, but no longer whole.
+        const int mots = octets.lastIndexOf("<words>\n<nb>");
+        const int milieu = octets.indexOf("</n><r>", mots);
+        QVERIFY(mots >= 0 && milieu >= 0);
+        octets.replace(milieu, 7, "#######");
+        QVERIFY(Ecrire(chemin, octets));
+    }
+    FenConcordance* fenetre = OuvrirFenConcordance(version);
+    QVERIFY(fenetre);
+    QTRY_VERIFY2(fenetre->Ligne()->Texte().contains(attendu), qPrintable(fenetre->Ligne()->Texte()));
+    QVERIFY(fenetre->Ligne()->Texte().endsWith("cette fenêtre ne peut pas en montrer la concordance.")
+            || fenetre->Ligne()->Texte().endsWith("cette fenêtre ne peut pas en montrer le texte."));
+    QVERIFY(!fenetre->Ligne()->Texte().contains("n'a pas pu être écrite"));
+    QCOMPARE(fenetre->windowTitle(), QString::fromUtf8("fenêtre concordance"));
+    // A change of style says it again, as true.
+    bureau::UpdateWindows();
+    QTest::qWait(100);
+    QVERIFY(fenetre->Ligne()->Texte().contains(attendu));
     QVERIFY(env.messages.isEmpty());
 }
 
