@@ -78,7 +78,12 @@ int commandeConcordance(const QStringList& arguments)
     }
     const find::SectionsIndex sections = find::LireSections(conteneur);
     if (!sections.presentes) {
-        vmdev::err() << "no word index: " << chemin << "\n";
+        // No index named by a file that is no container (zeroed, cut) is a
+        // damaged Bible, not one compiled without its index.
+        if (!data::Conteneur(conteneur).Valide())
+            outils::Message(data::MessageBibleIllisible(version));
+        else
+            vmdev::err() << "no word index: " << chemin << "\n";
         return 1;
     }
     QByteArray lignes;

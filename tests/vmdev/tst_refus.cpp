@@ -36,6 +36,7 @@ void TestVmdevRefus::initTestCase()
                    Conteneur({{"index.html", "<p/>"}, {"A/ABBA.html", "<p>Abba</p>"}})));
     // Damaged throughout: a file of zeros.
     QVERIFY(Ecrire(Res() + "/dictionnaires/EAS.xml", QByteArray(4096, '\0')));
+    QVERIFY(Ecrire(Res() + "/bibles/DBY.xml", QByteArray(4096, '\0')));
     // Sound, but without any entry.
     QVERIFY(Ecrire(Res() + "/dictionnaires/NAV.xml", Conteneur({{"index.html", "<p/>"}})));
 }
@@ -67,6 +68,12 @@ void TestVmdevRefus::refus_data()
         << QStringList{"page", "dictionary", "EAS", "A", "ABBA", racine.path() + "/entree.html"} << 1 << endommage;
     // A sound dictionary that has no entry lists none, as asked.
     QTest::newRow("dictionnaire sans entrée") << QStringList{"entries", "NAV"} << 0 << QString();
+
+    // A Bible of zeros has no index because it is damaged, and is said so.
+    QTest::newRow("concordance d'une bible endommagée")
+        << QStringList{"concordance", "DBY"} << 1
+        << QString::fromUtf8("LA BIBLE « %1 » NE PEUT PAS ÊTRE LUE : SON FICHIER EST ABSENT, VIDE OU ENDOMMAGÉ !")
+               .arg(data::NomVersion(data::NumeroVersion("DBY")));
 
     const QString hors = QString::fromUtf8("NUMÉRO DE %1 HORS LIMITE : %2 (DE 1 À %3) !");
     QTest::newRow("thème 0") << QStringList{"css", "0", "11", "7"} << 1 << hors.arg(QString::fromUtf8("THÈME")).arg(0).arg(17);
