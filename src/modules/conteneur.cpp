@@ -10,10 +10,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include <unistd.h>
 
@@ -114,18 +116,20 @@ constexpr int LongueurApresTable = sizeof(ApresTable) - 1;
 constexpr char Prologue[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<";
 constexpr int LongueurPrologue = sizeof(Prologue) - 1;
 
-// Whether the head of the container is the one the writer gives a table of
-// `lignes` entries ("<number>" counts them), under a root tag that also
-// closes the file. The head and the table lie at the two ends of the file:
-// a module copied over another and stopped midway has the head of the one
-// and the table of the other, which seldom agree.
-bool TeteConforme(QIODevice& appareil, qint64 lignes)
+// The module type (data::TypeModule) of the container when its head is the
+// one the writer gives a table of `lignes` entries ("<number>" counts
+// them), under a root tag that also closes the file; 0 otherwise. The head
+// and the table lie at the two ends of the file: a module copied over
+// another and stopped midway has the head of the one and the table of the
+// other, which seldom agree.
+int TeteConforme(QIODevice& appareil, qint64 lignes)
 {
     static const char* const racines[] = {"bible", "commentary", "dictionary", "book"};
     const QByteArray tete = LireA(appareil, 0, 128);
     if (!tete.startsWith(Prologue))
-        return false;
-    for (const char* racine : racines) {
+        return 0;
+    for (int type = 1; type <= 4; ++type) {
+        const char* racine = racines[type - 1];
         const QByteArray ouvrante = racine + QByteArrayLiteral(">\n<files>\n<number>");
         if (tete.indexOf(ouvrante, LongueurPrologue) != LongueurPrologue)
             continue;
@@ -134,16 +138,53 @@ bool TeteConforme(QIODevice& appareil, qint64 lignes)
         while (fin < tete.size() && tete[fin] >= '0' && tete[fin] <= '9')
             ++fin;
         const QByteArray fermante = "</" + QByteArray(racine) + '>';
-        return fin > debut && fin - debut <= 10 && tete.indexOf("</number>\n", fin) == fin
+        const bool conforme = fin > debut && fin - debut <= 10 && tete.indexOf("</number>\n", fin) == fin
             && Nombre(tete, debut, fin) == lignes
             && LireA(appareil, appareil.size() - fermante.size(), fermante.size()) == fermante;
+        return conforme ? type : 0;
     }
-    return false;
+    return 0;
+}
+
+// Whether no name stands twice in the table, compared as the readers
+// compare them (their first 511 bytes). Every opening of a container goes
+// through here, a chapter window's among them: the names are hashed where
+// they lie, without a copy.
+bool NomsUniques(const QByteArray& table, int lignes)
+{
+    struct Nom {
+        int debut;
+        int longueur;
+    };
+    std::vector<Nom> noms;
+    noms.reserve(size_t(lignes));
+    NomTable lu;
+    for (int p = 0; NomSuivant(table, p, lu); p = lu.fin)
+        noms.push_back({lu.debut, lu.longueur});
+    size_t taille = 16;
+    while (taille < 2 * noms.size())
+        taille *= 2;
+    std::vector<int> cases(taille, -1);
+    const char* s = table.constData();
+    for (int i = 0; i < int(noms.size()); ++i) {
+        const Nom& nom = noms[size_t(i)];
+        for (size_t k = qHashBits(s + nom.debut, size_t(nom.longueur)) & (taille - 1);; k = (k + 1) & (taille - 1)) {
+            if (cases[k] < 0) {
+                cases[k] = i;
+                break;
+            }
+            const Nom& autre = noms[size_t(cases[k])];
+            if (autre.longueur == nom.longueur
+                && std::memcmp(s + autre.debut, s + nom.debut, size_t(nom.longueur)) == 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
 
-QByteArray LireTable(QIODevice& appareil, qint64* adresseTable)
+QByteArray LireTable(QIODevice& appareil, qint64* adresseTable, int* type)
 {
     qint64 adresse = 0, taille = 0;
     data::AdresseTOC(appareil, adresse, taille);
@@ -160,10 +201,16 @@ QByteArray LireTable(QIODevice& appareil, qint64* adresseTable)
     table.chop(LongueurApresTable);
     table.remove(0, LongueurAvantTable);
     // Each entry has one line, ended by a line feed.
-    if (!table.endsWith('\n') || !TeteConforme(appareil, table.count('\n')))
+    if (!table.endsWith('\n'))
+        return QByteArray();
+    const int lignes = table.count('\n');
+    const int racine = TeteConforme(appareil, lignes);
+    if (racine == 0 || !NomsUniques(table, lignes))
         return QByteArray();
     if (adresseTable)
         *adresseTable = adresse;
+    if (type)
+        *type = racine;
     return table;
 }
 
@@ -304,6 +351,76 @@ QByteArray LireDescripteur(int descripteur, qint64 debut, qint64 n)
     return octets;
 }
 
+// Whether `nom` is a page or a style sheet, as the writer stores them:
+// text, which never holds a NUL byte, where a picture may.
+bool EntreeTexte(const QByteArray& nom)
+{
+    for (const char* suffixe : {".html", ".htm", ".xhtml", ".xml", ".css"}) {
+        if (nom.endsWith(suffixe))
+            return true;
+    }
+    return false;
+}
+
+// The chapter that the name of a Bible's chapter entry gives: "ROM/009.html"
+// gives 9 (a book code, '/', at least three digits, ".html"); 0 for any
+// other name.
+int ChapitreDuNom(const QByteArray& nom)
+{
+    static const int suffixe = 5;
+    if (nom.size() < 4 + 3 + suffixe || nom.size() > 4 + 9 + suffixe || nom.at(3) != '/' || !nom.endsWith(".html"))
+        return 0;
+    int chapitre = 0;
+    for (int i = 4; i < nom.size() - suffixe; ++i) {
+        if (nom.at(i) < '0' || nom.at(i) > '9')
+            return 0;
+        chapitre = chapitre * 10 + (nom.at(i) - '0');
+    }
+    return chapitre;
+}
+
+// The chapter that the first chapter mark of a chapter's text names
+// (`<span class="cn">12</span>`, as the compiled modules write it); 0 when
+// the text has no mark, or one that holds anything but a number.
+int ChapitreMarque(const QByteArray& texte)
+{
+    static const char marque[] = "<span class=\"cn\">";
+    const int debut = texte.indexOf(marque);
+    if (debut < 0)
+        return 0;
+    int i = debut + int(sizeof(marque)) - 1;
+    const int fin = texte.indexOf('<', i);
+    if (fin < 0)
+        return 0;
+    while (i < fin && (texte.at(i) == ' ' || texte.at(i) == '\n'))
+        ++i;
+    int chapitre = 0, chiffres = 0;
+    for (; i < fin && texte.at(i) >= '0' && texte.at(i) <= '9' && chiffres < 9; ++i, ++chiffres)
+        chapitre = chapitre * 10 + (texte.at(i) - '0');
+    while (i < fin && (texte.at(i) == ' ' || texte.at(i) == '\n'))
+        ++i;
+    return i == fin && chiffres > 0 ? chapitre : 0;
+}
+
+// Whether the bytes read as the entry `nom` can be what it holds. A block
+// of zeros written inside one entry leaves its frame whole, and so do two
+// entries of the same length that trade places: a text holding a NUL
+// byte is damaged, and so is a chapter of a Bible whose chapter mark names
+// another chapter than its name does. A chapter without a mark is taken as
+// it is.
+bool ContenuConforme(const QByteArray& nom, const QByteArray& octets, bool bible)
+{
+    if (EntreeTexte(nom) && std::memchr(octets.constData(), 0, size_t(octets.size())))
+        return false;
+    if (!bible)
+        return true;
+    const int chapitre = ChapitreDuNom(nom);
+    if (chapitre == 0)
+        return true;
+    const int marque = ChapitreMarque(octets);
+    return marque == 0 || marque == chapitre;
+}
+
 } // namespace
 
 QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
@@ -361,7 +478,7 @@ Conteneur::~Conteneur() = default;
 
 void Conteneur::LireTable()
 {
-    table = lecture::LireTable(appareil, &adresseToc);
+    table = lecture::LireTable(appareil, &adresseToc, &type);
     // Open, but without a table of its own: empty, cut, or not a container.
     sansTable = table.isEmpty();
 }
@@ -441,7 +558,10 @@ QByteArray Conteneur::Lire(const QByteArray& nom)
                             place.fin);
         }
     }
-    // Named by the table, yet not there as the table lays it out.
+    // Named by the table, yet not there as the table lays it out, or not
+    // what an entry of that name holds.
+    if (!octets.isNull() && !ContenuConforme(nom, octets, type == ModuleBible))
+        octets = QByteArray();
     if (octets.isNull())
         ++refusees;
     return octets;

@@ -50,8 +50,9 @@ public:
     // its own (see Endommage).
     bool Valide() const { return !table.isEmpty(); }
     // The named entry; null when the table does not name it or it cannot be
-    // read. From a container file the bytes are read through its handle at
-    // their place (a search reads thousands of chapters), never through a
+    // read, or holds what that entry cannot hold (see Endommage). From a
+    // container file the bytes are read through its handle at their place
+    // (a search reads thousands of chapters), never through a
     // mapping: a file cut or rewritten while it is read (a module installed
     // again over the one open) then gives short or other bytes, which the
     // checks of every entry refuse, where a mapping would end the program
@@ -64,13 +65,17 @@ public:
     // another chapter under the name asked for.
     QByteArray Lire(const QByteArray& nom);
     // Whether the container was found damaged: opened, but without a table
-    // of contents of its own (empty, cut, or not a container), or holding
-    // an entry that its table names and that could not be read as that
-    // entry. A name the table does not hold is no damage: a module may lack
-    // a chapter.
+    // of contents of its own (empty, cut, not a container, or naming one
+    // entry twice), or holding an entry that its table names and that could
+    // not be read as that entry: not laid out as the table says, a page
+    // holding a NUL byte, a chapter of a Bible marked as another chapter. A
+    // name the table does not hold is no damage: a module may lack a
+    // chapter.
     bool Endommage() const { return sansTable || refusees > 0; }
     // How many reads of entries its table names were refused so far.
     int Refusees() const { return refusees; }
+    // Whether its table names the entry `nom`, whether it can be read or not.
+    bool Nomme(const QByteArray& nom) { return Adresse(nom).nommee; }
 
 private:
     // Where the entry `nom` begins (0 when its line has no usable address)
@@ -100,6 +105,8 @@ private:
     qint64 taille = 0;
     bool sansTable = false;
     int refusees = 0;
+    // The module type of its root tag (TypeModule), 0 without a table.
+    int type = 0;
 };
 
 // Opens a module's container file (a Bible, a commentary, a dictionary, a

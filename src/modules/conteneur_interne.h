@@ -86,9 +86,13 @@ void ParcourirTable(const QByteArray& table, Visiteur visiter, bool apresAdresse
 // not where the trailer says, between "</files>\n<toc>\n" and
 // "</toc>\n", or the container's head does not agree with it (the number
 // of its entries, the root tag that also ends the file): bytes cut out of
-// the container or written over its start. `adresse`, when given, receives
-// the table's address.
-QByteArray LireTable(QIODevice& appareil, qint64* adresse = nullptr);
+// the container or written over its start. Null as well when it names one
+// entry twice: the writer names each file once, and a name changed in
+// place (ROM/008.html become ROM/009.html) would put one chapter under
+// another's name and hide the chapter whose name it took. `adresse`, when
+// given, receives the table's address, `type` the module type of the root
+// tag (data::TypeModule).
+QByteArray LireTable(QIODevice& appareil, qint64* adresse = nullptr, int* type = nullptr);
 
 // Where the entry at `adresse` ends by the table: at the address of the
 // next line's entry (`suivante`; 0 when no line follows, for the last

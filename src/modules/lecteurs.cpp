@@ -239,6 +239,35 @@ int NombreVersets(int version, int livre, int chapitre)
     return texte.count(MarqueurVerset);
 }
 
+int DernierChapitre(Conteneur& conteneur, int livre)
+{
+    for (int c = NombreChapitres(livre); c >= 1; --c) {
+        if (conteneur.Nomme(NomFichierChapitre(livre, c).toUtf8()))
+            return c;
+    }
+    return 0;
+}
+
+int ChapitreManquant(Conteneur& conteneur, int livre)
+{
+    const int dernier = DernierChapitre(conteneur, livre);
+    int manquant = dernier == 0 ? 1 : 0;
+    for (int c = 1; c <= dernier; ++c) {
+        if (LireChapitre(conteneur, livre, c).isNull() && manquant == 0)
+            manquant = c;
+    }
+    return manquant;
+}
+
+QString MessageChapitreManquant(const Conteneur& conteneur, int version, int livre, int chapitre)
+{
+    if (conteneur.Endommage())
+        return MessageBibleIllisible(version);
+    return QStringLiteral("LA BIBLE « %1 » NE PEUT PAS ÊTRE LUE EN ENTIER : IL LUI MANQUE LE CHAPITRE « %2 %3 » !")
+        .arg(NomVersion(version), NomLivre(livre))
+        .arg(chapitre);
+}
+
 bool CommentaireDisponible(int commentaire, int livre, int chapitre, int verset)
 {
     const QByteArray texte = LireChapitre(NomFichierCommentaire(commentaire), livre, chapitre);

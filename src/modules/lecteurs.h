@@ -65,6 +65,25 @@ QByteArray LireMarque(int livre, int chapitre, int verset);
 // entry cannot be read.
 int NombreVersets(int version, int livre, int chapitre);
 
+// The last chapter of `livre` in the version: the highest of the book
+// model's chapters that the container's table names; 0 when it names none.
+// A version may end a book before the book model does (the King James
+// Version's Esther at chapter 10, its Daniel at 12), but holds every
+// chapter up to its last one.
+int DernierChapitre(Conteneur& conteneur, int livre);
+// The first chapter that keeps `livre`, a book the version holds, from
+// being read whole out of the container: the first of its chapters up to
+// DernierChapitre that cannot be read, or chapter 1 when the table names
+// none of them; 0 when every one can be read. Every one is read, also
+// after a missing one, so that the container then tells whether one it
+// names is damaged (Conteneur::Endommage), which is the first thing said.
+int ChapitreManquant(Conteneur& conteneur, int livre);
+// What a tool that reads every chapter of the version says when chapter
+// `chapitre` of `livre` could not be read out of `conteneur`: the
+// container is damaged (MessageBibleIllisible), or the version lacks the
+// chapter.
+QString MessageChapitreManquant(const Conteneur& conteneur, int version, int livre, int chapitre);
+
 // True when the commentary's chapter holds an entry numbered `verset`.
 bool CommentaireDisponible(int commentaire, int livre, int chapitre, int verset);
 

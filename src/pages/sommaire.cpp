@@ -60,10 +60,14 @@ public:
     virtual void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2) = 0;
 };
 
-void Parcourir(int version, Recepteur& recepteur, bool ecrit)
+// Returns what keeps the version from being read whole (a damaged
+// container, a chapter missing from a book it holds: see
+// data::ChapitreManquant); empty when nothing does.
+QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
 {
     const QVector<int> livres = data::LivresDisponibles(version);
     data::Conteneur conteneur(data::NomFichierVersion(version));
+    int livreManquant = 0, chapitreManquant = 0;
     for (int livre = 1; livre <= 74; ++livre) {
         if (livre >= livres.size() || livres.at(livre) != 1)
             continue;
@@ -71,9 +75,18 @@ void Parcourir(int version, Recepteur& recepteur, bool ecrit)
         recepteur.debutLivre(livre);
         int chapitreDebut = 0, versetDebut = 0;
         const int chapitres = data::NombreChapitres(livre);
+        const int dernier = conteneur.Valide() ? data::DernierChapitre(conteneur, livre) : -1;
+        if (dernier == 0 && livreManquant == 0) {
+            livreManquant = livre;
+            chapitreManquant = 1;
+        }
         int versets = 0;
         for (int chapitre = 1; chapitre <= chapitres; ++chapitre) {
             const QByteArray texte = data::LireChapitre(conteneur, livre, chapitre);
+            if (texte.isNull() && chapitre <= dernier && livreManquant == 0) {
+                livreManquant = livre;
+                chapitreManquant = chapitre;
+            }
             const char* s = texte.constData();
             const int n = texte.size();
             versets = 0;
@@ -115,6 +128,9 @@ void Parcourir(int version, Recepteur& recepteur, bool ecrit)
         }
         recepteur.finLivre();
     }
+    if (!conteneur.Endommage() && livreManquant == 0)
+        return QString();
+    return data::MessageChapitreManquant(conteneur, version, livreManquant, chapitreManquant);
 }
 
 class RecepteurSommaire : public Recepteur {
@@ -250,11 +266,13 @@ void ListeReferencesTitres(int version, QStringList& liste)
     Parcourir(version, recepteur, false);
 }
 
-QVector<TitreSection> ListeTitres(int version)
+QVector<TitreSection> ListeTitres(int version, QString* illisible)
 {
     QVector<TitreSection> titres;
     RecepteurTitres recepteur(titres);
-    Parcourir(version, recepteur, false);
+    const QString probleme = Parcourir(version, recepteur, false);
+    if (illisible)
+        *illisible = probleme;
     return titres;
 }
 

@@ -30,8 +30,10 @@ struct TitreSection {
     QByteArray titre;
 };
 // Every title of the version in book order, a section's titles in the
-// order they stand.
-QVector<TitreSection> ListeTitres(int version);
+// order they stand. `illisible`, when given, receives what keeps the
+// version from being read whole (a damaged container, a chapter missing
+// from a book it holds), empty when nothing does.
+QVector<TitreSection> ListeTitres(int version, QString* illisible = nullptr);
 
 // The table of links to the held books (`livres`: element b is 1 when
 // the version holds book b), four to a row.

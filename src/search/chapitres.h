@@ -26,6 +26,8 @@ public:
     bool Endommage() const { return m_conteneur.Endommage(); }
     // How many chapters its table names could not be read so far.
     int Refusees() const { return m_conteneur.Refusees(); }
+    // The container itself, for the readers that take one.
+    data::Conteneur& Ouvert() { return m_conteneur; }
     // The module HTML of a chapter as stored; null when it is missing.
     // The last chapter read is kept, so the verses of one chapter are read
     // from one read.

@@ -3,6 +3,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/conteneur.h"
+#include "modules/lecteurs.h"
 #include "search/chapitres.h"
 
 #include <QVector>
@@ -23,6 +24,9 @@ QString RapportVersification(int version, bool* complet)
     find::ChapitresConteneur conteneur(data::NomFichierVersion(version));
     int chapitresTrouves = 0;
     int erreurs = 0;
+    // The first chapter missing from a book the version holds, up to its
+    // last chapter in the version.
+    int livreManquant = 0, chapitreManquant = 0;
     for (int livre = 1; livre <= data::NombreLivres; ++livre) {
         if (livre >= livres.size() || livres.at(livre) == 0)
             continue;
@@ -31,6 +35,11 @@ QString RapportVersification(int version, bool* complet)
         const int chapitres = data::NombreChapitres(livre);
         rapport += "\n\n" + QByteArray::number(chapitres)
             + (chapitres == 1 ? " chapitre" : " chapitres");
+        const int dernier = conteneur.Valide() ? data::DernierChapitre(conteneur.Ouvert(), livre) : -1;
+        if (dernier == 0 && livreManquant == 0) {
+            livreManquant = livre;
+            chapitreManquant = 1;
+        }
         for (int c = 1; c <= chapitres; ++c) {
             const int refusees = conteneur.Refusees();
             const QByteArray texte = conteneur.Chapitre(livre, c);
@@ -38,6 +47,10 @@ QString RapportVersification(int version, bool* complet)
                 // Named by the container, yet not there as it says.
                 if (conteneur.Refusees() > refusees)
                     rapport += (c == 1 ? "\n\n" : "\n") + nom + ' ' + QByteArray::number(c) + " : illisible";
+                else if (c < dernier && livreManquant == 0) {
+                    livreManquant = livre;
+                    chapitreManquant = c;
+                }
                 continue;
             }
             const int versets = texte.count("<v/>");
@@ -54,10 +67,11 @@ QString RapportVersification(int version, bool* complet)
     rapport += "\n\nNombre total de chapitres = " + QByteArray::number(chapitresTrouves);
     rapport += "\n\nNombre d'erreurs = " + QByteArray::number(erreurs);
     // Said last, where the report would otherwise look whole.
-    if (conteneur.Endommage())
-        rapport += "\n\n" + data::MessageBibleIllisible(version).toUtf8();
+    if (conteneur.Endommage() || livreManquant != 0)
+        rapport += "\n\n"
+            + data::MessageChapitreManquant(conteneur.Ouvert(), version, livreManquant, chapitreManquant).toUtf8();
     if (complet)
-        *complet = !conteneur.Endommage();
+        *complet = !conteneur.Endommage() && livreManquant == 0;
     return QString::fromUtf8(rapport.left(TailleRapportMax));
 }
 

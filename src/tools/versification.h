@@ -11,9 +11,10 @@ namespace outils {
 // the number of chapters found and the number of errors. Chapters the
 // version lacks are passed over; a chapter that its container names but
 // that cannot be read has the line "<livre> <chapitre> : illisible", and
-// a container that cannot be read whole ends the report with the message
-// that says so (`complet`, when given, is then false). Cut at 65,535
-// bytes.
+// a container that cannot be read whole, or that lacks a chapter of a book
+// the version holds (data::ChapitreManquant), ends the report with the
+// message that says so (`complet`, when given, is then false). Cut at
+// 65,535 bytes.
 QString RapportVersification(int version, bool* complet = nullptr);
 
 } // namespace outils

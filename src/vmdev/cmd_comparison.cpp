@@ -3,6 +3,7 @@
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
 #include "pages/sommaire.h"
+#include "runtime/messages.h"
 #include "windows/comparison/core/copieversions.h"
 
 #include <cstdio>
@@ -28,11 +29,23 @@ int commandeTitles(const QStringList& arguments)
     // A version without a title gives an empty list; one that cannot be
     // read is said so.
     const QString chemin = data::NomFichierVersion(version);
-    if (!data::Conteneur(chemin).Valide()) {
-        vmdev::err() << "cannot read: " << chemin << "\n";
+    const data::Conteneur conteneur(chemin);
+    if (!conteneur.Valide()) {
+        if (conteneur.Endommage())
+            outils::Message(data::MessageBibleIllisible(version));
+        else
+            vmdev::err() << "cannot read: " << chemin << "\n";
         return 1;
     }
-    for (const data::TitreSection& t : data::ListeTitres(version)) {
+    // A list without the titles of a chapter that cannot be read would
+    // look whole.
+    QString illisible;
+    const QVector<data::TitreSection> titres = data::ListeTitres(version, &illisible);
+    if (!illisible.isEmpty()) {
+        outils::Message(illisible);
+        return 1;
+    }
+    for (const data::TitreSection& t : titres) {
         QByteArray titre = t.titre.simplified();
         titre.replace('\t', ' ');
         vmdev::out() << QString::fromUtf8(t.reference) << '\t' << t.niveau << '\t' << QString::fromUtf8(titre)

@@ -214,6 +214,15 @@ QByteArray Copie(Arguments& a)
     if (genre == "book") {
         a.attendre(3);
         const int v = a.version(), l = a.livre();
+        // A book the version holds is copied whole or not at all: a copy
+        // without a chapter that cannot be read would look whole.
+        const QVector<int> livres = data::LivresDisponibles(v);
+        if (l < livres.size() && livres.at(l) != 0) {
+            data::Conteneur conteneur(data::NomFichierVersion(v));
+            const int manquant = conteneur.Valide() ? data::ChapitreManquant(conteneur, l) : 0;
+            if (conteneur.Endommage() || manquant != 0)
+                throw Refus(data::MessageChapitreManquant(conteneur, v, l, manquant).toStdString());
+        }
         const QByteArray t = data::LireLivreSansMarqueurs(data::NomFichierVersion(v), l);
         return t.isEmpty() ? QByteArray() : data::FiltrerTexte(data::EnteteLivre(v, l), t);
     }

@@ -75,28 +75,40 @@ private slots:
         QTest::addColumn<QByteArray>("nom");
         QTest::addColumn<QByteArray>("attendu");
         QTest::addColumn<bool>("nul");
+        // What a container opened for several entries (data::Conteneur)
+        // refuses that an entry access reads: a table that names an entry
+        // twice is no table, a page holding a NUL byte is damaged.
+        QTest::addColumn<bool>("refuseOuvert");
 
         const QByteArray long512(512, 'n');
         const Entrees entrees = {
             {"a.html", "premier"},
             {"vide.html", ""},
-            {"a.html", "second"},
             {"brut.html", "x</data>\n</file>\n<size>3</size>\n<data>abc"},
             {long512, "long"},
-            {"GEN/001.html", QByteArray("\0\1\2", 3)},
+            {"images/carte.png", QByteArray("\0\1\2", 3)},
+            {"GEN/001.html", QByteArray("<p>\0</p>", 8)},
         };
         const QByteArray c = Conteneur(entrees);
-        QTest::newRow("first of two equal names") << c << QByteArray("a.html") << QByteArray("premier") << false;
-        QTest::newRow("entry of 0 bytes") << c << QByteArray("vide.html") << QByteArray("") << false;
-        QTest::newRow("closing tags inside the data") << c << QByteArray("brut.html") << entrees[3].second << false;
-        QTest::newRow("binary data") << c << QByteArray("GEN/001.html") << entrees[5].second << false;
-        QTest::newRow("long name by its first 511 bytes") << c << long512.left(511) << QByteArray("long") << false;
-        QTest::newRow("long name by its whole") << c << long512 << QByteArray() << true;
-        QTest::newRow("absent name") << c << QByteArray("b.html") << QByteArray() << true;
-        QTest::newRow("case matters") << c << QByteArray("A.html") << QByteArray() << true;
-        QTest::newRow("empty container") << Conteneur({}) << QByteArray("index.html") << QByteArray() << true;
-        QTest::newRow("not a container") << QByteArray("<p>Hi</p>") << QByteArray("index.html") << QByteArray() << true;
-        QTest::newRow("empty file") << QByteArray() << QByteArray("index.html") << QByteArray() << true;
+        const QByteArray deuxFois = Conteneur({{"a.html", "premier"}, {"vide.html", ""}, {"a.html", "second"}});
+        QTest::newRow("first of two equal names") << deuxFois << QByteArray("a.html") << QByteArray("premier")
+                                                  << false << true;
+        QTest::newRow("another entry of a table naming one twice")
+            << deuxFois << QByteArray("vide.html") << QByteArray("") << false << true;
+        QTest::newRow("entry of 0 bytes") << c << QByteArray("vide.html") << QByteArray("") << false << false;
+        QTest::newRow("closing tags inside the data") << c << QByteArray("brut.html") << entrees[2].second << false
+                                                      << false;
+        QTest::newRow("binary data") << c << QByteArray("images/carte.png") << entrees[4].second << false << false;
+        QTest::newRow("NUL byte in a page") << c << QByteArray("GEN/001.html") << entrees[5].second << false << true;
+        QTest::newRow("long name by its first 511 bytes") << c << long512.left(511) << QByteArray("long") << false
+                                                          << false;
+        QTest::newRow("long name by its whole") << c << long512 << QByteArray() << true << false;
+        QTest::newRow("absent name") << c << QByteArray("b.html") << QByteArray() << true << false;
+        QTest::newRow("case matters") << c << QByteArray("A.html") << QByteArray() << true << false;
+        QTest::newRow("empty container") << Conteneur({}) << QByteArray("index.html") << QByteArray() << true << false;
+        QTest::newRow("not a container") << QByteArray("<p>Hi</p>") << QByteArray("index.html") << QByteArray() << true
+                                         << false;
+        QTest::newRow("empty file") << QByteArray() << QByteArray("index.html") << QByteArray() << true << false;
     }
 
     void entrees()
@@ -121,6 +133,11 @@ private slots:
         QFETCH(QByteArray, nom);
         QFETCH(QByteArray, attendu);
         QFETCH(bool, nul);
+        QFETCH(bool, refuseOuvert);
+        if (refuseOuvert) {
+            attendu = QByteArray();
+            nul = true;
+        }
         QBuffer tampon;
         tampon.setData(conteneur);
         QVERIFY(tampon.open(QIODevice::ReadOnly));
@@ -132,6 +149,8 @@ private slots:
         QCOMPARE(premier, attendu);
         QCOMPARE(second.isNull(), nul);
         QCOMPARE(second, attendu);
+        if (refuseOuvert)
+            QVERIFY(ouvert.Endommage());
     }
 
     // The same entries from a container file, read through its handle, and
@@ -144,6 +163,11 @@ private slots:
         QFETCH(QByteArray, nom);
         QFETCH(QByteArray, attendu);
         QFETCH(bool, nul);
+        QFETCH(bool, refuseOuvert);
+        if (refuseOuvert) {
+            attendu = QByteArray();
+            nul = true;
+        }
         QTemporaryDir dossier;
         const QString chemin = dossier.path() + QStringLiteral("/c.xml");
         QFile fichier(chemin);

@@ -128,8 +128,9 @@ void TestLecteurs::coches()
     QByteArray chapitre;
     for (int v = 1; v <= 6; ++v) {
         chapitre += "<v/>";
+        // The chapter's number, on verse 3 so that this verse has two links.
         if (v == 3)
-            chapitre += "<span class=\"cn\">3</span>";
+            chapitre += "<span class=\"cn\">1</span>";
         chapitre += "<span class=\"vn\">" + QByteArray::number(v) + "</span> texte ";
     }
     installer({{"GEN/001.html", chapitre}});
@@ -137,7 +138,7 @@ void TestLecteurs::coches()
     const QByteArray sortie = data::LireChapitreVersets(conteneur, 1, 1);
     QCOMPARE(sortie.count(Coche), 2);
     // Verse 3: after its first link (the chapter number), not after the second.
-    QVERIFY(sortie.contains(Lien(3, "cn") + "3</span></a>" + Coche + Lien(3) + "3</span></a> texte"));
+    QVERIFY(sortie.contains(Lien(3, "cn") + "1</span></a>" + Coche + Lien(3) + "3</span></a> texte"));
     QVERIFY(sortie.contains(Lien(5) + "5</span></a>" + Coche + " texte"));
     QVERIFY(sortie.contains(Lien(4) + "4</span></a> texte"));
 

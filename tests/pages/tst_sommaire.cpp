@@ -81,6 +81,12 @@ void TestSommaire::listeDesTitres()
     QCOMPARE(lignes, QStringList({"GEN1.1 1 Genèse", "GEN1.1 2 La création", "GEN1.2-31 3 Jour un",
                                   "GEN2.1-50.26 3 Repos", "EXO5.0-39.43 2 Moïse", "EXO5.0-39.43 2 Pharaon"}));
     QVERIFY(data::ListeTitres(LSG).isEmpty());
+    // The titles are listed all the same from a version that lacks
+    // chapters; a caller that needs it whole is told the first one.
+    QString illisible;
+    QCOMPARE(data::ListeTitres(KJV, &illisible).size(), titres.size());
+    QCOMPARE(illisible, QString::fromUtf8("LA BIBLE « King James Version (1769) » NE PEUT PAS ÊTRE LUE EN ENTIER : "
+                                          "IL LUI MANQUE LE CHAPITRE « Genèse 3 » !"));
 }
 
 void TestSommaire::pageSommaire()

@@ -2,11 +2,33 @@
 
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
+#include "modules/dommages_test.h"
 #include "outils_test.h"
 
 #include <QtTest>
 
 namespace {
+
+// The Louis Segond: the 66 books.
+const int LSG = 60;
+
+// Chapters `premier` to `dernier` of `livre` as SourcesVersion writes them,
+// two line feeds between two.
+QByteArray TexteLivre(int livre, int premier, int dernier)
+{
+    QByteArray texte;
+    for (int c = premier; c <= dernier; ++c)
+        texte += (c > premier ? "\n\n" : "") + ChapitreMarque(livre, c);
+    return texte;
+}
+
+QString MessageManquant(const QString& chapitre)
+{
+    return QString::fromUtf8("LA BIBLE « Louis Segond (1910) » NE PEUT PAS ÊTRE LUE EN ENTIER : IL LUI MANQUE LE "
+                             "CHAPITRE « %1 » !")
+        .arg(chapitre);
+}
+
 QByteArray PageAttendue(const QString& titre, const QByteArray& texte)
 {
     return "<!doctype html>\n<html>\n<head>\n"
@@ -29,39 +51,68 @@ private slots:
     void unFichierParLivreDeLaVersion()
     {
         Ressources ressources;
-        QVERIFY(CompilerBible("LSG", {{"GEN/001.html", "<v/>un"},
-                                      {"GEN/003.html", "<v/>trois"},
-                                      {"EXO/002.html", "<v/>deux"}}));
-        QVERIFY(data::ExporterHTML(60));
+        // The version ends Esther at chapter 10, as the King James Version
+        // does: the chapters after the last one it has are not missing.
+        QMap<QString, QByteArray> chapitres = SourcesVersion(LSG);
+        for (int c = 11; c <= 16; ++c)
+            QVERIFY(chapitres.remove(data::NomFichierChapitre(17, c)) == 1);
+        QVERIFY(CompilerBible("LSG", chapitres));
+        QVERIFY(data::ExporterHTML(LSG));
         QCOMPARE(message, QString("Bible exportée en HTML dans le dossier vm3 de l'application."));
-        const QString dossier = vm3Dir + "/" + data::NomVersion(60);
-        QCOMPARE(data::DossierExport(60), dossier);
+        const QString dossier = vm3Dir + "/" + data::NomVersion(LSG);
+        QCOMPARE(data::DossierExport(LSG), dossier);
         const QStringList fichiers = Entrees(dossier);
         QCOMPARE(fichiers.size(), 66);
         QVERIFY(!fichiers.contains("Judith.html"));
-        QCOMPARE(Lire(dossier + "/Genèse.html"), PageAttendue("Genèse", "<v/>un\n\n<v/>trois"));
-        QCOMPARE(Lire(dossier + "/Exode.html"), PageAttendue("Exode", "\n\n<v/>deux"));
-        QCOMPARE(Lire(dossier + "/Apocalypse.html"), PageAttendue("Apocalypse", ""));
+        QCOMPARE(Lire(dossier + "/Genèse.html"), PageAttendue("Genèse", TexteLivre(1, 1, 50)));
+        QCOMPARE(Lire(dossier + "/Esther.html"), PageAttendue("Esther", TexteLivre(17, 1, 10)));
+        QCOMPARE(Lire(dossier + "/Abdias.html"), PageAttendue("Abdias", TexteLivre(31, 1, 1)));
 
         // A second export overwrites; other files of the folder stay.
         QVERIFY(Ecrire(dossier + "/Genèse.html", "ancien"));
         QVERIFY(Ecrire(dossier + "/autre.html", "autre"));
-        QVERIFY(data::ExporterHTML(60));
-        QCOMPARE(Lire(dossier + "/Genèse.html"), PageAttendue("Genèse", "<v/>un\n\n<v/>trois"));
+        QVERIFY(data::ExporterHTML(LSG));
+        QCOMPARE(Lire(dossier + "/Genèse.html"), PageAttendue("Genèse", TexteLivre(1, 1, 50)));
         QCOMPARE(Lire(dossier + "/autre.html"), QByteArray("autre"));
     }
 
     void psaumesEntiers()
     {
         Ressources ressources;
-        QMap<QString, QByteArray> chapitres;
-        for (int c = 1; c <= 150; ++c)
-            chapitres.insert(QString("PSA/%1.html").arg(c, 3, 10, QChar('0')), "<v/>x");
-        QVERIFY(CompilerBible("LSG", chapitres));
-        QVERIFY(data::ExporterHTML(60));
-        const QByteArray page = Lire(data::DossierExport(60) + "/Psaumes.html");
-        QCOMPARE(page.count("<v/>x"), 150);
+        QVERIFY(CompilerBible("LSG", SourcesVersion(LSG)));
+        QVERIFY(data::ExporterHTML(LSG));
+        const QByteArray page = Lire(data::DossierExport(LSG) + "/Psaumes.html");
+        QCOMPARE(page.count("<span class=\"cn\">"), 150);
         QCOMPARE(page.count("\n\n"), 149);
+    }
+
+    // A chapter missing from a book the version holds, before the last
+    // chapter it has of that book, or a book it holds without a chapter:
+    // the export writes nothing and says which.
+    void chapitreManquantRefuse_data()
+    {
+        QTest::addColumn<QStringList>("absents");
+        QTest::addColumn<QString>("chapitre");
+        QStringList apocalypse;
+        for (int c = 1; c <= 22; ++c)
+            apocalypse << data::NomFichierChapitre(74, c);
+        QTest::newRow("au milieu d'un livre") << QStringList{"GEN/034.html"} << "Genèse 34";
+        QTest::newRow("le premier d'un livre") << QStringList{"EXO/001.html"} << "Exode 1";
+        QTest::newRow("dans le dernier livre") << QStringList{"REV/011.html"} << "Apocalypse 11";
+        QTest::newRow("tout un livre") << apocalypse << "Apocalypse 1";
+    }
+    void chapitreManquantRefuse()
+    {
+        QFETCH(QStringList, absents);
+        QFETCH(QString, chapitre);
+        Ressources ressources;
+        QMap<QString, QByteArray> chapitres = SourcesVersion(LSG);
+        for (const QString& nom : absents)
+            QVERIFY(chapitres.remove(nom) == 1);
+        QVERIFY(CompilerBible("LSG", chapitres));
+        QVERIFY(!data::ExporterHTML(LSG));
+        QCOMPARE(message, MessageManquant(chapitre));
+        QVERIFY(!QFileInfo::exists(data::DossierExport(LSG)));
     }
 
     void conteneurAbsentRefuse()
@@ -81,7 +132,8 @@ private slots:
 
     // A container that cannot be read whole is refused before any file is
     // written, with a message that says so: the export never says it
-    // succeeded with books left empty.
+    // succeeded with books left empty, and a damage found in the last book
+    // leaves no book written before it.
     void conteneurIllisibleRefuse_data()
     {
         QTest::addColumn<int>("alteration");
@@ -90,41 +142,40 @@ private slots:
         QTest::newRow("octets ôtés au milieu") << 2;
         QTest::newRow("tête d'un chapitre écrasée") << 3;
         QTest::newRow("coupé avant sa table") << 4;
+        QTest::newRow("nom de la table augmenté de un, dernier livre") << 5;
+        QTest::newRow("deux chapitres de même longueur échangés, dernier livre") << 6;
+        QTest::newRow("zéros dans un chapitre du dernier livre") << 7;
     }
     void conteneurIllisibleRefuse()
     {
         QFETCH(int, alteration);
         Ressources ressources;
-        QMap<QString, QByteArray> chapitres;
-        for (int c = 1; c <= 50; ++c)
-            chapitres.insert(QString("GEN/%1.html").arg(c, 3, 10, QChar('0')),
-                             "<v/>Genèse " + QByteArray::number(c) + QByteArray(200 + c, 'g'));
-        chapitres.insert("EXO/001.html", "<v/>Exode");
-        QVERIFY(CompilerBible("LSG", chapitres));
+        QVERIFY(CompilerBible("LSG", SourcesVersion(LSG)));
         const QString chemin = resDir + "/bibles/LSG.xml";
         QByteArray octets = Lire(chemin);
         const int milieu = octets.size() / 2;
-        const QByteArray ligne = "<name>GEN/034.html</name><addr>";
-        const int a = octets.indexOf(ligne) + ligne.size();
-        const int gen34 = octets.mid(a, octets.indexOf('<', a) - a).toInt();
+        const int gen34 = DonneesEntree(octets, "GEN/034.html");
         QVERIFY(gen34 > 0);
         switch (alteration) {
         case 0: octets.clear(); break;
         case 1: octets.replace(100, milieu, QByteArray(milieu, '\0')); break;
         case 2: octets.remove(milieu, 2000); break;
-        case 3: octets.replace(gen34, 20, QByteArray(20, '\0')); break;
-        default: octets.truncate(octets.indexOf("</files>")); break;
+        case 3: octets.replace(octets.lastIndexOf("<file>", gen34), 20, QByteArray(20, '\0')); break;
+        case 4: octets.truncate(octets.indexOf("</files>")); break;
+        case 5: octets = Renommer(octets, "REV/021.html", "REV/022.html"); break;
+        case 6: octets = Echanger(octets, "REV/021.html", "ACT/022.html", LongueurChapitre); break;
+        default: octets = Zeros(octets, "REV/022.html", 40, 64); break;
         }
         QVERIFY(Ecrire(chemin, octets));
-        QVERIFY(!data::ExporterHTML(60));
-        QCOMPARE(message, data::MessageBibleIllisible(60));
-        QVERIFY(!QFileInfo::exists(data::DossierExport(60)));
+        QVERIFY(!data::ExporterHTML(LSG));
+        QCOMPARE(message, data::MessageBibleIllisible(LSG));
+        QVERIFY(!QFileInfo::exists(data::DossierExport(LSG)));
     }
 
     void fichierImpossibleArreteLExport()
     {
         Ressources ressources;
-        QVERIFY(CompilerBible("LSG", {{"GEN/001.html", "<v/>un"}}));
+        QVERIFY(CompilerBible("LSG", SourcesVersion(LSG)));
         QVERIFY(QDir().mkpath(data::DossierExport(60) + "/Lévitique.html/x"));
         QVERIFY(!data::ExporterHTML(60));
         QVERIFY(message.contains("Lévitique.html"));

@@ -2,6 +2,7 @@
 
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "modules/dommages_test.h"
 #include "outils_test.h"
 
 #include <QtTest>
@@ -31,10 +32,35 @@ private slots:
             + "\n\n<Lévitique = LEV>";
         QVERIFY2(rapport.startsWith(debut), qPrintable(rapport.left(400)));
         QVERIFY(rapport.contains("\n\n<Abdias = OBA>\n\n1 chapitre\n\nAbdias 1 : 21 versets\n\n<"));
-        QVERIFY(rapport.endsWith("\n\nNombre total de chapitres = 5\n\nNombre d'erreurs = 2"));
+        // Exodus 1 is missing before Exodus 2: the report says that the
+        // version cannot be read whole.
+        bool complet = true;
+        QCOMPARE(outils::RapportVersification(60, &complet), rapport);
+        QVERIFY(!complet);
+        QVERIFY2(rapport.endsWith(QString::fromUtf8("\n\nNombre total de chapitres = 5\n\nNombre d'erreurs = 2\n\n"
+                                                    "LA BIBLE « Louis Segond (1910) » NE PEUT PAS ÊTRE LUE EN "
+                                                    "ENTIER : IL LUI MANQUE LE CHAPITRE « Exode 1 » !")),
+                 qPrintable(rapport.right(300)));
         // Books the version lacks appear nowhere.
         QVERIFY(!rapport.contains("JDT"));
         QCOMPARE(rapport.count("chapitre"), 66 + 1);
+    }
+
+    // Every chapter of every book the version holds, Esther ending at
+    // chapter 10 as in the King James Version: the report is whole.
+    void versionEntiere()
+    {
+        Ressources ressources;
+        QMap<QString, QByteArray> chapitres = SourcesVersion(60);
+        for (int c = 11; c <= 16; ++c)
+            chapitres.remove(data::NomFichierChapitre(17, c));
+        QVERIFY(CompilerBible("LSG", chapitres));
+        bool complet = false;
+        const QString rapport = outils::RapportVersification(60, &complet);
+        QVERIFY(complet);
+        QVERIFY2(rapport.contains(QString("\nNombre total de chapitres = %1\n").arg(chapitres.size())),
+                 qPrintable(rapport.right(200)));
+        QVERIFY(!rapport.contains("NE PEUT PAS"));
     }
 
     void conteneurAbsent()

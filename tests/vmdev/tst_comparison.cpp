@@ -1,6 +1,9 @@
 // vmdev titles and vmdev copy versions, run from a copy of the driver beside
 // a resources folder of its own.
 
+#include "model/catalogues.h"
+#include "model/livres.h"
+
 #include "dossiers_test.h"
 #include "modules/conteneur_test.h"
 #include "vmdev_test.h"
@@ -34,9 +37,19 @@ void TestVmdevComparaison::initTestCase()
     const QByteArray genese = "<v/><h1>Genèse</h1><h2>La création</h2><span class=\"vn\">1</span> Au commencement "
                               "<v/><span class=\"vn\">2</span> La terre <v/><h3>La\tlumière<span class=\"nn\">a"
                               "</span></h3><span class=\"vn\">3</span> Dieu dit <v/><span class=\"vn\">4</span> Dieu vit";
-    QVERIFY(Ecrire(racine.path() + "/Resources/bibles/KJV.xml", Conteneur({{"GEN/001.html", genese}}, "bible")));
+    // Both hold every chapter of their books, the others empty, so that
+    // the titles are read from a whole version.
+    const auto entiere = [](int version, const QByteArray& genese1) {
+        Entrees entrees;
+        const QVector<int> livres = data::LivresDisponibles(version);
+        for (int livre = 1; livre <= data::NombreLivres; ++livre)
+            for (int c = 1; livre < livres.size() && livres.at(livre) != 0 && c <= data::NombreChapitres(livre); ++c)
+                entrees.append({data::NomFichierChapitre(livre, c).toUtf8(), livre == 1 && c == 1 ? genese1 : ""});
+        return Conteneur(entrees, "bible");
+    };
+    QVERIFY(Ecrire(racine.path() + "/Resources/bibles/KJV.xml", entiere(data::NumeroVersion("KJV"), genese)));
     QVERIFY(Ecrire(racine.path() + "/Resources/bibles/WEB.xml",
-                   Conteneur({{"GEN/001.html", "<v/>In the beginning<v/>The earth"}}, "bible")));
+                   entiere(data::NumeroVersion("WEB"), "<v/>In the beginning<v/>The earth")));
     QVERIFY(Ecrire(racine.path() + "/Resources/bibles/LSG.xml",
                    Conteneur({{"MAT/001.html", "<v/>Généalogie"}}, "bible")));
     // RVA: installed, but no container.
@@ -90,7 +103,14 @@ void TestVmdevComparaison::refus_data()
     QTest::newRow("titres, usage") << QStringList{"titles"} << 2 << QString();
     // Without a title it would print nothing and succeed, as a version
     // that has none.
-    QTest::newRow("titres, module illisible") << QStringList{"titles", "RVA"} << 1 << "cannot read: ";
+    QTest::newRow("titres, module illisible")
+        << QStringList{"titles", "RVA"} << 1
+        << QString::fromUtf8("LA BIBLE « Reina-Valera (1909) » NE PEUT PAS ÊTRE LUE : SON FICHIER EST ABSENT, VIDE "
+                             "OU ENDOMMAGÉ !");
+    QTest::newRow("titres, chapitre manquant")
+        << QStringList{"titles", "LSG"} << 1
+        << QString::fromUtf8("LA BIBLE « Louis Segond (1910) » NE PEUT PAS ÊTRE LUE EN ENTIER : IL LUI MANQUE LE "
+                             "CHAPITRE « Genèse 1 » !");
     // No version holds the chapter: nothing is copied.
     QTest::newRow("rien à copier") << QStringList{"copy", "versions", "LSG,WEB", "GEN", "2"} << 1
                                    << "nothing to copy";

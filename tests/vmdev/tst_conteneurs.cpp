@@ -9,6 +9,7 @@
 
 #include "dossiers_test.h"
 #include "modules/conteneur_test.h"
+#include "modules/dommages_test.h"
 #include "vmdev_test.h"
 
 #include <QDir>
@@ -71,15 +72,33 @@ private slots:
     void illisible();
     void chapitreIllisible_data();
     void chapitreIllisible();
+    void contenuEndommage_data();
+    void contenuEndommage();
     void recritPendantLaLecture();
 
 private:
     QString vmdev() const { return racine.path() + "/bin/vmdev"; }
     QString bible() const { return racine.path() + "/Resources/bibles/CRA.xml"; }
+    // A version whole as the book model counts it, each chapter marked.
+    QString martin() const { return racine.path() + "/Resources/bibles/MAR.xml"; }
+    static QByteArray CompilerVersion(const QString& chemin, const QMap<QString, QByteArray>& chapitres);
 
     QTemporaryDir racine;
-    QByteArray intact, grand;
+    QByteArray intact, grand, martinIntact, martinSansRomains8;
 };
+
+QByteArray TestVmdevConteneurs::CompilerVersion(const QString& chemin, const QMap<QString, QByteArray>& chapitres)
+{
+    QTemporaryDir sources;
+    for (auto it = chapitres.constBegin(); it != chapitres.constEnd(); ++it)
+        if (!Ecrire(sources.path() + "/" + it.key(), it.value()))
+            return QByteArray();
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(sources.path(), fichiers);
+    if (outils::Compilation(1, true, chemin, sources.path(), fichiers) != outils::CompilationReussie)
+        return QByteArray();
+    return Lire(chemin);
+}
 
 void TestVmdevConteneurs::initTestCase()
 {
@@ -105,6 +124,14 @@ void TestVmdevConteneurs::initTestCase()
         for (int c = 1; c <= data::NombreChapitres(livre); ++c)
             chapitres.append(qMakePair(data::NomFichierChapitre(livre, c).toUtf8(), texte));
     grand = Conteneur(chapitres, "bible");
+    // Romans 8 missing, Romans 9 there: a chapter missing from a book that
+    // the version holds.
+    QMap<QString, QByteArray> martin = SourcesVersion(data::NumeroVersion("MAR"));
+    martin.remove("ROM/008.html");
+    martinSansRomains8 = CompilerVersion(this->martin(), martin);
+    QVERIFY(!martinSansRomains8.isEmpty());
+    martinIntact = CompilerVersion(this->martin(), SourcesVersion(data::NumeroVersion("MAR")));
+    QVERIFY(!martinIntact.isEmpty());
 }
 
 void TestVmdevConteneurs::pasUnFichier_data()
@@ -261,6 +288,73 @@ void TestVmdevConteneurs::chapitreIllisible()
     QVERIFY2(p.exitCode() == code, qPrintable(sorties));
     QVERIFY2(sorties.contains(attendu), qPrintable(sorties));
     QVERIFY(QDir(exportation).entryList(QDir::Files).isEmpty());
+}
+
+void TestVmdevConteneurs::contenuEndommage_data()
+{
+    QTest::addColumn<QByteArray>("module");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("attendu");
+    const QString illisible = QString::fromUtf8(MessageIllisible);
+    struct Module {
+        const char* nom;
+        QByteArray octets;
+        QStringList chapitre;
+        int code;
+        QString message;
+    };
+    const QList<Module> modules = {
+        {"intact", martinIntact, {"ROM", "9"}, 0, QString()},
+        {"nom de la table augmenté de un", Renommer(martinIntact, "ROM/008.html", "ROM/009.html"), {"ROM", "9"}, 1,
+         illisible},
+        {"deux chapitres de même longueur échangés",
+         Echanger(martinIntact, "1CH/005.html", "MAT/022.html", LongueurChapitre), {"MAT", "22"}, 1, illisible},
+        {"zéros dans un chapitre", Zeros(martinIntact, "JHN/003.html", 40, 64), {"JHN", "3"}, 1, illisible},
+        {"chapitre manquant", martinSansRomains8, {"ROM", "8"}, 1,
+         QString::fromUtf8("LA BIBLE « Martin (1744) » NE PEUT PAS ÊTRE LUE EN ENTIER : IL LUI MANQUE LE "
+                           "CHAPITRE « Romains 8 » !")},
+    };
+    for (const Module& m : modules) {
+        const QList<QPair<const char*, QStringList>> commandes = {
+            {"chapter", QStringList{"chapter", "MAR"} + m.chapitre},
+            {"tool export", {"tool", "export", "MAR"}},
+            {"tool check", {"tool", "check", "MAR"}},
+            {"titles", {"titles", "MAR"}},
+            {"copy book", {"copy", "book", "MAR", m.chapitre.first()}},
+        };
+        for (const auto& c : commandes) {
+            // A chapter the version lacks is no damage: the chapter says
+            // only that it has no text.
+            const bool absent = m.code != 0 && m.message != illisible && qstrcmp(c.first, "chapter") == 0;
+            QTest::newRow(qPrintable(QString::fromUtf8(m.nom) + ", " + QString::fromUtf8(c.first)))
+                << m.octets << c.second << m.code << (absent ? QString() : m.message);
+        }
+    }
+}
+
+// Damage that leaves the container's frame whole (a name of its table
+// changed in place, two chapters that trade places, zeros inside one
+// chapter) and a chapter missing from a book the version holds: the chapter
+// and every tool that reads the whole version or book fail and say why,
+// and the export writes no file.
+void TestVmdevConteneurs::contenuEndommage()
+{
+    QFETCH(QByteArray, module);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, attendu);
+    QVERIFY(!module.isEmpty());
+    QVERIFY(Ecrire(martin(), module));
+    const QString exportation = racine.path() + "/Resources/vm3/" + data::NomVersion(data::NumeroVersion("MAR"));
+    QDir(exportation).removeRecursively();
+    QProcess p;
+    p.start(vmdev(), arguments);
+    QVERIFY(p.waitForFinished(60000));
+    const QString sorties = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    QVERIFY2(p.exitCode() == code, qPrintable(sorties.right(400)));
+    QVERIFY2(sorties.contains(attendu), qPrintable(sorties.right(400)));
+    QCOMPARE(QDir(exportation).entryList(QDir::Files).size(), code == 0 && arguments.at(1) == "export" ? 66 : 0);
 }
 
 // The module written over again and again (the same bytes, in pieces, as cp

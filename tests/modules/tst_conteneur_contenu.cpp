@@ -1,0 +1,222 @@
+// Damage that leaves a container's frame whole, every entry laid out and
+// ending where its table says: a name of the table changed in place, two
+// chapters of the same length that trade places, zeros written inside one
+// chapter. The readers refuse what they would otherwise show under another
+// name or cut, and the container says it is damaged; what only looks like
+// it (a chapter without its mark, a picture holding NUL bytes, the
+// chapter marks of a commentary) reads as before, and so does every
+// chapter of the Bibles the program ships.
+
+#include "model/catalogues.h"
+#include "model/livres.h"
+#include "modules/compilateur.h"
+#include "modules/conteneur.h"
+#include "modules/conteneur_interne.h"
+#include "modules/lecteurs.h"
+#include "runtime/globals.h"
+
+#include "dossiers_test.h"
+#include "modules/conteneur_test.h"
+#include "modules/dommages_test.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The Louis Segond: the 66 books.
+const int Version = 60;
+const int Commentaire = 2;
+
+using Chapitre = QPair<int, int>;
+
+QString Nom(const Chapitre& c)
+{
+    return data::NomFichierChapitre(c.first, c.second);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Chapitre)
+
+class TestConteneurContenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dommage_data();
+    void dommage();
+    void sansDommage_data();
+    void sansDommage();
+    void biblesLivrees();
+
+private:
+    QTemporaryDir racine;
+    QByteArray intact;
+};
+
+void TestConteneurContenu::initTestCase()
+{
+    QVERIFY(racine.isValid());
+    QVERIFY(PreparerDossiers(racine.path(), {"bibles", "commentaires"}));
+    QTemporaryDir sources;
+    const QMap<QString, QByteArray> chapitres = SourcesVersion(Version);
+    for (auto it = chapitres.constBegin(); it != chapitres.constEnd(); ++it)
+        QVERIFY(Ecrire(sources.path() + "/" + it.key(), it.value()));
+    QVERIFY(Ecrire(sources.path() + "/index.html", "<p>index</p>"));
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(sources.path(), fichiers);
+    const QString chemin = data::NomFichierVersion(Version);
+    QCOMPARE(outils::Compilation(1, true, chemin, sources.path(), fichiers), int(outils::CompilationReussie));
+    intact = Lire(chemin);
+    QVERIFY(!intact.isEmpty());
+}
+
+void TestConteneurContenu::dommage_data()
+{
+    QTest::addColumn<QByteArray>("module");
+    QTest::addColumn<QList<Chapitre>>("refuses");
+    // A chapter elsewhere, which reads as it did unless the whole table is
+    // refused.
+    QTest::addColumn<bool>("tableRefusee");
+    const int mt = data::NumeroLivre(QStringLiteral("MAT"));
+    const int rm = data::NumeroLivre(QStringLiteral("ROM"));
+    const int ch1 = data::NumeroLivre(QStringLiteral("1CH"));
+    const int jn = data::NumeroLivre(QStringLiteral("JHN"));
+    // One byte of the table: Romans 8 named as Romans 9. The table names
+    // Romans 9 twice, and Romans 8 no more.
+    QTest::newRow("nom de la table augmenté de un")
+        << Renommer(intact, "ROM/008.html", "ROM/009.html") << QList<Chapitre>{{rm, 8}, {rm, 9}} << true;
+    // As the Martin's 1 Chronicles 5 and Matthew 22, each at the other's
+    // place.
+    QTest::newRow("deux chapitres de même longueur échangés")
+        << Echanger(intact, "1CH/005.html", "MAT/022.html", LongueurChapitre)
+        << QList<Chapitre>{{ch1, 5}, {mt, 22}} << false;
+    // The second verse of John 3 gone, its text cut.
+    QTest::newRow("zéros au milieu d'un chapitre")
+        << Zeros(intact, "JHN/003.html", 40, 64) << QList<Chapitre>{{jn, 3}} << false;
+    QTest::newRow("un octet nul à la fin d'un chapitre")
+        << Zeros(intact, "JHN/003.html", LongueurChapitre - 1, 1) << QList<Chapitre>{{jn, 3}} << false;
+}
+
+void TestConteneurContenu::dommage()
+{
+    QFETCH(QByteArray, module);
+    QFETCH(QList<Chapitre>, refuses);
+    QFETCH(bool, tableRefusee);
+    const QString chemin = data::NomFichierVersion(Version);
+    QVERIFY(module != intact);
+    QVERIFY(Ecrire(chemin, module));
+    for (const Chapitre& c : refuses) {
+        QVERIFY2(data::LireChapitre(chemin, c.first, c.second).isNull(), qPrintable(Nom(c)));
+        QVERIFY2(data::LireChapitreVersets(chemin, c.first, c.second).isNull(), qPrintable(Nom(c)));
+        QVERIFY2(data::LireVerset(chemin, c.first, c.second, 2).isNull(), qPrintable(Nom(c)));
+        data::Conteneur conteneur(chemin);
+        QVERIFY(data::LireChapitre(conteneur, c.first, c.second).isNull());
+        QVERIFY2(conteneur.Endommage(), qPrintable(Nom(c)));
+        // A tool that reads the whole book says why it cannot.
+        data::Conteneur livre(chemin);
+        QVERIFY(data::ChapitreManquant(livre, c.first) != 0);
+        QCOMPARE(data::MessageChapitreManquant(livre, Version, c.first, c.second),
+                 data::MessageBibleIllisible(Version));
+    }
+    // Genesis 1 is there as it was, or not at all.
+    const QByteArray genese = data::LireChapitre(chemin, 1, 1);
+    QCOMPARE(genese.isNull(), tableRefusee);
+    if (!tableRefusee)
+        QCOMPARE(genese, ChapitreMarque(1, 1));
+    QVERIFY(Ecrire(chemin, intact));
+}
+
+void TestConteneurContenu::sansDommage_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QByteArray>("nom");
+    QTest::addColumn<QByteArray>("texte");
+    const QByteArray v2 = " Au commencement <v/><span class=\"vn\">2</span> la terre";
+    QTest::newRow("chapitre sans marque") << "bible" << QByteArray("ROM/008.html")
+                                          << QByteArray("<v/><span class=\"vn\">1</span>") + v2;
+    QTest::newRow("marque à zéros en tête") << "bible" << QByteArray("ROM/008.html")
+                                            << "<v/><span class=\"cn\">008</span>" + v2;
+    QTest::newRow("marque entourée de blancs") << "bible" << QByteArray("PSA/119.html")
+                                               << "<h3>Aleph</h3><v/><span class=\"cn\"> 119 </span>" + v2;
+    QTest::newRow("marque qui n'est pas un nombre") << "bible" << QByteArray("ROM/008.html")
+                                                    << "<v/><span class=\"cn\">VIII</span>" + v2;
+    QTest::newRow("marque vide") << "bible" << QByteArray("ROM/008.html") << "<v/><span class=\"cn\"></span>" + v2;
+    // Only the first mark names the chapter.
+    QTest::newRow("marque d'un autre chapitre après la première")
+        << "bible" << QByteArray("ROM/008.html")
+        << "<v/><span class=\"cn\">8</span>" + v2 + "<p>Voir <span class=\"cn\">9</span></p>";
+    QTest::newRow("livre d'un seul chapitre") << "bible" << QByteArray("OBA/001.html")
+                                              << "<v/><span class=\"cn\">1</span>" + v2;
+    QTest::newRow("entrée qui n'est pas un chapitre") << "bible" << QByteArray("glossaire/ROM/009.html")
+                                                      << "<v/><span class=\"cn\">8</span>" + v2;
+    QTest::newRow("image aux octets nuls") << "bible" << QByteArray("images/carte.png")
+                                           << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    // The chapter marks are a Bible's: a commentary may quote another
+    // chapter's.
+    QTest::newRow("commentaire marqué d'un autre chapitre")
+        << "commentary" << QByteArray("ROM/008.html")
+        << QByteArray("<c v=\"1\"/>Voir <span class=\"cn\">9</span>");
+}
+
+// Entries that read as they are, the container said sound.
+void TestConteneurContenu::sansDommage()
+{
+    QFETCH(QString, genre);
+    QFETCH(QByteArray, nom);
+    QFETCH(QByteArray, texte);
+    const QString chemin = genre == "bible" ? data::NomFichierVersion(Version) : data::NomFichierCommentaire(Commentaire);
+    QVERIFY(Ecrire(chemin, Conteneur({{"index.html", "<p>index</p>"}, {nom, texte}}, genre.toUtf8())));
+    data::Conteneur conteneur(chemin);
+    QCOMPARE(conteneur.Lire(nom), texte);
+    QVERIFY(!conteneur.Endommage());
+    if (genre == "bible")
+        QVERIFY(Ecrire(chemin, intact));
+}
+
+// Every chapter of every Bible the program ships reads, and every entry of
+// its other modules: none is taken for damaged, and no book a version
+// holds lacks a chapter before its last.
+void TestConteneurContenu::biblesLivrees()
+{
+    const QString ressources = QStringLiteral(BUNDLE_RES_DIR);
+    const QStringList bibles = QDir(ressources + "/bibles").entryList({"*.xml"}, QDir::Files);
+    if (bibles.isEmpty())
+        QSKIP("no Bible in the bundle");
+    int chapitres = 0;
+    for (const QString& fichier : bibles) {
+        const int version = data::NumeroVersion(fichier.left(3));
+        data::Conteneur conteneur(ressources + "/bibles/" + fichier);
+        QVERIFY2(conteneur.Valide(), qPrintable(fichier));
+        const QVector<int> livres = data::LivresDisponibles(version);
+        for (int livre = 1; livre <= data::NombreLivres; ++livre) {
+            for (int c = 1; c <= data::NombreChapitres(livre); ++c)
+                chapitres += data::LireChapitre(conteneur, livre, c).isNull() ? 0 : 1;
+            if (livre < livres.size() && livres.at(livre) != 0)
+                QVERIFY2(data::ChapitreManquant(conteneur, livre) == 0,
+                         qPrintable(fichier + " " + data::NomLivre(livre)));
+        }
+        QVERIFY2(conteneur.Refusees() == 0 && !conteneur.Endommage(), qPrintable(fichier));
+    }
+    QVERIFY(chapitres > 1000);
+    for (const char* dossier : {"commentaires", "dictionnaires", "livres"}) {
+        for (const QString& fichier : QDir(ressources + "/" + dossier).entryList({"*.xml"}, QDir::Files)) {
+            QFile f(ressources + "/" + dossier + "/" + fichier);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray table = lecture::LireTable(f);
+            QVERIFY2(!table.isEmpty(), qPrintable(fichier));
+            data::Conteneur conteneur(f);
+            int entrees = 0;
+            lecture::ParcourirTable(table, [&](const QByteArray& nom, bool, qint64) {
+                entrees += conteneur.Lire(nom).isNull() ? 0 : 1;
+                return true;
+            });
+            QVERIFY2(entrees > 0 && !conteneur.Endommage(), qPrintable(fichier));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestConteneurContenu)
+#include "tst_conteneur_contenu.moc"
