@@ -10,34 +10,57 @@
 #include "tools/fichiers.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QVector>
 
 namespace data {
 
 namespace {
 
-// The book's chapters 1 to its chapter count as the container stores them,
-// each present chapter but chapter 1 after two line feeds. `manquant`
-// receives the first chapter missing before the version's last chapter of
-// the book (data::ChapitreManquant), 0 when none is.
-QByteArray TexteExportLivre(find::ChapitresConteneur& chapitres, int livre, int& manquant)
+// The page of a book file around its text.
+QByteArray DebutPageExport(const QString& nomLivre)
 {
-    QByteArray texte;
-    const int nombre = NombreChapitres(livre);
+    QByteArray page = "<!doctype html>\n<html>\n<head>\n"
+                      "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\" />\n"
+                      "<link rel=\"stylesheet\" type=\"text/css\" href=\"styles.css\" />\n";
+    page += "<title>" + nomLivre.toUtf8() + "</title>\n";
+    page += "</head>\n<body>\n";
+    return page;
+}
+
+const char FinPageExport[] = "\n</body>\n</html>";
+
+// Writes the book file of `livre` at `chemin`: its chapters as the
+// container stores them, 1 to the version's last chapter of the book
+// (DernierChapitre), each but chapter 1 after two line feeds. Each chapter
+// goes to the file as it is read, so that no more than one chapter is
+// held. False when the file cannot be written whole (the old one then
+// stays), or when a chapter checked a moment before can no longer be read,
+// the module changed on disk meanwhile (`illisible` is then set).
+bool EcrireLivre(find::ChapitresConteneur& chapitres, int livre, const QString& chemin, bool& illisible)
+{
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return false;
+    bool ecrit = fichier.write(DebutPageExport(NomLivre(livre))) >= 0;
     const int dernier = DernierChapitre(chapitres.Ouvert(), livre);
-    manquant = dernier == 0 ? 1 : 0;
-    for (int c = 1; c <= nombre; ++c) {
+    for (int c = 1; c <= dernier && ecrit; ++c) {
         const QByteArray chapitre = chapitres.Chapitre(livre, c);
         if (chapitre.isNull()) {
-            if (c <= dernier && manquant == 0)
-                manquant = c;
-            continue;
+            illisible = true;
+            ecrit = false;
+            break;
         }
         if (c > 1)
-            texte += "\n\n";
-        texte += chapitre;
+            ecrit = fichier.write("\n\n", 2) == 2;
+        ecrit = ecrit && fichier.write(chapitre) == chapitre.size();
     }
-    return texte;
+    ecrit = ecrit && fichier.write(FinPageExport) == qint64(sizeof(FinPageExport) - 1);
+    if (!ecrit) {
+        fichier.cancelWriting();
+        return false;
+    }
+    return outils::ValiderEcriture(fichier);
 }
 
 } // namespace
@@ -49,23 +72,18 @@ QString DossierExport(int version)
 
 QByteArray PageExportLivre(const QString& nomLivre, const QByteArray& texte)
 {
-    QByteArray page = "<!doctype html>\n<html>\n<head>\n"
-                      "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\" />\n"
-                      "<link rel=\"stylesheet\" type=\"text/css\" href=\"styles.css\" />\n";
-    page += "<title>" + nomLivre.toUtf8() + "</title>\n";
-    page += "</head>\n<body>\n";
-    page += texte;
-    page += "\n</body>\n</html>";
-    return page;
+    return DebutPageExport(nomLivre) + texte + FinPageExport;
 }
 
 bool ExporterHTML(int version)
 {
     // The table of contents is read once for the whole export, and every
-    // book is read before any file is written: a container that is missing,
-    // has no table, holds a chapter that cannot be read or lacks one of a
-    // book it holds would give files without their text, and an export said
-    // to have succeeded.
+    // chapter is read and checked, without being kept, before any file is
+    // written: a container that is missing, has no table, holds a chapter
+    // that cannot be read or lacks one of a book it holds would give files
+    // without their text, and an export said to have succeeded. The books
+    // are then written one at a time, so that the export never holds more
+    // than one chapter.
     find::ChapitresConteneur chapitres(NomFichierVersion(version));
     if (!chapitres.Valide()) {
         outils::Message(chapitres.Endommage() ? MessageBibleIllisible(version)
@@ -73,23 +91,16 @@ bool ExporterHTML(int version)
         return false;
     }
     const QVector<int> livres = LivresDisponibles(version);
-    QVector<QByteArray> textes(NombreLivres + 1);
+    const auto tenu = [&livres](int livre) { return livre < livres.size() && livres.at(livre) != 0; };
     int livreManquant = 0, chapitreManquant = 0;
-    for (int livre = 1; livre <= NombreLivres; ++livre) {
-        if (livre >= livres.size() || livres.at(livre) == 0)
-            continue;
-        int manquant = 0;
-        textes[livre] = TexteExportLivre(chapitres, livre, manquant);
+    for (int livre = 1; livre <= NombreLivres && !chapitres.Endommage(); ++livre) {
+        const int manquant = tenu(livre) ? ChapitreManquant(chapitres.Ouvert(), livre) : 0;
         if (manquant != 0 && livreManquant == 0) {
             livreManquant = livre;
             chapitreManquant = manquant;
         }
-        if (chapitres.Endommage()) {
-            outils::Message(MessageBibleIllisible(version));
-            return false;
-        }
     }
-    if (livreManquant != 0) {
+    if (livreManquant != 0 || chapitres.Endommage()) {
         outils::Message(MessageChapitreManquant(chapitres.Ouvert(), version, livreManquant, chapitreManquant));
         return false;
     }
@@ -97,16 +108,15 @@ bool ExporterHTML(int version)
     const QString dossier = DossierExport(version);
     QDir().mkpath(dossier);
     for (int livre = 1; livre <= NombreLivres; ++livre) {
-        if (livre >= livres.size() || livres.at(livre) == 0)
+        if (!tenu(livre))
             continue;
-        const QString nom = NomLivre(livre);
-        const QString chemin = dossier + QLatin1Char('/') + nom + QStringLiteral(".html");
-        if (!outils::EcrireFichierSur(chemin, PageExportLivre(nom, textes.at(livre)))) {
-            outils::Message(QStringLiteral("IMPOSSIBLE D'ÉCRIRE LE FICHIER %1 !").arg(chemin));
+        const QString chemin = dossier + QLatin1Char('/') + NomLivre(livre) + QStringLiteral(".html");
+        bool illisible = false;
+        if (!EcrireLivre(chapitres, livre, chemin, illisible)) {
+            outils::Message(illisible ? MessageBibleIllisible(version)
+                                      : QStringLiteral("IMPOSSIBLE D'ÉCRIRE LE FICHIER %1 !").arg(chemin));
             return false;
         }
-        // Written: its text is no longer needed.
-        textes[livre] = QByteArray();
     }
     outils::Message(QStringLiteral("Bible exportée en HTML dans le dossier vm3 de l'application."));
     return true;

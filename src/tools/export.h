@@ -20,7 +20,10 @@ QByteArray PageExportLivre(const QString& nomLivre, const QByteArray& texte);
 // that cannot be read, a chapter missing from a book it holds: see
 // ChapitreManquant); stops with a message at a book file that cannot be
 // written; otherwise closes with "Bible exportée en HTML dans le dossier vm3
-// de l'application.". True when every book file was written.
+// de l'application.". True when every book file was written. Every chapter
+// is checked before any file is written; the books are then written one at
+// a time, each chapter as it is read, so that the export holds no more than
+// one chapter.
 bool ExporterHTML(int version);
 
 } // namespace data
