@@ -146,34 +146,89 @@ int TeteConforme(QIODevice& appareil, qint64 lignes)
     return 0;
 }
 
+// The lines of the table, each ended by a line feed.
+int Lignes(const QByteArray& table)
+{
+    int lignes = 0;
+    const char* p = table.constData();
+    const char* const fin = p + table.size();
+    while ((p = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p))))) {
+        ++lignes;
+        ++p;
+    }
+    return lignes;
+}
+
+// A name of the table: where it begins and how many of its bytes the
+// readers compare (at most 511).
+struct NomLigne {
+    int debut;
+    int longueur;
+};
+
+// The names of a table whose every line is laid out as the writer lays it,
+// "<input><name>" NAME "</name><addr>" DIGITS "</addr></input>\n", found
+// line by line; false as soon as a line is laid out otherwise. Such a
+// table holds no other "<name>" tag: its names are those the readers find.
+bool NomsParLigne(const QByteArray& table, std::vector<NomLigne>& noms)
+{
+    static const char avant[] = "<input><name>";
+    static const char apres[] = "</name><addr>";
+    static const char finLigne[] = "</addr></input>\n";
+    const int la = int(sizeof(avant)) - 1, lp = int(sizeof(apres)) - 1, lf = int(sizeof(finLigne)) - 1;
+    const char* s = table.constData();
+    const int n = table.size();
+    for (int p = 0; p < n;) {
+        const void* nl = std::memchr(s + p, '\n', size_t(n - p));
+        if (!nl)
+            return false;
+        const int fin = int(static_cast<const char*>(nl) - s) + 1;
+        if (fin - p < la + lp + 1 + lf || std::memcmp(s + p, avant, size_t(la)) != 0
+            || std::memcmp(s + fin - lf, finLigne, size_t(lf)) != 0)
+            return false;
+        const int debut = p + la;
+        const void* chevron = std::memchr(s + debut, '<', size_t(fin - debut));
+        const int finNom = int(static_cast<const char*>(chevron) - s);
+        if (fin - lf - finNom < lp + 1 || std::memcmp(s + finNom, apres, size_t(lp)) != 0)
+            return false;
+        for (int k = finNom + lp; k < fin - lf; ++k) {
+            if (s[k] < '0' || s[k] > '9')
+                return false;
+        }
+        noms.push_back({debut, qMin(finNom - debut, 511)});
+        p = fin;
+    }
+    return true;
+}
+
 // Whether no name stands twice in the table, compared as the readers
 // compare them (their first 511 bytes). Every opening of a container goes
-// through here, a chapter window's among them: the names are hashed where
-// they lie, without a copy.
+// through here, a chapter window's among them: the names are found line by
+// line, and hashed where they lie, without a copy.
 bool NomsUniques(const QByteArray& table, int lignes)
 {
-    struct Nom {
-        int debut;
-        int longueur;
-    };
-    std::vector<Nom> noms;
+    std::vector<NomLigne> noms;
     noms.reserve(size_t(lignes));
-    NomTable lu;
-    for (int p = 0; NomSuivant(table, p, lu); p = lu.fin)
-        noms.push_back({lu.debut, lu.longueur});
+    if (!NomsParLigne(table, noms)) {
+        // Lines laid out otherwise: the names are those the readers walk.
+        noms.clear();
+        NomTable lu;
+        for (int p = 0; NomSuivant(table, p, lu); p = lu.fin)
+            noms.push_back({lu.debut, lu.longueur});
+    }
     size_t taille = 16;
     while (taille < 2 * noms.size())
         taille *= 2;
     std::vector<int> cases(taille, -1);
     const char* s = table.constData();
     for (int i = 0; i < int(noms.size()); ++i) {
-        const Nom& nom = noms[size_t(i)];
+        const NomLigne& nom = noms[size_t(i)];
         for (size_t k = qHashBits(s + nom.debut, size_t(nom.longueur)) & (taille - 1);; k = (k + 1) & (taille - 1)) {
             if (cases[k] < 0) {
                 cases[k] = i;
                 break;
             }
-            const Nom& autre = noms[size_t(cases[k])];
+            const NomLigne& autre = noms[size_t(cases[k])];
             if (autre.longueur == nom.longueur
                 && std::memcmp(s + autre.debut, s + nom.debut, size_t(nom.longueur)) == 0)
                 return false;
@@ -203,7 +258,7 @@ QByteArray LireTable(QIODevice& appareil, qint64* adresseTable, int* type)
     // Each entry has one line, ended by a line feed.
     if (!table.endsWith('\n'))
         return QByteArray();
-    const int lignes = table.count('\n');
+    const int lignes = Lignes(table);
     const int racine = TeteConforme(appareil, lignes);
     if (racine == 0 || !NomsUniques(table, lignes))
         return QByteArray();

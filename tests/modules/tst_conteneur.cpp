@@ -95,6 +95,12 @@ private slots:
                                                   << false << true;
         QTest::newRow("another entry of a table naming one twice")
             << deuxFois << QByteArray("vide.html") << QByteArray("") << false << true;
+        // The end of the last line written over with the first name, in as
+        // many bytes: that line is no longer laid out as the writer lays it.
+        QByteArray horsLigne = Conteneur({{"a", "x"}, {"b", "y"}});
+        horsLigne.replace(horsLigne.lastIndexOf("</input>\n"), 8, "<name>a<");
+        QTest::newRow("a name twice, once within another line")
+            << horsLigne << QByteArray("a") << QByteArray("x") << false << true;
         QTest::newRow("entry of 0 bytes") << c << QByteArray("vide.html") << QByteArray("") << false << false;
         QTest::newRow("closing tags inside the data") << c << QByteArray("brut.html") << entrees[2].second << false
                                                       << false;
