@@ -49,7 +49,9 @@ int commandeChapter(const QStringList& arguments)
         if (ouvert.Endommage())
             outils::Message(data::MessageBibleIllisible(version));
         else
-            vmdev::err() << "no text: " << conteneur << " " << data::NomFichierChapitre(livre, chapitre) << "\n";
+            outils::Message(QStringLiteral("LA BIBLE « %1 » NE CONTIENT PAS LE CHAPITRE « %2 %3 » !")
+                                .arg(data::NomVersion(version), data::NomLivre(livre))
+                                .arg(chapitre));
         return 1;
     }
     // Module bytes go out as they are, whatever their encoding.

@@ -325,10 +325,12 @@ void TestVmdevConteneurs::contenuEndommage_data()
         };
         for (const auto& c : commandes) {
             // A chapter the version lacks is no damage: the chapter says
-            // only that it has no text.
+            // only that the version does not hold it.
             const bool absent = m.code != 0 && m.message != illisible && qstrcmp(c.first, "chapter") == 0;
             QTest::newRow(qPrintable(QString::fromUtf8(m.nom) + ", " + QString::fromUtf8(c.first)))
-                << m.octets << c.second << m.code << (absent ? QString() : m.message);
+                << m.octets << c.second << m.code
+                << (absent ? QString::fromUtf8("LA BIBLE « Martin (1744) » NE CONTIENT PAS LE CHAPITRE « Romains 8 » !")
+                           : m.message);
         }
     }
 }
