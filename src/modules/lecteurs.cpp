@@ -250,13 +250,51 @@ int DernierChapitre(Conteneur& conteneur, int livre)
 
 int ChapitreManquant(Conteneur& conteneur, int livre)
 {
-    const int dernier = DernierChapitre(conteneur, livre);
-    int manquant = dernier == 0 ? 1 : 0;
-    for (int c = 1; c <= dernier; ++c) {
-        if (LireChapitre(conteneur, livre, c).isNull() && manquant == 0)
-            manquant = c;
+    // Without a table none of its chapters can be read.
+    if (!conteneur.Valide())
+        return 1;
+    LectureEntiere lecture(conteneur);
+    lecture.VerifierLivre(livre);
+    return lecture.ChapitreManquant();
+}
+
+int LectureEntiere::Livre(int livre)
+{
+    livre_ = livre;
+    dernier_ = conteneur_.Valide() ? DernierChapitre(conteneur_, livre) : -1;
+    // A book the version holds, of which the table names no chapter.
+    if (dernier_ == 0)
+        Noter(1);
+    return dernier_;
+}
+
+void LectureEntiere::Chapitre(int chapitre, bool lu)
+{
+    // Past the version's last chapter of the book, none is missing.
+    if (!lu && chapitre <= dernier_)
+        Noter(chapitre);
+}
+
+void LectureEntiere::Noter(int chapitre)
+{
+    if (livreManquant_ == 0) {
+        livreManquant_ = livre_;
+        chapitreManquant_ = chapitre;
     }
-    return manquant;
+}
+
+void LectureEntiere::VerifierLivre(int livre)
+{
+    const int dernier = Livre(livre);
+    for (int c = 1; c <= dernier; ++c)
+        Chapitre(c, !LireChapitre(conteneur_, livre, c).isNull());
+}
+
+QString LectureEntiere::Message(int version) const
+{
+    if (!conteneur_.Endommage() && livreManquant_ == 0)
+        return QString();
+    return MessageChapitreManquant(conteneur_, version, livreManquant_, chapitreManquant_);
 }
 
 QString MessageChapitreManquant(const Conteneur& conteneur, int version, int livre, int chapitre)

@@ -84,6 +84,37 @@ int ChapitreManquant(Conteneur& conteneur, int livre);
 // chapter.
 QString MessageChapitreManquant(const Conteneur& conteneur, int version, int livre, int chapitre);
 
+// What keeps a version from being read whole, noted as a tool reads the
+// chapters of the books it holds, in order: the first chapter missing
+// from one of them (ChapitreManquant), or a damaged container.
+class LectureEntiere
+{
+public:
+    explicit LectureEntiere(Conteneur& conteneur) : conteneur_(conteneur) {}
+    // Before the chapters of `livre`, a book the version holds: its last
+    // chapter in the version (DernierChapitre), -1 for a container without
+    // a table, which is said as such.
+    int Livre(int livre);
+    // Chapter `chapitre` of that book was read, and gave text (`lu`) or not.
+    void Chapitre(int chapitre, bool lu);
+    // Livre, then each chapter up to the last one read, to know.
+    void VerifierLivre(int livre);
+    // The first chapter missing (0 when none) and its book.
+    int ChapitreManquant() const { return chapitreManquant_; }
+    int LivreManquant() const { return livreManquant_; }
+    // What the tool says (MessageChapitreManquant); empty when the version
+    // was read whole.
+    QString Message(int version) const;
+
+private:
+    // The first missing chapter is the one said.
+    void Noter(int chapitre);
+
+    Conteneur& conteneur_;
+    int livre_ = 0, dernier_ = 0;
+    int livreManquant_ = 0, chapitreManquant_ = 0;
+};
+
 // True when the commentary's chapter holds an entry numbered `verset`.
 bool CommentaireDisponible(int commentaire, int livre, int chapitre, int verset);
 

@@ -62,12 +62,12 @@ public:
 
 // Returns what keeps the version from being read whole (a damaged
 // container, a chapter missing from a book it holds: see
-// data::ChapitreManquant); empty when nothing does.
+// data::LectureEntiere); empty when nothing does.
 QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
 {
     const QVector<int> livres = data::LivresDisponibles(version);
     data::Conteneur conteneur(data::NomFichierVersion(version));
-    int livreManquant = 0, chapitreManquant = 0;
+    data::LectureEntiere lecture(conteneur);
     for (int livre = 1; livre <= 74; ++livre) {
         if (livre >= livres.size() || livres.at(livre) != 1)
             continue;
@@ -75,18 +75,11 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
         recepteur.debutLivre(livre);
         int chapitreDebut = 0, versetDebut = 0;
         const int chapitres = data::NombreChapitres(livre);
-        const int dernier = conteneur.Valide() ? data::DernierChapitre(conteneur, livre) : -1;
-        if (dernier == 0 && livreManquant == 0) {
-            livreManquant = livre;
-            chapitreManquant = 1;
-        }
+        lecture.Livre(livre);
         int versets = 0;
         for (int chapitre = 1; chapitre <= chapitres; ++chapitre) {
             const QByteArray texte = data::LireChapitre(conteneur, livre, chapitre);
-            if (texte.isNull() && chapitre <= dernier && livreManquant == 0) {
-                livreManquant = livre;
-                chapitreManquant = chapitre;
-            }
+            lecture.Chapitre(chapitre, !texte.isNull());
             const char* s = texte.constData();
             const int n = texte.size();
             versets = 0;
@@ -128,9 +121,7 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
         }
         recepteur.finLivre();
     }
-    if (!conteneur.Endommage() && livreManquant == 0)
-        return QString();
-    return data::MessageChapitreManquant(conteneur, version, livreManquant, chapitreManquant);
+    return lecture.Message(version);
 }
 
 class RecepteurSommaire : public Recepteur {

@@ -92,16 +92,14 @@ bool ExporterHTML(int version)
     }
     const QVector<int> livres = LivresDisponibles(version);
     const auto tenu = [&livres](int livre) { return livre < livres.size() && livres.at(livre) != 0; };
-    int livreManquant = 0, chapitreManquant = 0;
+    LectureEntiere lecture(chapitres.Ouvert());
     for (int livre = 1; livre <= NombreLivres && !chapitres.Endommage(); ++livre) {
-        const int manquant = tenu(livre) ? ChapitreManquant(chapitres.Ouvert(), livre) : 0;
-        if (manquant != 0 && livreManquant == 0) {
-            livreManquant = livre;
-            chapitreManquant = manquant;
-        }
+        if (tenu(livre))
+            lecture.VerifierLivre(livre);
     }
-    if (livreManquant != 0 || chapitres.Endommage()) {
-        outils::Message(MessageChapitreManquant(chapitres.Ouvert(), version, livreManquant, chapitreManquant));
+    const QString probleme = lecture.Message(version);
+    if (!probleme.isEmpty()) {
+        outils::Message(probleme);
         return false;
     }
 

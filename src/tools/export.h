@@ -18,7 +18,7 @@ QByteArray PageExportLivre(const QString& nomLivre, const QByteArray& texte);
 // and without writing anything, a version whose container is missing or
 // cannot be read whole (no table of its own, a chapter its table names
 // that cannot be read, a chapter missing from a book it holds: see
-// ChapitreManquant); stops with a message at a book file that cannot be
+// LectureEntiere); stops with a message at a book file that cannot be
 // written; otherwise closes with "Bible exportée en HTML dans le dossier vm3
 // de l'application.". True when every book file was written. Every chapter
 // is checked before any file is written; the books are then written one at

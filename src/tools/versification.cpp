@@ -26,7 +26,7 @@ QString RapportVersification(int version, bool* complet)
     int erreurs = 0;
     // The first chapter missing from a book the version holds, up to its
     // last chapter in the version.
-    int livreManquant = 0, chapitreManquant = 0;
+    data::LectureEntiere lecture(conteneur.Ouvert());
     for (int livre = 1; livre <= data::NombreLivres; ++livre) {
         if (livre >= livres.size() || livres.at(livre) == 0)
             continue;
@@ -35,22 +35,15 @@ QString RapportVersification(int version, bool* complet)
         const int chapitres = data::NombreChapitres(livre);
         rapport += "\n\n" + QByteArray::number(chapitres)
             + (chapitres == 1 ? " chapitre" : " chapitres");
-        const int dernier = conteneur.Valide() ? data::DernierChapitre(conteneur.Ouvert(), livre) : -1;
-        if (dernier == 0 && livreManquant == 0) {
-            livreManquant = livre;
-            chapitreManquant = 1;
-        }
+        lecture.Livre(livre);
         for (int c = 1; c <= chapitres; ++c) {
             const int refusees = conteneur.Refusees();
             const QByteArray texte = conteneur.Chapitre(livre, c);
+            lecture.Chapitre(c, !texte.isNull());
             if (texte.isNull()) {
                 // Named by the container, yet not there as it says.
                 if (conteneur.Refusees() > refusees)
                     rapport += (c == 1 ? "\n\n" : "\n") + nom + ' ' + QByteArray::number(c) + " : illisible";
-                else if (c < dernier && livreManquant == 0) {
-                    livreManquant = livre;
-                    chapitreManquant = c;
-                }
                 continue;
             }
             const int versets = texte.count("<v/>");
@@ -67,11 +60,11 @@ QString RapportVersification(int version, bool* complet)
     rapport += "\n\nNombre total de chapitres = " + QByteArray::number(chapitresTrouves);
     rapport += "\n\nNombre d'erreurs = " + QByteArray::number(erreurs);
     // Said last, where the report would otherwise look whole.
-    if (conteneur.Endommage() || livreManquant != 0)
-        rapport += "\n\n"
-            + data::MessageChapitreManquant(conteneur.Ouvert(), version, livreManquant, chapitreManquant).toUtf8();
+    const QString probleme = lecture.Message(version);
+    if (!probleme.isEmpty())
+        rapport += "\n\n" + probleme.toUtf8();
     if (complet)
-        *complet = !conteneur.Endommage() && livreManquant == 0;
+        *complet = probleme.isEmpty();
     return QString::fromUtf8(rapport.left(TailleRapportMax));
 }
 

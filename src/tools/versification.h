@@ -12,7 +12,7 @@ namespace outils {
 // version lacks are passed over; a chapter that its container names but
 // that cannot be read has the line "<livre> <chapitre> : illisible", and
 // a container that cannot be read whole, or that lacks a chapter of a book
-// the version holds (data::ChapitreManquant), ends the report with the
+// the version holds (data::LectureEntiere), ends the report with the
 // message that says so (`complet`, when given, is then false). Cut at
 // 65,535 bytes.
 QString RapportVersification(int version, bool* complet = nullptr);

@@ -219,9 +219,11 @@ QByteArray Copie(Arguments& a)
         const QVector<int> livres = data::LivresDisponibles(v);
         if (l < livres.size() && livres.at(l) != 0) {
             data::Conteneur conteneur(data::NomFichierVersion(v));
-            const int manquant = conteneur.Valide() ? data::ChapitreManquant(conteneur, l) : 0;
-            if (conteneur.Endommage() || manquant != 0)
-                throw Refus(data::MessageChapitreManquant(conteneur, v, l, manquant).toStdString());
+            data::LectureEntiere lecture(conteneur);
+            lecture.VerifierLivre(l);
+            const QString probleme = lecture.Message(v);
+            if (!probleme.isEmpty())
+                throw Refus(probleme.toStdString());
         }
         const QByteArray t = data::LireLivreSansMarqueurs(data::NomFichierVersion(v), l);
         return t.isEmpty() ? QByteArray() : data::FiltrerTexte(data::EnteteLivre(v, l), t);
