@@ -281,6 +281,12 @@ bool EcrireNote(int livre, int chapitre, int verset, const QString& texte, QStri
     return Ecrire(Fichier::Notes, livre, chapitre, verset, texte, probleme);
 }
 
+QByteArray NoteStockee(const QString& texte)
+{
+    const QByteArray contenu = Contenu(texte);
+    return contenu.isEmpty() ? QByteArray() : RetablirMarqueurs(contenu);
+}
+
 bool EcrireMarque(int livre, int chapitre, int verset, const QString& marque, QString* probleme)
 {
     return Ecrire(Fichier::Marques, livre, chapitre, verset, marque, probleme);

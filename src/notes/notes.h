@@ -53,6 +53,8 @@ QByteArray LireNote(int livre, int chapitre, int verset);
 // content, and `probleme` (when given) receives which file and why, in
 // French.
 bool EcrireNote(int livre, int chapitre, int verset, const QString& texte, QString* probleme = nullptr);
+// What LireNote gives back once EcrireNote has stored `texte`.
+QByteArray NoteStockee(const QString& texte);
 
 // Stores `marque` (a mark digit) as the verse's mark; an empty mark removes
 // it, and the marks file goes when no mark (nor an entry that names no

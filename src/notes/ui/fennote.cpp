@@ -171,7 +171,7 @@ bool FenNote::Sauvegarder()
         outils::Message(note::MessageEchecNote(probleme));
         return false;
     }
-    lueSurDisque = note::LireNote(livre, chapitre, verset);
+    lueSurDisque = note::NoteStockee(texte);
     outils::Message(texte.isEmpty() ? QStringLiteral("NOTE EFFACÉE !") : QStringLiteral("NOTE SAUVEGARDÉE !"));
     bureau::UpdateWindowsNotes();
     modifie = false;
@@ -185,12 +185,7 @@ bool FenNote::RemplacementPermis(const QString& texte)
     const QByteArray surDisque = note::LireNote(livre, chapitre, verset);
     if (surDisque == lueSurDisque)
         return true;
-    // What the writer would store: the text up to a NUL, and a line feed.
-    QByteArray octets = texte.toUtf8();
-    if (octets.indexOf('\0') >= 0)
-        octets.truncate(octets.indexOf('\0'));
-    if (!octets.isEmpty())
-        octets += '\n';
+    const QByteArray octets = note::NoteStockee(texte);
     // Nothing that stands on disk would be lost.
     if (surDisque == octets)
         return true;
