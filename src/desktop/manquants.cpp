@@ -4,7 +4,9 @@
 #include "desktop/genres.h"
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
+#include "model/livres.h"
 #include "modules/conteneur.h"
+#include "modules/lecteurs.h"
 #include "runtime/globals.h"
 #include "tools/fichiers.h"
 
@@ -212,6 +214,21 @@ QString PagesIndexTexte(const QByteArray& enregistrement)
 QString AvisModules(const QByteArray& enregistrement)
 {
     return AvisModulesTexte(ModulesIllisiblesTexte(enregistrement));
+}
+
+QString AvisChapitreIllisible(const data::SuiviIllisibles& suivi)
+{
+    if (suivi.Vide())
+        return QString();
+    const data::ChapitreIllisible& c = suivi.Premier();
+    const QString module = QStringLiteral("module « %1 » (%2)")
+                               .arg(data::NomVersion(c.version), CheminMontre(data::NomFichierVersion(c.version)));
+    if (c.sansTable)
+        return AvisModulesTexte(QStringLiteral("Le ") + module + QStringLiteral(" est endommagé"));
+    return QStringLiteral("Le chapitre « %1 %2 » du %3 est endommagé : cette fenêtre ne peut pas le montrer.")
+        .arg(data::NomLivre(c.livre))
+        .arg(c.chapitre)
+        .arg(module);
 }
 
 QString AvisModulesTexte(const QString& texte)

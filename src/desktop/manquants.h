@@ -10,6 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace data {
+class SuiviIllisibles;
+}
+
 namespace bureau {
 
 // What keeps a module's container from being read.
@@ -63,5 +67,13 @@ QString PagesIndexTexte(const QByteArray& enregistrement);
 QString AvisModules(const QByteArray& enregistrement);
 // The same sentence for a `texte` of the words of ModulesIllisiblesTexte.
 QString AvisModulesTexte(const QString& texte);
+
+// What a window's line says of the first chapter that `suivi` noted while
+// its page was composed: the chapter its version's container names but
+// holds damaged ("Le chapitre « Romains 8 » du module « Martin (1744) »
+// (bibles/MAR.xml) est endommagé : cette fenêtre ne peut pas le
+// montrer."), or a container without a table of its own (the module
+// damaged, as AvisModulesTexte says it); empty when none was noted.
+QString AvisChapitreIllisible(const data::SuiviIllisibles& suivi);
 
 } // namespace bureau

@@ -126,11 +126,30 @@ QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, 
     return sortie;
 }
 
+// Whether the chapter `nom`, which a reader of a Bible's container just
+// failed to read, is damaged rather than absent: its table names it, or
+// the container has no table of its own. The chapters of a Bible are told
+// to whoever follows them (SuiviIllisibles).
+bool NoterIllisible(Conteneur& conteneur, const QByteArray& nom, int livre, int chapitre)
+{
+    const bool sansTable = !conteneur.Valide() && conteneur.Endommage();
+    if (!sansTable && !(conteneur.Valide() && conteneur.Nomme(nom)))
+        return false;
+    const int version = VersionConteneur(conteneur.Chemin());
+    // Only a Bible's chapters: a commentary has chapters of the same names.
+    if (!conteneur.Chemin().isEmpty() && conteneur.Chemin() == NomFichierVersion(version))
+        SuiviIllisibles::Noter({version, livre, chapitre, sansTable});
+    return true;
+}
+
 QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool avecEncoches)
 {
-    const QByteArray texte = LireChapitre(conteneur, livre, chapitre);
+    const QByteArray nom = NomFichierChapitre(livre, chapitre).toUtf8();
+    const QByteArray texte = conteneur.Lire(nom);
     if (texte.isNull())
-        return QByteArray();
+        return NoterIllisible(conteneur, nom, livre, chapitre)
+            ? LigneChapitreIllisible(livre, chapitre)
+            : QByteArray();
     const int version = VersionConteneur(conteneur.Chemin());
     if (!avecEncoches)
         return AjouterLiensVersets(texte, version, livre, chapitre, nullptr, nullptr);
@@ -153,7 +172,11 @@ namespace data {
 
 QByteArray LireChapitre(Conteneur& conteneur, int livre, int chapitre)
 {
-    return conteneur.Lire(NomFichierChapitre(livre, chapitre).toUtf8());
+    const QByteArray nom = NomFichierChapitre(livre, chapitre).toUtf8();
+    const QByteArray texte = conteneur.Lire(nom);
+    if (texte.isNull())
+        NoterIllisible(conteneur, nom, livre, chapitre);
+    return texte;
 }
 
 QByteArray LireChapitreVersets(Conteneur& conteneur, int livre, int chapitre)
@@ -239,71 +262,90 @@ int NombreVersets(int version, int livre, int chapitre)
     return texte.count(MarqueurVerset);
 }
 
-int DernierChapitre(Conteneur& conteneur, int livre)
+bool LectureEntiere::Chapitre(int chapitre, bool lu)
 {
-    for (int c = NombreChapitres(livre); c >= 1; --c) {
-        if (conteneur.Nomme(NomFichierChapitre(livre, c).toUtf8()))
-            return c;
+    // A chapter the table does not name is absent; one it names that could
+    // not be read is damaged.
+    if (lu || !conteneur_.Valide() || !conteneur_.Nomme(NomFichierChapitre(livre_, chapitre).toUtf8()))
+        return false;
+    if (livreIllisible_ == 0) {
+        livreIllisible_ = livre_;
+        chapitreIllisible_ = chapitre;
     }
-    return 0;
-}
-
-int ChapitreManquant(Conteneur& conteneur, int livre)
-{
-    // Without a table none of its chapters can be read.
-    if (!conteneur.Valide())
-        return 1;
-    LectureEntiere lecture(conteneur);
-    lecture.VerifierLivre(livre);
-    return lecture.ChapitreManquant();
-}
-
-int LectureEntiere::Livre(int livre)
-{
-    livre_ = livre;
-    dernier_ = conteneur_.Valide() ? DernierChapitre(conteneur_, livre) : -1;
-    // A book the version holds, of which the table names no chapter.
-    if (dernier_ == 0)
-        Noter(1);
-    return dernier_;
-}
-
-void LectureEntiere::Chapitre(int chapitre, bool lu)
-{
-    // Past the version's last chapter of the book, none is missing.
-    if (!lu && chapitre <= dernier_)
-        Noter(chapitre);
-}
-
-void LectureEntiere::Noter(int chapitre)
-{
-    if (livreManquant_ == 0) {
-        livreManquant_ = livre_;
-        chapitreManquant_ = chapitre;
-    }
+    return true;
 }
 
 void LectureEntiere::VerifierLivre(int livre)
 {
-    const int dernier = Livre(livre);
-    for (int c = 1; c <= dernier; ++c)
+    Livre(livre);
+    for (int c = 1; c <= NombreChapitres(livre); ++c)
         Chapitre(c, !LireChapitre(conteneur_, livre, c).isNull());
 }
 
 QString LectureEntiere::Message(int version) const
 {
-    if (!conteneur_.Endommage() && livreManquant_ == 0)
-        return QString();
-    return MessageChapitreManquant(conteneur_, version, livreManquant_, chapitreManquant_);
+    if (livreIllisible_ != 0)
+        return MessageChapitreIllisible(version, livreIllisible_, chapitreIllisible_);
+    // No table of its own, or a refusal this record did not see.
+    if (conteneur_.Endommage())
+        return MessageBibleIllisible(version);
+    return QString();
 }
 
-QString MessageChapitreManquant(const Conteneur& conteneur, int version, int livre, int chapitre)
+QString MessageChapitreIllisible(int version, int livre, int chapitre)
 {
-    if (conteneur.Endommage())
-        return MessageBibleIllisible(version);
-    return QStringLiteral("LA BIBLE « %1 » NE PEUT PAS ÊTRE LUE EN ENTIER : IL LUI MANQUE LE CHAPITRE « %2 %3 » !")
-        .arg(NomVersion(version), NomLivre(livre))
-        .arg(chapitre);
+    return QStringLiteral("LE CHAPITRE « %1 %2 » DE LA BIBLE « %3 » EST ENDOMMAGÉ : IL NE PEUT PAS ÊTRE LU !")
+        .arg(NomLivre(livre))
+        .arg(chapitre)
+        .arg(NomVersion(version));
+}
+
+namespace {
+const char DebutLigneIllisible[] = "<p class=\"illisible\">";
+} // namespace
+
+QByteArray LigneChapitreIllisible(int livre, int chapitre)
+{
+    return DebutLigneIllisible
+        + QStringLiteral("Le chapitre « %1 %2 » ne peut pas être lu : le fichier du module est endommagé.")
+              .arg(NomLivre(livre))
+              .arg(chapitre)
+              .toUtf8()
+        + "</p>";
+}
+
+bool EstLigneIllisible(const QByteArray& texte)
+{
+    return texte.startsWith(DebutLigneIllisible) && !texte.contains(MarqueurVerset);
+}
+
+SuiviIllisibles* SuiviIllisibles::courant_ = nullptr;
+
+SuiviIllisibles::SuiviIllisibles() : precedent_(courant_)
+{
+    courant_ = this;
+}
+
+SuiviIllisibles::~SuiviIllisibles()
+{
+    courant_ = precedent_;
+}
+
+QString SuiviIllisibles::Message() const
+{
+    if (Vide())
+        return QString();
+    if (premier_.sansTable)
+        return MessageBibleIllisible(premier_.version);
+    return MessageChapitreIllisible(premier_.version, premier_.livre, premier_.chapitre);
+}
+
+void SuiviIllisibles::Noter(const ChapitreIllisible& chapitre)
+{
+    for (SuiviIllisibles* s = courant_; s; s = s->precedent_) {
+        if (s->Vide())
+            s->premier_ = chapitre;
+    }
 }
 
 bool CommentaireDisponible(int commentaire, int livre, int chapitre, int verset)

@@ -65,54 +65,94 @@ QByteArray LireMarque(int livre, int chapitre, int verset);
 // entry cannot be read.
 int NombreVersets(int version, int livre, int chapitre);
 
-// The last chapter of `livre` in the version: the highest of the book
-// model's chapters that the container's table names; 0 when it names none.
-// A version may end a book before the book model does (the King James
-// Version's Esther at chapter 10, its Daniel at 12), but holds every
-// chapter up to its last one.
-int DernierChapitre(Conteneur& conteneur, int livre);
-// The first chapter that keeps `livre`, a book the version holds, from
-// being read whole out of the container: the first of its chapters up to
-// DernierChapitre that cannot be read, or chapter 1 when the table names
-// none of them; 0 when every one can be read. Every one is read, also
-// after a missing one, so that the container then tells whether one it
-// names is damaged (Conteneur::Endommage), which is the first thing said.
-int ChapitreManquant(Conteneur& conteneur, int livre);
-// What a tool that reads every chapter of the version says when chapter
-// `chapitre` of `livre` could not be read out of `conteneur`: the
-// container is damaged (MessageBibleIllisible), or the version lacks the
-// chapter.
-QString MessageChapitreManquant(const Conteneur& conteneur, int version, int livre, int chapitre);
-
-// What keeps a version from being read whole, noted as a tool reads the
-// chapters of the books it holds, in order: the first chapter missing
-// from one of them (ChapitreManquant), or a damaged container.
+// What a tool that reads every chapter of a version notes as it goes:
+// the first chapter that its container's table names and that could not
+// be read (damaged), or a container without a table of its own. A chapter
+// the table does not name is absent, not damaged: a version may lack
+// chapters and whole books (a New Testament begun with Romans, a book
+// ended before the book model ends it, a gap).
 class LectureEntiere
 {
 public:
     explicit LectureEntiere(Conteneur& conteneur) : conteneur_(conteneur) {}
-    // Before the chapters of `livre`, a book the version holds: its last
-    // chapter in the version (DernierChapitre), -1 for a container without
-    // a table, which is said as such.
-    int Livre(int livre);
+    // Before the chapters of `livre`.
+    void Livre(int livre) { livre_ = livre; }
     // Chapter `chapitre` of that book was read, and gave text (`lu`) or not.
-    void Chapitre(int chapitre, bool lu);
-    // Livre, then each chapter up to the last one read, to know.
+    // True when it is damaged: not read, though the table names it.
+    bool Chapitre(int chapitre, bool lu);
+    // Livre, then every chapter of the book model's count.
     void VerifierLivre(int livre);
-    // The first chapter missing (0 when none) and its book.
-    int ChapitreManquant() const { return chapitreManquant_; }
-    int LivreManquant() const { return livreManquant_; }
-    // What the tool says (MessageChapitreManquant); empty when the version
-    // was read whole.
+    // The first chapter found damaged (0 when none) and its book.
+    int ChapitreIllisible() const { return chapitreIllisible_; }
+    int LivreIllisible() const { return livreIllisible_; }
+    // What the tool says: the damaged chapter, by its name
+    // (MessageChapitreIllisible), or a container without a table
+    // (MessageBibleIllisible); empty when what the version holds was read
+    // whole, and for a container that is not there (the tools say that
+    // themselves).
     QString Message(int version) const;
 
 private:
-    // The first missing chapter is the one said.
-    void Noter(int chapitre);
-
     Conteneur& conteneur_;
-    int livre_ = 0, dernier_ = 0;
-    int livreManquant_ = 0, chapitreManquant_ = 0;
+    int livre_ = 0;
+    int livreIllisible_ = 0, chapitreIllisible_ = 0;
+};
+
+// ---- Chapters that cannot be read -------------------------------------
+
+// What the user is told of chapter `chapitre` of `livre` in a version whose
+// container is there and names it, but holds it damaged.
+QString MessageChapitreIllisible(int version, int livre, int chapitre);
+
+// The paragraph that a page shows in the place of a chapter that cannot
+// be read out of a damaged container, in module HTML ("Le chapitre
+// « Romains 8 » ne peut pas être lu : le fichier du module est
+// endommagé."). The readers of linked chapter text (the pages') hand it
+// out in the chapter's place, and the cutters of verses hand it out whole
+// for any verse of that chapter, so that a page never runs the chapter
+// before into the one after without a word.
+QByteArray LigneChapitreIllisible(int livre, int chapitre);
+// Whether `texte` is such a paragraph.
+bool EstLigneIllisible(const QByteArray& texte);
+
+// A chapter of a Bible that a reader could not read although its container
+// is there: the table names it and its entry is damaged, or the container
+// has no table of its own (`sansTable`).
+struct ChapitreIllisible {
+    int version = 0;
+    int livre = 0;
+    int chapitre = 0;
+    bool sansTable = false;
+};
+
+// Notes, while it lives, every chapter of a Bible that a reader could not
+// read that way (the first one is kept), so that whoever reads through
+// several readers at once (a window composing its page, a copy) can say
+// which. They nest: each one living is told.
+class SuiviIllisibles
+{
+public:
+    SuiviIllisibles();
+    ~SuiviIllisibles();
+    SuiviIllisibles(const SuiviIllisibles&) = delete;
+    SuiviIllisibles& operator=(const SuiviIllisibles&) = delete;
+
+    bool Vide() const { return premier_.version == 0; }
+    const ChapitreIllisible& Premier() const { return premier_; }
+    // The tools' message of the first one: MessageChapitreIllisible, or
+    // MessageBibleIllisible for a container without a table; empty when
+    // none was noted.
+    QString Message() const;
+
+    // The one created last and still living; null when none lives.
+    static SuiviIllisibles* Courant() { return courant_; }
+    // Tells every one living.
+    static void Noter(const ChapitreIllisible& chapitre);
+
+private:
+    ChapitreIllisible premier_;
+    SuiviIllisibles* precedent_;
+    static SuiviIllisibles* courant_;
 };
 
 // True when the commentary's chapter holds an entry numbered `verset`.

@@ -42,6 +42,9 @@ QByteArray CouperGammeVersets(const QByteArray& chapitre, int verset1, int verse
 {
     if (chapitre.isNull())
         return QByteArray();
+    // A chapter that cannot be read stands for every verse of it.
+    if (EstLigneIllisible(chapitre))
+        return chapitre;
     const qint64 n = chapitre.size();
     qint64 debut = 0, fin = n;
     int compte = 0;
@@ -236,6 +239,8 @@ QByteArray CouperVerset(const QByteArray& chapitre, int verset)
 {
     if (chapitre.isNull() || verset < 1)
         return QByteArray();
+    if (EstLigneIllisible(chapitre))
+        return chapitre;
     qint64 p = -1;
     for (int k = 0; k < verset; ++k) {
         p = ChercherMotif(chapitre, p + 1, "<v/>");

@@ -162,6 +162,8 @@ bool EcrireChapitreCommentaires(const QString& nomPage, const QByteArray& genre,
     }
 
     bool premiereEcrite = false;
+    // A chapter that cannot be read shows why, and no entry beside.
+    const bool illisible = data::EstLigneIllisible(bible.texte);
     const int versets = bible.nombreVersets();
     for (int i = 0; i < versets; ++i) {
         const QByteArray verset = data::FiltrerVSlash(bible.tranche(i), filtre);
@@ -175,7 +177,7 @@ bool EcrireChapitreCommentaires(const QString& nomPage, const QByteArray& genre,
         for (int k = 0; k < n; ++k) {
             const Commentaire& c = commentaires[k];
             const bool derniere = k == n - 1;
-            if (ecrit && c.aEntree(i + 1)) {
+            if (ecrit && !illisible && c.aEntree(i + 1)) {
                 const QByteArray entree =
                     data::Equilibrer(SansParagrapheChapitre(data::Filtrer(c.entree(i + 1), filtre)));
                 if (interlineaire)

@@ -58,11 +58,14 @@ public:
     virtual bool enAttente() const = 0;
     virtual void ajouter(int niveau, const QByteArray& titre) = 0;
     virtual void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2) = 0;
+    // A chapter that cannot be read out of a damaged container, in its
+    // place among the sections.
+    virtual void illisible(int, int) {}
 };
 
 // Returns what keeps the version from being read whole (a damaged
-// container, a chapter missing from a book it holds: see
-// data::LectureEntiere); empty when nothing does.
+// container or chapter: see data::LectureEntiere); empty when nothing
+// does. A chapter the version lacks is passed over.
 QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
 {
     const QVector<int> livres = data::LivresDisponibles(version);
@@ -79,7 +82,15 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
         int versets = 0;
         for (int chapitre = 1; chapitre <= chapitres; ++chapitre) {
             const QByteArray texte = data::LireChapitre(conteneur, livre, chapitre);
-            lecture.Chapitre(chapitre, !texte.isNull());
+            if (lecture.Chapitre(chapitre, !texte.isNull())) {
+                // The section before ends with the chapter before: what
+                // the damaged one holds is not known.
+                if (recepteur.enAttente())
+                    recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitre, 1);
+                recepteur.illisible(livre, chapitre);
+                ecrit = true;
+                continue;
+            }
             const char* s = texte.constData();
             const int n = texte.size();
             versets = 0;
@@ -156,6 +167,11 @@ public:
                                   m_titres[2]);
         for (QByteArray& t : m_titres)
             t.clear();
+    }
+    void illisible(int livre, int chapitre) override
+    {
+        m_page += "<tr>\n<td valign=\"top\" colspan=\"4\">" + data::LigneChapitreIllisible(livre, chapitre)
+            + "</td>\n</tr>\n";
     }
 
 private:

@@ -93,6 +93,9 @@ public:
                     debuts_.append(int(p));
             }
         }
+        // A hit in a chapter that cannot be read shows why.
+        if (data::EstLigneIllisible(texte_))
+            return texte_;
         if (verset < 1 || verset > debuts_.size())
             return QByteArray();
         const int debut = debuts_.at(verset - 1) + 4;

@@ -118,7 +118,9 @@ ChapitreVersion LireChapitreVersion(int version, int livre, int chapitre)
     ChapitreVersion v;
     v.version = version;
     const int nombre = LireVersets(NomFichierVersion(version), livre, chapitre, v.texte, v.debuts);
-    if (nombre <= 0 || v.debuts.size() != nombre + 1)
+    if (nombre == 0 && EstLigneIllisible(v.texte))
+        v.debuts = {0, v.texte.size()};
+    else if (nombre <= 0 || v.debuts.size() != nombre + 1)
         v.debuts.clear();
     return v;
 }

@@ -28,7 +28,9 @@ struct ChapitreVersion {
     QByteArray tranche(int i) const;
 };
 
-// Reads the chapter of `version` (verse count 0 when it cannot be read).
+// Reads the chapter of `version` (verse count 0 when it cannot be read;
+// a chapter of a damaged container is one slice, the paragraph that says
+// so, data::LigneChapitreIllisible).
 ChapitreVersion LireChapitreVersion(int version, int livre, int chapitre);
 
 // Writers.

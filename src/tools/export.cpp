@@ -30,27 +30,28 @@ QByteArray DebutPageExport(const QString& nomLivre)
 
 const char FinPageExport[] = "\n</body>\n</html>";
 
-// Writes the book file of `livre` at `chemin`: its chapters as the
-// container stores them, 1 to the version's last chapter of the book
-// (DernierChapitre), each but chapter 1 after two line feeds. Each chapter
-// goes to the file as it is read, so that no more than one chapter is
-// held. False when the file cannot be written whole (the old one then
-// stays), or when a chapter checked a moment before can no longer be read,
-// the module changed on disk meanwhile (`illisible` is then set).
-bool EcrireLivre(find::ChapitresConteneur& chapitres, int livre, const QString& chemin, bool& illisible)
+// Writes the book file of `livre` at `chemin`: the chapters the version
+// holds as the container stores them, each but chapter 1 after two line
+// feeds (a book without its chapter 1 starts with them). Each chapter goes
+// to the file as it is read, so that no more than one chapter is held.
+// False when the file cannot be written whole (the old one then stays), or
+// when a chapter checked a moment before can no longer be read, the module
+// changed on disk meanwhile (`lecture` then says which).
+bool EcrireLivre(find::ChapitresConteneur& chapitres, LectureEntiere& lecture, int livre, const QString& chemin)
 {
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return false;
     bool ecrit = fichier.write(DebutPageExport(NomLivre(livre))) >= 0;
-    const int dernier = DernierChapitre(chapitres.Ouvert(), livre);
-    for (int c = 1; c <= dernier && ecrit; ++c) {
+    lecture.Livre(livre);
+    for (int c = 1; c <= NombreChapitres(livre) && ecrit; ++c) {
         const QByteArray chapitre = chapitres.Chapitre(livre, c);
-        if (chapitre.isNull()) {
-            illisible = true;
+        if (lecture.Chapitre(c, !chapitre.isNull()) || chapitres.Endommage()) {
             ecrit = false;
             break;
         }
+        if (chapitre.isNull())
+            continue;
         if (c > 1)
             ecrit = fichier.write("\n\n", 2) == 2;
         ecrit = ecrit && fichier.write(chapitre) == chapitre.size();
@@ -79,11 +80,12 @@ bool ExporterHTML(int version)
 {
     // The table of contents is read once for the whole export, and every
     // chapter is read and checked, without being kept, before any file is
-    // written: a container that is missing, has no table, holds a chapter
-    // that cannot be read or lacks one of a book it holds would give files
-    // without their text, and an export said to have succeeded. The books
-    // are then written one at a time, so that the export never holds more
-    // than one chapter.
+    // written: a container that is missing, has no table or holds a
+    // chapter that cannot be read would give files without their text,
+    // and an export said to have succeeded. A chapter the version lacks is
+    // no fault: the export writes what the version holds. The books are
+    // then written one at a time, so that the export never holds more than
+    // one chapter.
     find::ChapitresConteneur chapitres(NomFichierVersion(version));
     if (!chapitres.Valide()) {
         outils::Message(chapitres.Endommage() ? MessageBibleIllisible(version)
@@ -109,10 +111,10 @@ bool ExporterHTML(int version)
         if (!tenu(livre))
             continue;
         const QString chemin = dossier + QLatin1Char('/') + NomLivre(livre) + QStringLiteral(".html");
-        bool illisible = false;
-        if (!EcrireLivre(chapitres, livre, chemin, illisible)) {
-            outils::Message(illisible ? MessageBibleIllisible(version)
-                                      : QStringLiteral("IMPOSSIBLE D'ÉCRIRE LE FICHIER %1 !").arg(chemin));
+        if (!EcrireLivre(chapitres, lecture, livre, chemin)) {
+            const QString illisible = lecture.Message(version);
+            outils::Message(!illisible.isEmpty() ? illisible
+                                                 : QStringLiteral("IMPOSSIBLE D'ÉCRIRE LE FICHIER %1 !").arg(chemin));
             return false;
         }
     }

@@ -24,8 +24,7 @@ QString RapportVersification(int version, bool* complet)
     find::ChapitresConteneur conteneur(data::NomFichierVersion(version));
     int chapitresTrouves = 0;
     int erreurs = 0;
-    // The first chapter missing from a book the version holds, up to its
-    // last chapter in the version.
+    // The first chapter its table names that cannot be read.
     data::LectureEntiere lecture(conteneur.Ouvert());
     for (int livre = 1; livre <= data::NombreLivres; ++livre) {
         if (livre >= livres.size() || livres.at(livre) == 0)
@@ -37,15 +36,13 @@ QString RapportVersification(int version, bool* complet)
             + (chapitres == 1 ? " chapitre" : " chapitres");
         lecture.Livre(livre);
         for (int c = 1; c <= chapitres; ++c) {
-            const int refusees = conteneur.Refusees();
             const QByteArray texte = conteneur.Chapitre(livre, c);
-            lecture.Chapitre(c, !texte.isNull());
-            if (texte.isNull()) {
-                // Named by the container, yet not there as it says.
-                if (conteneur.Refusees() > refusees)
-                    rapport += (c == 1 ? "\n\n" : "\n") + nom + ' ' + QByteArray::number(c) + " : illisible";
+            // Named by the container, yet not there as it says; a chapter
+            // the version lacks has no line.
+            if (lecture.Chapitre(c, !texte.isNull()))
+                rapport += (c == 1 ? "\n\n" : "\n") + nom + ' ' + QByteArray::number(c) + " : illisible";
+            if (texte.isNull())
                 continue;
-            }
             const int versets = texte.count("<v/>");
             rapport += (c == 1 ? "\n\n" : "\n") + nom + ' ' + QByteArray::number(c) + " : "
                 + QByteArray::number(versets) + " versets";

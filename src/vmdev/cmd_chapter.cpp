@@ -43,10 +43,13 @@ int commandeChapter(const QStringList& arguments)
     }
     const QString conteneur = data::NomFichierVersion(version);
     data::Conteneur ouvert(conteneur);
+    data::SuiviIllisibles suivi;
     const QByteArray texte = data::LireChapitreVersets(ouvert, livre, chapitre);
-    if (texte.isNull()) {
+    if (texte.isNull() || !suivi.Vide()) {
         // A damaged container hands out no chapter rather than another.
-        if (ouvert.Endommage())
+        if (!suivi.Vide())
+            outils::Message(suivi.Message());
+        else if (ouvert.Endommage())
             outils::Message(data::MessageBibleIllisible(version));
         else
             outils::Message(QStringLiteral("LA BIBLE « %1 » NE CONTIENT PAS LE CHAPITRE « %2 %3 » !")

@@ -80,16 +80,7 @@ int copieVersions(const QStringList& arguments)
     const int chapitre = arguments.at(2).toInt(&nombre);
     if (!nombre)
         return vmdev::usage("copy");
-    const QByteArray copie = comparaison::CopieVersions(versions, livre, chapitre);
-    if (copie.isEmpty()) {
-        // The window copies nothing and says nothing.
-        vmdev::err() << "nothing to copy\n";
-        return 1;
-    }
-    vmdev::out().flush();
-    std::fwrite(copie.constData(), 1, size_t(copie.size()), stdout);
-    std::fputc('\n', stdout);
-    return 0;
+    return vmdev::ImprimerCopie(comparaison::CopieVersions(versions, livre, chapitre));
 }
 
 const VmdevCommande titles("titles", "vmdev titles ABBR  (one section title a line: reference, level, text)",

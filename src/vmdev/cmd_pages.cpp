@@ -23,6 +23,7 @@
 #include "pages/speciales.h"
 #include "pages/versions.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/fichiers.h"
 
 #include <QCoreApplication>
@@ -214,17 +215,6 @@ QByteArray Copie(Arguments& a)
     if (genre == "book") {
         a.attendre(3);
         const int v = a.version(), l = a.livre();
-        // A book the version holds is copied whole or not at all: a copy
-        // without a chapter that cannot be read would look whole.
-        const QVector<int> livres = data::LivresDisponibles(v);
-        if (l < livres.size() && livres.at(l) != 0) {
-            data::Conteneur conteneur(data::NomFichierVersion(v));
-            data::LectureEntiere lecture(conteneur);
-            lecture.VerifierLivre(l);
-            const QString probleme = lecture.Message(v);
-            if (!probleme.isEmpty())
-                throw Refus(probleme.toStdString());
-        }
         const QByteArray t = data::LireLivreSansMarqueurs(data::NomFichierVersion(v), l);
         return t.isEmpty() ? QByteArray() : data::FiltrerTexte(data::EnteteLivre(v, l), t);
     }
@@ -268,6 +258,9 @@ QByteArray Copie(Arguments& a)
 
 int commandeCopie(const QStringList& arguments)
 {
+    // A copy that met a chapter of a damaged container is refused, as the
+    // windows refuse it (vmdev::ImprimerCopie).
+    data::SuiviIllisibles suivi;
     int code = 0;
     if (GenreExterne("copy", arguments, code))
         return code;
@@ -318,6 +311,10 @@ int vmdev::ComposerPage(const QString& sortie, const std::function<bool(const QS
 
 int vmdev::ImprimerCopie(const QByteArray& copie)
 {
+    if (const data::SuiviIllisibles* suivi = data::SuiviIllisibles::Courant(); suivi && !suivi->Vide()) {
+        outils::Message(suivi->Message());
+        return 1;
+    }
     if (copie.isEmpty()) {
         // The window copies nothing and says nothing.
         vmdev::err() << "nothing to copy\n";

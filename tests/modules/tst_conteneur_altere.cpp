@@ -243,24 +243,30 @@ void TestConteneurAltere::bible()
             const auto cle = qMakePair(livre, c);
             const QByteArray brut = data::LireChapitre(chemin, livre, c);
             QVERIFY2(brut.isNull() || brut == bruts[cle], qPrintable(ou + ": " + Marques(brut).value(0)));
+            // A page shows the chapter, or why it cannot, or nothing for a
+            // chapter the damaged table no longer names.
             const QByteArray lie = data::LireChapitreVersets(chemin, livre, c);
-            QVERIFY2(lie.isNull() || lie == lies[cle], qPrintable(ou));
-            QCOMPARE(lie.isNull(), brut.isNull());
+            const QByteArray ligne = data::LigneChapitreIllisible(livre, c);
+            QVERIFY2(lie.isNull() || lie == lies[cle] || lie == ligne, qPrintable(ou));
+            QCOMPARE(lie.isNull() || lie == ligne, brut.isNull());
             if (!brut.isNull()) {
                 ++lus;
                 livreAttendu += lies[cle];
+            } else if (!lie.isNull()) {
+                livreAttendu += ligne;
             }
             const QByteArray verset = data::LireVerset(chemin, livre, c, 5);
             const QStringList cinq = {Marque('A', livre, c, 5)};
-            QVERIFY2(verset.isEmpty() || Marques(verset) == cinq, qPrintable(ou));
+            QVERIFY2(verset.isEmpty() || Marques(verset) == cinq || (brut.isNull() && verset == ligne), qPrintable(ou));
             const QByteArray gamme = data::LireGammeVersetsSansMarqueurs(chemin, livre, c, 2, 4);
             const QStringList trois = {Marque('A', livre, c, 2), Marque('A', livre, c, 3), Marque('A', livre, c, 4)};
             QVERIFY2(gamme.isEmpty() || Marques(gamme) == trois, qPrintable(ou));
             if (c > 1) {
                 QByteArray deux;
                 for (int k = c - 1; k <= c; ++k)
-                    if (!data::LireChapitre(chemin, livre, k).isNull())
-                        deux += lies[qMakePair(livre, k)];
+                    deux += !data::LireChapitre(chemin, livre, k).isNull()
+                        ? lies[qMakePair(livre, k)]
+                        : data::LireChapitreVersets(chemin, livre, k);
                 QCOMPARE(data::LireGammeChapitres(chemin, livre, c - 1, c), deux);
             }
         }

@@ -110,16 +110,22 @@ void TestConteneurContenu::dommage()
     QVERIFY(Ecrire(chemin, module));
     for (const Chapitre& c : refuses) {
         QVERIFY2(data::LireChapitre(chemin, c.first, c.second).isNull(), qPrintable(Nom(c)));
-        QVERIFY2(data::LireChapitreVersets(chemin, c.first, c.second).isNull(), qPrintable(Nom(c)));
-        QVERIFY2(data::LireVerset(chemin, c.first, c.second, 2).isNull(), qPrintable(Nom(c)));
+        // A page shows, in the chapter's place and for any verse of it,
+        // why it shows no text.
+        const QByteArray ligne = data::LigneChapitreIllisible(c.first, c.second);
+        QCOMPARE(data::LireChapitreVersets(chemin, c.first, c.second), ligne);
+        QCOMPARE(data::LireVerset(chemin, c.first, c.second, 2), ligne);
         data::Conteneur conteneur(chemin);
         QVERIFY(data::LireChapitre(conteneur, c.first, c.second).isNull());
         QVERIFY2(conteneur.Endommage(), qPrintable(Nom(c)));
-        // A tool that reads the whole book says why it cannot.
+        // A tool that reads the whole book says why it cannot: the first
+        // chapter it found damaged, or the table.
         data::Conteneur livre(chemin);
-        QVERIFY(data::ChapitreManquant(livre, c.first) != 0);
-        QCOMPARE(data::MessageChapitreManquant(livre, Version, c.first, c.second),
-                 data::MessageBibleIllisible(Version));
+        data::LectureEntiere lecture(livre);
+        lecture.VerifierLivre(c.first);
+        QCOMPARE(lecture.Message(Version), tableRefusee
+                                               ? data::MessageBibleIllisible(Version)
+                                               : data::MessageChapitreIllisible(Version, c.first, c.second));
     }
     // Genesis 1 is there as it was, or not at all.
     const QByteArray genese = data::LireChapitre(chemin, 1, 1);
@@ -178,7 +184,8 @@ void TestConteneurContenu::sansDommage()
 
 // Every chapter of every Bible the program ships reads, and every entry of
 // its other modules: none is taken for damaged, and no book a version
-// holds lacks a chapter before its last.
+// holds lacks a chapter before its last (a version may well lack some,
+// but those shipped are whole).
 void TestConteneurContenu::biblesLivrees()
 {
     const QString ressources = QStringLiteral(BUNDLE_RES_DIR);
@@ -192,11 +199,16 @@ void TestConteneurContenu::biblesLivrees()
         QVERIFY2(conteneur.Valide(), qPrintable(fichier));
         const QVector<int> livres = data::LivresDisponibles(version);
         for (int livre = 1; livre <= data::NombreLivres; ++livre) {
-            for (int c = 1; c <= data::NombreChapitres(livre); ++c)
-                chapitres += data::LireChapitre(conteneur, livre, c).isNull() ? 0 : 1;
+            int dernier = 0, lus = 0;
+            for (int c = 1; c <= data::NombreChapitres(livre); ++c) {
+                if (data::LireChapitre(conteneur, livre, c).isNull())
+                    continue;
+                dernier = c;
+                ++lus;
+            }
+            chapitres += lus;
             if (livre < livres.size() && livres.at(livre) != 0)
-                QVERIFY2(data::ChapitreManquant(conteneur, livre) == 0,
-                         qPrintable(fichier + " " + data::NomLivre(livre)));
+                QVERIFY2(dernier > 0 && lus == dernier, qPrintable(fichier + " " + data::NomLivre(livre)));
         }
         QVERIFY2(conteneur.Refusees() == 0 && !conteneur.Endommage(), qPrintable(fichier));
     }

@@ -363,7 +363,10 @@ void TestLecteurs::conteneurCoupe()
         const QByteArray brut = data::LireChapitre(conteneur, 1, 1);
         QVERIFY2(brut.isNull() || brut == chapitre, qPrintable(QString::number(longueur)));
         const QByteArray lie = data::LireChapitreVersets(conteneur, 1, 1);
-        QVERIFY2(lie.isNull() || lie == entier, qPrintable(QString::number(longueur)));
+        // A chapter that its cut container names but cannot hand out is
+        // said in its place.
+        QVERIFY2(lie.isNull() || lie == entier || lie == data::LigneChapitreIllisible(1, 1),
+                 qPrintable(QString::number(longueur)));
     }
 }
 

@@ -208,9 +208,11 @@ void TestLectureModules::conteneurCoupe()
     for (int longueur = 0; longueur < octets.size(); longueur += 7) {
         QVERIFY(Ecrire(coupe, octets.left(longueur)));
         const QByteArray lu = data::LireChapitreVersets(coupe, 1, 1);
-        QVERIFY2(lu.isNull() || lu == entier, qPrintable(QString::number(longueur)));
+        QVERIFY2(lu.isNull() || lu == entier || lu == data::LigneChapitreIllisible(1, 1),
+                 qPrintable(QString::number(longueur)));
         const QByteArray passage = data::LireReference(Version + 1, 1, "1.2-2.3");
-        QVERIFY(passage.isEmpty() || passage.startsWith("<v/><a href=\"n*61*1*1*2\">"));
+        QVERIFY(passage.isEmpty() || passage.startsWith("<v/><a href=\"n*61*1*1*2\">")
+                || passage.startsWith(data::LigneChapitreIllisible(1, 1)));
     }
     QFile::remove(coupe);
 }

@@ -3,6 +3,8 @@
 
 #include "pages/sommaire.h"
 
+#include "modules/dommages_test.h"
+#include "modules/lecteurs.h"
 #include "pages/pages_test.h"
 
 #include <QtTest>
@@ -40,6 +42,7 @@ private slots:
     void referenceTitre();
     void titresEnAttenteCumules();
     void sectionARebours();
+    void chapitreEndommage();
 
 private:
     Ressources ressources;
@@ -81,12 +84,10 @@ void TestSommaire::listeDesTitres()
     QCOMPARE(lignes, QStringList({"GEN1.1 1 Genèse", "GEN1.1 2 La création", "GEN1.2-31 3 Jour un",
                                   "GEN2.1-50.26 3 Repos", "EXO5.0-39.43 2 Moïse", "EXO5.0-39.43 2 Pharaon"}));
     QVERIFY(data::ListeTitres(LSG).isEmpty());
-    // The titles are listed all the same from a version that lacks
-    // chapters; a caller that needs it whole is told the first one.
-    QString illisible;
+    // A version that lacks chapters is no damaged one: nothing to say.
+    QString illisible = "ancien";
     QCOMPARE(data::ListeTitres(KJV, &illisible).size(), titres.size());
-    QCOMPARE(illisible, QString::fromUtf8("LA BIBLE « King James Version (1769) » NE PEUT PAS ÊTRE LUE EN ENTIER : "
-                                          "IL LUI MANQUE LE CHAPITRE « Genèse 3 » !"));
+    QVERIFY(illisible.isEmpty());
 }
 
 void TestSommaire::pageSommaire()
@@ -226,6 +227,37 @@ void TestSommaire::sectionARebours()
     QCOMPARE(liste, QStringList({"EXO5.0-4.31", "EXO5.0-39.43"}));
     QVERIFY(data::AfficherSommaireTitre(KJV, 4));
     QVERIFY(Ressources::page("4.html").contains("<a href=\"r*KJV*EXO5.1\">5.1</a>"));
+}
+
+void TestSommaire::chapitreEndommage()
+{
+    // Romans 7 to 9, a section opened in each, Romans 8 zeroed in its
+    // middle: the section of Romans 7 ends with it, the line of Romans 8
+    // stands in its place, and the section of Romans 9 starts at its title.
+    // The sections are no longer run together as "7–8".
+    Ressources r;
+    QVERIFY(r.installer());
+    const int rm = data::NumeroLivre(QStringLiteral("ROM"));
+    QVERIFY(Ressources::bible(KJV, {{rm, 7, "<h3>Sept</h3>" + Versets(1, 25)},
+                                    {rm, 8, "<h3>Huit</h3>" + Versets(1, 39)},
+                                    {rm, 9, V(1) + "<h3>Neuf</h3>" + Versets(2, 33)}}));
+    const QString chemin = data::NomFichierVersion(KJV);
+    QVERIFY(Ecrire(chemin, Zeros(Lire(chemin), "ROM/008.html", 60, 64)));
+    QVERIFY(data::AfficherSommaireTitre(KJV, 5));
+    const QByteArray page = Ressources::page("5.html");
+    const QByteArray ligne = data::LigneChapitreIllisible(rm, 8);
+    QVERIFY(page.contains("<td valign=\"top\" colspan=\"4\">" + ligne + "</td>"));
+    QVERIFY(page.contains("<a href=\"r*KJV*ROM7\">7</a>"));
+    QVERIFY(!page.contains("Huit"));
+    QVERIFY(page.indexOf("ROM7") < page.indexOf(ligne) && page.indexOf(ligne) < page.indexOf("Neuf"));
+    QStringList liste;
+    data::ListeReferencesTitres(KJV, liste);
+    // (Romans 16 is missing too, which counts no verse.)
+    QCOMPARE(liste, QStringList({"ROM7.0-25", "ROM9.1-15.33"}));
+    // The list of the titles says which chapter it could not read.
+    QString illisible;
+    QCOMPARE(data::ListeTitres(KJV, &illisible).size(), 2);
+    QCOMPARE(illisible, data::MessageChapitreIllisible(KJV, rm, 8));
 }
 
 QTEST_GUILESS_MAIN(TestSommaire)

@@ -1,7 +1,9 @@
 #include "tools/export.h"
 
 #include "model/catalogues.h"
+#include "model/livres.h"
 #include "modules/conteneur.h"
+#include "modules/lecteurs.h"
 #include "modules/dommages_test.h"
 #include "outils_test.h"
 
@@ -20,13 +22,6 @@ QByteArray TexteLivre(int livre, int premier, int dernier)
     for (int c = premier; c <= dernier; ++c)
         texte += (c > premier ? "\n\n" : "") + ChapitreMarque(livre, c);
     return texte;
-}
-
-QString MessageManquant(const QString& chapitre)
-{
-    return QString::fromUtf8("LA BIBLE « Louis Segond (1910) » NE PEUT PAS ÊTRE LUE EN ENTIER : IL LUI MANQUE LE "
-                             "CHAPITRE « %1 » !")
-        .arg(chapitre);
 }
 
 QByteArray PageAttendue(const QString& titre, const QByteArray& texte)
@@ -86,33 +81,42 @@ private slots:
         QCOMPARE(page.count("\n\n"), 149);
     }
 
-    // A chapter missing from a book the version holds, before the last
-    // chapter it has of that book, or a book it holds without a chapter:
-    // the export writes nothing and says which.
-    void chapitreManquantRefuse_data()
+    // A version that lacks chapters or whole books of its catalog line (a
+    // gap, a book begun late, a book not yet converted) is exported as it
+    // is: a file for every book of the line, with the chapters it holds,
+    // two line feeds before each but chapter 1.
+    void versionPartielle_data()
     {
         QTest::addColumn<QStringList>("absents");
-        QTest::addColumn<QString>("chapitre");
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QByteArray>("texte");
         QStringList apocalypse;
         for (int c = 1; c <= 22; ++c)
             apocalypse << data::NomFichierChapitre(74, c);
-        QTest::newRow("au milieu d'un livre") << QStringList{"GEN/034.html"} << "Genèse 34";
-        QTest::newRow("le premier d'un livre") << QStringList{"EXO/001.html"} << "Exode 1";
-        QTest::newRow("dans le dernier livre") << QStringList{"REV/011.html"} << "Apocalypse 11";
-        QTest::newRow("tout un livre") << apocalypse << "Apocalypse 1";
+        QTest::newRow("au milieu d'un livre")
+            << QStringList{"GEN/034.html"} << "Genèse" << TexteLivre(1, 1, 33) + "\n\n" + TexteLivre(1, 35, 50);
+        QTest::newRow("le premier d'un livre")
+            << QStringList{"EXO/001.html"} << "Exode" << "\n\n" + TexteLivre(2, 2, 40);
+        QTest::newRow("dans le dernier livre") << QStringList{"REV/011.html"} << "Apocalypse"
+                                               << TexteLivre(74, 1, 10) + "\n\n" + TexteLivre(74, 12, 22);
+        QTest::newRow("tout un livre") << apocalypse << "Apocalypse" << QByteArray();
     }
-    void chapitreManquantRefuse()
+    void versionPartielle()
     {
         QFETCH(QStringList, absents);
-        QFETCH(QString, chapitre);
+        QFETCH(QString, fichier);
+        QFETCH(QByteArray, texte);
         Ressources ressources;
         QMap<QString, QByteArray> chapitres = SourcesVersion(LSG);
         for (const QString& nom : absents)
             QVERIFY(chapitres.remove(nom) == 1);
         QVERIFY(CompilerBible("LSG", chapitres));
-        QVERIFY(!data::ExporterHTML(LSG));
-        QCOMPARE(message, MessageManquant(chapitre));
-        QVERIFY(!QFileInfo::exists(data::DossierExport(LSG)));
+        QVERIFY(data::ExporterHTML(LSG));
+        QCOMPARE(message, QString("Bible exportée en HTML dans le dossier vm3 de l'application."));
+        const QString dossier = data::DossierExport(LSG);
+        QCOMPARE(Entrees(dossier).size(), 66);
+        QCOMPARE(Lire(dossier + "/" + fichier + ".html"), PageAttendue(fichier, texte));
+        QCOMPARE(Lire(dossier + "/Lévitique.html"), PageAttendue("Lévitique", TexteLivre(3, 1, 27)));
     }
 
     void conteneurAbsentRefuse()
@@ -168,7 +172,14 @@ private slots:
         }
         QVERIFY(Ecrire(chemin, octets));
         QVERIFY(!data::ExporterHTML(LSG));
-        QCOMPARE(message, data::MessageBibleIllisible(LSG));
+        // A chapter refused where the table is whole is named, so that its
+        // author knows which file to mend.
+        const int act = data::NumeroLivre(QStringLiteral("ACT"));
+        QCOMPARE(message, alteration == 1   ? data::MessageChapitreIllisible(LSG, 1, 1)
+                          : alteration == 3 ? data::MessageChapitreIllisible(LSG, 1, 34)
+                          : alteration == 6 ? data::MessageChapitreIllisible(LSG, act, 22)
+                          : alteration == 7 ? data::MessageChapitreIllisible(LSG, 74, 22)
+                                            : data::MessageBibleIllisible(LSG));
         QVERIFY(!QFileInfo::exists(data::DossierExport(LSG)));
     }
 

@@ -64,6 +64,11 @@ void TestVmdevComparaison::titres()
     const Sortie sans = lancer({"titles", "WEB"});
     QCOMPARE(sans.code, 0);
     QVERIFY(sans.lignes.isEmpty());
+    // A version that holds one chapter of the books of its catalog line is
+    // a version in progress, not a damaged one.
+    const Sortie partielle = lancer({"titles", "LSG"});
+    QCOMPARE(partielle.code, 0);
+    QVERIFY(partielle.lignes.isEmpty());
 }
 
 void TestVmdevComparaison::copieVersions_data()
@@ -107,10 +112,6 @@ void TestVmdevComparaison::refus_data()
         << QStringList{"titles", "RVA"} << 1
         << QString::fromUtf8("LA BIBLE « Reina-Valera (1909) » NE PEUT PAS ÊTRE LUE : SON FICHIER EST ABSENT, VIDE "
                              "OU ENDOMMAGÉ !");
-    QTest::newRow("titres, chapitre manquant")
-        << QStringList{"titles", "LSG"} << 1
-        << QString::fromUtf8("LA BIBLE « Louis Segond (1910) » NE PEUT PAS ÊTRE LUE EN ENTIER : IL LUI MANQUE LE "
-                             "CHAPITRE « Genèse 1 » !");
     // No version holds the chapter: nothing is copied.
     QTest::newRow("rien à copier") << QStringList{"copy", "versions", "LSG,WEB", "GEN", "2"} << 1
                                    << "nothing to copy";

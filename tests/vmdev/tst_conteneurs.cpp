@@ -6,6 +6,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/compilateur.h"
+#include "modules/lecteurs.h"
 
 #include "dossiers_test.h"
 #include "modules/conteneur_test.h"
@@ -74,6 +75,8 @@ private slots:
     void chapitreIllisible();
     void contenuEndommage_data();
     void contenuEndommage();
+    void versionPartielle_data();
+    void versionPartielle();
     void recritPendantLaLecture();
 
 private:
@@ -84,7 +87,7 @@ private:
     static QByteArray CompilerVersion(const QString& chemin, const QMap<QString, QByteArray>& chapitres);
 
     QTemporaryDir racine;
-    QByteArray intact, grand, martinIntact, martinSansRomains8;
+    QByteArray intact, grand, martinIntact, martinSansRomains8, nouveauTestamentCommence;
 };
 
 QByteArray TestVmdevConteneurs::CompilerVersion(const QString& chemin, const QMap<QString, QByteArray>& chapitres)
@@ -132,6 +135,16 @@ void TestVmdevConteneurs::initTestCase()
     QVERIFY(!martinSansRomains8.isEmpty());
     martinIntact = CompilerVersion(this->martin(), SourcesVersion(data::NumeroVersion("MAR")));
     QVERIFY(!martinIntact.isEmpty());
+    // A New Testament begun with Romans and Jude, the other books to come.
+    QMap<QString, QByteArray> nt;
+    for (const char* code : {"ROM", "JUD"}) {
+        const int livre = data::NumeroLivre(QString::fromLatin1(code));
+        for (int c = 1; c <= data::NombreChapitres(livre); ++c)
+            nt.insert(data::NomFichierChapitre(livre, c), ChapitreMarque(livre, c));
+    }
+    nouveauTestamentCommence = CompilerVersion(racine.path() + "/Resources/bibles/NTB.xml", nt);
+    QVERIFY(!nouveauTestamentCommence.isEmpty());
+    QVERIFY(QFile::remove(racine.path() + "/Resources/bibles/NTB.xml"));
 }
 
 void TestVmdevConteneurs::pasUnFichier_data()
@@ -253,12 +266,20 @@ void TestVmdevConteneurs::chapitreIllisible_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("attendu");
     const QString message = QString::fromUtf8(MessageIllisible);
-    QTest::newRow("tool export") << QStringList{"tool", "export", "CRA"} << 1 << message;
+    // The tools name the chapter, so that its author knows which file to
+    // mend.
+    const QString chapitre =
+        data::MessageChapitreIllisible(data::NumeroVersion("CRA"), data::NumeroLivre(QStringLiteral("EXO")), 3);
+    QTest::newRow("tool export") << QStringList{"tool", "export", "CRA"} << 1 << chapitre;
     QTest::newRow("tool check") << QStringList{"tool", "check", "CRA"} << 1 << "Exode 3 : illisible";
+    QTest::newRow("tool check, le message") << QStringList{"tool", "check", "CRA"} << 1 << chapitre;
+    QTest::newRow("copy book") << QStringList{"copy", "book", "CRA", "EXO"} << 1 << chapitre;
+    QTest::newRow("copy passage") << QStringList{"copy", "passage", "CRA", "EXO", "2", "25", "4", "1"} << 1
+                                  << chapitre;
     QTest::newRow("search, préfixe") << QStringList{"search", "CRA", "1", "1", "buiss*"} << 1 << message;
     QTest::newRow("search, phrase dans ce chapitre")
         << QStringList{"search", "CRA", "5", "1", "le", "buisson"} << 1 << message;
-    QTest::newRow("chapter, le chapitre") << QStringList{"chapter", "CRA", "EXO", "3"} << 1 << message;
+    QTest::newRow("chapter, le chapitre") << QStringList{"chapter", "CRA", "EXO", "3"} << 1 << chapitre;
     // The rest of the module is read as it is.
     QTest::newRow("chapter, un autre") << QStringList{"chapter", "CRA", "GEN", "1"} << 0 << "";
     QTest::newRow("search, un mot (l'index)") << QStringList{"search", "CRA", "1", "1", "buisson"} << 0 << "";
@@ -297,23 +318,29 @@ void TestVmdevConteneurs::contenuEndommage_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("attendu");
     const QString illisible = QString::fromUtf8(MessageIllisible);
+    const int mar = data::NumeroVersion("MAR");
+    const auto chapitre = [mar](const char* livre, int c) {
+        return data::MessageChapitreIllisible(mar, data::NumeroLivre(QString::fromLatin1(livre)), c);
+    };
     struct Module {
         const char* nom;
         QByteArray octets;
         QStringList chapitre;
-        int code;
-        QString message;
+        // What the chapter says, then the tools that read the whole
+        // version (export, check, titles), then the copy of the book.
+        QString chapitreDit, versionDite, livreDit;
     };
     const QList<Module> modules = {
-        {"intact", martinIntact, {"ROM", "9"}, 0, QString()},
-        {"nom de la table augmenté de un", Renommer(martinIntact, "ROM/008.html", "ROM/009.html"), {"ROM", "9"}, 1,
-         illisible},
+        {"intact", martinIntact, {"ROM", "9"}, QString(), QString(), QString()},
+        // The table names Romans 9 twice: no table, nothing can be read.
+        {"nom de la table augmenté de un", Renommer(martinIntact, "ROM/008.html", "ROM/009.html"), {"ROM", "9"},
+         illisible, illisible, illisible},
+        // Each tool names the first chapter it met, in book order.
         {"deux chapitres de même longueur échangés",
-         Echanger(martinIntact, "1CH/005.html", "MAT/022.html", LongueurChapitre), {"MAT", "22"}, 1, illisible},
-        {"zéros dans un chapitre", Zeros(martinIntact, "JHN/003.html", 40, 64), {"JHN", "3"}, 1, illisible},
-        {"chapitre manquant", martinSansRomains8, {"ROM", "8"}, 1,
-         QString::fromUtf8("LA BIBLE « Martin (1744) » NE PEUT PAS ÊTRE LUE EN ENTIER : IL LUI MANQUE LE "
-                           "CHAPITRE « Romains 8 » !")},
+         Echanger(martinIntact, "1CH/005.html", "MAT/022.html", LongueurChapitre), {"MAT", "22"},
+         chapitre("MAT", 22), chapitre("1CH", 5), chapitre("MAT", 22)},
+        {"zéros dans un chapitre", Zeros(martinIntact, "JHN/003.html", 40, 64), {"JHN", "3"}, chapitre("JHN", 3),
+         chapitre("JHN", 3), chapitre("JHN", 3)},
     };
     for (const Module& m : modules) {
         const QList<QPair<const char*, QStringList>> commandes = {
@@ -324,22 +351,20 @@ void TestVmdevConteneurs::contenuEndommage_data()
             {"copy book", {"copy", "book", "MAR", m.chapitre.first()}},
         };
         for (const auto& c : commandes) {
-            // A chapter the version lacks is no damage: the chapter says
-            // only that the version does not hold it.
-            const bool absent = m.code != 0 && m.message != illisible && qstrcmp(c.first, "chapter") == 0;
+            const QString dit = qstrcmp(c.first, "chapter") == 0 ? m.chapitreDit
+                : qstrcmp(c.first, "copy book") == 0             ? m.livreDit
+                                                                 : m.versionDite;
             QTest::newRow(qPrintable(QString::fromUtf8(m.nom) + ", " + QString::fromUtf8(c.first)))
-                << m.octets << c.second << m.code
-                << (absent ? QString::fromUtf8("LA BIBLE « Martin (1744) » NE CONTIENT PAS LE CHAPITRE « Romains 8 » !")
-                           : m.message);
+                << m.octets << c.second << (dit.isEmpty() ? 0 : 1) << dit;
         }
     }
 }
 
 // Damage that leaves the container's frame whole (a name of its table
 // changed in place, two chapters that trade places, zeros inside one
-// chapter) and a chapter missing from a book the version holds: the chapter
-// and every tool that reads the whole version or book fail and say why,
-// and the export writes no file.
+// chapter): the chapter and every tool that reads the whole version or
+// book fail and say why, naming the chapter they could not read, and the
+// export writes no file.
 void TestVmdevConteneurs::contenuEndommage()
 {
     QFETCH(QByteArray, module);
@@ -357,6 +382,87 @@ void TestVmdevConteneurs::contenuEndommage()
     QVERIFY2(p.exitCode() == code, qPrintable(sorties.right(400)));
     QVERIFY2(sorties.contains(attendu), qPrintable(sorties.right(400)));
     QCOMPARE(QDir(exportation).entryList(QDir::Files).size(), code == 0 && arguments.at(1) == "export" ? 66 : 0);
+}
+
+void TestVmdevConteneurs::versionPartielle_data()
+{
+    QTest::addColumn<QString>("abreviation");
+    QTest::addColumn<QByteArray>("module");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("attendus");
+    QTest::addColumn<QStringList>("absents");
+    // A version in progress (its catalog line holds the 27 books of the New
+    // Testament, its module two of them) and a version with a gap in a
+    // book: what an author has while converting. Nothing of it is damage:
+    // the tools give what the version holds and succeed.
+    QTest::newRow("N.T. commencé, export")
+        << "NTB" << nouveauTestamentCommence << QStringList{"tool", "export", "NTB"}
+        << QStringList{"Matthieu.html", "Romains.html", "Jude.html", "Apocalypse.html"} << QStringList{"Genèse.html"};
+    QTest::newRow("N.T. commencé, check")
+        << "NTB" << nouveauTestamentCommence << QStringList{"tool", "check", "NTB"}
+        << QStringList{"<Matthieu = MAT>\n\n28 chapitres\n\n<Marc = MRK>", "\n\nRomains 1 : 2 versets",
+                       "\nRomains 16 : 2 versets (* < 27)", "\n\nJude 1 : 2 versets",
+                       "Nombre total de chapitres = 17"}
+        << QStringList{"Matthieu 1", "NE PEUT PAS", "illisible"};
+    QTest::newRow("N.T. commencé, titles")
+        << "NTB" << nouveauTestamentCommence << QStringList{"titles", "NTB"} << QStringList() << QStringList{"NE PEUT"};
+    QTest::newRow("N.T. commencé, copy book")
+        << "NTB" << nouveauTestamentCommence << QStringList{"copy", "book", "NTB", "ROM"}
+        << QStringList{"ROM 1.1", "ROM 16.2"} << QStringList{"NE PEUT"};
+    QTest::newRow("sans Romains 8, export")
+        << "MAR" << martinSansRomains8 << QStringList{"tool", "export", "MAR"}
+        << QStringList{"Genèse.html", "Romains.html", "Apocalypse.html"} << QStringList{"Judith.html"};
+    QTest::newRow("sans Romains 8, check")
+        << "MAR" << martinSansRomains8 << QStringList{"tool", "check", "MAR"}
+        << QStringList{"\nRomains 7 : 2 versets", "\nRomains 9 : 2 versets"}
+        << QStringList{"Romains 8", "NE PEUT PAS", "illisible"};
+    QTest::newRow("sans Romains 8, titles")
+        << "MAR" << martinSansRomains8 << QStringList{"titles", "MAR"} << QStringList() << QStringList{"NE PEUT"};
+    QTest::newRow("sans Romains 8, copy book")
+        << "MAR" << martinSansRomains8 << QStringList{"copy", "book", "MAR", "ROM"}
+        << QStringList{"ROM 7.2", "ROM 9.1"} << QStringList{"ROM 8.1", "NE PEUT"};
+}
+
+void TestVmdevConteneurs::versionPartielle()
+{
+    QFETCH(QString, abreviation);
+    QFETCH(QByteArray, module);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, attendus);
+    QFETCH(QStringList, absents);
+    const QString chemin = racine.path() + "/Resources/bibles/" + abreviation + ".xml";
+    QVERIFY(Ecrire(chemin, module));
+    const QString exportation =
+        racine.path() + "/Resources/vm3/" + data::NomVersion(data::NumeroVersion(abreviation));
+    QDir(exportation).removeRecursively();
+    QProcess p;
+    p.start(vmdev(), arguments);
+    QVERIFY(p.waitForFinished(60000));
+    const QString sorties = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    if (abreviation == "NTB")
+        QVERIFY(QFile::remove(chemin));
+    else
+        QVERIFY(Ecrire(chemin, martinIntact));
+    QVERIFY2(p.exitCode() == 0, qPrintable(sorties.right(400)));
+    if (arguments.at(1) == "export") {
+        // A file for every book of the version's catalog line, with the
+        // chapters its module holds.
+        const QStringList fichiers = QDir(exportation).entryList(QDir::Files);
+        QCOMPARE(fichiers.size(), abreviation == "NTB" ? 27 : 66);
+        for (const QString& f : attendus)
+            QVERIFY2(fichiers.contains(f), qPrintable(f));
+        for (const QString& f : absents)
+            QVERIFY2(!fichiers.contains(f), qPrintable(f));
+        const QByteArray romains = Lire(exportation + "/Romains.html");
+        QCOMPARE(romains.count("<span class=\"cn\">"), abreviation == "NTB" ? 16 : 15);
+        QCOMPARE(romains.contains("<span class=\"cn\">8</span>"), abreviation == "NTB");
+        QVERIFY(Lire(exportation + "/Matthieu.html").contains("<body>\n" + QByteArray(abreviation == "NTB" ? "\n" : "<p>")));
+        return;
+    }
+    for (const QString& t : attendus)
+        QVERIFY2(sorties.contains(t), qPrintable(t + "\n" + sorties.left(600)));
+    for (const QString& t : absents)
+        QVERIFY2(!sorties.contains(t), qPrintable(t + "\n" + sorties.left(600)));
 }
 
 // The module written over again and again (the same bytes, in pieces, as cp

@@ -2,6 +2,7 @@
 
 #include "library/plan.h"
 #include "library/promesses.h"
+#include "modules/lecteurs.h"
 #include "pages/ui/presse_papiers.h"
 #include "runtime/messages.h"
 
@@ -17,12 +18,16 @@ QByteArray FiltreLectures(int notes)
 
 void CopierBibleUnAn(int version)
 {
+    SuiviIllisibles suivi;
     CopierPressePapiers(TexteBibleUnAn(version), QStringLiteral("RÉFÉRENCES COPIÉES DANS LE PRESSE-PAPIERS !"));
 }
 
 void CopierPromesse(int version, qint64 numero)
 {
+    SuiviIllisibles suivi;
     const QByteArray texte = TextePromesse(version, numero);
+    if (CopieRefusee())
+        return;
     if (texte.isNull()) {
         outils::Message(QStringLiteral("RÉFÉRENCE BIBLIQUE NON DISPONIBLE !"));
         return;

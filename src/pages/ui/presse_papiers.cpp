@@ -1,5 +1,6 @@
 #include "pages/ui/presse_papiers.h"
 
+#include "modules/lecteurs.h"
 #include "pages/copie.h"
 #include "runtime/messages.h"
 
@@ -8,9 +9,18 @@
 
 namespace data {
 
+bool CopieRefusee()
+{
+    const SuiviIllisibles* suivi = SuiviIllisibles::Courant();
+    if (!suivi || suivi->Vide())
+        return false;
+    outils::Message(suivi->Message());
+    return true;
+}
+
 bool CopierPressePapiers(const QByteArray& texte, const QString& message)
 {
-    if (texte.isEmpty())
+    if (CopieRefusee() || texte.isEmpty())
         return false;
     QGuiApplication::clipboard()->setText(QString::fromUtf8(texte), QClipboard::Clipboard);
     if (!message.isEmpty())

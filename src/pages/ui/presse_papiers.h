@@ -9,8 +9,16 @@
 namespace data {
 
 // Puts the plain text on the clipboard and confirms it with `message` (none
-// when empty); false, with nothing copied or said, for an empty text.
+// when empty); false, with nothing copied or said, for an empty text. A
+// copy read while a SuiviIllisibles lives that noted a chapter of a
+// damaged container is refused instead (CopieRefusee).
 bool CopierPressePapiers(const QByteArray& texte, const QString& message);
+
+// Whether the copy being made met a chapter that cannot be read out of a
+// damaged container (the SuiviIllisibles living, data/lecteurs.h): it
+// then says which (MessageChapitreIllisible), for a copy without that
+// chapter, or with a line in its place, would be taken for the text.
+bool CopieRefusee();
 
 void CopierDictionnaire(int dictionnaire, const QByteArray& sousDossier, const QByteArray& entree);
 void CopierCommentaire(int commentaire, const QByteArray& reference);

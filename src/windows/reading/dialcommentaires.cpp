@@ -134,6 +134,7 @@ QByteArray DialCommentaires::Reference(bool avecVerset, bool suite) const
 
 void DialCommentaires::CopierVerset()
 {
+    data::SuiviIllisibles suivi;
     FenLecture::CopierTexte(data::EnteteVerset(version, livre, chapitre, verset),
                             data::LireVersetSansMarqueurs(data::NomFichierVersion(version), livre, chapitre, verset),
                             QString());
@@ -142,6 +143,7 @@ void DialCommentaires::CopierVerset()
 
 void DialCommentaires::CopierChapitre()
 {
+    data::SuiviIllisibles suivi;
     FenLecture::CopierTexte(data::EnteteChapitre(version, livre, chapitre),
                             data::LireChapitre(data::NomFichierVersion(version), livre, chapitre),
                             QStringLiteral("CHAPITRE COPIÉ DANS LE PRESSE-PAPIERS !"));

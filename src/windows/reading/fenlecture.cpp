@@ -11,6 +11,7 @@
 #include "model/livres.h"
 #include "pages/copie.h"
 #include "pages/refus.h"
+#include "modules/lecteurs.h"
 #include "pages/ui/presse_papiers.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
@@ -320,7 +321,12 @@ void FenLecture::AjouterVue(const vue::Acces& acces)
     connect(vue_, &QWebView::linkClicked, this, &FenLecture::Lien);
     connect(vue_, &QWebView::titleChanged, this, &FenLecture::ChangementTitre);
     if (boutonCopie)
-        connect(boutonCopie, &QToolButton::clicked, this, &FenLecture::Copier);
+        connect(boutonCopie, &QToolButton::clicked, this, [this] {
+            // A chapter of the copy that cannot be read is said, and
+            // nothing copied.
+            data::SuiviIllisibles suivi;
+            Copier();
+        });
     if (boutonImpression)
         connect(boutonImpression, &QToolButton::clicked, this, &FenLecture::Imprimer);
     construite_ = true;
@@ -344,7 +350,18 @@ QString FenLecture::AvisPage() const
         return avisEcriture_;
     if (!avisConstant_.isEmpty())
         return avisConstant_;
+    if (!avisLecture_.isEmpty())
+        return avisLecture_;
     return bureau::AvisModules(EnregistrementCourant());
+}
+
+void FenLecture::AvisLecture(const QString& texte)
+{
+    avisLecture_ = texte;
+    // Nothing new to say leaves the line as it is: a page held back at the
+    // start keeps its own sentence and button.
+    if (!texte.isEmpty() && !differe_)
+        DireAvisPage();
 }
 
 void FenLecture::AvisConstant(const QString& texte)
@@ -467,10 +484,14 @@ void FenLecture::AfficherPage()
     // Presets made while the window is built compose nothing: its opener
     // has written the page. A refused place shows its refusal again (in
     // the style of now).
-    if (construite_ && (Refusee() ? EcrireRefus() : Composer()))
-        Recharger();
-    if (construite_)
+    if (construite_) {
+        data::SuiviIllisibles suivi;
+        const bool compose = Refusee() ? EcrireRefus() : Composer();
+        avisLecture_ = bureau::AvisChapitreIllisible(suivi);
+        if (compose)
+            Recharger();
         TenirEnregistrement();
+    }
 }
 
 bool FenLecture::ComposerParAffichage(int affichage, const std::function<void()>& texte,
@@ -619,7 +640,7 @@ QString FenLecture::FichierAudio(int livre, int chapitre)
 
 bool FenLecture::CopierTexte(const QByteArray& entete, const QByteArray& texte, const QString& message)
 {
-    if (texte.isEmpty())
+    if (data::CopieRefusee() || texte.isEmpty())
         return false;
     return data::CopierPressePapiers(data::FiltrerTexte(entete, texte), message);
 }

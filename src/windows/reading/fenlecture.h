@@ -161,6 +161,11 @@ public:
     // to be said, in place of what the files of its modules show: what a
     // reader found of them (a damaged container). Said at once.
     void AvisConstant(const QString& texte);
+    // What the line says of the page just composed when nothing above is
+    // to be said: the chapter its composer could not read out of a
+    // damaged container (bureau::AvisChapitreIllisible), empty when none.
+    // Said at once; the opener and AfficherPage set it after each page.
+    void AvisLecture(const QString& texte);
     // Why the window's own page is missing when no write failed (its
     // composer found nothing to write: a damaged module, one without what
     // the page lists): said on its line in place of the failed write.
@@ -199,6 +204,8 @@ public:
     QCheckBox* CaseNotes() const;
     QMediaPlaylist* ListeLecture() const;
     bool EnLecture() const;
+    // The copy button; null without one.
+    QToolButton* BoutonCopie() const { return boutonCopie; }
     // The audio button; null without one.
     QToolButton* BoutonAudio() const { return boutonAudio; }
     QSlider* Curseur() const;
@@ -424,6 +431,7 @@ private:
     QString avisEcriture_;
     // AvisConstant.
     QString avisConstant_;
+    QString avisLecture_;
     // RaisonSansPage.
     QString raisonSansPage_;
     // Refuser: the title, heading and reason of the refusal page.

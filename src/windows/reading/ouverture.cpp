@@ -1,6 +1,7 @@
 #include "windows/reading/ouverture.h"
 
 #include "desktop/enregistrements.h"
+#include "desktop/manquants.h"
 #include "desktop/ui/fenetres.h"
 #include "model/catalogues.h"
 #include "runtime/globals.h"
@@ -93,6 +94,12 @@ int CommentaireDuCode(int affichage)
     if (affichage < 5 || affichage - 4 > data::NombreCommentairesCatalogue)
         return -1;
     return CommentairesInstalles().value(affichage - 5, 0);
+}
+
+void DireIllisibles(QWidget* fenetre, const data::SuiviIllisibles& suivi)
+{
+    if (auto* lecture = qobject_cast<FenLecture*>(fenetre))
+        lecture->AvisLecture(bureau::AvisChapitreIllisible(suivi));
 }
 
 } // namespace ouverture

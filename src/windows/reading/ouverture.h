@@ -5,6 +5,7 @@
 // shown in zoneCentrale, and the window number advanced.
 
 #include "desktop/registres.h"
+#include "modules/lecteurs.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 
@@ -42,6 +43,10 @@ QVector<int> CommentairesInstalles();
 // 33 (0 past the installed ones), -1 for a code that shows nothing.
 int CommentaireDuCode(int affichage);
 
+// Has a reading window's line say the chapter that `suivi` noted while its
+// page was composed (FenLecture::AvisLecture); nothing for another widget.
+void DireIllisibles(QWidget* fenetre, const data::SuiviIllisibles& suivi);
+
 // For a window that composes no page of its own before it is built.
 inline bool SansPage(const QString&)
 {
@@ -67,10 +72,15 @@ auto Ouvrir(bureau::Registre registre, Composer composer, Creer creer) -> declty
     }
     const QString page = PageSuivante();
     const int echecs = outils::EchecsSignales();
+    // A chapter the page could not read out of a damaged container is said
+    // on the window's line, also for a window that composes its page
+    // itself as it is built.
+    data::SuiviIllisibles suivi;
     if (!composer(page) && outils::EchecsSignales() == echecs)
         return nullptr;
     auto* fenetre = creer(page);
     Installer(registre, emplacement, fenetre);
+    DireIllisibles(fenetre, suivi);
     return fenetre;
 }
 

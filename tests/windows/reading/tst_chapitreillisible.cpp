@@ -1,0 +1,184 @@
+// A chapter that its version's container names but holds damaged (64
+// bytes zeroed inside it, the table whole) is said where it would stand:
+// every page that would hold it carries one line in its place, so that the
+// chapter before never runs into the one after without a word; the window
+// says on its line which chapter of which module cannot be read; and a
+// copy that would hold it is refused with the message that names it, for
+// a copy without it, or with a line in its place, would be taken for the
+// text.
+
+#include "windows/reading/environnement.h"
+
+#include "modules/dommages_test.h"
+#include "modules/lecteurs.h"
+#include "search/lancement.h"
+#include "search/ui/fenrecherche.h"
+#include "windows/comparison/fenpassage.h"
+#include "windows/comparison/fenversions.h"
+#include "windows/reading/fenchapitre.h"
+#include "windows/reading/fenlivre.h"
+#include "windows/reading/fenverset.h"
+#include "windows/reading/ligne.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSlider>
+#include <QToolButton>
+#include <QWebFrame>
+#include <QWebView>
+
+namespace {
+
+const QByteArray Filtre = "111111111";
+
+// The fixture Bible as version 31, Genesis 2 zeroed in its middle.
+bool Endommager()
+{
+    const QString chemin = data::NomFichierVersion(31);
+    const QByteArray octets = Lire(chemin);
+    const QByteArray abime = Zeros(octets, "GEN/002.html", 100, 64);
+    return abime != octets && Ecrire(chemin, abime);
+}
+
+FenLecture* Ouvrir(const QString& genre)
+{
+    if (genre == "chapitre")
+        return OuvrirFenChapitre(31, 1, 2, Filtre, 1, 0);
+    if (genre == "livre")
+        return OuvrirFenLivre(31, 1, Filtre, 1, 0);
+    if (genre == "verset")
+        return OuvrirFenVerset(31, 1, 2, 1, Filtre, 1, 0);
+    if (genre == "passage")
+        return OuvrirFenPassage(31, 1, 1, 4, 2, 1, Filtre, 1, 0);
+    if (genre == "deux versions")
+        return OuvrirFenVersions({31, 31}, 1, 2, Filtre, 0, false);
+    if (genre == "résultat de recherche") {
+        find::Demande demande;
+        demande.version = 31;
+        demande.mot = demande.texte = QStringLiteral("dieu");
+        return OuvrirResultatsRecherche(demande, 31, {QStringLiteral("dieu")},
+                                        {QStringLiteral("GEN2.1"), QStringLiteral("GEN1.1")});
+    }
+    return nullptr;
+}
+
+const char AvisGenese2[] = "Le chapitre « Genèse 2 » du module « King James Version (1769) » (bibles/KJV.xml) est "
+                           "endommagé : cette fenêtre ne peut pas le montrer.";
+
+QString TexteVue(FenLecture* f)
+{
+    return f->Vue()->page()->mainFrame()->toPlainText();
+}
+
+} // namespace
+
+class TestChapitreIllisible : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ditOuIlSerait_data();
+    void ditOuIlSerait();
+    void curseur();
+    void copieRefusee_data();
+    void copieRefusee();
+    void copieDUnChapitreSain();
+};
+
+void TestChapitreIllisible::ditOuIlSerait_data()
+{
+    QTest::addColumn<QString>("genre");
+    // What the page still shows of the chapters around (none for the
+    // windows of Genesis 2 alone).
+    QTest::addColumn<QStringList>("autour");
+    QTest::newRow("chapitre") << "chapitre" << QStringList();
+    QTest::newRow("livre") << "livre" << QStringList{"Au commencement"};
+    QTest::newRow("verset") << "verset" << QStringList();
+    QTest::newRow("passage sur deux chapitres") << "passage" << QStringList{"Dieu vit que la lumière"};
+    QTest::newRow("deux versions") << "deux versions" << QStringList();
+    QTest::newRow("résultat de recherche") << "résultat de recherche" << QStringList();
+}
+
+void TestChapitreIllisible::ditOuIlSerait()
+{
+    QFETCH(QString, genre);
+    QFETCH(QStringList, autour);
+    Environnement env;
+    QVERIFY(Endommager());
+    FenLecture* f = Ouvrir(genre);
+    QVERIFY(f);
+    const QString ligne = QString::fromUtf8(data::LigneChapitreIllisible(1, 2));
+    QVERIFY(ligne.contains("Le chapitre « Genèse 2 » ne peut pas être lu"));
+    // The page holds the line where the chapter would stand, once in each
+    // column of a comparison.
+    const QString page = QString::fromUtf8(env.Lire(f->Page()));
+    QCOMPARE(page.count(ligne), genre == "deux versions" ? 2 : 1);
+    for (const QString& t : autour)
+        QVERIFY2(page.contains(t), qPrintable(t));
+    QTRY_VERIFY(TexteVue(f).contains("Le chapitre « Genèse 2 » ne peut pas être lu : le fichier du module est "
+                                     "endommagé."));
+    // The window's line names the chapter and the module's file.
+    QTRY_COMPARE(f->Ligne()->Texte(), QString::fromUtf8(AvisGenese2));
+    QVERIFY(f->Ligne()->isVisible() || !f->isVisible());
+    QCOMPARE(env.messages, QStringList());
+}
+
+// The line follows the page: said on the damaged chapter, gone on the next.
+void TestChapitreIllisible::curseur()
+{
+    Environnement env;
+    QVERIFY(Endommager());
+    FenChapitre* f = OuvrirFenChapitre(31, 1, 1, Filtre, 1, 0);
+    QVERIFY(f);
+    QTRY_VERIFY(TexteVue(f).contains("Au commencement"));
+    QVERIFY(f->Ligne()->Texte().isEmpty());
+    f->Curseur()->setValue(f->Curseur()->value() + 1);
+    QTRY_COMPARE(f->Ligne()->Texte(), QString::fromUtf8(AvisGenese2));
+    QVERIFY(QString::fromUtf8(env.Lire(f->Page())).contains(QString::fromUtf8(data::LigneChapitreIllisible(1, 2))));
+    f->Curseur()->setValue(f->Curseur()->value() - 1);
+    QTRY_VERIFY(TexteVue(f).contains("Au commencement"));
+    QTRY_VERIFY(f->Ligne()->Texte().isEmpty() || f->Ligne()->isHidden());
+    QCOMPARE(env.messages, QStringList());
+}
+
+void TestChapitreIllisible::copieRefusee_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("chapitre") << "chapitre";
+    QTest::newRow("livre") << "livre";
+    QTest::newRow("verset") << "verset";
+    QTest::newRow("passage sur deux chapitres") << "passage";
+    QTest::newRow("deux versions") << "deux versions";
+}
+
+// The copy button of a window whose text holds the damaged chapter: the
+// message names it, and the clipboard keeps what it held.
+void TestChapitreIllisible::copieRefusee()
+{
+    QFETCH(QString, genre);
+    Environnement env;
+    QVERIFY(Endommager());
+    FenLecture* f = Ouvrir(genre);
+    QVERIFY(f);
+    QVERIFY(f->BoutonCopie());
+    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+    env.messages.clear();
+    f->BoutonCopie()->click();
+    QCOMPARE(env.messages, QStringList{data::MessageChapitreIllisible(31, 1, 2)});
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
+}
+
+// A sound chapter of the same module copies as before.
+void TestChapitreIllisible::copieDUnChapitreSain()
+{
+    Environnement env;
+    QVERIFY(Endommager());
+    FenChapitre* f = OuvrirFenChapitre(31, 1, 1, Filtre, 1, 0);
+    QVERIFY(f);
+    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+    f->BoutonCopie()->click();
+    QCOMPARE(env.messages, QStringList{QString::fromUtf8("CHAPITRE COPIÉ DANS LE PRESSE-PAPIERS !")});
+    QVERIFY(QGuiApplication::clipboard()->text().contains("Au commencement"));
+}
+
+QTEST_MAIN(TestChapitreIllisible)
+#include "tst_chapitreillisible.moc"
