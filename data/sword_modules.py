@@ -14,8 +14,9 @@ entries), which `vmdev compile` then packs into containers.
 Every verse is placed in the numbering of the program's book model: where
 the module's versification cuts a book into chapters elsewhere, verses move
 across the chapter boundary; a verse that has no place in the model is kept
-at the end of the verse before it. The counts are printed. Letters that the
-scan of a printed text read as digits are put right from a table beforehand
+at the end of the verse before it. The counts are printed. What the scan of
+a printed text got wrong (letters read as digits, elisions that lost their
+apostrophe, a stray note mark) is put right from a table beforehand
 (SCAN_FAULTS), each row checked against the text it corrects.
 
 Usage: sword_modules.py KIND SWORD_MODULE ABBREVIATION OUT_DIR [--mod2imp PATH]
@@ -270,19 +271,22 @@ def strip_leftovers(text):
         body, removed = body[:m.start()], removed + 1
 
 
-# Letters that the scan of a printed text read as digits, or digits read as
-# letters, put right by the sense of the printed text: (version, SWORD key,
-# the text as exported, the text as printed), each in its version's order.
-# The exported text must stand once in its entry, or the build stops: an
-# archive or a package whose text has changed is noticed, not passed over.
-# The digits glued to letters that are meant (ordinals, verse parts,
-# reference forms, Strong numbers) stay; data/tests/test_module_words.py
-# lists those of the Bibles.
+# What the scan of a printed text got wrong, put right by the sense of the
+# printed text: (version, SWORD key, the text as exported, the text as
+# printed), each group in its version's order. The exported text must stand
+# once in its entry, or the build stops: an archive or a package whose text
+# has changed is noticed, not passed over. The digits glued to letters that
+# are meant (ordinals, verse parts, reference forms, Strong numbers) stay;
+# data/tests/test_module_words.py lists those of the Bibles, and finds no
+# elided letter left alone nor paragraph of punctuation only in the French
+# ones.
 SCAN_FAULTS = [
+    # Letters read as digits, digits read as letters, a letter for another.
     ("MAR", "Exodus 35:21", "apporta 1’offrande", "apporta l’offrande"),
     ("MAR", "I Samuel 9:9", '<transChange type="added">0r</transChange>',
      '<transChange type="added">Or</transChange>'),
     ("MAR", "I Samuel 11:13", "0n ne fera mourir", "On ne fera mourir"),
+    ("MAR", "II Kings 19:18", "jeté qu feu", "jeté au feu"),
     ("MAR", "Psalms 136:17", "I1 a frappé", "Il a frappé"),
     ("MAR", "Jeremiah 39:18", "dit 1’Eternel.", "dit l’Eternel."),
     ("MAR", "Mark 1:15", "croyez à 1’Evangile", "croyez à l’Evangile"),
@@ -294,6 +298,59 @@ SCAN_FAULTS = [
     ("TDA", "Psalms 102:1", "Verse l0 (", "Verse 10 ("),
     ("TDA", "Psalms 130:1", "4 vols., 8yD., 1725", "4 vols., 8vo., 1725"),
     ("NAV", "LOVE", "→ 0F MAN FOR JESUS", "→ OF MAN FOR JESUS"),
+    # Elisions whose apostrophe was lost (or moved onto the next word), the
+    # letter left standing alone before its word; written with the apostrophe
+    # the Martin uses elsewhere.
+    ("MAR", "Genesis 30:1", "qu elle", "qu’elle"),
+    ("MAR", "Genesis 43:18", "qu il", "qu’il"),
+    ("MAR", "Leviticus 13:4", "poil n est", "poil n’est"),
+    ("MAR", "Leviticus 13:37", "qu il", "qu’il"),
+    ("MAR", "Numbers 3:43", "qu ils", "qu’ils"),
+    ("MAR", "Numbers 7:73", "d argent", "d’argent"),
+    ("MAR", "Numbers 8:9", "d assignation", "d’assignation"),
+    ("MAR", "Numbers 14:16", "qu il", "qu’il"),
+    ("MAR", "Numbers 14:22", "j ai", "j’ai"),
+    ("MAR", "Numbers 14:22", "n ont", "n’ont"),
+    ("MAR", "Numbers 21:5", "n y", "n’y"),
+    ("MAR", "Numbers 27:3", "n était", "n’était"),
+    ("MAR", "Deuteronomy 5:28", "qu ils", "qu’ils"),
+    ("MAR", "Deuteronomy 12:28", "qu il", "qu’il"),
+    ("MAR", "Joshua 15:7", "d Adummim", "d’Adummim"),
+    ("MAR", "Joshua 17:18", "qu ils", "qu’ils"),
+    ("MAR", "Judges 2:20", "n ont", "n’ont"),
+    ("MAR", "Judges 14:18", "Qu y", "Qu’y"),
+    ("MAR", "I Samuel 3:12", "j ai", "j’ai"),
+    ("MAR", "I Samuel 6:18", "d or", "d’or"),
+    ("MAR", "I Samuel 9:1", "d Abiël", "d’Abiël"),
+    ("MAR", "I Samuel 21:8", "n ai", "n’ai"),
+    ("MAR", "II Samuel 19:8", "s enfuit", "s’enfuit"),
+    ("MAR", "II Samuel 23:19", "n égala", "n’égala"),
+    ("MAR", "I Kings 22:27", "d eau", "d’eau"),
+    ("MAR", "II Kings 5:20", "d Elisée", "d’Elisée"),
+    ("MAR", "II Kings 19:26", "qu elle", "qu’elle"),
+    ("MAR", "II Kings 20:9", "qu il", "qu’il"),
+    ("MAR", "II Kings 21:7", "d Israël", "d’Israël"),
+    ("MAR", "II Kings 24:7", "d Egypte", "d’Egypte"),
+    ("MAR", "I Chronicles 28:1", "qu il", "qu’il"),
+    ("MAR", "Nehemiah 11:12", "d Amtsi", "d’Amtsi"),
+    ("MAR", "Esther 9:26", "qu ils", "qu’ils"),
+    ("MAR", "Psalms 78:53", "qu ils", "qu’ils"),
+    ("MAR", "Psalms 119:54", "j ai", "j’ai"),
+    ("MAR", "Psalms 119:78", "qu ils", "qu’ils"),
+    ("MAR", "Psalms 142:5", "n y", "n’y"),
+    ("MAR", "Isaiah 43:10", "n y", "n’y"),
+    ("MAR", "Hosea 5:1", "c est", "c’est"),
+    ("MAR", "Hosea 13:4", "d Egypte", "d’Egypte"),
+    ("MAR", "Zephaniah 2:15", "d elle", "d’elle"),
+    ("MAR", "Matthew 27:22", "qu ’il", "qu’il"),
+    ("MAR", "Mark 4:22", "n ’y", "n’y"),
+    ("MAR", "Luke 10:16", "m a", "m’a"),
+    ("MAR", "Acts 11:6", "j y", "j’y"),
+    ("MAR", "I Peter 4:12", "s il", "s’il"),
+    # A note's mark, alone in a paragraph that opens the chapter, whose note
+    # the module does not carry.
+    ("MAR", "John 5:0", ' *<div eID="gen1469" type="x-p"/>', '<div eID="gen1469" type="x-p"/>'),
+    ("MAR", "John 6:0", ' *<div eID="gen1471" type="x-p"/>', '<div eID="gen1471" type="x-p"/>'),
 ]
 
 # A verse number of the printed text left inside a verse, which runs two

@@ -2,8 +2,11 @@
 """Checks of the words of the built sample modules: in no Bible a digit glued
 to the letters of a word or standing before an elision's apostrophe, as the
 scan of a printed text leaves where it read a letter as a digit ("peup1e",
-"1’offrande"), but for those the text means; and every correction of the
-data step found at its place. Reads the module sources that the build wrote.
+"1’offrande"), but for those the text means; in no French Bible an elided
+letter left alone before its word by a lost apostrophe ("fils d Abiël"), nor
+a paragraph of punctuation only (John 5 opening on "*"); and every correction
+of the data step found at its place. Reads the module sources that the build
+wrote.
 
 Usage: test_module_words.py MODULES_DIR ABBREVIATION...
 (the abbreviations of the modules the build made). Python standard library only."""
@@ -16,10 +19,12 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 sys.dont_write_bytecode = True
+MODEL = os.path.join(os.path.dirname(os.path.dirname(HERE)), "src", "model", "livres_tables.cpp")
 
 import sword_modules as sm  # noqa: E402
 
 BIBLES = ("KJV", "WEB", "RVA", "MAR", "DBY", "CRA")
+FRENCH = ("MAR", "DBY", "CRA")
 
 # The digits glued to letters that the texts mean, by chapter file.
 INTENDED = {
@@ -32,6 +37,16 @@ INTENDED = {
     ("CRA", "2MA/001.html"): {"2ème"},    # "2ème livre des Machabées"
     ("CRA", "1TI/006.html"): {"2b"},      # the second part of verse 2, as the edition marks it
 }
+
+# A letter that French elides, or a word ending in "qu" that does, standing
+# alone before a word: its apostrophe was lost ("d Abiël", "qu il") or moved
+# onto the word ("n ’y"). No lone letter of the French texts is meant before
+# a word; those they mean stand before none: the litres of the Darby's notes
+# ("env. 393 l (ou 220 l)"), "tel(s)", the roman numerals ("Artaxerxès I,",
+# the Crampon's "fragment V,").
+LONE_ELIDED = re.compile(r"(?<![\w’'-])(?:[cdjlmnst]|qu|jusqu|lorsqu|puisqu|quoiqu|quelqu|presqu)"
+                         r"\s+['’]?[^\W\d_]+", re.IGNORECASE)
+BLOCKS = re.compile(r"<br/>|</?(?:p|h\d)\b[^>]*>")
 
 MARKS = re.compile(r'<span class="(?:nn|vn|cn)">[^<]*</span>')
 BREAKS = re.compile(r"</?(?:p|h\d|br|div|table|tr|td)\b[^>]*>|&[#\w]*;")
@@ -58,6 +73,22 @@ def glued(text):
     return found
 
 
+def lone_elided(text):
+    """The elided letters of `text` left alone, with the word they stand before."""
+    return [m.group(0) for m in LONE_ELIDED.finditer(text)]
+
+
+def punctuation_only(html):
+    """The paragraphs, headings and lines of a chapter that hold text but no
+    letter nor digit."""
+    found = []
+    for block in BLOCKS.split(html):
+        text = plain(block).strip()
+        if text and not any(c.isalnum() for c in text):
+            found.append(text)
+    return found
+
+
 def chapter_files(folder):
     for book in sorted(os.listdir(folder)):
         if os.path.isdir(os.path.join(folder, book)) and re.match(r"^\w{3}$", book):
@@ -69,6 +100,27 @@ def chapter_files(folder):
 def read(path):
     with open(path, encoding="utf-8") as f:
         return f.read()
+
+
+PLACES = {}
+
+
+def placed(version, code, chapter, number):
+    """(code, chapter, verse) where the build put a verse of the version's own
+    numbering, from the list of what it moved that it leaves beside the
+    module's folder."""
+    if version not in PLACES:
+        codes = {name: c for c, (name, _) in sm.read_model(MODEL).items()}
+
+        def place(text):
+            name, where = text.rsplit(" ", 1)
+            c, v = where.split(":")
+            return codes[name], int(c), int(v)
+        path = os.path.join(MODULES, version + ".versification.txt")
+        lines = read(path).splitlines() if os.path.exists(path) else []
+        PLACES[version] = dict((place(source), place(target))
+                               for _, source, target in (line.split("\t") for line in lines))
+    return PLACES[version].get((code, chapter, number), (code, chapter, number))
 
 
 def verse(html, number):
@@ -106,6 +158,53 @@ class TestWords(unittest.TestCase):
                 with self.subTest(version=abbreviation, file=name):
                     self.assertEqual(words - INTENDED.get((abbreviation, name), set()), set())
 
+    def test_the_lone_elided_letters(self):
+        cases = [
+            ("fils d Abiël, fils", ["d Abiël"]),
+            ("que j ai faits, qui n ont point", ["j ai", "n ont"]),
+            ("Qu y a-t-il ? comme s il", ["Qu y", "s il"]),
+            ("jusqu à ce que", ["jusqu à"]),
+            ("tous : qu ’il soit crucifié ! il n ’y a", ["qu ’il", "n ’y"]),
+            # Markup inside the text does not hide the lost apostrophe.
+            ("un peu d <i>eau</i>", ["d eau"]),
+            # Elisions kept, and single letters that are words or mean a letter.
+            ("d’Abiël, qu’il, l’Eternel, aujourd’hui, a-t-il, est-ce", []),
+            ("Il y a, à Dan ; ô Eternel", []),
+            ("env. 393 l (ou 220 l). de fin, tel(s) par", []),
+            ("Artaxerxès I, dit ; fragment V, Est 13", []),
+            ("Voir v. 4 et s. ; c.-à-d. : d’", []),
+        ]
+        for html, expected in cases:
+            with self.subTest(html):
+                self.assertEqual(lone_elided(plain(html)), expected)
+
+    def test_the_paragraphs_of_punctuation_only(self):
+        cases = [
+            ("<p>*</p>\n<h3>Jésus-Christ guérit</h3>", ["*"]),
+            ("<p>Amen !<br/>* * *</p>", ["* * *"]),
+            ("<h3>—</h3>", ["—"]),
+            # A verse left empty, a mark in a note's text, a number between dashes, no text.
+            ('<p><v/><span class="vn">3</span> </p>', []),
+            ('<p>« Va ! » <span class="nn">a</span><span class="note">ou : *</span></p>', []),
+            ("<p>— 2 —</p><p></p>", []),
+        ]
+        for html, expected in cases:
+            with self.subTest(html):
+                self.assertEqual(punctuation_only(html), expected)
+
+    def test_no_lone_elided_letter_nor_stray_mark_in_the_french_bibles(self):
+        for abbreviation in BUILT:
+            if abbreviation not in FRENCH:
+                continue
+            folder = os.path.join(MODULES, abbreviation)
+            files = list(chapter_files(folder))
+            self.assertGreater(len(files), 1000, abbreviation)
+            for name in files:
+                html = read(os.path.join(folder, name))
+                with self.subTest(version=abbreviation, file=name):
+                    self.assertEqual(lone_elided(plain(html)), [])
+                    self.assertEqual(punctuation_only(html), [])
+
     def test_the_corrections_stand_at_their_places(self):
         for version, key, wrong, right in sm.SCAN_FAULTS:
             if version not in BUILT:
@@ -113,9 +212,11 @@ class TestWords(unittest.TestCase):
             with self.subTest(version=version, key=key):
                 m = sm.KEY.match(key)
                 if m:
-                    path = os.path.join(MODULES, version, sm.CODE_OF_SWORD_NAME[m.group(1)],
-                                        "%03d.html" % int(m.group(2)))
-                    text = verse(read(path), int(m.group(3))) if version in BIBLES else plain(read(path))
+                    code, chapter, number = sm.CODE_OF_SWORD_NAME[m.group(1)], int(m.group(2)), int(m.group(3))
+                    if version in BIBLES:
+                        code, chapter, number = placed(version, code, chapter, number)
+                    path = os.path.join(MODULES, version, code, "%03d.html" % chapter)
+                    text = verse(read(path), number) if version in BIBLES else plain(read(path))
                 else:
                     text = plain(read(os.path.join(MODULES, version, sm.entry_path(key))))
                 # The texts are long (a psalm's whole commentary): only the words are shown.
