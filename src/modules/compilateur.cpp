@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QVector>
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -57,17 +58,76 @@ private:
     QString canonique, propre;
 };
 
+// The entry name of a listed file: its path inside the module folder.
+QString NomEntree(const QString& dossier, const QString& fichier)
+{
+    QString prefixe = dossier;
+    while (prefixe.size() > 1 && (prefixe.endsWith(QLatin1Char('/')) || prefixe.endsWith(QLatin1Char('\\'))))
+        prefixe.chop(1);
+    return fichier.mid(prefixe.size() + 1);
+}
+
+// Whether the readers will tell every listed file from the others by its
+// name. The table holds names unchanged, and a reader keeps of a name the
+// bytes up to its first '<', at most 511 of them ("notes <1>.html" and
+// "notes <2>.html" both read "notes "); once a name holds a '<', it finds
+// the names by their "<name>" tags, which a name may hold too. A table that
+// names one entry twice, or whose lines are not one per entry (a name with
+// a line feed), makes a container that opens on no entry: the check is the
+// readers' own, on the table as it would be written. When it fails,
+// `confondus` receives the two files read as one entry, or the one file
+// whose name the table cannot hold.
+bool NomsDistincts(const QString& dossier, const QStringList& fichiers, QStringList* confondus)
+{
+    QByteArray table;
+    std::vector<int> lignes;
+    lignes.reserve(size_t(fichiers.size()));
+    for (int i = 0; i < fichiers.size(); ++i) {
+        const QByteArray nom = NomEntree(dossier, fichiers[i]).toUtf8();
+        if (nom.contains('\n')) {
+            if (confondus)
+                *confondus = QStringList{fichiers[i]};
+            return false;
+        }
+        // The line as the writer lays it out; the address, digits that
+        // never hold a tag, changes nothing to the names read.
+        lignes.push_back(table.size());
+        table += "<input><name>" + nom + "</name><addr>0</addr></input>\n";
+    }
+    int premier = 0, second = 0;
+    if (lecture::NomsUniques(table, fichiers.size(), &premier, &second))
+        return true;
+    // The file of each name is the one whose line it stands on; a name
+    // holding a "<name>" tag can clash with itself.
+    const auto ligne = [&](int position) {
+        return int(std::upper_bound(lignes.begin(), lignes.end(), position) - lignes.begin()) - 1;
+    };
+    const int a = ligne(premier), b = ligne(second);
+    if (confondus)
+        *confondus = a == b ? QStringList{fichiers[a]} : QStringList{fichiers[a], fichiers[b]};
+    return false;
+}
+
+// The writer onto a device, defined beside the public one below.
+int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString& dossier,
+                    const QStringList& fichiers, QString* illisible);
+
 // Writes the container through a temporary file that replaces `conteneur`
 // only once complete, from sources that do not include it.
 int CompilerSources(int type, bool concordance, const QString& conteneur, const QString& dossier,
-                    const QStringList& sources, QString* illisible = nullptr)
+                    const QStringList& sources, QString* illisible = nullptr, QStringList* confondus = nullptr)
 {
+    if (conteneur.isEmpty() || type < 1 || type > 4)
+        return EchecOuverture;
+    // Refused before the temporary file is made: nothing is written.
+    if (!NomsDistincts(dossier, sources, confondus))
+        return EchecNoms;
     QSaveFile fichier(conteneur);
-    if (conteneur.isEmpty() || type < 1 || type > 4 || !fichier.open(QIODevice::WriteOnly))
+    if (!fichier.open(QIODevice::WriteOnly))
         return EchecOuverture;
     int resultat = EchecAllocation;
     try {
-        resultat = Compilation(type, concordance, fichier, dossier, sources, illisible);
+        resultat = EcrireConteneur(type, concordance, fichier, dossier, sources, illisible);
     } catch (const std::bad_alloc&) {
         // The word index of a huge folder may not fit in memory: the
         // compilation fails and the old container stays.
@@ -77,15 +137,6 @@ int CompilerSources(int type, bool concordance, const QString& conteneur, const 
         return resultat;
     }
     return ValiderEcriture(fichier) ? CompilationReussie : EchecEcriture;
-}
-
-// The entry name of a listed file: its path inside the module folder.
-QString NomEntree(const QString& dossier, const QString& fichier)
-{
-    QString prefixe = dossier;
-    while (prefixe.size() > 1 && (prefixe.endsWith(QLatin1Char('/')) || prefixe.endsWith(QLatin1Char('\\'))))
-        prefixe.chop(1);
-    return fichier.mid(prefixe.size() + 1);
 }
 
 // A name read from a container is written only below the chosen folder.
@@ -112,11 +163,12 @@ void ListeFichiersCompilation(const QString& dossier, QStringList& fichiers, con
         fichiers);
 }
 
-int Compilation(int type, bool concordance, QIODevice& sortie, const QString& dossier, const QStringList& fichiers,
-                QString* illisible)
+namespace {
+
+// Writes the container of a type from 1 to 4 onto the device.
+int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString& dossier,
+                    const QStringList& fichiers, QString* illisible)
 {
-    if (type < 1 || type > 4)
-        return EchecOuverture;
     const QByteArray racine = racines[type - 1];
     EcrivainConteneur e(sortie);
     e.Ecrire("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<");
@@ -199,6 +251,18 @@ int Compilation(int type, bool concordance, QIODevice& sortie, const QString& do
     return e.Terminer() ? CompilationReussie : EchecEcriture;
 }
 
+} // namespace
+
+int Compilation(int type, bool concordance, QIODevice& sortie, const QString& dossier, const QStringList& fichiers,
+                QString* illisible, QStringList* confondus)
+{
+    if (type < 1 || type > 4)
+        return EchecOuverture;
+    if (!NomsDistincts(dossier, fichiers, confondus))
+        return EchecNoms;
+    return EcrireConteneur(type, concordance, sortie, dossier, fichiers, illisible);
+}
+
 int Compilation(int type, bool concordance, const QString& conteneur, const QString& dossier,
                 const QStringList& fichiers)
 {
@@ -211,6 +275,28 @@ int Compilation(int type, bool concordance, const QString& conteneur, const QStr
             sources.append(f);
     return CompilerSources(type, concordance, conteneur, dossier, sources);
 }
+
+namespace {
+
+// A name shown on one line of the log: a line feed in it is shown by its
+// sign.
+QString NomAffiche(const QString& dossier, const QString& fichier)
+{
+    QString nom = NomEntree(dossier, fichier);
+    nom.replace(QLatin1Char('\n'), QChar(0x240A));
+    return nom;
+}
+
+QString MessageNoms(const QString& dossier, const QStringList& confondus)
+{
+    if (confondus.size() == 2)
+        return QStringLiteral("PROBLÈME DE NOM : LES FICHIERS « %1 » ET « %2 » SERAIENT CONFONDUS DANS L'ARCHIVE !")
+            .arg(NomAffiche(dossier, confondus[0]), NomAffiche(dossier, confondus[1]));
+    return QStringLiteral("PROBLÈME DE NOM : LE NOM DU FICHIER « %1 » NE PEUT PAS ÊTRE INSCRIT DANS L'ARCHIVE !")
+        .arg(confondus.isEmpty() ? QString() : NomAffiche(dossier, confondus[0]));
+}
+
+} // namespace
 
 QString LigneTypeArchive(int type)
 {
@@ -231,10 +317,15 @@ QString JournalCompilation(int type, bool concordance, const QString& dossier, c
     QStringList fichiers;
     ListeFichiersCompilation(dossier, fichiers, conteneur);
     QString illisible;
-    const int code = CompilerSources(type, concordance && type < 2, conteneur, dossier, fichiers, &illisible);
+    QStringList confondus;
+    const int code =
+        CompilerSources(type, concordance && type < 2, conteneur, dossier, fichiers, &illisible, &confondus);
     if (resultat)
         *resultat = code;
     switch (code) {
+    case EchecNoms:
+        journal += QLatin1Char('\n') + MessageNoms(dossier, confondus);
+        break;
     case EchecLecture:
         journal += QStringLiteral("\nPROBLÈME DE LECTURE DU FICHIER ") + NomEntree(dossier, illisible)
             + QStringLiteral(" !");

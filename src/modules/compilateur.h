@@ -16,6 +16,7 @@ enum ResultatCompilation {
     EchecAllocation = 2,  // no memory for the address list
     EchecEcriture = 3,    // a write failed (full disk, short write); the old file stays
     EchecLecture = 4,     // a listed source file cannot be read; the old file stays
+    EchecNoms = 5,        // two files would be read under one name; nothing is written
 };
 
 // Appends the source files of `dossier` and of its sub-folders in storage
@@ -31,9 +32,12 @@ int Compilation(int type, bool concordance, const QString& conteneur, const QStr
                 const QStringList& fichiers);
 // The same onto an open device (the caller commits or discards it). A
 // source file that cannot be read stops the compilation (EchecLecture, its
-// path in `illisible` when given) rather than being stored empty.
+// path in `illisible` when given) rather than being stored empty. Files
+// whose names the readers would take for one entry, or a file whose name
+// the table cannot hold, stop it before anything is written (EchecNoms,
+// their paths in `confondus` when given).
 int Compilation(int type, bool concordance, QIODevice& sortie, const QString& dossier, const QStringList& fichiers,
-                QString* illisible = nullptr);
+                QString* illisible = nullptr, QStringList* confondus = nullptr);
 
 // The type line of the compiler's log ("Type d'archive : Bible\n").
 QString LigneTypeArchive(int type);

@@ -201,11 +201,12 @@ bool NomsParLigne(const QByteArray& table, std::vector<NomLigne>& noms)
     return true;
 }
 
-// Whether no name stands twice in the table, compared as the readers
-// compare them (their first 511 bytes). Every opening of a container goes
-// through here, a chapter window's among them: the names are found line by
-// line, and hashed where they lie, without a copy.
-bool NomsUniques(const QByteArray& table, int lignes)
+} // namespace
+
+// Every opening of a container goes through here, a chapter window's among
+// them: the names are found line by line, and hashed where they lie,
+// without a copy.
+bool NomsUniques(const QByteArray& table, int lignes, int* premier, int* second)
 {
     std::vector<NomLigne> noms;
     noms.reserve(size_t(lignes));
@@ -230,14 +231,17 @@ bool NomsUniques(const QByteArray& table, int lignes)
             }
             const NomLigne& autre = noms[size_t(cases[k])];
             if (autre.longueur == nom.longueur
-                && std::memcmp(s + autre.debut, s + nom.debut, size_t(nom.longueur)) == 0)
+                && std::memcmp(s + autre.debut, s + nom.debut, size_t(nom.longueur)) == 0) {
+                if (premier)
+                    *premier = autre.debut;
+                if (second)
+                    *second = nom.debut;
                 return false;
+            }
         }
     }
     return true;
 }
-
-} // namespace
 
 QByteArray LireTable(QIODevice& appareil, qint64* adresseTable, int* type)
 {

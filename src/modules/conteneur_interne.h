@@ -81,6 +81,12 @@ void ParcourirTable(const QByteArray& table, Visiteur visiter, bool apresAdresse
     }
 }
 
+// Whether no name stands twice in a table of `lignes` lines, compared as
+// the readers compare them (their first 511 bytes). When one does,
+// `premier` and `second` receive where its two occurrences begin in the
+// table, in table order; the writer uses them to name the files.
+bool NomsUniques(const QByteArray& table, int lignes, int* premier = nullptr, int* second = nullptr);
+
 // Reads the table of contents of an open container, without the lines
 // around it; null when there is none or it cannot be read, and when it is
 // not where the trailer says, between "</files>\n<toc>\n" and

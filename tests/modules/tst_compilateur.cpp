@@ -198,6 +198,88 @@ private slots:
         QVERIFY(data::LireFichier(conteneur, "src.xml").isNull());
     }
 
+    // The table of contents holds the names unchanged, and the readers
+    // read a name up to its first '<' and on its first 511 bytes at most:
+    // two files that read as one name would make a container that opens on
+    // no entry. Such a folder is refused, nothing written and the container
+    // in place kept; names that differ where the readers look still
+    // compile. `confondus` is empty when the folder compiles.
+    void nomsConfondus_data()
+    {
+        QTest::addColumn<QStringList>("fichiers");
+        QTest::addColumn<QStringList>("confondus");
+        // Two folders of 250 bytes: the file name starts at byte 502.
+        const QString long_ = QString(250, 'a') + "/" + QString(250, 'b') + "/";
+        QTest::newRow("alike up to the '<'") << QStringList{"notes <1>.html", "notes <2>.html"}
+                                             << QStringList{"notes <1>.html", "notes <2>.html"};
+        QTest::newRow("folders alike up to the '<'") << QStringList{"a<1/x.html", "a<2/y.html"}
+                                                     << QStringList{"a<1/x.html", "a<2/y.html"};
+        QTest::newRow("alike in their first 511 bytes")
+            << QStringList{long_ + "xxxxxxxxx1.html", long_ + "xxxxxxxxx2.html"}
+            << QStringList{long_ + "xxxxxxxxx1.html", long_ + "xxxxxxxxx2.html"};
+        QTest::newRow("a name of 511 bytes and a longer one it begins")
+            << QStringList{long_ + "xxxx.html", long_ + "xxxx.html.html"}
+            << QStringList{long_ + "xxxx.html", long_ + "xxxx.html.html"};
+        QTest::newRow("a name holding the tag of another")
+            << QStringList{"x<name>index.html"} << QStringList{"index.html", "x<name>index.html"};
+        QTest::newRow("a name holding its own tag") << QStringList{"a.html<name>a.html"}
+                                                    << QStringList{"a.html<name>a.html"};
+        QTest::newRow("a line feed") << QStringList{"a\nb.html"} << QStringList{"a\nb.html"};
+
+        QTest::newRow("differing before the '<'") << QStringList{"notes <1>.html", "notez <1>.html"} << QStringList();
+        QTest::newRow("one name with a '<'") << QStringList{"notes <1>.html"} << QStringList();
+        QTest::newRow("differing at the 511th byte")
+            << QStringList{long_ + "xxxxxxxx1.html", long_ + "xxxxxxxx2.html"} << QStringList();
+        QTest::newRow("a name of 510 bytes and a longer one it begins")
+            << QStringList{long_ + "xxx.html", long_ + "xxx.html.html"} << QStringList();
+        QTest::newRow("differing in case") << QStringList{"Notes.html", "notes.html"} << QStringList();
+    }
+    void nomsConfondus()
+    {
+        QFETCH(QStringList, fichiers);
+        QFETCH(QStringList, confondus);
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(Ecrire(m + "/index.html", "<p>accueil</p>"));
+        for (const QString& f : fichiers)
+            QVERIFY2(Ecrire(m + "/" + f, "<p>" + f.toUtf8() + "</p>"), qPrintable(f));
+        const QString conteneur = d.path() + "/c.xml";
+        QVERIFY(Ecrire(conteneur, "ancien conteneur"));
+
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(3, false, m, conteneur, &resultat);
+        if (confondus.isEmpty()) {
+            QCOMPARE(resultat, int(outils::CompilationReussie));
+            QCOMPARE(data::LireFichier(conteneur, "index.html"), QByteArray("<p>accueil</p>"));
+            return;
+        }
+        QCOMPARE(resultat, int(outils::EchecNoms));
+        for (QString& f : confondus)
+            f.replace('\n', QChar(0x240A));
+        const QString attendu = confondus.size() == 2
+            ? "\nPROBLÈME DE NOM : LES FICHIERS « " + confondus[0] + " » ET « " + confondus[1]
+                + " » SERAIENT CONFONDUS DANS L'ARCHIVE !"
+            : "\nPROBLÈME DE NOM : LE NOM DU FICHIER « " + confondus[0]
+                + " » NE PEUT PAS ÊTRE INSCRIT DANS L'ARCHIVE !";
+        QVERIFY2(journal.endsWith(attendu), qPrintable(journal));
+        QCOMPARE(Lire(conteneur), QByteArray("ancien conteneur"));
+        QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"c.xml", "m"}));
+
+        // Onto a device as well, before any byte; and no container is
+        // left where none stood.
+        QStringList liste;
+        outils::ListeFichiersCompilation(m, liste);
+        QBuffer tampon;
+        QVERIFY(tampon.open(QIODevice::WriteOnly));
+        QStringList enCause;
+        QCOMPARE(outils::Compilation(3, false, tampon, m, liste, nullptr, &enCause), int(outils::EchecNoms));
+        QCOMPARE(tampon.size(), qint64(0));
+        QCOMPARE(enCause.size(), confondus.size());
+        QCOMPARE(outils::Compilation(3, false, d.path() + "/neuf.xml", m, liste), int(outils::EchecNoms));
+        QVERIFY(!QFile::exists(d.path() + "/neuf.xml"));
+    }
+
     void ouvertureImpossible()
     {
         QTemporaryDir d;

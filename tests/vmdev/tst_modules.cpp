@@ -68,6 +68,22 @@ private slots:
         QVERIFY2(!e.erreur.isEmpty() || e.sortie.contains("PROBLÈME"), e.sortie.constData());
     }
 
+    // Two files that the readers would take for one entry: the folder is
+    // not compiled, the message goes to stderr and no container is made.
+    void nomsConfondus()
+    {
+        QTemporaryDir tmp;
+        const QString d = tmp.path();
+        QVERIFY(Ecrire(d + "/m/index.html", "<p>i</p>"));
+        QVERIFY(Ecrire(d + "/m/notes <1>.html", "<p>1</p>"));
+        QVERIFY(Ecrire(d + "/m/notes <2>.html", "<p>2</p>"));
+        const Sortie s = LancerVmdev({"compile", d + "/m", d + "/c.xml", "3"});
+        QCOMPARE(s.code, 1);
+        QCOMPARE(s.erreur, QString::fromUtf8("PROBLÈME DE NOM : LES FICHIERS « notes <1>.html » ET « notes <2>.html » "
+                                             "SERAIENT CONFONDUS DANS L'ARCHIVE !"));
+        QVERIFY(!QFile::exists(d + "/c.xml"));
+    }
+
     void refus_data()
     {
         QTest::addColumn<QStringList>("arguments");
