@@ -50,12 +50,15 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
 {
     if (demande.version != 0) {
         QStringList mots, refs;
-        bool illisible = false;
-        if (!Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs, &illisible)) {
-            // A version that cannot be read has not been searched: it is
-            // not said to hold none of the words.
-            outils::Message(illisible ? data::MessageBibleIllisible(demande.version)
-                                      : QStringLiteral("Mot(s) non trouvé(s) !"));
+        bool illisible = false, sansIndex = false;
+        if (!Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs, &illisible,
+                        &sansIndex)) {
+            // A version that cannot be read, or has no index to look its
+            // words up in, has not been searched: it is not said to hold
+            // none of the words.
+            outils::Message(illisible   ? data::MessageBibleIllisible(demande.version)
+                            : sansIndex ? MessageSansIndex(demande.version)
+                                        : QStringLiteral("Mot(s) non trouvé(s) !"));
             return Issue::AucunResultat;
         }
         const bool ouvert = ouvreurs.resultats(demande.version, mots, refs);
@@ -70,16 +73,19 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
     data::ListeVersionsDisponibles(carte);
     bool ouvert = false;
     bool cherche = false;
-    QStringList illisibles;
+    // Why each version that could not be searched was not, in catalog order.
+    QStringList nonCherchees;
     for (int k = 1; k < carte.size(); ++k) {
         const int v = carte.at(k);
         if (v == 0)
             continue;
         QStringList mots, refs;
-        bool illisible = false;
-        if (!Rechercher(v, demande.texte, demande.option, demande.gamme, mots, refs, &illisible)) {
+        bool illisible = false, sansIndex = false;
+        if (!Rechercher(v, demande.texte, demande.option, demande.gamme, mots, refs, &illisible, &sansIndex)) {
             if (illisible)
-                illisibles.append(data::MessageBibleIllisible(v));
+                nonCherchees.append(data::MessageBibleIllisible(v));
+            else if (sansIndex)
+                nonCherchees.append(MessageSansIndex(v));
             else
                 cherche = true;
             continue;
@@ -95,10 +101,10 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
     // Nothing found in the versions searched is said, also beside a version
     // that could not be searched (and when there was none to search); the
     // versions that could not be searched, once, after the others.
-    if (!ouvert && (cherche || illisibles.isEmpty()))
+    if (!ouvert && (cherche || nonCherchees.isEmpty()))
         outils::Message(QStringLiteral("Mot(s) non trouvé(s) !"));
-    if (!illisibles.isEmpty())
-        outils::Message(illisibles.join(QLatin1Char('\n')));
+    if (!nonCherchees.isEmpty())
+        outils::Message(nonCherchees.join(QLatin1Char('\n')));
     return ouvert ? Issue::Ouvert : Issue::AucunResultat;
 }
 

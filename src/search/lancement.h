@@ -41,7 +41,7 @@ struct Ouvreurs {
 
 enum class Issue {
     AucunResultat,   // nothing found: "Mot(s) non trouvé(s) !" was shown, or that the version
-                     // cannot be read; the dialog stays
+                     // cannot be read or has no word index; the dialog stays
     Ouvert,          // windows opened: the dialog closes
     Depassement,     // a registry was full and its message shown: the dialog closes
 };

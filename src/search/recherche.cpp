@@ -140,8 +140,15 @@ void OuReferences(const QStringList& codes, QStringList& sortie)
     });
 }
 
+QString MessageSansIndex(int version)
+{
+    return QStringLiteral("La version « %1 » n'a pas d'index des mots : elle ne peut pas être recherchée par mots "
+                          "entiers.")
+        .arg(data::NomVersion(version));
+}
+
 bool Rechercher(int version, const QString& texte, int option, int gamme, QStringList& mots, QStringList& refs,
-                bool* illisible)
+                bool* illisible, bool* sansIndex)
 {
     if (texte.isEmpty())
         return false;
@@ -192,8 +199,13 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
     IndexMots index(conteneur);
     if (index.Endommage())
         return echec();
-    if (!index.Valide())
+    // Its table read, a container whose trailer names no index was
+    // compiled without one.
+    if (!index.Valide()) {
+        if (sansIndex)
+            *sansIndex = true;
         return false;
+    }
 
     std::vector<CodeVerset> codes;
     std::vector<size_t> debuts;

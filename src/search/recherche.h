@@ -41,11 +41,16 @@ bool FormesDuVerbe(QStringList& mots);
 // finds nothing, `refs` left as it was, and sets `illisible` when given: a
 // hit read from a damaged index may name a verse that does not exist or
 // another word's verses, and a verse that cannot be read may hide one.
+// A sound version compiled without its word index finds no word either,
+// and sets `sansIndex` when given: its words are not said to be missing
+// from it. The prefix search reads the text and needs no index.
 // A code of the index that names a chapter or verse beyond the book model
 // (a version with a numbering of its own) is kept only when the version's
 // text holds that verse.
 bool Rechercher(int version, const QString& texte, int option, int gamme, QStringList& mots, QStringList& refs,
-                bool* illisible = nullptr);
+                bool* illisible = nullptr, bool* sansIndex = nullptr);
+// What a word search says of a version compiled without its word index.
+QString MessageSansIndex(int version);
 
 // First and last book of a range.
 void GammeLivres(int gamme, int& premier, int& dernier);

@@ -49,11 +49,14 @@ int commandeSearch(const QStringList& arguments)
     const QString texte = arguments.mid(3).join(QLatin1Char(' ')).toLower();
     outils::EffacerDernierMessage();
     QStringList mots, refs;
-    bool illisible = false;
-    find::Rechercher(version, texte, option, gamme, mots, refs, &illisible);
-    // A version that cannot be read is not a search without hits.
+    bool illisible = false, sansIndex = false;
+    find::Rechercher(version, texte, option, gamme, mots, refs, &illisible, &sansIndex);
+    // A version that cannot be read, or has no index to look its words up
+    // in, is not a search without hits.
     if (illisible)
         outils::Message(data::MessageBibleIllisible(version));
+    else if (sansIndex)
+        outils::Message(find::MessageSansIndex(version));
     if (!outils::DernierMessage().isEmpty())
         return 1;
     auto& out = vmdev::out();

@@ -15,6 +15,7 @@
 
 #include "dossiers_test.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,11 +24,11 @@ namespace {
 const QString BibleRecherche = QStringLiteral(FIXTURES_DIR "/search/bible");
 const QString BibleModules = QStringLiteral(FIXTURES_DIR "/modules/bible");
 
-bool Compiler(const QString& source, int version)
+bool Compiler(const QString& source, int version, bool index = true)
 {
     QStringList fichiers;
     outils::ListeFichiersCompilation(source, fichiers);
-    return outils::Compilation(1, true, data::NomFichierVersion(version), source, fichiers)
+    return outils::Compilation(1, index, data::NomFichierVersion(version), source, fichiers)
         == outils::CompilationReussie;
 }
 
@@ -72,6 +73,8 @@ private slots:
     void depassement();
     void etoileSeule();
     void versionIllisible();
+    void sansIndex_data();
+    void sansIndex();
     void saisie();
     void fichiersGroupes();
     void fichiersHistogramme();
@@ -302,6 +305,92 @@ void TestLancement::versionIllisible()
     QVERIFY(Compiler(BibleRecherche, a));
     QVERIFY(Compiler(BibleModules, b));
     QVERIFY(Compiler(BibleRecherche, c));
+}
+
+// A Bible compiled without its word index is said to have none, not to
+// hold none of the words, nor to be damaged; a damaged index keeps saying
+// that the version cannot be read, and the prefix search, which reads the
+// text, still finds its words.
+void TestLancement::sansIndex_data()
+{
+    QTest::addColumn<QString>("sansIndex");  // the versions compiled without index: "b", "abc"
+    QTest::addColumn<QString>("abimees");    // the versions whose index is damaged
+    QTest::addColumn<QString>("version");    // the one searched, or "" for all
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("option");
+    // "Ra": the result window of version a with its hits; "-": "Mot(s) non
+    // trouvé(s) !"; "Ib Lc": one message naming b as without index, then c
+    // as unreadable.
+    QTest::addColumn<QStringList>("attendu");
+    QTest::newRow("une version") << "b" << "" << "b" << "lumière" << 1 << QStringList{"Ib"};
+    QTest::newRow("une version, mot absent") << "b" << "" << "b" << "zzz" << 1 << QStringList{"Ib"};
+    QTest::newRow("une version, phrase") << "b" << "" << "b" << "que la lumière soit" << 5 << QStringList{"Ib"};
+    QTest::newRow("une version, verbe") << "b" << "" << "b" << "aimer" << 4 << QStringList{"Ib"};
+    QTest::newRow("une version, préfixe") << "b" << "" << "b" << "lumi*" << 1 << QStringList{"Rb"};
+    QTest::newRow("index abîmé") << "" << "b" << "b" << "lumière" << 1 << QStringList{"Lb"};
+    QTest::newRow("toutes") << "b" << "" << "" << "lumière" << 1 << QStringList{"Ra", "Rc", "Ib"};
+    QTest::newRow("toutes, rien ailleurs") << "b" << "" << "" << "zzz" << 1 << QStringList{"-", "Ib"};
+    QTest::newRow("toutes, préfixe") << "b" << "" << "" << "lumi*" << 1 << QStringList{"Ra", "Rb", "Rc"};
+    QTest::newRow("toutes, sans index et abîmée") << "a" << "b" << "" << "lumière" << 1
+                                                  << QStringList{"Rc", "Ia Lb"};
+    QTest::newRow("aucune avec index") << "abc" << "" << "" << "lumière" << 1 << QStringList{"Ia Ib Ic"};
+    QTest::newRow("aucune cherchée") << "ac" << "b" << "" << "zzz" << 1 << QStringList{"Ia Lb Ic"};
+}
+
+void TestLancement::sansIndex()
+{
+    QFETCH(QString, sansIndex);
+    QFETCH(QString, abimees);
+    QFETCH(QString, version);
+    QFETCH(QString, texte);
+    QFETCH(int, option);
+    QFETCH(QStringList, attendu);
+    const QHash<QChar, int> versions{{'a', a}, {'b', b}, {'c', c}};
+    const QHash<QChar, QString> sources{{'a', BibleRecherche}, {'b', BibleModules}, {'c', BibleRecherche}};
+    // Each version as the other tests expect it afterwards, whatever fails.
+    const auto remettre = qScopeGuard([&] {
+        for (const QChar v : sansIndex + abimees)
+            Compiler(sources.value(v), versions.value(v));
+    });
+    for (const QChar v : sansIndex)
+        QVERIFY(Compiler(sources.value(v), versions.value(v), false));
+    for (const QChar v : abimees) {
+        // The word list's head written over: the trailer still names the
+        // index, which no longer stands where it says.
+        const QString chemin = data::NomFichierVersion(versions.value(v));
+        QByteArray octets = Lire(chemin);
+        const int mots = octets.lastIndexOf("<words>\n<nb>");
+        QVERIFY(mots >= 0);
+        octets[mots + 10] = '#';
+        QVERIFY(Ecrire(chemin, octets));
+    }
+    const auto attendus = Attendus(texte, option, 1);
+    QStringList lignes;
+    for (const QString& ligne : attendu) {
+        if (ligne == "-") {
+            lignes << QString::fromUtf8("M:Mot(s) non trouvé(s) !");
+        } else if (ligne.startsWith('R')) {
+            const int v = versions.value(ligne.at(1));
+            const auto trouve = std::find_if(attendus.begin(), attendus.end(), [&](const auto& t) { return t.first == v; });
+            QVERIFY2(trouve != attendus.end(), qPrintable(ligne));
+            lignes << QString("R%1:%2").arg(v).arg(trouve->second);
+        } else {
+            QStringList noms;
+            for (const QString& nom : ligne.split(' ')) {
+                const int v = versions.value(nom.at(1));
+                noms << (nom.startsWith('I') ? QString::fromUtf8("La version « %1 » n'a pas d'index des mots : elle ne "
+                                                                 "peut pas être recherchée par mots entiers.")
+                                                   .arg(data::NomVersion(v))
+                                             : data::MessageBibleIllisible(v));
+            }
+            lignes << "M:" + noms.join('\n');
+        }
+    }
+
+    const int cherchee = version.isEmpty() ? 0 : versions.value(version.at(0));
+    const find::Issue issue = find::Lancer(find::DemandeSaisie(cherchee, texte, option, 1, 2, false), journal.Ouvreurs());
+    QCOMPARE(journal.lignes, lignes);
+    QCOMPARE(issue, lignes.first().startsWith('R') ? find::Issue::Ouvert : find::Issue::AucunResultat);
 }
 
 void TestLancement::saisie()

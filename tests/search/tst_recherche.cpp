@@ -356,21 +356,27 @@ void TestRecherche::sansIndexOuSansConteneur()
     QCOMPARE(outils::Compilation(1, false, data::NomFichierVersion(autre), Source, fichiers),
              int(outils::CompilationReussie));
     illisible = false;
-    QVERIFY(!find::Rechercher(autre, "dieu", 1, 1, mots, refs, &illisible));
+    bool sansIndex = false;
+    QVERIFY(!find::Rechercher(autre, "dieu", 1, 1, mots, refs, &illisible, &sansIndex));
     QVERIFY(refs.isEmpty());
     QVERIFY(!illisible);
+    QVERIFY(sansIndex);
     // The prefix scan reads the text and needs no index.
-    QVERIFY(find::Rechercher(autre, "paisib*", 1, 1, mots, refs, &illisible));
+    sansIndex = false;
+    QVERIFY(find::Rechercher(autre, "paisib*", 1, 1, mots, refs, &illisible, &sansIndex));
     QCOMPARE(refs, QStringList{"PSA23.2"});
     QVERIFY(!illisible);
+    QVERIFY(!sansIndex);
 
     // An empty file is no Bible without words: it cannot be read.
     QVERIFY(Ecrire(data::NomFichierVersion(autre), ""));
     for (const char* texte : {"dieu", "paisib*", "la lumière"}) {
         refs.clear();
         illisible = false;
-        QVERIFY(!find::Rechercher(autre, QString::fromUtf8(texte), 5, 1, mots, refs, &illisible));
+        sansIndex = false;
+        QVERIFY(!find::Rechercher(autre, QString::fromUtf8(texte), 5, 1, mots, refs, &illisible, &sansIndex));
         QVERIFY2(illisible, texte);
+        QVERIFY2(!sansIndex, texte);
         QVERIFY(refs.isEmpty());
     }
     QFile::remove(data::NomFichierVersion(autre));

@@ -64,7 +64,9 @@ void TestVmdevSearch::recherche_data()
     QTest::newRow("préfixe") << QStringList{"CRA", "1", "3", "ténè*"} << QStringList{"GEN1.2", "GEN1.4", "GEN1.5",
                                                                                     "3 hits"};
     QTest::newRow("rien") << QStringList{"CRA", "1", "1", "zzz"} << QStringList{"0 hits"};
-    QTest::newRow("sans index") << QStringList{"JER", "1", "1", "dieu"} << QStringList{"0 hits"};
+    // The prefix search reads the text: it needs no index.
+    QTest::newRow("préfixe sans index") << QStringList{"JER", "1", "3", "ténè*"}
+                                        << QStringList{"GEN1.2", "GEN1.4", "GEN1.5", "3 hits"};
 }
 
 void TestVmdevSearch::recherche()
@@ -89,6 +91,11 @@ void TestVmdevSearch::refus_data()
     QTest::newRow("option hors limites") << QStringList{"search", "CRA", "6", "1", "dieu"} << 2 << "usage";
     QTest::newRow("option illisible") << QStringList{"search", "CRA", "x", "1", "dieu"} << 2 << "usage";
     QTest::newRow("sans mot") << QStringList{"search", "CRA", "1", "1"} << 2 << "usage";
+    // Not a search without hits: the version has no index to look its
+    // words up in.
+    QTest::newRow("sans index") << QStringList{"search", "JER", "1", "1", "dieu"} << 1
+                                << QString::fromUtf8("n'a pas d'index des mots : elle ne peut pas être recherchée par "
+                                                     "mots entiers.");
     QTest::newRow("concordance sans index") << QStringList{"concordance", "JER"} << 1 << "no word index";
     QTest::newRow("concordance sans version") << QStringList{"concordance"} << 2 << "usage";
 }

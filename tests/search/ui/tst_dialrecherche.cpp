@@ -54,6 +54,8 @@ private slots:
     void presentations();
     void rien();
     void toutesLesVersions();
+    void sansIndex_data();
+    void sansIndex();
     void depassementUneVersion();
     void depassementToutesLesVersions_data();
     void depassementToutesLesVersions();
@@ -348,6 +350,51 @@ void TestDialRecherche::toutesLesVersions()
     QCOMPARE(fenetres.at(0)->Version(), attendues.at(0));
     QCOMPARE(fenetres.at(2)->Version(), attendues.at(1));
     QVERIFY(env.Lire(QString::number(n + 3) + ".xml").contains("<version>" + QByteArray::number(attendues.at(1))));
+}
+
+// A version compiled without its word index: the dialog says so, not that
+// the words were not found; its text is still scanned for a prefix.
+void TestDialRecherche::sansIndex_data()
+{
+    QTest::addColumn<bool>("toutes");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<int>("fenetres");
+    QTest::newRow("une version") << false << "lumière" << true << 0;
+    QTest::newRow("toutes") << true << "lumière" << true << 1;
+    QTest::newRow("préfixe") << false << "lumi*" << false << 1;
+}
+
+void TestDialRecherche::sansIndex()
+{
+    QFETCH(bool, toutes);
+    QFETCH(QString, texte);
+    QFETCH(bool, message);
+    QFETCH(int, fenetres);
+    EnvironnementRecherche env({"MAR", "DBY"});
+    const int sans = data::NumeroVersion("DBY");
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(BibleRecherche, fichiers);
+    QCOMPARE(outils::Compilation(1, false, data::NomFichierVersion(sans), BibleRecherche, fichiers), 0);
+    selections.selectedVersionRecherche = toutes ? 0 : sans;
+    DialRecherche* d = Dialogue();
+    d->CaseHistogramme()->setChecked(false);
+    d->RadioAffichage(2)->click();
+    QPointer<DialRecherche> garde(d);
+    Chercher(d, texte);
+
+    const QString dit = QString::fromUtf8("La version « Darby (1885) » n'a pas d'index des mots : elle ne peut pas être "
+                                          "recherchée par mots entiers.");
+    QCOMPARE(env.messages, message ? QStringList{dit} : QStringList{});
+    const QList<FenLecture*> ouvertes = env.Ouvertes<FenLecture>();
+    QCOMPARE(ouvertes.size(), fenetres);
+    if (fenetres) {
+        QCOMPARE(ouvertes.first()->Version(), toutes ? data::NumeroVersion("MAR") : sans);
+        QVERIFY(!garde || !garde->isVisible());
+    } else {
+        QVERIFY(d->isVisible());
+        d->close();
+    }
 }
 
 void TestDialRecherche::depassementUneVersion()
