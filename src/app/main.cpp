@@ -15,6 +15,13 @@
 int main(int argc, char** argv)
 {
     outils::IgnorerLimiteTailleFichiers();
+    // Nothing the program shows draws with OpenGL: its pages, their prints,
+    // the video of a page in the internet window and the recordings all go
+    // without. Yet the toolkit's X11 integration of it loads Mesa's software
+    // driver and LLVM at every start, half the memory of a bare start and a
+    // third of its time. Left out unless the user's environment names one.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication application(argc, argv);
     InitialiserDossiers(QCoreApplication::applicationDirPath());
     InstallerBoitesMessages();
