@@ -19,6 +19,7 @@
 // build/bench/bench_demarrage
 
 #include "mesures.h"
+#include "processus.h"
 
 #include "../tests/echantillons_test.h"
 
@@ -34,7 +35,6 @@
 #include <memory>
 #include <vector>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -157,22 +157,16 @@ Course Lancer(Ecran& ecran, const QByteArray& programme, const QByteArray& integ
 {
     QElapsedTimer chrono;
     chrono.start();
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return {};
-    if (pid == 0) {
-        const int nul = ::open("/dev/null", O_WRONLY);
-        ::dup2(nul, 1);
-        ::dup2(nul, 2);
+    char* const argv[] = {const_cast<char*>(programme.constData()), nullptr};
+    const pid_t pid = LancerMuet(argv, [&integration] {
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         if (integration.isNull())
             ::unsetenv("QT_XCB_GL_INTEGRATION");
         else
             ::setenv("QT_XCB_GL_INTEGRATION", integration.constData(), 1);
-        char* const argv[] = {const_cast<char*>(programme.constData()), nullptr};
-        ::execv(argv[0], argv);
-        ::_exit(127);
-    }
+    });
+    if (pid < 0)
+        return {};
     const bool montree = ecran.AttendreFenetre(pid, 60000);
     const double ms = double(chrono.nsecsElapsed()) / 1e6;
     ::kill(pid, SIGTERM);

@@ -12,6 +12,7 @@
 // argument (an earlier build, to compare).
 
 #include "mesures.h"
+#include "processus.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +23,6 @@
 
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,16 +45,9 @@ Course Lancer(const QByteArray& programme, const QList<QByteArray>& arguments)
     argv.push_back(nullptr);
     QElapsedTimer chrono;
     chrono.start();
-    const pid_t pid = ::fork();
+    const pid_t pid = LancerMuet(argv.data());
     if (pid < 0)
         return {};
-    if (pid == 0) {
-        const int nul = ::open("/dev/null", O_WRONLY);
-        ::dup2(nul, 1);
-        ::dup2(nul, 2);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
     int etat = 0;
     struct rusage usage {};
     if (::wait4(pid, &etat, 0, &usage) != pid || !WIFEXITED(etat) || WEXITSTATUS(etat) != 0)

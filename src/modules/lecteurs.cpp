@@ -126,14 +126,22 @@ QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, 
     return sortie;
 }
 
+// Whether the entry `nom`, which a reader just failed to read, is damaged
+// rather than absent: a table of the container's own names it. A version
+// may lack a chapter; it does not name one it lacks.
+bool NommeeIllisible(Conteneur& conteneur, const QByteArray& nom)
+{
+    return conteneur.Valide() && conteneur.Nomme(nom);
+}
+
 // Whether the chapter `nom`, which a reader of a Bible's container just
-// failed to read, is damaged rather than absent: its table names it, or
-// the container has no table of its own. The chapters of a Bible are told
-// to whoever follows them (SuiviIllisibles).
+// failed to read, is damaged rather than absent: NommeeIllisible, or the
+// container has no table of its own. The chapters of a Bible are told to
+// whoever follows them (SuiviIllisibles).
 bool NoterIllisible(Conteneur& conteneur, const QByteArray& nom, int livre, int chapitre)
 {
     const bool sansTable = !conteneur.Valide() && conteneur.Endommage();
-    if (!sansTable && !(conteneur.Valide() && conteneur.Nomme(nom)))
+    if (!sansTable && !NommeeIllisible(conteneur, nom))
         return false;
     const int version = VersionConteneur(conteneur.Chemin());
     // Only a Bible's chapters: a commentary has chapters of the same names.
@@ -264,9 +272,7 @@ int NombreVersets(int version, int livre, int chapitre)
 
 bool LectureEntiere::Chapitre(int chapitre, bool lu)
 {
-    // A chapter the table does not name is absent; one it names that could
-    // not be read is damaged.
-    if (lu || !conteneur_.Valide() || !conteneur_.Nomme(NomFichierChapitre(livre_, chapitre).toUtf8()))
+    if (lu || !NommeeIllisible(conteneur_, NomFichierChapitre(livre_, chapitre).toUtf8()))
         return false;
     if (livreIllisible_ == 0) {
         livreIllisible_ = livre_;
@@ -329,6 +335,11 @@ SuiviIllisibles::SuiviIllisibles() : precedent_(courant_)
 SuiviIllisibles::~SuiviIllisibles()
 {
     courant_ = precedent_;
+}
+
+QString SuiviIllisibles::MessageCourant()
+{
+    return courant_ ? courant_->Message() : QString();
 }
 
 QString SuiviIllisibles::Message() const

@@ -146,6 +146,10 @@ public:
 
     // The one created last and still living; null when none lives.
     static SuiviIllisibles* Courant() { return courant_; }
+    // Its Message(): what refuses the copy being made (its sinks, the
+    // clipboard's and vmdev's, say it instead of copying); empty when none
+    // lives or it noted nothing.
+    static QString MessageCourant();
     // Tells every one living.
     static void Noter(const ChapitreIllisible& chapitre);
 

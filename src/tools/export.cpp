@@ -46,7 +46,7 @@ bool EcrireLivre(find::ChapitresConteneur& chapitres, LectureEntiere& lecture, i
     lecture.Livre(livre);
     for (int c = 1; c <= NombreChapitres(livre) && ecrit; ++c) {
         const QByteArray chapitre = chapitres.Chapitre(livre, c);
-        if (lecture.Chapitre(c, !chapitre.isNull()) || chapitres.Endommage()) {
+        if (lecture.Chapitre(c, !chapitre.isNull())) {
             ecrit = false;
             break;
         }

@@ -45,14 +45,14 @@ int commandeChapter(const QStringList& arguments)
     data::Conteneur ouvert(conteneur);
     data::SuiviIllisibles suivi;
     const QByteArray texte = data::LireChapitreVersets(ouvert, livre, chapitre);
-    if (texte.isNull() || !suivi.Vide()) {
-        // A damaged container hands out no chapter rather than another.
-        if (!suivi.Vide())
-            outils::Message(suivi.Message());
-        else if (ouvert.Endommage())
-            outils::Message(data::MessageBibleIllisible(version));
-        else
-            outils::Message(QStringLiteral("LA BIBLE « %1 » NE CONTIENT PAS LE CHAPITRE « %2 %3 » !")
+    // A damaged container hands out no chapter rather than another: the
+    // chapter it names but holds damaged, or the container, is said.
+    if (!suivi.Vide()) {
+        outils::Message(suivi.Message());
+        return 1;
+    }
+    if (texte.isNull()) {
+        outils::Message(QStringLiteral("LA BIBLE « %1 » NE CONTIENT PAS LE CHAPITRE « %2 %3 » !")
                                 .arg(data::NomVersion(version), data::NomLivre(livre))
                                 .arg(chapitre));
         return 1;

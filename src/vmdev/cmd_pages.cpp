@@ -311,8 +311,8 @@ int vmdev::ComposerPage(const QString& sortie, const std::function<bool(const QS
 
 int vmdev::ImprimerCopie(const QByteArray& copie)
 {
-    if (const data::SuiviIllisibles* suivi = data::SuiviIllisibles::Courant(); suivi && !suivi->Vide()) {
-        outils::Message(suivi->Message());
+    if (const QString refus = data::SuiviIllisibles::MessageCourant(); !refus.isEmpty()) {
+        outils::Message(refus);
         return 1;
     }
     if (copie.isEmpty()) {

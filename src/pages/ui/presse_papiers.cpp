@@ -11,10 +11,10 @@ namespace data {
 
 bool CopieRefusee()
 {
-    const SuiviIllisibles* suivi = SuiviIllisibles::Courant();
-    if (!suivi || suivi->Vide())
+    const QString refus = SuiviIllisibles::MessageCourant();
+    if (refus.isEmpty())
         return false;
-    outils::Message(suivi->Message());
+    outils::Message(refus);
     return true;
 }
 
