@@ -15,9 +15,11 @@ Every verse is placed in the numbering of the program's book model: where
 the module's versification cuts a book into chapters elsewhere, verses move
 across the chapter boundary; a verse that has no place in the model is kept
 at the end of the verse before it. The counts are printed. What the scan of
-a printed text got wrong (letters read as digits, elisions that lost their
-apostrophe, a stray note mark) is put right from a table beforehand
-(SCAN_FAULTS), each row checked against the text it corrects.
+a printed text got wrong is put right beforehand: single faults (letters read
+as digits, elisions that lost their apostrophe, a stray note mark) from a
+table (SCAN_FAULTS), each row checked against the text it corrects; and two
+verses run into one are parted again where the next one begins
+(VERSES_RUN_TOGETHER).
 
 Usage: sword_modules.py KIND SWORD_MODULE ABBREVIATION OUT_DIR [--mod2imp PATH]
        [--model LIVRES_TABLES] [--archive ZIP] [--versification SWORD_MODULE]
@@ -353,15 +355,27 @@ SCAN_FAULTS = [
     ("MAR", "John 6:0", ' *<div eID="gen1471" type="x-p"/>', '<div eID="gen1471" type="x-p"/>'),
 ]
 
-# A verse number of the printed text left inside a verse, which runs two
-# verses into one: (version, SWORD key, the number as it stands). The text
-# after the number is the next verse, and the verses after it move up one,
-# the last of them into the chapter's empty last verse. The Martin numbers
-# the line that heads Psalm 102 ("Prière de l’affligé…") as verse 1, as the
-# model does, and lost the break before verse 2: its verses 2 to 28 are
-# those printed 3 to 29.
+# A verse of the printed text run into the one before it: (version, SWORD
+# key, what parts them, the words that begin the next verse), the words as
+# the Darby and the Crampon begin that verse. What parts them goes, the next
+# verse begins with the words, and the verses after it move up one, the last
+# of them into the chapter's empty last verse, or a verse of its own when the
+# export lists none; the chapter then holds as many verses as the model's.
+# The Martin numbers the line that heads Psalm 102 ("Prière de l’affligé…") as
+# verse 1, as the model does, and lost the break before verse 2: its verses 2
+# to 28 were those printed 3 to 29, its Psalms 108 and 140 run their heading
+# into the verse after it, and five more chapters lost a verse's break, so
+# that their verses ran one behind every other version's from there on
+# ("Romains 8.28" showed 8.29).
 VERSES_RUN_TOGETHER = [
-    ("MAR", "Psalms 102:1", " 2."),
+    ("MAR", "I Chronicles 12:4", " ", "et Jérémie, Jahaziël"),
+    ("MAR", "Psalms 69:2", "  ", "Je suis enfoncé"),
+    ("MAR", "Psalms 102:1", " 2.", "Eternel"),
+    ("MAR", "Psalms 108:1", " ", "Mon coeur est disposé"),
+    ("MAR", "Psalms 140:1", " ", "Eternel, délivre-moi"),
+    ("MAR", "Romans 3:22", " ", "vu que tous ont péché"),
+    ("MAR", "Romans 8:20", " ", "dans l’espérance qu’elles seront"),
+    ("MAR", "I Corinthians 3:22", " ", "et vous à Christ"),
 ]
 
 
@@ -369,14 +383,14 @@ class SourceChanged(SystemExit):
     """A correction that no longer finds the text it corrects."""
 
 
-def correct_scan_faults(entries, version, faults=SCAN_FAULTS, runs=VERSES_RUN_TOGETHER):
+def correct_scan_faults(entries, version, faults=SCAN_FAULTS, runs=VERSES_RUN_TOGETHER, model=None):
     """The entries of one export with the scan faults of its version put
-    right; SourceChanged when a correction does not find its text once in
-    its entry, or a run of verses cannot be parted as its row says."""
+    right: the table's rows first (they are written against the text as
+    exported), then the verses run together parted, which needs the book
+    model; SourceChanged when a row does not find its text
+    once in its entry, or a run of verses cannot be parted as its row says."""
     entries = list(entries)
-    where = {}
-    for i, (key, _) in enumerate(entries):
-        where.setdefault(key, []).append(i)
+    where = entry_places(entries)
     for abbreviation, key, wrong, right in faults:
         if abbreviation != version:
             continue
@@ -386,30 +400,55 @@ def correct_scan_faults(entries, version, faults=SCAN_FAULTS, runs=VERSES_RUN_TO
                                 "the source has changed" % (version, key, wrong))
         i = found[0]
         entries[i] = (key, entries[i][1].replace(wrong, right))
-    for abbreviation, key, number in runs:
+    for abbreviation, key, cut, words in runs:
         if abbreviation == version:
-            part_verses(entries, where, key, number)
+            part_verses(entries, key, cut, words, model)
     return entries
 
 
-def part_verses(entries, where, key, number):
-    """Cuts the verse of `key` at the verse number left in its text, and
-    moves the verses after it up one in their chapter (in place)."""
+def entry_places(entries):
+    """{key: [indexes of its entries]}."""
+    where = {}
+    for i, (key, _) in enumerate(entries):
+        where.setdefault(key, []).append(i)
+    return where
+
+
+def part_verses(entries, key, cut, words, model):
+    """Parts the verse of `key` where the next verse begins (`words`, after
+    `cut`, which goes) and moves the verses after it up one in their chapter,
+    in place: the last one into the chapter's empty last verse, or into a
+    verse of its own after it. The chapter must then hold as many verses as
+    the book model's."""
     m = KEY.match(key)
-    places = where.get(key, []) if m else []
+    if not m or CODE_OF_SWORD_NAME.get(m.group(1)) not in (model or {}):
+        raise ValueError("%s: the book model is needed to part its verse" % key)
+    counts = model[CODE_OF_SWORD_NAME[m.group(1)]][1]
+    chapter, verse = int(m.group(2)), int(m.group(3))
+    where = entry_places(entries)
+    places = where.get(key, [])
     following = []
     while len(places) == 1:
         following.append(places[0])
-        places = where.get("%s %s:%d" % (m.group(1), m.group(2), int(m.group(3)) + len(following)), [])
-    if len(following) < 2 or has_text(entries[following[-1]][1]) or entries[following[0]][1].count(number) != 1:
-        raise SourceChanged("%s: no verse number %r to part it at, or no empty verse at the end of its "
-                            "chapter; the source has changed" % (key, number))
-    head, tail = entries[following[0]][1].split(number)
-    # What markup the empty last verse held stays at the chapter's end.
-    texts = [head, tail] + [entries[i][1] for i in following[1:-1]]
-    texts[-1] += entries[following[-1]][1]
+        places = where.get("%s %d:%d" % (m.group(1), chapter, verse + len(following)), [])
+    if not following or entries[following[0]][1].count(cut + words) != 1:
+        raise SourceChanged("%s: the words %r that begin the next verse are not there once after %r; "
+                            "the source has changed" % (key, words, cut))
+    empty_end = len(following) > 1 and not has_text(entries[following[-1]][1])
+    last = verse + len(following) - (1 if empty_end else 0)
+    if not 0 < chapter <= len(counts) or last != counts[chapter - 1]:
+        raise SourceChanged("%s: once parted, its chapter would hold %d verses, not as many as the book "
+                            "model's; the source has changed" % (key, last))
+    head, tail = entries[following[0]][1].split(cut + words)
+    texts = [head, words + tail] + [entries[i][1] for i in following[1:]]
+    if empty_end:
+        # What markup the empty last verse held stays at the chapter's end.
+        end = texts.pop()
+        texts[-1] += end
     for i, text in zip(following, texts):
         entries[i] = (entries[i][0], text)
+    if not empty_end:
+        entries.insert(following[-1] + 1, ("%s %d:%d" % (m.group(1), chapter, last), texts[-1]))
 
 
 def source_versification(entries, model, books):
@@ -1101,7 +1140,7 @@ def report(placement, abbreviation, out, names):
 def build_bible(export, module, abbreviation, out, model):
     sample = SAMPLES[abbreviation]
     entries, leftovers = [], 0
-    for key, text in correct_scan_faults(export.entries(module), abbreviation):
+    for key, text in correct_scan_faults(export.entries(module), abbreviation, model=model):
         text, removed = strip_leftovers(text)
         entries.append((key, text))
         leftovers += removed

@@ -4,9 +4,10 @@ to the letters of a word or standing before an elision's apostrophe, as the
 scan of a printed text leaves where it read a letter as a digit ("peup1e",
 "1’offrande"), but for those the text means; in no French Bible an elided
 letter left alone before its word by a lost apostrophe ("fils d Abiël"), nor
-a paragraph of punctuation only (John 5 opening on "*"); and every correction
-of the data step found at its place. Reads the module sources that the build
-wrote.
+a paragraph of punctuation only (John 5 opening on "*"); every correction of
+the data step found at its place; and the verses that ran into the one
+before parted where the Darby begins them.
+Reads the module sources that the build wrote.
 
 Usage: test_module_words.py MODULES_DIR ABBREVIATION...
 (the abbreviations of the modules the build made). Python standard library only."""
@@ -14,6 +15,7 @@ Usage: test_module_words.py MODULES_DIR ABBREVIATION...
 import os
 import re
 import sys
+import unicodedata
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -105,6 +107,16 @@ def read(path):
 PLACES = {}
 
 
+def parted(version, name, chapter, number):
+    """The number of a verse of the export once the data step has parted the
+    verses run together in its chapter: one more after a parted verse."""
+    for abbreviation, key, _, _ in sm.VERSES_RUN_TOGETHER:
+        m = sm.KEY.match(key)
+        if (abbreviation, m.group(1), int(m.group(2))) == (version, name, chapter) and int(m.group(3)) < number:
+            number += 1
+    return number
+
+
 def placed(version, code, chapter, number):
     """(code, chapter, verse) where the build put a verse of the version's own
     numbering, from the list of what it moved that it leaves beside the
@@ -129,6 +141,18 @@ def verse(html, number):
     return plain(parts[number]) if number < len(parts) else ""
 
 
+NOTES = re.compile(r'<span class="nn">[^<]*</span><span class="note">.*?</span>', re.S)
+
+
+def first_words(html, number, count=8):
+    """The first words of a verse, without its notes, in small letters without
+    accents ("coeur" for "cœur", "eternel" for "Éternel")."""
+    parts = html.split("<v/>")
+    text = plain(NOTES.sub(" ", parts[number])) if 0 < number < len(parts) else ""
+    text = unicodedata.normalize("NFD", text.lower().replace("œ", "oe"))
+    return re.findall(r"[a-z]+", "".join(c for c in text if not unicodedata.combining(c)))[:count]
+
+
 class TestWords(unittest.TestCase):
     def test_the_plain_text_and_its_glued_digits(self):
         cases = [
@@ -146,17 +170,22 @@ class TestWords(unittest.TestCase):
             with self.subTest(html):
                 self.assertEqual(glued(plain(html)), expected)
 
-    def test_no_digit_for_a_letter_in_the_bibles(self):
+    def chapters(self, versions):
+        """(version, file, html) of every chapter of the built Bibles among
+        `versions`, each of which holds more than a thousand."""
         for abbreviation in BUILT:
-            if abbreviation not in BIBLES:
-                continue
-            folder = os.path.join(MODULES, abbreviation)
-            files = list(chapter_files(folder))
-            self.assertGreater(len(files), 1000, abbreviation)
-            for name in files:
-                words = set(glued(plain(read(os.path.join(folder, name)))))
-                with self.subTest(version=abbreviation, file=name):
-                    self.assertEqual(words - INTENDED.get((abbreviation, name), set()), set())
+            if abbreviation in versions:
+                folder = os.path.join(MODULES, abbreviation)
+                files = list(chapter_files(folder))
+                self.assertGreater(len(files), 1000, abbreviation)
+                for name in files:
+                    yield abbreviation, name, read(os.path.join(folder, name))
+
+    def test_no_digit_for_a_letter_in_the_bibles(self):
+        for abbreviation, name, html in self.chapters(BIBLES):
+            words = set(glued(plain(html)))
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(words - INTENDED.get((abbreviation, name), set()), set())
 
     def test_the_lone_elided_letters(self):
         cases = [
@@ -193,17 +222,10 @@ class TestWords(unittest.TestCase):
                 self.assertEqual(punctuation_only(html), expected)
 
     def test_no_lone_elided_letter_nor_stray_mark_in_the_french_bibles(self):
-        for abbreviation in BUILT:
-            if abbreviation not in FRENCH:
-                continue
-            folder = os.path.join(MODULES, abbreviation)
-            files = list(chapter_files(folder))
-            self.assertGreater(len(files), 1000, abbreviation)
-            for name in files:
-                html = read(os.path.join(folder, name))
-                with self.subTest(version=abbreviation, file=name):
-                    self.assertEqual(lone_elided(plain(html)), [])
-                    self.assertEqual(punctuation_only(html), [])
+        for abbreviation, name, html in self.chapters(FRENCH):
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(lone_elided(plain(html)), [])
+                self.assertEqual(punctuation_only(html), [])
 
     def test_the_corrections_stand_at_their_places(self):
         for version, key, wrong, right in sm.SCAN_FAULTS:
@@ -213,7 +235,11 @@ class TestWords(unittest.TestCase):
                 m = sm.KEY.match(key)
                 if m:
                     code, chapter, number = sm.CODE_OF_SWORD_NAME[m.group(1)], int(m.group(2)), int(m.group(3))
-                    if version in BIBLES:
+                    if chapter == 0:
+                        # The book's heading, before its first verse.
+                        chapter, number = 1, 0
+                    elif version in BIBLES:
+                        number = parted(version, m.group(1), chapter, number)
                         code, chapter, number = placed(version, code, chapter, number)
                     path = os.path.join(MODULES, version, code, "%03d.html" % chapter)
                     text = verse(read(path), number) if version in BIBLES else plain(read(path))
@@ -234,6 +260,34 @@ class TestWords(unittest.TestCase):
         self.assertTrue(verses[27].startswith("Mais toi, tu es toujours le même"), verses[27])
         self.assertTrue(verses[28].startswith("Les enfants de tes serviteurs habiteront"), verses[28])
         self.assertEqual(len(html.split("<v/>")), 30)
+
+    def test_the_verses_that_ran_together_begin_where_the_darby_begins_them(self):
+        """Each verse parted again opens with the words its row gives, the
+        Darby's verse of that number opening on some of them, and from there
+        to the chapter's end the Martin's verses share far more of their first
+        words with the Darby's verses of the same number than with those one
+        verse on or one verse back, as they did when they ran one behind."""
+        if "MAR" not in BUILT or "DBY" not in BUILT:
+            self.skipTest("the Martin or the Darby is not built")
+        model = sm.read_model(MODEL)
+        for version, key, _, words in sm.VERSES_RUN_TOGETHER:
+            if version != "MAR":
+                continue
+            with self.subTest(key=key):
+                m = sm.KEY.match(key)
+                code, chapter, first = sm.CODE_OF_SWORD_NAME[m.group(1)], int(m.group(2)), int(m.group(3)) + 1
+                martin = read(os.path.join(MODULES, "MAR", code, "%03d.html" % chapter))
+                darby = read(os.path.join(MODULES, "DBY", code, "%03d.html" % chapter))
+                count = model[code][1][chapter - 1]
+                self.assertEqual(len(martin.split("<v/>")) - 1, count)
+                self.assertEqual(len(darby.split("<v/>")) - 1, count)
+                self.assertTrue(verse(martin, first).strip().startswith(plain(words)), verse(martin, first))
+                opening = set(first_words(martin, first))
+                self.assertGreaterEqual(len(opening & set(first_words(darby, first))), 2,
+                                        (verse(martin, first), verse(darby, first)))
+                shared = [sum(len(set(first_words(martin, v)) & set(first_words(darby, v + shift)))
+                              for v in range(first, count + 1)) for shift in (0, 1, -1)]
+                self.assertGreater(shared[0], 2 * max(shared[1:]), shared)
 
 
 if __name__ == "__main__":

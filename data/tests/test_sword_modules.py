@@ -333,32 +333,61 @@ class TestScanFaults(unittest.TestCase):
         for name, entries in cases:
             with self.subTest(name):
                 with self.assertRaises(sm.SourceChanged):
-                    sm.correct_scan_faults(entries, "MAR", row, [])
+                    sm.correct_scan_faults(entries, "MAR", row, runs=[])
 
-    RUN = [("MAR", "Psalms 102:1", " 2.")]
+    RUN = [("MAR", "Psalms 102:1", " 2.", "Eternel")]
 
     def chapter(self, texts):
         return [("Psalms 102:%d" % v, t) for v, t in enumerate(texts, 1)]
 
+    @staticmethod
+    def model(verses):
+        return {"PSA": ("Psaumes", [6] * 101 + [verses])}
+
     def test_two_verses_run_together_are_parted(self):
-        entries = [("Psalms 101:8", "avant")] + self.chapter(
-            ["<title>T</title>Prière devant l’Eternel. 2.Eternel ! écoute", "Ne cache point", "Car mes jours",
-             '<chapter eID="Ps.102"/>']) + [("Psalms 103:1", "après")]
-        parted = [("Psalms 101:8", "avant")] + self.chapter(
-            ["<title>T</title>Prière devant l’Eternel.", "Eternel ! écoute", "Ne cache point",
-             'Car mes jours<chapter eID="Ps.102"/>']) + [("Psalms 103:1", "après")]
-        self.assertEqual(sm.correct_scan_faults(entries, "MAR", [], self.RUN), parted)
-        self.assertEqual(sm.correct_scan_faults(entries, "DBY", [], self.RUN), entries)
+        before, after = [("Psalms 101:8", "avant")], [("Psalms 103:0", '<chapter sID="Ps.103"/>')]
+        cases = [
+            ("into the chapter's empty last verse",
+             ["<title>T</title>Prière devant l’Eternel. 2.Eternel ! écoute", "Ne cache point", "Car mes jours",
+              '<chapter eID="Ps.102"/>'],
+             ["<title>T</title>Prière devant l’Eternel.", "Eternel ! écoute", "Ne cache point",
+              'Car mes jours<chapter eID="Ps.102"/>']),
+            # A verse of its own when the export lists no verse after the last.
+            ("into a verse of its own",
+             ["<title>T</title>Prière devant l’Eternel. 2.Eternel ! écoute", "Ne cache point",
+              'Car mes jours<chapter eID="Ps.102"/>'],
+             ["<title>T</title>Prière devant l’Eternel.", "Eternel ! écoute", "Ne cache point",
+              'Car mes jours<chapter eID="Ps.102"/>']),
+            ("the chapter's last verse", ["Prière. 2.Eternel ! écoute"], ["Prière.", "Eternel ! écoute"]),
+        ]
+        for name, texts, expected in cases:
+            with self.subTest(name):
+                entries = before + self.chapter(texts) + after
+                parted = sm.correct_scan_faults(entries, "MAR", faults=[], runs=self.RUN,
+                                               model=self.model(len(expected)))
+                self.assertEqual(parted, before + self.chapter(expected) + after)
+                self.assertEqual(sm.correct_scan_faults(entries, "DBY", faults=[], runs=self.RUN), entries)
 
     def test_a_run_that_cannot_be_parted_stops_the_build(self):
-        cases = [("no number", ["Prière. Eternel !", "Ne cache point", ""]),
-                 ("the number twice", ["Prière. 2.Eternel ! 2.Eternel", "Ne cache point", ""]),
-                 ("no empty verse to take the last one", ["Prière. 2.Eternel !", "Ne cache point", "Car"]),
-                 ("no verse after it", ["Prière. 2.Eternel !"])]
-        for name, texts in cases:
+        # (name, the chapter as exported, the verses of the model's chapter)
+        cases = [("no number", ["Prière. Eternel !", "Ne cache point", ""], 3),
+                 ("the number twice", ["Prière. 2.Eternel ! 2.Eternel", "Ne cache point", ""], 3),
+                 ("other words after the number", ["Prière. 2.Seigneur !", "Ne cache point", ""], 3),
+                 ("no empty verse to take the last one", ["Prière. 2.Eternel !", "Ne cache point", "Car"], 3),
+                 ("no verse after it", ["Prière. 2.Eternel !"], 1),
+                 ("a verse short of the model's", ["Prière. 2.Eternel !", "Ne cache point", ""], 4),
+                 ("an empty verse already in its place", ["Prière. 2.Eternel !", "", ""], 2),
+                 ("a chapter the model lacks", ["Prière. 2.Eternel !", "Ne cache point", ""], None)]
+        for name, texts, verses in cases:
             with self.subTest(name):
+                model = self.model(verses) if verses else {"PSA": ("Psaumes", [6] * 101)}
                 with self.assertRaises(sm.SourceChanged):
-                    sm.correct_scan_faults(self.chapter(texts), "MAR", [], self.RUN)
+                    sm.correct_scan_faults(self.chapter(texts), "MAR", faults=[], runs=self.RUN,
+                                           model=model)
+        # Without the book model a run is not parted at a guess.
+        with self.assertRaises(ValueError):
+            sm.correct_scan_faults(self.chapter(["Prière. 2.Eternel !", "Ne cache point", ""]), "MAR", faults=[],
+                                   runs=self.RUN)
 
 
 class TestArchives(unittest.TestCase):
