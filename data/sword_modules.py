@@ -17,7 +17,9 @@ across the chapter boundary; a verse that has no place in the model is kept
 at the end of the verse before it. The counts are printed. What the scan of
 a printed text got wrong is put right beforehand: single faults (letters read
 as digits, elisions that lost their apostrophe, a stray note mark) from a
-table (SCAN_FAULTS), each row checked against the text it corrects; and two
+table (SCAN_FAULTS), each row checked against the text it corrects; faults of
+one kind met all over a text (a space left after a hyphen or an elision,
+inside parentheses, none before ; : ! ?) by a rule (SCAN_RULES); and two
 verses run into one are parted again where the next one begins
 (VERSES_RUN_TOGETHER).
 
@@ -349,11 +351,120 @@ SCAN_FAULTS = [
     ("MAR", "Luke 10:16", "m a", "m’a"),
     ("MAR", "Acts 11:6", "j y", "j’y"),
     ("MAR", "I Peter 4:12", "s il", "s’il"),
+    # An apostrophe that lost its letter or left its place, a capital inside
+    # a word, two words run into one, a sign that French does not write; each
+    # in the reading that the sense, the Martin's own wording elsewhere and
+    # the Darby and the Crampon at the same place give. A book's heading
+    # stands twice in its entry, as the name in the book's table of contents
+    # and as the heading: the heading is the one shown.
+    ("MAR", "Exodus 14:15", "qu’ils mArchent", "qu’ils marchent"),
+    ("MAR", "Exodus 18:20", "auront à mArcher", "auront à marcher"),
+    ("MAR", "Exodus 21:19", "et mArche dehors", "et marche dehors"),
+    ("MAR", "Exodus 23:23", "mon Ange mArchera", "mon Ange marchera"),
+    ("MAR", "Numbers 26:16", "deHéri", "de Héri"),
+    ("MAR", "Joshua 0:0", "Livre deJosué</title>", "Livre de Josué</title>"),
+    ("MAR", "Ruth 2:17", "ce quelle avait", "ce qu’elle avait"),
+    ("MAR", "I Kings 0:0", "Livre DesRois</title>", "Livre Des Rois</title>"),
+    ("MAR", "I Kings 7:39", "vers l’µOrient", "vers l’Orient"),
+    ("MAR", "I Kings 22:22", "l’Eternel</transChange>dit", "l’Eternel</transChange> dit"),
+    ("MAR", "II Kings 0:0", "Livre DesRois</title>", "Livre Des Rois</title>"),
+    ("MAR", "II Kings 2:24", "Elisée</transChange>regarda", "Elisée</transChange> regarda"),
+    ("MAR", "II Kings 25:23", "savoir</transChange>Ismaël", "savoir</transChange> Ismaël"),
+    ("MAR", "I Chronicles 5:8", "jusqu’à Necò et", "jusqu’à Nébo et"),
+    ("MAR", "I Chronicles 8:12", "bâtit Onò,", "bâtit Ono,"),
+    ("MAR", "I Chronicles 24:24", "enfants de ’Huziël", "enfants de Huziël"),
+    ("MAR", "Psalms 95:3", 'Fort<transChange type="added">et', 'Fort <transChange type="added">et'),
+    ("MAR", "Isaiah 46:8", "vous</transChange>transgresseurs", "vous</transChange> transgresseurs"),
+    ("MAR", "Jeremiah 22:11", "lieu, iI n’y", "lieu, il n’y"),
+    ("MAR", "Ezekiel 48:11", "autres</transChange>Lévites", "autres</transChange> Lévites"),
+    ("MAR", "Joel 0:0", "Livre e Joël le Prophète</title>", "Livre de Joël le Prophète</title>"),
+    ("MAR", "Nahum 1:2", 'Le<transChange type="added">Dieu', 'Le <transChange type="added">Dieu'),
+    ("MAR", "Zechariah 3:1", "l’Ange de ’Eternel", "l’Ange de l’Eternel"),
+    ("MAR", "Matthew 23:34", "et +vous les", "et vous les"),
+    ("MAR", "Luke 0:0", "selonSaint Luc</title>", "selon Saint Luc</title>"),
+    ("MAR", "Acts 27:1", "Légion</transChange>appelée", "Légion</transChange> appelée"),
+    ("MAR", "I Corinthians 2:2", "et Jésus\x96Christ", "et Jésus-Christ"),
+    ("MAR", "I Corinthians 15:9", "appelé ApÔtre", "appelé Apôtre"),
+    ("MAR", "Colossians 4:7", "notre</transChange>Seigneur", "notre</transChange> Seigneur"),
+    ("MAR", "Hebrews 9:5", "Chérubins de gLoire", "Chérubins de gloire"),
+    ("MAR", "II Peter 2:7", "abominables parleur infâme", "abominables par leur infâme"),
+    ("MAR", "Revelation of John 3:15", ";¨ô si tu", "; ô si tu"),
+    # A word cut at the end of a line, its hyphen and the line's end left in
+    # it: unlike the compounds the rule below closes up, these are one word
+    # (or two without a hyphen: "dès que", "Fais venir").
+    ("MAR", "II Kings 5:6", "dès- que", "dès que"),
+    ("MAR", "Acts 12:7", "légère- ment", "légèrement"),
+    ("MAR", "Acts 12:20", "Chambel- lan", "Chambellan"),
+    ("MAR", "Acts 13:41", "quel- qu’un", "quelqu’un"),
+    ("MAR", "Acts 17:31", "cer- taine", "certaine"),
+    ("CRA", "II Chronicles 18:8", "Fais- venir", "Fais venir"),
     # A note's mark, alone in a paragraph that opens the chapter, whose note
     # the module does not carry.
     ("MAR", "John 5:0", ' *<div eID="gen1469" type="x-p"/>', '<div eID="gen1469" type="x-p"/>'),
     ("MAR", "John 6:0", ' *<div eID="gen1471" type="x-p"/>', '<div eID="gen1471" type="x-p"/>'),
 ]
+
+# What the scan left all over a text, put right wherever it stands by a rule
+# that is certain for the versions named: (versions, an example as it is
+# wrong, the example put right, a regular expression and what replaces what
+# it finds: a template, or a function of the match). A rule looks at the text
+# only, never inside markup or an entity ("&lt;"), but markup may stand
+# between the characters it looks at ("d’ <transChange>aucun</transChange>",
+# "n’<transChange>est</transChange>- ce"). data/tests/test_module_words.py
+# scans every chapter of the three French Bibles for each of these faults.
+BETWEEN = r"(?:<[^>]*>)*"
+LETTER = r"[^\W\d_]"
+# A mark that joins two words (a hyphen, an elision's apostrophe) after a
+# letter, then blanks, with or without markup, before the next word's letter.
+JOINED = r"(?P<mark>%s%s%%s)(?P<gap>(?:<[^>]*>)*\s(?:\s|<[^>]*>)*)(?=%s)" % (LETTER, BETWEEN, LETTER)
+
+
+def closed_up(m):
+    """The two words of a JOINED match without the blanks between them; the
+    markup between them stays."""
+    return m.group("mark") + re.sub(r"(<[^>]*>)|\s+", lambda blank: blank.group(1) or "", m.group("gap"))
+
+
+SCAN_RULES = [
+    # A compound cut at a line's end kept the space after its hyphen:
+    # "Jésus- Christ", "c’est-à- dire", "dis- je", "anéantira- t-elle" (391 in
+    # the Martin, which joins every such pair with a hyphen elsewhere; the
+    # words cut inside, and the Crampon's one, "Fais- venir", are rows above).
+    (("MAR",), "Jésus- Christ", "Jésus-Christ", JOINED % "-", closed_up),
+    # A blank inside parentheses: "( je parle en homme.)", "David ; )".
+    (("MAR", "CRA"), "( je parle", "(je parle", r"\(\s+", "("),
+    (("MAR", "CRA"), "David ; )", "David ;)", r"(?<=\S)\s+\)", ")"),
+    # An elision followed by a blank: "d’ aucun homme", "m’ as", "qu’ Isaac".
+    # (The Darby has none of these faults: the thin space it sets after an
+    # elision or inside parentheses carries the Strong number of a word of the
+    # original that has no French word.)
+    (("MAR", "CRA"), "d’ aucun", "d’aucun", JOINED % "['’]", closed_up),
+    # No space before ; : ! ? after a word: "perdition; et", all 2 Peter's,
+    # some 150 more of the Martin's and 11 of the Crampon's. Each takes the
+    # space its text sets there everywhere else.
+    (("MAR",), "perdition; et", "perdition\u202f; et",
+     r"(?<=%s)(?P<markup>%s)(?=[;:!?])" % (LETTER, BETWEEN), "\\g<markup>\u202f"),
+    (("CRA",), "recensés: quarante", "recensés\u00a0: quarante",
+     r"(?<=%s)(?P<markup>%s)(?=[;:!?])" % (LETTER, BETWEEN), "\\g<markup>\u00a0"),
+    # Words in brackets: the Martin's 2 Peter marks so the words that the
+    # translator added, which every other book of it marks as added words.
+    (("MAR",), "leurs [sectes] de", 'leurs <transChange type="added">sectes</transChange> de',
+     r"\[(?P<words>[^\[\]<>]+)\]", '<transChange type="added">\\g<words></transChange>'),
+]
+PROTECTED = r"<[^>]*>|&#?\w+;"
+
+
+def apply_rule(pattern, replacement, text):
+    """The text with the rule applied wherever the pattern finds text;
+    markup and entities stay as they stand."""
+    def replace(m):
+        if m.lastgroup == "kept":
+            return m.group(0)
+        return replacement(m) if callable(replacement) else m.expand(replacement)
+    # The rule comes first so that it may begin at markup that it crosses;
+    # markup it does not take is passed over whole, never looked into.
+    return re.sub("%s|(?P<kept>%s)" % (pattern, PROTECTED), replace, text)
+
 
 # A verse of the printed text run into the one before it: (version, SWORD
 # key, what parts them, the words that begin the next verse), the words as
@@ -383,11 +494,12 @@ class SourceChanged(SystemExit):
     """A correction that no longer finds the text it corrects."""
 
 
-def correct_scan_faults(entries, version, faults=SCAN_FAULTS, runs=VERSES_RUN_TOGETHER, model=None):
+def correct_scan_faults(entries, version, faults=SCAN_FAULTS, runs=VERSES_RUN_TOGETHER, rules=SCAN_RULES,
+                        model=None):
     """The entries of one export with the scan faults of its version put
     right: the table's rows first (they are written against the text as
-    exported), then the verses run together parted, which needs the book
-    model; SourceChanged when a row does not find its text
+    exported), then the rules, then the verses run together parted, which
+    needs the book model; SourceChanged when a row does not find its text
     once in its entry, or a run of verses cannot be parted as its row says."""
     entries = list(entries)
     where = entry_places(entries)
@@ -400,6 +512,12 @@ def correct_scan_faults(entries, version, faults=SCAN_FAULTS, runs=VERSES_RUN_TO
                                 "the source has changed" % (version, key, wrong))
         i = found[0]
         entries[i] = (key, entries[i][1].replace(wrong, right))
+    mine = [(pattern, replacement) for versions, _, _, pattern, replacement in rules if version in versions]
+    if mine:
+        for i, (key, text) in enumerate(entries):
+            for pattern, replacement in mine:
+                text = apply_rule(pattern, replacement, text)
+            entries[i] = (key, text)
     for abbreviation, key, cut, words in runs:
         if abbreviation == version:
             part_verses(entries, key, cut, words, model)

@@ -4,9 +4,13 @@ to the letters of a word or standing before an elision's apostrophe, as the
 scan of a printed text leaves where it read a letter as a digit ("peup1e",
 "1’offrande"), but for those the text means; in no French Bible an elided
 letter left alone before its word by a lost apostrophe ("fils d Abiël"), nor
-a paragraph of punctuation only (John 5 opening on "*"); every correction of
-the data step found at its place; and the verses that ran into the one
-before parted where the Darby begins them.
+a paragraph of punctuation only (John 5 opening on "*"), nor any of the other
+marks of a scan: a blank after a hyphen or an elision ("Jésus- Christ",
+"d’ aucun"), inside parentheses, none before ; : ! ?, an apostrophe without
+its letter ("de ’Eternel"), a capital inside a word ("mArchent", "deJosué"),
+an added word glued to the next, brackets in a text that marks its added
+words otherwise; every correction of the data step found at its place; and
+the verses that ran into the one before parted where the Darby begins them.
 Reads the module sources that the build wrote.
 
 Usage: test_module_words.py MODULES_DIR ABBREVIATION...
@@ -89,6 +93,67 @@ def punctuation_only(html):
         if text and not any(c.isalnum() for c in text):
             found.append(text)
     return found
+
+
+# A Strong link that holds no word but a blank: the Darby's way of giving the
+# number of a word of the original that has no French word ("qu’ un seul",
+# "( celui-ci"). It is no blank of the text.
+STRONG_ALONE = re.compile(r'<a class="glossaire" href="h\.php\?c=STR[^"]*">\s*</a>')
+
+
+def text_of(html):
+    """The plain text of a chapter or a verse, for the scans of the marks of a
+    scan: without the Strong links that hold no word."""
+    return plain(STRONG_ALONE.sub("", html))
+
+
+def found(pattern, text):
+    return [m.group(0) for m in re.finditer(pattern, text)]
+
+
+def capital_inside(text):
+    """A capital right after a small letter: "mArchent", "deJosué"."""
+    return [text[i - 1:i + 1] for i in range(1, len(text)) if text[i].isupper() and text[i - 1].islower()]
+
+
+FRENCH_LETTERS = set("abcdefghijklmnopqrstuvwxyzàâäçéèêëîïôöùûüÿæœ")
+
+
+def strange_signs(text):
+    """The signs that French does not write: a letter outside its alphabet
+    ("Necò" for "Nébo", "µ"), a control character, a mathematical or spacing
+    accent sign ("+", "¨"). The symbols that the Darby prints (✶, ✝) are none
+    of these."""
+    return [c for c in text if (c.isalpha() and c.lower() not in FRENCH_LETTERS)
+            or (unicodedata.category(c) in ("Cc", "Sk", "Sm") and c not in "\n\r\t")]
+
+
+LETTER = r"[^\W\d_]"
+# The marks of a scan that a French Bible as printed never shows: (name, what
+# finds them in a chapter's html, the versions they are looked for in).
+MARKS_OF_A_SCAN = [
+    ("a blank after a hyphen", lambda html: found(r"%s-\s+%s" % (LETTER, LETTER), text_of(html)), FRENCH),
+    ("a blank inside parentheses", lambda html: found(r"\(\s|\s\)", text_of(html)), FRENCH),
+    ("a blank after an elision", lambda html: found(r"%s['’]\s+%s" % (LETTER, LETTER), text_of(html)), FRENCH),
+    ("no space before ; : ! ?", lambda html: found(r"%s[;:!?]" % LETTER, text_of(html)), FRENCH),
+    ("an apostrophe without its letter", lambda html: found(r"(?<!%s)['’](?=%s)" % (LETTER, LETTER), text_of(html)),
+     FRENCH),
+    ("a capital inside a word", lambda html: capital_inside(text_of(html)), FRENCH),
+    ("a sign that French does not write", lambda html: strange_signs(text_of(html)), FRENCH),
+    # An added word (in italics) and the word beside it with no blank between.
+    ("an added word glued to another", lambda html: found(r"%s(?:<i>|</i>)%s" % (LETTER, LETTER), html), FRENCH),
+    # The Darby and the Crampon mark their added words with brackets; the
+    # Martin marks them as added words (in italics), in every book.
+    ("brackets", lambda html: found(r"[\[\]]", text_of(html)), ("MAR",)),
+]
+
+# The marks of a scan that a text means, by chapter file.
+MEANT = {
+    # The Martin marks "répon" of "répondirent" as added to the "dirent" that
+    # stands for the original's "said".
+    ("MAR", "GEN/042.html", "an added word glued to another"): ["n</i>d"],
+    ("MAR", "GEN/043.html", "an added word glued to another"): ["n</i>d"],
+}
 
 
 def chapter_files(folder):
@@ -226,6 +291,49 @@ class TestWords(unittest.TestCase):
             with self.subTest(version=abbreviation, file=name):
                 self.assertEqual(lone_elided(plain(html)), [])
                 self.assertEqual(punctuation_only(html), [])
+
+    def test_the_marks_of_a_scan(self):
+        marks = {name: look for name, look, _ in MARKS_OF_A_SCAN}
+        cases = [
+            ("a blank after a hyphen", "notre Seigneur Jésus- Christ, c’est-à- <i>dire</i>", ["s- C", "à- d"]),
+            ("a blank after a hyphen", "Jésus-Christ, vis-à-vis, Israël - et Juda, 1-\n2", []),
+            ("a blank inside parentheses", "( je parle en homme.) (car ceci ) (si je mens ; )", ["( ", " )", " )"]),
+            ("a blank inside parentheses", "(je parle en homme.) Dieu (ou : prince), le ton", []),
+            ("a blank after an elision", "d’ <i>aucun</i> homme, tu m’ as, qu' Isaac",
+             ["d’ a", "m’ a", "u' I"]),
+            ("a blank after an elision", "l’homme, aujourd’hui, les pères’ 3", []),
+            # The Darby's Strong link without a word is no blank of the text.
+            ("a blank after an elision",
+             'qu’<a class="glossaire" href="h.php?c=STR&f=G3361"> </a>un seul', []),
+            ("a blank inside parentheses",
+             '(<a class="glossaire" href="h.php?c=STR&f=G3303"> </a><a class="glossaire" '
+             'href="h.php?c=STR&f=G3778">celui-ci</a>', []),
+            ("no space before ; : ! ?", "perdition; et disant: où ? Amen!", ["n;", "t:", "n!"]),
+            ("no space before ; : ! ?", "perdition ; et disant : où ? Jean 3:16, &lt;A&gt;", []),
+            ("an apostrophe without its letter", "l’Ange de ’Eternel, de ’Huziël", ["’", "’"]),
+            ("an apostrophe without its letter", "l’Ange de l’Eternel, « va ’ »", []),
+            ("a capital inside a word", "qu’ils mArchent, le Livre deJosué, ApÔtre", ["mA", "eJ", "pÔ"]),
+            ("a capital inside a word", "LeDieu", ["eD"]),
+            ("a capital inside a word", "l’Eternel, Jésus-Christ, DIEU, Saint-Esprit", []),
+            ("a sign that French does not write",
+             "vers l’µOrient, jusqu’à Necò, Jésus\x96Christ, ;¨ô, et +vous", ["µ", "ò", "\x96", "¨", "+"]),
+            ("a sign that French does not write",
+             "Œuvre, cœur, Noël, çà, Ÿ, 7½, ✶Dieu, “x”, [Amen !], {de}\n", []),
+            ("an added word glued to another", "Et <i>Elisée</i>regarda, Le<i>Dieu</i> Fort", ["e</i>r", "e<i>D"]),
+            ("an added word glued to another", "Et <i>Elisée</i> regarda, l’<i>Ange</i>, Jésus-<i>Christ</i>", []),
+            ("brackets", "leurs [sectes] de perdition", ["[", "]"]),
+            ("brackets", "leurs <i>sectes</i> de perdition", []),
+        ]
+        for name, html, expected in cases:
+            with self.subTest(name=name, html=html):
+                self.assertEqual(marks[name](html), expected)
+
+    def test_no_mark_of_a_scan_in_the_french_bibles(self):
+        for abbreviation, name, html in self.chapters(FRENCH):
+            for mark, look, versions in MARKS_OF_A_SCAN:
+                if abbreviation in versions:
+                    with self.subTest(version=abbreviation, file=name, mark=mark):
+                        self.assertEqual(look(html), MEANT.get((abbreviation, name, mark), []))
 
     def test_the_corrections_stand_at_their_places(self):
         for version, key, wrong, right in sm.SCAN_FAULTS:

@@ -316,13 +316,13 @@ class TestScanFaults(unittest.TestCase):
             rows = [row for row in sm.SCAN_FAULTS if row[0] == version]
             entries = [(key, "avant " + wrong + " après") for _, key, wrong, _ in rows]
             entries += [("Other 1:1", " ".join(row[2] for row in rows)), ("Other 1:2", "")]
-            corrected = sm.correct_scan_faults(entries, version, runs=[])
+            corrected = sm.correct_scan_faults(entries, version, runs=[], rules=[])
             for (_, key, _, right), entry in zip(rows, corrected):
                 with self.subTest(version=version, key=key):
                     self.assertEqual(entry, (key, "avant " + right + " après"))
             # The same text elsewhere stays, and so does another version's.
             self.assertEqual(corrected[len(rows):], entries[len(rows):])
-            self.assertEqual(sm.correct_scan_faults(entries, "XXX", runs=[]), entries)
+            self.assertEqual(sm.correct_scan_faults(entries, "XXX", runs=[], rules=[]), entries)
 
     def test_a_correction_that_no_longer_finds_its_text_stops_the_build(self):
         row = [("MAR", "Acts 8:9", "peup1e", "peuple")]
@@ -333,7 +333,63 @@ class TestScanFaults(unittest.TestCase):
         for name, entries in cases:
             with self.subTest(name):
                 with self.assertRaises(sm.SourceChanged):
-                    sm.correct_scan_faults(entries, "MAR", row, runs=[])
+                    sm.correct_scan_faults(entries, "MAR", row, runs=[], rules=[])
+
+    def test_every_rule_puts_its_example_right(self):
+        for versions, wrong, right, pattern, replacement in sm.SCAN_RULES:
+            with self.subTest(wrong):
+                self.assertEqual(sm.apply_rule(pattern, replacement, wrong), right)
+                self.assertEqual(sm.apply_rule(pattern, replacement, right), right)
+
+    # (version, text as exported, text once the rules have gone over it)
+    RULES = [
+        # Hyphens: markup may stand on either side of the blank, which goes.
+        ("MAR", "Jésus- Christ, dis- je, anéantira- t-elle", "Jésus-Christ, dis-je, anéantira-t-elle"),
+        ("MAR", 'Abba, <transChange type="added">c’est-à- dire</transChange>, Père',
+         'Abba, <transChange type="added">c’est-à-dire</transChange>, Père'),
+        ("MAR", 'n’<transChange type="added">est</transChange>- ce pas',
+         'n’<transChange type="added">est</transChange>-ce pas'),
+        ("MAR", '<transChange type="added">petits- </transChange> fils',
+         '<transChange type="added">petits-</transChange>fils'),
+        ("MAR", "Israël - et Juda, Jésus-Christ, vis-à-vis, 12- 15",
+         "Israël - et Juda, Jésus-Christ, vis-à-vis, 12- 15"),
+        # Parentheses.
+        ("MAR", "punit\u202f? ( je parle en homme.) et (si je mens\u202f; )",
+         "punit\u202f? (je parle en homme.) et (si je mens\u202f;)"),
+        ("CRA", '" ( Car le Fils de l’homme est venu. ) "', '" (Car le Fils de l’homme est venu.) "'),
+        # Elisions, also before markup.
+        ("MAR", 'témoignage d’ <transChange type="added">aucun</transChange> homme ; tu m’ as réjoui',
+         'témoignage d’<transChange type="added">aucun</transChange> homme ; tu m’as réjoui'),
+        ("MAR", '<transChange type="added">tellement qu’</transChange> il gardera',
+         '<transChange type="added">tellement qu’</transChange>il gardera'),
+        ("CRA", "Oh\xa0! qu' Ismaël vive", "Oh\xa0! qu'Ismaël vive"),
+        # The space before ; : ! ?, the version's own, after markup too.
+        ("MAR", 'de perdition; et disant: où? <transChange type="added">Lot</transChange>; Amen!',
+         'de perdition\u202f; et disant\u202f: où\u202f? <transChange type="added">Lot</transChange>\u202f; '
+         'Amen\u202f!'),
+        ("CRA", "selon leurs recensés: quarante", "selon leurs recensés\xa0: quarante"),
+        # Brackets, the Martin's alone.
+        ("MAR", "Et [s'il] n'a point épargné",
+         'Et <transChange type="added">s\'il</transChange> n\'a point épargné'),
+        ("DBY", "les eaux [me] sont entrées", "les eaux [me] sont entrées"),
+        ("CRA", "[Amen\xa0!]", "[Amen\xa0!]"),
+        # What is no text stays: markup, its attributes, entities, numbers.
+        ("MAR", '<w lemma="strong:G3056">Parole</w> <note n="a" osisRef="Rom.3.5">( x )</note>',
+         '<w lemma="strong:G3056">Parole</w> <note n="a" osisRef="Rom.3.5">(x)</note>'),
+        ("CRA", "&lt;DEUX APPENDICES &gt; Jean 3:16", "&lt;DEUX APPENDICES &gt; Jean 3:16"),
+        # The Darby's Strong links that hold a thin space and no word, its
+        # compounds, and another version's text: untouched.
+        ("DBY", 'qu’<w lemma="strong:G3361">\u2009</w>un seul; ( x )',
+         'qu’<w lemma="strong:G3361">\u2009</w>un seul; ( x )'),
+        ("CRA", "Fais- venir", "Fais- venir"),
+        ("KJV", "Jesus- Christ; ( x )", "Jesus- Christ; ( x )"),
+    ]
+
+    def test_the_rules(self):
+        for version, text, expected in self.RULES:
+            with self.subTest(version=version, text=text):
+                self.assertEqual(sm.correct_scan_faults([("Romans 3:5", text)], version, faults=[], runs=[]),
+                                 [("Romans 3:5", expected)])
 
     RUN = [("MAR", "Psalms 102:1", " 2.", "Eternel")]
 
@@ -363,10 +419,10 @@ class TestScanFaults(unittest.TestCase):
         for name, texts, expected in cases:
             with self.subTest(name):
                 entries = before + self.chapter(texts) + after
-                parted = sm.correct_scan_faults(entries, "MAR", faults=[], runs=self.RUN,
+                parted = sm.correct_scan_faults(entries, "MAR", faults=[], runs=self.RUN, rules=[],
                                                model=self.model(len(expected)))
                 self.assertEqual(parted, before + self.chapter(expected) + after)
-                self.assertEqual(sm.correct_scan_faults(entries, "DBY", faults=[], runs=self.RUN), entries)
+                self.assertEqual(sm.correct_scan_faults(entries, "DBY", faults=[], runs=self.RUN, rules=[]), entries)
 
     def test_a_run_that_cannot_be_parted_stops_the_build(self):
         # (name, the chapter as exported, the verses of the model's chapter)
@@ -382,12 +438,12 @@ class TestScanFaults(unittest.TestCase):
             with self.subTest(name):
                 model = self.model(verses) if verses else {"PSA": ("Psaumes", [6] * 101)}
                 with self.assertRaises(sm.SourceChanged):
-                    sm.correct_scan_faults(self.chapter(texts), "MAR", faults=[], runs=self.RUN,
+                    sm.correct_scan_faults(self.chapter(texts), "MAR", faults=[], runs=self.RUN, rules=[],
                                            model=model)
         # Without the book model a run is not parted at a guess.
         with self.assertRaises(ValueError):
             sm.correct_scan_faults(self.chapter(["Prière. 2.Eternel !", "Ne cache point", ""]), "MAR", faults=[],
-                                   runs=self.RUN)
+                                   runs=self.RUN, rules=[])
 
 
 class TestArchives(unittest.TestCase):
