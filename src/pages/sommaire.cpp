@@ -17,23 +17,24 @@ using pages::Ajouter;
 
 namespace {
 
-// The verse before the next section's position (chapitre, verset): the
-// section's last verse, possibly in the chapter or the book before.
-void FinSection(int livre, int chapitre, int verset, int& chapitreFin, int& versetFin)
+// The verse before the next section's position (chapitre, verset), in the
+// chapters the version holds (see ReferenceTitre); false when the book
+// holds none before it.
+bool FinSection(int livre, int chapitre, int verset, const QVector<bool>& tenus, int& chapitreFin, int& versetFin)
 {
     if (verset >= 2) {
         chapitreFin = chapitre;
         versetFin = verset - 1;
-    } else if (chapitre > 1) {
-        chapitreFin = chapitre - 1;
-        versetFin = data::NombreVersets(livre, chapitre - 1);
-    } else if (livre > 1) {
-        chapitreFin = data::NombreChapitres(livre - 1);
-        versetFin = data::NombreVersets(livre - 1, chapitreFin);
-    } else {
-        chapitreFin = chapitre;
-        versetFin = verset;
+        return true;
     }
+    for (int c = chapitre - 1; c >= 1; --c) {
+        if (tenus.isEmpty() || (c < tenus.size() && tenus.at(c))) {
+            chapitreFin = c;
+            versetFin = data::NombreVersets(livre, c);
+            return true;
+        }
+    }
+    return false;
 }
 
 // A section range in the shortest of its three forms.
@@ -57,7 +58,10 @@ public:
     virtual void finLivre() {}
     virtual bool enAttente() const = 0;
     virtual void ajouter(int niveau, const QByteArray& titre) = 0;
-    virtual void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2) = 0;
+    // (c2, v2) is the next section's position; `tenus` the chapters of
+    // the book read so far that gave text.
+    virtual void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2,
+                         const QVector<bool>& tenus) = 0;
     // A chapter that cannot be read out of a damaged container, in its
     // place among the sections.
     virtual void illisible(int, int) {}
@@ -80,17 +84,21 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
         const int chapitres = data::NombreChapitres(livre);
         lecture.Livre(livre);
         int versets = 0;
+        // A section ends in a chapter that gave text, never in one the
+        // version lacks or cannot read.
+        QVector<bool> tenus(chapitres + 1, false);
         for (int chapitre = 1; chapitre <= chapitres; ++chapitre) {
             const QByteArray texte = data::LireChapitre(conteneur, livre, chapitre);
             if (lecture.Chapitre(chapitre, !texte.isNull())) {
                 // The section before ends with the chapter before: what
                 // the damaged one holds is not known.
                 if (recepteur.enAttente())
-                    recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitre, 1);
+                    recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitre, 1, tenus);
                 recepteur.illisible(livre, chapitre);
                 ecrit = true;
                 continue;
             }
+            tenus[chapitre] = !texte.isNull();
             const char* s = texte.constData();
             const int n = texte.size();
             versets = 0;
@@ -113,7 +121,7 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
                 // section's title) follow the first verse marker of
                 // chapter 1 and stay one section.
                 if (!ecrit && !(chapitre == 1 && versets == 1) && recepteur.enAttente()) {
-                    recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitre, versets);
+                    recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitre, versets, tenus);
                     ecrit = true;
                 }
                 const char fermeture[6] = {'<', '/', 'h', s[i + 2], '>', 0};
@@ -127,7 +135,7 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
             }
         }
         if (!ecrit && recepteur.enAttente()) {
-            recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitres, versets + 1);
+            recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitres, versets + 1, tenus);
             ecrit = true;
         }
         recepteur.finLivre();
@@ -161,10 +169,11 @@ public:
         else if (t.size() + texte.size() + 4 <= TailleNiveau - 3)
             t += "<br>" + texte;
     }
-    void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2) override
+    void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2,
+                 const QVector<bool>& tenus) override
     {
         data::EcrireLigneSommaire(m_page, m_abreviation, code, livre, c1, v1, c2, v2, m_titres[0], m_titres[1],
-                                  m_titres[2]);
+                                  m_titres[2], tenus);
         for (QByteArray& t : m_titres)
             t.clear();
     }
@@ -186,9 +195,10 @@ public:
     void debutLivre(int) override { m_attente = false; }
     bool enAttente() const override { return m_attente; }
     void ajouter(int, const QByteArray&) override { m_attente = true; }
-    void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2) override
+    void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2,
+                 const QVector<bool>& tenus) override
     {
-        m_liste.append(QString::fromUtf8(data::ReferenceTitre(livre, code, c1, v1, c2, v2)));
+        m_liste.append(QString::fromUtf8(data::ReferenceTitre(livre, code, c1, v1, c2, v2, tenus)));
         m_attente = false;
     }
 
@@ -206,9 +216,10 @@ public:
     {
         m_attente.append({QByteArray(), niveau, data::SupprimerTags(titre)});
     }
-    void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2) override
+    void emettre(int livre, const QByteArray& code, int c1, int v1, int c2, int v2,
+                 const QVector<bool>& tenus) override
     {
-        const QByteArray reference = data::ReferenceTitre(livre, code, c1, v1, c2, v2);
+        const QByteArray reference = data::ReferenceTitre(livre, code, c1, v1, c2, v2, tenus);
         for (data::TitreSection& t : m_attente) {
             t.reference = reference;
             m_titres.append(t);
@@ -308,12 +319,12 @@ void EcrireTableLivres(QByteArray& page, const QVector<int>& livres)
 
 void EcrireLigneSommaire(QByteArray& page, const QByteArray& abreviation, const QByteArray& code, int livre,
                          int chapitre, int verset, int chapitreSuivant, int versetSuivant, const QByteArray& titres1,
-                         const QByteArray& titres2, const QByteArray& titres3)
+                         const QByteArray& titres2, const QByteArray& titres3, const QVector<bool>& tenus)
 {
     // The link names the section's range; its text is the range without
     // the book code, with an en dash across chapters.
     const QByteArray reference =
-        ReferenceSectionLue(ReferenceTitre(livre, code, chapitre, verset, chapitreSuivant, versetSuivant));
+        ReferenceSectionLue(ReferenceTitre(livre, code, chapitre, verset, chapitreSuivant, versetSuivant, tenus));
     page += "<tr>\n";
     Ajouter(page, "<td valign=\"top\" width=\"25%\">%s</td>\n", {titres1});
     Ajouter(page, "<td valign=\"top\" width=\"25%\">%s</td>\n", {titres2});
@@ -379,10 +390,10 @@ QByteArray ReferenceSectionLue(const QByteArray& reference)
 }
 
 QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int verset, int chapitreSuivant,
-                          int versetSuivant)
+                          int versetSuivant, const QVector<bool>& tenus)
 {
-    int c2 = 0, v2 = 0;
-    FinSection(livre, chapitreSuivant, versetSuivant, c2, v2);
+    int c2 = chapitre, v2 = verset;
+    FinSection(livre, chapitreSuivant, versetSuivant, tenus, c2, v2);
     return Gamme(code, chapitre, verset, c2, v2);
 }
 

@@ -40,15 +40,24 @@ QVector<TitreSection> ListeTitres(int version, QString* illisible = nullptr);
 void EcrireTableLivres(QByteArray& page, const QVector<int>& livres);
 // One row of the summary: the titles of the three levels and the range
 // from (chapitre, verset) to the verse before (chapitreSuivant,
-// versetSuivant).
+// versetSuivant), as ReferenceTitre ends it.
 void EcrireLigneSommaire(QByteArray& page, const QByteArray& abreviation, const QByteArray& code, int livre,
                          int chapitre, int verset, int chapitreSuivant, int versetSuivant, const QByteArray& titres1,
-                         const QByteArray& titres2, const QByteArray& titres3);
+                         const QByteArray& titres2, const QByteArray& titres3,
+                         const QVector<bool>& tenus = QVector<bool>());
 // A title's text without its tags (and without its note numbers).
 QByteArray SupprimerTags(const QByteArray& source);
-// The section range: book code and "C.V", "C.V-V" or "C.V-C.V".
+// The section range: book code and "C.V", "C.V-V" or "C.V-C.V", from
+// (chapitre, verset) to the verse before (chapitreSuivant, versetSuivant).
+// That verse is sought in the chapters of the book that the version holds
+// (`tenus`, indexed by chapter; empty: every chapter of the book model):
+// a section before a chapter the version lacks ends with the last chapter
+// it holds before, as the book model counts its verses, and one with no
+// verse before it in its book (titles that open the book, the next one
+// following at once) is its start alone ("MAT1.0"), never a range that
+// ends in the book before.
 QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int verset, int chapitreSuivant,
-                          int versetSuivant);
+                          int versetSuivant, const QVector<bool>& tenus = QVector<bool>());
 // A section range as a reference link or window reads it. A section that
 // titles open ahead of their chapter's first verse starts at verse 0 in the
 // list, which no reference accepts: when it runs to the end of a chapter it

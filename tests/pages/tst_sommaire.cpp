@@ -68,9 +68,10 @@ void TestSommaire::listeDesSections()
 {
     QStringList liste{"ancien"};
     data::ListeReferencesTitres(KJV, liste);
-    // A chapter missing from the container counts no verse: Exodus ends
-    // at the last verse of its chapter 39.
-    QCOMPARE(liste, QStringList({"GEN1.1", "GEN1.2-31", "GEN2.1-50.26", "EXO5.0-39.43"}));
+    // A section ends in a chapter the version holds: Genesis runs over the
+    // chapters it lacks up to its chapter 50, Exodus, whose chapters after
+    // 5 are missing, ends with its chapter 5.
+    QCOMPARE(liste, QStringList({"GEN1.1", "GEN1.2-31", "GEN2.1-50.26", "EXO5.0-23"}));
 }
 
 void TestSommaire::listeDesTitres()
@@ -82,7 +83,7 @@ void TestSommaire::listeDesTitres()
     for (const data::TitreSection& t : titres)
         lignes << QString::fromUtf8(t.reference + ' ' + QByteArray::number(t.niveau) + ' ' + t.titre);
     QCOMPARE(lignes, QStringList({"GEN1.1 1 Genèse", "GEN1.1 2 La création", "GEN1.2-31 3 Jour un",
-                                  "GEN2.1-50.26 3 Repos", "EXO5.0-39.43 2 Moïse", "EXO5.0-39.43 2 Pharaon"}));
+                                  "GEN2.1-50.26 3 Repos", "EXO5.0-23 2 Moïse", "EXO5.0-23 2 Pharaon"}));
     QVERIFY(data::ListeTitres(LSG).isEmpty());
     // A version that lacks chapters is no damaged one: nothing to say.
     QString illisible = "ancien";
@@ -117,10 +118,11 @@ void TestSommaire::pageSommaire()
     QVERIFY(page.contains("<a href=\"r*KJV*GEN2.1-50.26\">2.1–50.26</a>"));
     // Exodus 5: no verse since Genesis's last section, so its two titles
     // make one section; it starts ahead of the chapter's first verse, and
-    // it runs to the end of chapter 39, so its link reads whole chapters,
-    // which a reference accepts and which keep the titles on the page.
+    // it runs to the end of chapter 5, the last the version holds, so its
+    // link reads the whole chapter, which a reference accepts and which
+    // keeps the titles on the page.
     QVERIFY(page.contains("<td valign=\"top\" width=\"25%\">Moïse<br>Pharaon</td>\n<td valign=\"top\" width=\"35%\">"
-                          "</td>\n<td valign=\"top\" width=\"15%\"><a href=\"r*KJV*EXO5-39\">5–39</a></td>"));
+                          "</td>\n<td valign=\"top\" width=\"15%\"><a href=\"r*KJV*EXO5\">5</a></td>"));
     QVERIFY(page.endsWith("</table>\n</body>\n</html>"));
     // A page that cannot be written: the caller opens no window.
     QVERIFY(QDir().mkpath(resDir + "/13.html"));
@@ -176,22 +178,42 @@ void TestSommaire::referenceTitre_data()
 {
     QTest::addColumn<int>("livre");
     QTest::addColumn<QList<int>>("positions");
+    // The chapters of the book the version holds; empty: all of them.
+    QTest::addColumn<QList<int>>("tenus");
     QTest::addColumn<QByteArray>("reference");
-    QTest::newRow("un verset") << 1 << QList<int>({1, 1, 1, 2}) << QByteArray("GEN1.1");
-    QTest::newRow("même chapitre") << 1 << QList<int>({1, 1, 1, 26}) << QByteArray("GEN1.1-25");
-    QTest::newRow("chapitre précédent") << 1 << QList<int>({1, 26, 2, 1}) << QByteArray("GEN1.26-31");
-    QTest::newRow("à rebours") << 2 << QList<int>({5, 0, 5, 0}) << QByteArray("EXO5.0-4.31");
-    QTest::newRow("livre précédent") << 2 << QList<int>({1, 1, 1, 0}) << QByteArray("EXO1.1-50.26");
-    QTest::newRow("début de la Bible") << 1 << QList<int>({1, 0, 1, 0}) << QByteArray("GEN1.0");
+    QTest::newRow("un verset") << 1 << QList<int>({1, 1, 1, 2}) << QList<int>() << QByteArray("GEN1.1");
+    QTest::newRow("même chapitre") << 1 << QList<int>({1, 1, 1, 26}) << QList<int>() << QByteArray("GEN1.1-25");
+    QTest::newRow("chapitre précédent") << 1 << QList<int>({1, 26, 2, 1}) << QList<int>() << QByteArray("GEN1.26-31");
+    QTest::newRow("à rebours") << 2 << QList<int>({5, 0, 5, 0}) << QList<int>() << QByteArray("EXO5.0-4.31");
+    // No verse before the next section in its book: the section is its
+    // start alone, never a range that ends in the book before.
+    QTest::newRow("livre précédent") << 2 << QList<int>({1, 1, 1, 0}) << QList<int>() << QByteArray("EXO1.1");
+    QTest::newRow("titre seul en tête du livre") << 2 << QList<int>({1, 0, 1, 0}) << QList<int>() << QByteArray("EXO1.0");
+    QTest::newRow("début de la Bible") << 1 << QList<int>({1, 0, 1, 0}) << QList<int>() << QByteArray("GEN1.0");
+    // A version that lacks chapters: the section ends with the last one it
+    // holds before the next section, as the book model counts its verses.
+    QTest::newRow("lacune avant la suivante")
+        << 19 << QList<int>({23, 0, 42, 0}) << QList<int>({1, 2, 23, 42}) << QByteArray("PSA23.0-6");
+    QTest::newRow("livre fini avant le modèle")
+        << 17 << QList<int>({10, 0, 16, 1}) << QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) << QByteArray("EST10.0-3");
+    QTest::newRow("aucun chapitre tenu avant") << 2 << QList<int>({5, 0, 5, 0}) << QList<int>({5}) << QByteArray("EXO5.0");
+    QTest::newRow("chapitre de la suivante seul tenu")
+        << 2 << QList<int>({5, 3, 5, 10}) << QList<int>({5}) << QByteArray("EXO5.3-9");
 }
 
 void TestSommaire::referenceTitre()
 {
     QFETCH(int, livre);
     QFETCH(QList<int>, positions);
+    QFETCH(QList<int>, tenus);
     QFETCH(QByteArray, reference);
+    QVector<bool> chapitres;
+    for (int c : tenus) {
+        chapitres.resize(qMax(chapitres.size(), c + 1));
+        chapitres[c] = true;
+    }
     QCOMPARE(data::ReferenceTitre(livre, data::AbbreviationLivre(livre).toUtf8(), positions[0], positions[1],
-                                  positions[2], positions[3]),
+                                  positions[2], positions[3], chapitres),
              reference);
 }
 
@@ -209,7 +231,7 @@ void TestSommaire::titresEnAttenteCumules()
     QCOMPARE(page.count("<tr>\n<td valign=\"top\" width=\"25%\">"), 2);
     QStringList liste;
     data::ListeReferencesTitres(KJV, liste);
-    QCOMPARE(liste, QStringList({"GEN1.1", "GEN1.2", "GEN1.3-49.33"}));
+    QCOMPARE(liste, QStringList({"GEN1.1", "GEN1.2", "GEN1.3-31"}));
 }
 
 void TestSommaire::sectionARebours()
@@ -221,10 +243,12 @@ void TestSommaire::sectionARebours()
     // reference check would refuse.
     Ressources r;
     QVERIFY(r.installer());
-    QVERIFY(Ressources::bible(KJV, {{1, 1, Versets(1, 31)}, {2, 5, "<h2>Moïse</h2><h2>Pharaon</h2>" + Versets(1, 23)}}));
+    QVERIFY(Ressources::bible(KJV, {{1, 1, Versets(1, 31)},
+                                    {2, 4, Versets(1, 31)},
+                                    {2, 5, "<h2>Moïse</h2><h2>Pharaon</h2>" + Versets(1, 23)}}));
     QStringList liste;
     data::ListeReferencesTitres(KJV, liste);
-    QCOMPARE(liste, QStringList({"EXO5.0-4.31", "EXO5.0-39.43"}));
+    QCOMPARE(liste, QStringList({"EXO5.0-4.31", "EXO5.0-23"}));
     QVERIFY(data::AfficherSommaireTitre(KJV, 4));
     QVERIFY(Ressources::page("4.html").contains("<a href=\"r*KJV*EXO5.1\">5.1</a>"));
 }
@@ -252,8 +276,8 @@ void TestSommaire::chapitreEndommage()
     QVERIFY(page.indexOf("ROM7") < page.indexOf(ligne) && page.indexOf(ligne) < page.indexOf("Neuf"));
     QStringList liste;
     data::ListeReferencesTitres(KJV, liste);
-    // (Romans 16 is missing too, which counts no verse.)
-    QCOMPARE(liste, QStringList({"ROM7.0-25", "ROM9.1-15.33"}));
+    // (Romans 10 to 16 are missing: the last section ends with Romans 9.)
+    QCOMPARE(liste, QStringList({"ROM7.0-25", "ROM9.1-33"}));
     // The list of the titles says which chapter it could not read.
     QString illisible;
     QCOMPARE(data::ListeTitres(KJV, &illisible).size(), 2);

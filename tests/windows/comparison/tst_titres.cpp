@@ -6,7 +6,10 @@
 
 #include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
+#include "model/livres.h"
+#include "modules/conteneur.h"
 #include "modules/conteneur_test.h"
+#include "pages/pagesreferences.h"
 #include "pages/sommaire.h"
 #include "pages/squelette.h"
 #include "windows/comparison/dialsommaire.h"
@@ -20,6 +23,8 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSlider>
 
 namespace {
@@ -66,6 +71,41 @@ QStringList Sections(int version)
     QStringList liste;
     data::ListeReferencesTitres(version, liste);
     return liste;
+}
+
+// Chapters of the Martin as the build ships it, for a version in progress:
+// `parties` names whole books ("ROM") or single chapters ("PSA/023"). The
+// names of the chapters taken go to `tenus`.
+bool InstallerDuMartin(int version, const QStringList& parties, QSet<QString>& tenus)
+{
+    data::Conteneur martin(QStringLiteral(BUNDLE_RES_DIR "/bibles/MAR.xml"));
+    Entrees entrees;
+    for (const QString& partie : parties) {
+        const int livre = data::NumeroLivre(partie.left(3));
+        const int seul = partie.size() > 3 ? partie.mid(4).toInt() : 0;
+        for (int c = seul ? seul : 1; c <= (seul ? seul : data::NombreChapitres(livre)); ++c) {
+            const QString nom = data::NomFichierChapitre(livre, c);
+            const QByteArray texte = martin.Lire(nom.toUtf8());
+            if (texte.isNull())
+                return false;
+            entrees.append({nom.toUtf8(), texte});
+            tenus.insert(nom);
+        }
+    }
+    return Ecrire(data::NomFichierVersion(version), Conteneur(entrees, "bible"));
+}
+
+// The chapters a section range starts and ends in, as container names.
+QStringList ChapitresExtremes(const QString& reference)
+{
+    static const QRegularExpression forme(QStringLiteral("^(\\w{3})(\\d+)\\.(\\d+)(?:-(\\d+)(?:\\.(\\d+))?)?$"));
+    const QRegularExpressionMatch m = forme.match(reference);
+    if (!m.hasMatch())
+        return {};
+    const int livre = data::NumeroLivre(m.captured(1));
+    const int c1 = m.captured(2).toInt();
+    const int c2 = m.capturedLength(5) > 0 ? m.captured(4).toInt() : c1;
+    return {data::NomFichierChapitre(livre, c1), data::NomFichierChapitre(livre, c2)};
 }
 
 } // namespace
@@ -232,7 +272,7 @@ private slots:
                                  "bible")));
         FenTitres* f = OuvrirFenTitres(24, 1, 0, 1);
         QVERIFY(f);
-        QCOMPARE(f->Parcours().References(), QStringList({"GEN1.0-31", "GEN2.0-1.31", "GEN2.1-49.33"}));
+        QCOMPARE(f->Parcours().References(), QStringList({"GEN1.0-31", "GEN2.0-1.31", "GEN2.1-25"}));
         QVERIFY(Page(f).contains("Création"));
         QVERIFY(Page(f).contains("v31 "));
         f->Forward();
@@ -247,6 +287,102 @@ private slots:
         const QByteArray sommaire = env.Lire("90.html");
         QVERIFY(sommaire.contains("<a href=\"r*WEB*GEN1\">1</a>"));
         QVERIFY(sommaire.contains("<a href=\"r*WEB*GEN2.1\">2.1</a>"));
+    }
+
+    // A version in progress, from the Martin: its New Testament, Romans and
+    // Jude alone, thirteen psalms with gaps. Every section stays within the
+    // chapters the version holds, and every one opens its passage, stepped
+    // through in the window and followed from the summary's links, without
+    // a message: the book's name, a section of its own that ended in the
+    // book before ("MAT1.0-72"), asked for "MAT1.1-72", which the reference
+    // check refused ("DEUXIÈME NUMÉRO DE VERSET HORS LIMITE !"), and a
+    // section before a gap ran into chapters the version lacks. Past the
+    // book's name, the sections of a book held whole are the whole
+    // Martin's.
+    void versionPartielle_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QStringList>("parties");
+        QTest::addColumn<QStringList>("debut");
+        QTest::addColumn<QStringList>("fin");
+        QTest::addColumn<bool>("commeLeMartin");
+        const QStringList nt = {"MAT", "MRK", "LUK", "JHN", "ACT", "ROM", "1CO", "2CO", "GAL",
+                                "EPH", "PHP", "COL", "1TH", "2TH", "1TI", "2TI", "TIT", "PHM",
+                                "HEB", "JAS", "1PE", "2PE", "1JN", "2JN", "3JN", "JUD", "REV"};
+        QTest::newRow("N.T.") << 33 << nt << QStringList{"MAT1.0", "MAT1.0-25", "MAT2.0-23"}
+                              << QStringList{"REV21.0-27", "REV22.0-21"} << true;
+        QTest::newRow("Romains et Jude") << 33 << QStringList{"ROM", "JUD"} << QStringList{"ROM1.0", "ROM1.0-32"}
+                                         << QStringList{"JUD1.0-25"} << true;
+        QStringList psaumes;
+        for (int p : {1, 2, 8, 19, 22, 23, 42, 51, 73, 90, 103, 121, 139})
+            psaumes << QString("PSA/%1").arg(p, 3, 10, QLatin1Char('0'));
+        // Psalms 42 and 139 have no title of their own in the Martin: the
+        // sections before them run over the gap up to their end. Psalm 139
+        // ends the book for this version.
+        QTest::newRow("13 psaumes, des lacunes")
+            << 60 << psaumes
+            << QStringList{"PSA1.0", "PSA1.0-6", "PSA2.0-12", "PSA8.0-10", "PSA19.0-15", "PSA22.0-32",
+                           "PSA23.0-42.12", "PSA51.0-21", "PSA73.0-28", "PSA90.0-17"}
+            << QStringList{"PSA103.0-22", "PSA121.0-139.24"} << false;
+    }
+    void versionPartielle()
+    {
+        QFETCH(int, version);
+        QFETCH(QStringList, parties);
+        QFETCH(QStringList, debut);
+        QFETCH(QStringList, fin);
+        QFETCH(bool, commeLeMartin);
+        if (!QFileInfo::exists(BUNDLE_RES_DIR "/bibles/MAR.xml"))
+            QSKIP("the build made no Martin");
+        Environnement env(QList<int>{});
+        QSet<QString> tenus;
+        QVERIFY(InstallerDuMartin(version, parties, tenus));
+        const QStringList sections = Sections(version);
+        QVERIFY(sections.size() > debut.size());
+        QCOMPARE(sections.mid(0, debut.size()), debut);
+        QCOMPARE(sections.mid(sections.size() - fin.size()), fin);
+        if (commeLeMartin) {
+            const int mar = data::NumeroVersion("MAR");
+            QVERIFY(QFile::link(BUNDLE_RES_DIR "/bibles/MAR.xml", data::NomFichierVersion(mar)));
+            QStringList martin;
+            for (const QString& r : Sections(mar))
+                if (parties.contains(r.left(3)))
+                    martin << r;
+            QCOMPARE(sections.mid(1), martin);
+        }
+        for (const QString& r : sections) {
+            const QStringList extremes = ChapitresExtremes(r);
+            QVERIFY2(extremes.size() == 2, qPrintable(r));
+            QVERIFY2(tenus.contains(extremes.first()) && tenus.contains(extremes.last()), qPrintable(r));
+        }
+
+        FenTitres* f = OuvrirFenTitres(version, 1, 0, 1);
+        QVERIFY(f);
+        QCOMPARE(f->Parcours().References(), sections);
+        for (int i = 1; i <= sections.size(); ++i) {
+            if (i > 1)
+                f->Forward();
+            QCOMPARE(f->Valeur(), i);
+            const QByteArray page = Page(f);
+            QVERIFY2(page.contains("<span class=\"vn\">") || page.contains("<span class=\"cn\">"),
+                     qPrintable(sections.at(i - 1)));
+        }
+        QVERIFY2(env.messages.isEmpty(), qPrintable(env.messages.join('\n')));
+
+        // The summary's links open the same passages.
+        QVERIFY(data::AfficherSommaireTitre(version, 90));
+        const QByteArray sommaire = env.Lire("90.html");
+        const QByteArray lien = "<a href=\"r*" + data::AbbreviationVersion(version).toUtf8() + "*";
+        int liens = 0;
+        for (int i = sommaire.indexOf(lien); i >= 0; i = sommaire.indexOf(lien, i + 1)) {
+            const int debutReference = i + lien.size();
+            const QByteArray reference = sommaire.mid(debutReference, sommaire.indexOf('"', debutReference) - debutReference);
+            QVERIFY2(data::AfficherReference(version, reference, "111111111", 1, "91.html"), reference.constData());
+            QVERIFY2(env.Lire("91.html").contains("<span class=\"vn\">"), reference.constData());
+            ++liens;
+        }
+        QVERIFY(liens >= sections.size() - 1);
+        QVERIFY2(env.messages.isEmpty(), qPrintable(env.messages.join('\n')));
     }
 
     // The display choices.
