@@ -14,10 +14,13 @@ struct Texte {
     const char* francais;
 };
 
-// The print dialog's texts that the toolkit's French catalog lacks (Qt
-// 5.15), by the class that asks for them. The properties dialog's tabs and
-// messages, the output options and the page-range checks.
-const Texte textesImpression[] = {
+// The toolkit's texts that its French catalog lacks (Qt 5.15), by the
+// class that asks for them: the print dialog's (the properties dialog's
+// tabs and messages, the output options and the page-range checks), and
+// those the web view writes in the pages it shows (the buttons of a form
+// that names none, the file chooser, a <details> without summary), which
+// the catalog has none of.
+const Texte textesManquants[] = {
     {"QPrintPropertiesDialog", "Printer Properties", "Propriétés de l'imprimante"},
     {"QPrintPropertiesDialog", "Page Setup Conflicts", "Conflits dans la mise en page"},
     {"QPrintPropertiesDialog", "There are conflicts in page setup options. Do you want to fix them?",
@@ -47,11 +50,18 @@ const Texte textesImpression[] = {
     {"QPrintDialog", "Duplex Settings Conflicts", "Conflits dans l'impression recto verso"},
     {"QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?",
      "Les réglages de l'impression recto verso sont en conflit. Voulez-vous les corriger ?"},
+    {"QWebPage", "Submit", "Envoyer"},
+    {"QWebPage", "Reset", "Réinitialiser"},
+    {"QWebPage", "Choose File", "Choisir un fichier"},
+    {"QWebPage", "Choose Files", "Choisir des fichiers"},
+    {"QWebPage", "No file selected", "Aucun fichier choisi"},
+    {"QWebPage", "No files selected", "Aucun fichier choisi"},
+    {"QWebPage", "Details", "Détails"},
 };
 
 // Consulted before the toolkit's catalog (the last translator installed
 // answers first); an empty answer leaves the text to the catalog.
-class TraductionImpression : public QTranslator
+class TraductionComplementaire : public QTranslator
 {
 public:
     using QTranslator::QTranslator;
@@ -63,7 +73,7 @@ public:
         Q_UNUSED(n)
         if (!contexte || !texte)
             return QString();
-        for (const Texte& t : textesImpression) {
+        for (const Texte& t : textesManquants) {
             if (std::strcmp(contexte, t.contexte) == 0 && std::strcmp(texte, t.anglais) == 0)
                 return QString::fromUtf8(t.francais);
         }
@@ -87,6 +97,6 @@ bool InstallerTraductionFrancaise(QCoreApplication& application)
         application.installTranslator(traducteur);
     else
         delete traducteur;
-    application.installTranslator(new TraductionImpression(&application));
+    application.installTranslator(new TraductionComplementaire(&application));
     return catalogue;
 }

@@ -14,12 +14,23 @@
 
 namespace find {
 
+QByteArray TitreConcordance(int version)
+{
+    return "Concordance de « " + data::NomVersionUtf8(version) + " »";
+}
+
+QString MessageSansIndexConcordance(int version)
+{
+    return QStringLiteral("La version « %1 » n'a pas d'index des mots : elle n'a pas de concordance.")
+        .arg(data::NomVersion(version));
+}
+
 QByteArray PageConcordance(int version, const QStringList& mots)
 {
     const QByteArray nom = data::NomVersionUtf8(version);
     const QByteArray code = data::AbbreviationVersion(version).toUtf8();
     QByteArray page = pages::DebutPage();
-    pages::Ajouter(page, "<title>Concordance de « %s »</title>\n</head>\n<body>\n", {nom});
+    pages::Ajouter(page, "<title>%s</title>\n</head>\n<body>\n", {pages::TexteHtml(TitreConcordance(version))});
     pages::Ajouter(page, "<h1>Concordance de «&nbsp;%s&nbsp;»</h1>\n", {nom});
     pages::Ajouter(page, "<h3>%d mots</h3>\n<blockquote>\n<p>\n", {mots.size()});
     // One numbered line a word, not a list item: the web view takes seconds

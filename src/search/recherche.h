@@ -95,6 +95,11 @@ enum class EchecConcordance {
 bool Concordance(int version, const QString& page, EchecConcordance* echec = nullptr);
 // The page itself, given the words.
 QByteArray PageConcordance(int version, const QStringList& mots);
+// Its title, "Concordance de « Darby (1885) »", which names its window.
+QByteArray TitreConcordance(int version);
+// What is said of a version compiled without its word index when its
+// concordance is asked for.
+QString MessageSansIndexConcordance(int version);
 
 // Hits per book: `compte` becomes 74 counts, `compte[b - 1]` for book b
 // (the form the histogram page takes), and the total.

@@ -86,7 +86,7 @@ int commandeConcordance(const QStringList& arguments)
         if (!data::Conteneur(conteneur).Valide())
             outils::Message(data::MessageBibleIllisible(version));
         else
-            vmdev::err() << "no word index: " << chemin << "\n";
+            outils::Message(find::MessageSansIndexConcordance(version));
         return 1;
     }
     QByteArray lignes;

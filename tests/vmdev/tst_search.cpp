@@ -96,7 +96,9 @@ void TestVmdevSearch::refus_data()
     QTest::newRow("sans index") << QStringList{"search", "JER", "1", "1", "dieu"} << 1
                                 << QString::fromUtf8("n'a pas d'index des mots : elle ne peut pas être recherchée par "
                                                      "mots entiers.");
-    QTest::newRow("concordance sans index") << QStringList{"concordance", "JER"} << 1 << "no word index";
+    QTest::newRow("concordance sans index")
+        << QStringList{"concordance", "JER"} << 1
+        << QString::fromUtf8("La version « Bible de Jérusalem (1998) » n'a pas d'index des mots : elle n'a pas de concordance.");
     QTest::newRow("concordance sans version") << QStringList{"concordance"} << 2 << "usage";
 }
 

@@ -7,6 +7,7 @@
 #include "desktop/restauration.h"
 #include "desktop/ui/principale.h"
 #include "model/catalogues.h"
+#include "pages/refus.h"
 #include "runtime/globals.h"
 #include "search/recherche.h"
 #include "search/resultats.h"
@@ -58,8 +59,7 @@ void FenConcordance::Construire(bool ecrite, find::EchecConcordance echec)
     // A page that could not be written leaves the view empty, not showing
     // a file of that name from before; the line says why, which is a write
     // only when the version could be read.
-    find::PageEcrite(ecrite, Page());
-    RaisonSansPage(RaisonEchec(echec, version, Enregistrement()));
+    find::PageEcrite(Expliquer(ecrite, echec), Page());
     AjouterVue();
 }
 
@@ -68,8 +68,21 @@ bool FenConcordance::Composer()
     // Nothing written: the view keeps what it shows.
     find::EchecConcordance echec;
     const bool ecrite = find::Concordance(version, Page(), &echec);
-    RaisonSansPage(RaisonEchec(echec, version, Enregistrement()));
-    return ecrite;
+    return Expliquer(ecrite, echec);
+}
+
+bool FenConcordance::Expliquer(bool ecrite, find::EchecConcordance echec)
+{
+    const QString raison = RaisonEchec(echec, version, Enregistrement());
+    AvisConstant(raison);
+    RaisonSansPage(raison);
+    if (ecrite || raison.isEmpty())
+        return ecrite;
+    // An empty view would stay white whatever the theme, and unnamed in
+    // the main window's list until something else renamed it: a page
+    // titled as the concordance would be says why in its place.
+    const QByteArray titre = find::TitreConcordance(version);
+    return data::EcrirePageRefus(Page(), titre, titre, raison);
 }
 
 QByteArray FenConcordance::Enregistrement() const

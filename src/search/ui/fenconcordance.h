@@ -29,6 +29,10 @@ protected:
 
 private:
     void Construire(bool ecrite, find::EchecConcordance echec);
+    // What the window says when its words could not be listed (`echec`):
+    // on its line, and in a page of its own in their place. Whether the
+    // window has a page to show.
+    bool Expliquer(bool ecrite, find::EchecConcordance echec);
 
     int version;
 };

@@ -123,6 +123,17 @@ bool Installer()
 
 } // namespace
 
+QUrl FeuilleControlesMedias()
+{
+    // The whole table's words go to one element, which keeps its place in
+    // the bar.
+    static const QByteArray feuille = "audio::-webkit-media-controls-status-display,\n"
+                                      "video::-webkit-media-controls-status-display {\n"
+                                      "    visibility: hidden !important;\n"
+                                      "}\n";
+    return QUrl(QStringLiteral("data:text/css;charset=utf-8;base64,") + QString::fromLatin1(feuille.toBase64()));
+}
+
 bool GarderMedias()
 {
     static const bool installe = Installer();

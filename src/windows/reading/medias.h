@@ -9,7 +9,16 @@
 // of its own for all those addresses, which refuses to start. Local files
 // (the program's own recordings) and data: addresses keep their sources.
 
+#include <QUrl>
+
 namespace vue {
+
+// The user style sheet of the views whose pages play sound and video. The
+// engine's controls write the state of what they play ("Loading", "Live
+// Broadcast", "Error") from an English table of their own, which no
+// translation of the program reaches: a French reader is not shown it.
+// The buttons, the time and the slider stay.
+QUrl FeuilleControlesMedias();
 
 // Installs that source, once; false when GStreamer cannot be started (the
 // engine then plays nothing at all).

@@ -679,6 +679,8 @@ PageVue::PageVue(const Acces& acces_, QObject* parent) : QWebPage((PreparerMoteu
     // leads to; they start off.
     settings()->setAttribute(QWebSettings::JavascriptEnabled, acces.scripts && !acces.reseau);
     settings()->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, acces.fichiersParScript);
+    if (acces.medias)
+        settings()->setUserStyleSheetUrl(FeuilleControlesMedias());
     // The limits are resolved once, not at each image or style sheet the
     // page asks for. One that does not exist stays, empty: it admits
     // nothing, and the page still reads nothing elsewhere.

@@ -8,6 +8,7 @@
 #include "desktop/restauration.h"
 #include "search/ui/dialconcordance.h"
 #include "search/ui/fenconcordance.h"
+#include "pages/squelette.h"
 #include "search/ui/fenrecherche.h"
 #include "windows/reading/ligne.h"
 
@@ -138,6 +139,15 @@ void TestFenConcordance::fenetreEtClic()
     QVERIFY(env.Existe(fenetre->Page()));
 }
 
+// The body's background of the page a window shows, as the web view lays
+// it out: the theme's image ("beige.gif") and colour.
+QString Fond(QWebView* vue)
+{
+    const QWebElement corps = vue->page()->mainFrame()->findFirstElement("body");
+    return corps.styleProperty("background-image", QWebElement::ComputedStyle) + ' '
+        + corps.styleProperty("background-color", QWebElement::ComputedStyle);
+}
+
 void TestFenConcordance::sansIndex()
 {
     EnvironnementRecherche env({});
@@ -151,9 +161,20 @@ void TestFenConcordance::sansIndex()
                    "<html><head><title>ancienne</title></head><body>ancienne</body></html>"));
     FenConcordance* fenetre = OuvrirFenConcordance(version);
     QVERIFY(fenetre);
-    QTest::qWait(200);
-    QCOMPARE(fenetre->windowTitle(), QString::fromUtf8("fenêtre concordance"));
-    QVERIFY(!Texte(fenetre->Vue()).contains("ancienne"));
+    // Its page says why there are no words, under the concordance's title,
+    // which names the window in the main window's list, in the theme's
+    // colours.
+    const QString titre = QString::fromUtf8("Concordance de « ") + data::NomVersion(version) + " »";
+    QTRY_COMPARE(fenetre->windowTitle(), titre);
+    QCOMPARE(env.principale->ListeFenetres()->count(), 1);
+    QCOMPARE(env.principale->ListeFenetres()->itemText(0), titre);
+    const QString texte = Texte(fenetre->Vue());
+    QVERIFY(!texte.contains("ancienne"));
+    QVERIFY2(texte.contains(QString::fromUtf8("n'a pas d'index des mots : cette fenêtre ne peut pas en montrer la "
+                                              "concordance.")),
+             qPrintable(texte));
+    QVERIFY(env.Lire(fenetre->Page()).contains(data::LinkStyle()));
+    QTRY_VERIFY2(Fond(fenetre->Vue()).contains("beige.gif"), qPrintable(Fond(fenetre->Vue())));
     QVERIFY(env.messages.isEmpty());
 }
 
@@ -202,7 +223,9 @@ void TestFenConcordance::ligneDitPourquoi()
     QVERIFY(fenetre->Ligne()->Texte().endsWith("cette fenêtre ne peut pas en montrer la concordance.")
             || fenetre->Ligne()->Texte().endsWith("cette fenêtre ne peut pas en montrer le texte."));
     QVERIFY(!fenetre->Ligne()->Texte().contains("n'a pas pu être écrite"));
-    QCOMPARE(fenetre->windowTitle(), QString::fromUtf8("fenêtre concordance"));
+    // Its page says the same, under the concordance's title.
+    QTRY_COMPARE(fenetre->windowTitle(), QString::fromUtf8("Concordance de « ") + data::NomVersion(version) + " »");
+    QVERIFY(Texte(fenetre->Vue()).contains(fenetre->Ligne()->Texte()));
     // A change of style says it again, as true.
     bureau::UpdateWindows();
     QTest::qWait(100);

@@ -11,7 +11,10 @@
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 class ServeurLocal : public QObject
 {
@@ -22,6 +25,10 @@ public:
     QList<QByteArray> demandes;
     // Paths left unanswered, so that a load stays under way.
     QSet<QByteArray> enAttente;
+    // Paths answered by a sound broadcast: a WAV stream of no stated
+    // length, a tenth of a second of silence every tenth of a second, for
+    // a minute at most.
+    QSet<QByteArray> directs;
 
     bool Demarrer()
     {
@@ -73,6 +80,10 @@ private:
         demandes << chemin;
         if (enAttente.contains(chemin))
             return;
+        if (directs.contains(chemin) && demandes.size() <= DemandesMax) {
+            Diffuser(s);
+            return;
+        }
         QByteArray reponse;
         if (demandes.size() <= DemandesMax && ligne.value(0) == "GET" && pages.contains(chemin)) {
             const QByteArray corps = pages.value(chemin);
@@ -83,6 +94,29 @@ private:
         }
         s->write(reponse);
         s->disconnectFromHost();
+    }
+
+    void Diffuser(QTcpSocket* s)
+    {
+        // 8 kHz, 16 bits, one channel; the sizes of the header left at 0,
+        // as a broadcast that has no end writes them.
+        QByteArray entete = "RIFF" + QByteArray(4, '\0') + "WAVEfmt ";
+        for (const quint32 v : {16u, 1u | (1u << 16), 8000u, 16000u, 2u | (16u << 16)})
+            for (int i = 0; i < 4; ++i)
+                entete += char((v >> (8 * i)) & 0xFF);
+        entete += "data" + QByteArray(4, '\0');
+        s->write("HTTP/1.0 200 OK\r\nContent-Type: audio/wav\r\n\r\n" + entete);
+        auto* minuterie = new QTimer(s);
+        auto envois = std::make_shared<int>(0);
+        connect(minuterie, &QTimer::timeout, s, [s, minuterie, envois] {
+            if (++*envois > 600) {
+                minuterie->stop();
+                s->disconnectFromHost();
+                return;
+            }
+            s->write(QByteArray(1600, '\0'));
+        });
+        minuterie->start(100);
     }
 
     QTcpServer serveur;

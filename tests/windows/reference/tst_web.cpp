@@ -83,6 +83,7 @@ private slots:
     void erreurXMLHorsDeLaRacine_data();
     void erreurXMLHorsDeLaRacine();
     void fermeeSousUneBoite();
+    void etatDesMedias();
 
 private:
     ServeurLocal serveur;
@@ -752,5 +753,42 @@ void TestWeb::fermeeSousUneBoite()
     QTRY_COMPARE(autre->windowTitle(), QString("Suite"));
 }
 
+void TestWeb::etatDesMedias()
+{
+    // A broadcast plays with the engine's own controls, whose word for its
+    // state ("Live Broadcast") comes from an English table that no
+    // translation reaches: the bar shows its buttons, not that word.
+    EnvironnementReference env;
+    serveur.directs << "/direct.wav";
+    serveur.pages["/direct.html"] = Page("Direct", "<audio id='son' controls src='/direct.wav'></audio>");
+    auto* fenetre = OuvrirWeb(serveur.Adresse("/direct.html").toString());
+    QVERIFY(fenetre);
+    QVERIFY(Charge(fenetre));
+    fenetre->Vue()->resize(600, 300);
+    QWebFrame* cadre = fenetre->Vue()->page()->mainFrame();
+    // The engine takes it as a broadcast: no end, and sound to play.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        cadre->evaluateJavaScript("var s = document.getElementById('son'); s.duration === Infinity && s.readyState >= 2")
+            .toBool(),
+        20000);
+    QTest::qWait(300);
+    const QRect barre = cadre->findFirstElement("#son").geometry();
+    QVERIFY(barre.width() > 100);
+    const QImage image = fenetre->Vue()->grab().toImage();
+    // Between the play button and the volume, the bar is dark: no letter.
+    int clairs = 0;
+    for (int y = barre.top(); y <= barre.bottom(); ++y)
+        for (int x = barre.left() + 32; x < barre.right() - 32; ++x)
+            clairs += qGray(image.pixel(x, y)) > 160;
+    QCOMPARE(clairs, 0);
+    // The button stays.
+    int bouton = 0;
+    for (int y = barre.top(); y <= barre.bottom(); ++y)
+        for (int x = barre.left(); x < barre.left() + 32; ++x)
+            bouton += qGray(image.pixel(x, y)) > 160;
+    QVERIFY(bouton > 10);
+}
+
 QTEST_MAIN(TestWeb)
+
 #include "tst_web.moc"
