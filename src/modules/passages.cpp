@@ -35,9 +35,12 @@ QByteArray Joindre(const QVector<QByteArray>& parties)
     return texte;
 }
 
-// Verses verset1 to verset2 of a chapter text. A start marker that never
-// comes leaves the start at the chapter's beginning; an end beyond the
-// last verse runs to the chapter's end.
+// Verses verset1 to verset2 of a chapter text. A start that the chapter
+// does not reach (a version holding fewer verses than the book model
+// counts, "Romains 8.39" in a chapter of 38) gives no text, rather than
+// the chapter from its beginning; a start marker that never comes because
+// the end came first leaves the start at the chapter's beginning; an end
+// beyond the last verse runs to the chapter's end.
 QByteArray CouperGammeVersets(const QByteArray& chapitre, int verset1, int verset2)
 {
     if (chapitre.isNull())
@@ -48,16 +51,22 @@ QByteArray CouperGammeVersets(const QByteArray& chapitre, int verset1, int verse
     const qint64 n = chapitre.size();
     qint64 debut = 0, fin = n;
     int compte = 0;
+    bool debutVu = false, finVue = false;
     for (qint64 p = ChercherMotif(chapitre, 0, "<v/>"); p >= 0; p = ChercherMotif(chapitre, p + 4, "<v/>")) {
         ++compte;
-        if (compte == verset1)
+        if (compte == verset1) {
             debut = p;
+            debutVu = true;
+        }
         if (compte == verset2) {
             const qint64 suivant = ChercherMotif(chapitre, p + 4, "<v/>");
             fin = suivant < 0 ? n : suivant;
+            finVue = true;
             break;
         }
     }
+    if (verset1 >= 1 && !debutVu && !finVue)
+        return QByteArray();
     if (fin - debut <= 0)
         return QByteArray();
     return chapitre.mid(int(debut), int(fin - debut));

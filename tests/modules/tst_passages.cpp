@@ -234,7 +234,10 @@ void TestPassages::gammeVersets_data()
     QTest::newRow("un verset") << 4 << 4 << Versets(2, 4, 4, false);
     QTest::newRow("plusieurs") << 4 << 6 << Versets(2, 4, 6, false);
     QTest::newRow("fin au-delà du chapitre") << 20 << 99 << Versets(2, 20, n, false);
-    QTest::newRow("tout au-delà: le chapitre entier") << 90 << 99 << Chapitre(2, false);
+    // A start beyond the chapter's last verse: nothing, not the chapter
+    // from its beginning.
+    QTest::newRow("tout au-delà: rien") << 90 << 99 << QByteArray();
+    QTest::newRow("début au-delà, fin au-delà du livre") << n + 1 << n + 1 << QByteArray();
     QTest::newRow("début après la fin: depuis le début") << 5 << 3 << Versets(2, 1, 3, false);
 }
 
