@@ -83,9 +83,12 @@ bool AfficherBibleUnAn(int version, const QByteArray& filtre, const QString& nom
         const pages::ReferenceDecoupee r = pages::DecouperReference(reference);
         const int livre = NumeroLivre(r.livre);
         const QByteArray texte = LireReference(version, livre, r.chapitresVersets);
-        // A reading of a book the version lacks says so at its place, as
-        // its copy does; one that cannot be read adds nothing.
-        const QByteArray absent = texte.isEmpty() ? pages::AvisLivreAbsent(version, livre) : QByteArray();
+        // A reading the version lacks (its book, or the passage in its
+        // module) says so at its place, as its copy does; one of a module
+        // that cannot be opened adds nothing.
+        const QByteArray absent =
+            texte.isEmpty() ? pages::AvisAbsence(version, pages::LieuReference(livre, r.chapitresVersets))
+                            : QByteArray();
         if (texte.isEmpty() && absent.isEmpty())
             continue;
         Ajouter(page, "<h1>%s %s</h1>\n", {pages::NomLivre(livre), pages::RegleTiret(r.chapitresVersets)});

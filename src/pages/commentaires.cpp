@@ -6,6 +6,7 @@
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
 #include "notes/notesreferences.h"
+#include "pages/lieuxabsents.h"
 #include "pages/pagesreferences.h"
 #include "pages/squelette.h"
 #include "pages/versions.h"
@@ -161,6 +162,16 @@ bool EcrireChapitreCommentaires(const QString& nomPage, const QByteArray& genre,
                     {v, noms[0], noms[1]});
     }
 
+    // A chapter the version does not hold says so, with no entry beside.
+    const QByteArray absence =
+        bible.texte.isNull() ? pages::TexteAbsence(version, pages::LieuChapitre(livre, chapitre)) : QByteArray();
+    if (!absence.isEmpty()) {
+        if (interlineaire)
+            ParagrapheVerset(page, v, absence);
+        else
+            page += "<tr><td valign='top'>" + absence + "</td></tr>\n";
+    }
+
     bool premiereEcrite = false;
     // A chapter that cannot be read shows why, and no entry beside.
     const bool illisible = data::EstLigneIllisible(bible.texte);
@@ -236,8 +247,10 @@ bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QBy
 
     Commentaire c;
     const int chapitres = NombreChapitres(livre);
+    bool lu = false;
     for (int chapitre = 1; chapitre <= chapitres; ++chapitre) {
         const ChapitreVersion bible = LireChapitreVersion(version, livre, chapitre);
+        lu = lu || !bible.texte.isNull();
         LireCommentaireChapitre(c, commentaire, livre, chapitre, true);
         const int n = bible.nombreVersets();
         for (int i = 0; i < n; ++i) {
@@ -260,6 +273,14 @@ bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QBy
             if (!verset.isEmpty())
                 page += "</tr>";
         }
+    }
+    // A book the version does not hold says so, with no entry beside.
+    const QByteArray absence = lu ? QByteArray() : pages::TexteAbsence(version, pages::LieuLivre(livre));
+    if (!absence.isEmpty()) {
+        if (interlineaire)
+            ParagrapheVerset(page, v, absence);
+        else
+            page += "\n<tr><td valign='top'>" + absence + "</td></tr>";
     }
     if (!interlineaire)
         page += "\n</table>";
@@ -286,6 +307,15 @@ bool AfficherVersetCommentaire(int version, int commentaire, int livre, int chap
         page += pages::LigneEnTeteCommentaire(v, nom, true);
     }
     const QByteArray filtre1 = texte.isNull() ? QByteArray() : FiltrerVSlash(texte, filtre);
+    // A verse the version does not hold says so, with no entry beside.
+    const QByteArray absence =
+        texte.isNull() ? pages::TexteAbsence(version, pages::LieuVerset(livre, chapitre, verset)) : QByteArray();
+    if (!absence.isEmpty()) {
+        if (interlineaire)
+            ParagrapheVerset(page, v, absence);
+        else
+            page += "<tr><td valign='top'>" + absence + "</td></tr>";
+    }
     if (!filtre1.isEmpty()) {
         const QByteArray filtre2 = entree.isNull() ? QByteArray() : Filtrer(entree, filtre);
         if (interlineaire) {
@@ -307,7 +337,8 @@ bool AfficherVersetCommentaire(int version, int commentaire, int livre, int chap
 bool AfficherPassageCommentaire(int version, int commentaire, int livre, int chapitre1, int verset1, int chapitre2,
                                 int verset2, const QByteArray& filtre, bool interlineaire, const QString& nomPage)
 {
-    const QByteArray bible = Filtrer(LireReference(version, livre, chapitre1, verset1, chapitre2, verset2), filtre);
+    const QByteArray passage = LireReference(version, livre, chapitre1, verset1, chapitre2, verset2);
+    const QByteArray bible = Filtrer(passage, filtre);
     const QByteArray notes =
         commentaire == 0
             ? LireGammeChapitresNote(livre, chapitre1, chapitre2)
@@ -326,7 +357,9 @@ bool AfficherPassageCommentaire(int version, int commentaire, int livre, int cha
         titre = pages::Format("%s %d.%d–%d.%d", {b, chapitre1, verset1, chapitre2, verset2});
     Ajouter(page, "<title>%s (%s) (passage)</title>\n</head>\n<body>\n", {titre, v});
     Ajouter(page, "<h1>%s</h1>\n", {titre});
-    const QByteArray absent = pages::AvisLivreAbsent(version, livre);
+    QByteArray absent = pages::AvisLivreAbsent(version, livre);
+    if (absent.isEmpty() && passage.isEmpty())
+        absent = pages::AvisAbsence(version, pages::LieuPassage(livre, chapitre1, verset1, chapitre2, verset2));
     if (!absent.isEmpty()) {
         // No verse to set a commentary beside.
         page += absent;

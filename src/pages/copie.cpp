@@ -5,6 +5,7 @@
 #include "model/references.h"
 #include "modules/conteneur.h"
 #include "modules/lecteurs.h"
+#include "pages/lieuxabsents.h"
 #include "pages/pagesentrees.h"
 #include "pages/pagesreferences.h"
 #include "pages/squelette.h"
@@ -274,7 +275,9 @@ QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references,
             copie += partie.isEmpty() ? pages::Format("<<<%s – %s>>>", {v, b}) : pages::Format("<<<%s – %s %s>>>", {v, b, h});
         else
             copie += partie.isEmpty() ? pages::Format("<<<%s>>>", {b}) : pages::Format("<<<%s %s>>>", {b, h});
-        // A book the version lacks says so where its text would stand.
+        // A book the version lacks says so where its text would stand, and
+        // counts as text; a part the module lacks says so too, but is no
+        // text.
         QByteArray texte = LireReferenceSansMarqueurs(version, livre, partie);
         if (texte.isEmpty())
             texte = pages::AvisLivreAbsent(version, livre);
@@ -282,9 +285,63 @@ QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references,
             copie += FiltrerTexte(QByteArray(), texte);
             if (lu)
                 *lu = true;
+        } else {
+            copie += FiltrerTexte(QByteArray(), pages::AvisAbsence(version, pages::LieuReference(livre, partie)));
         }
     }
     return copie;
+}
+
+namespace {
+
+// The copy of a text read, or the refusal of what the version lacks.
+CopieBible Copie(const QByteArray& entete, const QByteArray& texte, int version, const pages::Lieu& lieu)
+{
+    if (texte.isEmpty())
+        return {QByteArray(), pages::MessageAbsence(version, lieu)};
+    return {FiltrerTexte(entete, texte), QString()};
+}
+
+} // namespace
+
+CopieBible CopieChapitre(int version, int livre, int chapitre)
+{
+    return Copie(EnteteChapitre(version, livre, chapitre), LireChapitre(NomFichierVersion(version), livre, chapitre),
+                 version, pages::LieuChapitre(livre, chapitre));
+}
+
+CopieBible CopieLivre(int version, int livre)
+{
+    return Copie(EnteteLivre(version, livre), LireLivreSansMarqueurs(NomFichierVersion(version), livre), version,
+                 pages::LieuLivre(livre));
+}
+
+CopieBible CopieVerset(int version, int livre, int chapitre, int verset)
+{
+    return Copie(EnteteVerset(version, livre, chapitre, verset),
+                 LireVersetSansMarqueurs(NomFichierVersion(version), livre, chapitre, verset), version,
+                 pages::LieuVerset(livre, chapitre, verset));
+}
+
+CopieBible CopiePassage(int version, int livre, int chapitre1, int verset1, int chapitre2, int verset2)
+{
+    // A book the version lacks: what the page says in its place.
+    QByteArray texte = LireReferenceSansMarqueurs(version, livre, chapitre1, verset1, chapitre2, verset2);
+    if (texte.isEmpty())
+        texte = pages::AvisLivreAbsent(version, livre);
+    return Copie(EntetePassage(version, livre, chapitre1, verset1, chapitre2, verset2), texte, version,
+                 pages::LieuPassage(livre, chapitre1, verset1, chapitre2, verset2));
+}
+
+CopieBible CopieReference(int version, const QByteArray& references, bool avecVersion)
+{
+    bool lu = false;
+    const QByteArray copie = LireReferenceSansMarqueurs(version, references, avecVersion, &lu);
+    if (copie.isNull() || lu)
+        return {copie, QString()};
+    // Headers and sentences alone are no copy: the first part is said.
+    const PartieListe premiere = PartiesListe(references).value(0);
+    return {QByteArray(""), pages::MessageAbsence(version, pages::LieuReference(premiere.livre, premiere.partie))};
 }
 
 QByteArray TexteDictionnaire(int dictionnaire, const QByteArray& sousDossier, const QByteArray& entree)

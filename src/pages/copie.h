@@ -5,6 +5,7 @@
 // opened by a copy header that names what was copied.
 
 #include <QByteArray>
+#include <QString>
 
 namespace data {
 
@@ -17,11 +18,32 @@ QByteArray FiltrerTexte(const QByteArray& entete, const QByteArray& html);
 // Plain-text copy of a reference string (upper-case, without blanks): for
 // each reference part a copy header (with the version's name when
 // `avecVersion`) directly followed by its text, parts separated by a blank
-// line; a part with a book of its own is headed by that book. Null when a
-// book part names no book. `lu`, when given, tells
-// whether any part gave text (an unreadable part keeps its header alone).
+// line; a part with a book of its own is headed by that book. A part that
+// gives no text is followed by what its page says in its place
+// (pages::AvisLivreAbsent, pages::AvisAbsence; a part of a module that
+// cannot be opened keeps its header alone). Null when a book part names no
+// book. `lu`, when given, tells whether any part gave text, a book the
+// version's catalog line leaves out counting as text.
 QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references, bool avecVersion,
                                       bool* lu = nullptr);
+
+// What a copy button of Bible text gets: the plain text, with its copy
+// header, or, when there is nothing to copy, what the user is told
+// instead (pages::MessageAbsence: the version does not hold the place).
+struct CopieBible {
+    QByteArray texte;
+    QString refus;
+};
+// A chapter and a book as the module stores them, a verse without its
+// marker, a passage (a book the version's catalog line leaves out gives
+// the sentence its page shows) and a reference string (LireReferenceSansMarqueurs,
+// refused when no part gave text; a null text when a book part names no
+// book).
+CopieBible CopieChapitre(int version, int livre, int chapitre);
+CopieBible CopieLivre(int version, int livre);
+CopieBible CopieVerset(int version, int livre, int chapitre, int verset);
+CopieBible CopiePassage(int version, int livre, int chapitre1, int verset1, int chapitre2, int verset2);
+CopieBible CopieReference(int version, const QByteArray& references, bool avecVersion);
 
 // The copies of one dictionary entry ("subfolder/entry.html") and of one
 // commentary entry (reference "GEN1.1": book code, chapter, '.', verse);

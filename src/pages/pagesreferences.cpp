@@ -32,33 +32,6 @@ QByteArray RegleTiret(const QByteArray& texte)
     return sortie.replace("-", "–");
 }
 
-QByteArray TexteLivreAbsent(int version, int livre)
-{
-    if (livre < 1 || livre > data::NombreLivres || data::LivresDisponibles(version).value(livre, 1) != 0)
-        return QByteArray();
-    QByteArray texte =
-        Format("La version « %s » ne contient pas le livre « %s ».", {NomVersion(version), NomLivre(livre)});
-    // In catalog order, as the version combos list them; the catalog says
-    // first which versions hold the book, so that only their files are
-    // looked for.
-    QList<QByteArray> noms;
-    for (int v = 1; v <= data::NombreVersionsCatalogue; ++v) {
-        if (data::LivresDisponibles(v).value(livre, 0) != 0 && data::VersionDisponible(v))
-            noms << NomVersion(v);
-    }
-    if (noms.isEmpty())
-        texte += " Aucune version installée ne le contient.";
-    else
-        texte += " Versions installées qui le contiennent : " + noms.join(", ") + ".";
-    return texte;
-}
-
-QByteArray AvisLivreAbsent(int version, int livre)
-{
-    const QByteArray texte = TexteLivreAbsent(version, livre);
-    return texte.isEmpty() ? QByteArray() : "<p>" + TexteHtml(texte) + "</p>\n";
-}
-
 } // namespace pages
 
 namespace {
@@ -144,9 +117,12 @@ bool AfficherPassage(int version, int livre, int chapitre1, int verset1, int cha
     QByteArray page = pages::DebutPage();
     Ajouter(page, "<title>%s (%s) (passage)</title>\n</head>\n<body>\n", {titre, v});
     Ajouter(page, "<h1>%s</h1>\n", {entete});
-    page += pages::AvisLivreAbsent(version, livre);
-    if (!texte.isNull())
+    const QByteArray livreAbsent = pages::AvisLivreAbsent(version, livre);
+    page += livreAbsent;
+    if (!texte.isEmpty())
         page += FiltrerVSlash(texte, filtre);
+    else if (livreAbsent.isEmpty())
+        page += pages::AvisAbsence(version, pages::LieuPassage(livre, chapitre1, verset1, chapitre2, verset2));
     page += pages::FinPage;
     return data::EcrireFichier(nomPage, page);
 }
@@ -189,24 +165,29 @@ void LireReference(QByteArray& page, int version, int livre, const QByteArray& r
         for (const QByteArray& item : reference.mid(point + 1).split(',')) {
             const QByteArray t = chapitre + "." + item;
             const QByteArray texte = LireReference(version, livre, t);
-            if (texte.isEmpty())
+            // A verse the version does not hold keeps its place too.
+            const QByteArray absence =
+                texte.isEmpty() ? pages::AvisAbsence(version, pages::LieuReference(livre, t)) : QByteArray();
+            if (texte.isEmpty() && absence.isEmpty())
                 continue;
             QByteArray h = pages::RegleTiret(t);
             if (pages::LivreUnChapitre(livre) && h.startsWith("1."))
                 h = h.mid(2);
             Ajouter(page, "<h1>%s %s</h1>", {b, pages::TexteHtml(h)});
-            page += Equilibrer(FiltrerVSlash(texte, filtre));
+            page += texte.isEmpty() ? absence : Equilibrer(FiltrerVSlash(texte, filtre));
         }
         return;
     }
     const QByteArray texte = LireReference(version, livre, reference);
-    if (texte.isEmpty())
+    const QByteArray absence =
+        texte.isEmpty() ? pages::AvisAbsence(version, pages::LieuReference(livre, reference)) : QByteArray();
+    if (texte.isEmpty() && absence.isEmpty())
         return;
     if (reference.isEmpty())
         Ajouter(page, "<h1>%s</h1>\n", {b});
     else
         Ajouter(page, "<h1>%s %s</h1>\n", {b, pages::TexteHtml(QByteArray(reference).replace("-", "–"))});
-    page += Equilibrer(FiltrerVSlash(texte, filtre));
+    page += texte.isEmpty() ? absence : Equilibrer(FiltrerVSlash(texte, filtre));
 }
 
 bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray& references,
@@ -231,7 +212,11 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
             Ajouter(page, "<h1>%s</h1>\n", {b});
         else
             Ajouter(page, "<h1>%s %s</h1>\n", {b, pages::TexteHtml(partie)});
-        const QByteArray absent = pages::AvisLivreAbsent(version, livre);
+        int decalage = 0;
+        const QByteArray texte = LireReferenceOffset(version, livre, partie, decalage);
+        QByteArray absent = pages::AvisLivreAbsent(version, livre);
+        if (absent.isEmpty() && texte.isEmpty())
+            absent = pages::AvisAbsence(version, pages::LieuReference(livre, partie));
         if (!absent.isEmpty()) {
             // No verse to set a commentary beside.
             page += absent;
@@ -240,8 +225,6 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
         page += pages::DebutTable;
         page += pages::LigneEnTeteCommentaire(v, nom, true);
 
-        int decalage = 0;
-        const QByteArray texte = LireReferenceOffset(version, livre, partie, decalage);
         const QByteArray bible = texte.isEmpty() ? QByteArray() : Filtrer(texte, filtre);
         const QByteArray notes = commentaire == 0 ? LireReferenceNote(livre, partie)
                                                   : LireReferenceCommentaire(commentaire, livre, partie);

@@ -8,6 +8,8 @@
 // come from the user (typed references) or from links; they are shown
 // escaped, as typed.
 
+#include "pages/lieuxabsents.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,10 +26,12 @@ bool AfficherReference(int version, const QByteArray& references, const QByteArr
                        const QString& page);
 
 // The section writer: appends the heading and the filtered text of one
-// reference part (the bytes after the book part, without ';') to `page`;
-// for a book the version lacks, the heading and what AvisLivreAbsent says.
-// The passage page and the commentary form say it under their heading
-// too.
+// reference part (the bytes after the book part, without ';') to `page`,
+// each verse of a list "3.16,18" under a heading of its own; for a book the
+// version lacks, the heading and what AvisLivreAbsent says, and for a part
+// or verse the version's module lacks, its heading and what AvisAbsence
+// says. The passage page and the commentary form say it under their
+// heading too.
 void LireReference(QByteArray& page, int version, int livre, const QByteArray& reference, const QByteArray& filtre);
 
 // The reference page with a commentary column (0: the personal notes).
@@ -50,15 +54,5 @@ ReferenceDecoupee DecouperReference(const QByteArray& references);
 // A heading's text with its hyphens turned into en dashes when it holds
 // no '.' or exactly two (a chapter range or a range across chapters).
 QByteArray RegleTiret(const QByteArray& texte);
-
-// What stands at the place of a reference part whose book the version
-// lacks, which would otherwise leave no trace on the page or in the copy:
-// that the version has no such book, and which installed versions hold
-// it. Empty when the version holds the book (as the catalog says: the
-// dialogs grey out the same books). UTF-8 text.
-QByteArray TexteLivreAbsent(int version, int livre);
-// The same as a paragraph of a page; empty when the version holds the
-// book.
-QByteArray AvisLivreAbsent(int version, int livre);
 
 } // namespace pages

@@ -5,6 +5,7 @@
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
+#include "pages/lieuxabsents.h"
 #include "pages/squelette.h"
 #include "search/surlignage.h"
 
@@ -75,7 +76,8 @@ bool AfficherChapitre(int version, int livre, int chapitre, const QByteArray& fi
 {
     const QByteArray texte = LireChapitreVersets(NomFichierVersion(version), livre, chapitre);
     if (texte.isNull())
-        return EcrireFichierChapitre(page, QByteArray(), version, livre, chapitre);
+        return EcrireFichierChapitre(page, pages::AvisAbsence(version, pages::LieuChapitre(livre, chapitre)), version,
+                                     livre, chapitre);
     const QByteArray filtree = FiltrerVSlash(texte, filtre);
     if (filtree.isEmpty())
         return false;
@@ -86,7 +88,7 @@ bool AfficherLivre(int version, int livre, const QByteArray& filtre, const QStri
 {
     const QByteArray texte = LireLivre(NomFichierVersion(version), livre);
     if (texte.isEmpty())
-        return EcrireFichierLivre(page, QByteArray(), version, livre);
+        return EcrireFichierLivre(page, pages::AvisAbsence(version, pages::LieuLivre(livre)), version, livre);
     const QByteArray filtree = FiltrerVSlash(texte, filtre);
     if (filtree.isEmpty())
         return false;
@@ -98,7 +100,8 @@ bool AfficherVerset(int version, int livre, int chapitre, int verset, const QByt
 {
     const QByteArray texte = LireVerset(NomFichierVersion(version), livre, chapitre, verset);
     if (texte.isNull())
-        return EcrireFichierVerset(page, QByteArray(), version, livre, chapitre, verset);
+        return EcrireFichierVerset(page, pages::AvisAbsence(version, pages::LieuVerset(livre, chapitre, verset)),
+                                   version, livre, chapitre, verset);
     const QByteArray filtree = FiltrerVSlash(texte, filtre);
     if (filtree.isEmpty())
         return false;
@@ -110,7 +113,9 @@ bool AfficherVerset(int version, int livre, int chapitre, int verset, int option
 {
     const QByteArray texte = LireVerset(NomFichierVersion(version), livre, chapitre, verset);
     if (texte.isNull())
-        return EcrireFichierVersetRecherche(page, QByteArray(), version, livre, chapitre, verset);
+        return EcrireFichierVersetRecherche(
+            page, pages::AvisAbsence(version, pages::LieuVerset(livre, chapitre, verset)), version, livre, chapitre,
+            verset);
     const QByteArray surligne = pages::Surligner(FiltrerVSlash(texte, filtre), mots, option);
     if (surligne.isEmpty())
         return false;

@@ -4,6 +4,7 @@
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
+#include "pages/lieuxabsents.h"
 #include "pages/squelette.h"
 
 using pages::Ajouter;
@@ -66,13 +67,21 @@ bool EcrireFichierVersions(const QString& nom, const QVector<const data::Chapitr
         page += "</tr>\n";
     }
 
+    // A version that does not hold the chapter says so in its first row,
+    // where its text would begin.
+    QVector<QByteArray> absences(n);
     int lignes = 0;
-    for (const auto* v : versions)
-        lignes = qMax(lignes, v->nombreVersets());
+    for (int k = 0; k < n; ++k) {
+        const data::ChapitreVersion* v = versions.at(k);
+        if (v->texte.isNull())
+            absences[k] = pages::TexteAbsence(v->version, pages::LieuChapitre(livre, chapitre));
+        lignes = qMax(lignes, absences.at(k).isEmpty() ? v->nombreVersets() : 1);
+    }
 
     for (int i = 0; i < lignes; ++i) {
         for (int k = 0; k < n; ++k) {
-            const QByteArray verset = VersetFiltre(*versions.at(k), i, filtre);
+            const QByteArray verset = i == 0 && !absences.at(k).isEmpty() ? absences.at(k)
+                                                                            : VersetFiltre(*versions.at(k), i, filtre);
             const bool premiere = k == 0;
             const bool derniere = k == n - 1;
             if (interlineaire) {

@@ -5,6 +5,7 @@
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
+#include "pages/lieuxabsents.h"
 #include "runtime/messages.h"
 
 #include <cstdio>
@@ -52,9 +53,7 @@ int commandeChapter(const QStringList& arguments)
         return 1;
     }
     if (texte.isNull()) {
-        outils::Message(QStringLiteral("LA BIBLE « %1 » NE CONTIENT PAS LE CHAPITRE « %2 %3 » !")
-                                .arg(data::NomVersion(version), data::NomLivre(livre))
-                                .arg(chapitre));
+        outils::Message(pages::MessageAbsence(version, pages::LieuChapitre(livre, chapitre)));
         return 1;
     }
     // Module bytes go out as they are, whatever their encoding.

@@ -80,7 +80,8 @@ int copieVersions(const QStringList& arguments)
     const int chapitre = arguments.at(2).toInt(&nombre);
     if (!nombre)
         return vmdev::usage("copy");
-    return vmdev::ImprimerCopie(comparaison::CopieVersions(versions, livre, chapitre));
+    const data::CopieBible copie = comparaison::CopieVersions(versions, livre, chapitre);
+    return vmdev::ImprimerCopie(copie.texte, copie.refus);
 }
 
 const VmdevCommande titles("titles", "vmdev titles ABBR  (one section title a line: reference, level, text)",

@@ -203,55 +203,49 @@ int commandePage(const QStringList& arguments)
     });
 }
 
-QByteArray Copie(Arguments& a)
+data::CopieBible Copie(Arguments& a)
 {
     const QString genre = a.texte();
     if (genre == "chapter") {
         a.attendre(4);
         const int v = a.version(), l = a.livre(), c = a.nombre();
-        const QByteArray t = data::LireChapitre(data::NomFichierVersion(v), l, c);
-        return t.isEmpty() ? QByteArray() : data::FiltrerTexte(data::EnteteChapitre(v, l, c), t);
+        return data::CopieChapitre(v, l, c);
     }
     if (genre == "book") {
         a.attendre(3);
         const int v = a.version(), l = a.livre();
-        const QByteArray t = data::LireLivreSansMarqueurs(data::NomFichierVersion(v), l);
-        return t.isEmpty() ? QByteArray() : data::FiltrerTexte(data::EnteteLivre(v, l), t);
+        return data::CopieLivre(v, l);
     }
     if (genre == "verse") {
         a.attendre(5);
         const int v = a.version(), l = a.livre(), c = a.nombre(), vv = a.nombre();
-        const QByteArray t = data::LireVersetSansMarqueurs(data::NomFichierVersion(v), l, c, vv);
-        return t.isEmpty() ? QByteArray() : data::FiltrerTexte(data::EnteteVerset(v, l, c, vv), t);
+        return data::CopieVerset(v, l, c, vv);
     }
     if (genre == "passage") {
         a.attendre(7);
         const int v = a.version(), l = a.livre(), c1 = a.nombre(), v1 = a.nombre(), c2 = a.nombre(), v2 = a.nombre();
-        const QByteArray t = data::LireReferenceSansMarqueurs(v, l, c1, v1, c2, v2);
-        return t.isEmpty() ? QByteArray() : data::FiltrerTexte(data::EntetePassage(v, l, c1, v1, c2, v2), t);
+        return data::CopiePassage(v, l, c1, v1, c2, v2);
     }
     if (genre == "reference") {
         a.attendre(3);
         const int v = a.version();
         const QByteArray r = vmdev::PreparerReference(a.texte());
-        bool lu = false;
-        const QByteArray t = data::LireReferenceSansMarqueurs(v, r, !a.sansVersion, &lu);
-        if (t.isNull())
+        const data::CopieBible copie = data::CopieReference(v, r, !a.sansVersion);
+        if (copie.texte.isNull())
             throw Refus("unknown book: " + r.toStdString());
-        // Headers alone are no copy: the window says nothing either.
-        return lu ? t : QByteArray();
+        return copie;
     }
     if (genre == "dictionary") {
         a.attendre(4);
         const int d = a.dictionnaire();
         const QByteArray sous = a.octets(), entree = a.octets();
         EntreeDictionnairePresente(d, sous, entree);
-        return data::TexteDictionnaire(d, sous, entree);
+        return {data::TexteDictionnaire(d, sous, entree), QString()};
     }
     if (genre == "commentary") {
         a.attendre(3);
         const int m = a.commentaire(false);
-        return data::TexteCommentaire(m, a.octets());
+        return {data::TexteCommentaire(m, a.octets()), QString()};
     }
     throw Usage();
 }
@@ -266,7 +260,8 @@ int commandeCopie(const QStringList& arguments)
         return code;
     return vmdev::Executer("copy", [&] {
         Arguments a(arguments);
-        return vmdev::ImprimerCopie(Copie(a));
+        const data::CopieBible copie = Copie(a);
+        return vmdev::ImprimerCopie(copie.texte, copie.refus);
     });
 }
 
@@ -309,9 +304,13 @@ int vmdev::ComposerPage(const QString& sortie, const std::function<bool(const QS
     return 0;
 }
 
-int vmdev::ImprimerCopie(const QByteArray& copie)
+int vmdev::ImprimerCopie(const QByteArray& copie, const QString& refus)
 {
-    if (const QString refus = data::SuiviIllisibles::MessageCourant(); !refus.isEmpty()) {
+    if (const QString illisible = data::SuiviIllisibles::MessageCourant(); !illisible.isEmpty()) {
+        outils::Message(illisible);
+        return 1;
+    }
+    if (copie.isEmpty() && !refus.isEmpty()) {
         outils::Message(refus);
         return 1;
     }

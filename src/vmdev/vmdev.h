@@ -75,9 +75,12 @@ QByteArray PreparerReference(const QString& texte);
 // Has `composer` write a page file of resDir under the name it is given,
 // then moves the page to `sortie`; the exit code.
 int ComposerPage(const QString& sortie, const std::function<bool(const QString&)>& composer);
-// Prints a copy as the clipboard would receive it; an empty copy is
-// refused ("nothing to copy"), as the window copies nothing. The exit code.
-int ImprimerCopie(const QByteArray& copie);
+// Prints a copy as the clipboard would receive it. A copy that met a
+// damaged chapter is refused with the message that names it; an empty one
+// with `refus`, what the window says instead (the version does not hold
+// the place), or "nothing to copy" when the window says nothing. The exit
+// code.
+int ImprimerCopie(const QByteArray& copie, const QString& refus = QString());
 
 // A refused argument: the message goes to stderr, the exit code is 1.
 struct Refus : std::runtime_error {

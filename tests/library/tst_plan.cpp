@@ -186,14 +186,21 @@ void TestPlan::pageDuPremierJanvier()
     QVERIFY(page.endsWith("\n</body>\n</html>"));
 }
 
-// A reading the version lacks is left out with its heading.
+// A reading the version's module lacks keeps its heading and says so.
 void TestPlan::pageSansAncienTestament()
 {
     outils::FixerAujourdhui(QDate(2026, 1, 1));
     QVERIFY(data::AfficherBibleUnAn(WEB, "111111111", "plan.html", 0));
     const QByteArray page = Ressources::page("plan.html");
     QCOMPARE(Titres(page), QByteArrayList({"La Bible en un an", "<i>Jeudi 1 janvier 2026</i>",
-                                           "World English Bible (2000)", "Marc 1.1-28"}));
+                                           "World English Bible (2000)", "Genèse 1–2", "Psaumes 1",
+                                           "Proverbes 1.1-6", "Marc 1.1-28"}));
+    QVERIFY2(page.contains("<h1>Genèse 1–2</h1>\n<p>La version « World English Bible (2000) » ne contient pas le "
+                           "passage « Genèse 1–2 ».</p>\n<h1>Psaumes 1</h1>\n<p>La version « World English Bible "
+                           "(2000) » ne contient pas le chapitre « Psaumes 1 ».</p>\n"),
+             page.constData());
+    QCOMPARE(page.count("ne contient pas"), 3);
+    QVERIFY(page.contains("MRK1.28"));
 }
 
 void TestPlan::pageDecalee()
@@ -202,8 +209,10 @@ void TestPlan::pageDecalee()
     QVERIFY(data::AfficherBibleUnAn(KJV, "111111111", "plan.html", -1));
     const QByteArray page = Ressources::page("plan.html");
     QVERIFY(page.contains("<title>La Bible en un an (Jeudi 31 décembre 2026)</title>"));
-    // Day 365's books are not in the fixture: no reading, no heading.
-    QCOMPARE(Titres(page).size(), 3);
+    // Day 365's books are not in the fixture: each reading's heading, and
+    // the sentence that says the version lacks it.
+    QCOMPARE(Titres(page).size(), 7);
+    QCOMPARE(page.count("La version « King James Version (1769) » ne contient pas le "), 4);
 
     outils::FixerAujourdhui(QDate(2025, 12, 31));
     QVERIFY(data::AfficherBibleUnAn(KJV, "111111111", "plan.html", 1));
@@ -244,13 +253,18 @@ void TestPlan::copie()
     QVERIFY(copie.contains("MRK1.28") && !copie.contains("MRK1.29"));
 }
 
-// The readings the version lacks give their headers alone.
+// The readings the version's module lacks give their headers and the
+// sentence of the page.
 void TestPlan::copieSansAncienTestament()
 {
     outils::FixerAujourdhui(QDate(2026, 1, 1));
     const QByteArray copie = data::TexteBibleUnAn(WEB);
-    QVERIFY(copie.startsWith("<<<La Bible en un an>>>\n<Jeudi 1 janvier 2026>\n<<<World English Bible (2000)>>>\n\n"
-                             "<<<Genèse 1–2>>>\n\n<<<Psaumes 1>>>\n\n<<<Proverbes 1.1-6>>>\n\n<<<Marc 1.1-28>>>"));
+    QVERIFY2(copie.startsWith("<<<La Bible en un an>>>\n<Jeudi 1 janvier 2026>\n<<<World English Bible (2000)>>>\n\n"
+                              "<<<Genèse 1–2>>>La version « World English Bible (2000) » ne contient pas le passage « "
+                              "Genèse 1–2 ».\n\n<<<Psaumes 1>>>La version « World English Bible (2000) » ne contient "
+                              "pas le chapitre « Psaumes 1 ».\n\n<<<Proverbes 1.1-6>>>La version « World English "
+                              "Bible (2000) » ne contient pas le passage « Proverbes 1.1-6 ».\n\n<<<Marc 1.1-28>>>"),
+             copie.constData());
     QVERIFY(copie.contains("MRK1.1"));
 }
 

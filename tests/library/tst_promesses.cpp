@@ -180,14 +180,18 @@ void TestPromesses::pageTitreAvecEspace()
                 .contains("<h3><i>Une bonne réputation&nbsp;: est-ce important ?</i></h3>\n<h1>Proverbes 22.1</h1>"));
 }
 
-// A version without the promise's book: the page ends after the theme.
+// A version whose module lacks the promise's book: the theme, then the
+// verse's heading and the sentence that says so.
 void TestPromesses::pageVersionSansLeLivre()
 {
     QByteArray reference;
     qint64 numero = 2;
     QVERIFY(data::AfficherPromesse(WEB, reference, "111111111", numero, "promesse.html"));
-    QVERIFY(Ressources::page("promesse.html")
-                .endsWith("<h3><i>Le sang de Jésus nous purifie du péché</i></h3>\n\n</body>\n</html>"));
+    const QByteArray page = Ressources::page("promesse.html");
+    QVERIFY2(page.endsWith("<h3><i>Le sang de Jésus nous purifie du péché</i></h3>\n<h1>Colossiens 1.14</h1>"
+                           "<p>La version « World English Bible (2000) » ne contient pas le verset « Colossiens "
+                           "1.14 ».</p>\n\n</body>\n</html>"),
+             page.constData());
 }
 
 // Number 0 draws a promise, stores it and shows it; the stored number
@@ -236,10 +240,12 @@ void TestPromesses::copie()
     QVERIFY(copie.contains("COL1.14"));
     QVERIFY(data::TextePromesse(KJV, 660).startsWith(
         "<<<King James Version (1769)>>>\n\n<Une bonne réputation&nbsp;: est-ce important ?>\n\n<<<Proverbes 22.1>>>"));
-    // A version without the book: the headers alone.
+    // A version whose module lacks the book: the headers and the
+    // sentence of the page.
     QCOMPARE(data::TextePromesse(WEB, 2),
              QByteArray("<<<World English Bible (2000)>>>\n\n<Le sang de Jésus nous purifie du péché>\n\n"
-                        "<<<Colossiens 1.14>>>"));
+                        "<<<Colossiens 1.14>>>La version « World English Bible (2000) » ne contient pas le verset "
+                        "« Colossiens 1.14 »."));
 }
 
 void TestPromesses::copieHorsTable()

@@ -107,11 +107,12 @@ void TestCopie::referenceAvecVersion()
                         "<<<King James Version (1769) – Genèse 2>>>1 T2.1 2 T2.2"));
     QVERIFY(data::LireReferenceSansMarqueurs(KJV, "GEN1-2", true)
                 .startsWith("<<<King James Version (1769) – Genèse 1–2>>>1 T1"));
-    // A part that cannot be read keeps its header; the caller is told
-    // whether any part gave text.
+    // A part the module lacks keeps its header, followed by the sentence
+    // its page shows; the caller is told whether any part gave text.
     bool lu = true;
     QCOMPARE(data::LireReferenceSansMarqueurs(KJV, "GEN9", true, &lu),
-             QByteArray("<<<King James Version (1769) – Genèse 9>>>"));
+             QByteArray("<<<King James Version (1769) – Genèse 9>>>La version « King James Version (1769) » ne "
+                        "contient pas le chapitre « Genèse 9 »."));
     QVERIFY(!lu);
     data::LireReferenceSansMarqueurs(KJV, "GEN9;1.1", true, &lu);
     QVERIFY(lu);
@@ -162,9 +163,10 @@ void TestCopie::referenceLivreAbsent()
     lu = false;
     QCOMPARE(data::LireReferenceSansMarqueurs(KJV, "TOB", false, &lu), "<<<Tobie>>>" + avis);
     QVERIFY(lu);
-    // The Crampon holds the book: a part it cannot read keeps its header
-    // alone, as in any version.
-    QCOMPARE(data::LireReferenceSansMarqueurs(19, "TOB4.1", false, &lu), QByteArray("<<<Tobie 4.1>>>"));
+    // The Crampon holds the book: a part its module lacks keeps its header
+    // and says so, as in any version, but is no text.
+    QCOMPARE(data::LireReferenceSansMarqueurs(19, "TOB4.1", false, &lu),
+             QByteArray("<<<Tobie 4.1>>>La version « Crampon (1923) » ne contient pas le verset « Tobie 4.1 »."));
     QVERIFY(!lu);
 }
 

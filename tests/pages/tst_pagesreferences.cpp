@@ -363,9 +363,9 @@ void TestPagesReferences::livreAbsent()
                  + "\n</body>\n</html>");
 
     // A version that holds the book says nothing of the kind, text or no
-    // text.
+    // text (a part its module lacks says that instead).
     QVERIFY(data::AfficherReference(CRA, reference, "111111111", 1, "10.html"));
-    QVERIFY(!Ressources::page("10.html").contains("ne contient pas"));
+    QVERIFY(!Ressources::page("10.html").contains("ne contient pas le livre"));
 }
 
 void TestPagesReferences::livreAbsentCommentaire()

@@ -80,12 +80,15 @@ void TestPagesSimples::chapitre()
 
 void TestPagesSimples::chapitreAbsent()
 {
-    // A chapter the container lacks: title and heading, an empty body.
+    // A chapter the container lacks: title and heading, and the sentence
+    // that says so.
     QVERIFY(data::AfficherChapitre(KJV, 1, 7, "111111111", "2.html"));
     QCOMPARE(Ressources::page("2.html"),
              Tete + "<title>Genèse 7 (King James Version (1769)) (chapitre)</title>\n</head>\n<body>\n"
-                    "<h1>Genèse 7</h1>\n\n</body>\n</html>");
-    // No container at all: the same.
+                    "<h1>Genèse 7</h1>\n<p>La version « King James Version (1769) » ne contient pas le chapitre "
+                    "« Genèse 7 ».</p>\n\n</body>\n</html>");
+    // No container at all: an empty body (the window's line names the
+    // missing module).
     QVERIFY(data::AfficherChapitre(WEB, 1, 1, "111111111", "3.html"));
     QVERIFY(Ressources::page("3.html").endsWith("<h1>Genèse 1</h1>\n\n</body>\n</html>"));
 }
@@ -97,10 +100,12 @@ void TestPagesSimples::livreSansEntete()
              Tete + "<title>Abdias (King James Version (1769)) (livre)</title>\n</head>\n<body>\n"
                  + VersetFiltre(KJV, 31, 1, 1, " T1.1 ") + VersetFiltre(KJV, 31, 1, 2, " T1.2 ")
                  + "\n</body>\n</html>");
-    // A book the version lacks.
+    // A book the version's module lacks.
     QVERIFY(data::AfficherLivre(KJV, 48, "111111111", "4.html"));
     QCOMPARE(Ressources::page("4.html"),
-             Tete + "<title>Matthieu (King James Version (1769)) (livre)</title>\n</head>\n<body>\n\n</body>\n</html>");
+             Tete + "<title>Matthieu (King James Version (1769)) (livre)</title>\n</head>\n<body>\n"
+                    "<p>La version « King James Version (1769) » ne contient pas le livre « Matthieu ».</p>\n"
+                    "\n</body>\n</html>");
 }
 
 void TestPagesSimples::verset_data()
@@ -216,7 +221,8 @@ void TestPagesSimples::pageRecomposeePlusCourte()
     QVERIFY(data::AfficherChapitre(KJV, 1, 9, "111111111", "11.html"));
     const QByteArray courte = Ressources::page("11.html");
     QVERIFY(courte.size() < longue.size());
-    QVERIFY(courte.endsWith("<h1>Genèse 9</h1>\n\n</body>\n</html>"));
+    QVERIFY(courte.endsWith("<h1>Genèse 9</h1>\n<p>La version « King James Version (1769) » ne contient pas le "
+                            "chapitre « Genèse 9 ».</p>\n\n</body>\n</html>"));
 }
 
 void TestPagesSimples::champs_data()

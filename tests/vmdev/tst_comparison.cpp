@@ -77,14 +77,16 @@ void TestVmdevComparaison::copieVersions_data()
     QTest::addColumn<QByteArray>("debut");
     QTest::addColumn<QByteArray>("fin");
     // Each version's chapter under its header, a blank line between; a
-    // version that lacks the chapter keeps its place.
+    // version that lacks the chapter keeps its place under its header,
+    // with the sentence its column shows.
     QTest::newRow("deux") << QStringList{"KJV,WEB", "1", "1"}
                           << QByteArray("<<<King James Version (1769) – Genèse 1>>>\n")
                           << QByteArray("Dieu vit\n\n<<<World English Bible (2000) – Genèse 1>>>\n"
                                         "In the beginningThe earth\n");
-    QTest::newRow("la seconde sans le chapitre") << QStringList{"KJV,LSG", "GEN", "1"}
-                                                 << QByteArray("<<<King James Version (1769) – Genèse 1>>>\n")
-                                                 << QByteArray("Dieu vit\n\n\n");
+    QTest::newRow("la seconde sans le chapitre")
+        << QStringList{"KJV,LSG", "GEN", "1"} << QByteArray("<<<King James Version (1769) – Genèse 1>>>\n")
+        << QByteArray("Dieu vit\n\n<<<Louis Segond (1910) – Genèse 1>>>\nLa version « Louis Segond (1910) » ne "
+                      "contient pas le chapitre « Genèse 1 ».\n");
 }
 
 void TestVmdevComparaison::copieVersions()
@@ -112,9 +114,11 @@ void TestVmdevComparaison::refus_data()
         << QStringList{"titles", "RVA"} << 1
         << QString::fromUtf8("LA BIBLE « Reina-Valera (1909) » NE PEUT PAS ÊTRE LUE : SON FICHIER EST ABSENT, VIDE "
                              "OU ENDOMMAGÉ !");
-    // No version holds the chapter: nothing is copied.
-    QTest::newRow("rien à copier") << QStringList{"copy", "versions", "LSG,WEB", "GEN", "2"} << 1
-                                   << "nothing to copy";
+    // No version holds the chapter: nothing is copied, and the first
+    // version's lack is said.
+    QTest::newRow("rien à copier")
+        << QStringList{"copy", "versions", "LSG,WEB", "GEN", "2"} << 1
+        << QString::fromUtf8("LA BIBLE « Louis Segond (1910) » NE CONTIENT PAS LE CHAPITRE « Genèse 2 » !");
     QTest::newRow("une seule version") << QStringList{"copy", "versions", "KJV", "1", "1"} << 2 << QString();
     QTest::newRow("cinq versions") << QStringList{"copy", "versions", "KJV,KJV,KJV,KJV,KJV", "1", "1"} << 2
                                    << QString();

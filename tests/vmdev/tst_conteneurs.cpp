@@ -77,6 +77,8 @@ private slots:
     void contenuEndommage();
     void versionPartielle_data();
     void versionPartielle();
+    void lieuAbsent_data();
+    void lieuAbsent();
     void recritPendantLaLecture();
 
 private:
@@ -463,6 +465,88 @@ void TestVmdevConteneurs::versionPartielle()
         QVERIFY2(sorties.contains(t), qPrintable(t + "\n" + sorties.left(600)));
     for (const QString& t : absents)
         QVERIFY2(!sorties.contains(t), qPrintable(t + "\n" + sorties.left(600)));
+}
+
+void TestVmdevConteneurs::lieuAbsent_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    // What the page written, or the standard output, holds.
+    QTest::addColumn<QString>("sortie");
+    QTest::addColumn<QString>("erreur");
+    const QString ntb = data::NomVersion(data::NumeroVersion("NTB"));
+    const QString phrase = QStringLiteral("La version « %1 » ne contient pas le %2.").arg(ntb);
+    const QString refus = QStringLiteral("LA BIBLE « %1 » NE CONTIENT PAS LE %2 !").arg(ntb);
+    const QString page = racine.path() + "/lieu.html";
+    // The N.T. begun with Romans and Jude (two verses a chapter): Matthew 5,
+    // Matthew and Romans 8.3 are places it lacks; the Martin holds every
+    // chapter.
+    auto ligne = [](const char* nom, const QStringList& arguments, int code, const QString& sortie,
+                    const QString& erreur = QString()) {
+        QTest::newRow(nom) << arguments << code << sortie << erreur;
+    };
+    ligne("page chapter", {"page", "chapter", "NTB", "MAT", "5", page}, 0, phrase.arg("chapitre « Matthieu 5 »"));
+    ligne("page verse", {"page", "verse", "NTB", "ROM", "8", "3", page}, 0, phrase.arg("verset « Romains 8.3 »"));
+    ligne("page book", {"page", "book", "NTB", "MAT", page}, 0, phrase.arg("livre « Matthieu »"));
+    ligne("page passage", {"page", "passage", "NTB", "ROM", "8", "3", "8", "5", page}, 0,
+          phrase.arg("passage « Romains 8.3-5 »"));
+    ligne("page reference", {"page", "reference", "NTB", "MAT5.3", page}, 0,
+          phrase.arg("verset « Matthieu 5.3 »"));
+    ligne("page versions", {"page", "versions", "MAR,NTB", "MAT", "5", page}, 0,
+          phrase.arg("chapitre « Matthieu 5 »"));
+    ligne("page commentary", {"page", "commentary", "NTB", "notes", "MAT", "5", page}, 0,
+          phrase.arg("chapitre « Matthieu 5 »"));
+    ligne("page hit", {"page", "hit", "NTB", "ROM", "8", "3", "1", "dieu", page}, 0,
+          phrase.arg("verset « Romains 8.3 »"));
+    ligne("chapter", {"chapter", "NTB", "MAT", "5"}, 1, QString(), refus.arg("CHAPITRE « Matthieu 5 »"));
+    ligne("copy chapter", {"copy", "chapter", "NTB", "MAT", "5"}, 1, QString(), refus.arg("CHAPITRE « Matthieu 5 »"));
+    ligne("copy verse", {"copy", "verse", "NTB", "ROM", "8", "3"}, 1, QString(), refus.arg("VERSET « Romains 8.3 »"));
+    ligne("copy book", {"copy", "book", "NTB", "MAT"}, 1, QString(), refus.arg("LIVRE « Matthieu »"));
+    ligne("copy passage", {"copy", "passage", "NTB", "ROM", "8", "3", "8", "5"}, 1, QString(),
+          refus.arg("PASSAGE « Romains 8.3-5 »"));
+    ligne("copy reference", {"copy", "reference", "NTB", "MAT5.3"}, 1, QString(),
+          refus.arg("VERSET « Matthieu 5.3 »"));
+    ligne("copy versions, aucune", {"copy", "versions", "NTB,NTB", "MAT", "5"}, 1, QString(),
+          refus.arg("CHAPITRE « Matthieu 5 »"));
+    // The version that lacks it keeps its place under its header.
+    ligne("copy versions, une sur deux", {"copy", "versions", "MAR,NTB", "MAT", "5"}, 0,
+          QStringLiteral("\n\n<<<%1 – Matthieu 5>>>\n").arg(ntb) + phrase.arg("chapitre « Matthieu 5 »"));
+    // What holds some text is copied without a word of what it lacks.
+    ligne("copy passage, en partie", {"copy", "passage", "NTB", "ROM", "8", "2", "8", "5"}, 0,
+          QStringLiteral("ROM 8.2"));
+    ligne("copy reference, en partie", {"copy", "reference", "NTB", "JUD1.1-3"}, 0, QStringLiteral("JUD 1.2"));
+}
+
+// What vmdev composes and copies of a place the version does not hold, as
+// the windows do: a page with one sentence where the text would stand
+// (exit 0), a copy refused with the same words in French (exit 1), where it
+// wrote a page without text or said "nothing to copy".
+void TestVmdevConteneurs::lieuAbsent()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, sortie);
+    QFETCH(QString, erreur);
+    const QString chemin = racine.path() + "/Resources/bibles/NTB.xml";
+    QVERIFY(Ecrire(chemin, nouveauTestamentCommence));
+    const QString page = racine.path() + "/lieu.html";
+    QFile::remove(page);
+    const Sortie s = LancerVmdev(arguments, vmdev());
+    QVERIFY(QFile::remove(chemin));
+    QVERIFY2(s.code == code, qPrintable(s.erreur));
+    QCOMPARE(s.erreur, erreur);
+    if (arguments.first() == "page") {
+        const QString ecrite = QString::fromUtf8(Lire(page));
+        QVERIFY2(ecrite.count(sortie) == 1, qPrintable(ecrite));
+        // The Martin's column keeps its text.
+        if (arguments.at(2).startsWith("MAR"))
+            QVERIFY2(ecrite.contains("MAT 5.2"), qPrintable(ecrite));
+    } else if (!sortie.isEmpty()) {
+        QVERIFY2(QString::fromUtf8(s.sortie).contains(sortie), s.sortie.constData());
+        QVERIFY(!s.sortie.contains("ne contient pas") || arguments.at(2).contains(','));
+    } else {
+        QVERIFY(s.sortie.isEmpty());
+    }
 }
 
 // The module written over again and again (the same bytes, in pieces, as cp

@@ -28,6 +28,18 @@ bool CopierPressePapiers(const QByteArray& texte, const QString& message)
     return true;
 }
 
+bool CopierBible(const CopieBible& copie, const QString& message)
+{
+    if (CopieRefusee())
+        return false;
+    if (copie.texte.isEmpty()) {
+        if (!copie.refus.isEmpty())
+            outils::Message(copie.refus);
+        return false;
+    }
+    return CopierPressePapiers(copie.texte, message);
+}
+
 void CopierDictionnaire(int dictionnaire, const QByteArray& sousDossier, const QByteArray& entree)
 {
     CopierPressePapiers(TexteDictionnaire(dictionnaire, sousDossier, entree),

@@ -20,6 +20,14 @@ bool CopierPressePapiers(const QByteArray& texte, const QString& message);
 // chapter, or with a line in its place, would be taken for the text.
 bool CopieRefusee();
 
+// The copy of Bible text that a copy button made (data::CopieChapitre and
+// its siblings): copied and confirmed with `message`, or, when it holds
+// nothing, refused with what it says instead (the version does not hold
+// the place), the clipboard keeping what it held. A damaged chapter met
+// is said first (CopieRefusee).
+struct CopieBible;
+bool CopierBible(const CopieBible& copie, const QString& message);
+
 void CopierDictionnaire(int dictionnaire, const QByteArray& sousDossier, const QByteArray& entree);
 void CopierCommentaire(int commentaire, const QByteArray& reference);
 

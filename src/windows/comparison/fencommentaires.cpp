@@ -8,6 +8,7 @@
 #include "modules/lecteurs.h"
 #include "pages/commentaires.h"
 #include "pages/copie.h"
+#include "pages/ui/presse_papiers.h"
 #include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/comparison/combos.h"
@@ -79,9 +80,8 @@ bool FenCommentaires::Composer()
 void FenCommentaires::Copier()
 {
     // The Bible text of the chapter, never a commentary.
-    CopierTexte(data::EnteteChapitre(Version(), livre, chapitre),
-                data::LireChapitre(data::NomFichierVersion(Version()), livre, chapitre),
-                QStringLiteral("CHAPITRE COPIÉ DANS LE PRESSE-PAPIERS !"));
+    data::CopierBible(data::CopieChapitre(Version(), livre, chapitre),
+                      QStringLiteral("CHAPITRE COPIÉ DANS LE PRESSE-PAPIERS !"));
 }
 
 QByteArray FenCommentaires::Enregistrement() const

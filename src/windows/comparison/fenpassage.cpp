@@ -7,6 +7,7 @@
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "pages/pagesreferences.h"
+#include "pages/ui/presse_papiers.h"
 #include "tools/ui/cadre.h"
 #include "windows/comparison/core/etats.h"
 #include "windows/comparison/core/refus.h"
@@ -50,12 +51,8 @@ bool FenPassage::Composer()
 
 void FenPassage::Copier()
 {
-    // A book the version lacks: what the page says in its place.
-    QByteArray texte = data::LireReferenceSansMarqueurs(Version(), livre, chapitre1, verset1, chapitre2, verset2);
-    if (texte.isEmpty())
-        texte = pages::AvisLivreAbsent(Version(), livre);
-    CopierTexte(data::EntetePassage(Version(), livre, chapitre1, verset1, chapitre2, verset2), texte,
-                QStringLiteral("PASSAGE COPIÉ DANS LE PRESSE-PAPIERS !"));
+    data::CopierBible(data::CopiePassage(Version(), livre, chapitre1, verset1, chapitre2, verset2),
+                      QStringLiteral("PASSAGE COPIÉ DANS LE PRESSE-PAPIERS !"));
 }
 
 QByteArray FenPassage::Enregistrement() const

@@ -61,10 +61,8 @@ bool FenReference::Composer()
 void FenReference::Copier()
 {
     // Confirmed only when some part gave text, not for headers alone.
-    bool lu = false;
-    const QByteArray copie = data::LireReferenceSansMarqueurs(Version(), reference, true, &lu);
-    if (lu)
-        data::CopierPressePapiers(copie, QStringLiteral("RÉFÉRENCE COPIÉE DANS LE PRESSE-PAPIERS !"));
+    data::CopierBible(data::CopieReference(Version(), reference, true),
+                      QStringLiteral("RÉFÉRENCE COPIÉE DANS LE PRESSE-PAPIERS !"));
 }
 
 QByteArray FenReference::Enregistrement() const

@@ -72,10 +72,8 @@ void FenTitres::Copier()
     if (!parcours.Valide())
         return;
     // Confirmed only when the section gave text, not for its header alone.
-    bool lu = false;
-    const QByteArray copie = data::LireReferenceSansMarqueurs(Version(), parcours.ReferenceAffichee(), true, &lu);
-    if (lu)
-        data::CopierPressePapiers(copie, QStringLiteral("RÉFÉRENCE COPIÉE DANS LE PRESSE-PAPIERS !"));
+    data::CopierBible(data::CopieReference(Version(), parcours.ReferenceAffichee(), true),
+                      QStringLiteral("RÉFÉRENCE COPIÉE DANS LE PRESSE-PAPIERS !"));
 }
 
 QByteArray FenTitres::Enregistrement() const

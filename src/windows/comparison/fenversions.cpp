@@ -95,8 +95,8 @@ bool FenVersions::Composer()
 void FenVersions::Copier()
 {
     // Reported only when some version's chapter was copied.
-    data::CopierPressePapiers(comparaison::CopieVersions(Versions(), livre, chapitre),
-                              QStringLiteral("CHAPITRES COPIÉS DANS LE PRESSE-PAPIERS !"));
+    data::CopierBible(comparaison::CopieVersions(Versions(), livre, chapitre),
+                      QStringLiteral("CHAPITRES COPIÉS DANS LE PRESSE-PAPIERS !"));
 }
 
 QByteArray FenVersions::Enregistrement() const

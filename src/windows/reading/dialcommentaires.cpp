@@ -6,6 +6,7 @@
 #include "model/livres.h"
 #include "modules/lecteurs.h"
 #include "pages/copie.h"
+#include "pages/ui/presse_papiers.h"
 #include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "tools/ui/police.h"
@@ -135,18 +136,15 @@ QByteArray DialCommentaires::Reference(bool avecVerset, bool suite) const
 void DialCommentaires::CopierVerset()
 {
     data::SuiviIllisibles suivi;
-    FenLecture::CopierTexte(data::EnteteVerset(version, livre, chapitre, verset),
-                            data::LireVersetSansMarqueurs(data::NomFichierVersion(version), livre, chapitre, verset),
-                            QString());
+    data::CopierBible(data::CopieVerset(version, livre, chapitre, verset), QString());
     close();
 }
 
 void DialCommentaires::CopierChapitre()
 {
     data::SuiviIllisibles suivi;
-    FenLecture::CopierTexte(data::EnteteChapitre(version, livre, chapitre),
-                            data::LireChapitre(data::NomFichierVersion(version), livre, chapitre),
-                            QStringLiteral("CHAPITRE COPIÉ DANS LE PRESSE-PAPIERS !"));
+    data::CopierBible(data::CopieChapitre(version, livre, chapitre),
+                      QStringLiteral("CHAPITRE COPIÉ DANS LE PRESSE-PAPIERS !"));
     close();
 }
 

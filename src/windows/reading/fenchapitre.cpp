@@ -10,6 +10,7 @@
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "pages/pagessimples.h"
+#include "pages/ui/presse_papiers.h"
 #include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/dialchapitre.h"
@@ -45,9 +46,8 @@ bool FenChapitre::Composer()
 void FenChapitre::Copier()
 {
     // The chapter as the module stores it, whatever the window shows.
-    CopierTexte(data::EnteteChapitre(Version(), livre, chapitre),
-                data::LireChapitre(data::NomFichierVersion(Version()), livre, chapitre),
-                QStringLiteral("CHAPITRE COPIÉ DANS LE PRESSE-PAPIERS !"));
+    data::CopierBible(data::CopieChapitre(Version(), livre, chapitre),
+                      QStringLiteral("CHAPITRE COPIÉ DANS LE PRESSE-PAPIERS !"));
 }
 
 QByteArray FenChapitre::Enregistrement() const

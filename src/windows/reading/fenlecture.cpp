@@ -9,10 +9,8 @@
 #include "desktop/ui/principale.h"
 #include "model/catalogues.h"
 #include "model/livres.h"
-#include "pages/copie.h"
 #include "pages/refus.h"
 #include "modules/lecteurs.h"
-#include "pages/ui/presse_papiers.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 #include "tools/ui/icones.h"
@@ -636,13 +634,6 @@ QString FenLecture::FichierAudio(int livre, int chapitre)
 {
     return resDir + QStringLiteral("/audio/") + data::AbbreviationLivre(livre) + QLatin1Char('/')
         + QStringLiteral("%1").arg(chapitre, 3, 10, QLatin1Char('0')) + QStringLiteral(".mp3");
-}
-
-bool FenLecture::CopierTexte(const QByteArray& entete, const QByteArray& texte, const QString& message)
-{
-    if (data::CopieRefusee() || texte.isEmpty())
-        return false;
-    return data::CopierPressePapiers(data::FiltrerTexte(entete, texte), message);
 }
 
 QByteArray FenLecture::Enregistrement() const

@@ -240,11 +240,6 @@ public:
     // is over, and with their next change.
     void Placee();
 
-    // Copies `texte` (module HTML) to the clipboard as plain text under
-    // `entete`, then shows `message` when there is one. Nothing, and no
-    // message, when the text or its plain form is empty.
-    static bool CopierTexte(const QByteArray& entete, const QByteArray& texte, const QString& message);
-
     // A control of the window's own at the end of the tool bar, with the
     // pointing-hand cursor.
     void AjouterControle(QWidget* controle);

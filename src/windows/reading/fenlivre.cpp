@@ -10,6 +10,7 @@
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "pages/pagessimples.h"
+#include "pages/ui/presse_papiers.h"
 #include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/diallivre.h"
@@ -57,9 +58,7 @@ QString FenLivre::LieuAudio() const
 
 void FenLivre::Copier()
 {
-    CopierTexte(data::EnteteLivre(Version(), livre),
-                data::LireLivreSansMarqueurs(data::NomFichierVersion(Version()), livre),
-                QStringLiteral("LIVRE COPIÉ DANS LE PRESSE-PAPIERS !"));
+    data::CopierBible(data::CopieLivre(Version(), livre), QStringLiteral("LIVRE COPIÉ DANS LE PRESSE-PAPIERS !"));
 }
 
 QByteArray FenLivre::Enregistrement() const

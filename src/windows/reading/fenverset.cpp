@@ -10,6 +10,7 @@
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "pages/pagessimples.h"
+#include "pages/ui/presse_papiers.h"
 #include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/dialverset.h"
@@ -57,9 +58,8 @@ void FenVerset::Forward()
 
 void FenVerset::Copier()
 {
-    CopierTexte(data::EnteteVerset(Version(), livre, chapitre, verset),
-                data::LireVersetSansMarqueurs(data::NomFichierVersion(Version()), livre, chapitre, verset),
-                QStringLiteral("VERSET COPIÉ DANS LE PRESSE-PAPIERS !"));
+    data::CopierBible(data::CopieVerset(Version(), livre, chapitre, verset),
+                      QStringLiteral("VERSET COPIÉ DANS LE PRESSE-PAPIERS !"));
 }
 
 QByteArray FenVerset::Enregistrement() const

@@ -280,7 +280,8 @@ private slots:
     }
 
     // The copy of a comparison holds every version's chapter; it is
-    // reported only when something was copied.
+    // confirmed only when something was copied, and refused with what the
+    // versions lack otherwise.
     void copieVersions()
     {
         Environnement env(Versions, Commentaires);
@@ -293,12 +294,14 @@ private slots:
         QVERIFY(copie.startsWith(QString::fromUtf8("<<<King James Version (1769) – Genèse 1>>>\n")));
         QVERIFY(copie.contains(QString::fromUtf8("\n\n<<<World English Bible (2000) – Genèse 1>>>\n")));
 
-        // Exodus is in no version: nothing copied, nothing said.
+        // Exodus is in no version: nothing copied, and the first version's
+        // lack said.
         env.messages.clear();
         QApplication::clipboard()->setText("avant");
         fenetre->Curseur()->setValue(data::NumeroChapitre(2, 1));
         fenetre->Copier();
-        QVERIFY(env.messages.isEmpty());
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("LA BIBLE « King James Version (1769) » NE CONTIENT PAS "
+                                                             "LE CHAPITRE « Exode 1 » !")});
         QCOMPARE(QApplication::clipboard()->text(), QString("avant"));
     }
 
@@ -323,7 +326,8 @@ private slots:
         env.messages.clear();
         fenetre->Curseur()->setValue(data::NumeroChapitre(2, 1));
         fenetre->Copier();
-        QVERIFY(env.messages.isEmpty());
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("LA BIBLE « King James Version (1769) » NE CONTIENT PAS "
+                                                             "LE CHAPITRE « Exode 1 » !")});
     }
 
     // Paging leaves a recording playing; the next click stops it, the one

@@ -304,8 +304,11 @@ private slots:
         env.messages.clear();
         FenPassage* exode = OuvrirFenPassage(31, 2, 1, 1, 1, 3, "111111111", 1, 1);
         QVERIFY(exode);
+        QApplication::clipboard()->setText("avant");
         exode->Copier();
-        QVERIFY(env.messages.isEmpty());
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("LA BIBLE « King James Version (1769) » NE CONTIENT PAS "
+                                                             "LE PASSAGE « Exode 1.1-3 » !")});
+        QCOMPARE(QApplication::clipboard()->text(), QString("avant"));
     }
 
     // The display combo: the personal notes are code 3, the second

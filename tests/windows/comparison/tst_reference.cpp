@@ -397,8 +397,8 @@ private slots:
         QVERIFY(Page(fenetre).contains("World English Bible"));
     }
 
-    // The copy holds the text of every part, headed by the version; an
-    // unreadable reference copies nothing and says nothing.
+    // The copy holds the text of every part, headed by the version; a
+    // reference the module lacks copies nothing and says so.
     void copie()
     {
         Environnement env({31});
@@ -415,7 +415,8 @@ private slots:
         QVERIFY(exode);
         QApplication::clipboard()->setText("avant");
         exode->Copier();
-        QVERIFY(env.messages.isEmpty());
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("LA BIBLE « King James Version (1769) » NE CONTIENT PAS "
+                                                             "LE VERSET « Exode 1.1 » !")});
         QCOMPARE(QApplication::clipboard()->text(), QString("avant"));
     }
 
@@ -490,7 +491,7 @@ private slots:
         // In the Crampon the part is read as any other: no such sentence.
         fenetre->ComboVersion()->setCurrentIndex(fenetre->ComboVersion()->findData(19));
         QCOMPARE(fenetre->Version(), 19);
-        QVERIFY(!Page(fenetre).contains("ne contient pas"));
+        QVERIFY(!Page(fenetre).contains("ne contient pas le livre"));
     }
 
     // A reference of 2000 bytes keeps its first 1023, whole characters, in

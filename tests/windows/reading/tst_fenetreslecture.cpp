@@ -400,12 +400,13 @@ private slots:
         QVERIFY(pressePapiers->text().startsWith(QString::fromUtf8("<<<King James Version (1769) – Jude>>>\n")));
         QCOMPARE(env.messages.takeLast(), QString::fromUtf8("LIVRE COPIÉ DANS LE PRESSE-PAPIERS !"));
 
-        // A chapter the module lacks.
+        // A chapter the module lacks: said, and the clipboard as it was.
         pressePapiers->setText("avant");
         chapitre->Curseur()->setValue(3);
         chapitre->Copier();
         QCOMPARE(pressePapiers->text(), QString("avant"));
-        QVERIFY(env.messages.isEmpty());
+        QCOMPARE(env.messages, QStringList{QString::fromUtf8("LA BIBLE « King James Version (1769) » NE CONTIENT PAS "
+                                                             "LE CHAPITRE « Genèse 3 » !")});
     }
 
     // Each window's tool bar, in order; the button before the print button

@@ -2,17 +2,22 @@
 // The copy button of the comparison windows: one chapter in every version
 // of the window at once.
 
+#include "pages/copie.h"
+
 #include <QByteArray>
 #include <QVector>
 
 namespace comparaison {
 
 // For each version in turn a piece: the copy header "<<<version – book
-// chapter>>>" and the chapter made plain, or nothing when the version's
-// chapter cannot be read. The pieces follow one another with a blank line
-// between each two, empty pieces keeping their place. Empty when no
-// version's chapter could be read: then nothing is copied and the copy is
-// not confirmed.
-QByteArray CopieVersions(const QVector<int>& versions, int livre, int chapitre);
+// chapter>>>" and the chapter made plain; for a version that does not hold
+// the chapter, the header and the sentence its column shows
+// (pages::AvisAbsence), and nothing for one whose module cannot be opened.
+// The pieces follow one another with a blank line between each two, empty
+// pieces keeping their place. When no version's chapter could be read the
+// text is empty and the refusal names the chapter the first version lacks
+// (pages::MessageAbsence): nothing is copied, and the copy is not
+// confirmed.
+data::CopieBible CopieVersions(const QVector<int>& versions, int livre, int chapitre);
 
 } // namespace comparaison

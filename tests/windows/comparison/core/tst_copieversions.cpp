@@ -5,6 +5,7 @@
 #include "windows/comparison/core/copieversions.h"
 
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
 #include "modules/lecteurs.h"
 #include "pages/copie.h"
 #include "pages/pages_test.h"
@@ -56,9 +57,12 @@ void TestCopieVersions::pieces_data()
     QVERIFY(kjv.contains("T1.3"));
     QTest::newRow("deux") << QVector<int>{KJV, LSG} << kjv + "\n\n" + lsg;
     QTest::newRow("la même deux fois") << QVector<int>{KJV, KJV} << kjv + "\n\n" + kjv;
-    // A version that lacks the book keeps its place, empty.
-    QTest::newRow("la seconde sans le livre") << QVector<int>{KJV, WEB} << kjv + "\n\n";
-    QTest::newRow("la première sans le livre") << QVector<int>{WEB, LSG} << "\n\n" + lsg;
+    // A version whose module lacks the chapter keeps its place under its
+    // header, saying so; one that is not installed keeps it empty.
+    const QByteArray web = "<<<World English Bible (2000) – Genèse 1>>>\nLa version « World English Bible (2000) » ne "
+                           "contient pas le chapitre « Genèse 1 ».";
+    QTest::newRow("la seconde sans le livre") << QVector<int>{KJV, WEB} << kjv + "\n\n" + web;
+    QTest::newRow("la première sans le livre") << QVector<int>{WEB, LSG} << web + "\n\n" + lsg;
     QTest::newRow("quatre, une absente") << QVector<int>{KJV, RVA, LSG, KJV}
                                          << kjv + "\n\n\n\n" + lsg + "\n\n" + kjv;
 }
@@ -67,15 +71,26 @@ void TestCopieVersions::pieces()
 {
     QFETCH(QVector<int>, versions);
     QFETCH(QByteArray, attendu);
-    QCOMPARE(comparaison::CopieVersions(versions, 1, 1), attendu);
+    const data::CopieBible copie = comparaison::CopieVersions(versions, 1, 1);
+    QCOMPARE(copie.texte, attendu);
+    QVERIFY(copie.refus.isEmpty());
 }
 
 void TestCopieVersions::rienALire()
 {
-    // Nothing read: no copy, so no confirmation either.
-    QVERIFY(comparaison::CopieVersions({WEB, RVA}, 1, 1).isEmpty());
-    QVERIFY(comparaison::CopieVersions({KJV, LSG, WEB, RVA}, 1, 2).isEmpty());
-    QVERIFY(comparaison::CopieVersions({KJV, LSG}, 75, 1).isEmpty());
+    // Nothing read: no copy, so no confirmation either, but what the first
+    // version lacks is said.
+    const data::CopieBible web = comparaison::CopieVersions({WEB, RVA}, 1, 1);
+    QVERIFY(web.texte.isEmpty());
+    QCOMPARE(web.refus,
+             QString::fromUtf8("LA BIBLE « World English Bible (2000) » NE CONTIENT PAS LE CHAPITRE « Genèse 1 » !"));
+    const data::CopieBible kjv = comparaison::CopieVersions({KJV, LSG, WEB, RVA}, 1, 2);
+    QVERIFY(kjv.texte.isEmpty());
+    QCOMPARE(kjv.refus,
+             QString::fromUtf8("LA BIBLE « King James Version (1769) » NE CONTIENT PAS LE CHAPITRE « Genèse 2 » !"));
+    // A version not installed first: that it cannot be read.
+    QCOMPARE(comparaison::CopieVersions({RVA, WEB}, 1, 1).refus, data::MessageBibleIllisible(RVA));
+    QVERIFY(comparaison::CopieVersions({KJV, LSG}, 75, 1).texte.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCopieVersions)

@@ -1,0 +1,390 @@
+// A place that the version does not hold (a verse past the chapter's end,
+// a chapter or a book its module lacks, a book its catalog line leaves
+// out): every page that would show nothing but its heading says so in one
+// sentence, a column of a comparison and a part of a reference keep their
+// place with it, and a copy that would hold nothing is refused with the
+// same words. A book or a passage that gives some text leaves its absent
+// parts out without a word; a chapter the module names but cannot read
+// keeps its own line.
+
+#include "pages/commentaires.h"
+#include "pages/copie.h"
+#include "pages/lieuxabsents.h"
+#include "pages/pagesreferences.h"
+#include "pages/pagessimples.h"
+#include "pages/versions.h"
+
+#include "modules/dommages_test.h"
+#include "modules/lecteurs.h"
+#include "pages/pages_test.h"
+#include "windows/comparison/core/copieversions.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray F = "111111111";
+
+int Livre(const QString& code)
+{
+    return data::NumeroLivre(code);
+}
+
+// "La version « King James Version (1769) » ne contient pas le <genre> « <lieu> »."
+QByteArray Phrase(const char* genre, const QByteArray& lieu)
+{
+    return "La version « King James Version (1769) » ne contient pas le " + QByteArray(genre) + " « " + lieu + " ».";
+}
+
+QString Message(const char* genre, const QString& lieu)
+{
+    return QStringLiteral("LA BIBLE « King James Version (1769) » NE CONTIENT PAS LE %1 « %2 » !")
+        .arg(QString::fromLatin1(genre), lieu);
+}
+
+// The page kinds that show Bible text of one place, the KJV's; the two-
+// version pages set the WEB, which holds the place, in the first column.
+bool Composer(const QString& genre, int l, int c1, int v1, int c2, int v2, const QByteArray& reference)
+{
+    const QString p = QStringLiteral("1.html");
+    if (genre == "chapitre")
+        return data::AfficherChapitre(KJV, l, c1, F, p);
+    if (genre == "livre")
+        return data::AfficherLivre(KJV, l, F, p);
+    if (genre == "verset")
+        return data::AfficherVerset(KJV, l, c1, v1, F, p);
+    if (genre == "résultat de recherche")
+        return data::AfficherVerset(KJV, l, c1, v1, 1, F, {QStringLiteral("T")}, p);
+    if (genre == "passage")
+        return data::AfficherPassage(KJV, l, c1, v1, c2, v2, F, p);
+    if (genre == "référence")
+        return data::AfficherReference(KJV, reference, F, 1, p);
+    if (genre == "deux versions")
+        return data::Afficher2Versions(WEB, KJV, l, c1, F, false, p);
+    if (genre == "deux versions, interlinéaire")
+        return data::Afficher2Versions(WEB, KJV, l, c1, F, true, p);
+    if (genre == "quatre versions")
+        return data::Afficher4Versions(WEB, KJV, WEB, WEB, l, c1, F, false, p);
+    if (genre == "chapitre et commentaire")
+        return data::Afficher1Commentaire("1 commentaire", KJV, SCO, l, c1, F, false, p);
+    if (genre == "chapitre et notes, interlinéaire")
+        return data::Afficher1Commentaire("chapitre", KJV, 0, l, c1, F, true, p);
+    if (genre == "chapitre et deux commentaires")
+        return data::Afficher2Commentaires(KJV, SCO, SCO, l, c1, F, false, p);
+    if (genre == "livre et commentaire")
+        return data::AfficherLivreCommentaire(KJV, SCO, l, F, false, p);
+    if (genre == "verset et commentaire")
+        return data::AfficherVersetCommentaire(KJV, SCO, l, c1, v1, F, false, p);
+    if (genre == "passage et commentaire")
+        return data::AfficherPassageCommentaire(KJV, SCO, l, c1, v1, c2, v2, F, false, p);
+    if (genre == "référence et commentaire")
+        return data::AfficherReferenceCommentaire(KJV, SCO, reference, F, false, 1, p);
+    return false;
+}
+
+data::CopieBible Copier(const QString& genre, int l, int c1, int v1, int c2, int v2, const QByteArray& reference)
+{
+    if (genre == "chapitre")
+        return data::CopieChapitre(KJV, l, c1);
+    if (genre == "livre")
+        return data::CopieLivre(KJV, l);
+    if (genre == "verset")
+        return data::CopieVerset(KJV, l, c1, v1);
+    if (genre == "passage")
+        return data::CopiePassage(KJV, l, c1, v1, c2, v2);
+    if (genre == "référence")
+        return data::CopieReference(KJV, reference, true);
+    if (genre == "deux versions")
+        return comparaison::CopieVersions({WEB, KJV}, l, c1);
+    if (genre == "deux versions qui n'ont pas le chapitre")
+        return comparaison::CopieVersions({KJV, KJV}, l, c1);
+    return {};
+}
+
+} // namespace
+
+class TestLieuxAbsents : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void noms_data();
+    void noms();
+    void pages_data();
+    void pages();
+    void copies_data();
+    void copies();
+    void moduleManquant();
+    void chapitreEndommage();
+
+private:
+    Ressources ressources;
+};
+
+void TestLieuxAbsents::initTestCase()
+{
+    QVERIFY(ressources.installer());
+    // The KJV holds Romans 8 (3 verses) and Jude (2 verses), nothing else:
+    // Romans 9, Matthew, Romans 8.4 and Jude 5 are places it does not
+    // hold; its catalog line leaves Tobit out. The WEB holds Romans 8 and
+    // 9; the Scofield comments on every verse of them.
+    QVERIFY(Ressources::bible(KJV, {{Livre("ROM"), 8, Chapitre(8, 3)}, {Livre("JUD"), 1, Chapitre(1, 2)}}));
+    QVERIFY(Ressources::bible(WEB, {{Livre("ROM"), 8, Chapitre(8, 3)}, {Livre("ROM"), 9, Chapitre(9, 3)},
+                                    {Livre("MAT"), 5, Chapitre(5, 4)}}));
+    QByteArray entrees;
+    for (int v = 1; v <= 4; ++v)
+        entrees += EntreeCommentaire(v, "<p>Sur le verset " + QByteArray::number(v) + "</p>");
+    QVERIFY(Ressources::commentaire(SCO, {{Livre("ROM"), 8, entrees}, {Livre("ROM"), 9, entrees},
+                                          {Livre("MAT"), 5, entrees}}));
+}
+
+void TestLieuxAbsents::noms_data()
+{
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<QByteArray>("nom");
+    const auto rom = Livre("ROM"), jud = Livre("JUD");
+    QTest::newRow("livre") << int(pages::LieuLivre(rom).genre) << pages::LieuLivre(rom).nom;
+    QTest::newRow("chapitre") << int(pages::LieuChapitre(rom, 9).genre) << pages::LieuChapitre(rom, 9).nom;
+    QTest::newRow("chapitre d'un livre d'un chapitre")
+        << int(pages::LieuChapitre(jud, 1).genre) << pages::LieuChapitre(jud, 1).nom;
+    QTest::newRow("verset") << int(pages::LieuVerset(rom, 8, 39).genre) << pages::LieuVerset(rom, 8, 39).nom;
+    QTest::newRow("verset d'un livre d'un chapitre")
+        << int(pages::LieuVerset(jud, 1, 5).genre) << pages::LieuVerset(jud, 1, 5).nom;
+    QTest::newRow("passage d'un verset") << int(pages::LieuPassage(rom, 8, 39, 8, 39).genre)
+                                         << pages::LieuPassage(rom, 8, 39, 8, 39).nom;
+    QTest::newRow("passage") << int(pages::LieuPassage(rom, 8, 38, 8, 39).genre)
+                             << pages::LieuPassage(rom, 8, 38, 8, 39).nom;
+    QTest::newRow("passage sur deux chapitres")
+        << int(pages::LieuPassage(rom, 8, 38, 9, 2).genre) << pages::LieuPassage(rom, 8, 38, 9, 2).nom;
+    QTest::newRow("référence, livre") << int(pages::LieuReference(rom, "").genre)
+                                      << pages::LieuReference(rom, "").nom;
+    QTest::newRow("référence, chapitre")
+        << int(pages::LieuReference(rom, "9").genre) << pages::LieuReference(rom, "9").nom;
+    QTest::newRow("référence, chapitres")
+        << int(pages::LieuReference(rom, "9-11").genre) << pages::LieuReference(rom, "9-11").nom;
+    QTest::newRow("référence, verset")
+        << int(pages::LieuReference(rom, "8.39").genre) << pages::LieuReference(rom, "8.39").nom;
+    QTest::newRow("référence, versets")
+        << int(pages::LieuReference(rom, "8.38-39").genre) << pages::LieuReference(rom, "8.38-39").nom;
+    QTest::newRow("référence, verset de Jude")
+        << int(pages::LieuReference(jud, "1.5").genre) << pages::LieuReference(jud, "1.5").nom;
+}
+
+// Each place is named as the page headings name it.
+void TestLieuxAbsents::noms()
+{
+    QFETCH(int, genre);
+    QFETCH(QByteArray, nom);
+    static const QHash<QString, QPair<int, QByteArray>> attendus = {
+        {"livre", {pages::Lieu::Livre, "Romains"}},
+        {"chapitre", {pages::Lieu::Chapitre, "Romains 9"}},
+        {"chapitre d'un livre d'un chapitre", {pages::Lieu::Livre, "Jude"}},
+        {"verset", {pages::Lieu::Verset, "Romains 8.39"}},
+        {"verset d'un livre d'un chapitre", {pages::Lieu::Verset, "Jude 5"}},
+        {"passage d'un verset", {pages::Lieu::Verset, "Romains 8.39"}},
+        {"passage", {pages::Lieu::Passage, "Romains 8.38-39"}},
+        {"passage sur deux chapitres", {pages::Lieu::Passage, "Romains 8.38–9.2"}},
+        {"référence, livre", {pages::Lieu::Livre, "Romains"}},
+        {"référence, chapitre", {pages::Lieu::Chapitre, "Romains 9"}},
+        {"référence, chapitres", {pages::Lieu::Passage, "Romains 9–11"}},
+        {"référence, verset", {pages::Lieu::Verset, "Romains 8.39"}},
+        {"référence, versets", {pages::Lieu::Passage, "Romains 8.38-39"}},
+        {"référence, verset de Jude", {pages::Lieu::Verset, "Jude 5"}},
+    };
+    const auto attendu = attendus.value(QString::fromUtf8(QTest::currentDataTag()));
+    QCOMPARE(genre, attendu.first);
+    QCOMPARE(nom, attendu.second);
+}
+
+void TestLieuxAbsents::pages_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("livre");
+    QTest::addColumn<QVector<int>>("nombres");  // c1, v1, c2, v2
+    QTest::addColumn<QByteArray>("reference");
+    // The sentence the page holds (once), or none for a place that gives
+    // some text.
+    QTest::addColumn<QByteArray>("phrase");
+    // What the page still shows.
+    QTest::addColumn<QByteArray>("texte");
+
+    const QByteArray chapitre = Phrase("chapitre", "Romains 9"), verset = Phrase("verset", "Romains 8.4"),
+                     livre = Phrase("livre", "Matthieu");
+    auto ligne = [](const char* nom, const char* genre, const char* livreCode, QVector<int> n, const QByteArray& phrase,
+                    const QByteArray& texte = QByteArray(), const QByteArray& reference = QByteArray()) {
+        QTest::newRow(nom) << genre << livreCode << n << reference << phrase << texte;
+    };
+    // A chapter, a verse, a book the module lacks, through every kind.
+    ligne("chapitre", "chapitre", "ROM", {9, 0, 0, 0}, chapitre);
+    ligne("chapitre d'un livre absent", "chapitre", "MAT", {5, 0, 0, 0}, Phrase("chapitre", "Matthieu 5"));
+    ligne("livre", "livre", "MAT", {0, 0, 0, 0}, livre);
+    ligne("verset", "verset", "ROM", {8, 4, 0, 0}, verset);
+    ligne("verset d'un chapitre absent", "verset", "ROM", {9, 1, 0, 0}, Phrase("verset", "Romains 9.1"));
+    ligne("verset de Jude", "verset", "JUD", {1, 5, 0, 0}, Phrase("verset", "Jude 5"));
+    ligne("résultat de recherche", "résultat de recherche", "ROM", {8, 4, 0, 0}, verset);
+    ligne("passage", "passage", "ROM", {9, 1, 9, 3}, Phrase("passage", "Romains 9.1-3"));
+    ligne("passage sur deux chapitres", "passage", "MAT", {5, 3, 6, 2}, Phrase("passage", "Matthieu 5.3–6.2"));
+    ligne("passage d'un verset", "passage", "ROM", {8, 4, 8, 4}, verset);
+    ligne("référence, verset", "référence", "ROM", {}, verset, QByteArray(), "ROM8.4");
+    ligne("référence, chapitre", "référence", "ROM", {}, chapitre, QByteArray(), "ROM9");
+    ligne("référence, livre", "référence", "MAT", {}, livre, QByteArray(), "MAT");
+    ligne("référence, chapitres", "référence", "ROM", {}, Phrase("passage", "Romains 9–11"), QByteArray(), "ROM9-11");
+    ligne("deux versions", "deux versions", "ROM", {9, 0, 0, 0}, chapitre, "T9.3");
+    ligne("deux versions, interlinéaire", "deux versions, interlinéaire", "ROM", {9, 0, 0, 0}, chapitre, "T9.3");
+    ligne("quatre versions", "quatre versions", "MAT", {5, 0, 0, 0}, Phrase("chapitre", "Matthieu 5"), "T5.4");
+    ligne("chapitre et commentaire", "chapitre et commentaire", "ROM", {9, 0, 0, 0}, chapitre);
+    ligne("chapitre et notes, interlinéaire", "chapitre et notes, interlinéaire", "ROM", {9, 0, 0, 0}, chapitre);
+    ligne("chapitre et deux commentaires", "chapitre et deux commentaires", "ROM", {9, 0, 0, 0}, chapitre);
+    ligne("livre et commentaire", "livre et commentaire", "MAT", {0, 0, 0, 0}, livre);
+    ligne("verset et commentaire", "verset et commentaire", "ROM", {8, 4, 0, 0}, verset);
+    ligne("passage et commentaire", "passage et commentaire", "ROM", {9, 1, 9, 3}, Phrase("passage", "Romains 9.1-3"));
+    ligne("référence et commentaire", "référence et commentaire", "ROM", {}, verset, QByteArray(), "ROM8.4");
+    // A part of a list keeps its place among the others.
+    ligne("référence, un verset sur deux", "référence", "ROM", {}, verset, "T8.3", "ROM8.3,4");
+    ligne("référence, une partie sur deux", "référence", "ROM", {}, Phrase("verset", "Matthieu 5.3"), "T8.3",
+          "ROM8.3;MAT5.3");
+    ligne("référence et commentaire, une partie sur deux", "référence et commentaire", "ROM", {},
+          Phrase("chapitre", "Romains 9"), "T8.3", "ROM8.3;9");
+    // A book the catalog line leaves out: the sentence of old, which names
+    // the versions that hold it.
+    ligne("chapitre d'un livre hors catalogue", "chapitre", "TOB", {3, 0, 0, 0},
+          Phrase("livre", "Tobie"));
+    // What gives some text leaves the rest out without a word.
+    ligne("livre en partie", "livre", "ROM", {0, 0, 0, 0}, QByteArray(), "T8.3");
+    ligne("passage en partie", "passage", "ROM", {8, 2, 8, 4}, QByteArray(), "T8.3");
+    ligne("passage en partie sur deux chapitres", "passage", "ROM", {8, 3, 9, 2}, QByteArray(), "T8.3");
+    ligne("référence en partie", "référence", "ROM", {}, QByteArray(), "T8.3", "ROM8-9");
+    ligne("deux versions qui ont le chapitre", "deux versions", "ROM", {8, 0, 0, 0}, QByteArray(), "T8.3");
+}
+
+void TestLieuxAbsents::pages()
+{
+    QFETCH(QString, genre);
+    QFETCH(QString, livre);
+    QFETCH(QVector<int>, nombres);
+    QFETCH(QByteArray, reference);
+    QFETCH(QByteArray, phrase);
+    QFETCH(QByteArray, texte);
+    nombres.resize(4);
+    Ressources::effacer("1.html");
+    QVERIFY(Composer(genre, Livre(livre), nombres[0], nombres[1], nombres[2], nombres[3], reference));
+    const QByteArray page = Ressources::page("1.html");
+    if (phrase.isEmpty())
+        QVERIFY2(!page.contains("ne contient pas"), page.constData());
+    else
+        QVERIFY2(page.count(phrase) == 1, page.constData());
+    if (!texte.isEmpty())
+        QVERIFY2(page.contains(texte), page.constData());
+    // Nothing stands beside the sentence of a place the version lacks: no
+    // commentary entry, no verse of another place.
+    if (!phrase.isEmpty() && texte.isEmpty()) {
+        QVERIFY2(!page.contains("Sur le verset"), page.constData());
+        for (const char* t : {" T1.", " T5.", " T8.", " T9."})
+            QVERIFY2(!page.contains(t), page.constData());
+    }
+}
+
+void TestLieuxAbsents::copies_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("livre");
+    QTest::addColumn<QVector<int>>("nombres");
+    QTest::addColumn<QByteArray>("reference");
+    // The refusal, or none for a copy made.
+    QTest::addColumn<QString>("refus");
+    // What the copy holds, when it is made.
+    QTest::addColumn<QByteArray>("copie");
+    auto ligne = [](const char* nom, const char* genre, const char* livreCode, QVector<int> n, const QString& refus,
+                    const QByteArray& copie = QByteArray(), const QByteArray& reference = QByteArray()) {
+        QTest::newRow(nom) << genre << livreCode << n << reference << refus << copie;
+    };
+    const QString chapitre = Message("CHAPITRE", "Romains 9"), verset = Message("VERSET", "Romains 8.4");
+    ligne("chapitre", "chapitre", "ROM", {9}, chapitre);
+    ligne("chapitre de Jude", "chapitre", "JUD", {1}, QString(), "<<<King James Version (1769) – Jude 1>>>");
+    ligne("chapitre d'un livre hors catalogue", "chapitre", "TOB", {3}, Message("LIVRE", "Tobie"));
+    ligne("livre", "livre", "MAT", {}, Message("LIVRE", "Matthieu"));
+    ligne("livre en partie", "livre", "ROM", {}, QString(), "T8.3");
+    ligne("verset", "verset", "ROM", {8, 4}, verset);
+    ligne("verset de Jude", "verset", "JUD", {1, 5}, Message("VERSET", "Jude 5"));
+    ligne("verset d'un chapitre absent", "verset", "MAT", {5, 3}, Message("VERSET", "Matthieu 5.3"));
+    ligne("passage", "passage", "ROM", {9, 1, 9, 3}, Message("PASSAGE", "Romains 9.1-3"));
+    ligne("passage en partie", "passage", "ROM", {8, 3, 9, 2}, QString(), "T8.3");
+    // The copy of old: the sentence, confirmed.
+    ligne("passage d'un livre hors catalogue", "passage", "TOB", {3, 5, 3, 7}, QString(),
+          "<<<King James Version (1769) – Tobie 3.5–3.7>>>\nLa version « King James Version (1769) » ne contient pas "
+          "le livre « Tobie ».");
+    ligne("référence, verset", "référence", "ROM", {}, verset, QByteArray(), "ROM8.4");
+    ligne("référence, chapitre", "référence", "ROM", {}, chapitre, QByteArray(), "ROM9");
+    ligne("référence, livre", "référence", "MAT", {}, Message("LIVRE", "Matthieu"), QByteArray(), "MAT");
+    ligne("référence, versets", "référence", "MAT", {}, Message("PASSAGE", "Matthieu 5.3-12"), QByteArray(),
+          "MAT5.3-12");
+    ligne("référence, deux parties absentes", "référence", "MAT", {}, Message("VERSET", "Matthieu 5.3"),
+          QByteArray(), "MAT5.3;ROM9");
+    ligne("référence, une partie sur deux", "référence", "ROM", {}, QString(),
+          "T8.3\n\n<<<King James Version (1769) – Matthieu 5.3>>>" + Phrase("verset", "Matthieu 5.3"),
+          "ROM8.3;MAT5.3");
+    ligne("deux versions", "deux versions", "ROM", {9}, QString(),
+          "T9.3\n\n<<<King James Version (1769) – Romains 9>>>\n" + Phrase("chapitre", "Romains 9"));
+    ligne("deux versions qui n'ont pas le chapitre", "deux versions qui n'ont pas le chapitre", "ROM", {9}, chapitre);
+}
+
+// A copy that would hold nothing says why, in the words of the page; one
+// that holds some text is made as ever.
+void TestLieuxAbsents::copies()
+{
+    QFETCH(QString, genre);
+    QFETCH(QString, livre);
+    QFETCH(QVector<int>, nombres);
+    QFETCH(QByteArray, reference);
+    QFETCH(QString, refus);
+    QFETCH(QByteArray, copie);
+    nombres.resize(4);
+    const data::CopieBible c = Copier(genre, Livre(livre), nombres[0], nombres[1], nombres[2], nombres[3], reference);
+    QCOMPARE(c.refus, refus);
+    if (refus.isEmpty()) {
+        QVERIFY2(c.texte.contains(copie), c.texte.constData());
+    } else {
+        QVERIFY(c.texte.isEmpty());
+        QVERIFY(!c.refus.isEmpty());
+    }
+}
+
+// A version whose module is not installed says nothing on its page (its
+// window's line names the missing module), and its copy says that the
+// version cannot be read.
+void TestLieuxAbsents::moduleManquant()
+{
+    QVERIFY(!data::VersionDisponible(LSG));
+    QVERIFY(data::AfficherChapitre(LSG, Livre("ROM"), 9, F, "2.html"));
+    QVERIFY(!Ressources::page("2.html").contains("ne contient pas"));
+    QVERIFY(data::Afficher2Versions(WEB, LSG, Livre("ROM"), 9, F, false, "2.html"));
+    QVERIFY(!Ressources::page("2.html").contains("ne contient pas"));
+    QCOMPARE(data::CopieChapitre(LSG, Livre("ROM"), 9).refus, data::MessageBibleIllisible(LSG));
+    // Its piece of a comparison's copy stays empty, in its place.
+    const data::CopieBible versions = comparaison::CopieVersions({WEB, LSG}, Livre("ROM"), 9);
+    QVERIFY(versions.refus.isEmpty());
+    QVERIFY2(versions.texte.endsWith("T9.3\n\n"), versions.texte.constData());
+}
+
+// A chapter the module names but cannot read is damage: its line, never
+// the sentence of a place the version lacks.
+void TestLieuxAbsents::chapitreEndommage()
+{
+    const QString chemin = data::NomFichierVersion(KJV);
+    const QByteArray intact = Lire(chemin);
+    const QByteArray abime = Zeros(intact, "ROM/008.html", 10, 16);
+    QVERIFY(abime != intact);
+    QVERIFY(Ecrire(chemin, abime));
+    const bool ecrit = data::AfficherChapitre(KJV, Livre("ROM"), 8, F, "3.html");
+    const bool ecritVerset = data::AfficherVerset(KJV, Livre("ROM"), 8, 2, F, "4.html");
+    QVERIFY(Ecrire(chemin, intact));
+    QVERIFY(ecrit && ecritVerset);
+    for (const QString& p : {QStringLiteral("3.html"), QStringLiteral("4.html")}) {
+        const QByteArray page = Ressources::page(p);
+        QVERIFY2(page.contains(data::LigneChapitreIllisible(Livre("ROM"), 8)), page.constData());
+        QVERIFY2(!page.contains("ne contient pas"), page.constData());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLieuxAbsents)
+#include "tst_lieuxabsents.moc"
