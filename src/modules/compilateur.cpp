@@ -1,5 +1,6 @@
 #include "modules/compilateur.h"
 
+#include "model/livres.h"
 #include "modules/conteneur.h"
 #include "modules/conteneur_interne.h"
 #include "modules/ecrivain.h"
@@ -67,26 +68,142 @@ QString NomEntree(const QString& dossier, const QString& fichier)
     return fichier.mid(prefixe.size() + 1);
 }
 
-// Whether the readers will tell every listed file from the others by its
-// name. The table holds names unchanged, and a reader keeps of a name the
-// bytes up to its first '<', at most 511 of them ("notes <1>.html" and
+// A name shown on one line of the log: a line feed in it is shown by its
+// sign.
+QString NomAffiche(const QString& dossier, const QString& fichier)
+{
+    QString nom = NomEntree(dossier, fichier);
+    nom.replace(QLatin1Char('\n'), QChar(0x240A));
+    return nom;
+}
+
+// Why a folder is refused: the files in cause and the line of the log.
+struct Refus {
+    QStringList fichiers;
+    QString message;
+};
+
+void Refuser(Refus* refus, const QStringList& fichiers, const QString& message)
+{
+    if (refus)
+        *refus = {fichiers, message};
+}
+
+QString MessageNoms(const QString& dossier, const QStringList& confondus)
+{
+    if (confondus.size() == 2)
+        return QStringLiteral("PROBLÈME DE NOM : LES FICHIERS « %1 » ET « %2 » SERAIENT CONFONDUS DANS L'ARCHIVE !")
+            .arg(NomAffiche(dossier, confondus[0]), NomAffiche(dossier, confondus[1]));
+    return QStringLiteral("PROBLÈME DE NOM : LE NOM DU FICHIER « %1 » NE PEUT PAS ÊTRE INSCRIT DANS L'ARCHIVE !")
+        .arg(confondus.isEmpty() ? QString() : NomAffiche(dossier, confondus[0]));
+}
+
+// The name as a table line holds it, read back as the readers read a
+// name: up to its first '<', at most 511 bytes. The file of a name that
+// comes back cut is unreadable (a request gives the whole name), and a
+// dictionary lists it under the part it keeps.
+QString NomCoupe(const QString& dossier, const QString& fichier, const QByteArray& table, int ligne,
+                 const QByteArray& nom)
+{
+    lecture::NomTable lu;
+    const int debut = ligne + int(sizeof("<input><name>")) - 1;
+    if (lecture::NomSuivant(table, ligne, lu) && lu.debut == debut && lu.longueur == nom.size())
+        return QString();
+    const QString affiche = NomAffiche(dossier, fichier);
+    if (nom.contains('<'))
+        return QStringLiteral("PROBLÈME DE NOM : LE NOM DU FICHIER « %1 » CONTIENT « < », OÙ LA LECTURE DES NOMS "
+                              "S'ARRÊTE : LE FICHIER SERAIT ILLISIBLE ; RETIREZ « < » DU NOM !")
+            .arg(affiche);
+    return QStringLiteral("PROBLÈME DE NOM : LE NOM DU FICHIER « %1 » COMPTE %2 OCTETS, ET LA LECTURE DES NOMS "
+                          "S'ARRÊTE AU 511E : LE FICHIER SERAIT ILLISIBLE ; RACCOURCISSEZ SON CHEMIN À 511 OCTETS "
+                          "AU PLUS !")
+        .arg(affiche, QString::number(nom.size()));
+}
+
+// A dictionary lists the articles of its one-byte folders only: an article
+// under a letter of two bytes or more ("É/Écriture.html") would never be
+// listed. The author is told where to put it: under the letter without
+// its accent when there is one.
+QString ArticleHorsListe(const QString& dossier, const QString& fichier, const QByteArray& nom)
+{
+    const QString entree = NomEntree(dossier, fichier);
+    const int barre = entree.indexOf(QLatin1Char('/'));
+    if (lecture::EstArticle(nom) || barre < 1 || !entree.endsWith(QLatin1String(".html")))
+        return QString();
+    const QString lettre = entree.left(barre).normalized(QString::NormalizationForm_C);
+    if (lettre.toUcs4().size() != 1)
+        return QString();
+    const QChar base = lettre.normalized(QString::NormalizationForm_D).at(0);
+    const QString place = base.unicode() > 32 && base.unicode() < 127 && base != QLatin1Char('/')
+        ? QStringLiteral("SOUS %1/").arg(base)
+        : QStringLiteral("DANS UN DOSSIER D'UNE LETTRE SANS ACCENT");
+    return QStringLiteral("PROBLÈME DE NOM : L'ARTICLE « %1 » EST DANS UN DOSSIER DONT LA LETTRE TIENT SUR %2 "
+                          "OCTETS : LE DICTIONNAIRE NE LISTE QUE LES ARTICLES DES DOSSIERS D'UN OCTET ; PLACEZ-LE %3 !")
+        .arg(NomAffiche(dossier, fichier), QString::number(lettre.toUtf8().size()), place);
+}
+
+// The readers of a Bible or a commentary ask for the chapters of the book
+// model by their names (data::NomFichierChapitre: book code, '/', chapter
+// on three digits, ".html"). A page named so in a folder that is no book
+// code, or beyond its book's last chapter (an English-numbered Malachi 4,
+// a Psalm 151), would never be shown, though the word index may find its
+// words. Chapter 0 is a book's introduction, as the converter writes it.
+QString ChapitreHorsModele(const QString& dossier, const QString& fichier)
+{
+    const QString entree = NomEntree(dossier, fichier);
+    if (entree.size() != 12 || entree.at(3) != QLatin1Char('/') || !entree.endsWith(QLatin1String(".html")))
+        return QString();
+    int chapitre = 0;
+    for (int i = 4; i < 7; ++i) {
+        if (entree.at(i) < QLatin1Char('0') || entree.at(i) > QLatin1Char('9'))
+            return QString();
+        chapitre = chapitre * 10 + entree.at(i).digitValue();
+    }
+    const QString code = entree.left(3);
+    const int livre = data::NumeroLivre(code);
+    if (livre == 0 || data::AbbreviationLivre(livre) != code) {
+        const QString conseil = livre == 0
+            ? QStringLiteral("NOMMEZ LE DOSSIER DU CODE DE SON LIVRE (« GEN », « MAT »…)")
+            : QStringLiteral("NOMMEZ LE DOSSIER « %1 », CODE DU LIVRE « %2 »")
+                  .arg(data::AbbreviationLivre(livre), data::NomLivre(livre));
+        return QStringLiteral("PROBLÈME DE NOM : LE DOSSIER « %1 » DU FICHIER « %2 » N'EST LE CODE D'AUCUN LIVRE : "
+                              "AUCUNE FENÊTRE NE MONTRERAIT CE CHAPITRE ; %3 !")
+            .arg(code, entree, conseil);
+    }
+    const int chapitres = data::NombreChapitres(livre);
+    if (chapitre <= chapitres)
+        return QString();
+    return QStringLiteral("PROBLÈME DE NOM : LE CHAPITRE « %1 » DÉPASSE LE LIVRE « %2 », QUI COMPTE %3 DANS LA "
+                          "NUMÉROTATION DU PROGRAMME : AUCUNE FENÊTRE NE LE MONTRERAIT ; PLACEZ SES VERSETS DANS LES "
+                          "CHAPITRES DU LIVRE !")
+        .arg(entree, data::NomLivre(livre),
+             chapitres > 1 ? QStringLiteral("%1 CHAPITRES").arg(chapitres) : QStringLiteral("1 CHAPITRE"));
+}
+
+// Whether the readers will find every listed file under its own name. The
+// table holds names unchanged, and a reader keeps of a name the bytes up
+// to its first '<', at most 511 of them ("notes <1>.html" and
 // "notes <2>.html" both read "notes "); once a name holds a '<', it finds
 // the names by their "<name>" tags, which a name may hold too. A table that
 // names one entry twice, or whose lines are not one per entry (a name with
 // a line feed), makes a container that opens on no entry: the check is the
-// readers' own, on the table as it would be written. When it fails,
-// `confondus` receives the two files read as one entry, or the one file
-// whose name the table cannot hold.
-bool NomsDistincts(const QString& dossier, const QStringList& fichiers, QStringList* confondus)
+// readers' own, on the table as it would be written. A single name that
+// they would read cut, and a name that no reader of the module's type asks
+// for or lists, are refused as well. When the check fails, `refus`
+// receives the two files read as one entry, or the one file in cause, and
+// the log's line.
+bool NomsLisibles(int type, const QString& dossier, const QStringList& fichiers, Refus* refus)
 {
     QByteArray table;
     std::vector<int> lignes;
     lignes.reserve(size_t(fichiers.size()));
+    QVector<QByteArray> noms;
+    noms.reserve(fichiers.size());
     for (int i = 0; i < fichiers.size(); ++i) {
-        const QByteArray nom = NomEntree(dossier, fichiers[i]).toUtf8();
+        noms.append(NomEntree(dossier, fichiers[i]).toUtf8());
+        const QByteArray& nom = noms.last();
         if (nom.contains('\n')) {
-            if (confondus)
-                *confondus = QStringList{fichiers[i]};
+            Refuser(refus, {fichiers[i]}, MessageNoms(dossier, {fichiers[i]}));
             return false;
         }
         // The line as the writer lays it out; the address, digits that
@@ -95,39 +212,88 @@ bool NomsDistincts(const QString& dossier, const QStringList& fichiers, QStringL
         table += "<input><name>" + nom + "</name><addr>0</addr></input>\n";
     }
     int premier = 0, second = 0;
-    if (lecture::NomsUniques(table, fichiers.size(), &premier, &second))
+    if (!lecture::NomsUniques(table, fichiers.size(), &premier, &second)) {
+        // The file of each name is the one whose line it stands on; a name
+        // holding a "<name>" tag can clash with itself.
+        const auto ligne = [&](int position) {
+            return int(std::upper_bound(lignes.begin(), lignes.end(), position) - lignes.begin()) - 1;
+        };
+        const int a = ligne(premier), b = ligne(second);
+        const QStringList confondus = a == b ? QStringList{fichiers[a]} : QStringList{fichiers[a], fichiers[b]};
+        Refuser(refus, confondus, MessageNoms(dossier, confondus));
+        return false;
+    }
+    for (int i = 0; i < fichiers.size(); ++i) {
+        const QByteArray& nom = noms.at(i);
+        QString message = NomCoupe(dossier, fichiers[i], table, lignes[size_t(i)], nom);
+        if (message.isEmpty() && type == 3)
+            message = ArticleHorsListe(dossier, fichiers[i], nom);
+        if (message.isEmpty() && type <= 2)
+            message = ChapitreHorsModele(dossier, fichiers[i]);
+        if (!message.isEmpty()) {
+            Refuser(refus, {fichiers[i]}, message);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the bytes of a listed file will be read back as what its name
+// holds: the readers' own check of every entry they read. A page that
+// they would refuse as damaged is refused here, with what to do about it.
+bool ContenuLisible(int type, const QString& dossier, const QString& fichier, const QByteArray& contenu, Refus* refus)
+{
+    const QString nom = NomEntree(dossier, fichier);
+    const lecture::ExamenEntree examen = lecture::ExaminerEntree(nom.toUtf8(), contenu, type == 1);
+    QString message;
+    switch (examen.defaut) {
+    case lecture::DefautEntree::Aucun:
         return true;
-    // The file of each name is the one whose line it stands on; a name
-    // holding a "<name>" tag can clash with itself.
-    const auto ligne = [&](int position) {
-        return int(std::upper_bound(lignes.begin(), lignes.end(), position) - lignes.begin()) - 1;
-    };
-    const int a = ligne(premier), b = ligne(second);
-    if (confondus)
-        *confondus = a == b ? QStringList{fichiers[a]} : QStringList{fichiers[a], fichiers[b]};
+    case lecture::DefautEntree::OctetNul:
+        // Text saved in UTF-16 holds a NUL byte beside every ASCII
+        // character, its first or second one already.
+        if (contenu.startsWith("\xFF\xFE") || contenu.startsWith("\xFE\xFF") || examen.position < 2)
+            message = QStringLiteral("PROBLÈME DE CONTENU : LE FICHIER « %1 » EST ENREGISTRÉ EN UTF-16 : IL SERAIT "
+                                     "LU COMME UN FICHIER ENDOMMAGÉ ; ENREGISTREZ-LE EN UTF-8 !")
+                          .arg(NomAffiche(dossier, fichier));
+        else
+            message = QStringLiteral("PROBLÈME DE CONTENU : LE FICHIER « %1 » CONTIENT UN OCTET NUL (À L'ADRESSE "
+                                     "%2) : IL SERAIT LU COMME UN FICHIER ENDOMMAGÉ ; RETIREZ CET OCTET !")
+                          .arg(NomAffiche(dossier, fichier), QString::number(examen.position));
+        break;
+    case lecture::DefautEntree::AutreChapitre:
+        // The edition's number beside the program's.
+        message = QStringLiteral("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » PORTE LA MARQUE DU CHAPITRE %2 : IL SERAIT "
+                                 "LU COMME UN CHAPITRE ENDOMMAGÉ ; ÉCRIVEZ LE NUMÉRO DE L'ÉDITION SOUS UNE FORME QUI "
+                                 "N'EST PAS UN NOMBRE SEUL, « %2 (%3) », OU RETIREZ LA MARQUE !")
+                      .arg(NomAffiche(dossier, fichier), QString::number(examen.marque),
+                           QString::number(examen.chapitre));
+        break;
+    }
+    Refuser(refus, {fichier}, message);
     return false;
 }
 
 // The writer onto a device, defined beside the public one below.
 int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString& dossier,
-                    const QStringList& fichiers, QString* illisible);
+                    const QStringList& fichiers, QString* illisible, Refus* refus);
 
 // Writes the container through a temporary file that replaces `conteneur`
 // only once complete, from sources that do not include it.
 int CompilerSources(int type, bool concordance, const QString& conteneur, const QString& dossier,
-                    const QStringList& sources, QString* illisible = nullptr, QStringList* confondus = nullptr)
+                    const QStringList& sources, QString* illisible = nullptr, Refus* refus = nullptr)
 {
     if (conteneur.isEmpty() || type < 1 || type > 4)
         return EchecOuverture;
     // Refused before the temporary file is made: nothing is written.
-    if (!NomsDistincts(dossier, sources, confondus))
+    if (!NomsLisibles(type, dossier, sources, refus))
         return EchecNoms;
     QSaveFile fichier(conteneur);
     if (!fichier.open(QIODevice::WriteOnly))
         return EchecOuverture;
     int resultat = EchecAllocation;
     try {
-        resultat = EcrireConteneur(type, concordance, fichier, dossier, sources, illisible);
+        resultat = EcrireConteneur(type, concordance, fichier, dossier, sources, illisible, refus);
     } catch (const std::bad_alloc&) {
         // The word index of a huge folder may not fit in memory: the
         // compilation fails and the old container stays.
@@ -167,7 +333,7 @@ namespace {
 
 // Writes the container of a type from 1 to 4 onto the device.
 int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString& dossier,
-                    const QStringList& fichiers, QString* illisible)
+                    const QStringList& fichiers, QString* illisible, Refus* refus)
 {
     const QByteArray racine = racines[type - 1];
     EcrivainConteneur e(sortie);
@@ -196,6 +362,12 @@ int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString
             if (illisible)
                 *illisible = fichiers[i];
             return EchecLecture;
+        }
+        // Each file is checked as it is read, once: the container being
+        // replaced is kept as for a file that cannot be read.
+        if (!ContenuLisible(type, dossier, fichiers[i], contenu, refus)) {
+            e.Terminer();
+            return EchecContenu;
         }
         e.Ecrire("<file>\n<size>");
         e.Nombre(contenu.size());
@@ -254,13 +426,21 @@ int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString
 } // namespace
 
 int Compilation(int type, bool concordance, QIODevice& sortie, const QString& dossier, const QStringList& fichiers,
-                QString* illisible, QStringList* confondus)
+                QString* illisible, QStringList* enCause, QString* probleme)
 {
     if (type < 1 || type > 4)
         return EchecOuverture;
-    if (!NomsDistincts(dossier, fichiers, confondus))
-        return EchecNoms;
-    return EcrireConteneur(type, concordance, sortie, dossier, fichiers, illisible);
+    Refus refus;
+    int resultat = EchecNoms;
+    if (NomsLisibles(type, dossier, fichiers, &refus))
+        resultat = EcrireConteneur(type, concordance, sortie, dossier, fichiers, illisible, &refus);
+    if (resultat == EchecNoms || resultat == EchecContenu) {
+        if (enCause)
+            *enCause = refus.fichiers;
+        if (probleme)
+            *probleme = refus.message;
+    }
+    return resultat;
 }
 
 int Compilation(int type, bool concordance, const QString& conteneur, const QString& dossier,
@@ -275,28 +455,6 @@ int Compilation(int type, bool concordance, const QString& conteneur, const QStr
             sources.append(f);
     return CompilerSources(type, concordance, conteneur, dossier, sources);
 }
-
-namespace {
-
-// A name shown on one line of the log: a line feed in it is shown by its
-// sign.
-QString NomAffiche(const QString& dossier, const QString& fichier)
-{
-    QString nom = NomEntree(dossier, fichier);
-    nom.replace(QLatin1Char('\n'), QChar(0x240A));
-    return nom;
-}
-
-QString MessageNoms(const QString& dossier, const QStringList& confondus)
-{
-    if (confondus.size() == 2)
-        return QStringLiteral("PROBLÈME DE NOM : LES FICHIERS « %1 » ET « %2 » SERAIENT CONFONDUS DANS L'ARCHIVE !")
-            .arg(NomAffiche(dossier, confondus[0]), NomAffiche(dossier, confondus[1]));
-    return QStringLiteral("PROBLÈME DE NOM : LE NOM DU FICHIER « %1 » NE PEUT PAS ÊTRE INSCRIT DANS L'ARCHIVE !")
-        .arg(confondus.isEmpty() ? QString() : NomAffiche(dossier, confondus[0]));
-}
-
-} // namespace
 
 QString LigneTypeArchive(int type)
 {
@@ -317,14 +475,14 @@ QString JournalCompilation(int type, bool concordance, const QString& dossier, c
     QStringList fichiers;
     ListeFichiersCompilation(dossier, fichiers, conteneur);
     QString illisible;
-    QStringList confondus;
-    const int code =
-        CompilerSources(type, concordance && type < 2, conteneur, dossier, fichiers, &illisible, &confondus);
+    Refus refus;
+    const int code = CompilerSources(type, concordance && type < 2, conteneur, dossier, fichiers, &illisible, &refus);
     if (resultat)
         *resultat = code;
     switch (code) {
     case EchecNoms:
-        journal += QLatin1Char('\n') + MessageNoms(dossier, confondus);
+    case EchecContenu:
+        journal += QLatin1Char('\n') + refus.message;
         break;
     case EchecLecture:
         journal += QStringLiteral("\nPROBLÈME DE LECTURE DU FICHIER ") + NomEntree(dossier, illisible)

@@ -16,7 +16,8 @@ enum ResultatCompilation {
     EchecAllocation = 2,  // no memory for the address list
     EchecEcriture = 3,    // a write failed (full disk, short write); the old file stays
     EchecLecture = 4,     // a listed source file cannot be read; the old file stays
-    EchecNoms = 5,        // two files would be read under one name; nothing is written
+    EchecNoms = 5,        // a file would not be read under its own name; nothing is written
+    EchecContenu = 6,     // a file holds what the readers refuse as damaged; the old file stays
 };
 
 // Appends the source files of `dossier` and of its sub-folders in storage
@@ -33,11 +34,19 @@ int Compilation(int type, bool concordance, const QString& conteneur, const QStr
 // The same onto an open device (the caller commits or discards it). A
 // source file that cannot be read stops the compilation (EchecLecture, its
 // path in `illisible` when given) rather than being stored empty. Files
-// whose names the readers would take for one entry, or a file whose name
-// the table cannot hold, stop it before anything is written (EchecNoms,
-// their paths in `confondus` when given).
+// that the readers of the module's type would not read under their own
+// names stop it before anything is written (EchecNoms): two files they
+// would take for one entry, a name the table cannot hold or that they
+// would read cut (a '<', more than 511 bytes), a dictionary's article in a
+// folder of a letter of two bytes or more, a page of a Bible or a
+// commentary named as a chapter that the book model lacks. A file whose
+// bytes they would refuse as damaged stops it as it is read (EchecContenu):
+// a page holding a NUL byte (one saved in UTF-16 among them), a chapter of
+// a Bible whose chapter mark names another chapter. On either, the files in
+// cause go to `enCause` and the log's line saying what to do to
+// `probleme`, when given.
 int Compilation(int type, bool concordance, QIODevice& sortie, const QString& dossier, const QStringList& fichiers,
-                QString* illisible = nullptr, QStringList* confondus = nullptr);
+                QString* illisible = nullptr, QStringList* enCause = nullptr, QString* probleme = nullptr);
 
 // The type line of the compiler's log ("Type d'archive : Bible\n").
 QString LigneTypeArchive(int type);

@@ -410,6 +410,34 @@ QByteArray LireDescripteur(int descripteur, qint64 debut, qint64 n)
     return octets;
 }
 
+} // namespace
+
+QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
+{
+    return Entree(adresse, appareil.size(),
+                  [&appareil](qint64 debut, qint64 n) { return LireA(appareil, debut, n); });
+}
+
+} // namespace data
+
+namespace lecture {
+
+QByteArray LireEntree(QIODevice& appareil, qint64 adresse, qint64 fin)
+{
+    if (fin <= adresse)
+        return QByteArray();
+    return data::Entree(adresse, appareil.size(),
+                        [&appareil](qint64 debut, qint64 n) { return LireA(appareil, debut, n); }, fin);
+}
+
+qint64 FinEntree(qint64 adresse, qint64 suivante, qint64 adresseTable)
+{
+    const qint64 fin = suivante == 0 ? adresseTable - LongueurAvantTable : suivante;
+    return adresse > 0 && fin > adresse ? fin : 0;
+}
+
+namespace {
+
 // Whether `nom` is a page or a style sheet, as the writer stores them:
 // text, which never holds a NUL byte, where a picture may.
 bool EntreeTexte(const QByteArray& nom)
@@ -461,49 +489,32 @@ int ChapitreMarque(const QByteArray& texte)
     return i == fin && chiffres > 0 ? chapitre : 0;
 }
 
-// Whether the bytes read as the entry `nom` can be what it holds. A block
-// of zeros written inside one entry leaves its frame whole, and so do two
-// entries of the same length that trade places: a text holding a NUL
-// byte is damaged, and so is a chapter of a Bible whose chapter mark names
-// another chapter than its name does. A chapter without a mark is taken as
-// it is.
-bool ContenuConforme(const QByteArray& nom, const QByteArray& octets, bool bible)
-{
-    if (EntreeTexte(nom) && std::memchr(octets.constData(), 0, size_t(octets.size())))
-        return false;
-    if (!bible)
-        return true;
-    const int chapitre = ChapitreDuNom(nom);
-    if (chapitre == 0)
-        return true;
-    const int marque = ChapitreMarque(octets);
-    return marque == 0 || marque == chapitre;
-}
-
 } // namespace
 
-QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
+// A block of zeros written inside one entry leaves its frame whole, and so
+// do two entries of the same length that trade places.
+ExamenEntree ExaminerEntree(const QByteArray& nom, const QByteArray& octets, bool bible)
 {
-    return Entree(adresse, appareil.size(),
-                  [&appareil](qint64 debut, qint64 n) { return LireA(appareil, debut, n); });
-}
-
-} // namespace data
-
-namespace lecture {
-
-QByteArray LireEntree(QIODevice& appareil, qint64 adresse, qint64 fin)
-{
-    if (fin <= adresse)
-        return QByteArray();
-    return data::Entree(adresse, appareil.size(),
-                        [&appareil](qint64 debut, qint64 n) { return LireA(appareil, debut, n); }, fin);
-}
-
-qint64 FinEntree(qint64 adresse, qint64 suivante, qint64 adresseTable)
-{
-    const qint64 fin = suivante == 0 ? adresseTable - LongueurAvantTable : suivante;
-    return adresse > 0 && fin > adresse ? fin : 0;
+    ExamenEntree examen;
+    if (EntreeTexte(nom)) {
+        if (const void* nul = std::memchr(octets.constData(), 0, size_t(octets.size()))) {
+            examen.defaut = DefautEntree::OctetNul;
+            examen.position = int(static_cast<const char*>(nul) - octets.constData());
+            return examen;
+        }
+    }
+    if (!bible)
+        return examen;
+    const int chapitre = ChapitreDuNom(nom);
+    if (chapitre == 0)
+        return examen;
+    const int marque = ChapitreMarque(octets);
+    if (marque != 0 && marque != chapitre) {
+        examen.defaut = DefautEntree::AutreChapitre;
+        examen.chapitre = chapitre;
+        examen.marque = marque;
+    }
+    return examen;
 }
 
 } // namespace lecture
@@ -619,7 +630,8 @@ QByteArray Conteneur::Lire(const QByteArray& nom)
     }
     // Named by the table, yet not there as the table lays it out, or not
     // what an entry of that name holds.
-    if (!octets.isNull() && !ContenuConforme(nom, octets, type == ModuleBible))
+    if (!octets.isNull()
+        && lecture::ExaminerEntree(nom, octets, type == ModuleBible).defaut != lecture::DefautEntree::Aucun)
         octets = QByteArray();
     if (octets.isNull())
         ++refusees;

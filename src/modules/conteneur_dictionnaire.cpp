@@ -21,18 +21,13 @@ QByteArray TableDictionnaire(int dictionnaire)
     return lecture::LireTable(fichier);
 }
 
-// An article lies in a one-byte folder: "A/ABBA.html".
-bool EstArticle(const QByteArray& nom)
-{
-    return nom.size() >= 2 && nom[1] == '/';
-}
 }
 
 QStringList NomsFichiersDictionnaire(int dictionnaire)
 {
     QStringList noms;
     lecture::ParcourirTable(TableDictionnaire(dictionnaire), [&](const QByteArray& nom, bool, qint64) {
-        if (EstArticle(nom))
+        if (lecture::EstArticle(nom))
             noms.append(QString::fromUtf8(nom));
         return true;
     });
@@ -45,7 +40,7 @@ QByteArray NomSousFichierDictionnaire(int dictionnaire, int n)
     int compte = 0;
     lecture::ParcourirTable(TableDictionnaire(dictionnaire), [&](const QByteArray& nom, bool, qint64) {
         resultat = nom;
-        return !(EstArticle(nom) && ++compte == n);
+        return !(lecture::EstArticle(nom) && ++compte == n);
     });
     return resultat;
 }

@@ -87,6 +87,29 @@ void ParcourirTable(const QByteArray& table, Visiteur visiter, bool apresAdresse
 // table, in table order; the writer uses them to name the files.
 bool NomsUniques(const QByteArray& table, int lignes, int* premier = nullptr, int* second = nullptr);
 
+// Whether a dictionary's entry is one of its articles, which the
+// dictionary lists: an entry in a one-byte folder ("A/ABBA.html"). A folder
+// whose letter takes two bytes or more ("É/ÉDEN.html") holds none.
+inline bool EstArticle(const QByteArray& nom)
+{
+    return nom.size() >= 2 && nom[1] == '/';
+}
+
+// What keeps the bytes read as the entry `nom` from being what an entry of
+// that name holds, as every reader checks them: a page or a style sheet
+// (text, which never holds a NUL byte, where a picture may) holding a NUL
+// byte, or a chapter of a Bible whose first chapter mark names another
+// chapter than its name does (a chapter without a mark, or with a mark
+// that is not a plain number, is taken as it is).
+enum class DefautEntree { Aucun, OctetNul, AutreChapitre };
+struct ExamenEntree {
+    DefautEntree defaut = DefautEntree::Aucun;
+    int position = -1;  // the first NUL byte
+    int chapitre = 0;   // the chapter its name gives
+    int marque = 0;     // the chapter its mark names
+};
+ExamenEntree ExaminerEntree(const QByteArray& nom, const QByteArray& octets, bool bible);
+
 // Reads the table of contents of an open container, without the lines
 // around it; null when there is none or it cannot be read, and when it is
 // not where the trailer says, between "</files>\n<toc>\n" and

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +21,35 @@ int Compiler(int type, bool concordance, const QString& dossier, const QString& 
     QStringList fichiers;
     outils::ListeFichiersCompilation(dossier, fichiers, conteneur);
     return outils::Compilation(type, concordance, conteneur, dossier, fichiers);
+}
+
+// Whether a refused compilation wrote nothing: the container `c.xml` in
+// place still holds "ancien conteneur", alone beside the source folder `m`.
+bool RienEcrit(const QString& dossier)
+{
+    return Lire(dossier + "/c.xml") == "ancien conteneur"
+        && QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+        == QStringList({"c.xml", "m"});
+}
+
+// A compilation of the folder onto a buffer: its result, the files in
+// cause and the log's line, the bytes written.
+struct SurTampon {
+    int resultat = -1;
+    QStringList enCause;
+    QString probleme;
+    qint64 taille = -1;
+};
+SurTampon CompilerSurTampon(int type, const QString& dossier)
+{
+    QStringList liste;
+    outils::ListeFichiersCompilation(dossier, liste);
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    SurTampon r;
+    r.resultat = outils::Compilation(type, type == 1, tampon, dossier, liste, nullptr, &r.enCause, &r.probleme);
+    r.taille = tampon.size();
+    return r;
 }
 
 QStringList Relatifs(const QString& dossier, const QStringList& fichiers)
@@ -167,13 +197,13 @@ private slots:
         QTemporaryDir d;
         const QString m = d.path() + "/src";
         QVERIFY(Ecrire(m + "/GEN/001.html", "g"));
-        QVERIFY(Ecrire(m + QString::fromUtf8("/É/ÉDEN.html"), "e"));
+        QVERIFY(Ecrire(m + QString::fromUtf8("/E/ÉDEN.html"), "e"));
         for (const QString& dossier : {m, m + "/"}) {
             QStringList fichiers;
             outils::ListeFichiersCompilation(dossier, fichiers);
             QCOMPARE(outils::Compilation(3, false, d.path() + "/c.xml", dossier, fichiers), 0);
             QCOMPARE(data::LireFichier(d.path() + "/c.xml", "GEN/001.html"), QByteArray("g"));
-            QCOMPARE(data::LireFichier(d.path() + "/c.xml", QByteArray("\xC3\x89/\xC3\x89" "DEN.html")), QByteArray("e"));
+            QCOMPARE(data::LireFichier(d.path() + "/c.xml", QByteArray("E/\xC3\x89" "DEN.html")), QByteArray("e"));
         }
     }
 
@@ -208,36 +238,55 @@ private slots:
     {
         QTest::addColumn<QStringList>("fichiers");
         QTest::addColumn<QStringList>("confondus");
+        // The line of the log when it is not the one of `confondus`.
+        QTest::addColumn<QString>("message");
         // Two folders of 250 bytes: the file name starts at byte 502.
         const QString long_ = QString(250, 'a') + "/" + QString(250, 'b') + "/";
         QTest::newRow("alike up to the '<'") << QStringList{"notes <1>.html", "notes <2>.html"}
-                                             << QStringList{"notes <1>.html", "notes <2>.html"};
+                                             << QStringList{"notes <1>.html", "notes <2>.html"} << QString();
         QTest::newRow("folders alike up to the '<'") << QStringList{"a<1/x.html", "a<2/y.html"}
-                                                     << QStringList{"a<1/x.html", "a<2/y.html"};
+                                                     << QStringList{"a<1/x.html", "a<2/y.html"} << QString();
         QTest::newRow("alike in their first 511 bytes")
             << QStringList{long_ + "xxxxxxxxx1.html", long_ + "xxxxxxxxx2.html"}
-            << QStringList{long_ + "xxxxxxxxx1.html", long_ + "xxxxxxxxx2.html"};
+            << QStringList{long_ + "xxxxxxxxx1.html", long_ + "xxxxxxxxx2.html"} << QString();
         QTest::newRow("a name of 511 bytes and a longer one it begins")
             << QStringList{long_ + "xxxx.html", long_ + "xxxx.html.html"}
-            << QStringList{long_ + "xxxx.html", long_ + "xxxx.html.html"};
+            << QStringList{long_ + "xxxx.html", long_ + "xxxx.html.html"} << QString();
         QTest::newRow("a name holding the tag of another")
-            << QStringList{"x<name>index.html"} << QStringList{"index.html", "x<name>index.html"};
+            << QStringList{"x<name>index.html"} << QStringList{"index.html", "x<name>index.html"} << QString();
         QTest::newRow("a name holding its own tag") << QStringList{"a.html<name>a.html"}
-                                                    << QStringList{"a.html<name>a.html"};
-        QTest::newRow("a line feed") << QStringList{"a\nb.html"} << QStringList{"a\nb.html"};
+                                                    << QStringList{"a.html<name>a.html"} << QString();
+        QTest::newRow("a line feed") << QStringList{"a\nb.html"} << QStringList{"a\nb.html"} << QString();
 
-        QTest::newRow("differing before the '<'") << QStringList{"notes <1>.html", "notez <1>.html"} << QStringList();
-        QTest::newRow("one name with a '<'") << QStringList{"notes <1>.html"} << QStringList();
+        // Told apart from the others, a name that the readers read cut is
+        // still unreadable: they ask for it whole.
+        const QString chevron = QString::fromUtf8(
+            "PROBLÈME DE NOM : LE NOM DU FICHIER « notes <1>.html » CONTIENT « < », OÙ LA LECTURE DES NOMS "
+            "S'ARRÊTE : LE FICHIER SERAIT ILLISIBLE ; RETIREZ « < » DU NOM !");
+        const auto longueur = [&](const QString& nom) {
+            return QString::fromUtf8("PROBLÈME DE NOM : LE NOM DU FICHIER « %1 » COMPTE %2 OCTETS, ET LA LECTURE DES "
+                                     "NOMS S'ARRÊTE AU 511E : LE FICHIER SERAIT ILLISIBLE ; RACCOURCISSEZ SON CHEMIN "
+                                     "À 511 OCTETS AU PLUS !")
+                .arg(nom)
+                .arg(nom.toUtf8().size());
+        };
+        QTest::newRow("differing before the '<'") << QStringList{"notes <1>.html", "notez <1>.html"}
+                                                  << QStringList{"notes <1>.html"} << chevron;
+        QTest::newRow("one name with a '<'") << QStringList{"notes <1>.html"} << QStringList{"notes <1>.html"}
+                                             << chevron;
         QTest::newRow("differing at the 511th byte")
-            << QStringList{long_ + "xxxxxxxx1.html", long_ + "xxxxxxxx2.html"} << QStringList();
+            << QStringList{long_ + "xxxxxxxx1.html", long_ + "xxxxxxxx2.html"}
+            << QStringList{long_ + "xxxxxxxx1.html"} << longueur(long_ + "xxxxxxxx1.html");
         QTest::newRow("a name of 510 bytes and a longer one it begins")
-            << QStringList{long_ + "xxx.html", long_ + "xxx.html.html"} << QStringList();
-        QTest::newRow("differing in case") << QStringList{"Notes.html", "notes.html"} << QStringList();
+            << QStringList{long_ + "xxx.html", long_ + "xxx.html.html"} << QStringList{long_ + "xxx.html.html"}
+            << longueur(long_ + "xxx.html.html");
+        QTest::newRow("differing in case") << QStringList{"Notes.html", "notes.html"} << QStringList() << QString();
     }
     void nomsConfondus()
     {
         QFETCH(QStringList, fichiers);
         QFETCH(QStringList, confondus);
+        QFETCH(QString, message);
         QTemporaryDir d;
         const QString m = d.path() + "/m";
         QVERIFY(Ecrire(m + "/index.html", "<p>accueil</p>"));
@@ -256,28 +305,228 @@ private slots:
         QCOMPARE(resultat, int(outils::EchecNoms));
         for (QString& f : confondus)
             f.replace('\n', QChar(0x240A));
-        const QString attendu = confondus.size() == 2
+        const QString attendu = !message.isEmpty() ? "\n" + message
+            : confondus.size() == 2
             ? "\nPROBLÈME DE NOM : LES FICHIERS « " + confondus[0] + " » ET « " + confondus[1]
                 + " » SERAIENT CONFONDUS DANS L'ARCHIVE !"
             : "\nPROBLÈME DE NOM : LE NOM DU FICHIER « " + confondus[0]
                 + " » NE PEUT PAS ÊTRE INSCRIT DANS L'ARCHIVE !";
         QVERIFY2(journal.endsWith(attendu), qPrintable(journal));
-        QCOMPARE(Lire(conteneur), QByteArray("ancien conteneur"));
-        QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList({"c.xml", "m"}));
+        QVERIFY(RienEcrit(d.path()));
 
         // Onto a device as well, before any byte; and no container is
         // left where none stood.
+        const SurTampon t = CompilerSurTampon(3, m);
+        QCOMPARE(t.resultat, int(outils::EchecNoms));
+        QCOMPARE(t.taille, qint64(0));
+        QCOMPARE(t.enCause.size(), confondus.size());
         QStringList liste;
         outils::ListeFichiersCompilation(m, liste);
-        QBuffer tampon;
-        QVERIFY(tampon.open(QIODevice::WriteOnly));
-        QStringList enCause;
-        QCOMPARE(outils::Compilation(3, false, tampon, m, liste, nullptr, &enCause), int(outils::EchecNoms));
-        QCOMPARE(tampon.size(), qint64(0));
-        QCOMPARE(enCause.size(), confondus.size());
         QCOMPARE(outils::Compilation(3, false, d.path() + "/neuf.xml", m, liste), int(outils::EchecNoms));
         QVERIFY(!QFile::exists(d.path() + "/neuf.xml"));
+    }
+
+    // What the readers of the module's type would refuse as damaged, or
+    // never find under its name, never list or never show: the compiler
+    // refuses it with what to do, writes nothing and keeps the container
+    // in place. What they read as it stands still compiles, and reads back
+    // as it was written. `message` is empty when the folder compiles.
+    void refus_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        const QByteArray psaume = "<p><v/><span class=\"cn\">%1</span> Pourquoi, ô Eternel ! te tiens-tu loin ?</p>";
+        const auto marque = [&](const char* numero) { return QByteArray(psaume).replace("%1", numero); };
+        // Little-endian behind its byte order mark, or big-endian without.
+        const auto utf16 = [](const QString& texte, bool marque) {
+            QByteArray octets = marque ? QByteArray("\xFF\xFE") : QByteArray();
+            for (const QChar c : texte) {
+                const char poidsFort = char(c.unicode() >> 8), poidsFaible = char(c.unicode() & 0xFF);
+                octets += marque ? poidsFaible : poidsFort;
+                octets += marque ? poidsFort : poidsFaible;
+            }
+            return octets;
+        };
+        const QString long_ = QString(250, 'a') + "/" + QString(250, 'b') + "/";
+        const int nom = outils::EchecNoms, contenu = outils::EchecContenu;
+
+        // The lines of the log, per cause.
+        const auto autreChapitre = [](const QString& f, const QString& numeros) {
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » PORTE LA MARQUE DU CHAPITRE %2 : IL "
+                                     "SERAIT LU COMME UN CHAPITRE ENDOMMAGÉ ; ÉCRIVEZ LE NUMÉRO DE L'ÉDITION SOUS UNE "
+                                     "FORME QUI N'EST PAS UN NOMBRE SEUL, « %3 », OU RETIREZ LA MARQUE !")
+                .arg(f, numeros.section(' ', 0, 0), numeros);
+        };
+        const auto octetNul = [](const QString& f, int adresse) {
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE FICHIER « %1 » CONTIENT UN OCTET NUL (À L'ADRESSE %2) : "
+                                     "IL SERAIT LU COMME UN FICHIER ENDOMMAGÉ ; RETIREZ CET OCTET !")
+                .arg(f, QString::number(adresse));
+        };
+        const auto enUtf16 = [](const QString& f) {
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE FICHIER « %1 » EST ENREGISTRÉ EN UTF-16 : IL SERAIT LU "
+                                     "COMME UN FICHIER ENDOMMAGÉ ; ENREGISTREZ-LE EN UTF-8 !")
+                .arg(f);
+        };
+        const auto horsListe = [](const QString& f, const QString& place) {
+            return QString::fromUtf8("PROBLÈME DE NOM : L'ARTICLE « %1 » EST DANS UN DOSSIER DONT LA LETTRE TIENT SUR 2 "
+                                     "OCTETS : LE DICTIONNAIRE NE LISTE QUE LES ARTICLES DES DOSSIERS D'UN OCTET ; "
+                                     "PLACEZ-LE %2 !")
+                .arg(f, place);
+        };
+        const auto depasse = [](const QString& f, const QString& livre, const QString& chapitres) {
+            return QString::fromUtf8("PROBLÈME DE NOM : LE CHAPITRE « %1 » DÉPASSE LE LIVRE « %2 », QUI COMPTE %3 DANS "
+                                     "LA NUMÉROTATION DU PROGRAMME : AUCUNE FENÊTRE NE LE MONTRERAIT ; PLACEZ SES "
+                                     "VERSETS DANS LES CHAPITRES DU LIVRE !")
+                .arg(f, livre, chapitres);
+        };
+        const auto horsLivres = [](const QString& dossier, const QString& conseil) {
+            return QString::fromUtf8("PROBLÈME DE NOM : LE DOSSIER « %1 » DU FICHIER « %1/001.html » N'EST LE CODE "
+                                     "D'AUCUN LIVRE : AUCUNE FENÊTRE NE MONTRERAIT CE CHAPITRE ; %2 !")
+                .arg(dossier, conseil);
+        };
+
+        QTest::newRow("Bible: a chapter marked as another plain number")
+            << 1 << "PSA/010.html" << marque("9") << contenu << autreChapitre("PSA/010.html", "9 (10)");
+        QTest::newRow("Bible: a chapter marked with blanks around another number")
+            << 1 << "ROM/008.html" << QByteArray("<p><v/><span class=\"cn\"> 9\n</span> x</p>") << contenu
+            << autreChapitre("ROM/008.html", "9 (8)");
+        QTest::newRow("Bible: a NUL byte in a chapter") << 1 << "PSA/010.html"
+                                                        << QByteArray("<p><v/>abc\0def</p>", 18) << contenu
+                                                        << octetNul("PSA/010.html", 10);
+        QTest::newRow("library book: a NUL byte in a style sheet")
+            << 4 << "styles.css" << QByteArray("p { color: red; }\0", 18) << contenu << octetNul("styles.css", 17);
+        QTest::newRow("commentary: a page saved in UTF-16 with its byte order mark")
+            << 2 << "GEN/001.html" << utf16("<c v=\"1\"/>Au commencement", true) << contenu
+            << enUtf16("GEN/001.html");
+        QTest::newRow("dictionary: a page saved in UTF-16 without byte order mark")
+            << 3 << "A/ABBA.html" << utf16("<p>Abba, Père</p>", false) << contenu << enUtf16("A/ABBA.html");
+        QTest::newRow("dictionary: a single name holding '<'")
+            << 3 << "A/AARON <bis>.html" << QByteArray("<p>Aaron</p>") << nom
+            << "PROBLÈME DE NOM : LE NOM DU FICHIER « A/AARON <bis>.html » CONTIENT « < », OÙ LA LECTURE DES NOMS "
+               "S'ARRÊTE : LE FICHIER SERAIT ILLISIBLE ; RETIREZ « < » DU NOM !";
+        QTest::newRow("library book: a name of 512 bytes")
+            << 4 << long_ + "xxxxx.html" << QByteArray("<p>x</p>") << nom
+            << "PROBLÈME DE NOM : LE NOM DU FICHIER « " + long_
+                + "xxxxx.html » COMPTE 512 OCTETS, ET LA LECTURE DES NOMS S'ARRÊTE AU 511E : LE FICHIER SERAIT "
+                  "ILLISIBLE ; RACCOURCISSEZ SON CHEMIN À 511 OCTETS AU PLUS !";
+        QTest::newRow("dictionary: an article under a letter of two bytes")
+            << 3 << "É/Écriture.html" << QByteArray("<p>Écriture</p>") << nom << horsListe("É/Écriture.html", "SOUS E/");
+        QTest::newRow("dictionary: an article under a letter without an unaccented one")
+            << 3 << "Ω/Oméga.html" << QByteArray("<p>Oméga</p>") << nom
+            << horsListe("Ω/Oméga.html", "DANS UN DOSSIER D'UNE LETTRE SANS ACCENT");
+        QTest::newRow("Bible: an English-numbered Malachi 4")
+            << 1 << "MAL/004.html" << marque("4") << nom << depasse("MAL/004.html", "Malachie", "3 CHAPITRES");
+        QTest::newRow("Bible: a Psalm 151") << 1 << "PSA/151.html" << marque("151") << nom
+                                            << depasse("PSA/151.html", "Psaumes", "150 CHAPITRES");
+        QTest::newRow("commentary: a second chapter of Jude") << 2 << "JUD/002.html" << QByteArray("<c v=\"1\"/>x")
+                                                              << nom << depasse("JUD/002.html", "Jude", "1 CHAPITRE");
+        QTest::newRow("Bible: a folder that is no book")
+            << 1 << "XYZ/001.html" << marque("1") << nom
+            << horsLivres("XYZ", "NOMMEZ LE DOSSIER DU CODE DE SON LIVRE (« GEN », « MAT »…)");
+        // Found by the word index under Mark, read by no window.
+        QTest::newRow("Bible: a folder named as a book, not by its code")
+            << 1 << "MAR/001.html" << marque("1") << nom
+            << horsLivres("MAR", "NOMMEZ LE DOSSIER « MRK », CODE DU LIVRE « Marc »");
+
+        const int compile = outils::CompilationReussie;
+        QTest::newRow("Bible: the edition's number beside the program's") << 1 << "PSA/010.html" << marque("9 (10)")
+                                                                           << compile << QString();
+        QTest::newRow("Bible: a chapter without mark") << 1 << "PSA/010.html"
+                                                       << QByteArray("<p><v/>Pourquoi ?</p>") << compile << QString();
+        QTest::newRow("Bible: a chapter marked as itself") << 1 << "PSA/010.html" << marque("10") << compile
+                                                           << QString();
+        QTest::newRow("Bible: the last psalm") << 1 << "PSA/150.html" << marque("150") << compile << QString();
+        QTest::newRow("Bible: a book's introduction") << 1 << "GEN/000.html" << QByteArray("<p>Genèse</p>") << compile
+                                                      << QString();
+        QTest::newRow("Bible: NUL bytes in a picture")
+            << 1 << "images/sabbat.png" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << compile << QString();
+        QTest::newRow("commentary: a chapter mark of another number") << 2 << "PSA/010.html" << marque("9")
+                                                                      << compile << QString();
+        QTest::newRow("dictionary: an accented article under its plain letter")
+            << 3 << "E/Écriture.html" << QByteArray("<p>Écriture</p>") << compile << QString();
+        QTest::newRow("dictionary: three-letter folders hold no chapter") << 3 << "XYZ/001.html" << marque("1")
+                                                                         << compile << QString();
+        QTest::newRow("library book: page 151") << 4 << "151.html" << QByteArray("<p>page</p>") << compile
+                                                << QString();
+        QTest::newRow("library book: a folder of an accented letter")
+            << 4 << "É/Écriture.html" << QByteArray("<p>Écriture</p>") << compile << QString();
+        QTest::newRow("library book: a name of 511 bytes") << 4 << long_ + "xxxx.html" << QByteArray("<p>x</p>")
+                                                           << compile << QString();
+    }
+    void refus()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, fichier);
+        QFETCH(QByteArray, contenu);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(Ecrire(m + "/index.html", "<p>accueil</p>"));
+        QVERIFY(Ecrire(m + "/" + fichier, contenu));
+        const QString conteneur = d.path() + "/c.xml";
+        QVERIFY(Ecrire(conteneur, "ancien conteneur"));
+
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(type, type == 1, m, conteneur, &resultat);
+        QCOMPARE(resultat, code);
+        if (message.isEmpty()) {
+            QCOMPARE(data::LireFichier(conteneur, fichier.toUtf8()), contenu);
+            QCOMPARE(data::LireFichier(conteneur, "index.html"), QByteArray("<p>accueil</p>"));
+            return;
+        }
+        QVERIFY2(journal.endsWith("\n" + message), qPrintable(journal));
+        QVERIFY(RienEcrit(d.path()));
+
+        // Onto a device: the file in cause and the line of the log; a name
+        // is refused before any byte.
+        const SurTampon t = CompilerSurTampon(type, m);
+        QCOMPARE(t.resultat, code);
+        QCOMPARE(t.enCause, QStringList{m + "/" + fichier});
+        QCOMPARE(t.probleme, message);
+        if (code == outils::EchecNoms)
+            QCOMPARE(t.taille, qint64(0));
+    }
+
+    // Every module the program ships compiles again from the source folder
+    // the build made it from (build/modules, build/livres), to the same
+    // bytes.
+    void modulesLivres()
+    {
+        const QString construction = QStringLiteral(BUNDLE_RES_DIR "/../..");
+        int compiles = 0;
+        using Genre = QPair<QString, QString>;
+        for (const Genre& genre : {Genre{"bibles", "modules"}, Genre{"commentaires", "modules"},
+                                   Genre{"dictionnaires", "modules"}, Genre{"livres", "livres"}}) {
+            const QDir modules(QStringLiteral(BUNDLE_RES_DIR "/") + genre.first);
+            for (const QString& nom : modules.entryList({"*.xml"}, QDir::Files)) {
+                const QString chemin = modules.filePath(nom);
+                const QString source = construction + "/" + genre.second + "/" + QFileInfo(nom).completeBaseName();
+                if (!QFileInfo(source).isDir())
+                    continue;
+                const QByteArray original = Lire(chemin);
+                // The root tag after the XML declaration's line.
+                const QByteArray racine = original.mid(40, original.indexOf('>', 40) - 40);
+                const int type = QList<QByteArray>{"bible", "commentary", "dictionary", "book"}.indexOf(racine) + 1;
+                QVERIFY2(type > 0, qPrintable(chemin));
+                const bool index = original.contains("</toc>\n<words>\n");
+                QStringList fichiers;
+                outils::ListeFichiersCompilation(source, fichiers);
+                QBuffer tampon;
+                QVERIFY(tampon.open(QIODevice::WriteOnly));
+                QString probleme;
+                const int resultat =
+                    outils::Compilation(type, index, tampon, source, fichiers, nullptr, nullptr, &probleme);
+                QVERIFY2(resultat == outils::CompilationReussie, qPrintable(chemin + " " + probleme));
+                QVERIFY2(tampon.data() == original, qPrintable(chemin));
+                ++compiles;
+            }
+        }
+        if (compiles == 0)
+            QSKIP("no module source folder beside the bundle");
     }
 
     void ouvertureImpossible()

@@ -84,6 +84,68 @@ private slots:
         QVERIFY(!QFile::exists(d + "/c.xml"));
     }
 
+    // A file that the readers would refuse or never find, list or show:
+    // the folder is not compiled, the log's line saying what to do goes to
+    // stderr with exit 1, and the container in place stays.
+    void compilationRefusee_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("chapter mark") << "1" << "PSA/010.html"
+                                      << QByteArray("<p><v/><span class=\"cn\">9</span> Pourquoi ?</p>")
+                                      << "PROBLÈME DE CONTENU : LE CHAPITRE « PSA/010.html » PORTE LA MARQUE DU "
+                                         "CHAPITRE 9 : IL SERAIT LU COMME UN CHAPITRE ENDOMMAGÉ ; ÉCRIVEZ LE NUMÉRO DE "
+                                         "L'ÉDITION SOUS UNE FORME QUI N'EST PAS UN NOMBRE SEUL, « 9 (10) », OU "
+                                         "RETIREZ LA MARQUE !";
+        QTest::newRow("NUL byte") << "4" << "001.html" << QByteArray("<p>a\0b</p>", 9)
+                                  << "PROBLÈME DE CONTENU : LE FICHIER « 001.html » CONTIENT UN OCTET NUL (À L'ADRESSE "
+                                     "4) : IL SERAIT LU COMME UN FICHIER ENDOMMAGÉ ; RETIREZ CET OCTET !";
+        QTest::newRow("UTF-16") << "2" << "GEN/001.html" << QByteArray("\xFF\xFE<\0p\0>\0", 8)
+                                << "PROBLÈME DE CONTENU : LE FICHIER « GEN/001.html » EST ENREGISTRÉ EN UTF-16 : IL "
+                                   "SERAIT LU COMME UN FICHIER ENDOMMAGÉ ; ENREGISTREZ-LE EN UTF-8 !";
+        QTest::newRow("'<' in a name") << "3" << "A/AARON <bis>.html" << QByteArray("<p>Aaron</p>")
+                                       << "PROBLÈME DE NOM : LE NOM DU FICHIER « A/AARON <bis>.html » CONTIENT « < », "
+                                          "OÙ LA LECTURE DES NOMS S'ARRÊTE : LE FICHIER SERAIT ILLISIBLE ; RETIREZ "
+                                          "« < » DU NOM !";
+        QTest::newRow("name of 512 bytes")
+            << "4" << QString(250, 'a') + "/" + QString(250, 'b') + "/xxxxx.html" << QByteArray("<p>x</p>")
+            << "PROBLÈME DE NOM : LE NOM DU FICHIER « " + QString(250, 'a') + "/" + QString(250, 'b')
+                + "/xxxxx.html » COMPTE 512 OCTETS, ET LA LECTURE DES NOMS S'ARRÊTE AU 511E : LE FICHIER SERAIT ILLISIBLE ; "
+                  "RACCOURCISSEZ SON CHEMIN À 511 OCTETS AU PLUS !";
+        QTest::newRow("article under É") << "3" << "É/Écriture.html" << QByteArray("<p>Écriture</p>")
+                                         << "PROBLÈME DE NOM : L'ARTICLE « É/Écriture.html » EST DANS UN DOSSIER DONT "
+                                            "LA LETTRE TIENT SUR 2 OCTETS : LE DICTIONNAIRE NE LISTE QUE LES ARTICLES "
+                                            "DES DOSSIERS D'UN OCTET ; PLACEZ-LE SOUS E/ !";
+        QTest::newRow("chapter beyond the book") << "1" << "MAL/004.html" << QByteArray("<p><v/>x</p>")
+                                                 << "PROBLÈME DE NOM : LE CHAPITRE « MAL/004.html » DÉPASSE LE LIVRE "
+                                                    "« Malachie », QUI COMPTE 3 CHAPITRES DANS LA NUMÉROTATION DU "
+                                                    "PROGRAMME : AUCUNE FENÊTRE NE LE MONTRERAIT ; PLACEZ SES VERSETS "
+                                                    "DANS LES CHAPITRES DU LIVRE !";
+        QTest::newRow("folder that is no book") << "1" << "XYZ/001.html" << QByteArray("<p><v/>x</p>")
+                                                << "PROBLÈME DE NOM : LE DOSSIER « XYZ » DU FICHIER « XYZ/001.html » "
+                                                   "N'EST LE CODE D'AUCUN LIVRE : AUCUNE FENÊTRE NE MONTRERAIT CE "
+                                                   "CHAPITRE ; NOMMEZ LE DOSSIER DU CODE DE SON LIVRE (« GEN », « MAT »…) !";
+    }
+    void compilationRefusee()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, fichier);
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, erreur);
+        QTemporaryDir tmp;
+        const QString d = tmp.path();
+        QVERIFY(Ecrire(d + "/m/index.html", "<p>i</p>"));
+        QVERIFY(Ecrire(d + "/m/" + fichier, contenu));
+        QVERIFY(Ecrire(d + "/c.xml", "ancien conteneur"));
+        const Sortie s = LancerVmdev({"compile", d + "/m", d + "/c.xml", type, "--index"});
+        QCOMPARE(s.code, 1);
+        QCOMPARE(s.erreur, erreur);
+        QVERIFY(s.sortie.contains(erreur.toUtf8()));
+        QCOMPARE(Lire(d + "/c.xml"), QByteArray("ancien conteneur"));
+    }
+
     void refus_data()
     {
         QTest::addColumn<QStringList>("arguments");
