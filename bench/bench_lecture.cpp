@@ -1,9 +1,9 @@
 // Reading one chapter through the chapter reader (verse links, note ticks,
 // marks), then through the display filter as a chapter page does, and the
 // whole book that holds it through the book reader; with the King James
-// Version, the display filter over the whole Bible as well. Uses
-// Psalm 119 of the bundle's King James Version when it is installed, else
-// a container of the same shape written here.
+// Version, a chapter it lacks and the display filter over the whole Bible
+// as well. Uses Psalm 119 of the bundle's King James Version when it is
+// installed, else a container of the same shape written here.
 
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -119,6 +119,21 @@ int main(int argc, char** argv)
 
     if (!source.startsWith(QLatin1String("KJV")))
         return 0;
+    // A chapter the version lacks (Tobit 1), in a container opened for it,
+    // as a chapter window's step over a book a version does not hold reads
+    // it: the word index is read once, to tell it from a chapter whose
+    // name the table lost.
+    const int tobie = data::NumeroLivre(QStringLiteral("TOB"));
+    std::vector<double> absent;
+    for (int t = 0; t < tours; ++t) {
+        chrono.start();
+        for (int i = 0; i < 20; ++i) {
+            if (!data::LireChapitreVersets(conteneur, tobie, 1).isNull())
+                return 1;
+        }
+        absent.push_back(chrono.nsecsElapsed() / 1e6 / 20);
+    }
+    out << "read chapter the version lacks (ms)\t" << QString::number(Mediane(absent), 'f', 3) << "\n";
     // Every chapter as the chapter reader gives it, read beforehand; then
     // each filtered as its chapter page filters it.
     std::vector<QByteArray> bible;

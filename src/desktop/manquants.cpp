@@ -218,9 +218,13 @@ QString AvisModules(const QByteArray& enregistrement)
 
 QString AvisChapitreIllisible(const data::SuiviIllisibles& suivi)
 {
-    if (suivi.Vide())
+    return AvisChapitreIllisible(suivi.Premier());
+}
+
+QString AvisChapitreIllisible(const data::ChapitreIllisible& c)
+{
+    if (c.version == 0)
         return QString();
-    const data::ChapitreIllisible& c = suivi.Premier();
     const QString module = QStringLiteral("module « %1 » (%2)")
                                .arg(data::NomVersion(c.version), CheminMontre(data::NomFichierVersion(c.version)));
     if (c.sansTable)

@@ -12,6 +12,7 @@
 
 namespace data {
 class SuiviIllisibles;
+struct ChapitreIllisible;
 }
 
 namespace bureau {
@@ -75,5 +76,7 @@ QString AvisModulesTexte(const QString& texte);
 // montrer."), or a container without a table of its own (the module
 // damaged, as AvisModulesTexte says it); empty when none was noted.
 QString AvisChapitreIllisible(const data::SuiviIllisibles& suivi);
+// The same of one chapter; empty for a ChapitreIllisible that names none.
+QString AvisChapitreIllisible(const data::ChapitreIllisible& chapitre);
 
 } // namespace bureau

@@ -4,8 +4,10 @@
 #include "library/catalogue_livres.h"
 #include "library/pages_livre.h"
 #include "model/catalogues.h"
+#include "modules/index.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "search/index.h"
 #include "tools/fichiers.h"
 
 #include <QFile>
@@ -636,6 +638,30 @@ QByteArray Conteneur::Lire(const QByteArray& nom)
     if (octets.isNull())
         ++refusees;
     return octets;
+}
+
+bool Conteneur::IndexeSansEntree(int livre, int chapitre)
+{
+    if (!indexLu) {
+        indexLu = true;
+        if (type == ModuleBible)
+            indexesSansEntree = find::ChapitresIndexes(appareil);
+        if (!indexesSansEntree.empty()) {
+            // The chapters of the table's names, as the compiler took them
+            // for the index ("GEN/001.html", in whatever folder).
+            ParcourirTable(table, [this](const QByteArray& nom, bool, qint64) {
+                int l = 0, c = 0;
+                if (outils::EstChapitreIndexe(QLatin1Char('/') + QString::fromUtf8(nom), l, c) && c < 256)
+                    indexesSansEntree[size_t(l * 256 + c)] = false;
+                return true;
+            });
+        }
+    }
+    const size_t place = size_t(livre) * 256 + size_t(chapitre);
+    const bool sansEntree = livre >= 1 && chapitre >= 1 && chapitre < 256 && place < indexesSansEntree.size()
+        && indexesSansEntree[place];
+    sansEntreeTrouvee = sansEntreeTrouvee || sansEntree;
+    return sansEntree;
 }
 
 bool OuvrirConteneur(QFile& fichier, const QString& chemin, QIODevice::OpenMode mode)

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace data {
 
 // Module types of a container's root tag.
@@ -68,14 +70,22 @@ public:
     // of contents of its own (empty, cut, not a container, or naming one
     // entry twice), or holding an entry that its table names and that could
     // not be read as that entry: not laid out as the table says, a page
-    // holding a NUL byte, a chapter of a Bible marked as another chapter. A
-    // name the table does not hold is no damage: a module may lack a
-    // chapter.
-    bool Endommage() const { return sansTable || refusees > 0; }
+    // holding a NUL byte, a chapter of a Bible marked as another chapter;
+    // or a chapter its word index names found missing from its table
+    // (IndexeSansEntree). A name the table does not hold is no damage
+    // otherwise: a module may lack a chapter.
+    bool Endommage() const { return sansTable || refusees > 0 || sansEntreeTrouvee; }
     // How many reads of entries its table names were refused so far.
     int Refusees() const { return refusees; }
     // Whether its table names the entry `nom`, whether it can be read or not.
     bool Nomme(const QByteArray& nom) { return Adresse(nom).nommee; }
+    // Whether, in a Bible, its word index names verses of chapter
+    // `chapitre` of `livre` while no name of its table is that chapter's:
+    // the compiler builds the index from the chapters it writes in the
+    // table, so that a name of the table was damaged (one byte of
+    // ROM/008.html changed into ROM/608.html). What the index names is
+    // read once, at the first call.
+    bool IndexeSansEntree(int livre, int chapitre);
 
 private:
     // Where the entry `nom` begins (0 when its line has no usable address)
@@ -107,6 +117,11 @@ private:
     int refusees = 0;
     // The module type of its root tag (TypeModule), 0 without a table.
     int type = 0;
+    // The chapters its word index names that none of its table's names
+    // gives, by book × 256 + chapter; read at the first IndexeSansEntree.
+    std::vector<bool> indexesSansEntree;
+    bool indexLu = false;
+    bool sansEntreeTrouvee = false;
 };
 
 // Opens a module's container file (a Bible, a commentary, a dictionary, a

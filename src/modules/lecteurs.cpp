@@ -126,22 +126,14 @@ QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, 
     return sortie;
 }
 
-// Whether the entry `nom`, which a reader just failed to read, is damaged
-// rather than absent: a table of the container's own names it. A version
-// may lack a chapter; it does not name one it lacks.
-bool NommeeIllisible(Conteneur& conteneur, const QByteArray& nom)
-{
-    return conteneur.Valide() && conteneur.Nomme(nom);
-}
-
-// Whether the chapter `nom`, which a reader of a Bible's container just
-// failed to read, is damaged rather than absent: NommeeIllisible, or the
+// Whether the chapter, which a reader of a Bible's container just failed
+// to read, is damaged rather than absent: ChapitreEndommage, or the
 // container has no table of its own. The chapters of a Bible are told to
 // whoever follows them (SuiviIllisibles).
-bool NoterIllisible(Conteneur& conteneur, const QByteArray& nom, int livre, int chapitre)
+bool NoterIllisible(Conteneur& conteneur, int livre, int chapitre)
 {
     const bool sansTable = !conteneur.Valide() && conteneur.Endommage();
-    if (!sansTable && !NommeeIllisible(conteneur, nom))
+    if (!sansTable && !ChapitreEndommage(conteneur, livre, chapitre))
         return false;
     const int version = VersionConteneur(conteneur.Chemin());
     // Only a Bible's chapters: a commentary has chapters of the same names.
@@ -155,9 +147,7 @@ QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool a
     const QByteArray nom = NomFichierChapitre(livre, chapitre).toUtf8();
     const QByteArray texte = conteneur.Lire(nom);
     if (texte.isNull())
-        return NoterIllisible(conteneur, nom, livre, chapitre)
-            ? LigneChapitreIllisible(livre, chapitre)
-            : QByteArray();
+        return NoterIllisible(conteneur, livre, chapitre) ? LigneChapitreIllisible(livre, chapitre) : QByteArray();
     const int version = VersionConteneur(conteneur.Chemin());
     if (!avecEncoches)
         return AjouterLiensVersets(texte, version, livre, chapitre, nullptr, nullptr);
@@ -183,7 +173,7 @@ QByteArray LireChapitre(Conteneur& conteneur, int livre, int chapitre)
     const QByteArray nom = NomFichierChapitre(livre, chapitre).toUtf8();
     const QByteArray texte = conteneur.Lire(nom);
     if (texte.isNull())
-        NoterIllisible(conteneur, nom, livre, chapitre);
+        NoterIllisible(conteneur, livre, chapitre);
     return texte;
 }
 
@@ -270,9 +260,19 @@ int NombreVersets(int version, int livre, int chapitre)
     return texte.count(MarqueurVerset);
 }
 
+bool ChapitreEndommage(Conteneur& conteneur, int livre, int chapitre)
+{
+    if (!conteneur.Valide())
+        return false;
+    // Past the book model, a code of the index that the table does not
+    // back is the index's damage (the search says so), not a chapter's.
+    return conteneur.Nomme(NomFichierChapitre(livre, chapitre).toUtf8())
+        || (chapitre <= NombreChapitres(livre) && conteneur.IndexeSansEntree(livre, chapitre));
+}
+
 bool LectureEntiere::Chapitre(int chapitre, bool lu)
 {
-    if (lu || !NommeeIllisible(conteneur_, NomFichierChapitre(livre_, chapitre).toUtf8()))
+    if (lu || !ChapitreEndommage(conteneur_, livre_, chapitre))
         return false;
     if (livreIllisible_ == 0) {
         livreIllisible_ = livre_;

@@ -65,12 +65,20 @@ QByteArray LireMarque(int livre, int chapitre, int verset);
 // entry cannot be read.
 int NombreVersets(int version, int livre, int chapitre);
 
+// Whether chapter `chapitre` of `livre`, which a reader of `conteneur`
+// just failed to read, is damaged rather than absent: a table of the
+// container's own names it, or, in a Bible, its word index names this
+// chapter of the book model while no name of the table is that chapter's
+// (Conteneur::IndexeSansEntree). A version may lack chapters and whole
+// books (a New Testament begun with Romans, a book ended before the book
+// model ends it, a gap); it neither names nor indexes one it lacks. A
+// container without a table of its own names none: it is damaged
+// throughout (Conteneur::Endommage).
+bool ChapitreEndommage(Conteneur& conteneur, int livre, int chapitre);
+
 // What a tool that reads every chapter of a version notes as it goes:
-// the first chapter that its container's table names and that could not
-// be read (damaged), or a container without a table of its own. A chapter
-// the table does not name is absent, not damaged: a version may lack
-// chapters and whole books (a New Testament begun with Romans, a book
-// ended before the book model ends it, a gap).
+// the first chapter that could not be read and is damaged
+// (ChapitreEndommage), or a container without a table of its own.
 class LectureEntiere
 {
 public:
@@ -116,8 +124,8 @@ QByteArray LigneChapitreIllisible(int livre, int chapitre);
 bool EstLigneIllisible(const QByteArray& texte);
 
 // A chapter of a Bible that a reader could not read although its container
-// is there: the table names it and its entry is damaged, or the container
-// has no table of its own (`sansTable`).
+// is there: it is damaged (ChapitreEndommage), or the container has no
+// table of its own (`sansTable`).
 struct ChapitreIllisible {
     int version = 0;
     int livre = 0;

@@ -1,6 +1,7 @@
 #include "search/chapitres.h"
 
 #include "model/livres.h"
+#include "modules/lecteurs.h"
 
 #include <cstring>
 
@@ -17,6 +18,7 @@ void ChapitresConteneur::Lire(int livre, int chapitre)
     m_livre = livre;
     m_chapitre = chapitre;
     m_texte = m_conteneur.Lire(data::NomFichierChapitre(livre, chapitre).toUtf8());
+    m_endommage = m_texte.isNull() && data::ChapitreEndommage(m_conteneur, livre, chapitre);
     m_marqueurs.clear();
     m_suite = 1;
     m_tousTrouves = false;

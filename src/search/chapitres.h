@@ -26,6 +26,9 @@ public:
     bool Endommage() const { return m_conteneur.Endommage(); }
     // How many chapters its table names could not be read so far.
     int Refusees() const { return m_conteneur.Refusees(); }
+    // Whether the chapter last asked for (by Chapitre or Verset) could not
+    // be read and is damaged, not absent (data::ChapitreEndommage).
+    bool DernierEndommage() const { return m_endommage; }
     // The container itself, for the readers that take one.
     data::Conteneur& Ouvert() { return m_conteneur; }
     // The module HTML of a chapter as stored; null when it is missing.
@@ -54,6 +57,7 @@ private:
     // Where the search for the next marker's 'v' resumes.
     int m_suite = 1;
     bool m_tousTrouves = false;
+    bool m_endommage = false;
 };
 
 } // namespace find

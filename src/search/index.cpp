@@ -357,7 +357,13 @@ SectionsIndex LireSections(QIODevice& conteneur)
     return s;
 }
 
-int FinLignes(const char* d, int debut, int n)
+namespace {
+
+// Where the whole word lines from `debut` end in the `n` bytes of `d`, as
+// FinLignes says it; `visiter(debut, fin)` is given the codes of each line,
+// from its first byte to the end of its last code.
+template <typename Visiteur>
+int ParcourirLignes(const char* d, int debut, int n, Visiteur visiter)
 {
     static const char milieu[] = "</n><r>";
     int p = debut;
@@ -379,8 +385,16 @@ int FinLignes(const char* d, int debut, int n)
         if (finMot == p + 3 || codes <= 0 || codes % 4 != 0 || std::memcmp(d + finMot, milieu, 7) != 0
             || std::memchr(d + finMot + 7, '<', size_t(codes)))
             return -1;
+        visiter(finMot + 7, fin - 4);
         p = fin + 1;
     }
+}
+
+} // namespace
+
+int FinLignes(const char* d, int debut, int n)
+{
+    return ParcourirLignes(d, debut, n, [](int, int) {});
 }
 
 bool MotsConformes(QIODevice& conteneur, const SectionsIndex& sections, QByteArray* lues)
@@ -416,6 +430,31 @@ bool CodesConformes(const QByteArray& codes)
             return false;
     }
     return true;
+}
+
+std::vector<bool> ChapitresIndexes(QIODevice& conteneur)
+{
+    const SectionsIndex sections = LireSections(conteneur);
+    if (!sections.conformes || sections.finLignes - sections.debutLignes > std::numeric_limits<int>::max())
+        return {};
+    const QByteArray lignes = LireSection(conteneur, sections.debutLignes, sections.finLignes - sections.debutLignes);
+    if (lignes.size() != sections.finLignes - sections.debutLignes)
+        return {};
+    std::vector<char> nommes(size_t(data::NombreLivres + 1) * 256, 0);
+    const signed char* valeur = Base64().valeurs;
+    const auto* d = reinterpret_cast<const unsigned char*>(lignes.constData());
+    const int fin = ParcourirLignes(lignes.constData(), 0, lignes.size(), [&](int debut, int finCodes) {
+        for (int i = debut; i < finCodes; i += 4) {
+            // The code's value above its verse: book × 256 + chapter.
+            const int place = (valeur[d[i]] << 10) | (valeur[d[i + 1]] << 4) | (valeur[d[i + 2]] >> 2);
+            if (size_t(place) < nommes.size())
+                nommes[size_t(place)] = 1;
+        }
+    });
+    // A list that is not whole lines from end to end names nothing.
+    if (fin != lignes.size())
+        return {};
+    return std::vector<bool>(nommes.begin(), nommes.end());
 }
 
 IndexMots::IndexMots(QIODevice& conteneur) : m_conteneur(conteneur), m_sections(LireSections(conteneur))

@@ -106,6 +106,12 @@ bool MotsConformes(QIODevice& conteneur, const SectionsIndex& sections, QByteArr
 // the 74 books, one of its chapters and a verse from 0 to 176.
 bool CodesConformes(const QByteArray& codes);
 
+// The chapters that the word index of a container names, from its word
+// list read whole: flag book × 256 + chapter for every chapter of which a
+// verse code stands in it. Empty when the container has no word index, or
+// one that is not whole lines from end to end.
+std::vector<bool> ChapitresIndexes(QIODevice& conteneur);
+
 // The word index of one open container as one search reads it: the
 // directory is read once and every block at most once, however many words
 // are looked up. Every part of it that a lookup reads is checked: the two

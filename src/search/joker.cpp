@@ -138,7 +138,8 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
     }
 }
 
-void ReferencesJoker(int version, const QString& mot, int gamme, QStringList& refs, bool* illisible)
+void ReferencesJoker(int version, const QString& mot, int gamme, QStringList& refs, bool* illisible,
+                     data::ChapitreIllisible* endommage)
 {
     int premier, dernier;
     GammeLivres(gamme, premier, dernier);
@@ -157,9 +158,10 @@ void ReferencesJoker(int version, const QString& mot, int gamme, QStringList& re
         const QString code = data::AbbreviationLivre(livre);
         for (int chapitre = 1; chapitre <= data::NombreChapitres(livre); ++chapitre) {
             const QByteArray texte = chapitres.Chapitre(livre, chapitre);
-            // A chapter that is there but cannot be read may hide hits.
-            if (chapitres.Endommage())
-                return echec();
+            // A chapter that is there but cannot be read may hide hits:
+            // the rest is read, and the first one named.
+            if (chapitres.DernierEndommage() && endommage && endommage->version == 0)
+                *endommage = {version, livre, chapitre};
             if (!texte.isEmpty())
                 ReferencesChapitre(mot, texte, code, chapitre, trouvees);
         }

@@ -7,6 +7,7 @@
 #include "desktop/genres.h"
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
+#include "modules/lecteurs.h"
 #include "pages/speciales.h"
 #include "runtime/balises.h"
 #include "runtime/globals.h"
@@ -51,14 +52,22 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
     if (demande.version != 0) {
         QStringList mots, refs;
         bool illisible = false, sansIndex = false;
+        data::ChapitreIllisible endommage;
+        // A chapter that could not be read is named after what was found
+        // in the rest, or after the rest was found to hold nothing.
+        const auto nommer = [&] {
+            if (endommage.version != 0)
+                outils::Message(data::MessageChapitreIllisible(endommage.version, endommage.livre, endommage.chapitre));
+        };
         if (!Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs, &illisible,
-                        &sansIndex)) {
+                        &sansIndex, &endommage)) {
             // A version that cannot be read, or has no index to look its
             // words up in, has not been searched: it is not said to hold
             // none of the words.
             outils::Message(illisible   ? data::MessageBibleIllisible(demande.version)
                             : sansIndex ? MessageSansIndex(demande.version)
                                         : QStringLiteral("Mot(s) non trouvé(s) !"));
+            nommer();
             return Issue::AucunResultat;
         }
         const bool ouvert = ouvreurs.resultats(demande.version, mots, refs);
@@ -66,6 +75,7 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
         // overflow message too.
         if (demande.histogramme)
             ouvreurs.histogramme(demande.version, refs);
+        nommer();
         return ouvert ? Issue::Ouvert : Issue::Depassement;
     }
 
@@ -73,7 +83,8 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
     data::ListeVersionsDisponibles(carte);
     bool ouvert = false;
     bool cherche = false;
-    // Why each version that could not be searched was not, in catalog order.
+    // Why each version that could not be searched was not, or which of its
+    // chapters could not be, in catalog order.
     QStringList nonCherchees;
     for (int k = 1; k < carte.size(); ++k) {
         const int v = carte.at(k);
@@ -81,7 +92,14 @@ Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs)
             continue;
         QStringList mots, refs;
         bool illisible = false, sansIndex = false;
-        if (!Rechercher(v, demande.texte, demande.option, demande.gamme, mots, refs, &illisible, &sansIndex)) {
+        data::ChapitreIllisible endommage;
+        const bool trouve =
+            Rechercher(v, demande.texte, demande.option, demande.gamme, mots, refs, &illisible, &sansIndex, &endommage);
+        // The rest of a version with a chapter that could not be read is
+        // searched; the chapter is named with the versions not searched.
+        if (endommage.version != 0)
+            nonCherchees.append(data::MessageChapitreIllisible(v, endommage.livre, endommage.chapitre));
+        if (!trouve) {
             if (illisible)
                 nonCherchees.append(data::MessageBibleIllisible(v));
             else if (sansIndex)

@@ -48,7 +48,10 @@ enum class Issue {
 
 // Runs the search of `demande` over its version, or over every installed
 // version in catalog order, and opens, for each version with hits, its
-// result window and then, when asked, its histogram.
+// result window and then, when asked, its histogram. A chapter that a
+// search could not read out of a damaged container is named after them
+// (data::MessageChapitreIllisible), with the versions that could not be
+// searched.
 Issue Lancer(const Demande& demande, const Ouvreurs& ouvreurs);
 
 // Files of window n, written before the window is built. The record of a

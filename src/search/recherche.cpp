@@ -148,8 +148,10 @@ QString MessageSansIndex(int version)
 }
 
 bool Rechercher(int version, const QString& texte, int option, int gamme, QStringList& mots, QStringList& refs,
-                bool* illisible, bool* sansIndex)
+                bool* illisible, bool* sansIndex, data::ChapitreIllisible* endommage)
 {
+    if (endommage)
+        *endommage = data::ChapitreIllisible();
     if (texte.isEmpty())
         return false;
     QStringList liste = DecouperMots(texte);
@@ -166,7 +168,7 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
         }
         mots = liste;
         bool joker = false;
-        ReferencesJoker(version, liste.first(), gamme, refs, &joker);
+        ReferencesJoker(version, liste.first(), gamme, refs, &joker, endommage);
         return joker ? echec() : !refs.isEmpty();
     }
 
@@ -238,19 +240,26 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
             continue;
         const int v = ValeurCode(code);
         const int livre = v / 65536, chapitre = v / 256 % 256, verset = v % 256;
-        bool garde = true;
+        bool garde = true, lu = true;
         if (effective == PhraseExacteOption) {
             garde = PhraseDansVerset(chapitres, liste, livre, chapitre, verset);
         } else if (!DansLeModele(livre, chapitre, verset)) {
             // Beyond the book model: a numbering of the version's own, or
             // a damaged index that names a verse the version lacks.
             int debut, fin;
-            if (!chapitres.Verset(livre, chapitre, verset, debut, fin))
+            garde = chapitres.Verset(livre, chapitre, verset, debut, fin);
+            if (!garde && !chapitres.DernierEndommage())
                 return echec();
+        } else {
+            lu = false;
         }
-        // A verse that cannot be read may hold the phrase.
-        if (chapitres.Endommage())
-            return echec();
+        // A verse of a chapter that cannot be read is not given: it may or
+        // may not hold the phrase. The chapter is named.
+        if (lu && chapitres.DernierEndommage()) {
+            if (endommage && endommage->version == 0)
+                *endommage = {version, livre, chapitre};
+            continue;
+        }
         if (garde)
             trouvees.append(reference);
     }

@@ -15,6 +15,8 @@
 // References are "GEN1.1" strings (book code, chapter, ".", verse), in
 // verse order, each verse once.
 
+#include "modules/lecteurs.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,10 +39,14 @@ bool FormesDuVerbe(QStringList& mots);
 // `refs` the references found, appended. True when `refs` is not empty.
 // The text "*" alone is refused with a message.
 // A version whose container cannot be read (missing, empty, cut, or whose
-// table of contents, word index or a chapter the search needs is damaged)
-// finds nothing, `refs` left as it was, and sets `illisible` when given: a
-// hit read from a damaged index may name a verse that does not exist or
-// another word's verses, and a verse that cannot be read may hide one.
+// table of contents or word index is damaged) finds nothing, `refs` left
+// as it was, and sets `illisible` when given: a hit read from a damaged
+// index may name a verse that does not exist or another word's verses.
+// A chapter that the search needs (the exact phrase and the prefix read
+// the text) and that cannot be read out of a damaged container
+// (data::ChapitreEndommage) may hide hits: the rest is searched, its hits
+// given, and `endommage`, when given, receives the first such chapter
+// (its `version` 0 when there was none), for the caller to name.
 // A sound version compiled without its word index finds no word either,
 // and sets `sansIndex` when given: its words are not said to be missing
 // from it. The prefix search reads the text and needs no index.
@@ -48,7 +54,7 @@ bool FormesDuVerbe(QStringList& mots);
 // (a version with a numbering of its own) is kept only when the version's
 // text holds that verse.
 bool Rechercher(int version, const QString& texte, int option, int gamme, QStringList& mots, QStringList& refs,
-                bool* illisible = nullptr, bool* sansIndex = nullptr);
+                bool* illisible = nullptr, bool* sansIndex = nullptr, data::ChapitreIllisible* endommage = nullptr);
 // What a word search says of a version compiled without its word index.
 QString MessageSansIndex(int version);
 
@@ -63,10 +69,11 @@ void OuReferences(const QStringList& codes, QStringList& sortie);
 // Prefix search: `mot` ends in '*'; `refs` is emptied, then receives the
 // verses of the range holding a verse-text word that begins with the
 // letters before the '*' (case ignored, accents significant). `refs` is
-// left as it was when the container or its table cannot be read, or when a
-// chapter its table names cannot be read: `illisible`, when given, is then
-// set.
-void ReferencesJoker(int version, const QString& mot, int gamme, QStringList& refs, bool* illisible = nullptr);
+// left as it was when the container or its table cannot be read:
+// `illisible`, when given, is then set. A damaged chapter is left out, the
+// first one given to `endommage` as Rechercher does.
+void ReferencesJoker(int version, const QString& mot, int gamme, QStringList& refs, bool* illisible = nullptr,
+                     data::ChapitreIllisible* endommage = nullptr);
 // Scans the module HTML of one chapter of book `livre` (its code) for the
 // prefix search word `mot`; appends one reference per verse with a hit.
 void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QString& livre, int chapitre,

@@ -5,6 +5,7 @@
 
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
+#include "modules/lecteurs.h"
 #include "runtime/messages.h"
 #include "search/index.h"
 #include "search/ordre.h"
@@ -50,7 +51,8 @@ int commandeSearch(const QStringList& arguments)
     outils::EffacerDernierMessage();
     QStringList mots, refs;
     bool illisible = false, sansIndex = false;
-    find::Rechercher(version, texte, option, gamme, mots, refs, &illisible, &sansIndex);
+    data::ChapitreIllisible endommage;
+    find::Rechercher(version, texte, option, gamme, mots, refs, &illisible, &sansIndex, &endommage);
     // A version that cannot be read, or has no index to look its words up
     // in, is not a search without hits.
     if (illisible)
@@ -63,6 +65,15 @@ int commandeSearch(const QStringList& arguments)
     for (const QString& reference : qAsConst(refs))
         out << reference << '\n';
     out << refs.size() << " hits\n";
+    // The hits of the rest are given, as the search dialog gives them; the
+    // chapter that could not be read fails the search all the same, as it
+    // fails the tools that read the whole version: the count is not that
+    // of the version's text.
+    if (endommage.version != 0) {
+        out.flush();
+        outils::Message(data::MessageChapitreIllisible(version, endommage.livre, endommage.chapitre));
+        return 1;
+    }
     return 0;
 }
 

@@ -2,10 +2,12 @@
 // ending where its table says: a name of the table changed in place, two
 // chapters of the same length that trade places, zeros written inside one
 // chapter. The readers refuse what they would otherwise show under another
-// name or cut, and the container says it is damaged; what only looks like
-// it (a chapter without its mark, a picture holding NUL bytes, the
-// chapter marks of a commentary) reads as before, and so does every
-// chapter of the Bibles the program ships.
+// name or cut, and the container says it is damaged; a chapter that the
+// word index names and the table no longer does is damaged, not absent.
+// What only looks like it (a chapter without its mark, a picture holding
+// NUL bytes, the chapter marks of a commentary, a chapter the version
+// lacks, a folder named after another designation of its book) reads as
+// before, and so does every chapter of the Bibles the program ships.
 
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -49,27 +51,40 @@ private slots:
     void dommage();
     void sansDommage_data();
     void sansDommage();
+    void absent_data();
+    void absent();
     void biblesLivrees();
 
 private:
+    // The version compiled from `chapitres` (with its word index, or
+    // without); empty when it does not compile.
+    static QByteArray Compiler(const QMap<QString, QByteArray>& chapitres, bool index = true);
+
     QTemporaryDir racine;
     QByteArray intact;
 };
+
+QByteArray TestConteneurContenu::Compiler(const QMap<QString, QByteArray>& chapitres, bool index)
+{
+    QTemporaryDir sources;
+    for (auto it = chapitres.constBegin(); it != chapitres.constEnd(); ++it)
+        if (!Ecrire(sources.path() + "/" + it.key(), it.value()))
+            return QByteArray();
+    if (!Ecrire(sources.path() + "/index.html", "<p>index</p>"))
+        return QByteArray();
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(sources.path(), fichiers);
+    const QString chemin = data::NomFichierVersion(Version);
+    if (outils::Compilation(1, index, chemin, sources.path(), fichiers) != outils::CompilationReussie)
+        return QByteArray();
+    return Lire(chemin);
+}
 
 void TestConteneurContenu::initTestCase()
 {
     QVERIFY(racine.isValid());
     QVERIFY(PreparerDossiers(racine.path(), {"bibles", "commentaires"}));
-    QTemporaryDir sources;
-    const QMap<QString, QByteArray> chapitres = SourcesVersion(Version);
-    for (auto it = chapitres.constBegin(); it != chapitres.constEnd(); ++it)
-        QVERIFY(Ecrire(sources.path() + "/" + it.key(), it.value()));
-    QVERIFY(Ecrire(sources.path() + "/index.html", "<p>index</p>"));
-    QStringList fichiers;
-    outils::ListeFichiersCompilation(sources.path(), fichiers);
-    const QString chemin = data::NomFichierVersion(Version);
-    QCOMPARE(outils::Compilation(1, true, chemin, sources.path(), fichiers), int(outils::CompilationReussie));
-    intact = Lire(chemin);
+    intact = Compiler(SourcesVersion(Version));
     QVERIFY(!intact.isEmpty());
 }
 
@@ -93,6 +108,12 @@ void TestConteneurContenu::dommage_data()
     QTest::newRow("deux chapitres de même longueur échangés")
         << Echanger(intact, "1CH/005.html", "MAT/022.html", LongueurChapitre)
         << QList<Chapitre>{{ch1, 5}, {mt, 22}} << false;
+    // One byte of the table: Romans 8 named ROM/608.html, a name the
+    // readers never ask for. The table does not name Romans 8, but the word
+    // index, which the compiler built from the chapters of that table,
+    // does: it is damaged, not absent.
+    QTest::newRow("nom de la table changé en un nom qu'elle ne tient pas")
+        << Renommer(intact, "ROM/008.html", "ROM/608.html") << QList<Chapitre>{{rm, 8}} << false;
     // The second verse of John 3 gone, its text cut.
     QTest::newRow("zéros au milieu d'un chapitre")
         << Zeros(intact, "JHN/003.html", 40, 64) << QList<Chapitre>{{jn, 3}} << false;
@@ -182,6 +203,50 @@ void TestConteneurContenu::sansDommage()
         QVERIFY(Ecrire(chemin, intact));
 }
 
+void TestConteneurContenu::absent_data()
+{
+    QTest::addColumn<QByteArray>("module");
+    // The chapter that is not read.
+    QTest::addColumn<QString>("livre");
+    QTest::addColumn<int>("chapitre");
+    QMap<QString, QByteArray> sources = SourcesVersion(Version);
+    sources.remove("ROM/008.html");
+    QTest::newRow("chapitre que la version n'a pas") << Compiler(sources) << "ROM" << 8;
+    // The damage that only the word index tells: without one, nothing can.
+    QTest::newRow("nom de la table changé, module sans index")
+        << Renommer(Compiler(SourcesVersion(Version), false), "ROM/008.html", "ROM/608.html") << "ROM" << 8;
+    // A folder named after another designation of the book, which the
+    // index takes for Luke and the readers never ask for: the table names
+    // it all the same, as the chapter the index names. The compiler now
+    // refuses such a folder; a container of an earlier one holds it, as
+    // the table's name changed here does.
+    QTest::newRow("dossier d'une autre désignation du livre")
+        << Renommer(Compiler(SourcesVersion(Version)), "LUK/001.html", "LUC/001.html") << "LUK" << 1;
+}
+
+// A chapter that no read finds and that is no damage: the version lacks it,
+// or what the module holds cannot tell.
+void TestConteneurContenu::absent()
+{
+    QFETCH(QByteArray, module);
+    QFETCH(QString, livre);
+    QFETCH(int, chapitre);
+    const int l = data::NumeroLivre(livre);
+    const QString chemin = data::NomFichierVersion(Version);
+    QVERIFY(!module.isEmpty());
+    QVERIFY(Ecrire(chemin, module));
+    data::Conteneur conteneur(chemin);
+    QVERIFY(data::LireChapitre(conteneur, l, chapitre).isNull());
+    QVERIFY(!data::ChapitreEndommage(conteneur, l, chapitre));
+    QVERIFY(!conteneur.Endommage());
+    QVERIFY(data::LireChapitreVersets(chemin, l, chapitre).isNull());
+    data::Conteneur livreEntier(chemin);
+    data::LectureEntiere lecture(livreEntier);
+    lecture.VerifierLivre(l);
+    QCOMPARE(lecture.Message(Version), QString());
+    QVERIFY(Ecrire(chemin, intact));
+}
+
 // Every chapter of every Bible the program ships reads, and every entry of
 // its other modules: none is taken for damaged, and no book a version
 // holds lacks a chapter before its last (a version may well lack some,
@@ -201,8 +266,14 @@ void TestConteneurContenu::biblesLivrees()
         for (int livre = 1; livre <= data::NombreLivres; ++livre) {
             int dernier = 0, lus = 0;
             for (int c = 1; c <= data::NombreChapitres(livre); ++c) {
-                if (data::LireChapitre(conteneur, livre, c).isNull())
+                // A chapter the version lacks is absent: its word index,
+                // built from the same table, names it no more than the
+                // table does.
+                if (data::LireChapitre(conteneur, livre, c).isNull()) {
+                    QVERIFY2(!data::ChapitreEndommage(conteneur, livre, c),
+                             qPrintable(fichier + " " + data::NomLivre(livre) + " " + QString::number(c)));
                     continue;
+                }
                 dernier = c;
                 ++lus;
             }

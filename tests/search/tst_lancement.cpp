@@ -10,10 +10,12 @@
 #include "model/catalogues.h"
 #include "modules/compilateur.h"
 #include "modules/conteneur.h"
+#include "modules/lecteurs.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 
 #include "dossiers_test.h"
+#include "modules/dommages_test.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -75,6 +77,8 @@ private slots:
     void versionIllisible();
     void sansIndex_data();
     void sansIndex();
+    void chapitreEndommage_data();
+    void chapitreEndommage();
     void saisie();
     void fichiersGroupes();
     void fichiersHistogramme();
@@ -391,6 +395,98 @@ void TestLancement::sansIndex()
     const find::Issue issue = find::Lancer(find::DemandeSaisie(cherchee, texte, option, 1, 2, false), journal.Ouvreurs());
     QCOMPARE(journal.lignes, lignes);
     QCOMPARE(issue, lignes.first().startsWith('R') ? find::Issue::Ouvert : find::Issue::AucunResultat);
+}
+
+void TestLancement::chapitreEndommage_data()
+{
+    QTest::addColumn<QString>("dommage");  // "zéros" or "nom" (the table's name changed)
+    QTest::addColumn<bool>("toutes");      // over every installed version
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("option");
+    // Whether the search reads Genesis 1 (the exact phrase and the prefix
+    // read the text; a word is taken from the index, its hit page then
+    // saying that the chapter cannot be read).
+    QTest::addColumn<bool>("lu");
+    for (const QString dommage : {"zéros", "nom"}) {
+        const QString d = dommage == "nom" ? ", nom de la table changé" : "";
+        QTest::newRow(qPrintable("phrase" + d)) << dommage << false << "la lumière" << 5 << true;
+        QTest::newRow(qPrintable("préfixe" + d)) << dommage << false << "lumi*" << 1 << true;
+        QTest::newRow(qPrintable("phrase trouvée là seulement" + d))
+            << dommage << false << "que la lumière soit" << 5 << true;
+        QTest::newRow(qPrintable("préfixe trouvé là seulement" + d)) << dommage << false << "créa*" << 1 << true;
+        QTest::newRow(qPrintable("toutes, phrase" + d)) << dommage << true << "la lumière" << 5 << true;
+        QTest::newRow(qPrintable("toutes, préfixe" + d)) << dommage << true << "lumi*" << 1 << true;
+        QTest::newRow(qPrintable("un mot" + d)) << dommage << false << "lumière" << 1 << false;
+    }
+}
+
+// A Bible of which one chapter cannot be read (Genesis 1 of version a: 64
+// bytes zeroed inside it, or its name in the table changed into one the
+// table does not hold while the word index still names it): a phrase or
+// prefix search gives the hits of the rest and names the chapter after
+// them, or after saying that the rest holds nothing, as a search over all
+// versions names the versions it could not read.
+void TestLancement::chapitreEndommage()
+{
+    QFETCH(QString, dommage);
+    QFETCH(bool, toutes);
+    QFETCH(QString, texte);
+    QFETCH(int, option);
+    QFETCH(bool, lu);
+    const auto remettre = qScopeGuard([&] { Compiler(BibleRecherche, a); });
+    // The hits of the sound module, and those outside Genesis 1.
+    const auto attendus = Attendus(texte, option, 1);
+    QStringList mots, sains;
+    QVERIFY(find::Rechercher(a, texte, option, 1, mots, sains));
+    QStringList reste;
+    for (const QString& r : qAsConst(sains))
+        if (!lu || !r.startsWith("GEN1."))
+            reste << r;
+    QVERIFY(reste.size() < sains.size() || !lu);
+
+    const QString chemin = data::NomFichierVersion(a);
+    const QByteArray intact = Lire(chemin);
+    const QByteArray abime = dommage == "nom" ? Renommer(intact, "GEN/001.html", "GEN/601.html")
+                                              : Zeros(intact, "GEN/001.html", 100, 64);
+    QVERIFY(abime != intact);
+    QVERIFY(Ecrire(chemin, abime));
+
+    // The engine: the hits of the rest, the chapter named, the version
+    // not said to be unreadable.
+    QStringList refs;
+    bool illisible = false, sansIndex = false;
+    data::ChapitreIllisible endommage;
+    QCOMPARE(find::Rechercher(a, texte, option, 1, mots, refs, &illisible, &sansIndex, &endommage), !reste.isEmpty());
+    QCOMPARE(refs, reste);
+    QVERIFY(!illisible);
+    QVERIFY(!sansIndex);
+    QCOMPARE(endommage.version, lu ? a : 0);
+    if (lu) {
+        QCOMPARE(endommage.livre, 1);
+        QCOMPARE(endommage.chapitre, 1);
+    }
+
+    // The dialog: the windows of the hits, then the chapter's message.
+    QStringList attendu;
+    if (toutes) {
+        for (const auto& t : attendus) {
+            if (t.first != a)
+                attendu << QString("R%1:%2").arg(t.first).arg(t.second);
+            else if (!reste.isEmpty())
+                attendu << QString("R%1:%2").arg(a).arg(reste.size());
+        }
+    } else if (!reste.isEmpty()) {
+        attendu << QString("R%1:%2").arg(a).arg(reste.size());
+    }
+    if (attendu.isEmpty())
+        attendu << QString::fromUtf8("M:Mot(s) non trouvé(s) !");
+    if (lu)
+        attendu << "M:" + data::MessageChapitreIllisible(a, 1, 1);
+    const find::Issue issue =
+        find::Lancer(find::DemandeSaisie(toutes ? 0 : a, texte, option, 1, 2, false), journal.Ouvreurs());
+    QCOMPARE(journal.lignes, attendu);
+    QCOMPARE(issue, attendu.first().startsWith('R') ? find::Issue::Ouvert : find::Issue::AucunResultat);
+    QVERIFY(data::MessageChapitreIllisible(a, 1, 1).contains(QString::fromUtf8("LE CHAPITRE « Genèse 1 » DE LA BIBLE")));
 }
 
 void TestLancement::saisie()

@@ -267,7 +267,6 @@ void TestVmdevConteneurs::chapitreIllisible_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("attendu");
-    const QString message = QString::fromUtf8(MessageIllisible);
     // The tools name the chapter, so that its author knows which file to
     // mend.
     const QString chapitre =
@@ -278,9 +277,15 @@ void TestVmdevConteneurs::chapitreIllisible_data()
     QTest::newRow("copy book") << QStringList{"copy", "book", "CRA", "EXO"} << 1 << chapitre;
     QTest::newRow("copy passage") << QStringList{"copy", "passage", "CRA", "EXO", "2", "25", "4", "1"} << 1
                                   << chapitre;
-    QTest::newRow("search, préfixe") << QStringList{"search", "CRA", "1", "1", "buiss*"} << 1 << message;
+    // A search that reads the text gives the hits of the rest and names
+    // the chapter it could not read; the count is not the version's, and
+    // the search fails as the tools do.
+    QTest::newRow("search, préfixe") << QStringList{"search", "CRA", "1", "1", "buiss*"} << 1 << chapitre;
+    QTest::newRow("search, préfixe, le reste") << QStringList{"search", "CRA", "1", "1", "feu*"} << 1 << "ACT2.3\n";
     QTest::newRow("search, phrase dans ce chapitre")
-        << QStringList{"search", "CRA", "5", "1", "le", "buisson"} << 1 << message;
+        << QStringList{"search", "CRA", "5", "1", "le", "buisson"} << 1 << chapitre;
+    QTest::newRow("search, phrase, le reste")
+        << QStringList{"search", "CRA", "5", "1", "dieu", "dit"} << 1 << "GEN1.3\n1 hits\n" + chapitre;
     QTest::newRow("chapter, le chapitre") << QStringList{"chapter", "CRA", "EXO", "3"} << 1 << chapitre;
     // The rest of the module is read as it is.
     QTest::newRow("chapter, un autre") << QStringList{"chapter", "CRA", "GEN", "1"} << 0 << "";
@@ -343,6 +348,12 @@ void TestVmdevConteneurs::contenuEndommage_data()
          chapitre("MAT", 22), chapitre("1CH", 5), chapitre("MAT", 22)},
         {"zéros dans un chapitre", Zeros(martinIntact, "JHN/003.html", 40, 64), {"JHN", "3"}, chapitre("JHN", 3),
          chapitre("JHN", 3), chapitre("JHN", 3)},
+        // One byte of the table: Romans 8 named ROM/608.html, which the
+        // readers never ask for. The word index, built from the table the
+        // compiler wrote, still names Romans 8: it is damaged, not absent.
+        {"nom de la table changé en un nom qu'elle ne tient pas",
+         Renommer(martinIntact, "ROM/008.html", "ROM/608.html"), {"ROM", "8"}, chapitre("ROM", 8), chapitre("ROM", 8),
+         chapitre("ROM", 8)},
     };
     for (const Module& m : modules) {
         const QList<QPair<const char*, QStringList>> commandes = {

@@ -130,20 +130,28 @@ namespace {
 // Runs the recorded search again; on a hit `ouvrir` opens its window,
 // which takes the record's place. A version that could not be read whole
 // (a damaged container) found nothing to go by: the window is kept,
-// waiting for its module, rather than lost with its record.
+// waiting for its module, rather than lost with its record. A chapter
+// that the search could not read is said on the line of the window that
+// shows the hits of the rest, as no box stops the restore.
 template <typename Ouvrir>
 void Relancer(const QByteArray& enregistrement, Ouvrir ouvrir)
 {
     const find::Demande demande = find::DemandeEnregistree(enregistrement);
     QStringList mots, refs;
     bool illisible = false;
-    if (!find::Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs, &illisible)) {
+    data::ChapitreIllisible endommage;
+    if (!find::Rechercher(demande.version, demande.texte, demande.option, demande.gamme, mots, refs, &illisible,
+                          nullptr, &endommage)) {
         if (illisible)
             bureau::RemplacerFenetre(enregistrement, bureau::ModulesEndommagesTexte(enregistrement));
         return;
     }
-    if (ouvrir(demande, mots, refs))
-        bureau::AppliquerGeometrie(bureau::ChampsEnregistrement(enregistrement).geometrie());
+    FenLecture* fenetre = ouvrir(demande, mots, refs);
+    if (!fenetre)
+        return;
+    bureau::AppliquerGeometrie(bureau::ChampsEnregistrement(enregistrement).geometrie());
+    if (endommage.version != 0)
+        fenetre->AvisLecture(bureau::AvisChapitreIllisible(endommage));
 }
 
 } // namespace
@@ -151,14 +159,14 @@ void Relancer(const QByteArray& enregistrement, Ouvrir ouvrir)
 void bureau::LireRecherche(const QByteArray& enregistrement)
 {
     Relancer(enregistrement, [](const find::Demande& demande, const QStringList& mots, const QStringList& refs) {
-        return OuvrirResultatsRecherche(demande, demande.version, mots, refs) != nullptr;
+        return OuvrirResultatsRecherche(demande, demande.version, mots, refs);
     });
 }
 
 void bureau::LireHistogramme(const QByteArray& enregistrement)
 {
     Relancer(enregistrement, [](const find::Demande& demande, const QStringList&, const QStringList& refs) {
-        return OuvrirHistogramme(demande, demande.version, refs) != nullptr;
+        return static_cast<FenLecture*>(OuvrirHistogramme(demande, demande.version, refs));
     });
 }
 

@@ -1,11 +1,12 @@
-// A chapter that its version's container names but holds damaged (64
-// bytes zeroed inside it, the table whole) is said where it would stand:
-// every page that would hold it carries one line in its place, so that the
-// chapter before never runs into the one after without a word; the window
-// says on its line which chapter of which module cannot be read; and a
-// copy that would hold it is refused with the message that names it, for
-// a copy without it, or with a line in its place, would be taken for the
-// text.
+// A chapter that its version's container holds damaged (64 bytes zeroed
+// inside it, the table whole; or its name in the table changed into one the
+// readers never ask for, while the word index still names it) is said where
+// it would stand: every page that would hold it carries one line in its
+// place, so that the chapter before never runs into the one after without
+// a word; the window says on its line which chapter of which module cannot
+// be read; and a copy that would hold it is refused with the message that
+// names it, for a copy without it, or with a line in its place, would be
+// taken for the text.
 
 #include "windows/reading/environnement.h"
 
@@ -31,12 +32,14 @@ namespace {
 
 const QByteArray Filtre = "111111111";
 
-// The fixture Bible as version 31, Genesis 2 zeroed in its middle.
-bool Endommager()
+// The fixture Bible as version 31, Genesis 2 zeroed in its middle, or
+// (`dommage` "nom") its name in the table changed into GEN/602.html.
+bool Endommager(const QString& dommage = QStringLiteral("zéros"))
 {
     const QString chemin = data::NomFichierVersion(31);
     const QByteArray octets = Lire(chemin);
-    const QByteArray abime = Zeros(octets, "GEN/002.html", 100, 64);
+    const QByteArray abime = dommage == QStringLiteral("nom") ? Renommer(octets, "GEN/002.html", "GEN/602.html")
+                                                               : Zeros(octets, "GEN/002.html", 100, 64);
     return abime != octets && Ecrire(chemin, abime);
 }
 
@@ -86,24 +89,30 @@ private slots:
 
 void TestChapitreIllisible::ditOuIlSerait_data()
 {
+    QTest::addColumn<QString>("dommage");
     QTest::addColumn<QString>("genre");
     // What the page still shows of the chapters around (none for the
     // windows of Genesis 2 alone).
     QTest::addColumn<QStringList>("autour");
-    QTest::newRow("chapitre") << "chapitre" << QStringList();
-    QTest::newRow("livre") << "livre" << QStringList{"Au commencement"};
-    QTest::newRow("verset") << "verset" << QStringList();
-    QTest::newRow("passage sur deux chapitres") << "passage" << QStringList{"Dieu vit que la lumière"};
-    QTest::newRow("deux versions") << "deux versions" << QStringList();
-    QTest::newRow("résultat de recherche") << "résultat de recherche" << QStringList();
+    for (const QString dommage : {"zéros", "nom"}) {
+        const QString d = dommage == "nom" ? ", nom de la table changé" : "";
+        QTest::newRow(qPrintable("chapitre" + d)) << dommage << "chapitre" << QStringList();
+        QTest::newRow(qPrintable("livre" + d)) << dommage << "livre" << QStringList{"Au commencement"};
+        QTest::newRow(qPrintable("verset" + d)) << dommage << "verset" << QStringList();
+        QTest::newRow(qPrintable("passage sur deux chapitres" + d))
+            << dommage << "passage" << QStringList{"Dieu vit que la lumière"};
+        QTest::newRow(qPrintable("deux versions" + d)) << dommage << "deux versions" << QStringList();
+        QTest::newRow(qPrintable("résultat de recherche" + d)) << dommage << "résultat de recherche" << QStringList();
+    }
 }
 
 void TestChapitreIllisible::ditOuIlSerait()
 {
+    QFETCH(QString, dommage);
     QFETCH(QString, genre);
     QFETCH(QStringList, autour);
     Environnement env;
-    QVERIFY(Endommager());
+    QVERIFY(Endommager(dommage));
     FenLecture* f = Ouvrir(genre);
     QVERIFY(f);
     const QString ligne = QString::fromUtf8(data::LigneChapitreIllisible(1, 2));
@@ -142,21 +151,26 @@ void TestChapitreIllisible::curseur()
 
 void TestChapitreIllisible::copieRefusee_data()
 {
+    QTest::addColumn<QString>("dommage");
     QTest::addColumn<QString>("genre");
-    QTest::newRow("chapitre") << "chapitre";
-    QTest::newRow("livre") << "livre";
-    QTest::newRow("verset") << "verset";
-    QTest::newRow("passage sur deux chapitres") << "passage";
-    QTest::newRow("deux versions") << "deux versions";
+    for (const QString dommage : {"zéros", "nom"}) {
+        const QString d = dommage == "nom" ? ", nom de la table changé" : "";
+        QTest::newRow(qPrintable("chapitre" + d)) << dommage << "chapitre";
+        QTest::newRow(qPrintable("livre" + d)) << dommage << "livre";
+        QTest::newRow(qPrintable("verset" + d)) << dommage << "verset";
+        QTest::newRow(qPrintable("passage sur deux chapitres" + d)) << dommage << "passage";
+        QTest::newRow(qPrintable("deux versions" + d)) << dommage << "deux versions";
+    }
 }
 
 // The copy button of a window whose text holds the damaged chapter: the
 // message names it, and the clipboard keeps what it held.
 void TestChapitreIllisible::copieRefusee()
 {
+    QFETCH(QString, dommage);
     QFETCH(QString, genre);
     Environnement env;
-    QVERIFY(Endommager());
+    QVERIFY(Endommager(dommage));
     FenLecture* f = Ouvrir(genre);
     QVERIFY(f);
     QVERIFY(f->BoutonCopie());
