@@ -218,15 +218,20 @@ QString AvisModules(const QByteArray& enregistrement)
 
 QString AvisChapitreIllisible(const data::SuiviIllisibles& suivi)
 {
-    return AvisChapitreIllisible(suivi.Premier());
+    // The text's chapter first: without it the commentary beside it has
+    // nothing to stand by.
+    return AvisChapitreIllisible(suivi.Vide() ? suivi.PremierCommentaire() : suivi.Premier());
 }
 
 QString AvisChapitreIllisible(const data::ChapitreIllisible& c)
 {
-    if (c.version == 0)
+    if (c.version == 0 && c.commentaire == 0)
         return QString();
-    const QString module = QStringLiteral("module « %1 » (%2)")
-                               .arg(data::NomVersion(c.version), CheminMontre(data::NomFichierVersion(c.version)));
+    const bool commentaire = c.commentaire != 0;
+    const QString nom = commentaire ? data::NomCommentaire(c.commentaire) : data::NomVersion(c.version);
+    const QString fichier =
+        commentaire ? data::NomFichierCommentaire(c.commentaire) : data::NomFichierVersion(c.version);
+    const QString module = QStringLiteral("module « %1 » (%2)").arg(nom, CheminMontre(fichier));
     if (c.sansTable)
         return AvisModulesTexte(QStringLiteral("Le ") + module + QStringLiteral(" est endommagé"));
     return QStringLiteral("Le chapitre « %1 %2 » du %3 est endommagé : cette fenêtre ne peut pas le montrer.")

@@ -74,7 +74,8 @@ QString AvisModulesTexte(const QString& texte);
 // holds damaged ("Le chapitre « Romains 8 » du module « Martin (1744) »
 // (bibles/MAR.xml) est endommagé : cette fenêtre ne peut pas le
 // montrer."), or a container without a table of its own (the module
-// damaged, as AvisModulesTexte says it); empty when none was noted.
+// damaged, as AvisModulesTexte says it); failing a Bible's, the same of a
+// commentary's chapter; empty when none was noted.
 QString AvisChapitreIllisible(const data::SuiviIllisibles& suivi);
 // The same of one chapter; empty for a ChapitreIllisible that names none.
 QString AvisChapitreIllisible(const data::ChapitreIllisible& chapitre);

@@ -6,6 +6,8 @@
 #include "modules/entrees.h"
 #include "notes/lecteursnotes.h"
 
+#include <QFileInfo>
+
 #include <cstring>
 
 using namespace data;
@@ -126,19 +128,29 @@ QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, 
     return sortie;
 }
 
-// Whether the chapter, which a reader of a Bible's container just failed
-// to read, is damaged rather than absent: ChapitreEndommage, or the
-// container has no table of its own. The chapters of a Bible are told to
-// whoever follows them (SuiviIllisibles).
+// The commentary whose container this is; 0 for any other container.
+int CommentaireConteneur(const QString& conteneur)
+{
+    const int commentaire = NumeroCommentaire(QFileInfo(conteneur).completeBaseName());
+    return commentaire != 0 && conteneur == NomFichierCommentaire(commentaire) ? commentaire : 0;
+}
+
+// Whether the chapter, which a reader of a Bible's or a commentary's
+// container just failed to read, is damaged rather than absent:
+// ChapitreEndommage, or the container has no table of its own. The
+// chapters of a Bible and of a commentary are told to whoever follows
+// them (SuiviIllisibles), each as its own.
 bool NoterIllisible(Conteneur& conteneur, int livre, int chapitre)
 {
     const bool sansTable = !conteneur.Valide() && conteneur.Endommage();
     if (!sansTable && !ChapitreEndommage(conteneur, livre, chapitre))
         return false;
-    const int version = VersionConteneur(conteneur.Chemin());
-    // Only a Bible's chapters: a commentary has chapters of the same names.
-    if (!conteneur.Chemin().isEmpty() && conteneur.Chemin() == NomFichierVersion(version))
+    const QString& chemin = conteneur.Chemin();
+    const int version = VersionConteneur(chemin);
+    if (!chemin.isEmpty() && chemin == NomFichierVersion(version))
         SuiviIllisibles::Noter({version, livre, chapitre, sansTable});
+    else if (const int commentaire = CommentaireConteneur(chemin))
+        SuiviIllisibles::Noter({0, livre, chapitre, sansTable, commentaire});
     return true;
 }
 
@@ -351,11 +363,19 @@ QString SuiviIllisibles::Message() const
     return MessageChapitreIllisible(premier_.version, premier_.livre, premier_.chapitre);
 }
 
+QByteArray SuiviIllisibles::LigneCommentaire() const
+{
+    if (premierCommentaire_.commentaire == 0)
+        return QByteArray();
+    return LigneChapitreIllisible(premierCommentaire_.livre, premierCommentaire_.chapitre);
+}
+
 void SuiviIllisibles::Noter(const ChapitreIllisible& chapitre)
 {
     for (SuiviIllisibles* s = courant_; s; s = s->precedent_) {
-        if (s->Vide())
-            s->premier_ = chapitre;
+        ChapitreIllisible& premier = chapitre.commentaire != 0 ? s->premierCommentaire_ : s->premier_;
+        if (premier.version == 0 && premier.commentaire == 0)
+            premier = chapitre;
     }
 }
 

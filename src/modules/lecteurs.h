@@ -123,20 +123,24 @@ QByteArray LigneChapitreIllisible(int livre, int chapitre);
 // Whether `texte` is such a paragraph.
 bool EstLigneIllisible(const QByteArray& texte);
 
-// A chapter of a Bible that a reader could not read although its container
-// is there: it is damaged (ChapitreEndommage), or the container has no
-// table of its own (`sansTable`).
+// A chapter of a Bible, or of a commentary, that a reader could not read
+// although its container is there: it is damaged (ChapitreEndommage), or
+// the container has no table of its own (`sansTable`).
 struct ChapitreIllisible {
     int version = 0;
     int livre = 0;
     int chapitre = 0;
     bool sansTable = false;
+    // The commentary whose chapter it is; 0 for a chapter of `version`.
+    int commentaire = 0;
 };
 
-// Notes, while it lives, every chapter of a Bible that a reader could not
-// read that way (the first one is kept), so that whoever reads through
-// several readers at once (a window composing its page, a copy) can say
-// which. They nest: each one living is told.
+// Notes, while it lives, every chapter of a Bible or of a commentary that a
+// reader could not read that way (the first one of each is kept), so that
+// whoever reads through several readers at once (a window composing its
+// page, a copy) can say which. They nest: each one living is told. Only a
+// Bible's chapter refuses a copy (Message): a commentary has chapters of
+// the same names, and the copies of the text beside it take none of it.
 class SuiviIllisibles
 {
 public:
@@ -145,8 +149,15 @@ public:
     SuiviIllisibles(const SuiviIllisibles&) = delete;
     SuiviIllisibles& operator=(const SuiviIllisibles&) = delete;
 
+    // No chapter of a Bible noted.
     bool Vide() const { return premier_.version == 0; }
     const ChapitreIllisible& Premier() const { return premier_; }
+    // The first chapter of a commentary noted; its `commentaire` is 0 when
+    // none was.
+    const ChapitreIllisible& PremierCommentaire() const { return premierCommentaire_; }
+    // What a page shows in the place of that commentary chapter's entries
+    // (LigneChapitreIllisible); null when none was noted.
+    QByteArray LigneCommentaire() const;
     // The tools' message of the first one: MessageChapitreIllisible, or
     // MessageBibleIllisible for a container without a table; empty when
     // none was noted.
@@ -163,6 +174,7 @@ public:
 
 private:
     ChapitreIllisible premier_;
+    ChapitreIllisible premierCommentaire_;
     SuiviIllisibles* precedent_;
     static SuiviIllisibles* courant_;
 };

@@ -40,11 +40,15 @@ struct Commentaire {
     std::unique_ptr<data::TableEntrees> debuts{new data::TableEntrees};
     std::unique_ptr<data::TableEntrees> fins{new data::TableEntrees};
     long plusHaut = 0;
+    // What stands in the place of the entries of a chapter that cannot be
+    // read out of a damaged commentary (data::LigneChapitreIllisible).
+    QByteArray ligne;
 
     Commentaire() { vider(); }
     void vider()
     {
         texte = QByteArray();
+        ligne = QByteArray();
         debuts->fill(-1);
         fins->fill(-1);
         plusHaut = 0;
@@ -86,10 +90,12 @@ void LireCommentaireChapitre(Commentaire& c, int commentaire, int livre, int cha
     c.vider();
     if (commentaire == 0 && notes) {
         c.plusHaut = data::LireNotes(livre, chapitre, c.texte, *c.debuts, *c.fins);
-    } else {
-        c.plusHaut =
-            data::LireCommentaires(data::NomFichierCommentaire(commentaire), livre, chapitre, c.texte, *c.debuts, *c.fins);
+        return;
     }
+    data::SuiviIllisibles suivi;
+    c.plusHaut =
+        data::LireCommentaires(data::NomFichierCommentaire(commentaire), livre, chapitre, c.texte, *c.debuts, *c.fins);
+    c.ligne = suivi.LigneCommentaire();
 }
 
 // The leading-paragraph rule of the chapter pages: a text of four bytes
@@ -173,6 +179,7 @@ bool EcrireChapitreCommentaires(const QString& nomPage, const QByteArray& genre,
     }
 
     bool premiereEcrite = false;
+    bool lignesMises[2] = {false, false};
     // A chapter that cannot be read shows why, and no entry beside.
     const bool illisible = data::EstLigneIllisible(bible.texte);
     const int versets = bible.nombreVersets();
@@ -188,9 +195,14 @@ bool EcrireChapitreCommentaires(const QString& nomPage, const QByteArray& genre,
         for (int k = 0; k < n; ++k) {
             const Commentaire& c = commentaires[k];
             const bool derniere = k == n - 1;
-            if (ecrit && !illisible && c.aEntree(i + 1)) {
-                const QByteArray entree =
-                    data::Equilibrer(SansParagrapheChapitre(data::Filtrer(c.entree(i + 1), filtre)));
+            // A commentary's chapter that cannot be read says so beside
+            // the first verse written, over the rows of the others.
+            const bool ligne = !c.ligne.isEmpty() && !lignesMises[k];
+            if (ecrit && !illisible && (ligne || c.aEntree(i + 1))) {
+                lignesMises[k] = lignesMises[k] || ligne;
+                const QByteArray entree = ligne
+                    ? c.ligne
+                    : data::Equilibrer(SansParagrapheChapitre(data::Filtrer(c.entree(i + 1), filtre)));
                 if (interlineaire)
                     ParagrapheEntree(page, noms[k], entree);
                 else
@@ -253,11 +265,16 @@ bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QBy
         lu = lu || !bible.texte.isNull();
         LireCommentaireChapitre(c, commentaire, livre, chapitre, true);
         const int n = bible.nombreVersets();
+        bool ligneMise = data::EstLigneIllisible(bible.texte);
         for (int i = 0; i < n; ++i) {
             const QByteArray verset = FiltrerVSlash(bible.tranche(i), filtre);
             QByteArray entree;
-            if (!verset.isEmpty() && c.aEntree(i + 1))
+            if (!verset.isEmpty() && !c.ligne.isEmpty() && !ligneMise) {
+                entree = c.ligne;
+                ligneMise = true;
+            } else if (!verset.isEmpty() && c.aEntree(i + 1)) {
                 entree = pages::SansParagrapheInitial(Filtrer(c.entree(i + 1), filtre));
+            }
             if (interlineaire) {
                 if (!verset.isEmpty())
                     ParagrapheVerset(page, v, Equilibrer(pages::SansParagrapheInitial(verset)));
@@ -292,9 +309,12 @@ bool AfficherVersetCommentaire(int version, int commentaire, int livre, int chap
                                const QByteArray& filtre, bool interlineaire, const QString& nomPage)
 {
     const QByteArray texte = LireVerset(NomFichierVersion(version), livre, chapitre, verset);
-    const QByteArray entree = commentaire == 0
-                                  ? LireNote(livre, chapitre, verset)
-                                  : LireCommentaire(NomFichierCommentaire(commentaire), livre, chapitre, verset);
+    SuiviIllisibles suivi;
+    QByteArray entree = commentaire == 0 ? LireNote(livre, chapitre, verset)
+                                         : LireCommentaire(NomFichierCommentaire(commentaire), livre, chapitre, verset);
+    // The verse's chapter that cannot be read out of a damaged commentary.
+    if (entree.isNull() && !EstLigneIllisible(texte))
+        entree = suivi.LigneCommentaire();
 
     const QByteArray b = pages::NomLivre(livre);
     const QByteArray v = pages::NomVersion(version);

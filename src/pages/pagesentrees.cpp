@@ -66,7 +66,12 @@ bool AfficherDictionnaire(int dictionnaire, const QByteArray& sousDossier, const
 bool AfficherCommentaire(int commentaire, const QByteArray& reference, const QString& page)
 {
     const pages::ReferenceEntree r = pages::DecouperReferenceEntree(reference);
-    const QByteArray texte = pages::LireEntreeCommentaire(commentaire, r);
+    SuiviIllisibles suivi;
+    QByteArray texte = pages::LireEntreeCommentaire(commentaire, r);
+    // An entry whose chapter cannot be read out of the damaged commentary
+    // shows why, as a chapter of a Bible does.
+    if (texte.isNull())
+        texte = suivi.LigneCommentaire();
     return EcrirePageEntree(
         page,
         pages::Format("<title>%s %s.%s (%s) (commentaire)</title>\n",

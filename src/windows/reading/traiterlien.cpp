@@ -154,10 +154,14 @@ QWidget* OuvrirEntreeCommentaire(int commentaire, const QByteArray& reference)
     if (const int installe = data::CommentaireInstalle(commentaire))
         commentaire = installe;
     // The page comes before the slot; it stays in resDir when none is free.
+    // An entry of a damaged commentary is said on the window's line too.
+    data::SuiviIllisibles suivi;
     data::AfficherCommentaire(commentaire, reference, ouverture::PageSuivante());
-    return ouverture::Ouvrir(bureau::RegistreCommentaire, ouverture::SansPage, [&](const QString& page) {
+    QWidget* fenetre = ouverture::Ouvrir(bureau::RegistreCommentaire, ouverture::SansPage, [&](const QString& page) {
         return f.commentaire(page, num_fenetre, commentaire, reference);
     });
+    ouverture::DireIllisibles(fenetre, suivi);
+    return fenetre;
 }
 
 bool BookInstalle(int livre)
