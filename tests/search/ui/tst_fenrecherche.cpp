@@ -1,10 +1,13 @@
 // The result windows: stepping through the hits one verse at a time, the
 // notes switch, another version, the grouped page, and their records, which
-// reopen them at the next start by running the search again; the search
-// link of a page.
+// reopen them at the next start by running the search again (with the hits
+// of the rest of a version with a chapter that cannot be read, named on
+// the window's line); the search link of a page.
 
 #include "search/ui/recherche_test.h"
 #include "windows/reading/impression_test.h"
+
+#include "modules/dommages_test.h"
 
 #include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
@@ -16,6 +19,7 @@
 #include "search/ui/fenrecherche.h"
 #include "tools/ui/police.h"
 #include "windows/reading/core/liens.h"
+#include "windows/reading/ligne.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/fenwebimprimer.h"
 
@@ -88,6 +92,8 @@ private slots:
     void allerRetour_data();
     void allerRetour();
     void enregistrementSansResultat();
+    void enregistrementChapitreEndommage_data();
+    void enregistrementChapitreEndommage();
     void histogrammeAllerRetour();
     void histogrammeRelu();
     void groupes();
@@ -400,6 +406,49 @@ void TestFenRecherche::enregistrementSansResultat()
     QVERIFY(env.messages.isEmpty());
     QCOMPARE(num_fenetre, n);
     QVERIFY(!env.Existe(QString::number(n) + ".xml"));
+}
+
+void TestFenRecherche::enregistrementChapitreEndommage_data()
+{
+    QTest::addColumn<QByteArray>("affichage");
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<QByteArray>("option");
+    QTest::newRow("versets regroupés, préfixe") << QByteArray("2") << QByteArray("lumi*") << QByteArray("1");
+    QTest::newRow("un verset à la fois, phrase") << QByteArray("1") << QByteArray("la lumi\xC3\xA8re")
+                                                 << QByteArray("5");
+}
+
+// A search brought back at the start in a version whose Genesis 1 cannot
+// be read: its window shows the hits of the rest, and says on its line
+// which chapter it could not read, without a box.
+void TestFenRecherche::enregistrementChapitreEndommage()
+{
+    QFETCH(QByteArray, affichage);
+    QFETCH(QByteArray, texte);
+    QFETCH(QByteArray, option);
+    EnvironnementRecherche env({"MAR"});
+    const int version = env.versions.first();
+    const QString chemin = data::NomFichierVersion(version);
+    QStringList reste;
+    for (const QString& r : EnvironnementRecherche::Trouves(version, QString::fromUtf8(texte), option.toInt(), 1))
+        if (!r.startsWith("GEN1."))
+            reste << r;
+    QVERIFY(!reste.isEmpty());
+    QVERIFY(Ecrire(chemin, Zeros(Lire(chemin), "GEN/001.html", 100, 64)));
+    bureau::AfficherFichier("<fenetre>recherche</fenetre>\n<affichage>" + affichage + "</affichage>\n<mot>" + texte
+                            + "</mot>\n<minuscule>" + texte + "</minuscule>\n<version>MAR</version>\n<option>"
+                            + option + "</option>\n<gamme>1</gamme>\n");
+    const QList<FenLecture*> fenetres = env.Ouvertes<FenLecture>();
+    QCOMPARE(fenetres.size(), 1);
+    FenLecture* f = fenetres.first();
+    if (auto* un = qobject_cast<FenRecherche*>(f))
+        QCOMPARE(un->Refs(), reste);
+    else
+        QCOMPARE(QString::fromUtf8(env.Lire(f->Page())).count("<a class='ref' href='r*"), reste.size());
+    QTRY_COMPARE(f->Ligne()->Texte(),
+                 QString::fromUtf8("Le chapitre « Genèse 1 » du module « Martin (1744) » (bibles/MAR.xml) est "
+                                   "endommagé : cette fenêtre ne peut pas le montrer."));
+    QCOMPARE(env.messages, QStringList());
 }
 
 void TestFenRecherche::histogrammeAllerRetour()
