@@ -144,8 +144,9 @@ QString ArticleHorsListe(const QString& dossier, const QString& fichier, const Q
 
 // The readers of a Bible or a commentary ask for the chapters of the book
 // model by their names (data::NomFichierChapitre: book code, '/', chapter
-// on three digits, ".html"). A page named so in a folder that is no book
-// code, or beyond its book's last chapter (an English-numbered Malachi 4,
+// on three digits, ".html"). A page named so in a folder named after
+// another designation of its book ("MAR/" for Mark), or beyond its book's
+// last chapter (an English-numbered Malachi 4,
 // a Psalm 151), would never be shown, though the word index may find its
 // words. Chapter 0 is a book's introduction, as the converter writes it.
 QString ChapitreHorsModele(const QString& dossier, const QString& fichier)
@@ -161,15 +162,16 @@ QString ChapitreHorsModele(const QString& dossier, const QString& fichier)
     }
     const QString code = entree.left(3);
     const int livre = data::NumeroLivre(code);
-    if (livre == 0 || data::AbbreviationLivre(livre) != code) {
-        const QString conseil = livre == 0
-            ? QStringLiteral("NOMMEZ LE DOSSIER DU CODE DE SON LIVRE (« GEN », « MAT »…)")
-            : QStringLiteral("NOMMEZ LE DOSSIER « %1 », CODE DU LIVRE « %2 »")
-                  .arg(data::AbbreviationLivre(livre), data::NomLivre(livre));
+    // A folder that names no book holds pages of the module's own (the
+    // word index leaves them out too); one named after another designation
+    // of a book is indexed as that book, and never read.
+    if (livre == 0)
+        return QString();
+    if (data::AbbreviationLivre(livre) != code)
         return QStringLiteral("PROBLÈME DE NOM : LE DOSSIER « %1 » DU FICHIER « %2 » N'EST LE CODE D'AUCUN LIVRE : "
-                              "AUCUNE FENÊTRE NE MONTRERAIT CE CHAPITRE ; %3 !")
-            .arg(code, entree, conseil);
-    }
+                              "AUCUNE FENÊTRE NE MONTRERAIT CE CHAPITRE ; NOMMEZ LE DOSSIER « %3 », CODE DU LIVRE "
+                              "« %4 » !")
+            .arg(code, entree, data::AbbreviationLivre(livre), data::NomLivre(livre));
     const int chapitres = data::NombreChapitres(livre);
     if (chapitre <= chapitres)
         return QString();

@@ -423,9 +423,6 @@ private slots:
                                             << depasse("PSA/151.html", "Psaumes", "150 CHAPITRES");
         QTest::newRow("commentary: a second chapter of Jude") << 2 << "JUD/002.html" << QByteArray("<c v=\"1\"/>x")
                                                               << nom << depasse("JUD/002.html", "Jude", "1 CHAPITRE");
-        QTest::newRow("Bible: a folder that is no book")
-            << 1 << "XYZ/001.html" << marque("1") << nom
-            << horsLivres("XYZ", "NOMMEZ LE DOSSIER DU CODE DE SON LIVRE (« GEN », « MAT »…)");
         // Found by the word index under Mark, read by no window.
         QTest::newRow("Bible: a folder named as a book, not by its code")
             << 1 << "MAR/001.html" << marque("1") << nom
@@ -447,6 +444,10 @@ private slots:
                                                                       << compile << QString();
         QTest::newRow("dictionary: an accented article under its plain letter")
             << 3 << "E/Écriture.html" << QByteArray("<p>Écriture</p>") << compile << QString();
+        // Pages of the module's own, which no reader asks for as a chapter
+        // and the word index leaves out.
+        QTest::newRow("Bible: a folder that is no book") << 1 << "XYZ/001.html" << marque("1") << compile
+                                                         << QString();
         QTest::newRow("dictionary: three-letter folders hold no chapter") << 3 << "XYZ/001.html" << marque("1")
                                                                          << compile << QString();
         QTest::newRow("library book: page 151") << 4 << "151.html" << QByteArray("<p>page</p>") << compile

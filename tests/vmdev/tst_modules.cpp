@@ -123,10 +123,10 @@ private slots:
                                                     "« Malachie », QUI COMPTE 3 CHAPITRES DANS LA NUMÉROTATION DU "
                                                     "PROGRAMME : AUCUNE FENÊTRE NE LE MONTRERAIT ; PLACEZ SES VERSETS "
                                                     "DANS LES CHAPITRES DU LIVRE !";
-        QTest::newRow("folder that is no book") << "1" << "XYZ/001.html" << QByteArray("<p><v/>x</p>")
-                                                << "PROBLÈME DE NOM : LE DOSSIER « XYZ » DU FICHIER « XYZ/001.html » "
-                                                   "N'EST LE CODE D'AUCUN LIVRE : AUCUNE FENÊTRE NE MONTRERAIT CE "
-                                                   "CHAPITRE ; NOMMEZ LE DOSSIER DU CODE DE SON LIVRE (« GEN », « MAT »…) !";
+        QTest::newRow("folder named as a book, not by its code")
+            << "1" << "MAR/001.html" << QByteArray("<p><v/>x</p>")
+            << "PROBLÈME DE NOM : LE DOSSIER « MAR » DU FICHIER « MAR/001.html » N'EST LE CODE D'AUCUN LIVRE : "
+               "AUCUNE FENÊTRE NE MONTRERAIT CE CHAPITRE ; NOMMEZ LE DOSSIER « MRK », CODE DU LIVRE « Marc » !";
     }
     void compilationRefusee()
     {
