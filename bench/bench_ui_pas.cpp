@@ -1,6 +1,7 @@
 // One step of the chapter slider, as the user waits for it: the next
 // chapter composed, the window's record written, the page loaded and laid
-// out in its view (King James Version, offscreen). Beside it, what the
+// out in its view (King James Version, offscreen), also through chapters
+// the version lacks. Beside it, what the
 // record write alone costs, as each step makes it (left to the system's
 // cache) and as it would cost synced to the disk at every step: the step
 // without its record is the first figure less the second.
@@ -76,6 +77,28 @@ int main(int argc, char** argv)
         },
         240, 10);
     out << "page step, record included: " << Texte(etape) << "\n";
+
+    // The same through chapters the version lacks (the King James
+    // Version's Esther 11 to 16): each page says so in one sentence, once
+    // the reader has told the chapter from one whose name the table lost.
+    fenetre->close();
+    fenetre = OuvrirFenChapitre(31, 17, 11, "111111111", 1, 1);
+    if (!fenetre)
+        return 1;
+    attendrePage([] {});
+    pas = 0;
+    const Mesure absente = Mesurer(
+        [&] {
+            ++pas;
+            return attendrePage([&] {
+                if (((pas - 1) / 5) % 2 == 0)
+                    fenetre->Forward();
+                else
+                    fenetre->Back();
+            });
+        },
+        60, 5);
+    out << "page step through chapters the version lacks: " << Texte(absente) << "\n";
 
     const int n = fenetre->Numero();
     int k = 0;
