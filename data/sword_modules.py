@@ -16,12 +16,13 @@ the module's versification cuts a book into chapters elsewhere, verses move
 across the chapter boundary; a verse that has no place in the model is kept
 at the end of the verse before it. The counts are printed. What the scan of
 a printed text got wrong is put right beforehand: single faults (letters read
-as digits, elisions that lost their apostrophe, a stray note mark) from a
-table (SCAN_FAULTS), each row checked against the text it corrects; faults of
-one kind met all over a text (a space left after a hyphen or an elision,
-inside parentheses, none before ; : ! ?) by a rule (SCAN_RULES); and two
-verses run into one are parted again where the next one begins
-(VERSES_RUN_TOGETHER).
+as digits, elisions that lost their apostrophe, a stray note mark, and the
+French Bibles' misspelt, garbled and cut words of french_bible_faults.py)
+from a table (SCAN_FAULTS), each row checked against the text it corrects;
+faults of one kind met all over a text (a space left after a hyphen or an
+elision, inside parentheses or before a comma, none before ; : ! ? or after
+a sign) by a rule (SCAN_RULES); and two verses run into one are parted again
+where the next one begins (VERSES_RUN_TOGETHER).
 
 Usage: sword_modules.py KIND SWORD_MODULE ABBREVIATION OUT_DIR [--mod2imp PATH]
        [--model LIVRES_TABLES] [--archive ZIP] [--versification SWORD_MODULE]
@@ -42,6 +43,8 @@ import subprocess
 import sys
 import tempfile
 import zipfile
+
+import french_bible_faults
 
 # SWORD's English book names and the book codes of our model: the 66 books
 # that every version built here holds, and the deuterocanonical books, read
@@ -403,6 +406,9 @@ SCAN_FAULTS = [
     ("MAR", "John 5:0", ' *<div eID="gen1469" type="x-p"/>', '<div eID="gen1469" type="x-p"/>'),
     ("MAR", "John 6:0", ' *<div eID="gen1471" type="x-p"/>', '<div eID="gen1471" type="x-p"/>'),
 ]
+# The French Bibles' misspelt, garbled and cut words and their single faults
+# of punctuation, read one by one: a table of its own, for it is long.
+SCAN_FAULTS += french_bible_faults.FAULTS
 
 # What the scan left all over a text, put right wherever it stands by a rule
 # that is certain for the versions named: (versions, an example as it is
@@ -417,6 +423,11 @@ LETTER = r"[^\W\d_]"
 # A mark that joins two words (a hyphen, an elision's apostrophe) after a
 # letter, then blanks, with or without markup, before the next word's letter.
 JOINED = r"(?P<mark>%s%s%%s)(?P<gap>(?:<[^>]*>)*\s(?:\s|<[^>]*>)*)(?=%s)" % (LETTER, BETWEEN, LETTER)
+
+
+def without_blanks(gap):
+    """The markup of `gap` without the blanks around it."""
+    return re.sub(r"(<[^>]*>)|\s+", lambda blank: blank.group(1) or "", gap)
 
 
 def closed_up(m):
@@ -450,6 +461,23 @@ SCAN_RULES = [
     # translator added, which every other book of it marks as added words.
     (("MAR",), "leurs [sectes] de", 'leurs <transChange type="added">sectes</transChange> de',
      r"\[(?P<words>[^\[\]<>]+)\]", '<transChange type="added">\\g<words></transChange>'),
+    # The Martin's and the Crampon's punctuation, which the print sets as
+    # everywhere else in them (the Darby's blanks before its signs come from
+    # its Strong links that hold no word, not from its text). A blank before
+    # a comma or a period (23 in the Martin, 5 in the Crampon; an ellipsis
+    # keeps its own): "hospitalier , propre".
+    (("MAR", "CRA"), "hospitalier , propre", "hospitalier, propre",
+     r"(?<=%s)(?P<gap>(?:<[^>]*>)*\s(?:\s|<[^>]*>)*)(?=[,.](?!\.))" % LETTER, lambda m: without_blanks(m.group("gap"))),
+    # A comma before another sign, where the print sets that one alone (9 in
+    # the Martin, 3 in the Crampon): "satan, ; car", "père, : J’ai",
+    # "Dan,, qui", "Jérémie,."; the other doubled signs are rows.
+    (("MAR", "CRA"), "satan, ; car", "satan ; car", r",\s*(?=[;:!?])", " "),
+    (("MAR", "CRA"), "Dan,, qui", "Dan, qui", r",\s*(?=[,.](?!\.))", ""),
+    # No blank after a comma, ; : ! or ? before the next word (12 in the
+    # Martin, 5 in the Crampon): "prison ;ainsi", "condamnation,mais",
+    # "Ecoute,ô". The blank goes after the markup that closes.
+    (("MAR", "CRA"), "condamnation,mais", "condamnation, mais",
+     r"(?P<sign>[,;:!?])(?P<closing>(?:</[^>]*>)*)(?=(?:<[^>]*>)*%s)" % LETTER, "\\g<sign>\\g<closing> "),
 ]
 PROTECTED = r"<[^>]*>|&#?\w+;"
 

@@ -145,6 +145,20 @@ MARKS_OF_A_SCAN = [
     # The Darby and the Crampon mark their added words with brackets; the
     # Martin marks them as added words (in italics), in every book.
     ("brackets", lambda html: found(r"[\[\]]", text_of(html)), ("MAR",)),
+    # The punctuation of the text, without its notes (whose mark stands
+    # between a word and its sign, and whose abbreviations end in a period:
+    # "litt. :"): a blank before a comma or a period but an ellipsis's, a
+    # sign glued to the next word, two signs where the print sets one
+    # ("satan, ;", "viens. ;", "paix ? ;"; "etc.," and "Partez...," are
+    # meant), a hyphen parted from its word or its euphonic t.
+    ("a blank before a comma or a period", lambda html: found(r"\S\s+[,.](?!\.)", words_of(html)), FRENCH),
+    ("no blank after a sign",
+     lambda html: found(r"[,;:!?]%s|(?<=%s%s)\.%s" % (LETTER, LETTER, LETTER, LETTER), words_of(html)), FRENCH),
+    ("two signs for one",
+     lambda html: found(r"[,;:]\s*(?:[,;:!?]|\.(?!\.))|[.!?]\s*;|[!?]\s*[,:]", words_of(html)), FRENCH),
+    ("a hyphen parted from its word",
+     lambda html: found(r"%s\s+-%s|%s\s+t-(?:ils?|elles?|on)\b" % (LETTER, LETTER, LETTER), words_of(html)),
+     FRENCH),
 ]
 
 # The marks of a scan that a text means, by chapter file.
@@ -153,7 +167,46 @@ MEANT = {
     # stands for the original's "said".
     ("MAR", "GEN/042.html", "an added word glued to another"): ["n</i>d"],
     ("MAR", "GEN/043.html", "an added word glued to another"): ["n</i>d"],
+    # "Puisque tu dis : Ha ! Ha !, sur mon sanctuaire": the cry, then the
+    # sentence that goes on.
+    ("CRA", "EZK/025.html", "two signs for one"): ["!,"],
 }
+
+HYPHENATED = re.compile(r"%s+(?:-%s+)+" % (LETTER, LETTER))
+ALONE = re.compile(r"(?<![-\w])%s+(?![-\w])" % LETTER)
+
+
+def hyphenated_pairs(text):
+    """The pairs of words that a hyphen joins in `text`, in small letters:
+    "c’est-à-dire" gives ("est", "à") and ("à", "dire")."""
+    pairs = []
+    for m in HYPHENATED.finditer(text):
+        parts = m.group(0).lower().split("-")
+        pairs += zip(parts, parts[1:])
+    return pairs
+
+
+def words_and_pairs(texts):
+    """How many times `texts` write each word in small letters alone, without
+    a hyphen on either side, and join each pair of words by a hyphen."""
+    whole, joined = {}, {}
+    for text in texts:
+        for word in ALONE.findall(text):
+            if word.islower():
+                whole[word] = whole.get(word, 0) + 1
+        for pair in hyphenated_pairs(text):
+            joined[pair] = joined.get(pair, 0) + 1
+    return whole, joined
+
+
+def cut_by_a_hyphen(text, whole, joined):
+    """The words of `text` that a hyphen cuts in two: a pair joined by a
+    hyphen that the edition writes as one word in small letters more often
+    than so, as a word cut at a line's end and joined again with its hyphen
+    ("en-semble", "bien-heureux"). The euphonic t ("cache-t-il") is no word,
+    a name no word in small letters."""
+    return ["-".join(pair) for pair in hyphenated_pairs(text)
+            if "t" not in pair and whole.get("".join(pair), 0) > joined.get(pair, 0)]
 
 
 def chapter_files(folder):
@@ -206,7 +259,29 @@ def verse(html, number):
     return plain(parts[number]) if number < len(parts) else ""
 
 
+HEADING = re.compile(r"<h\d>.*?</h\d>", re.S)
+
+
+def verse_and_headings(html, number):
+    """The text of a verse of a chapter file and of the section headings
+    that stand before it, at the end of the verse before."""
+    parts = html.split("<v/>")
+    headings = HEADING.findall(parts[number - 1]) if 0 < number <= len(parts) else []
+    return plain(" ".join(headings)) + " " + verse(html, number)
+
+
+def spaced(text):
+    """`text` with its blanks, breaking or not, as single spaces."""
+    return " ".join(text.split())
+
+
 NOTES = re.compile(r'<span class="nn">[^<]*</span><span class="note">.*?</span>', re.S)
+
+
+def words_of(html):
+    """The text of a chapter or a verse without its notes, for the scans of
+    its punctuation."""
+    return text_of(NOTES.sub("", html))
 
 
 def first_words(html, number, count=8):
@@ -323,6 +398,25 @@ class TestWords(unittest.TestCase):
             ("an added word glued to another", "Et <i>Elisée</i> regarda, l’<i>Ange</i>, Jésus-<i>Christ</i>", []),
             ("brackets", "leurs [sectes] de perdition", ["[", "]"]),
             ("brackets", "leurs <i>sectes</i> de perdition", []),
+            ("a blank before a comma or a period",
+             "hospitalier , propre ; pour prier . <i>Roi</i> , et ; à Juda\xa0, oracle", ["r ,", "r .", "i ,", "a\xa0,"]),
+            ("a blank before a comma or a period", "Et voici, ... les épines ; Partez..., car ; 7 000, 12.", []),
+            # A note's mark and text between a word and its sign are no blank.
+            ("a blank before a comma or a period",
+             'vide<span class="nn">a</span><span class="note">le vide<i>.</i></span>, et', []),
+            ("no blank after a sign",
+             "prison ;ainsi, condamnation,mais, Ecoute,ô, Eternel !ouvre, disait :Je, que.je, PHÉ.Il",
+             [";a", ",m", ",ô", "!o", ":J", ".j", ".I"]),
+            ("no blank after a sign", "Jean 3:16, l’A.T., c.-à-d. : ceci ; <i>x</i>, 1,5", []),
+            ("two signs for one", "satan, ; car ; gauche,; et ; parvis ;: car ; Dan,, qui ; Jérémie,.",
+             [", ;", ",;", ";:", ",,", ",."]),
+            ("two signs for one", "viens. ; que ; faites.; je ; la paix ? ; passe ; Ha ! Ha !, sur",
+             [". ;", ".;", "? ;", "!,"]),
+            ("two signs for one", "etc., de veiller ; bâtis..., si ; su ;... alors ; <i>Amen</i> ! Et ; litt. : le", []),
+            ("two signs for one", 'paix ?<span class="nn">b</span><span class="note">ou : la paix.</span> ; passe',
+             ["? ;"]),
+            ("a hyphen parted from its word", "écoutez -moi ; le fera t-il, et", ["z -m", "a t-il"]),
+            ("a hyphen parted from its word", "écoutez-moi ; le fera-t-il ; Israël - et Juda ; 12 -15", []),
         ]
         for name, html, expected in cases:
             with self.subTest(name=name, html=html):
@@ -334,6 +428,37 @@ class TestWords(unittest.TestCase):
                 if abbreviation in versions:
                     with self.subTest(version=abbreviation, file=name, mark=mark):
                         self.assertEqual(look(html), MEANT.get((abbreviation, name, mark), []))
+
+    def test_the_words_cut_by_a_hyphen(self):
+        whole = {"ensemble": 169, "bienheureux": 78, "sitôt": 43, "cachet": 14, "ton": 2202, "avis": 38,
+                 "contretemps": 1, "béthel": 0}
+        joined = {("bien", "heureux"): 4, ("contre", "temps"): 2, ("si", "tôt"): 3}
+        cases = [
+            ("quand nous irons en-semble reposer", ["en-semble"]),
+            ("Ô que bien-heureux sont ; Si-tôt qu’Esaü", ["bien-heureux", "si-tôt"]),
+            # Compounds, which the edition writes with their hyphen.
+            ("c’est-à-dire, peut-être, Jésus-Christ, chauve-souris, vis-à-vis", []),
+            # The euphonic t, a name, a compound written so as often as whole.
+            ("se cache-t-il ? dit-on ; Béth-el ; à contre-temps", []),
+        ]
+        for text, expected in cases:
+            with self.subTest(text):
+                self.assertEqual(cut_by_a_hyphen(text, whole, joined), expected)
+        self.assertEqual(words_and_pairs(["Ensemble, ensemble ; en-semble, vis-à-vis : bien-heureux", "ensemble"]),
+                         ({"ensemble": 2}, {("en", "semble"): 1, ("vis", "à"): 1, ("à", "vis"): 1,
+                                            ("bien", "heureux"): 1}))
+
+    def test_no_word_cut_by_a_hyphen_in_the_french_bibles(self):
+        """The pairs joined by a hyphen that each French Bible writes as one
+        word elsewhere, counted over its own chapters."""
+        for abbreviation in FRENCH:
+            if abbreviation not in BUILT:
+                continue
+            texts = [(name, words_of(html)) for _, name, html in self.chapters((abbreviation,))]
+            whole, joined = words_and_pairs(text for _, text in texts)
+            for name, text in texts:
+                with self.subTest(version=abbreviation, file=name):
+                    self.assertEqual(cut_by_a_hyphen(text, whole, joined), [])
 
     def test_the_corrections_stand_at_their_places(self):
         for version, key, wrong, right in sm.SCAN_FAULTS:
@@ -350,12 +475,12 @@ class TestWords(unittest.TestCase):
                         number = parted(version, m.group(1), chapter, number)
                         code, chapter, number = placed(version, code, chapter, number)
                     path = os.path.join(MODULES, version, code, "%03d.html" % chapter)
-                    text = verse(read(path), number) if version in BIBLES else plain(read(path))
+                    text = verse_and_headings(read(path), number) if version in BIBLES else plain(read(path))
                 else:
                     text = plain(read(os.path.join(MODULES, version, sm.entry_path(key))))
                 # The texts are long (a psalm's whole commentary): only the words are shown.
-                self.assertTrue(plain(right) in text, "%r is missing" % plain(right))
-                self.assertFalse(plain(wrong) in text, "%r is still there" % plain(wrong))
+                self.assertTrue(spaced(plain(right)) in spaced(text), "%r is missing" % plain(right))
+                self.assertFalse(spaced(plain(wrong)) in spaced(text), "%r is still there" % plain(wrong))
 
     def test_the_psalm_whose_two_first_verses_ran_together(self):
         if "MAR" not in BUILT:
