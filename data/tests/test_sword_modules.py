@@ -368,6 +368,23 @@ class TestScanFaults(unittest.TestCase):
          'de perdition\u202f; et disant\u202f: où\u202f? <transChange type="added">Lot</transChange>\u202f; '
          'Amen\u202f!'),
         ("CRA", "selon leurs recensés: quarante", "selon leurs recensés\xa0: quarante"),
+        # The Martin's and the Crampon's punctuation: no blank before a comma
+        # or a period (markup stays, an ellipsis keeps its blank), no comma
+        # before another sign, a blank after each sign, after the markup that
+        # closes and before the markup that opens.
+        ("MAR", 'hospitalier , propre ; <transChange type="added">le Roi </transChange>, et ; prier .',
+         'hospitalier, propre ; <transChange type="added">le Roi</transChange>, et ; prier.'),
+        ("CRA", "Juda , —\xa0oracle\xa0; dit-il\xa0, gouverne\xa0; Benjamin ,et\xa0; Ecoute,ô Yahweh",
+         "Juda, —\xa0oracle\xa0; dit-il, gouverne\xa0; Benjamin, et\xa0; Ecoute, ô Yahweh"),
+        ("MAR", "satan, ; car, femmes,; savoir, Dan,, qui, ma fille,: ne",
+         "satan ; car, femmes ; savoir, Dan, qui, ma fille : ne"),
+        ("CRA", "ton père,\xa0: J'ai ; à Jérémie,.", "ton père : J'ai ; à Jérémie."),
+        ("MAR", 'étonnés,<transChange type="added">car</transChange> la prison ;ainsi, '
+         '<transChange type="added">homme,</transChange>et',
+         'étonnés, <transChange type="added">car</transChange> la prison ; ainsi, '
+         '<transChange type="added">homme,</transChange> et'),
+        ("CRA", "Et voici, ... les épines\xa0; tu bâtis..., si\xa0; je l'ai su\xa0;... alors ; Jean 3:16, 1,5",
+         "Et voici, ... les épines\xa0; tu bâtis..., si\xa0; je l'ai su\xa0;... alors ; Jean 3:16, 1,5"),
         # Brackets, the Martin's alone.
         ("MAR", "Et [s'il] n'a point épargné",
          'Et <transChange type="added">s\'il</transChange> n\'a point épargné'),
@@ -381,8 +398,10 @@ class TestScanFaults(unittest.TestCase):
         # compounds, and another version's text: untouched.
         ("DBY", 'qu’<w lemma="strong:G3361">\u2009</w>un seul; ( x )',
          'qu’<w lemma="strong:G3361">\u2009</w>un seul; ( x )'),
+        ("DBY", 'spacieux<w lemma="strong:H3027"> </w>, et ; vraiment,Dieu , x',
+         'spacieux<w lemma="strong:H3027"> </w>, et ; vraiment,Dieu , x'),
         ("CRA", "Fais- venir", "Fais- venir"),
-        ("KJV", "Jesus- Christ; ( x )", "Jesus- Christ; ( x )"),
+        ("KJV", "Jesus- Christ; ( x ) ; Lord ,and", "Jesus- Christ; ( x ) ; Lord ,and"),
     ]
 
     def test_the_rules(self):
