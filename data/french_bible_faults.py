@@ -198,6 +198,7 @@ FAULTS = [
     ("MAR", "Nehemiah 2:1", "Jérusalem, pour la rebatir", "Jérusalem, pour la rebâtir"),
     ("MAR", "Nehemiah 3:1", "l’ordre de rebatir", "l’ordre de rebâtir"),
     ("MAR", "Psalms 45:1", "au maitre chantre", "au maître chantre"),
+    ("MAR", "Isaiah 7:13", "ecoutez maintenant", "écoutez maintenant"),
     ("MAR", "Mark 3:0", "et ne reconnait que", "et ne reconnaît que"),
     ("MAR", "John 21:1", "Jésus-Christ apparait", "Jésus-Christ apparaît"),
     ("MAR", "I Corinthians 9:1", "de Saint paul", "de Saint Paul"),
