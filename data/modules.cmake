@@ -20,6 +20,7 @@ set(VM_MODULES_SRC ${CMAKE_BINARY_DIR}/modules)
 set(VM_MODULES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/sword_modules.py)
 # The French Bibles' word-by-word corrections, a table the script reads.
 set(VM_MODULES_FAULTS ${CMAKE_CURRENT_LIST_DIR}/french_bible_faults.py)
+set(VM_MODULES_QUOTES ${CMAKE_CURRENT_LIST_DIR}/quotation_marks.py)
 set(VM_MODULES_COMPILE ${CMAKE_CURRENT_LIST_DIR}/compiler_module.cmake)
 set(VM_MODULES_ARCHIVES ${CMAKE_CURRENT_LIST_DIR}/sources)
 set(VM_MODULES_MODEL ${CMAKE_SOURCE_DIR}/src/model/livres_tables.cpp)
@@ -71,7 +72,7 @@ function(vm_module abbr kind modules dossier type)
         COMMAND ${Python3_EXECUTABLE} ${VM_MODULES_SCRIPT} --mod2imp ${VM_MOD2IMP} --model ${VM_MODULES_MODEL}
                 ${archive} ${kind} ${modules} ${abbr} ${source}
         COMMAND ${CMAKE_COMMAND} -E touch ${repere}
-        DEPENDS ${VM_MODULES_SCRIPT} ${VM_MODULES_FAULTS} ${VM_MODULES_MODEL} ${dependances}
+        DEPENDS ${VM_MODULES_SCRIPT} ${VM_MODULES_FAULTS} ${VM_MODULES_QUOTES} ${VM_MODULES_MODEL} ${dependances}
         COMMENT "Converting the SWORD text ${modules} into the module sources of ${abbr}"
         VERBATIM)
     set(conteneur ${VM_BUNDLE_RES}/${dossier}/${abbr}.xml)

@@ -21,8 +21,10 @@ French Bibles' misspelt, garbled and cut words of french_bible_faults.py)
 from a table (SCAN_FAULTS), each row checked against the text it corrects;
 faults of one kind met all over a text (a space left after a hyphen or an
 elision, inside parentheses or before a comma, none before ; : ! ? or after
-a sign) by a rule (SCAN_RULES); and two verses run into one are parted again
-where the next one begins (VERSES_RUN_TOGETHER).
+a sign) by a rule (SCAN_RULES); the Crampon's straight double quotes become
+the guillemets of its print, by their place and a table of their own
+(quotation_marks.py); and two verses run into one are parted again where
+the next one begins (VERSES_RUN_TOGETHER).
 
 Usage: sword_modules.py KIND SWORD_MODULE ABBREVIATION OUT_DIR [--mod2imp PATH]
        [--model LIVRES_TABLES] [--archive ZIP] [--versification SWORD_MODULE]
@@ -45,6 +47,7 @@ import tempfile
 import zipfile
 
 import french_bible_faults
+from quotation_marks import QUOTATION_ROWS, set_guillemets
 
 # SWORD's English book names and the book codes of our model: the 66 books
 # that every version built here holds, and the deuterocanonical books, read
@@ -523,12 +526,15 @@ class SourceChanged(SystemExit):
 
 
 def correct_scan_faults(entries, version, faults=SCAN_FAULTS, runs=VERSES_RUN_TOGETHER, rules=SCAN_RULES,
-                        model=None):
+                        model=None, quotations=QUOTATION_ROWS):
     """The entries of one export with the scan faults of its version put
     right: the table's rows first (they are written against the text as
-    exported), then the rules, then the verses run together parted, which
-    needs the book model; SourceChanged when a row does not find its text
-    once in its entry, or a run of verses cannot be parted as its row says."""
+    exported), then its straight quotes set as the guillemets of its print
+    (with the rows `quotations`; None leaves them as they are), then the
+    rules, then the verses run together parted, which needs the book model;
+    SourceChanged when a row does not find its text once in its entry, or a
+    run of verses cannot be parted as its row says, QuotesUnpaired when the
+    quotation marks of a chapter do not pair up."""
     entries = list(entries)
     where = entry_places(entries)
     for abbreviation, key, wrong, right in faults:
@@ -540,6 +546,8 @@ def correct_scan_faults(entries, version, faults=SCAN_FAULTS, runs=VERSES_RUN_TO
                                 "the source has changed" % (version, key, wrong))
         i = found[0]
         entries[i] = (key, entries[i][1].replace(wrong, right))
+    if quotations is not None:
+        entries = set_guillemets(entries, version, quotations)
     mine = [(pattern, replacement) for versions, _, _, pattern, replacement in rules if version in versions]
     if mine:
         for i, (key, text) in enumerate(entries):

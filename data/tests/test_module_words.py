@@ -9,8 +9,10 @@ marks of a scan: a blank after a hyphen or an elision ("Jésus- Christ",
 "d’ aucun"), inside parentheses, none before ; : ! ?, an apostrophe without
 its letter ("de ’Eternel"), a capital inside a word ("mArchent", "deJosué"),
 an added word glued to the next, brackets in a text that marks its added
-words otherwise; every correction of the data step found at its place; and
-the verses that ran into the one before parted where the Darby begins them.
+words otherwise, a straight double quote in the Crampon; its guillemets
+with one blank inside; the quotation marks of every chapter paired up as the
+print's are; every correction of the data step found at its place; and the
+verses that ran into the one before parted where the Darby begins them.
 Reads the module sources that the build wrote.
 
 Usage: test_module_words.py MODULES_DIR ABBREVIATION...
@@ -27,6 +29,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 sys.dont_write_bytecode = True
 MODEL = os.path.join(os.path.dirname(os.path.dirname(HERE)), "src", "model", "livres_tables.cpp")
 
+import quotation_marks as qm  # noqa: E402
 import sword_modules as sm  # noqa: E402
 
 BIBLES = ("KJV", "WEB", "RVA", "MAR", "DBY", "CRA")
@@ -159,6 +162,11 @@ MARKS_OF_A_SCAN = [
     ("a hyphen parted from its word",
      lambda html: found(r"%s\s+-%s|%s\s+t-(?:ils?|elles?|on)\b" % (LETTER, LETTER, LETTER), words_of(html)),
      FRENCH),
+    # The Crampon's print sets its quotations between guillemets.
+    ("a straight double quote", lambda html: found(r'"', text_of(html)), ("CRA",)),
+    # One blank inside a guillemet, none inside “ ”, as the print sets them.
+    ("a guillemet without its blank inside", lambda html: found(r"«(?![ \xa0\u202f]\S)|(?<!\S[ \xa0\u202f])»"
+                                                                 r"|“\s|\s”", text_of(html)), ("CRA",)),
 ]
 
 # The marks of a scan that a text means, by chapter file.
@@ -207,6 +215,71 @@ def cut_by_a_hyphen(text, whole, joined):
     a name no word in small letters."""
     return ["-".join(pair) for pair in hyphenated_pairs(text)
             if "t" not in pair and whole.get("".join(pair), 0) > joined.get(pair, 0)]
+
+
+# The quotation marks of a French Bible as its print sets them: « » around a
+# quotation, “ ” around one inside it (the Darby's also around a title or a
+# word it names), « again at the head of each paragraph of a quotation that
+# runs on, closed once at its end; a heading's words and a note's pair up on
+# their own. A quotation runs on into the next chapter only where the data
+# step's table says the print runs it so.
+BLOCK = re.compile(r"<(p|h\d)\b[^>]*>(.*?)</\1>", re.S)
+NOTE = re.compile(r'<span class="nn">[^<]*</span><span class="note">(.*?)</span>', re.S)
+CLOSES = {"»": "«", "”": "“"}
+
+
+def unpaired_guillemets(html, running=()):
+    """The quotation marks of a chapter that do not pair up ("« not closed:
+    « mangeons…", "» closing nothing: …"), and the quotations still open at
+    its end, given those that `running` left open at its start."""
+    faults = []
+
+    def walk(text, stack, paragraph):
+        at_start = paragraph
+        i = 0
+        while i < len(text):
+            c = text[i]
+            letter = qm.STANZA_LETTER.match(text, i) if at_start else None
+            if letter:
+                i = letter.end()
+                continue
+            if c == "«" and at_start and stack and stack[0][0] == "«":
+                pass
+            elif c in "«“":
+                stack.append((c, text[i:i + 24]))
+            elif c in CLOSES:
+                if not stack:
+                    faults.append("%s closing nothing: %s" % (c, text[max(0, i - 23):i + 1]))
+                elif stack[-1][0] != CLOSES[c]:
+                    faults.append("%s closing %s: %s" % (c, stack.pop()[0], text[max(0, i - 23):i + 1]))
+                else:
+                    stack.pop()
+            if not c.isspace():
+                at_start = False
+            i += 1
+        return stack
+
+    def alone(text):
+        for mark, where in walk(text, [], True):
+            faults.append("%s not closed: %s" % (mark, where))
+
+    stack = list(running)
+    for kind, block in BLOCK.findall(html):
+        for note in NOTE.findall(block):
+            alone(TAG.sub("", note))
+        text = plain(NOTE.sub(" ", block)).strip()
+        if kind == "p":
+            stack = walk(text, stack, True)
+        else:
+            alone(text)
+    return faults, stack
+
+
+# The quotation marks that a text means unpaired, by chapter file.
+MEANT_UNPAIRED = {
+    # A note quotes the verse's words up to where its reading differs.
+    ("DBY", "1CO/015.html"): ["« not closed: « mangeons…"],
+}
 
 
 def chapter_files(folder):
@@ -459,6 +532,58 @@ class TestWords(unittest.TestCase):
             for name, text in texts:
                 with self.subTest(version=abbreviation, file=name):
                     self.assertEqual(cut_by_a_hyphen(text, whole, joined), [])
+    def test_the_pairing_of_quotation_marks(self):
+        # (name, the chapter's html, the quotations open at its start, faults, the marks open at its end)
+        cases = [
+            ("paired", "<p>Il dit : « Que la lumière soit ! » et elle fut.</p>", [], [], []),
+            ("inside another", "<p>« Il a dit : “Allons”, — et il alla. »</p>", [], [], []),
+            ("the Darby's title, a quotation in it", "<p>au titre : “Du buisson : « Moi, je suis »”.</p>", [], [],
+             []),
+            ("opened again at each paragraph",
+             '<p>« Voici les lois.</p>\n<p><v/><span class="vn">2</span> « Tu feras ceci. »</p>', [], [], []),
+            ("a paragraph of it that is not opened again", "<p>« Voici les lois.</p>\n<p>Tu feras ceci. »</p>", [],
+             [], []),
+            ("opened again inside one inside another", "<p>« Il publia : “Voici.</p>\n<p>« Car il a vaincu.” »</p>",
+             [], [], []),
+            ("after the letter of a stanza", "<p>« O vous tous ! NUN.</p>\n<p>NUN. « D’en haut il a lancé. »</p>",
+             [], [], []),
+            ("run on from the chapter before", "<p>« Tu feras ceci. »</p>", ["«"], [], []),
+            ("run on into the next chapter", "<p>Il dit : « Voici les lois.</p>", [], [], ["«"]),
+            ("« again in the middle of a paragraph", "<p>« Voici. « Et encore. »</p>", [], [], ["«"]),
+            ("a closing mark with none open", "<p>Et il mangea. » Puis il but.</p>", [], ["» closing nothing: Et il"
+                                                                                          " mangea. »"], []),
+            ("the marks crossed", "<p>« Il dit : “Va. » Et il alla.”</p>", [],
+             ["» closing “: « Il dit : “Va. »", "” closing «: it : “Va. » Et il alla.”"], []),
+            ("a heading pairs up alone", "<h3>« Le cantique</h3>\n<p>Il chanta. »</p>", [],
+             ["« not closed: « Le cantique", "» closing nothing: Il chanta. »"], []),
+            ("a note too", '<p>Il dit<span class="nn">a</span><span class="note">ou : « mangeons…</span> : '
+                           '« Mangeons ! »</p>', [], ["« not closed: « mangeons…"], []),
+            ("a verse number is no word", '<p><v/><span class="vn">3</span> « Car. »</p>', ["«"], [], []),
+        ]
+        for name, html, running, faults, left in cases:
+            with self.subTest(name):
+                found, stack = unpaired_guillemets(html, [(mark, "") for mark in running])
+                self.assertEqual(found, faults)
+                self.assertEqual([mark for mark, _ in stack], left)
+
+    def test_the_quotation_marks_of_every_chapter_pair_up(self):
+        over = {(version, sm.CODE_OF_SWORD_NAME[book], chapter)
+                for version, book, first, last in qm.QUOTATIONS_OVER_CHAPTERS for chapter in range(first, last)}
+        open_marks, book = [], None
+        for abbreviation, name, html in self.chapters(FRENCH):
+            code, chapter = name.split("/")[0], int(name.split("/")[1][:3])
+            if (abbreviation, code) != book:
+                open_marks, book = [], (abbreviation, code)
+            faults, open_marks = unpaired_guillemets(html, open_marks)
+            left = [mark for mark, _ in open_marks]
+            if (abbreviation, code, chapter) not in over:
+                open_marks = []
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(faults, MEANT_UNPAIRED.get((abbreviation, name), []))
+                if (abbreviation, code, chapter) in over:
+                    self.assertTrue(left, "no quotation runs on into the next chapter")
+                else:
+                    self.assertEqual(left, [])
 
     def test_the_corrections_stand_at_their_places(self):
         for version, key, wrong, right in sm.SCAN_FAULTS:
@@ -481,6 +606,20 @@ class TestWords(unittest.TestCase):
                 # The texts are long (a psalm's whole commentary): only the words are shown.
                 self.assertTrue(spaced(plain(right)) in spaced(text), "%r is missing" % plain(right))
                 self.assertFalse(spaced(plain(wrong)) in spaced(text), "%r is still there" % plain(wrong))
+
+    def test_the_quotation_rows_stand_at_their_places(self):
+        def words(text):
+            # The page writes an elision's apostrophe as the print does.
+            return re.sub(r"[\s\u202f]+", " ", plain(text)).replace("'", "’")
+        for version, key, exported, printed in qm.QUOTATION_ROWS:
+            if version not in BUILT:
+                continue
+            with self.subTest(version=version, key=key):
+                m = sm.KEY.match(key)
+                code, chapter, number = sm.CODE_OF_SWORD_NAME[m.group(1)], int(m.group(2)), int(m.group(3))
+                code, chapter, number = placed(version, code, chapter, parted(version, m.group(1), chapter, number))
+                text = words(verse(read(os.path.join(MODULES, version, code, "%03d.html" % chapter)), number))
+                self.assertIn(words(printed), text)
 
     def test_the_psalm_whose_two_first_verses_ran_together(self):
         if "MAR" not in BUILT:

@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 # The checks run from the source tree: they leave nothing in it.
 sys.dont_write_bytecode = True
 
+import quotation_marks as qm  # noqa: E402
 import sword_modules as sm  # noqa: E402
 
 MODEL_TABLE = os.path.join(os.path.dirname(os.path.dirname(HERE)), "src", "model", "livres_tables.cpp")
@@ -316,7 +317,7 @@ class TestScanFaults(unittest.TestCase):
             rows = [row for row in sm.SCAN_FAULTS if row[0] == version]
             entries = [(key, "avant " + wrong + " après") for _, key, wrong, _ in rows]
             entries += [("Other 1:1", " ".join(row[2] for row in rows)), ("Other 1:2", "")]
-            corrected = sm.correct_scan_faults(entries, version, runs=[], rules=[])
+            corrected = sm.correct_scan_faults(entries, version, runs=[], rules=[], quotations=None)
             for (_, key, _, right), entry in zip(rows, corrected):
                 with self.subTest(version=version, key=key):
                     self.assertEqual(entry, (key, "avant " + right + " après"))
@@ -407,7 +408,8 @@ class TestScanFaults(unittest.TestCase):
     def test_the_rules(self):
         for version, text, expected in self.RULES:
             with self.subTest(version=version, text=text):
-                self.assertEqual(sm.correct_scan_faults([("Romans 3:5", text)], version, faults=[], runs=[]),
+                self.assertEqual(sm.correct_scan_faults([("Romans 3:5", text)], version, faults=[], runs=[],
+                                                         quotations=None),
                                  [("Romans 3:5", expected)])
 
     RUN = [("MAR", "Psalms 102:1", " 2.", "Eternel")]
@@ -463,6 +465,109 @@ class TestScanFaults(unittest.TestCase):
         with self.assertRaises(ValueError):
             sm.correct_scan_faults(self.chapter(["Prière. 2.Eternel !", "Ne cache point", ""]), "MAR", faults=[],
                                    runs=self.RUN, rules=[])
+
+
+class TestQuotationMarks(unittest.TestCase):
+    # (name, text as exported, the mark its place gives to the quote in it:
+    # OPENING, CLOSING or None when it does not tell)
+    PLACES = [
+        ("a no-break space after it", 'Dieu dit\xa0: "\xa0Que la lumière soit', qm.OPENING),
+        ("a no-break space before it", 'la lumière soit\xa0!\xa0" et la lumière fut.', qm.CLOSING),
+        ("no-break spaces both sides, words after", '—\xa0"\xa0C\'est moi', qm.OPENING),
+        ("no-break spaces both sides, a sign after", 'Je n\'ai pas ri\xa0"\xa0; car', qm.CLOSING),
+        ("no-break spaces both sides, a dash after", 'avec toi\xa0!\xa0"\xa0—', qm.CLOSING),
+        ("glued to the words after", 'leur criait-on. "Ecartez-vous', qm.OPENING),
+        ("glued to the words before", 'dans la ville."', qm.CLOSING),
+        ("ordinary blanks after a colon", 'Ils répondirent\xa0: " Non, nous', qm.OPENING),
+        ("ordinary blanks, the text's end", 'ayez pitié de moi.\xa0 "', qm.CLOSING),
+        ("ordinary blanks in the middle", 'donnés ici. " Et Israël dit', None),
+    ]
+
+    def test_the_place_of_a_quote(self):
+        for name, text, expected in self.PLACES:
+            with self.subTest(name):
+                self.assertEqual(qm.direction(text, text.index('"')), expected)
+
+    P = '<div sID="p1" type="x-p"/>'
+    # (name, entries as exported, the same as printed)
+    CHAPTERS = [
+        ("one quotation, with its blanks",
+         [("Genesis 1:3", 'Dieu dit\xa0: "\xa0Que la lumière soit\xa0!\xa0" et la lumière fut.')],
+         [("Genesis 1:3", "Dieu dit\xa0: « Que la lumière soit\xa0! » et la lumière fut.")]),
+        ("a quotation over verses", [("Genesis 1:1", 'Il dit\xa0: "\xa0Voici.'), ("Genesis 1:2", 'Va.\xa0"')],
+         [("Genesis 1:1", "Il dit\xa0: « Voici."), ("Genesis 1:2", "Va. »")]),
+        ("a quotation inside another, with no blank inside",
+         [("Genesis 1:1", 'Il dit\xa0: "\xa0On dira\xa0: "\xa0Allons\xa0"\xa0; va.\xa0"')],
+         [("Genesis 1:1", "Il dit\xa0: « On dira\xa0: “Allons”\xa0; va. »")]),
+        ("opened again at the head of a paragraph",
+         [("Genesis 1:1", 'Il dit\xa0: "\xa0Voici.'), ("Genesis 1:2", P + ' "\xa0Car il est écrit.\xa0"')],
+         [("Genesis 1:1", "Il dit\xa0: « Voici."), ("Genesis 1:2", P + " « Car il est écrit. »")]),
+        ("the edition's own marks, read as such",
+         [("Genesis 1:1", "« Voici\xa0: “Va”. »"), ("Genesis 1:2", '"\xa0Oui.\xa0"')],
+         [("Genesis 1:1", "« Voici\xa0: “Va”. »"), ("Genesis 1:2", "« Oui. »")]),
+        ("markup, its attributes and a note stay as they stand",
+         [("Genesis 1:1", 'Il dit\xa0: "\xa0<w lemma="x">Va</w><note type="a">ou\xa0: "\xa0pars\xa0"</note>'
+                          '\xa0"')],
+         [("Genesis 1:1", 'Il dit\xa0: « <w lemma="x">Va</w><note type="a">ou\xa0: « pars »</note> »')]),
+        ("a quotation over chapters in the table",
+         [("Exodus 20:22", 'Il dit\xa0: "\xa0Tu parleras'), ("Exodus 21:1", "Voici les lois."),
+          ("Exodus 22:1", "Si un homme vole."), ("Exodus 23:33", 'un piège pour toi.\xa0"')],
+         [("Exodus 20:22", "Il dit\xa0: « Tu parleras"), ("Exodus 21:1", "Voici les lois."),
+          ("Exodus 22:1", "Si un homme vole."), ("Exodus 23:33", "un piège pour toi. »")]),
+    ]
+
+    def test_the_marks_set(self):
+        for name, entries, expected in self.CHAPTERS:
+            with self.subTest(name):
+                self.assertEqual(qm.set_guillemets(entries, "CRA", rows=[]), expected)
+                # Other versions keep their quotes.
+                self.assertEqual(qm.set_guillemets(entries, "MAR", rows=[]), entries)
+
+    def test_a_row_sets_what_the_place_does_not_tell(self):
+        rows = [("CRA", "Genesis 48:9", 'donnés ici. " Et', "donnés ici. » Et"),
+                ("CRA", "Genesis 48:10", "une seule chair.", "une seule chair. »")]
+        entries = [("Genesis 48:9", 'Il répondit\xa0: "\xa0Ce sont mes fils, donnés ici. " Et il dit\xa0: "\xa0Va.'),
+                   ("Genesis 48:10", "une seule chair.  ")]
+        self.assertEqual(qm.set_guillemets(entries, "CRA", rows=rows),
+                         [("Genesis 48:9", "Il répondit\xa0: « Ce sont mes fils, donnés ici. » Et il dit\xa0: « Va."),
+                          ("Genesis 48:10", "une seule chair. »  ")])
+        # A row's blank stands for the text's blanks, whatever they are.
+        entries = [("Genesis 48:9", '"\xa0Ce sont mes fils, donnés\xa0\xa0ici. " Et')]
+        self.assertEqual(qm.set_guillemets(entries, "CRA", rows=rows[:1]),
+                         [("Genesis 48:9", "« Ce sont mes fils, donnés ici. » Et")])
+
+    def test_marks_that_do_not_pair_up_stop_the_build(self):
+        over = [("CRA", "Exodus", 20, 21)]
+        cases = [
+            ("a quote whose place does not tell", [("Genesis 48:9", 'Il dit\xa0: "\xa0Oui. " Et il va.\xa0"')], []),
+            ("a closing mark with none open", [("Genesis 1:1", 'Il mangea.\xa0"')], []),
+            ("a chapter that ends with a quotation open",
+             [("Genesis 1:1", 'Il dit\xa0: "\xa0Voici.'), ("Genesis 2:1", "Et il alla.")], []),
+            ("a book that ends with a quotation open", [("Genesis 50:26", 'Il dit\xa0: "\xa0Voici.')], []),
+            ("a quotation over chapters that closes in the first",
+             [("Exodus 20:22", 'Il dit\xa0: "\xa0Tu parleras.\xa0"'), ("Exodus 21:1", "Voici les lois.")], over),
+            ("the marks crossed", [("Genesis 1:1", "« Il dit\xa0: “Va. » Et il alla.”")], []),
+            ("a note that ends with a quotation open",
+             [("Genesis 1:1", '<note type="a">ou\xa0: "\xa0pars</note> Il dit.')], []),
+        ]
+        for name, entries, chapters in cases:
+            with self.subTest(name):
+                with self.assertRaises(qm.QuotesUnpaired):
+                    qm.set_guillemets(entries, "CRA", rows=[], over_chapters=chapters)
+        # A row whose text is not there once.
+        for entries in ([("Genesis 48:9", "autre chose")], [("Genesis 48:8", 'donnés ici. " Et')],
+                        [("Genesis 48:9", 'donnés ici. " Et donnés ici. " Et')]):
+            with self.subTest(entries=entries):
+                with self.assertRaises(qm.QuotesUnpaired):
+                    qm.set_guillemets(entries, "CRA", rows=[("CRA", "Genesis 48:9", 'donnés ici. " Et',
+                                                             "donnés ici. » Et")])
+
+    def test_the_data_step_sets_them(self):
+        entries = [("Genesis 1:3", 'Dieu dit\xa0: "\xa0Que la lumière soit\xa0!\xa0" et ( elle fut.)')]
+        self.assertEqual(sm.correct_scan_faults(entries, "CRA", faults=[], runs=[], quotations=[]),
+                         [("Genesis 1:3", "Dieu dit\xa0: « Que la lumière soit\xa0! » et (elle fut.)")])
+        self.assertEqual(sm.correct_scan_faults(entries, "CRA", faults=[], runs=[], rules=[], quotations=None),
+                         entries)
 
 
 class TestArchives(unittest.TestCase):
