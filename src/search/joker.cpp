@@ -81,6 +81,16 @@ int ApresBalise(const QByteArray& texte, int i)
     return Apres(texte, i, ">");
 }
 
+// End of the word that starts at `i`: where the byte scan ends it, or at a
+// no-break space ("lumière\u202F;", "«\u202FDieu").
+int FinDuMotVerset(const char* texte, int i, int n)
+{
+    int j = i;
+    while (j < n && !octets::FinMot(texte, j, n) && !octets::EspaceInsecable(texte, j, n))
+        ++j;
+    return j;
+}
+
 // Bytes of the UTF-8 character that starts with `c`.
 int LongueurCaractere(unsigned char c)
 {
@@ -122,10 +132,12 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
             i = Apres(texte, i, ";");
         } else if (const int p = octets::Ponctuation(t, i, n)) {
             i += p;
+        } else if (const int e = octets::EspaceInsecable(t, i, n)) {
+            i += e;
         } else if (c == '<') {
             i = ApresBalise(texte, i);
         } else {
-            const int fin = octets::FinDuMot(t, i, n);
+            const int fin = FinDuMotVerset(t, i, n);
             const QString debutMot = QString::fromUtf8(t + i, qMin(fin - i, 63));
             if (debutMot.size() >= prefixe.size() && debutMot.left(prefixe.size()).toLower() == prefixe
                 && verset != dernier) {

@@ -2,7 +2,8 @@
 // Byte kinds of the two scans that cut UTF-8 text into words without the
 // character classes: the prefix search through a Bible's chapters and the
 // highlighting of a library page. Every byte that is none of these belongs
-// to a word (letters, digits, any other UTF-8 character, control bytes).
+// to a word (letters, digits, any other UTF-8 character, control bytes), but
+// the no-break spaces in a Bible's chapters.
 
 #include <QByteArray>
 
@@ -37,6 +38,21 @@ inline int Ponctuation(const char* texte, int i, int n)
             break;
         }
     }
+    return 0;
+}
+
+// Length of the no-break space (U+00A0) or narrow no-break space (U+202F)
+// that starts at `i`, when the whole of it lies in the text; 0 otherwise.
+// The French Bibles set one before ; : ! ? and » and after «: the scan of a
+// Bible's chapters takes it as a blank, as the word index and every other
+// search do, where the highlighting of a library page keeps it in its word.
+inline int EspaceInsecable(const char* texte, int i, int n)
+{
+    const auto octet = [&](int k) { return static_cast<unsigned char>(texte[k]); };
+    if (octet(i) == 0xC2 && i + 1 < n && octet(i + 1) == 0xA0)
+        return 2;
+    if (octet(i) == 0xE2 && i + 2 < n && octet(i + 1) == 0x80 && octet(i + 2) == 0xAF)
+        return 3;
     return 0;
 }
 

@@ -99,6 +99,11 @@ private slots:
         QTest::newRow("last word without closing tag") << QByteArray("<v/>fin") << QStringList{"fin=+E2/"};
         QTest::newRow("unclosed tag eats the rest") << QByteArray("<v/>a <span class=\"x\" b c") << QStringList{"a=+E2/"};
         QTest::newRow("nothing after a NUL") << QByteArray("<v/>a\0b", 6) << QStringList{"a=+E2/"};
+        // The no-break spaces the French Bibles set before ; : ! ? and »
+        // and after « part words.
+        QTest::newRow("no-break spaces")
+            << QByteArray("<v/>lumi\xC3\xA8re\xE2\x80\xAF; \xC2\xAB\xE2\x80\xAF" "Dieu\xC2\xA0!")
+            << QStringList{QString::fromUtf8("lumière=+E2/"), "dieu=+E2/"};
         QTest::newRow("typographic apostrophe") << QByteArray("<v/>l\xE2\x80\x99homme") << QStringList{"l=+E2/", "homme=+E2/"};
     }
 

@@ -46,7 +46,15 @@ private slots:
                                               << QStringList{"GEN1.1"};
         QTest::newRow("apostrophe typographique") << "hom*" << v + "l\xE2\x80\x99homme" << QStringList{"GEN1.1"};
         QTest::newRow("guillemet") << "hom*" << v + "\xC2\xABhomme\xC2\xBB" << QStringList{"GEN1.1"};
-        QTest::newRow("espace insécable") << "hom*" << v + "l\xC2\xA0homme" << QStringList();
+        // The French Bibles' no-break spaces, before ; : ! ? and » and after
+        // «, part words as blanks do.
+        QTest::newRow("espace insécable") << "hom*" << v + "l\xC2\xA0homme" << QStringList{"GEN1.1"};
+        QTest::newRow("espace fine insécable après le guillemet")
+            << "dieu*" << v + "dit\xE2\x80\xAF: \xC2\xAB\xE2\x80\xAF" "Dieu\xE2\x80\xAF!\xE2\x80\xAF\xC2\xBB"
+            << QStringList{"GEN1.1"};
+        QTest::newRow("espace fine insécable avant le signe")
+            << "lumi\xC3\xA8re*" << v + "la lumi\xC3\xA8re\xE2\x80\xAF; et" << QStringList{"GEN1.1"};
+        QTest::newRow("espace fine insécable coupée") << "a*" << v + "a\xE2\x80" << QStringList{"GEN1.1"};
         QTest::newRow("saut de ligne") << "hom*" << v + "fin\nhomme" << QStringList();
         QTest::newRow("entité") << "nbs*" << v + "a&nbsp;b" << QStringList();
         QTest::newRow("mot de 80 octets") << "lum*" << v + "lumi" + QByteArray(76, 'x') << QStringList{"GEN1.1"};

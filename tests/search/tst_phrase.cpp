@@ -24,6 +24,9 @@ private slots:
                                          << QStringList{"et", "dieu"} << true;
         QTest::newRow("numéro entre deux") << QByteArray("et <span class=\"vn\">2</span> Dieu")
                                            << QStringList{"et", "dieu"} << true;
+        QTest::newRow("espaces fines insécables")
+            << QByteArray("la lumi\xC3\xA8re\xE2\x80\xAF; \xC2\xAB\xE2\x80\xAF" "et") << QStringList{"lumi\xC3\xA8re", "et"}
+            << true;
         QTest::newRow("a a b") << QByteArray("a a b") << QStringList{"a", "b"} << false;
         QTest::newRow("a b") << QByteArray("a b") << QStringList{"a", "b"} << true;
         QTest::newRow("titre") << QByteArray("<h3>et</h3> Dieu") << QStringList{"et", "dieu"} << false;

@@ -57,6 +57,8 @@ private slots:
     void pluriel();
     void conjugaison();
     void etoileSeule();
+    void espacesInsecables_data();
+    void espacesInsecables();
     void soixanteQuatreMots();
     void sansIndexOuSansConteneur();
     void etOu();
@@ -322,6 +324,63 @@ void TestRecherche::etoileSeule()
     QCOMPARE(mots, QStringList{"avant"});
     QVERIFY(message.isEmpty());
     outils::InstallerGestionnaireMessage([](const QString&) {});
+}
+
+void TestRecherche::espacesInsecables_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QStringList>("refs");
+
+    const QStringList un{"GEN1.1"}, deux{"GEN1.2"};
+    QTest::newRow("mot") << QString::fromUtf8("lumière") << 1 << (QStringList{"GEN1.1", "GEN1.2"});
+    QTest::newRow("mot avant le signe") << "soit" << 1 << un;
+    QTest::newRow("mot après le guillemet") << "que" << 1 << un;
+    QTest::newRow("préfixe après le guillemet") << "que*" << 1 << un;
+    QTest::newRow("préfixe avant le signe") << "soit*" << 1 << un;
+    QTest::newRow("préfixe avant le point d'interrogation") << "appel*" << 1 << deux;
+    QTest::newRow("phrase") << QString::fromUtf8("lumière fut") << 5 << un;
+    QTest::newRow("phrase à travers le guillemet") << "dit que la" << 5 << un;
+    QTest::newRow("phrase à travers le point d'exclamation") << "soit et" << 5 << un;
+    QTest::newRow("phrase à travers le point-virgule") << "fut elle" << 5 << un;
+    QTest::newRow("phrase à travers les deux-points") << "dieu la" << 5 << deux;
+}
+
+// The French Bibles set a narrow no-break space before ; : ! ? and » and
+// after «: compiled, a chapter so written is searched, word, prefix and
+// phrase, as the same chapter with plain blanks.
+void TestRecherche::espacesInsecables()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, option);
+    QFETCH(QStringList, refs);
+    const QByteArray simple =
+        "<h2>Gen\xC3\xA8se</h2>\n<p><v/><span class=\"cn\">1</span> Dieu dit : \xC2\xAB Que la lumi\xC3\xA8re soit ! "
+        "\xC2\xBB Et la lumi\xC3\xA8re fut ; elle \xC3\xA9tait bonne.</p>\n<p><v/><span class=\"vn\">2</span> Qui "
+        "appela ? Dieu : la lumi\xC3\xA8re jour.</p>\n<p><v/><span class=\"vn\">3</span> Et ce fut le soir.</p>\n";
+    QByteArray fine = simple;
+    for (const char* signe : {";", ":", "!", "?", "\xC2\xBB"})
+        fine.replace(QByteArray(" ") + signe, QByteArray("\xE2\x80\xAF") + signe);
+    fine.replace("\xC2\xAB ", "\xC2\xAB\xE2\x80\xAF");
+    QVERIFY(!fine.contains(" ;") && !fine.contains("\xC2\xAB "));
+    const struct {
+        const char* abreviation;
+        QByteArray texte;
+    } chapitres[] = {{"MAR", simple}, {"DBY", fine}};
+    for (const auto& chapitre : chapitres) {
+        const int v = data::NumeroVersion(chapitre.abreviation);
+        const QString dossier = racine.path() + "/source-" + chapitre.abreviation;
+        QVERIFY(Ecrire(dossier + "/index.html", Lire(Source + "/index.html")));
+        QVERIFY(Ecrire(dossier + "/GEN/001.html", chapitre.texte));
+        QStringList fichiers;
+        outils::ListeFichiersCompilation(dossier, fichiers);
+        QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(v), dossier, fichiers),
+                 int(outils::CompilationReussie));
+        QStringList mots, trouvees;
+        QCOMPARE(find::Rechercher(v, texte, option, 1, mots, trouvees), true);
+        QVERIFY2(trouvees == refs, qPrintable(QString(chapitre.abreviation) + ": " + trouvees.join(' ')));
+        QFile::remove(data::NomFichierVersion(v));
+    }
 }
 
 void TestRecherche::soixanteQuatreMots()

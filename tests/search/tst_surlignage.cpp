@@ -55,6 +55,10 @@ private slots:
         QTest::newRow("mot vide") << QByteArray("a \xC2\xB4 b") << QStringList{"", "b"}
                                   << "a \xC2\xB4 " + M("b");
         QTest::newRow("apostrophe") << QByteArray("l'homme") << QStringList{"homme"} << "l'" + M("homme");
+        // The no-break spaces are no part of the word marked.
+        QTest::newRow("espaces fines insécables")
+            << QByteArray("\xC2\xAB\xE2\x80\xAF" "Dieu\xE2\x80\xAF! dit-il\xC2\xA0;") << QStringList{"dieu", "il"}
+            << "\xC2\xAB\xE2\x80\xAF" + M("Dieu") + "\xE2\x80\xAF! dit-" + M("il") + "\xC2\xA0;";
         QTest::newRow("balise en capitales") << QByteArray("<H3>Dieu</H3>") << dieu << "<H3>" + M("Dieu") + "</H3>";
         QTest::newRow("sans mot") << QByteArray("Dieu") << QStringList() << QByteArray("Dieu");
     }
@@ -83,6 +87,9 @@ private slots:
         QTest::newRow("a a sur trois") << QByteArray("a a a") << QStringList{"a", "a"}
                                        << M("a") + " " + M("a") + " a";
         QTest::newRow("pas de reprise") << QByteArray("a a b") << QStringList{"a", "b"} << QByteArray("a a b");
+        QTest::newRow("à travers un signe et ses espaces")
+            << QByteArray("la lumi\xC3\xA8re\xE2\x80\xAF; et") << QStringList{"lumi\xC3\xA8re", "et"}
+            << "la " + M("lumi\xC3\xA8re") + "\xE2\x80\xAF; " + M("et");
     }
     void phraseExacte()
     {
