@@ -24,7 +24,11 @@ elision, inside parentheses or before a comma, none before ; : ! ? or after
 a sign) by a rule (SCAN_RULES); the Crampon's straight double quotes become
 the guillemets of its print, by their place and a table of their own
 (quotation_marks.py); and two verses run into one are parted again where
-the next one begins (VERSES_RUN_TOGETHER).
+the next one begins (VERSES_RUN_TOGETHER). The Darby's Strong numbers of
+words that its French does not render, which its source sets on a blank of
+their own, go onto the sign or blank beside them (LONE_NUMBER); last, the
+pages of the French Bibles get the blanks of French typography
+(BLANK_RULES).
 
 Usage: sword_modules.py KIND SWORD_MODULE ABBREVIATION OUT_DIR [--mod2imp PATH]
        [--model LIVRES_TABLES] [--archive ZIP] [--versification SWORD_MODULE]
@@ -451,7 +455,8 @@ SCAN_RULES = [
     # An elision followed by a blank: "d’ aucun homme", "m’ as", "qu’ Isaac".
     # (The Darby has none of these faults: the thin space it sets after an
     # elision or inside parentheses carries the Strong number of a word of the
-    # original that has no French word.)
+    # original that has no French word, which the conversion puts on what
+    # stands beside it: see LONE_NUMBER.)
     (("MAR", "CRA"), "d’ aucun", "d’aucun", JOINED % "['’]", closed_up),
     # No space before ; : ! ? after a word: "perdition; et", all 2 Peter's,
     # some 150 more of the Martin's and 11 of the Crampon's. Each takes the
@@ -481,6 +486,22 @@ SCAN_RULES = [
     # "Ecoute,ô". The blank goes after the markup that closes.
     (("MAR", "CRA"), "condamnation,mais", "condamnation, mais",
      r"(?P<sign>[,;:!?])(?P<closing>(?:</[^>]*>)*)(?=(?:<[^>]*>)*%s)" % LETTER, "\\g<sign>\\g<closing> "),
+    # Stars that no printed page shows. The Darby's source opens some
+    # paragraphs with one, two or three ("*La vingt-troisième année", 2 Kings
+    # 13.1; "**Écoutez-moi", Isaiah 49.1; "***Après cela", Job 3.1): the marks
+    # of the groups of paragraphs that its module added ("Add clusters marks",
+    # says its history), a section, a larger part of a book. They open a
+    # paragraph, which the source opens there too but for one (Psalm 73.21,
+    # a line of verse): the stars go, and a paragraph opens where they stood
+    # at a verse's start. The Crampon's set the editor's words apart, within
+    # parentheses ("(* La Vulgate ajoute : … *)", 2 Samuel 13.21) or around a
+    # paragraph ("*** Voir le texte de l'édit, fragment IV … ***", Esther 3):
+    # the words stay, in their parentheses or their paragraph.
+    (("DBY", "CRA"), '<l sID="g1"/> ***Après cela', '<div sID="star" type="x-p"/><l sID="g1"/> Après cela',
+     r'(?P<lead>(?P<start>^)(?:\s|<[^>]*>)*|<div sID="[^"]*" type="x-p"/>(?:\s|<[^>]*>)*|\()\*+\s*',
+     lambda m: ('<div sID="star" type="x-p"/>' if m.group("start") is not None else "") + m.group("lead")),
+    (("DBY", "CRA"), "premier né. *) —", "premier né.) —",
+     r"\s*\*+(?=\)|(?:\s|<\w[^>]*/>)*$)", ""),
 ]
 PROTECTED = r"<[^>]*>|&#?\w+;"
 
@@ -495,6 +516,58 @@ def apply_rule(pattern, replacement, text):
     # The rule comes first so that it may begin at markup that it crosses;
     # markup it does not take is passed over whole, never looked into.
     return re.sub("%s|(?P<kept>%s)" % (pattern, PROTECTED), replace, text)
+
+
+# The blanks of the pages of the French Bibles as written, set as French
+# typography sets them: the last step of the data step, after the rules above
+# and the conversion (which writes every run of blanks as one plain blank),
+# whatever made the text: (versions, an example as written, the example as
+# set, a regular expression and what replaces what it finds), applied in
+# their order by apply_rule to the chapter's page.
+STRONG_BLANK = r'<a class="glossaire" href="h\.php\?c=STR[^"]*"> </a>'
+WITHIN_A_LINE = r"(?:<(?!br\b|/?p\b|/?h\d\b)[^>]*>)*"
+NUMBER_AND_BLANK = r'(?P<number><span class="[cv]n">[^<]*</span> )'
+BLANK_RULES = [
+    # A Strong link on a blank stands for the blank beside it: the one after
+    # a verse number ("2 <a> </a>Et"), or the text's own.
+    (("MAR", "DBY", "CRA"), '2</span> <a class="glossaire" href="h.php?c=STR&f=H1961"> </a>Et',
+     '2</span><a class="glossaire" href="h.php?c=STR&f=H1961"> </a>Et',
+     r"[^\S\n]+(?P<link>%s)" % STRONG_BLANK, "\\g<link>"),
+    (("MAR", "DBY", "CRA"), 'ans<a class="glossaire" href="h.php?c=STR&f=G5613"> </a> la',
+     'ans<a class="glossaire" href="h.php?c=STR&f=G5613"> </a>la',
+     r"(?P<link>%s)[^\S\n]+" % STRONG_BLANK, "\\g<link>"),
+    # Two blanks in a row, around markup within a line: the text's own
+    # blank after the one that follows a verse number ("5  Les fils", the
+    # Darby's verses that open a paragraph), a blank inside italics and one
+    # after them ("<i>et </i> qui", the Martin's Deuteronomy 5.9), two after
+    # a sentence (the Crampon's Deuteronomy 5.17): the second goes.
+    (("MAR", "DBY", "CRA"), '<span class="vn">5</span>  Les, <i>et </i> qui, point.  Tu',
+     '<span class="vn">5</span> Les, <i>et </i>qui, point. Tu',
+     r"(?P<first>[^\S\n])(?P<markup>%s)[^\S\n]+" % WITHIN_A_LINE, "\\g<first>\\g<markup>"),
+    # The blank before ; : ! ? and » and after «: the narrow no-break space
+    # (U+202F), which keeps the sign on the line of its word and, in a
+    # justified line, its width, where the web view stretches a no-break
+    # space (U+00A0) as it stretches the spaces between words. The Martin's
+    # and the Darby's sources set it so; whatever blank the rules above
+    # gave, it is this one. The blank after a verse number stays.
+    (("MAR", "DBY", "CRA"),
+     '<span class="vn">5</span> « Va ; où ? » ceci <a class="glossaire" href="h.php?c=STR&f=G3754">:</a> que !',
+     '<span class="vn">5</span> «\u202fVa\u202f; où\u202f?\u202f» ceci\u202f<a class="glossaire" '
+     'href="h.php?c=STR&f=G3754">:</a> que\u202f!',
+     r"%s|[^\S\n](?P<markup>%s)(?=[;:!?»])|«(?P<opening>%s)[^\S\n]"
+     % (NUMBER_AND_BLANK, WITHIN_A_LINE, WITHIN_A_LINE),
+     lambda m: m.group("number") if m.group("number") is not None
+     else "«%s\u202f" % m.group("opening") if m.group("opening") is not None
+     else "\u202f" + m.group("markup")),
+]
+
+
+def set_blanks(version, html):
+    """A page of a Bible with the blanks that BLANK_RULES set for its version."""
+    for versions, _, _, pattern, replacement in BLANK_RULES:
+        if version in versions:
+            html = apply_rule(pattern, replacement, html)
+    return html
 
 
 # A verse of the printed text run into the one before it: (version, SWORD
@@ -729,6 +802,69 @@ INLINE = {"transChange": ("<i>", "</i>"), "foreign": ("<i>", "</i>"),
 # An apostrophe that follows a letter: the elision of French texts ("l'homme").
 ELISION = re.compile(r"(?<=[^\W\d_])'")
 
+# A word element that holds a blank and no word: the Darby gives so the Strong
+# number of a word of the original that no French word renders
+# ("spacieux<w lemma="strong:H3027"> </w>, et"). As a link on that blank it
+# set a blank before a comma ("spacieux , et"), a hyphen ("Buvez -en"), after
+# an elision or a parenthesis ("Qu’ avons-nous", "( celui-ci"), or beside the
+# text's own blank. Its number is kept on what stands beside it instead: the
+# sign or hyphen that follows it ("spacieux, et" with the comma as the link),
+# else the blank that follows it, past the notes of the word before ("sépara
+# la", the blank as the link), else the opening sign or elision before the
+# word that follows ("j’entendrai", "(celui-ci"), else the sign that ends
+# the verse. One at a verse's start keeps its blank, which stands for the
+# one after the verse number (see BLANK_RULES).
+LONE_NUMBER = re.compile(r"(?P<open><w\b[^>]*>)\s+</w>")
+# The notes and the ends of elements between it and what follows, which the
+# number passes: a note stays with the word before it.
+PASSED = re.compile(r"(?:<note\b[^>]*>.*?</note>|</(?:divineName|transChange|hi|seg|foreign|q|name)>)*", re.S)
+FOLLOWING_SIGN = re.compile(r"(?P<blank>\s?)(?P<sign>[,.;:!?…)\]»])|(?P<hyphen>-)")
+FOLLOWING_BLANK = re.compile(r"\s(?=(?:<(?:w|divineName|transChange|hi|seg|foreign|q|name|reference)\b[^>]*>)*"
+                             r"[^\s<])")
+# Nothing that shows up to the verse's end.
+VERSE_END = re.compile(r"(?:\s|<(?:div|milestone|chapter|verse|lb)\b[^>]*/>|</\w+>)*$")
+SIGN_BEFORE_END = re.compile(r"[,.;:!?…)\]»]$")
+SIGN_BEFORE_WORD = re.compile(r"[(\[«'’]$")
+# A word element that ends in an elision ("<w lemma="strong:H4100">Qu’</w>").
+ELIDED_WORD = re.compile(r"(?P<word><w\b[^>]*>[^<]+?)(?P<elision>['’])</w>$")
+
+
+def carried_numbers(fragment):
+    """The fragment with the number of every word element that holds only a
+    blank carried by what stands beside it, as LONE_NUMBER says."""
+    out, i = "", 0
+    while True:
+        m = LONE_NUMBER.search(fragment, i)
+        if not m:
+            return out + fragment[i:]
+        out += fragment[i:m.start()]
+        i = m.end()
+        element = m.group("open")
+        passed = PASSED.match(fragment, i)
+        sign = FOLLOWING_SIGN.match(fragment, passed.end())
+        blank = FOLLOWING_BLANK.match(fragment, passed.end())
+        if sign:
+            out += passed.group(0) + (sign.group("blank") or "") + element + (sign.group("sign") or "-") + "</w>"
+            i = sign.end()
+        elif blank:
+            out += passed.group(0) + element + blank.group(0) + "</w>"
+            i = blank.end()
+        elif VERSE_END.match(fragment, i):
+            before = SIGN_BEFORE_END.search(out)
+            out = out[:before.start()] + element + before.group(0) + "</w>" if before else out + m.group(0)
+        elif SIGN_BEFORE_WORD.search(out):
+            out = out[:-1] + element + out[-1] + "</w>"
+        elif ELIDED_WORD.search(out):
+            word = ELIDED_WORD.search(out)
+            out = out[:word.start()] + word.group("word") + "</w>" + element + word.group("elision") + "</w>"
+        elif LONE_NUMBER.match(fragment, i):
+            # Two in a row before the same blank ("que celui-là", John 6.22,
+            # where "que" renders εἰ, and μή and ἕν have no word): the second
+            # takes the blank, the first is kept in place without one.
+            out += element + "</w>"
+        else:
+            out += m.group(0)
+
 
 class Converter:
     """Turns one fragment of OSIS (or TEI) markup into events.
@@ -775,7 +911,8 @@ class Converter:
         # Some texts put a note between two words without a blank; one is
         # added, so that the words stay apart when notes are hidden.
         after_note = False
-        for token in TOKEN.findall(fragment):
+        tokens = TOKEN.findall(carried_numbers(fragment))
+        for k, token in enumerate(tokens):
             if token[0] != "<":
                 text = SPACES.sub(" ", token)
                 if self.elisions:
@@ -836,7 +973,10 @@ class Converter:
 
             if name == "w":
                 number = strong_number(attrs.get("lemma", "")) if "strong:" in attrs.get("lemma", "") else None
-                if after_note and not empty:
+                # A word after a note gets its blank; a number carried on a
+                # blank or a sign gets none.
+                following = tokens[k + 1] if k + 1 < len(tokens) else ""
+                if after_note and not empty and (following[:1] == "<" or following[:1].isalnum()):
                     emit(" ")
                 after_note = False
                 if not empty:
@@ -1216,8 +1356,9 @@ SAMPLES = {
                    "la Bible complète parut en 1885, dans le texte révisé de Bibles et Publications "
                    "Chrétiennes (révision JND v2.0).",
                    "Avec les numéros Strong attribués par « Concordances et Traductions de la Bible » : un "
-                   "clic sur un mot ouvre son article du lexique de Strong (commentaire « STR »). Les notes "
-                   "du traducteur sont reprises.",
+                   "clic sur un mot ouvre son article du lexique de Strong (commentaire « STR »). Un mot de "
+                   "l’original que la traduction ne rend par aucun mot a son numéro sur le signe ou le blanc "
+                   "qui se trouve à sa place. Les notes du traducteur sont reprises.",
                    "Licence : domaine public."],
                   sword_archive("FreJND", "3.1, 2024"), elisions=True, version="DBY"),
     "CRA": Sample("Bible Crampon (1923)",
@@ -1306,9 +1447,11 @@ def build_bible(export, module, abbreviation, out, model):
     converter = Converter(abbreviation, placement.versification, sample.untyped_titles, sample.elisions)
     for (code, chapter), verses in verses_by_chapter(entries, placement, model, sample.books).items():
         converter.notes = 0
-        write(os.path.join(out, code, "%03d.html" % chapter), bible_chapter(converter, verses, chapter))
+        write(os.path.join(out, code, "%03d.html" % chapter),
+              set_blanks(abbreviation, bible_chapter(converter, verses, chapter)))
     names = {code: model[code][0] for code in model}
-    write(os.path.join(out, "index.html"), build_front_page(abbreviation, versification_note(placement, names)))
+    write(os.path.join(out, "index.html"),
+          set_blanks(abbreviation, build_front_page(abbreviation, versification_note(placement, names))))
     return placement
 
 

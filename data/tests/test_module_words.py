@@ -11,8 +11,11 @@ its letter ("de ’Eternel"), a capital inside a word ("mArchent", "deJosué"),
 an added word glued to the next, brackets in a text that marks its added
 words otherwise, a straight double quote in the Crampon; its guillemets
 with one blank inside; the quotation marks of every chapter paired up as the
-print's are; every correction of the data step found at its place; and the
-verses that ran into the one before parted where the Darby begins them.
+print's are; a blank before a comma or a hyphen where the Darby's Strong
+links on a blank stood, two blanks in a row in a copy, a star, a blank that
+breaks before ; : ! ? and » or after «; every correction of the data step
+found at its place; and the verses that ran into the one before parted where
+the Darby begins them.
 Reads the module sources that the build wrote.
 
 Usage: test_module_words.py MODULES_DIR ABBREVIATION...
@@ -98,16 +101,30 @@ def punctuation_only(html):
     return found
 
 
-# A Strong link that holds no word but a blank: the Darby's way of giving the
-# number of a word of the original that has no French word ("qu’ un seul",
-# "( celui-ci"). It is no blank of the text.
+# A Strong link that holds no word: the Darby gives the number of a word of
+# the original that no French word renders on a blank. Carried now by the sign
+# or the blank beside it ("spacieux, et", the comma as the link), such a link
+# holds a blank only where the text has one, a blank of the text like any
+# other; one holds nothing, where two stand before the same blank.
 STRONG_ALONE = re.compile(r'<a class="glossaire" href="h\.php\?c=STR[^"]*">\s*</a>')
 
 
 def text_of(html):
     """The plain text of a chapter or a verse, for the scans of the marks of a
-    scan: without the Strong links that hold no word."""
-    return plain(STRONG_ALONE.sub("", html))
+    scan: the Strong links' blanks are blanks of the text."""
+    return plain(html)
+
+
+COPIED_AS_A_SIGN = re.compile(r'<span class="(?:nn|note|cn|sr)">|</span>')
+COPIED_AS_A_LINE = re.compile(r"<br/>|</?(?:p|h\d)\b[^>]*>")
+BLANKS = "[ \t\u00a0\u202f]"
+
+
+def copied(html):
+    """What a copy of the page gives, as far as its blanks go: a line for
+    each paragraph, heading and line break, a sign for the notes' marks and
+    brackets and the chapter's number, nothing for the other markup."""
+    return TAG.sub("", COPIED_AS_A_LINE.sub("\n", COPIED_AS_A_SIGN.sub("|", html)))
 
 
 def found(pattern, text):
@@ -167,6 +184,23 @@ MARKS_OF_A_SCAN = [
     # One blank inside a guillemet, none inside “ ”, as the print sets them.
     ("a guillemet without its blank inside", lambda html: found(r"«(?![ \xa0\u202f]\S)|(?<!\S[ \xa0\u202f])»"
                                                                  r"|“\s|\s”", text_of(html)), ("CRA",)),
+    # Where the Darby's Strong links on a blank stood beside a sign, and the
+    # Martin's and the Crampon's scan left blanks before a comma or a period
+    # ("hospitalier , propre") or a hyphen ("écoutez -moi").
+    ("a blank before a comma, a period or a bracket",
+     lambda html: found(r"(?<=\S)\s+(?:[,\])]|\.(?!\.))", text_of(html)), FRENCH),
+    ("a blank before a hyphen", lambda html: found(r"%s\s+-%s" % (LETTER, LETTER), text_of(html)), FRENCH),
+    ("a Strong link that holds nothing",
+     lambda html: found(r'<a class="glossaire" href="h\.php\?c=STR[^"]*"></a>', html), FRENCH),
+    ("two blanks in a row", lambda html: found(r"%s{2,}" % BLANKS, copied(html)), FRENCH),
+    # The marks of the groups of paragraphs of the Darby's source, the stars
+    # around the Crampon's editorial words.
+    ("a star", lambda html: found(r"\*", text_of(html)), FRENCH),
+    # French sets a narrow no-break space before ; : ! ? and » and after «,
+    # and no other no-break space.
+    ("a blank that breaks before ; : ! ? or »", lambda html: found(r"[^\S\u202f][;:!?»]", text_of(html)), FRENCH),
+    ("a blank that breaks after «", lambda html: found(r"«[^\S\u202f]", text_of(html)), FRENCH),
+    ("a no-break space other than the narrow one", lambda html: found(r"\u00a0|&nbsp;", html), FRENCH),
 ]
 
 # The marks of a scan that a text means, by chapter file.
@@ -178,6 +212,11 @@ MEANT = {
     # "Puisque tu dis : Ha ! Ha !, sur mon sanctuaire": the cry, then the
     # sentence that goes on.
     ("CRA", "EZK/025.html", "two signs for one"): ["!,"],
+    # "d’autre petit bateau que celui-là": the Darby gives "que" its number and
+    # the two words after it ("εἰ μὴ ἕν") theirs on two links; the second
+    # takes the blank before "celui-là", the first holds nothing.
+    ("DBY", "JHN/006.html", "a Strong link that holds nothing"): [
+        '<a class="glossaire" href="h.php?c=STR&f=G3361"></a>'],
 }
 
 HYPHENATED = re.compile(r"%s+(?:-%s+)+" % (LETTER, LETTER))
@@ -278,7 +317,7 @@ def unpaired_guillemets(html, running=()):
 # The quotation marks that a text means unpaired, by chapter file.
 MEANT_UNPAIRED = {
     # A note quotes the verse's words up to where its reading differs.
-    ("DBY", "1CO/015.html"): ["« not closed: « mangeons…"],
+    ("DBY", "1CO/015.html"): ["« not closed: «\u202fmangeons…"],
 }
 
 
@@ -450,12 +489,45 @@ class TestWords(unittest.TestCase):
             ("a blank after an elision", "d’ <i>aucun</i> homme, tu m’ as, qu' Isaac",
              ["d’ a", "m’ a", "u' I"]),
             ("a blank after an elision", "l’homme, aujourd’hui, les pères’ 3", []),
-            # The Darby's Strong link without a word is no blank of the text.
+            # A Strong link's blank is a blank of the text.
             ("a blank after an elision",
-             'qu’<a class="glossaire" href="h.php?c=STR&f=G3361"> </a>un seul', []),
+             'qu’<a class="glossaire" href="h.php?c=STR&f=G3361"> </a>un seul', ["u’ u"]),
             ("a blank inside parentheses",
              '(<a class="glossaire" href="h.php?c=STR&f=G3303"> </a><a class="glossaire" '
-             'href="h.php?c=STR&f=G3778">celui-ci</a>', []),
+             'href="h.php?c=STR&f=G3778">celui-ci</a>', ["( "]),
+            ("a blank after an elision",
+             'qu<a class="glossaire" href="h.php?c=STR&f=G3361">’</a>un seul', []),
+            ("a blank before a comma, a period or a bracket",
+             'spacieux<a class="glossaire" href="h.php?c=STR&f=H3027"> </a>, et [dit ] : pierre dessus ). Fin .',
+             [" ,", " ]", " )", " ."]),
+            ("a blank before a comma, a period or a bracket",
+             'spacieux<a class="glossaire" href="h.php?c=STR&f=H3027">,</a> et, Akhi … fut, voici, ... les épines',
+             []),
+            ("a blank before a hyphen",
+             'Buvez<a class="glossaire" href="h.php?c=STR&f=G1537"> </a>-en, La vingt -troisième', ["z -e", "t -t"]),
+            ("a blank before a hyphen", "Buvez-en, Israël - et Juda, 12 -15", []),
+            ("a Strong link that holds nothing",
+             'que<a class="glossaire" href="h.php?c=STR&f=G3361"></a><a class="glossaire" '
+             'href="h.php?c=STR&f=G1520"> </a>celui-là, <a href="h.php?c=STR&f=G1"></a>',
+             ['<a class="glossaire" href="h.php?c=STR&f=G3361"></a>']),
+            # Two blanks in a copy: after a verse number, beside a Strong link
+            # on a blank, around markup; not across a line, nor where a note's
+            # mark or bracket stands between them.
+            ("two blanks in a row",
+             '<p><v/><span class="vn">2</span>  Et la <a class="glossaire" href="h.php?c=STR&f=H3027"> </a> '
+             'terre, <i>et </i> qui, point.\u202f\u202f; Tu</p>', ["  ", "   ", "  ", "\u202f\u202f"]),
+            ("two blanks in a row",
+             '<p><v/><span class="vn">2</span> Et la<a class="glossaire" href="h.php?c=STR&f=H3027"> </a>terre '
+             '<br/> <v/><span class="vn">3</span> mot <span class="nn">a</span><span class="note">ou : x </span> '
+             'fin.</p>\n<p> Et</p>', []),
+            ("a star", "*La vingt-troisième année, (* La Vulgate ajoute : … *), *** Voir", ["*"] * 6),
+            ("a star", "La vingt-troisième année, ✶Dieu, ✝Dieu", []),
+            ("a blank that breaks before ; : ! ? or »",
+             "« Va ; où ? dit-il : Amen ! » ou\u00a0: x", [" ;", " ?", " :", " !", " »", "\u00a0:"]),
+            ("a blank that breaks before ; : ! ? or »",
+             "«\u202fVa\u202f; où\u202f? dit-il\u202f: Amen\u202f!\u202f» Jean 3:16, Amen!", []),
+            ("a blank that breaks after «", "dit : « Va, «\u00a0Va, «\u202fVa", ["« ", "«\u00a0"]),
+            ("a no-break space other than the narrow one", "Va\u00a0; Va&nbsp;; Va\u202f;", ["\u00a0", "&nbsp;"]),
             ("no space before ; : ! ?", "perdition; et disant: où ? Amen!", ["n;", "t:", "n!"]),
             ("no space before ; : ! ?", "perdition ; et disant : où ? Jean 3:16, &lt;A&gt;", []),
             ("an apostrophe without its letter", "l’Ange de ’Eternel, de ’Huziël", ["’", "’"]),
@@ -627,7 +699,7 @@ class TestWords(unittest.TestCase):
         html = read(os.path.join(MODULES, "MAR", "PSA", "102.html"))
         verses = [verse(html, v).strip() for v in range(1, 30)]
         self.assertTrue(verses[0].endswith("répandant sa plainte devant l’Eternel."), verses[0])
-        self.assertEqual(verses[1], "Eternel ! écoute ma prière, et que mon cri vienne jusqu’à toi.")
+        self.assertEqual(verses[1], "Eternel\u202f! écoute ma prière, et que mon cri vienne jusqu’à toi.")
         self.assertTrue(verses[2].startswith("Ne cache point ta face arrière de moi"), verses[2])
         self.assertTrue(verses[27].startswith("Mais toi, tu es toujours le même"), verses[27])
         self.assertTrue(verses[28].startswith("Les enfants de tes serviteurs habiteront"), verses[28])

@@ -280,6 +280,60 @@ class TestConverter(unittest.TestCase):
                                '</span><span class="note">ou : <a class="ref" href="r.php?v=KJV&r=GEN1.1">1. 1'
                                '</a></span></p>\n')
 
+    # (where it stands, a Darby verse as exported, with "{}" for a word
+    # element of number H1 that holds a thin space only, the verse as
+    # converted, with {x} for a link of number H1 on x and {:x} for the link of
+    # number H2 on x)
+    LONE_NUMBERS = [
+        ("before a comma", "pays <w2>spacieux</w>{}, et paisible", "pays {:spacieux}{,} et paisible"),
+        ("before a period at the verse's end", "chaque sabbat{}.", "chaque sabbat{.}"),
+        ("before a no-break space and a semicolon", "le <w2>sanctifia</w>{}\u202f; car",
+         "le {:sanctifia} {;} car"),
+        ("before a colon, past the end of an element", "<divineName><w2>Dieu</w>{}</divineName>\xa0:",
+         "{:Dieu} {:}"),
+        ("before a bracket and a parenthesis", "[il paraît{}] aujourd’hui", "[il paraît{]} aujourd’hui"),
+        ("before a hyphen", "<w2>Buvez</w>{}-en tous", "{:Buvez}{-}en tous"),
+        ("before the text's blank", "Dieu <w2>sépara</w>{} la lumière", "Dieu {:sépara}{ }la lumière"),
+        ("after a comma, before the text's blank", "tu en mangeras,{} tu mourras", "tu en mangeras,{ }tu mourras"),
+        ("past a note, before the text's blank",
+         '<w2>devant</w>{}<note n="d">litt. : à la face de</note> l’étendue',
+         '{:devant}<span class="nn">a</span><span class="note">litt. : à la face de</span>{ }l’étendue'),
+        ("past a note, before a comma", 'Voici{}<note n="d">ou : je te prie</note>, je sais',
+         'Voici<span class="nn">a</span><span class="note">ou : je te prie</span>{,} je sais'),
+        ("after a guillemet, before a no-break space", "prophètes\xa0: «{}\xa0<w2>M’</w>avez-vous",
+         "prophètes : «{ }{:M’}avez-vous"),
+        ("after an elision in the text", "certainement j’{}<w2>entendrai</w>", "certainement j{’}{:entendrai}"),
+        ("after an elision in a word element", "dirent\xa0: <w2>Qu’</w>{}avons-nous fait",
+         "dirent : {:Qu}{’}avons-nous fait"),
+        ("after a parenthesis at the verse's start", "({}<w2>celui-ci</w> donc", "{(}{:celui-ci} donc"),
+        ("after a colon at the verse's end", "soient effacés\xa0:{}", "soient effacés {:}"),
+        # At a verse's start, its blank stands for the one after the verse
+        # number (see set_blanks); a verse of it alone keeps it too.
+        ("at the verse's start", "{}Et les fils de Juda", "{ }Et les fils de Juda"),
+        ("the whole verse", "{}", "{ }"),
+        # Two before one blank: the second takes it, the first holds nothing.
+        ("two in a row", "<w2>que</w>{}{} celui-là", "{:que}{}{ }celui-là"),
+        # A word element with a word, and another version's, stay as they were.
+        ("a word", "<w2>Dieu</w> <w2>créa</w>", "{:Dieu} {:créa}"),
+        ("a word after a note, which gets its blank", 'Dieu<note n="a">x</note><w2>créa</w>',
+         'Dieu<span class="nn">a</span><span class="note">x</span> {:créa}'),
+    ]
+
+    def test_the_numbers_of_the_words_the_translation_does_not_render(self):
+        def darby(text):
+            return (text.replace("{}", '<w lemma="strong:H0001">\u2009</w>')
+                    .replace("<w2>", '<w lemma="strong:H0002">'))
+
+        def links(html):
+            html = html.replace('<a class="glossaire" href="h.php?c=STR&f=H1">', "{")
+            return html.replace('<a class="glossaire" href="h.php?c=STR&f=H2">', "{:").replace("</a>", "}")
+        for name, text, expected in self.LONE_NUMBERS:
+            with self.subTest(name):
+                html = convert(darby(text), elisions=True)
+                self.assertEqual(links(html), "<p>%s</p>\n" % expected)
+                # Every number is kept.
+                self.assertEqual(html.count("<a "), darby(text).count("<w "))
+
 
 class TestLeftovers(unittest.TestCase):
     # (name, verse as exported, verse kept, leftovers removed)
@@ -403,6 +457,31 @@ class TestScanFaults(unittest.TestCase):
          'spacieux<w lemma="strong:H3027"> </w>, et ; vraiment,Dieu , x'),
         ("CRA", "Fais- venir", "Fais- venir"),
         ("KJV", "Jesus- Christ; ( x ) ; Lord ,and", "Jesus- Christ; ( x ) ; Lord ,and"),
+        # The stars that open the Darby's paragraphs: at a verse's start,
+        # after markup or in a psalm's heading, where a paragraph opens; after
+        # a paragraph's start within the verse. Its own symbols stay.
+        ("DBY", '<div type="x-milestone" subType="x-preverse" sID="pv11"/><div sID="gen23" type="x-p"/> *Ce sont ici',
+         '<div sID="star" type="x-p"/><div type="x-milestone" subType="x-preverse" sID="pv11"/><div sID="gen23" '
+         'type="x-p"/> Ce sont ici'),
+        ("DBY", '***<w lemma="strong:H1961">\u2009</w>Et il arriva',
+         '<div sID="star" type="x-p"/><w lemma="strong:H1961">\u2009</w>Et il arriva'),
+        ("DBY", '**<w lemma="strong:H8085">Écoutez</w>-moi',
+         '<div sID="star" type="x-p"/><w lemma="strong:H8085">Écoutez</w>-moi'),
+        ("DBY", 'villes. <div eID="gen2982" type="x-p"/> <div sID="gen2983" type="x-p"/> *Et quand',
+         'villes. <div eID="gen2982" type="x-p"/> <div sID="gen2983" type="x-p"/> Et quand'),
+        ("DBY", '<hi type="italic">*<w lemma="strong:H4210">Psaume</w> de David.</hi>',
+         '<div sID="star" type="x-p"/><hi type="italic"><w lemma="strong:H4210">Psaume</w> de David.</hi>'),
+        ("DBY", "\u2736Dieu, \u271dDieu", "\u2736Dieu, \u271dDieu"),
+        # The Crampon's, around the editor's words; another version's.
+        ("CRA", "irrité. (* La Vulgate ajoute : Mais il ne voulut pas. *) \u2014",
+         "irrité. (La Vulgate ajoute : Mais il ne voulut pas.) \u2014"),
+        ("CRA", 'frappé. <div eID="g0" type="x-p"/> <div sID="g1" type="x-p"/> *** Voir le texte, <reference '
+         'osisRef="Esth.13.8-Esth.13.18">Est 13, 8-18</reference> ***  <chapter eID="Esth.4"/> <div eID="g1" '
+         'type="x-p"/>',
+         'frappé. <div eID="g0" type="x-p"/> <div sID="g1" type="x-p"/> Voir le texte, <reference '
+         'osisRef="Esth.13.8-Esth.13.18">Est 13, 8-18</reference>  <chapter eID="Esth.4"/> <div eID="g1" '
+         'type="x-p"/>'),
+        ("MAR", "*La vingt", "*La vingt"),
     ]
 
     def test_the_rules(self):
@@ -568,6 +647,50 @@ class TestQuotationMarks(unittest.TestCase):
                          [("Genesis 1:3", "Dieu dit\xa0: « Que la lumière soit\xa0! » et (elle fut.)")])
         self.assertEqual(sm.correct_scan_faults(entries, "CRA", faults=[], runs=[], rules=[], quotations=None),
                          entries)
+class TestBlanks(unittest.TestCase):
+    def test_every_rule_sets_its_example(self):
+        for versions, written, set_, pattern, replacement in sm.BLANK_RULES:
+            with self.subTest(written):
+                self.assertEqual(sm.apply_rule(pattern, replacement, written), set_)
+                self.assertEqual(sm.apply_rule(pattern, replacement, set_), set_)
+
+    # (version, a chapter's page as written, the page with its blanks set)
+    CASES = [
+        ("MAR", "<p>de perdition ; et disant : où ? Amen !</p>\n",
+         "<p>de perdition\u202f; et disant\u202f: où\u202f? Amen\u202f!</p>\n"),
+        ("CRA", "<p>Dieu dit : « Que la lumière soit ! » et la lumière fut.</p>\n",
+         "<p>Dieu dit\u202f: «\u202fQue la lumière soit\u202f!\u202f» et la lumière fut.</p>\n"),
+        # Across markup: a Strong link, italics, a note's text; a sign that
+        # opens a paragraph or follows a verse number keeps what is before it.
+        ("DBY", '<p><v/><span class="vn">3</span> « Va ; ceci <a class="glossaire" href="h.php?c=STR&f=G3754">:'
+         '</a> <i>litt. : </i>x</p>\n<p>; <v/><span class="vn">4</span> » Et</p>\n',
+         '<p><v/><span class="vn">3</span> «\u202fVa\u202f; ceci\u202f<a class="glossaire" '
+         'href="h.php?c=STR&f=G3754">:</a> <i>litt.\u202f: </i>x</p>\n<p>; <v/><span class="vn">4</span> »\u202fEt'
+         '</p>\n'.replace("»\u202fEt", "» Et")),
+        # Markup and entities are never looked into; a reference's colon
+        # has no blank.
+        ("DBY", '<p><a class="ref" href="r.php?v=DBY&r=JHN3.16" title="a ; b">Jean 3:16</a> &lt;x &gt; ?</p>',
+         '<p><a class="ref" href="r.php?v=DBY&r=JHN3.16" title="a ; b">Jean 3:16</a> &lt;x &gt;\u202f?</p>'),
+        # The blanks beside a Strong link on a blank, and two in a row.
+        ("DBY", '<p><v/><span class="vn">2</span>  Et la <a class="glossaire" href="h.php?c=STR&f=H1">terre</a>'
+         '<a class="glossaire" href="h.php?c=STR&f=H2"> </a> était <v/><span class="vn">3</span> '
+         '<a class="glossaire" href="h.php?c=STR&f=H3"> </a>Et <i>dit </i> : <br/> <v/><span class="vn">4</span>'
+         ' Que</p>\n<p> Et</p>\n',
+         '<p><v/><span class="vn">2</span> Et la <a class="glossaire" href="h.php?c=STR&f=H1">terre</a>'
+         '<a class="glossaire" href="h.php?c=STR&f=H2"> </a>était <v/><span class="vn">3</span>'
+         '<a class="glossaire" href="h.php?c=STR&f=H3"> </a>Et <i>dit\u202f</i>: <br/> <v/><span class="vn">4</span>'
+         ' Que</p>\n<p> Et</p>\n'),
+        # The other versions' pages are as written.
+        ("KJV", '<p><v/><span class="vn">2</span>  And God said ; « Let » <a class="glossaire" '
+         'href="h.php?c=STR&f=H1"> </a> there</p>\n',
+         '<p><v/><span class="vn">2</span>  And God said ; « Let » <a class="glossaire" '
+         'href="h.php?c=STR&f=H1"> </a> there</p>\n'),
+    ]
+
+    def test_the_blanks_of_a_page(self):
+        for version, written, expected in self.CASES:
+            with self.subTest(version=version, written=written):
+                self.assertEqual(sm.set_blanks(version, written), expected)
 
 
 class TestArchives(unittest.TestCase):

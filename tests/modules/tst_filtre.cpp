@@ -104,6 +104,16 @@ void TestFiltre::filtrer_data()
     QTest::newRow("lien glossaire retiré") << QByteArray("111111110")
         << QByteArray("<a class=\"glossaire\" href=\"h.php?c=STR&f=H7225\">commencement</a>")
         << QByteArray("commencement");
+    // The Darby's Strong numbers of words no French word renders, on the
+    // sign or the blank beside them: without the links, the text as printed.
+    QTest::newRow("liens glossaire sur un signe ou un blanc retirés") << QByteArray("111111110")
+        << QByteArray("<v/><span class=\"vn\">2</span><a class=\"glossaire\" href=\"h.php?c=STR&f=H1961\"> </a>Et "
+                      "<a class=\"glossaire\" href=\"h.php?c=STR&f=H7342\">spacieux</a><a class=\"glossaire\" "
+                      "href=\"h.php?c=STR&f=H3027\">,</a> et <a class=\"glossaire\" href=\"h.php?c=STR&f=G4095\">"
+                      "Buvez</a><a class=\"glossaire\" href=\"h.php?c=STR&f=G1537\">-</a>en\xE2\x80\xAF"
+                      "<a class=\"glossaire\" href=\"h.php?c=STR&f=H853\">;</a> Qu<a class=\"glossaire\" "
+                      "href=\"h.php?c=STR&f=H2063\">\xE2\x80\x99</a>avons")
+        << QByteArray("<v/><span class=\"vn\">2</span> Et spacieux, et Buvez-en\xE2\x80\xAF; Qu\xE2\x80\x99" "avons");
     QTest::newRow("lien Strong réécrit") << tout
         << QByteArray("<a class=\"glossaire\" href=\"h.php?c=STR&f=H7225\">x</a>")
         << QByteArray("<a class=\"glossaire\" href=\"h*STR*H7225\">x</a>");

@@ -65,6 +65,16 @@ void TestCopie::conversion_data()
     QTest::newRow("liens et versets") << QByteArray()
                                       << QByteArray("<v/><a href=\"n*1\"><span class=\"vn\">1</span></a> Au")
                                       << QByteArray("1 Au");
+    // The Darby's Strong numbers on the blank after a verse number or on a
+    // sign, and the narrow no-break spaces of the French Bibles, as they stand.
+    QTest::newRow("liens sur un blanc ou un signe, espaces fines")
+        << QByteArray()
+        << QByteArray("<p><v/><span class=\"vn\">2</span><a class=\"glossaire\" href=\"h.php?c=STR&f=H1961\"> </a>"
+                      "Et la terre<a class=\"glossaire\" href=\"h.php?c=STR&f=H3027\">,</a> dit\xE2\x80\xAF: "
+                      "\xC2\xAB\xE2\x80\xAF" "Buvez<a class=\"glossaire\" href=\"h.php?c=STR&f=G1537\">-</a>en"
+                      "\xE2\x80\xAF!\xE2\x80\xAF\xC2\xBB</p>")
+        << QByteArray("2 Et la terre, dit\xE2\x80\xAF: \xC2\xAB\xE2\x80\xAF"
+                      "Buvez-en\xE2\x80\xAF!\xE2\x80\xAF\xC2\xBB");
     QTest::newRow("balise sans fin") << QByteArray() << QByteArray("a<b") << QByteArray("a");
     QTest::newRow("chevron non fermé dans numéro") << QByteArray() << QByteArray("<span class=\"cn\">\n7")
                                                    << QByteArray("#\n7");
