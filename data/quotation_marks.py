@@ -1,4 +1,5 @@
-"""The quotation marks of the Crampon as its print sets them.
+"""The quotation marks of the French Bibles whose digitisation writes
+straight double quotes, as their prints set them.
 
 The Crampon's digitisation writes most of its quotations between straight
 double quotes, each with a no-break space on its inner side ("dit : " Que la
@@ -7,9 +8,12 @@ more, like the print, set guillemets: « Que la lumière soit ! », a quotation
 inside another between “ and ” with no blank inside ("disant : “Allons et
 servons d'autres dieux”, —"), and a long one that runs over several
 paragraphs opened again by « at the head of each of them and closed once at
-its end. `set_guillemets` makes each straight quote the opening or the
-closing mark that its place gives, and stops the build where the marks of a
-chapter do not pair up so. Python standard library only.
+its end. The Martin's writes straight double quotes in its book of Job
+alone, each glued to the words it holds ("il dit : "Me voilà ! " S’il"),
+where its other books set no quotation mark. `set_guillemets` makes each
+straight quote the opening or the closing mark that its place gives, and
+stops the build where the marks of a chapter do not pair up so. Python
+standard library only.
 """
 
 import re
@@ -20,8 +24,9 @@ CLOSING_OF = {OPENING: CLOSING, INNER_OPENING: INNER_CLOSING}
 MARKS = OPENING + CLOSING + INNER_OPENING + INNER_CLOSING
 BLANKS = " \xa0\u202f\t\n"
 
-# The versions whose straight double quotes are quotation marks.
-STRAIGHT_QUOTES = ("CRA",)
+# The versions whose straight double quotes are quotation marks: the
+# Crampon's, and the 42 of the Martin's Job.
+STRAIGHT_QUOTES = ("CRA", "MAR")
 
 
 class QuotesUnpaired(SystemExit):
@@ -34,9 +39,9 @@ class QuotesUnpaired(SystemExit):
 # marks elsewhere set them: (version, SWORD key, the text as exported, the
 # text as printed). A blank of a row stands for the blanks of the text,
 # whatever they are (the Crampon sets a no-break space inside its quotes and
-# before ; : ! ?, sometimes two); the exported text must stand once in its
-# entry, or the build stops. The rows come first: the rule then reads the
-# marks they set as the edition's own.
+# before ; : ! ?, sometimes two; the Martin a narrow one before ; : ! ?); the
+# exported text must stand once in its entry, or the build stops. The rows
+# come first: the rule then reads the marks they set as the edition's own.
 QUOTATION_ROWS = [
     # A quotation whose closing mark was lost: at the end of the words
     # quoted, before the narrative goes on or another speaker begins.
@@ -161,6 +166,18 @@ QUOTATION_ROWS = [
     ("CRA", "Genesis 48:9", 'donnés ici. " Et', "donnés ici. » Et"),
     ("CRA", "Malachi 2:15", "— \" Et que fit l'Un ? \" —", "— « Et que fit l'Un ? » —"),
     ("CRA", "Acts 21:37", 'quelque chose ? — " Tu sais le grec', "quelque chose ? » — « Tu sais le grec"),
+    # The Martin's Job glues its quotes to the words they hold and sets an
+    # ordinary blank on their other side: a quote that closes a speech in
+    # the middle of its verse, blanks on both sides, does not tell. Each row
+    # begins at the sign before the quote, so that the narrow no-break space
+    # the Martin sets before it stays.
+    ("MAR", "Job 9:19", '! " S’il', "! » S’il"),
+    ("MAR", "Job 21:19", '; " mais', "; » mais"),
+    ("MAR", "Job 22:17", '! " Et', "! » Et"),
+    ("MAR", "Job 24:15", ', " et', ", » et"),
+    ("MAR", "Job 34:18", '! " et', "! » et"),
+    ("MAR", "Job 34:18", '! " aux', "! » aux"),
+    ("MAR", "Job 42:3", '? " J’ai', "? » J’ai"),
 ]
 
 # A quotation that the print runs over several chapters (a speech, a law, a

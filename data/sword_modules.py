@@ -21,9 +21,9 @@ French Bibles' misspelt, garbled and cut words of french_bible_faults.py)
 from a table (SCAN_FAULTS), each row checked against the text it corrects;
 faults of one kind met all over a text (a space left after a hyphen or an
 elision, inside parentheses or before a comma, none before ; : ! ? or after
-a sign) by a rule (SCAN_RULES); the Crampon's straight double quotes become
-the guillemets of its print, by their place and a table of their own
-(quotation_marks.py); and two verses run into one are parted again where
+a sign) by a rule (SCAN_RULES); the straight double quotes of the Crampon
+and of the Martin's Job become the guillemets of a French print, by their
+place and a table of their own (quotation_marks.py); and two verses run into one are parted again where
 the next one begins (VERSES_RUN_TOGETHER). The Darby's Strong numbers of
 words that its French does not render, which its source sets on a blank of
 their own, go onto the sign or blank beside them (LONE_NUMBER); last, the

@@ -9,13 +9,13 @@ marks of a scan: a blank after a hyphen or an elision ("Jésus- Christ",
 "d’ aucun"), inside parentheses, none before ; : ! ?, an apostrophe without
 its letter ("de ’Eternel"), a capital inside a word ("mArchent", "deJosué"),
 an added word glued to the next, brackets in a text that marks its added
-words otherwise, a straight double quote in the Crampon; its guillemets
-with one blank inside; the quotation marks of every chapter paired up as the
-print's are; a blank before a comma or a hyphen where the Darby's Strong
-links on a blank stood, two blanks in a row in a copy, a star, a blank that
-breaks before ; : ! ? and » or after «; every correction of the data step
-found at its place; and the verses that ran into the one before parted where
-the Darby begins them.
+words otherwise, a straight double quote; the Martin's and the Crampon's
+guillemets with one blank inside; the quotation marks of every chapter
+paired up as the print's are; a blank before a comma or a hyphen where the
+Darby's Strong links on a blank stood, two blanks in a row in a copy, a
+star, a blank that breaks before ; : ! ? and » or after «; every correction
+of the data step found at its place; and the verses that ran into the one
+before parted where the Darby begins them.
 Reads the module sources that the build wrote.
 
 Usage: test_module_words.py MODULES_DIR ABBREVIATION...
@@ -179,11 +179,13 @@ MARKS_OF_A_SCAN = [
     ("a hyphen parted from its word",
      lambda html: found(r"%s\s+-%s|%s\s+t-(?:ils?|elles?|on)\b" % (LETTER, LETTER, LETTER), words_of(html)),
      FRENCH),
-    # The Crampon's print sets its quotations between guillemets.
-    ("a straight double quote", lambda html: found(r'"', text_of(html)), ("CRA",)),
+    # A French print sets its quotations between guillemets, never between
+    # straight double quotes, which the Crampon's digitisation and the
+    # Martin's Job wrote for them.
+    ("a straight double quote", lambda html: found(r'"', text_of(html)), FRENCH),
     # One blank inside a guillemet, none inside “ ”, as the print sets them.
     ("a guillemet without its blank inside", lambda html: found(r"«(?![ \xa0\u202f]\S)|(?<!\S[ \xa0\u202f])»"
-                                                                 r"|“\s|\s”", text_of(html)), ("CRA",)),
+                                                                 r"|“\s|\s”", text_of(html)), ("MAR", "CRA")),
     # Where the Darby's Strong links on a blank stood beside a sign, and the
     # Martin's and the Crampon's scan left blanks before a comma or a period
     # ("hospitalier , propre") or a hyphen ("écoutez -moi").

@@ -520,7 +520,7 @@ class TestScanFaults(unittest.TestCase):
             with self.subTest(name):
                 entries = before + self.chapter(texts) + after
                 parted = sm.correct_scan_faults(entries, "MAR", faults=[], runs=self.RUN, rules=[],
-                                               model=self.model(len(expected)))
+                                               model=self.model(len(expected)), quotations=None)
                 self.assertEqual(parted, before + self.chapter(expected) + after)
                 self.assertEqual(sm.correct_scan_faults(entries, "DBY", faults=[], runs=self.RUN, rules=[]), entries)
 
@@ -539,11 +539,11 @@ class TestScanFaults(unittest.TestCase):
                 model = self.model(verses) if verses else {"PSA": ("Psaumes", [6] * 101)}
                 with self.assertRaises(sm.SourceChanged):
                     sm.correct_scan_faults(self.chapter(texts), "MAR", faults=[], runs=self.RUN, rules=[],
-                                           model=model)
+                                           model=model, quotations=None)
         # Without the book model a run is not parted at a guess.
         with self.assertRaises(ValueError):
             sm.correct_scan_faults(self.chapter(["Prière. 2.Eternel !", "Ne cache point", ""]), "MAR", faults=[],
-                                   runs=self.RUN, rules=[])
+                                   runs=self.RUN, rules=[], quotations=None)
 
 
 class TestQuotationMarks(unittest.TestCase):
@@ -559,6 +559,7 @@ class TestQuotationMarks(unittest.TestCase):
         ("glued to the words before", 'dans la ville."', qm.CLOSING),
         ("ordinary blanks after a colon", 'Ils répondirent\xa0: " Non, nous', qm.OPENING),
         ("ordinary blanks, the text's end", 'ayez pitié de moi.\xa0 "', qm.CLOSING),
+        ("blanks only after it", 'sans avoir été sages. "  ', qm.CLOSING),
         ("ordinary blanks in the middle", 'donnés ici. " Et Israël dit', None),
     ]
 
@@ -600,7 +601,24 @@ class TestQuotationMarks(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(qm.set_guillemets(entries, "CRA", rows=[]), expected)
                 # Other versions keep their quotes.
-                self.assertEqual(qm.set_guillemets(entries, "MAR", rows=[]), entries)
+                self.assertEqual(qm.set_guillemets(entries, "DBY", rows=[]), entries)
+
+    def test_the_martins_job(self):
+        # Its quotes glued to the words they hold, a narrow no-break space
+        # before its signs, which a row that begins at the sign keeps.
+        rows = [("MAR", "Job 9:19", '! " S’il', "! » S’il")]
+        entries = [("Job 9:19", 'il dit\u202f: "Me voilà\u202f! " S’il est question de droit\u202f: '
+                                '"Qui m’assigne\u202f? "'),
+                   ("Job 22:13", 'Et tu as dit\u202f: "Qu’est-ce que Dieu connaît\u202f?'),
+                   ("Job 22:14", 'il se promène sur la voûte des cieux. "  ')]
+        self.assertEqual(qm.set_guillemets(entries, "MAR", rows=rows),
+                         [("Job 9:19", "il dit\u202f: « Me voilà\u202f! » S’il est question de droit\u202f: "
+                                       "« Qui m’assigne\u202f? »"),
+                          ("Job 22:13", "Et tu as dit\u202f: « Qu’est-ce que Dieu connaît\u202f?"),
+                          ("Job 22:14", "il se promène sur la voûte des cieux. »  ")])
+        # Another version's row is not the Martin's.
+        with self.assertRaises(qm.QuotesUnpaired):
+            qm.set_guillemets(entries, "MAR", rows=[("CRA",) + rows[0][1:]])
 
     def test_a_row_sets_what_the_place_does_not_tell(self):
         rows = [("CRA", "Genesis 48:9", 'donnés ici. " Et', "donnés ici. » Et"),
