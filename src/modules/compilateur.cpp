@@ -1,19 +1,25 @@
 #include "modules/compilateur.h"
 
+#include "library/pages_livre.h"
 #include "model/livres.h"
+#include "model/livres_tables.h"
 #include "modules/conteneur.h"
 #include "modules/conteneur_interne.h"
 #include "modules/ecrivain.h"
 #include "modules/index.h"
 #include "tools/fichiers.h"
 
+#include <QByteArrayMatcher>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QPair>
 #include <QSaveFile>
+#include <QSet>
 #include <QVector>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -30,6 +36,22 @@ bool ExtensionCompilee(const QString& nom)
         if (nom.endsWith(QLatin1String(e)))
             return true;
     return false;
+}
+
+// The name under which a file left out for its extension would be stored:
+// the extension in lower case ("ROM/011.HTML", "photo.JPG"), or a JPEG
+// picture's usual ".jpeg" as ".jpg". Empty for every other file, which
+// no module is expected to need.
+QString NomRectifie(const QString& chemin)
+{
+    const int point = chemin.lastIndexOf(QLatin1Char('.'));
+    if (point < 0 || chemin.indexOf(QLatin1Char('/'), point) >= 0)
+        return QString();
+    QString extension = chemin.mid(point).toLower();
+    if (extension == QLatin1String(".jpeg"))
+        extension = QStringLiteral(".jpg");
+    const QString rectifie = chemin.left(point) + extension;
+    return rectifie != chemin && ExtensionCompilee(rectifie) ? rectifie : QString();
 }
 
 // Tells whether a path names the container being written: the same file
@@ -240,17 +262,140 @@ bool NomsLisibles(int type, const QString& dossier, const QStringList& fichiers,
     return true;
 }
 
+// The chapter of the book model that a Bible's readers read under an
+// entry name (data::NomFichierChapitre); false for any other name.
+bool ChapitreLu(const QString& entree, int& livre, int& chapitre)
+{
+    livre = chapitre = 0;
+    if (entree.size() != 12 || entree.at(3) != QLatin1Char('/') || !entree.endsWith(QLatin1String(".html")))
+        return false;
+    for (int i = 4; i < 7; ++i) {
+        if (entree.at(i) < QLatin1Char('0') || entree.at(i) > QLatin1Char('9'))
+            return false;
+        chapitre = chapitre * 10 + entree.at(i).digitValue();
+    }
+    // Looked up among the 74 codes alone, for each chapter of a Bible.
+    static const QHash<QString, int> codes = [] {
+        QHash<QString, int> h;
+        for (int l = 1; l <= data::NombreLivres; ++l)
+            h.insert(data::AbbreviationLivre(l), l);
+        return h;
+    }();
+    livre = codes.value(entree.left(3), 0);
+    return livre > 0 && chapitre >= 1 && chapitre <= data::NombreChapitres(livre);
+}
+
+// The plain numbers that the chapter marks of a text name
+// (`<span class="cn">12</span>`, blanks around the number allowed), each
+// once, in rising order; a mark that holds anything else ("9 (10)") names
+// none.
+std::vector<int> NumerosMarques(const QByteArray& texte)
+{
+    static const char marque[] = "<span class=\"cn\">";
+    static const QByteArrayMatcher chercheur(marque, int(sizeof(marque)) - 1);
+    std::vector<int> numeros;
+    for (int debut = chercheur.indexIn(texte); debut >= 0; debut = chercheur.indexIn(texte, debut + 1)) {
+        int i = debut + int(sizeof(marque)) - 1;
+        const int fin = texte.indexOf('<', i);
+        if (fin < 0)
+            break;
+        while (i < fin && (texte.at(i) == ' ' || texte.at(i) == '\n'))
+            ++i;
+        int numero = 0, chiffres = 0;
+        for (; i < fin && texte.at(i) >= '0' && texte.at(i) <= '9' && chiffres < 9; ++i, ++chiffres)
+            numero = numero * 10 + (texte.at(i) - '0');
+        while (i < fin && (texte.at(i) == ' ' || texte.at(i) == '\n'))
+            ++i;
+        if (i == fin && chiffres > 0)
+            numeros.push_back(numero);
+    }
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    return numeros;
+}
+
+// The verses that the program numbers in a chapter: those of its largest,
+// Psalm 119. Notes and marks are kept for verses 1 to 176, the dialogs
+// offer no more, and a verse code holds no verse past 255.
+constexpr int VersetsMax = 176;
+
+// A Bible's chapter (chapter `chapitre` of `livre` by its name) that holds
+// the chapters of a whole book (each with its mark), which its readers
+// would read as one chapter whose verses run on, their index codes
+// spilling into the chapters after it. Empty when its marks name one
+// chapter at most.
+QString PlusieursChapitres(const QString& dossier, const QString& fichier, const QByteArray& contenu, int livre,
+                           int chapitre)
+{
+    const std::vector<int> marques = NumerosMarques(contenu);
+    if (marques.size() < 2)
+        return QString();
+    return QStringLiteral("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » PORTE LES MARQUES DE %2 CHAPITRES, DU %3 AU %4 : "
+                          "IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR CHAPITRE, DE « %5 » À "
+                          "« %6 » !")
+        .arg(NomAffiche(dossier, fichier), QString::number(marques.size()), QString::number(marques.front()),
+             QString::number(marques.back()), data::NomFichierChapitre(livre, qMin(chapitre, marques.front())),
+             data::NomFichierChapitre(livre, qMax(chapitre, marques.back())));
+}
+
+// A Bible's chapter of more verses than a chapter of the program has.
+// Empty when it has no more.
+QString TropDeVersets(const QString& dossier, const QString& fichier, const QByteArray& contenu)
+{
+    // The readers count the markers as they stand, the word index once the
+    // text is in lower case. Found from their letter, far rarer in module
+    // text than the '<' of its many tags, so that a whole Bible is gone
+    // through at memory speed.
+    int versets = 0;
+    const char* const debut = contenu.constData();
+    const char* const fin = debut + contenu.size();
+    for (const char lettre : {'v', 'V'})
+        for (const char* p = debut + 1; fin - p > 2; ++p) {
+            p = static_cast<const char*>(std::memchr(p, lettre, size_t(fin - p - 2)));
+            if (!p)
+                break;
+            versets += p[-1] == '<' && p[1] == '/' && p[2] == '>';
+        }
+    if (versets <= VersetsMax)
+        return QString();
+    const QString auDela = versets == VersetsMax + 1
+        ? QStringLiteral("SON VERSET %1 NE POURRAIT ÊTRE NI CHOISI, NI ANNOTÉ, NI MARQUÉ").arg(versets)
+        : QStringLiteral("SES VERSETS %1 À %2 NE POURRAIENT ÊTRE NI CHOISIS, NI ANNOTÉS, NI MARQUÉS")
+              .arg(VersetsMax + 1)
+              .arg(versets);
+    return QStringLiteral("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » COMPTE %2 VERSETS, ET LE PROGRAMME N'EN NUMÉROTE "
+                          "QUE %3 AU PLUS DANS UN CHAPITRE : %4 ; RÉPARTISSEZ SES VERSETS SELON LA NUMÉROTATION DU "
+                          "PROGRAMME, %3 AU PLUS !")
+        .arg(NomAffiche(dossier, fichier), QString::number(versets), QString::number(VersetsMax), auDela);
+}
+
 // Whether the bytes of a listed file will be read back as what its name
-// holds: the readers' own check of every entry they read. A page that
-// they would refuse as damaged is refused here, with what to do about it.
+// holds: the readers' own check of every entry they read, and for a
+// Bible's chapter, that it holds one chapter of the program. A page that
+// they would refuse as damaged, or read otherwise than as it is meant, is
+// refused here, with what to do about it.
 bool ContenuLisible(int type, const QString& dossier, const QString& fichier, const QByteArray& contenu, Refus* refus)
 {
     const QString nom = NomEntree(dossier, fichier);
     const lecture::ExamenEntree examen = lecture::ExaminerEntree(nom.toUtf8(), contenu, type == 1);
+    // A whole book in one file, its first mark another chapter's or not,
+    // is told as what it is.
+    int livre = 0, chapitre = 0;
+    const bool chapitreBible = type == 1 && ChapitreLu(nom, livre, chapitre);
     QString message;
+    if (chapitreBible && examen.defaut != lecture::DefautEntree::OctetNul)
+        message = PlusieursChapitres(dossier, fichier, contenu, livre, chapitre);
+    if (!message.isEmpty()) {
+        Refuser(refus, {fichier}, message);
+        return false;
+    }
     switch (examen.defaut) {
     case lecture::DefautEntree::Aucun:
-        return true;
+        if (chapitreBible)
+            message = TropDeVersets(dossier, fichier, contenu);
+        if (message.isEmpty())
+            return true;
+        break;
     case lecture::DefautEntree::OctetNul:
         // Text saved in UTF-16 holds a NUL byte beside every ASCII
         // character, its first or second one already.
@@ -274,6 +419,259 @@ bool ContenuLisible(int type, const QString& dossier, const QString& fichier, co
     }
     Refuser(refus, {fichier}, message);
     return false;
+}
+
+// ---- What is stored or left out without a window to show it ----------
+
+// A source file as the listing meets it: stored, or left out for an
+// extension that differs from a stored one only by its case or spelling.
+struct Source {
+    QString chemin;
+    bool incorpore;
+};
+
+// A designation as a folder may spell it: in upper case, without accents
+// or blanks ("Osée" and "OSEE", "1 Jean" and "1JEAN").
+QString Simplifiee(const QString& texte)
+{
+    QString r;
+    for (const QChar c : texte.normalized(QString::NormalizationForm_D))
+        if (!c.isMark() && !c.isSpace())
+            r += c.toUpper();
+    return r;
+}
+
+// The books whose chapters a folder seems to hold: its book code; else a
+// designation of a book in any case, with or without accents and blanks
+// ("rom", "Nombres", "1 Jean"); else, from three letters on, the start of
+// designations of one book or more ("NOM", "CAN", "OSE", "1JE"; "PHI" for
+// Philippians and Philemon). None for a folder of the module's own
+// ("XYZ", "images"), whose pages no reader takes for chapters.
+QVector<int> LivresDuDossier(const QString& dossier)
+{
+    const int code = data::NumeroLivre(dossier);
+    if (code > 0 && data::AbbreviationLivre(code) == dossier)
+        return {code};
+    QString sansBlancs = dossier;
+    sansBlancs.remove(QLatin1Char(' '));
+    if (const int livre = data::NumeroLivreSaisi(sansBlancs))
+        return {livre};
+    QVector<int> livres;
+    const QString cle = Simplifiee(dossier);
+    if (cle.size() < 3)
+        return livres;
+    const auto examiner = [&](const data::tables::Designations& ligne) {
+        for (const char* nom : ligne.noms) {
+            if (!nom)
+                break;
+            if (!livres.contains(ligne.livre) && Simplifiee(QString::fromUtf8(nom)).startsWith(cle))
+                livres.append(ligne.livre);
+        }
+    };
+    for (const auto& ligne : data::tables::designations)
+        examiner(ligne);
+    for (int i = 0; i < data::tables::NombreDesignationsUsuelles; ++i)
+        examiner(data::tables::designationsUsuelles[i]);
+    std::sort(livres.begin(), livres.end());
+    return livres;
+}
+
+// The number that a page's name gives when it is digits and an extension
+// of a page ("08.html", "1.htm", "011.HTML" once rectified): -1 otherwise.
+int NumeroDePage(const QString& nom)
+{
+    const int point = nom.lastIndexOf(QLatin1Char('.'));
+    const QString extension = nom.mid(point);
+    if (point < 1 || point > 9
+        || (extension != QLatin1String(".html") && extension != QLatin1String(".htm")
+            && extension != QLatin1String(".xhtml")))
+        return -1;
+    int numero = 0;
+    for (int i = 0; i < point; ++i) {
+        if (nom.at(i) < QLatin1Char('0') || nom.at(i) > QLatin1Char('9'))
+            return -1;
+        numero = numero * 10 + nom.at(i).digitValue();
+    }
+    return numero;
+}
+
+QString Chapitres(int nombre)
+{
+    return nombre > 1 ? QStringLiteral("%1 CHAPITRES").arg(nombre) : QStringLiteral("1 CHAPITRE");
+}
+
+// The log's line about one source file that no window will show: a page
+// of a Bible or a commentary that seems a chapter but is not named as its
+// readers ask for one (in a folder that is not its book's code, or with
+// another number's form), a library book's page named otherwise than its
+// window asks for pages, and a file left out for its extension's case or
+// spelling. Each says what no window will do with it and how to name it.
+// Empty for every other file, the module's own pages among them.
+class Avertisseur
+{
+public:
+    Avertisseur(int type, const QString& dossier, const QVector<Source>& sources) : type(type), dossier(dossier)
+    {
+        for (const Source& s : sources)
+            if (s.incorpore)
+                incorpores.insert(NomEntree(dossier, s.chemin));
+    }
+
+    QString Ligne(const Source& source)
+    {
+        const QString entree = NomEntree(dossier, source.chemin);
+        QString nom = entree, pourquoi;
+        if (!source.incorpore) {
+            nom = NomRectifie(entree);
+            // A file stored under that name already stands for it.
+            if (nom.isEmpty() || incorpores.contains(nom))
+                return QString();
+            const QString extension = entree.mid(entree.lastIndexOf(QLatin1Char('.')));
+            pourquoi = extension.toLower() == QLatin1String(".jpeg")
+                ? QStringLiteral("CAR LES IMAGES JPEG N'Y ENTRENT QU'EN « .jpg »")
+                : QStringLiteral("CAR SON EXTENSION « %1 » N'EST PAS EN MINUSCULES").arg(extension);
+        }
+        const int barre = nom.indexOf(QLatin1Char('/'));
+        const bool simple = barre < 0, dansUnDossier = barre > 0 && nom.indexOf(QLatin1Char('/'), barre + 1) < 0;
+        QString ligne;
+        if (type <= 2 && dansUnDossier && LigneChapitre(source, entree, nom, barre, pourquoi, ligne))
+            return ligne;
+        if (type == 4 && simple && LignePageLivre(source, entree, nom, pourquoi, ligne))
+            return ligne;
+        if (source.incorpore)
+            return QString();
+        const QString extension = nom.mid(nom.lastIndexOf(QLatin1Char('.')));
+        if (type == 3 && lecture::EstArticle(nom.toUtf8()) && extension == QLatin1String(".html"))
+            return LaisseDeCote(entree, pourquoi, QStringLiteral("LE DICTIONNAIRE NE LISTERA PAS CET ARTICLE"),
+                                QStringLiteral("« %1 »").arg(nom));
+        QString manque = QStringLiteral("AUCUNE FENÊTRE NE MONTRERA CETTE PAGE");
+        if (extension == QLatin1String(".jpg") || extension == QLatin1String(".gif")
+            || extension == QLatin1String(".png"))
+            manque = QStringLiteral("AUCUNE PAGE NE MONTRERA CETTE IMAGE");
+        else if (extension == QLatin1String(".css"))
+            manque = QStringLiteral("AUCUNE PAGE NE PRENDRA CETTE FEUILLE DE STYLE");
+        else if (extension == QLatin1String(".xml"))
+            manque = QStringLiteral("AUCUNE FENÊTRE NE LIRA CE FICHIER");
+        // Pages and style sheets reach it by its name.
+        return LaisseDeCote(entree, pourquoi, manque,
+                            QStringLiteral("« %1 », ET LES LIENS QUI Y MÈNENT DE MÊME").arg(nom));
+    }
+
+private:
+    QString LaisseDeCote(const QString& entree, const QString& pourquoi, const QString& manque,
+                         const QString& nommez) const
+    {
+        return QStringLiteral("AVERTISSEMENT : LE FICHIER « %1 » EST LAISSÉ HORS DE L'ARCHIVE, %2 : %3 ; NOMMEZ-LE %4 !")
+            .arg(Affiche(entree), pourquoi, manque, nommez);
+    }
+
+    static QString Affiche(QString nom)
+    {
+        nom.replace(QLatin1Char('\n'), QChar(0x240A));
+        return nom;
+    }
+
+    // The line of a page named by digits in a folder that names a book
+    // (none for a chapter named as its readers ask for it); false for any
+    // other file.
+    bool LigneChapitre(const Source& source, const QString& entree, const QString& nom, int barre,
+                       const QString& pourquoi, QString& ligne)
+    {
+        ligne.clear();
+        const int numero = NumeroDePage(nom.mid(barre + 1));
+        if (numero < 1)
+            return false;
+        // Refused before anything is written, with its own line.
+        if (source.incorpore && !ChapitreHorsModele(dossier, source.chemin).isEmpty())
+            return true;
+        const QString dossierNom = nom.left(barre);
+        auto trouve = livresDossiers.find(dossierNom);
+        if (trouve == livresDossiers.end())
+            trouve = livresDossiers.insert(dossierNom, LivresDuDossier(dossierNom));
+        const QVector<int>& livres = trouve.value();
+        if (livres.isEmpty())
+            return false;
+        QStringList noms;
+        for (int livre : livres)
+            if (numero <= data::NombreChapitres(livre)) {
+                const QString chapitre = data::NomFichierChapitre(livre, numero);
+                if (source.incorpore && chapitre == entree)
+                    return true;
+                noms.append(QStringLiteral("« %1 » (%2 %3)").arg(chapitre, data::NomLivre(livre)).arg(numero));
+            }
+        const bool code = livres.size() == 1 && data::AbbreviationLivre(livres.first()) == dossierNom;
+        if (noms.isEmpty()) {
+            const QString depasse = QStringLiteral("LE LIVRE « %1 » COMPTE %2 DANS LA NUMÉROTATION DU PROGRAMME ; "
+                                                   "PLACEZ SES VERSETS DANS LES CHAPITRES DU LIVRE !")
+                                        .arg(data::NomLivre(livres.first()),
+                                             Chapitres(data::NombreChapitres(livres.first())));
+            if (source.incorpore)
+                ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : %2")
+                            .arg(Affiche(entree), depasse);
+            else
+                ligne = QStringLiteral("AVERTISSEMENT : LE FICHIER « %1 » EST LAISSÉ HORS DE L'ARCHIVE, %2 : AUCUNE "
+                                       "FENÊTRE NE MONTRERA CE CHAPITRE, ET %3")
+                            .arg(Affiche(entree), pourquoi, depasse);
+            return true;
+        }
+        const QString nommez = noms.join(QStringLiteral(" OU "));
+        if (!source.incorpore) {
+            ligne = LaisseDeCote(entree, pourquoi, QStringLiteral("AUCUNE FENÊTRE NE MONTRERA CE CHAPITRE"), nommez);
+            return true;
+        }
+        const QString raison = code
+            ? QStringLiteral("UN CHAPITRE SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES, SUIVI DE « .html »")
+            : QStringLiteral("LE DOSSIER « %1 » N'EST LE CODE D'AUCUN LIVRE").arg(Affiche(dossierNom));
+        ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : %2 ; NOMMEZ-LE %3 !")
+                    .arg(Affiche(entree), raison, nommez);
+        return true;
+    }
+
+    // The line of a library book's page named by digits at the folder's
+    // root (none for one named as the window asks for pages); false for
+    // any other file.
+    bool LignePageLivre(const Source& source, const QString& entree, const QString& nom, const QString& pourquoi,
+                        QString& ligne) const
+    {
+        ligne.clear();
+        const int numero = NumeroDePage(nom);
+        if (numero < 1)
+            return false;
+        const QString page = QString::fromLatin1(bibliotheque::NomPageBook(numero));
+        if (source.incorpore && page == entree)
+            return true;
+        const QString nommez = QStringLiteral("« %1 » (PAGE %2)").arg(page).arg(numero);
+        if (!source.incorpore)
+            ligne = LaisseDeCote(entree, pourquoi, QStringLiteral("AUCUNE FENÊTRE NE MONTRERA CETTE PAGE"), nommez);
+        else
+            ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : UNE PAGE DE LIVRE "
+                                   "SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES AU MOINS, SUIVI DE « .html » ; "
+                                   "NOMMEZ-LE %2 !")
+                        .arg(Affiche(entree), nommez);
+        return true;
+    }
+
+    const int type;
+    const QString dossier;
+    QSet<QString> incorpores;
+    QHash<QString, QVector<int>> livresDossiers;
+};
+
+// The log's lines about the files that no window will show, in the order
+// of the listing; the files a refusal names have their own line.
+QStringList Avertissements(int type, const QString& dossier, const QVector<Source>& sources,
+                           const QStringList& enCause)
+{
+    Avertisseur avertisseur(type, dossier, sources);
+    QStringList lignes;
+    for (const Source& source : sources) {
+        if (enCause.contains(source.chemin))
+            continue;
+        const QString ligne = avertisseur.Ligne(source);
+        if (!ligne.isEmpty())
+            lignes.append(ligne);
+    }
+    return lignes;
 }
 
 // The writer onto a device, defined beside the public one below.
@@ -320,15 +718,34 @@ bool NomSur(const QString& nom)
 
 } // namespace
 
-void ListeFichiersCompilation(const QString& dossier, QStringList& fichiers, const QString& exclu)
+namespace {
+
+// The listing of the compiler; `sources`, when given, also receives in
+// the same walk the files left out for their extension's case or
+// spelling, each in its place.
+void ListerSources(const QString& dossier, QStringList& fichiers, const QString& exclu, QVector<Source>* sources)
 {
     const EstConteneur conteneur(exclu);
     ListerArbre(
         dossier,
         [&](const QFileInfo& e) {
-            return ExtensionCompilee(e.fileName()) && (exclu.isEmpty() || !conteneur(e.filePath()));
+            const bool compile = ExtensionCompilee(e.fileName());
+            if (!compile && (!sources || NomRectifie(e.fileName()).isEmpty()))
+                return false;
+            if (!exclu.isEmpty() && conteneur(e.filePath()))
+                return false;
+            if (sources)
+                sources->append({e.filePath(), compile});
+            return compile;
         },
         fichiers);
+}
+
+} // namespace
+
+void ListeFichiersCompilation(const QString& dossier, QStringList& fichiers, const QString& exclu)
+{
+    ListerSources(dossier, fichiers, exclu, nullptr);
 }
 
 namespace {
@@ -458,6 +875,14 @@ int Compilation(int type, bool concordance, const QString& conteneur, const QStr
     return CompilerSources(type, concordance, conteneur, dossier, sources);
 }
 
+QStringList AvertissementsCompilation(int type, const QString& dossier, const QString& exclu)
+{
+    QStringList fichiers;
+    QVector<Source> sources;
+    ListerSources(dossier, fichiers, exclu, &sources);
+    return Avertissements(type, dossier, sources, {});
+}
+
 QString LigneTypeArchive(int type)
 {
     static const char* const noms[] = {"Bible", "Commentaire", "Dictionnaire", "Livre"};
@@ -475,12 +900,18 @@ QString JournalCompilation(int type, bool concordance, const QString& dossier, c
     // The listing leaves the container out already, so that the log names
     // only the files stored.
     QStringList fichiers;
-    ListeFichiersCompilation(dossier, fichiers, conteneur);
+    QVector<Source> sources;
+    ListerSources(dossier, fichiers, conteneur, &sources);
     QString illisible;
     Refus refus;
     const int code = CompilerSources(type, concordance && type < 2, conteneur, dossier, fichiers, &illisible, &refus);
     if (resultat)
         *resultat = code;
+    // What no window will show goes before the outcome, which may be a
+    // long list, so that the log opens on it.
+    const QStringList avertissements = Avertissements(type, dossier, sources, refus.fichiers);
+    if (!avertissements.isEmpty())
+        journal += QLatin1Char('\n') + avertissements.join(QLatin1Char('\n')) + QLatin1Char('\n');
     switch (code) {
     case EchecNoms:
     case EchecContenu:

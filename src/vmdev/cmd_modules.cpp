@@ -11,15 +11,17 @@
 
 namespace {
 
-// The log goes to stdout whole; its problem lines are the message of a
-// refused input and go to stderr as well.
+// The log goes to stdout whole, as the dialog shows it; its problem lines
+// are the message of a refused input and go to stderr as well, and so do
+// its warnings, about files that no window will show, whatever the
+// outcome.
 void ImprimerJournal(const QString& journal, bool reussi)
 {
     vmdev::out() << journal << "\n";
-    if (reussi)
-        return;
     for (const QString& ligne : journal.split(QLatin1Char('\n')))
-        if (ligne.startsWith(QStringLiteral("PROBLÈME")) || ligne.startsWith(QStringLiteral("ENTRÉE REFUSÉE")))
+        if (ligne.startsWith(QStringLiteral("AVERTISSEMENT"))
+            || (!reussi
+                && (ligne.startsWith(QStringLiteral("PROBLÈME")) || ligne.startsWith(QStringLiteral("ENTRÉE REFUSÉE")))))
             vmdev::err() << ligne << "\n";
 }
 

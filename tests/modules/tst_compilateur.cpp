@@ -428,7 +428,57 @@ private slots:
             << 1 << "MAR/001.html" << marque("1") << nom
             << horsLivres("MAR", "NOMMEZ LE DOSSIER « MRK », CODE DU LIVRE « Marc »");
 
+        // A whole book in one chapter file, each chapter with its mark: read
+        // as one chapter, whose verses run past the code's room and into
+        // the chapters after it.
+        const auto livreEntier = [&](int premier, int dernier, int versets) {
+            QByteArray t;
+            for (int c = premier; c <= dernier; ++c) {
+                t += "<p><span class=\"cn\">" + QByteArray::number(c) + "</span>";
+                for (int v = 1; v <= versets; ++v)
+                    t += "<v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Paul, serviteur. ";
+                t += "</p>\n";
+            }
+            return t;
+        };
+        const auto plusieursChapitres = [](const QString& f, int nombre, int premier, int dernier, const QString& a,
+                                           const QString& b) {
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » PORTE LES MARQUES DE %2 CHAPITRES, DU %3 "
+                                     "AU %4 : IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR "
+                                     "CHAPITRE, DE « %5 » À « %6 » !")
+                .arg(f, QString::number(nombre), QString::number(premier), QString::number(dernier), a, b);
+        };
+        QTest::newRow("Bible: Romans 1 to 16 in one chapter file")
+            << 1 << "ROM/001.html" << livreEntier(1, 16, 27) << contenu
+            << plusieursChapitres("ROM/001.html", 16, 1, 16, "ROM/001.html", "ROM/016.html");
+        QTest::newRow("Bible: Romans in one file, its first chapter without mark")
+            << 1 << "ROM/001.html" << "<p><v/>Paul, serviteur.</p>" + livreEntier(2, 16, 2) << contenu
+            << plusieursChapitres("ROM/001.html", 15, 2, 16, "ROM/001.html", "ROM/016.html");
+        QTest::newRow("Bible: two chapters of Ruth in its second")
+            << 1 << "RUT/002.html" << livreEntier(2, 3, 3) << contenu
+            << plusieursChapitres("RUT/002.html", 2, 2, 3, "RUT/002.html", "RUT/003.html");
+        // An edition's own numbering of Psalm 119.
+        const auto psaume119 = [](int versets) {
+            QByteArray t = "<p><span class=\"cn\">119</span>";
+            for (int v = 1; v <= versets; ++v)
+                t += "<v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Heureux ceux qui marchent. ";
+            return t + "</p>";
+        };
+        QTest::newRow("Bible: a Psalm 119 of 180 verses")
+            << 1 << "PSA/119.html" << psaume119(180) << contenu
+            << "PROBLÈME DE CONTENU : LE CHAPITRE « PSA/119.html » COMPTE 180 VERSETS, ET LE PROGRAMME N'EN NUMÉROTE "
+               "QUE 176 AU PLUS DANS UN CHAPITRE : SES VERSETS 177 À 180 NE POURRAIENT ÊTRE NI CHOISIS, NI ANNOTÉS, "
+               "NI MARQUÉS ; RÉPARTISSEZ SES VERSETS SELON LA NUMÉROTATION DU PROGRAMME, 176 AU PLUS !";
+
         const int compile = outils::CompilationReussie;
+        QTest::newRow("Bible: Psalm 119 of 176 verses") << 1 << "PSA/119.html" << psaume119(176) << compile
+                                                        << QString();
+        QTest::newRow("Bible: a chapter's mark written twice") << 1 << "RUT/002.html"
+                                                               << livreEntier(2, 2, 3) + livreEntier(2, 2, 0)
+                                                               << compile << QString();
+        // A commentary's chapter is read whole, whatever its marks.
+        QTest::newRow("commentary: a whole book in one file") << 2 << "ROM/001.html" << livreEntier(1, 16, 2)
+                                                              << compile << QString();
         QTest::newRow("Bible: the edition's number beside the program's") << 1 << "PSA/010.html" << marque("9 (10)")
                                                                            << compile << QString();
         QTest::newRow("Bible: a chapter without mark") << 1 << "PSA/010.html"
@@ -492,6 +542,183 @@ private slots:
             QCOMPARE(t.taille, qint64(0));
     }
 
+    // A file that no window of the module will show, stored or left out,
+    // compiles at exit 0 with a line of the log before the outcome, one
+    // per file, that names it, says what no window will do with it and how
+    // to name it; the module's own pages in a folder that names no book
+    // and the files stored as they are read get none. `lignes` are the
+    // log's lines in the listing's order; `stockes`, the files stored.
+    void avertissements_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("fichiers");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QStringList>("stockes");
+
+        const auto dossierHorsCode = [](const QString& f, const QString& dossier, const QString& nommez) {
+            return QString::fromUtf8("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : LE DOSSIER « %2 » "
+                                     "N'EST LE CODE D'AUCUN LIVRE ; NOMMEZ-LE %3 !")
+                .arg(f, dossier, nommez);
+        };
+        const auto nomHorsForme = [](const QString& f, const QString& nommez) {
+            return QString::fromUtf8("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : UN CHAPITRE SE "
+                                     "NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES, SUIVI DE « .html » ; NOMMEZ-LE %2 !")
+                .arg(f, nommez);
+        };
+        const auto laisse = [](const QString& f, const QString& pourquoi, const QString& manque,
+                               const QString& nommez) {
+            return QString::fromUtf8("AVERTISSEMENT : LE FICHIER « %1 » EST LAISSÉ HORS DE L'ARCHIVE, %2 : %3 ; "
+                                     "NOMMEZ-LE %4 !")
+                .arg(f, pourquoi, manque, nommez);
+        };
+        const auto casse = [](const QString& extension) {
+            return QString::fromUtf8("CAR SON EXTENSION « %1 » N'EST PAS EN MINUSCULES").arg(extension);
+        };
+        const QString jpeg = QString::fromUtf8("CAR LES IMAGES JPEG N'Y ENTRENT QU'EN « .jpg »");
+        const QString chapitre = QString::fromUtf8("AUCUNE FENÊTRE NE MONTRERA CE CHAPITRE");
+        const QString image = QString::fromUtf8("AUCUNE PAGE NE MONTRERA CETTE IMAGE");
+        const QString page = QString::fromUtf8("AUCUNE FENÊTRE NE MONTRERA CETTE PAGE");
+
+        // Folders named by a French abbreviation that is no book code:
+        // the word index leaves them out and no window reads them.
+        QTest::newRow("Bible: Numbers under NOM/")
+            << 1 << QStringList{"NOM/001.html", "NOM/036.html"}
+            << QStringList{dossierHorsCode("NOM/001.html", "NOM", "« NUM/001.html » (Nombres 1)"),
+                           dossierHorsCode("NOM/036.html", "NOM", "« NUM/036.html » (Nombres 36)")}
+            << QStringList{"NOM/001.html", "NOM/036.html"};
+        QTest::newRow("Bible: the Song of Songs under CAN/")
+            << 1 << QStringList{"CAN/001.html"}
+            << QStringList{dossierHorsCode("CAN/001.html", "CAN", "« SNG/001.html » (Cantique des cantiques 1)")}
+            << QStringList{"CAN/001.html"};
+        QTest::newRow("Bible: Hosea under OSE/")
+            << 1 << QStringList{"OSE/014.html"}
+            << QStringList{dossierHorsCode("OSE/014.html", "OSE", "« HOS/014.html » (Osée 14)")}
+            << QStringList{"OSE/014.html"};
+        QTest::newRow("Bible: PHI/ for Philippians or Philemon")
+            << 1 << QStringList{"PHI/001.html", "PHI/002.html"}
+            << QStringList{dossierHorsCode("PHI/001.html", "PHI",
+                                           "« PHP/001.html » (Philippiens 1) OU « PHM/001.html » (Philémon 1)"),
+                           dossierHorsCode("PHI/002.html", "PHI", "« PHP/002.html » (Philippiens 2)")}
+            << QStringList{"PHI/001.html", "PHI/002.html"};
+        QTest::newRow("Bible: 1 John under 1JE/")
+            << 1 << QStringList{"1JE/005.html"}
+            << QStringList{dossierHorsCode("1JE/005.html", "1JE", "« 1JN/005.html » (1 Jean 5)")}
+            << QStringList{"1JE/005.html"};
+        QTest::newRow("commentary: a book's French name with its blank")
+            << 2 << QStringList{"1 Jean/002.html"}
+            << QStringList{dossierHorsCode("1 Jean/002.html", "1 Jean", "« 1JN/002.html » (1 Jean 2)")}
+            << QStringList{"1 Jean/002.html"};
+        QTest::newRow("Bible: a book code in lower case")
+            << 1 << QStringList{"rom/008.html"}
+            << QStringList{dossierHorsCode("rom/008.html", "rom", "« ROM/008.html » (Romains 8)")}
+            << QStringList{"rom/008.html"};
+        QTest::newRow("Bible: another designation of Mark, with a number of one digit")
+            << 1 << QStringList{"MAR/1.html"}
+            << QStringList{dossierHorsCode("MAR/1.html", "MAR", "« MRK/001.html » (Marc 1)")}
+            << QStringList{"MAR/1.html"};
+
+        // Chapter files named otherwise than the readers ask for them.
+        QTest::newRow("Bible: a chapter on two digits")
+            << 1 << QStringList{"ROM/08.html"}
+            << QStringList{nomHorsForme("ROM/08.html", "« ROM/008.html » (Romains 8)")} << QStringList{"ROM/08.html"};
+        QTest::newRow("Bible: a chapter on one digit, beside the chapters named as read")
+            << 1 << QStringList{"ROM/001.html", "ROM/2.html", "ROM/003.html"}
+            << QStringList{nomHorsForme("ROM/2.html", "« ROM/002.html » (Romains 2)")}
+            << QStringList{"ROM/001.html", "ROM/2.html", "ROM/003.html"};
+        QTest::newRow("commentary: a chapter ending in .htm")
+            << 2 << QStringList{"ROM/008.htm"}
+            << QStringList{nomHorsForme("ROM/008.htm", "« ROM/008.html » (Romains 8)")} << QStringList{"ROM/008.htm"};
+        QTest::newRow("Bible: a chapter named beyond its book")
+            << 1 << QStringList{"ROM/17.html"}
+            << QStringList{QString::fromUtf8("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « ROM/17.html » : "
+                                             "LE LIVRE « Romains » COMPTE 16 CHAPITRES DANS LA NUMÉROTATION DU "
+                                             "PROGRAMME ; PLACEZ SES VERSETS DANS LES CHAPITRES DU LIVRE !")}
+            << QStringList{"ROM/17.html"};
+        QTest::newRow("library book: a page named on one digit")
+            << 4 << QStringList{"1.html", "002.html"}
+            << QStringList{QString::fromUtf8("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « 1.html » : UNE "
+                                             "PAGE DE LIVRE SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES AU MOINS, "
+                                             "SUIVI DE « .html » ; NOMMEZ-LE « 001.html » (PAGE 1) !")}
+            << QStringList{"002.html", "1.html"};
+
+        // Extensions compared as they stand: left out.
+        QTest::newRow("Bible: a chapter's extension in capitals")
+            << 1 << QStringList{"ROM/010.html", "ROM/011.HTML"}
+            << QStringList{laisse("ROM/011.HTML", casse(".HTML"), chapitre, "« ROM/011.html » (Romains 11)")}
+            << QStringList{"ROM/010.html"};
+        QTest::newRow("Bible: a chapter in capitals in a folder of an abbreviation")
+            << 1 << QStringList{"NOM/1.HTM"}
+            << QStringList{laisse("NOM/1.HTM", casse(".HTM"), chapitre, "« NUM/001.html » (Nombres 1)")}
+            << QStringList{};
+        QTest::newRow("library book: a photo in .JPG and a map in .jpeg")
+            << 4 << QStringList{"photo.JPG", "plan.jpeg"}
+            << QStringList{laisse("photo.JPG", casse(".JPG"), image, "« photo.jpg », ET LES LIENS QUI Y MÈNENT DE MÊME"),
+                           laisse("plan.jpeg", jpeg, image, "« plan.jpg », ET LES LIENS QUI Y MÈNENT DE MÊME")}
+            << QStringList{};
+        QTest::newRow("library book: a page in capitals")
+            << 4 << QStringList{"001.HTML"}
+            << QStringList{laisse("001.HTML", casse(".HTML"), page, "« 001.html » (PAGE 1)")} << QStringList{};
+        QTest::newRow("Bible: a style sheet and a picture of the module's own")
+            << 1 << QStringList{"styles/bible.Css", "images/carte.PNG"}
+            << QStringList{laisse("images/carte.PNG", casse(".PNG"), image,
+                                  "« images/carte.png », ET LES LIENS QUI Y MÈNENT DE MÊME"),
+                           laisse("styles/bible.Css", casse(".Css"),
+                                  QString::fromUtf8("AUCUNE PAGE NE PRENDRA CETTE FEUILLE DE STYLE"),
+                                  "« styles/bible.css », ET LES LIENS QUI Y MÈNENT DE MÊME")}
+            << QStringList{};
+        QTest::newRow("dictionary: an article in capitals")
+            << 3 << QStringList{"A/ABBA.HTML"}
+            << QStringList{laisse("A/ABBA.HTML", casse(".HTML"),
+                                  QString::fromUtf8("LE DICTIONNAIRE NE LISTERA PAS CET ARTICLE"), "« A/ABBA.html »")}
+            << QStringList{};
+
+        // Nothing to say.
+        QTest::newRow("Bible: the module's own pages in a folder that names no book")
+            << 1 << QStringList{"XYZ/001.html", "SAM/002.html", "notes/1.html"} << QStringList{}
+            << QStringList{"SAM/002.html", "XYZ/001.html", "notes/1.html"};
+        QTest::newRow("Bible: chapters and a book's pages of its own")
+            << 1 << QStringList{"GEN/000.html", "GEN/001.html", "GEN/carte.html", "GEN/01a.html"} << QStringList{}
+            << QStringList{"GEN/000.html", "GEN/001.html", "GEN/01a.html", "GEN/carte.html"};
+        QTest::newRow("Bible: a file in capitals beside the same name stored")
+            << 1 << QStringList{"images/carte.png", "images/carte.PNG"} << QStringList{}
+            << QStringList{"images/carte.png"};
+        QTest::newRow("library book: other extensions are no module's")
+            << 4 << QStringList{"notes.txt", "lisezmoi.TXT", "son.mp3", "100.html"} << QStringList{}
+            << QStringList{"100.html"};
+        QTest::newRow("dictionary: articles under three-letter folders")
+            << 3 << QStringList{"NOM/001.html", "ROM/08.html"} << QStringList{}
+            << QStringList{"NOM/001.html", "ROM/08.html"};
+    }
+    void avertissements()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, fichiers);
+        QFETCH(QStringList, lignes);
+        QFETCH(QStringList, stockes);
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(Ecrire(m + "/index.html", "<p>accueil</p>"));
+        for (const QString& f : fichiers)
+            QVERIFY(Ecrire(m + "/" + f, "<p><v/>" + f.toUtf8() + "</p>"));
+        const QString conteneur = d.path() + "/c.xml";
+
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(type, type == 1, m, conteneur, &resultat);
+        QCOMPARE(resultat, int(outils::CompilationReussie));
+        QCOMPARE(outils::AvertissementsCompilation(type, m, conteneur), lignes);
+        // Before the outcome, each on a line of its own.
+        const QString avant = lignes.isEmpty() ? QString() : "\n" + lignes.join('\n') + "\n";
+        QVERIFY2(journal.contains("Nom du fichier d'enregistrement : " + conteneur + "\n" + avant
+                                  + "\nLes fichiers suivants ont été incorporés dans l'archive :\n"),
+                 qPrintable(journal));
+        QVERIFY2(!journal.contains("AVERTISSEMENT") || !lignes.isEmpty(), qPrintable(journal));
+        // Stored as they are, or left out, as before.
+        for (const QString& f : fichiers)
+            QCOMPARE(data::LireFichier(conteneur, f.toUtf8()).isNull(), !stockes.contains(f));
+        for (const QString& f : stockes)
+            QVERIFY2(journal.contains(". " + f + "\n") || journal.endsWith(". " + f), qPrintable(f));
+    }
+
     // Every module the program ships compiles again from the source folder
     // the build made it from (build/modules, build/livres), to the same
     // bytes.
@@ -523,6 +750,9 @@ private slots:
                     outils::Compilation(type, index, tampon, source, fichiers, nullptr, nullptr, &probleme);
                 QVERIFY2(resultat == outils::CompilationReussie, qPrintable(chemin + " " + probleme));
                 QVERIFY2(tampon.data() == original, qPrintable(chemin));
+                // Every file is shown by some window: the log warns of none.
+                const QStringList avertissements = outils::AvertissementsCompilation(type, source);
+                QVERIFY2(avertissements.isEmpty(), qPrintable(chemin + " " + avertissements.join('\n')));
                 ++compiles;
             }
         }

@@ -84,6 +84,37 @@ private slots:
         QVERIFY(!QFile::exists(d + "/c.xml"));
     }
 
+    // Files that no window will show, one stored and one left out: the
+    // folder compiles at exit 0, the log on stdout names each before the
+    // outcome, as the dialog's does, and its warning lines go to stderr.
+    void avertissements()
+    {
+        QTemporaryDir tmp;
+        const QString d = tmp.path();
+        QVERIFY(Ecrire(d + "/m/index.html", "<p>i</p>"));
+        QVERIFY(Ecrire(d + "/m/NOM/001.html", "<p><v/>x</p>"));
+        QVERIFY(Ecrire(d + "/m/ROM/011.HTML", "<p><v/>x</p>"));
+        const Sortie s = LancerVmdev({"compile", d + "/m", d + "/c.xml", "1", "--index"});
+        QCOMPARE(s.code, 0);
+        const QString lignes = QString::fromUtf8(
+            "AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « NOM/001.html » : LE DOSSIER « NOM » N'EST LE CODE "
+            "D'AUCUN LIVRE ; NOMMEZ-LE « NUM/001.html » (Nombres 1) !\n"
+            "AVERTISSEMENT : LE FICHIER « ROM/011.HTML » EST LAISSÉ HORS DE L'ARCHIVE, CAR SON EXTENSION « .HTML » "
+            "N'EST PAS EN MINUSCULES : AUCUNE FENÊTRE NE MONTRERA CE CHAPITRE ; NOMMEZ-LE « ROM/011.html » "
+            "(Romains 11) !");
+        QCOMPARE(s.erreur, lignes);
+        QVERIFY2(s.sortie.contains(("\n\n" + lignes + "\n\nLes fichiers suivants ont été incorporés dans l'archive "
+                                    ":\n\n1. index.html\n2. NOM/001.html\n")
+                                       .toUtf8()),
+                 s.sortie.constData());
+        QVERIFY(QFile::exists(d + "/c.xml"));
+
+        // Sound sources: nothing on stderr.
+        const Sortie b = LancerVmdev({"compile", fixtures + "/exemples/bible", d + "/b.xml", "1", "--index"});
+        QCOMPARE(b.code, 0);
+        QCOMPARE(b.erreur, QString());
+    }
+
     // A file that the readers would refuse or never find, list or show:
     // the folder is not compiled, the log's line saying what to do goes to
     // stderr with exit 1, and the container in place stays.
@@ -123,6 +154,19 @@ private slots:
                                                     "« Malachie », QUI COMPTE 3 CHAPITRES DANS LA NUMÉROTATION DU "
                                                     "PROGRAMME : AUCUNE FENÊTRE NE LE MONTRERAIT ; PLACEZ SES VERSETS "
                                                     "DANS LES CHAPITRES DU LIVRE !";
+        QTest::newRow("whole book in one chapter file")
+            << "1" << "RUT/001.html"
+            << QByteArray("<p><span class=\"cn\">1</span><v/>a</p><p><span class=\"cn\">2</span><v/>b</p>"
+                          "<p><span class=\"cn\">3</span><v/>c</p><p><span class=\"cn\">4</span><v/>d</p>")
+            << "PROBLÈME DE CONTENU : LE CHAPITRE « RUT/001.html » PORTE LES MARQUES DE 4 CHAPITRES, DU 1 AU 4 : IL "
+               "SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR CHAPITRE, DE « RUT/001.html » À "
+               "« RUT/004.html » !";
+        QTest::newRow("chapter of 177 verses") << "1" << "PSA/119.html" << QByteArray("<p>") + QByteArray("<v/>a ").repeated(177)
+                                               << "PROBLÈME DE CONTENU : LE CHAPITRE « PSA/119.html » COMPTE 177 "
+                                                  "VERSETS, ET LE PROGRAMME N'EN NUMÉROTE QUE 176 AU PLUS DANS UN "
+                                                  "CHAPITRE : SON VERSET 177 NE POURRAIT ÊTRE NI CHOISI, NI ANNOTÉ, NI "
+                                                  "MARQUÉ ; RÉPARTISSEZ SES VERSETS SELON LA NUMÉROTATION "
+                                                  "DU PROGRAMME, 176 AU PLUS !";
         QTest::newRow("folder named as a book, not by its code")
             << "1" << "MAR/001.html" << QByteArray("<p><v/>x</p>")
             << "PROBLÈME DE NOM : LE DOSSIER « MAR » DU FICHIER « MAR/001.html » N'EST LE CODE D'AUCUN LIVRE : "

@@ -122,6 +122,26 @@ private slots:
         QVERIFY(Lire(conteneur).contains("<words>"));
     }
 
+    // The log names the files that no window will show, as vmdev compile
+    // prints it: before the list of the files stored, the folder compiled.
+    void avertissements()
+    {
+        const QString dossier = racine.path() + "/abreviation";
+        QVERIFY(Ecrire(dossier + "/index.html", "<p>Accueil</p>"));
+        QVERIFY(Ecrire(dossier + "/NOM/001.html", "<v/><span class=\"vn\">1</span> L'Eternel parla</p>"));
+        DialCompiler d;
+        QList<Reponse> reponses;
+        const QString conteneur = racine.path() + "/abreviation.xml";
+        const QString journal = Compiler(d, dossier + "/index.html", conteneur, reponses);
+        QCOMPARE(journal, "Type d'archive : Bible\n\nNom du dossier : " + dossier + "\n\nNom du fichier d'enregistrement : "
+                              + conteneur
+                              + "\n\nAVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « NOM/001.html » : LE "
+                                "DOSSIER « NOM » N'EST LE CODE D'AUCUN LIVRE ; NOMMEZ-LE « NUM/001.html » (Nombres 1) !"
+                                "\n\nLes fichiers suivants ont été incorporés dans l'archive :\n\n1. index.html\n"
+                                "2. NOM/001.html");
+        QVERIFY(Lire(conteneur).contains("<words>"));
+    }
+
     void typeEtConcordance_data()
     {
         QTest::addColumn<QStringList>("clics");
