@@ -11,9 +11,6 @@ namespace find {
 
 namespace {
 
-// The verses of the largest chapter (Psalm 119): no code names more.
-constexpr int VersetsMax = 176;
-
 // Position of `motif` from `debut` when the whole of it lies in `octets`.
 int Chercher(const QByteArray& octets, const char* motif, int debut)
 {
@@ -424,9 +421,12 @@ bool CodesConformes(const QByteArray& codes)
         if (i > 0 && code <= precedent)
             return false;
         precedent = code;
+        // A verse past the book model, even past 176 (a long chapter of a
+        // container compiled before such chapters were refused), is checked
+        // against the version's text by the search, as its own numbering.
         const int v = ValeurCode(code);
         const int livre = v / 65536;
-        if (livre < 1 || livre > data::NombreLivres || v / 256 % 256 < 1 || v % 256 > VersetsMax)
+        if (livre < 1 || livre > data::NombreLivres || v / 256 % 256 < 1)
             return false;
     }
     return true;

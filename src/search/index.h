@@ -103,7 +103,8 @@ bool MotsConformes(QIODevice& conteneur, const SectionsIndex& sections, QByteArr
 
 // Whether `codes`, the codes of one word, are what the compiler writes:
 // whole codes of the alphabet in strictly rising order, each naming one of
-// the 74 books, one of its chapters and a verse from 0 to 176.
+// the 74 books and a chapter from 1 (its verse, up to 255, the search checks
+// against the text when the book model lacks it).
 bool CodesConformes(const QByteArray& codes);
 
 // The chapters that the word index of a container names, from its word

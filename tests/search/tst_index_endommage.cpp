@@ -33,7 +33,9 @@ MotsIndex Mots(const QByteArray& codesDieu)
 }
 
 // Genesis 1, Joshua 2 as the model counts them; Psalm 150 with two verses
-// more than the model's six, as a version numbered its own way.
+// more than the model's six, as a version numbered its own way, and Psalm
+// 119 with four more than its 176, as a compiler that did not refuse such
+// a chapter stored it.
 QList<QPair<QByteArray, QByteArray>> Chapitres()
 {
     const auto chapitre = [](int versets) {
@@ -42,7 +44,10 @@ QList<QPair<QByteArray, QByteArray>> Chapitres()
             t += "<v/><span class=\"vn\">" + QByteArray::number(v) + "</span> au dans de dieu lumiere ";
         return t;
     };
-    return {{"GEN/001.html", chapitre(31)}, {"JOS/002.html", chapitre(24)}, {"PSA/150.html", chapitre(8)}};
+    return {{"GEN/001.html", chapitre(31)},
+            {"JOS/002.html", chapitre(24)},
+            {"PSA/119.html", chapitre(180)},
+            {"PSA/150.html", chapitre(8)}};
 }
 
 const QByteArray Dieu = Code(1, 1, 1) + Code(6, 2, 3) + Code(19, 150, 2);
@@ -101,12 +106,19 @@ void TestIndexEndommage::recherche_data()
     QTest::newRow("intact") << Dieu << rien << false << QStringList{"GEN1.1", "JOS2.3", "PSA150.2"};
     QTest::newRow("verset de la version au-delà du modèle")
         << Code(1, 1, 1) + Code(19, 150, 8) << rien << false << QStringList{"GEN1.1", "PSA150.8"};
+    // A hit past verse 176 is one of the version's own verses too: the
+    // search gives it rather than calling the whole version unreadable.
+    QTest::newRow("verset d'un psaume plus long que 176 versets")
+        << Code(1, 1, 1) + Code(19, 119, 176) + Code(19, 119, 177) + Code(19, 119, 180) << rien << false
+        << QStringList{"GEN1.1", "PSA119.176", "PSA119.177", "PSA119.180"};
 
     // Codes that no compiler writes, as a damaged index gives them.
     QTest::newRow("verset qui n'existe pas") << Code(1, 1, 1) + Code(6, 2, 35) << rien << true << QStringList();
     QTest::newRow("verset au-delà de la version") << Code(19, 150, 23) << rien << true << QStringList();
     QTest::newRow("chapitre que la version n'a pas") << Code(6, 30, 1) << rien << true << QStringList();
-    QTest::newRow("verset au-delà de 176") << Code(19, 119, 180) << rien << true << QStringList();
+    QTest::newRow("verset au-delà de 176 que la version n'a pas") << Code(19, 150, 180) << rien << true
+                                                                  << QStringList();
+    QTest::newRow("verset au-delà du psaume long") << Code(19, 119, 181) << rien << true << QStringList();
     QTest::newRow("livre 75") << Code(75, 1, 1) << rien << true << QStringList();
     QTest::newRow("chapitre 0") << Code(1, 0, 1) << rien << true << QStringList();
     QTest::newRow("codes en désordre") << Code(6, 2, 3) + Code(1, 1, 1) << rien << true << QStringList();
