@@ -1107,6 +1107,26 @@ class Page:
             self.paragraph.append(" ")
         self.paragraph.append(html)
 
+    def verse(self, leading, number):
+        """Opens a verse: its marker, then what stands ahead of its text
+        (`leading`: a new paragraph, headings, a chapter summary), then its
+        number. The marker comes first, so that the readers, which cut a
+        verse from its marker to the next one, give every verse its own
+        headings; the end of the paragraph before stays with the verse
+        before. A verse that goes on the paragraph before keeps its marker
+        inside it, right before its number."""
+        if self.paragraph is None or any(e[0] in ("p", "h") for e in leading):
+            if self.paragraph is not None:
+                self.close()
+            self.parts.append("<v/>")
+            for e in leading:
+                self.event(e)
+            self.verse_marker(number)
+        else:
+            for e in leading:
+                self.event(e)
+            self.verse_marker("<v/>" + number)
+
     def text(self):
         self.close()
         return "".join(self.parts)
@@ -1233,30 +1253,88 @@ def only_titles(events):
     return [e for e in events if e[0] == "h" and e[1] == 2][-1:]
 
 
-def bible_chapter(converter, verses, chapter):
+# The Martin sets the summaries of 51 chapters (Luke 1, Mark 3, Ruth 1…) as
+# words added in italics ahead of verse 1, where its other summaries are
+# headings ("Création du monde.").
+LONE_ADDED_WORDS = re.compile(r'^((?:\s|<[^>]*/>)*)<transChange type="added">(.*?)</transChange>((?:\s|<[^>]*/>)*)$',
+                              re.S)
+
+
+def chapter_summary(text):
+    """The text ahead of a chapter's first verse, a summary that stands alone
+    in added words made the chapter's heading."""
+    m = LONE_ADDED_WORDS.match(text)
+    if not m or "<transChange" in m.group(2):
+        return text
+    return '%s<title type="x-s">%s</title>%s' % m.groups()
+
+
+def has_words(e):
+    return e[0] == "t" and e[1].strip()
+
+
+def heading_tail(events):
+    """Splits a verse's events into its own and the headings that follow its
+    last words (with the paragraph breaks and blanks among them): the source
+    sets there a heading of the verse after, the next chapter's (a book of
+    the Psalms) or, after a book's last verse, a colophon."""
+    last = max([i for i, e in enumerate(events) if has_words(e)] or [-1])
+    headings = [i for i, e in enumerate(events) if i > last and e[0] == "h"]
+    if last < 0 or not headings:
+        return events, []
+    return events[:headings[0]], events[headings[0]:]
+
+
+def colophon(events):
+    """A colophon ("Ecrite de Corinthe aux Romains par Phoebe…") as no
+    section title: it shows after the book's last verse, but opens no
+    section and ends none."""
+    return [("h", 4, e[2]) if e[0] == "h" and e[1] <= 3 else e for e in events]
+
+
+def bible_chapter(converter, verses, chapter, carried=(), passed_on=None, last_of_book=False):
     """A chapter of a version: headings, paragraphs and, for every verse
     number up to the last one the module holds, a verse marker, so that the
-    n-th marker always opens verse n (a verse the module lacks stays empty)."""
+    n-th marker always opens verse n (a verse the module lacks stays empty).
+    Each marker stands ahead of what belongs to its verse: the paragraph it
+    opens and the headings before its text (in chapter 1, the book's name).
+
+    Headings that the source sets after a verse's last words head the verse
+    after. Those after the chapter's last verse go to `passed_on`, a list,
+    for the next chapter's first verse, which takes them as `carried`;
+    without it they stay where they stand, and after a book's last verse
+    (`last_of_book`) they are its colophon."""
     page = Page()
     pending = []
     if -1 in verses:
         pending += only_titles(converter.events(" ".join(verses[-1])))
+    pending += carried
     if 0 in verses:
-        pending += converter.events(" ".join(verses[0]))
+        pending += converter.events(chapter_summary(" ".join(verses[0])))
     last = max([int(k) for k in verses if k > 0] or [0])
+    tail = []
     for v in range(1, last + 1):
+        pending += tail
+        # The text ahead of a chapter of the source whose first verse the
+        # model numbers otherwise.
         for moved in [k for k in verses if v - 1 < k < v]:
-            pending += converter.events(" ".join(verses[moved]))
+            pending += converter.events(chapter_summary(" ".join(verses[moved])))
         pre, body = split_preverse(converter.events(" ".join(verses.get(v, []))))
-        for e in pending + pre:
-            page.event(e)
-        pending = []
+        body, tail = heading_tail(body)
         if v == 1:
-            page.verse_marker('<v/><span class="cn">%d</span> ' % chapter)
+            page.verse(pending + pre, '<span class="cn">%d</span> ' % chapter)
         else:
-            page.verse_marker('<v/><span class="vn">%d</span> ' % v)
+            page.verse(pending + pre, '<span class="vn">%d</span> ' % v)
+        pending = []
         for e in body:
             page.event(e)
+    if last_of_book:
+        tail = colophon(tail)
+    elif passed_on is not None:
+        passed_on[:] = tail
+        tail = []
+    for e in tail:
+        page.event(e)
     return page.text()
 
 
@@ -1348,7 +1426,7 @@ SAMPLES = {
     "MAR": Sample("Bible Martin (1744)",
                   ["La Sainte Bible traduite par David Martin (1639-1721), pasteur à Utrecht, dans son édition "
                    "de 1744 : une traduction protestante faite sur le texte hébreu et le texte reçu grec.",
-                   "Les 1 054 titres de section de l’édition sont repris : la fenêtre des titres les parcourt.",
+                   "Les {titres} titres de section de l’édition sont repris : la fenêtre des titres les parcourt.",
                    "Licence : domaine public."],
                   sword_archive("FreBDM1744", "2.0, 2021"), elisions=True, version="MAR"),
     "DBY": Sample("Bible Darby (1885)",
@@ -1416,9 +1494,33 @@ def versification_note(placement, names):
     return "Numérotation des versets : celle du programme ; " + " et ".join(parts) + "."
 
 
-def build_front_page(abbreviation, note=None):
+SECTION_TITLE = re.compile(r"<h[1-3]>")
+
+
+def section_titles(chapters):
+    """How many section titles the section-titles window lists in a book's
+    chapters (their texts in order): every heading h1 to h3 without
+    attributes but those after the book's last verse marker, which open no
+    section."""
+    count = 0
+    for i, text in enumerate(chapters):
+        if i == len(chapters) - 1 and "<v/>" in text:
+            text = text[:text.rindex("<v/>")]
+        count += len(SECTION_TITLE.findall(text))
+    return count
+
+
+def french_number(n):
+    """1054 as "1 054"."""
+    return "{:,}".format(n).replace(",", " ")
+
+
+def build_front_page(abbreviation, note=None, titles=None):
+    """The front page; `titles`, the number of section titles, takes the
+    place of "{titres}" in the sample's words."""
     sample = SAMPLES[abbreviation]
-    paragraphs = list(sample.paragraphs)
+    paragraphs = [p.replace("{titres}", french_number(titles)) if titles is not None else p
+                  for p in sample.paragraphs]
     if note:
         paragraphs.append(note)
     paragraphs.append(sample.source)
@@ -1445,13 +1547,26 @@ def build_bible(export, module, abbreviation, out, model):
     placement = Placement(Versification(source_versification(entries, model, sample.books), counts,
                                         sample.fitted))
     converter = Converter(abbreviation, placement.versification, sample.untyped_titles, sample.elisions)
-    for (code, chapter), verses in verses_by_chapter(entries, placement, model, sample.books).items():
+    chapters = verses_by_chapter(entries, placement, model, sample.books)
+    last_chapters = {}
+    for code, chapter in chapters:
+        last_chapters[code] = max(last_chapters.get(code, 0), chapter)
+    carried = {}
+    texts = {}
+    for code, chapter in sorted(chapters):
         converter.notes = 0
-        write(os.path.join(out, code, "%03d.html" % chapter),
-              set_blanks(abbreviation, bible_chapter(converter, verses, chapter)))
+        following = [] if (code, chapter + 1) in chapters else None
+        text = bible_chapter(converter, chapters[(code, chapter)], chapter, carried.pop((code, chapter), []),
+                             following, chapter == last_chapters[code])
+        if following:
+            carried[(code, chapter + 1)] = following
+        text = set_blanks(abbreviation, text)
+        write(os.path.join(out, code, "%03d.html" % chapter), text)
+        texts.setdefault(code, []).append(text)
+    titles = sum(section_titles(book) for book in texts.values())
     names = {code: model[code][0] for code in model}
     write(os.path.join(out, "index.html"),
-          set_blanks(abbreviation, build_front_page(abbreviation, versification_note(placement, names))))
+          set_blanks(abbreviation, build_front_page(abbreviation, versification_note(placement, names), titles)))
     return placement
 
 

@@ -368,7 +368,8 @@ def placed(version, code, chapter, number):
 
 
 def verse(html, number):
-    """The text of a verse of a chapter file: the n-th marker opens verse n."""
+    """The text of a verse of a chapter file: the n-th marker opens verse n,
+    its headings included."""
     parts = html.split("<v/>")
     return plain(parts[number]) if number < len(parts) else ""
 
@@ -668,11 +669,13 @@ class TestWords(unittest.TestCase):
                 if m:
                     code, chapter, number = sm.CODE_OF_SWORD_NAME[m.group(1)], int(m.group(2)), int(m.group(3))
                     if chapter == 0:
-                        # The book's heading, before its first verse.
-                        chapter, number = 1, 0
+                        # The book's heading, ahead of its first verse's text.
+                        chapter, number = 1, 1
                     elif version in BIBLES:
                         number = parted(version, m.group(1), chapter, number)
                         code, chapter, number = placed(version, code, chapter, number)
+                        # What stands ahead of a chapter belongs to its first verse.
+                        number = max(number, 1)
                     path = os.path.join(MODULES, version, code, "%03d.html" % chapter)
                     text = verse_and_headings(read(path), number) if version in BIBLES else plain(read(path))
                 else:

@@ -175,8 +175,8 @@ class TestPlacement(unittest.TestCase):
                     '<div type="x-milestone" subType="x-preverse" eID="p"/>%s')
         verses = {1: [preverse % ("Un", "premier")], 2: [preverse % ("Deux", "second"), preverse % ("Trois", "fin")]}
         page = sm.bible_chapter(sm.Converter("X"), verses, 1)
-        self.assertEqual(page, '<h3>Un</h3>\n<p><v/><span class="cn">1</span> premier</p>\n<h3>Deux</h3>\n'
-                               '<p><v/><span class="vn">2</span> second</p>\n<h3>Trois</h3>\n<p>fin</p>\n')
+        self.assertEqual(page, '<v/><h3>Un</h3>\n<p><span class="cn">1</span> premier</p>\n<v/><h3>Deux</h3>\n'
+                               '<p><span class="vn">2</span> second</p>\n<h3>Trois</h3>\n<p>fin</p>\n')
 
     def test_baruch_six_is_the_letter_of_jeremiah(self):
         model = {"BAR": ("Baruch", [2] * 5), "LJE": ("Lettre de Jérémie", [2])}
@@ -186,6 +186,92 @@ class TestPlacement(unittest.TestCase):
         chapters = sm.verses_by_chapter(entries, placement, model, books)
         self.assertEqual(chapters[("LJE", 1)], {1: ["b"], 2: ["c"]})
         self.assertEqual(chapters[("BAR", 1)], {1: ["a"]})
+
+
+PREVERSE = ('<div type="x-milestone" subType="x-preverse" sID="p"/><title type="x-s">%s</title>'
+            '<div sID="q" type="x-p"/><div type="x-milestone" subType="x-preverse" eID="p"/>%s')
+
+
+class TestVerseLayout(unittest.TestCase):
+    """Each verse marker stands ahead of what belongs to its verse: the
+    paragraph it opens and the headings before its text. The readers cut a
+    verse from its marker to the next one and give a title the verse whose
+    marker it follows."""
+
+    # (name, verses of the chapter, chapter, page)
+    CASES = [
+        ("a heading in the middle of a chapter",
+         {1: ["un"], 2: ["deux"], 3: [PREVERSE % ("Plaie.", "trois")]}, 7,
+         '<v/><p><span class="cn">7</span> un <v/><span class="vn">2</span> deux</p>\n'
+         '<v/><h3>Plaie.</h3>\n<p><span class="vn">3</span> trois</p>\n'),
+        ("a book's chapter 1: its name, then its first section's title",
+         {-1: ['<title type="main">Genèse</title>'], 1: [PREVERSE % ("Création.", "Au commencement")]}, 1,
+         '<v/><h2>Genèse</h2>\n<h3>Création.</h3>\n<p><span class="cn">1</span> Au commencement</p>\n'),
+        ("a new paragraph without heading",
+         {1: ["un"], 2: ['<div sID="q" type="x-p"/>deux']}, 1,
+         '<v/><p><span class="cn">1</span> un</p>\n<v/><p><span class="vn">2</span> deux</p>\n'),
+        ("a heading after a verse's last words heads the next verse",
+         {1: ['un <title type="x-s">Titre.</title> <div sID="q" type="x-p"/>'], 2: ["deux"]}, 1,
+         '<v/><p><span class="cn">1</span> un</p>\n<v/><h3>Titre.</h3>\n<p><span class="vn">2</span> deux</p>\n'),
+        ("a heading amid a verse's words stays there",
+         {1: ['un <title type="x-s">Titre.</title> suite'], 2: ["deux"]}, 1,
+         '<v/><p><span class="cn">1</span> un</p>\n<h3>Titre.</h3>\n<p>suite <v/><span class="vn">2</span> deux'
+         '</p>\n'),
+        ("a summary in added words alone ahead of verse 1",
+         {0: ['<chapter sID="Luke.1"/><transChange type="added">L’apparition de l’Ange.</transChange>'],
+          1: ["Parce que"]}, 1,
+         '<v/><h3>L’apparition de l’Ange.</h3>\n<p><span class="cn">1</span> Parce que</p>\n'),
+        ("added words with other words ahead of verse 1 stay words",
+         {0: ['<transChange type="added">a</transChange> b'], 1: ["un"]}, 1,
+         '<v/><p><i>a</i> b <span class="cn">1</span> un</p>\n'),
+        ("the summary of a chapter whose first verse the model numbers as the chapter before's last",
+         {1: ["un"], 1.5: ['<transChange type="added">Autre description.</transChange>'], 2: ["deux"]}, 7,
+         '<v/><p><span class="cn">7</span> un</p>\n<v/><h3>Autre description.</h3>\n'
+         '<p><span class="vn">2</span> deux</p>\n'),
+        ("a heading after the chapter's last words, no chapter after",
+         {1: ['un <title type="x-s">Titre.</title>']}, 3,
+         '<v/><p><span class="cn">3</span> un</p>\n<h3>Titre.</h3>\n'),
+    ]
+
+    def test_layout(self):
+        for name, verses, chapter, expected in self.CASES:
+            with self.subTest(name):
+                self.assertEqual(sm.bible_chapter(sm.Converter("X"), verses, chapter), expected)
+
+    def test_a_heading_after_a_chapter_heads_the_next_one(self):
+        converter = sm.Converter("X")
+        passed_on = []
+        page = sm.bible_chapter(converter, {1: ['un <title type="x-ms">Livre 2</title>']}, 41, (), passed_on)
+        self.assertEqual(page, '<v/><p><span class="cn">41</span> un</p>\n')
+        page = sm.bible_chapter(converter, {1: [PREVERSE % ("Complainte.", "Maskil")]}, 42, passed_on)
+        self.assertEqual(page, '<v/><h2>Livre 2</h2>\n<h3>Complainte.</h3>\n<p><span class="cn">42</span> Maskil</p>\n')
+
+    def test_a_colophon_opens_no_section(self):
+        verses = {1: ["un"], 2: ['Amen !<div eID="g" type="x-p"/> <title type="x-s">Ecrite de Corinthe.</title> '
+                                 '<div sID="h" type="x-p"/>  <chapter eID="Rom.16"/>']}
+        page = sm.bible_chapter(sm.Converter("X"), verses, 16, last_of_book=True)
+        self.assertEqual(page, '<v/><p><span class="cn">16</span> un <v/><span class="vn">2</span> Amen !</p>\n'
+                               '<h4>Ecrite de Corinthe.</h4>\n')
+        # The window lists the titles of the book but the colophon.
+        self.assertEqual(sm.section_titles(['<v/><h2>Romains</h2>\n<p>x</p>', page]), 1)
+
+    def test_the_count_of_section_titles(self):
+        cases = [
+            ("titles of every level, none with attributes", ["<v/><h1>a</h1><h2>b</h2><h3>c</h3><h4>d</h4>"
+                                                             "<h3 class=\"x\">e</h3><v/>"], 3),
+            ("ahead of a chapter's first marker", ["<v/>x", "<h3>a</h3><v/>y"], 1),
+            ("after a chapter's last marker, not the book's last", ["<v/>x<h3>a</h3>", "<v/>y"], 1),
+            ("after the book's last marker", ["<v/>x", "<v/>y<h3>a</h3>"], 0),
+            ("a last chapter without marker", ["<v/>x", "<h3>a</h3>"], 1),
+        ]
+        for name, chapters, count in cases:
+            with self.subTest(name):
+                self.assertEqual(sm.section_titles(chapters), count)
+
+    def test_the_front_page_says_how_many(self):
+        page = sm.build_front_page("MAR", titles=1349)
+        self.assertIn("Les 1 349 titres de section", page)
+        self.assertNotIn("{titres}", sm.build_front_page("CRA"))
 
 
 class TestReferences(unittest.TestCase):

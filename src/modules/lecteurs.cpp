@@ -154,10 +154,73 @@ bool NoterIllisible(Conteneur& conteneur, int livre, int chapitre)
     return true;
 }
 
+// Whether a heading's opening tag, with or without attributes, stands at i.
+bool OuvreTitre(const char* s, qint64 n, qint64 i)
+{
+    if (!Motif(s, n, i, "<h", 2) || i + 3 >= n || s[i + 2] < '1' || s[i + 2] > '6')
+        return false;
+    const char c = s[i + 3];
+    return c == '>' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool Blanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Where the '<' of a tag that ends at `fin` (its '>') stands, looked for
+// back down to `depuis`; -1 when there is none.
+qint64 DebutBalise(const char* s, qint64 depuis, qint64 fin)
+{
+    for (qint64 k = fin - 1; k >= depuis; --k) {
+        if (s[k] == '<')
+            return k;
+    }
+    return -1;
+}
+
+// The start of the run of headings that a verse marker at `marqueur`
+// follows with nothing but tags and blanks between them: the opening tag of
+// the first heading of that run, not before `depuis` (the end of the
+// marker before); -1 when no heading stands there.
+qint64 DebutTitres(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
+{
+    qint64 debut = -1;
+    qint64 j = marqueur;
+    while (j > depuis) {
+        const char c = s[j - 1];
+        if (Blanc(c)) {
+            --j;
+            continue;
+        }
+        if (c != '>')
+            break;
+        const qint64 o = DebutBalise(s, depuis, j - 1);
+        if (o < 0 || Motif(s, n, o, "<v/>", 4))
+            break;
+        // A heading's closing tag: the run goes on before its opening tag.
+        if (j - 1 - o == 4 && s[o + 1] == '/' && s[o + 2] == 'h' && s[o + 3] >= '1' && s[o + 3] <= '6') {
+            qint64 ouverture = -1;
+            for (qint64 k = DebutBalise(s, depuis, o); k >= 0; k = DebutBalise(s, depuis, k)) {
+                if (OuvreTitre(s, n, k) && s[k + 2] == s[o + 3]) {
+                    ouverture = k;
+                    break;
+                }
+            }
+            if (ouverture < 0)
+                break;
+            debut = j = ouverture;
+            continue;
+        }
+        j = o;
+    }
+    return debut;
+}
+
 QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool avecEncoches)
 {
     const QByteArray nom = NomFichierChapitre(livre, chapitre).toUtf8();
-    const QByteArray texte = conteneur.Lire(nom);
+    const QByteArray texte = MarqueursEnTete(conteneur.Lire(nom));
     if (texte.isNull())
         return NoterIllisible(conteneur, livre, chapitre) ? LigneChapitreIllisible(livre, chapitre) : QByteArray();
     const int version = VersionConteneur(conteneur.Chemin());
@@ -180,10 +243,52 @@ QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool a
 
 namespace data {
 
+QByteArray MarqueursEnTete(const QByteArray& chapitre)
+{
+    const char* s = chapitre.constData();
+    const qint64 n = chapitre.size();
+    // (start of a run of headings, its marker), in text order. The markers
+    // are found from their 'v', far rarer in module text than the '<' of its
+    // tags, and looked at backwards: most follow their verse's text at
+    // once, and a chapter without heading to move is given back as it is,
+    // not copied.
+    QVector<QPair<qint64, qint64>> deplacements;
+    qint64 depuis = 0;
+    for (qint64 i = 1; n - i > 2;) {
+        const void* p = std::memchr(s + i, 'v', size_t(n - i - 2));
+        if (!p)
+            break;
+        i = static_cast<const char*>(p) - s;
+        if (s[i - 1] != '<' || s[i + 1] != '/' || s[i + 2] != '>') {
+            ++i;
+            continue;
+        }
+        const qint64 marqueur = i - 1;
+        const qint64 debut = DebutTitres(s, n, depuis, marqueur);
+        if (debut >= 0)
+            deplacements.append({debut, marqueur});
+        depuis = marqueur + 4;
+        i = depuis;
+    }
+    if (deplacements.isEmpty())
+        return chapitre;
+    QByteArray sortie;
+    sortie.reserve(int(n));
+    qint64 copie = 0;
+    for (const auto& d : deplacements) {
+        sortie.append(s + copie, int(d.first - copie));
+        sortie.append("<v/>", 4);
+        sortie.append(s + d.first, int(d.second - d.first));
+        copie = d.second + 4;
+    }
+    sortie.append(s + copie, int(n - copie));
+    return sortie;
+}
+
 QByteArray LireChapitre(Conteneur& conteneur, int livre, int chapitre)
 {
     const QByteArray nom = NomFichierChapitre(livre, chapitre).toUtf8();
-    const QByteArray texte = conteneur.Lire(nom);
+    const QByteArray texte = MarqueursEnTete(conteneur.Lire(nom));
     if (texte.isNull())
         NoterIllisible(conteneur, livre, chapitre);
     return texte;

@@ -34,7 +34,21 @@ using TableMarques = std::array<short, NombreEntreesMax>;
 
 // ---- Chapters --------------------------------------------------------
 
-// The chapter's container entry as stored.
+// A verse marker opens everything that belongs to its verse: the paragraph
+// it begins and the headings before its text
+// (`…</p>\n<v/><h3>Titre</h3>\n<p><span class="vn">26</span> …`). Modules
+// written before set it after those headings
+// (`…</p>\n<h3>Titre</h3>\n<p><v/><span class="vn">26</span> …`): in a
+// chapter's text, a marker that a heading precedes with nothing but markup
+// and blanks between them is moved ahead of that heading and of the
+// headings, markup and blanks that run before it, so that such a module
+// gives the same verses and the same sections. The text itself (shared,
+// not copied) when there is nothing to move, as in every chapter written
+// with its markers ahead.
+QByteArray MarqueursEnTete(const QByteArray& chapitre);
+
+// The chapter's container entry as stored, its verse markers ahead of their
+// headings (MarqueursEnTete).
 QByteArray LireChapitre(const QString& conteneur, int livre, int chapitre);
 
 // The chapter with verse links, note ticks and mark spans.

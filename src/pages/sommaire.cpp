@@ -67,6 +67,17 @@ public:
     virtual void illisible(int, int) {}
 };
 
+// A title met after a verse marker, held until the next marker says
+// whether it opens a section: after a book's last verse there is none, and
+// what stands there (a colophon, "Ecrite de Corinthe aux Romains…") ends no
+// section.
+struct TitreSuspendu {
+    int niveau;
+    QByteArray titre;
+    int chapitre;
+    int verset;
+};
+
 // Returns what keeps the version from being read whole (a damaged
 // container or chapter: see data::LectureEntiere); empty when nothing
 // does. A chapter the version lacks is passed over.
@@ -87,11 +98,29 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
         // A section ends in a chapter that gave text, never in one the
         // version lacks or cannot read.
         QVector<bool> tenus(chapitres + 1, false);
+        // The titles that would end the section before, until a verse
+        // marker follows them: the section before then ends where the first
+        // of them stands, and they open the next one.
+        QVector<TitreSuspendu> suspendus;
+        auto liberer = [&]() {
+            if (suspendus.isEmpty())
+                return;
+            const TitreSuspendu& premier = suspendus.first();
+            recepteur.emettre(livre, code, chapitreDebut, versetDebut, premier.chapitre, premier.verset, tenus);
+            ecrit = true;
+            for (const TitreSuspendu& t : qAsConst(suspendus)) {
+                recepteur.ajouter(t.niveau, t.titre);
+                chapitreDebut = t.chapitre;
+                versetDebut = t.verset;
+            }
+            suspendus.clear();
+        };
         for (int chapitre = 1; chapitre <= chapitres; ++chapitre) {
             const QByteArray texte = data::LireChapitre(conteneur, livre, chapitre);
             if (lecture.Chapitre(chapitre, !texte.isNull())) {
                 // The section before ends with the chapter before: what
                 // the damaged one holds is not known.
+                liberer();
                 if (recepteur.enAttente())
                     recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitre, 1, tenus);
                 recepteur.illisible(livre, chapitre);
@@ -108,6 +137,7 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
                     continue;
                 }
                 if (std::memcmp(s + i, "<v/>", 4) == 0) {
+                    liberer();
                     ++versets;
                     ecrit = false;
                     ++i;
@@ -117,23 +147,36 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
                     ++i;
                     continue;
                 }
-                // The book's opening titles (its name, then its first
-                // section's title) follow the first verse marker of
-                // chapter 1 and stay one section.
-                if (!ecrit && !(chapitre == 1 && versets == 1) && recepteur.enAttente()) {
-                    recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitre, versets, tenus);
-                    ecrit = true;
-                }
                 const char fermeture[6] = {'<', '/', 'h', s[i + 2], '>', 0};
                 const int debut = i + 4;
                 const int fin = texte.indexOf(fermeture, debut);
                 const int finTitre = fin >= 0 ? fin : qMax(n - 4, debut);
-                recepteur.ajouter(s[i + 2] - '0', texte.mid(debut, qMin(finTitre - debut, TailleTitre)));
+                const int niveau = s[i + 2] - '0';
+                const QByteArray titre = texte.mid(debut, qMin(finTitre - debut, TailleTitre));
+                i = fin >= 0 ? fin + 5 : n;
+                // A title after the ones held waits with them. The book's
+                // opening titles (its name, then its first section's
+                // title) follow the first verse marker of chapter 1 and
+                // stay one section.
+                if (!suspendus.isEmpty()
+                    || (!ecrit && !(chapitre == 1 && versets == 1) && recepteur.enAttente())) {
+                    suspendus.append({niveau, titre, chapitre, versets});
+                    continue;
+                }
+                recepteur.ajouter(niveau, titre);
                 chapitreDebut = chapitre;
                 versetDebut = versets;
-                i = fin >= 0 ? fin + 5 : n;
+                // The titles that follow it before a verse marker open the
+                // same section, also the first titles of a book met after
+                // its chapter 1 ("Prière…" then "Aleph." ahead of a psalm's
+                // first verse), of which the first would otherwise be a
+                // section of its own that ends in the chapter before.
+                ecrit = true;
             }
         }
+        // Titles after the book's last verse marker open no section: the
+        // last one runs to the book's last verse.
+        suspendus.clear();
         if (!ecrit && recepteur.enAttente()) {
             recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitres, versets + 1, tenus);
             ecrit = true;

@@ -3,9 +3,13 @@
 // titles of sections with the headings h1, h2 and h3; a scan of every
 // chapter of every book the version holds groups the titles that follow
 // one another without a verse between them into one section and works out
-// the verses each section covers. The result is either the summary page
-// (book links, then per book one row per section with its titles by level
-// and its range as a link) or the list of section ranges that the
+// the verses each section covers. A title belongs to the verse whose
+// marker it follows: the verse marker stands ahead of its verse's headings
+// (a module that sets it after them is read so, see
+// data::MarqueursEnTete). Titles after a book's last verse marker (a
+// colophon) open no section and end none. The result is either the summary
+// page (book links, then per book one row per section with its titles by
+// level and its range as a link) or the list of section ranges that the
 // section-titles window steps through.
 
 #include <QByteArray>
@@ -53,9 +57,10 @@ QByteArray SupprimerTags(const QByteArray& source);
 // (`tenus`, indexed by chapter; empty: every chapter of the book model):
 // a section before a chapter the version lacks ends with the last chapter
 // it holds before, as the book model counts its verses, and one with no
-// verse before it in its book (titles that open the book, the next one
-// following at once) is its start alone ("MAT1.0"), never a range that
-// ends in the book before.
+// verse before it in its book (titles ahead of the first verse of the
+// first chapter the version holds, the next section opening at that verse)
+// is its start alone ("EXO5.0"), never a range that ends in the book
+// before.
 QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int verset, int chapitreSuivant,
                           int versetSuivant, const QVector<bool>& tenus = QVector<bool>());
 // A section range as a reference link or window reads it. A section that

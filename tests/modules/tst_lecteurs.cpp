@@ -38,6 +38,9 @@ class TestLecteurs : public QObject
 private slots:
     void init();
     void lireChapitre();
+    void marqueursEnTete_data();
+    void marqueursEnTete();
+    void ancienneDisposition();
     void exempleComplet();
     void sansEncoche();
     void coches();
@@ -100,13 +103,88 @@ void TestLecteurs::lireChapitre()
     QVERIFY(data::LireChapitreVersetsSansEncoche(conteneur, 1, 3).isNull());
 }
 
+void TestLecteurs::marqueursEnTete_data()
+{
+    QTest::addColumn<QByteArray>("chapitre");
+    QTest::addColumn<QByteArray>("lu");
+    const QByteArray un = "<v/><span class=\"vn\">1</span> Un</p>\n";
+    QTest::newRow("titre au milieu d'un chapitre")
+        << un + "<h3>Plaie.</h3>\n<p><v/><span class=\"vn\">2</span> Deux"
+        << un + "<v/><h3>Plaie.</h3>\n<p><span class=\"vn\">2</span> Deux";
+    QTest::newRow("en tête du chapitre 1, le nom du livre et le premier titre")
+        << QByteArray("<h2>Genèse</h2>\n<h3>Création.</h3>\n<p><v/><span class=\"cn\">1</span> Au")
+        << QByteArray("<v/><h2>Genèse</h2>\n<h3>Création.</h3>\n<p><span class=\"cn\">1</span> Au");
+    QTest::newRow("titres avec attributs, de niveau 4, numéro de note, balises entre eux")
+        << QByteArray("x</p><h4 class=\"psaume\">Psaume<span class=\"nn\">a</span><span class=\"note\">n</span>"
+                      "</h4>\r\n\t<p></p><br/><h2 id=\"b\">Livre 2</h2><p class=\"indent\"><v/>y")
+        << QByteArray("x</p><v/><h4 class=\"psaume\">Psaume<span class=\"nn\">a</span><span class=\"note\">n</span>"
+                      "</h4>\r\n\t<p></p><br/><h2 id=\"b\">Livre 2</h2><p class=\"indent\">y");
+    QTest::newRow("deux dans un chapitre")
+        << QByteArray("<h3>A</h3><v/>1 <h3>B</h3> <v/>2 <v/>3 <h3>C</h3><v/>4")
+        << QByteArray("<v/><h3>A</h3>1 <v/><h3>B</h3> 2 <v/>3 <v/><h3>C</h3>4");
+    // Already ahead, or not to be moved: the text as it is.
+    QTest::newRow("marqueurs déjà en tête") << un + "<v/><h3>Plaie.</h3>\n<p><span class=\"vn\">2</span> Deux"
+                                            << un + "<v/><h3>Plaie.</h3>\n<p><span class=\"vn\">2</span> Deux";
+    QTest::newRow("des mots entre le titre et le marqueur")
+        << QByteArray("<h3>T</h3><p>Introduction.</p><p><v/>1") << QByteArray("<h3>T</h3><p>Introduction.</p><p><v/>1");
+    QTest::newRow("une entité entre eux") << QByteArray("<h3>T</h3>&nbsp;<v/>1") << QByteArray("<h3>T</h3>&nbsp;<v/>1");
+    QTest::newRow("titre sans fin") << QByteArray("<h3>T <v/>1") << QByteArray("<h3>T <v/>1");
+    QTest::newRow("titre en fin de chapitre") << QByteArray("<v/>1 <h3>T</h3>\n") << QByteArray("<v/>1 <h3>T</h3>\n");
+    QTest::newRow("ni <hr> ni <head>") << QByteArray("x<hr/><head></head><v/>1") << QByteArray("x<hr/><head></head><v/>1");
+    QTest::newRow("commentaire") << QByteArray("<c v=\"1\"/><h3>T</h3><p>x</p><c v=\"2\"/>y")
+                                 << QByteArray("<c v=\"1\"/><h3>T</h3><p>x</p><c v=\"2\"/>y");
+    QTest::newRow("vide") << QByteArray("") << QByteArray("");
+}
+
+// A verse marker that a module of the earlier layout sets after the
+// headings of its verse is read ahead of them.
+void TestLecteurs::marqueursEnTete()
+{
+    QFETCH(QByteArray, chapitre);
+    QFETCH(QByteArray, lu);
+    QCOMPARE(data::MarqueursEnTete(chapitre), lu);
+    QCOMPARE(data::MarqueursEnTete(lu), lu);
+    QVERIFY(data::MarqueursEnTete(QByteArray()).isNull());
+}
+
+// A chapter in the earlier layout and the same in the layout with its
+// markers ahead give the same texts to every reader: the plain and linked
+// chapters, the verses, with their headings, and the ranges.
+void TestLecteurs::ancienneDisposition()
+{
+    const QByteArray ancienne = "<h2>Exode</h2>\n<h3>Moïse.</h3>\n<p><v/><span class=\"cn\">1</span> Un <v/>"
+                                "<span class=\"vn\">2</span> Deux</p>\n<h3>Plaie.</h3>\n<p><v/><span "
+                                "class=\"vn\">3</span> Trois</p>\n";
+    const QByteArray nouvelle = "<v/><h2>Exode</h2>\n<h3>Moïse.</h3>\n<p><span class=\"cn\">1</span> Un <v/>"
+                                "<span class=\"vn\">2</span> Deux</p>\n<v/><h3>Plaie.</h3>\n<p><span "
+                                "class=\"vn\">3</span> Trois</p>\n";
+    ecrireUtilisateur("marques/GEN/001.html", "<c v=\"3\"/>2\n");
+    auto lectures = [&]() {
+        return QList<QByteArray>{data::LireChapitre(conteneur, 1, 1), data::LireChapitreVersets(conteneur, 1, 1),
+                                 data::LireChapitreVersetsSansEncoche(conteneur, 1, 1),
+                                 data::LireVersetSansMarqueurs(conteneur, 1, 1, 2),
+                                 data::LireVersetSansMarqueurs(conteneur, 1, 1, 3),
+                                 data::LireVerset(conteneur, 1, 1, 1),
+                                 data::LireGammeVersetsSansMarqueurs(conteneur, 1, 1, 2, 3)};
+    };
+    installer({{"GEN/001.html", nouvelle}});
+    const QList<QByteArray> attendues = lectures();
+    QCOMPARE(attendues.first(), nouvelle);
+    QCOMPARE(attendues.at(3), QByteArray("<v/><span class=\"vn\">2</span> Deux</p>\n"));
+    QCOMPARE(attendues.at(4), QByteArray("<v/><h3>Plaie.</h3>\n<p><span class=\"vn\">3</span> Trois</p>\n"));
+    QVERIFY(attendues.at(5).startsWith("<v/><h2>Exode</h2>\n<h3>Moïse.</h3>\n<p>" + Lien(1, "cn")));
+    installer({{"GEN/001.html", ancienne}});
+    QCOMPARE(lectures(), attendues);
+}
+
 void TestLecteurs::exempleComplet()
 {
     installer({{"GEN/001.html", "<h1>Genèse</h1><v/><span class=\"vn\">1</span> Au commencement <v/>"
                                 "<span class=\"vn\">2</span> La terre <v/><span class=\"vn\">3</span> Dieu dit"}});
     ecrireUtilisateur("notes/GEN/001.html", "<c v=\"2\"/>Ma note\n");
     ecrireUtilisateur("marques/GEN/001.html", "<c v=\"2\"/>2\n");
-    const QByteArray attendu = "<h1>Genèse</h1><v/>" + Lien(1) + "1</span></a> Au commencement <v/>" + Lien(2)
+    // The title before the first verse marker is the first verse's.
+    const QByteArray attendu = "<v/><h1>Genèse</h1>" + Lien(1) + "1</span></a> Au commencement <v/>" + Lien(2)
         + "2</span></a>" + Coche + " " + Marque("#FF8080") + "La terre</span> <v/>" + Lien(3)
         + "3</span></a> Dieu dit";
     QCOMPARE(data::LireChapitreVersets(conteneur, 1, 1), attendu);

@@ -70,8 +70,12 @@ void TestLectureModules::init()
 
 void TestLectureModules::chapitreLie()
 {
+    // The fixture sets its verse markers after their headings, as modules
+    // were written before: the chapter is read with the first verse's
+    // marker ahead of the chapter's heading, the rest as stored.
     const QByteArray source = Lire(FIXTURES_DIR "/modules/bible/GEN/001.html");
-    QCOMPARE(data::LireChapitre(bible, 1, 1), source);
+    QVERIFY(source.startsWith("<h2>La création</h2>\n<p><v/>"));
+    QCOMPARE(data::LireChapitre(bible, 1, 1), "<v/><h2>La création</h2>\n<p>" + source.mid(29));
     const QByteArray lie = data::LireChapitreVersets(bible, 1, 1);
     QCOMPARE(lie.count("<a href=\"n*60*1*1*"), 6);
     for (int v = 1; v <= 5; ++v)
@@ -95,7 +99,7 @@ void TestLectureModules::noteEtMarqueSurDeuxNumeros()
     QVERIFY(Ecrire(vm3Dir + "/marques/GEN/001.html", "<c v=\"1\"/>1\n<c v=\"3\"/>3\n"));
     const QByteArray lie = data::LireChapitreVersets(bible, 1, 1);
     const QByteArray jaune = "<span style=\"background-color:yellow\">";
-    QVERIFY(lie.contains("<p><v/><a href=\"n*60*1*1*1\"><span class=\"cn\">1</span></a> \xE2\x9C\x93 " + jaune
+    QVERIFY(lie.contains("<v/><h2>La création</h2>\n<p><a href=\"n*60*1*1*1\"><span class=\"cn\">1</span></a> \xE2\x9C\x93 " + jaune
                          + "</span><a href=\"n*60*1*1*1\"><span class=\"vn\">1</span></a> " + jaune
                          + "Au commencement,"));
     QCOMPARE(lie.count("\xE2\x9C\x93"), 1);

@@ -19,10 +19,16 @@ const int Version = 12;
 const int Commentaire = 2;
 const int Genese = 1;
 
-// A verse of the sample Genesis, plain or with its verse link.
+// A verse of the sample Genesis, plain or with its verse link: its
+// marker, the headings ahead of its text, its number and text. Chapter 3
+// opens with a heading, and a section title heads its verse 10.
 QByteArray Verset(int c, int v, bool lie)
 {
     QByteArray t = "<v/>";
+    if (c == 3 && v == 1)
+        t += "<h2>Chapitre 3</h2>";
+    if (c == 3 && v == 10)
+        t += "<h3>Titre</h3>";
     if (lie)
         t += "<a href=\"n*" + QByteArray::number(Version) + "*1*" + QByteArray::number(c) + "*"
             + QByteArray::number(v) + "\">";
@@ -30,15 +36,7 @@ QByteArray Verset(int c, int v, bool lie)
     if (lie)
         t += "</a>";
     t += " G" + QByteArray::number(c) + "." + QByteArray::number(v) + " ";
-    // Chapter 3 has a section title before its verse 10.
-    if (c == 3 && v == 9)
-        t += "<h3>Titre</h3>";
     return t;
-}
-
-QByteArray Intro(int c)
-{
-    return c == 3 ? QByteArray("<h2>Chapitre 3</h2>") : QByteArray();
 }
 
 QByteArray Versets(int c, int v1, int v2, bool lie)
@@ -51,7 +49,7 @@ QByteArray Versets(int c, int v1, int v2, bool lie)
 
 QByteArray Chapitre(int c, bool lie)
 {
-    return Intro(c) + Versets(c, 1, data::NombreVersets(Genese, c), lie);
+    return Versets(c, 1, data::NombreVersets(Genese, c), lie);
 }
 
 QByteArray Chapitres(int c1, int c2, bool lie)
@@ -157,7 +155,9 @@ void TestPassages::partiesDeReference_data()
     rien("chapitre 0", "0-5");
     rien("fin négative", "3--5");
     ligne("verset", "3.16", Verset(3, 16, false), Verset(3, 16, true));
-    ligne("verset avec titre avant le suivant", "3.9", Verset(3, 9, false), Verset(3, 9, true));
+    // A verse is read with its own title, not with the next one's.
+    ligne("verset avec son titre", "3.10", Verset(3, 10, false), Verset(3, 10, true));
+    ligne("verset avant un titre", "3.9", Verset(3, 9, false), Verset(3, 9, true));
     ligne("verset, points en trop", "3.16.2", Verset(3, 16, false), Verset(3, 16, true));
     rien("verset 0", "3.0");
     rien("chapitre 0 d'un verset", "0.5");
@@ -216,7 +216,7 @@ void TestPassages::passageParNumeros()
     QVERIFY(!vide.isNull());
     QVERIFY(vide.isEmpty());
     QCOMPARE(data::LireReferenceSansMarqueurs(Version, Genese, 2, 3, 2, 5), Versets(2, 3, 5, false));
-    // Chapters between the ends are read whole, their introductions too.
+    // Chapters between the ends are read whole, their headings too.
     QCOMPARE(data::LireReferenceSansMarqueurs(Version, Genese, 2, 25, 4, 1),
              Versets(2, 25, 25, false) + Chapitre(3, false) + Versets(4, 1, 1, false));
     // Chapters missing from the module are left out.
@@ -270,7 +270,7 @@ void TestPassages::lireVersets()
     QCOMPARE(data::LireVersets(conteneur, Genese, 3, texte, debuts), data::NombreVersets(Genese, 3));
     QCOMPARE(texte, Chapitre(3, true));
     QCOMPARE(debuts.size(), data::NombreVersets(Genese, 3) + 1);
-    QCOMPARE(debuts.first(), qint64(Intro(3).size()));
+    QCOMPARE(debuts.first(), qint64(0));
     QCOMPARE(debuts.last(), qint64(texte.size()));
     QCOMPARE(texte.mid(int(debuts[15]), int(debuts[16] - debuts[15])), Verset(3, 16, true));
 

@@ -20,6 +20,8 @@ private slots:
     void referenceSansVersion();
     void referenceLivreInconnu();
     void referenceLivreAbsent();
+    void versetAvecSonTitre_data();
+    void versetAvecSonTitre();
     void entrees();
 };
 
@@ -178,6 +180,32 @@ void TestCopie::referenceLivreAbsent()
     QCOMPARE(data::LireReferenceSansMarqueurs(19, "TOB4.1", false, &lu),
              QByteArray("<<<Tobie 4.1>>>La version « Crampon (1923) » ne contient pas le verset « Tobie 4.1 »."));
     QVERIFY(!lu);
+}
+
+void TestCopie::versetAvecSonTitre_data()
+{
+    QTest::addColumn<QByteArray>("chapitre");
+    const QByteArray un = "<p><span class=\"vn\">1</span> Un. <v/><span class=\"vn\">2</span> Sept jours passèrent.</p>\n";
+    QTest::newRow("marqueur en tête") << "<v/><h2>Exode</h2>\n<h3>Moïse.</h3>\n" + un
+            + "<v/><h3>Seconde plaie.</h3>\n<p><span class=\"vn\">3</span> Après cela.</p>\n";
+    QTest::newRow("marqueur après les titres") << "<h2>Exode</h2>\n<h3>Moïse.</h3>\n<p><v/>" + un.mid(3)
+            + "<h3>Seconde plaie.</h3>\n<p><v/><span class=\"vn\">3</span> Après cela.</p>\n";
+}
+
+// A verse is copied with the headings that stand ahead of it, and without
+// those of the verse after; so is a passage.
+void TestCopie::versetAvecSonTitre()
+{
+    QFETCH(QByteArray, chapitre);
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    QVERIFY(Ressources::bible(KJV, {{2, 7, chapitre}}));
+    const QByteArray version = "<<<King James Version (1769) – Exode ";
+    QCOMPARE(data::CopieVerset(KJV, 2, 7, 2).texte, version + "7.2>>>\n2 Sept jours passèrent.");
+    QCOMPARE(data::CopieVerset(KJV, 2, 7, 3).texte, version + "7.3>>>\n<Seconde plaie.>\n3 Après cela.");
+    QCOMPARE(data::CopieVerset(KJV, 2, 7, 1).texte, version + "7.1>>>\n<<Exode>>\n<Moïse.>\n1 Un.");
+    QCOMPARE(data::CopiePassage(KJV, 2, 7, 2, 7, 3).texte,
+             version + "7.2–7.3>>>\n2 Sept jours passèrent.\n<Seconde plaie.>\n3 Après cela.");
 }
 
 void TestCopie::entrees()

@@ -132,11 +132,12 @@ void TestPagesReferences::livreEntier()
 void TestPagesReferences::plusieursSections()
 {
     // Three sections: 1.1-3 and 1.5 (their headings followed directly by
-    // their text), then chapter 2 (its heading on a line of its own).
+    // their text, the title that heads verse 1 with it), then chapter 2 (its
+    // heading on a line of its own).
     QVERIFY(data::AfficherReference(KJV, "GEN1.1-3,5;2", "111111111", 1, "3.html"));
     const QByteArray attendu = Tete
         + "<title>Genèse 1.1-3,5;2 (King James Version (1769)) (référence)</title>\n</head>\n<body>\n"
-        + "<h1>Genèse 1.1-3</h1>" + Texte(1, 1, 1) + Texte(1, 1, 2) + Texte(1, 1, 3) + "<h1>Genèse 1.5</h1>"
+        + "<h1>Genèse 1.1-3</h1><h1>Genèse</h1>" + Texte(1, 1, 1) + Texte(1, 1, 2) + Texte(1, 1, 3) + "<h1>Genèse 1.5</h1>"
         + Texte(1, 1, 5) + "<h1>Genèse 2</h1>\n" + Texte(1, 2, 1) + Texte(1, 2, 2) + Texte(1, 2, 3)
         + "\n</body>\n</html>";
     QCOMPARE(Ressources::page("3.html"), attendu);
@@ -241,7 +242,8 @@ void TestPagesReferences::texteEchappe()
 void TestPagesReferences::commentaireEtendues()
 {
     // Entries for verses 1 and 4 of a four-verse part: a cell of three rows
-    // and a single cell; verses 2 and 3 have none.
+    // and a single cell; verses 2 and 3 have none. The title that heads
+    // verse 1 stands in its cell.
     QVERIFY(data::AfficherReferenceCommentaire(KJV, SCO, "GEN1.1-4", "111111111", false, 1, "7.html"));
     const QByteArray cellule = "<tr>\n<td valign='top' width='50%'>";
     const QByteArray attendu = Tete
@@ -250,7 +252,7 @@ void TestPagesReferences::commentaireEtendues()
         + "<table width='100%' align='center' cellspacing='10' cellpading='2'>\n"
         + "<tr><td valign='top' width='50%'><h1>King James Version (1769)</h1></td><td valign='top' "
           "width='50%'><h1>Scofield Reference Notes (1917)</h1></td></tr>\n"
-        + cellule + Texte(1, 1, 1) + "</td><td valign='top'  width='50%' rowspan='3'>A1</td></tr>\n" + cellule
+        + cellule + "<h1>Genèse</h1>" + Texte(1, 1, 1) + "</td><td valign='top'  width='50%' rowspan='3'>A1</td></tr>\n" + cellule
         + Texte(1, 1, 2) + "</td></tr>\n" + cellule + Texte(1, 1, 3) + "</td></tr>\n" + cellule + Texte(1, 1, 4)
         + "</td><td valign='top' width='50%'>A4</td></tr>\n" + "</table>\n</body>\n</html>";
     QCOMPARE(Ressources::page("7.html"), attendu);

@@ -24,7 +24,24 @@ QByteArray Versets(int v1, int v2)
     return t;
 }
 
+// Verse n with titles: its marker, the titles, its number and text.
+QByteArray T(int n, const QByteArray& titres)
+{
+    return "<v/>" + titres + V(n).mid(4);
+}
+
+// Verse n in a paragraph of its own, with the titles ahead of it, as
+// modules were written before: the marker after the titles.
+QByteArray Avant(int n, const QByteArray& titres)
+{
+    return titres + "\n<p>" + V(n) + "</p>\n";
+}
+
+using Chapitres = QList<Ressources::ChapitreSource>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Chapitres)
 
 class TestSommaire : public QObject
 {
@@ -41,8 +58,10 @@ private slots:
     void referenceTitre_data();
     void referenceTitre();
     void titresEnAttenteCumules();
-    void sectionARebours();
+    void titresALaSuite();
     void chapitreEndommage();
+    void sections_data();
+    void sections();
 
 private:
     Ressources ressources;
@@ -52,15 +71,16 @@ void TestSommaire::initTestCase()
 {
     QVERIFY(ressources.installer());
     // Genesis: chapter 1 opens with the book's name and its first section
-    // title after the first verse marker; a level-3 title after verse 2
-    // opens the next section; chapter 2 has a title after its first verse;
-    // chapter 50 ends the book with 26 verses. Exodus has no title up to
-    // chapter 5, which opens with two titles ahead of its first verse.
+    // title after the first verse marker; a level-3 title after the second
+    // verse marker opens the next section; chapter 2 has a title after its
+    // first verse marker; chapter 50 ends the book with 26 verses. Exodus
+    // has no title up to chapter 5, which opens with two titles and an
+    // introduction ahead of its first verse.
     QList<Ressources::ChapitreSource> chapitres;
-    chapitres.append({1, 1, "<v/><h1>Genèse</h1><h2>La création</h2>" + V(1).mid(4) + V(2) + "<h3>Jour<span class=\"nn\">a</span> un</h3>" + Versets(3, 31)});
-    chapitres.append({1, 2, V(1) + "<h3>Repos</h3>" + Versets(2, 25)});
+    chapitres.append({1, 1, T(1, "<h1>Genèse</h1><h2>La création</h2>") + T(2, "<h3>Jour<span class=\"nn\">a</span> un</h3>") + Versets(3, 31)});
+    chapitres.append({1, 2, T(1, "<h3>Repos</h3>") + Versets(2, 25)});
     chapitres.append({1, 50, Versets(1, 26)});
-    chapitres.append({2, 5, "<h2>Moïse</h2><h2>Pharaon</h2>" + Versets(1, 23)});
+    chapitres.append({2, 5, "<h2>Moïse</h2><h2>Pharaon</h2><p>Introduction.</p>" + Versets(1, 23)});
     QVERIFY(Ressources::bible(KJV, chapitres));
 }
 
@@ -89,6 +109,86 @@ void TestSommaire::listeDesTitres()
     QString illisible = "ancien";
     QCOMPARE(data::ListeTitres(KJV, &illisible).size(), titres.size());
     QVERIFY(illisible.isEmpty());
+}
+
+void TestSommaire::sections_data()
+{
+    QTest::addColumn<Chapitres>("chapitres");
+    // Each title: the range of its section, its level and its text.
+    QTest::addColumn<QStringList>("titres");
+    const int ps = data::NumeroLivre(QStringLiteral("PSA"));
+    const int rm = data::NumeroLivre(QStringLiteral("ROM"));
+    const QStringList milieu{"GEN1.1-25 2 Genèse", "GEN1.1-25 3 Création", "GEN1.26-31 3 Plaie"};
+    QTest::newRow("au milieu d'un chapitre")
+        << Chapitres{{1, 1, T(1, "<h2>Genèse</h2><h3>Création</h3>") + Versets(2, 25) + T(26, "<h3>Plaie</h3>") + Versets(27, 31)}}
+        << milieu;
+    QTest::newRow("au milieu d'un chapitre, marqueurs après les titres")
+        << Chapitres{{1, 1, Avant(1, "<h2>Genèse</h2>\n<h3>Création</h3>") + "<p>" + Versets(2, 25) + "</p>\n"
+                                + Avant(26, "<h3>Plaie</h3>") + Versets(27, 31)}}
+        << milieu;
+    const QStringList enTete{"GEN1.1-31 3 Un", "GEN2.1-25 3 Deux"};
+    QTest::newRow("en tête de chapitre")
+        << Chapitres{{1, 1, T(1, "<h3>Un</h3>") + Versets(2, 31)}, {1, 2, T(1, "<h3>Deux</h3>") + Versets(2, 25)}}
+        << enTete;
+    QTest::newRow("en tête de chapitre, marqueurs après les titres")
+        << Chapitres{{1, 1, Avant(1, "<h3>Un</h3>") + Versets(2, 31)}, {1, 2, Avant(1, "<h3>Deux</h3>") + Versets(2, 25)}}
+        << enTete;
+    // A psalm whose first verse has the psalm's summary and a letter, and
+    // each verse after it a letter; the psalm before it has no title. The
+    // summary no longer makes a section of its own that ends in the psalm
+    // before ("PSA25.0-24.10"), nor does the letter of a verse head the
+    // verse before.
+    const QStringList acrostiche{"PSA25.1 3 Prière", "PSA25.1 3 Aleph.", "PSA25.2 3 Beth.", "PSA25.3-22 3 Guimel."};
+    QTest::newRow("psaume acrostiche")
+        << Chapitres{{ps, 24, Versets(1, 10)},
+                     {ps, 25, T(1, "<h3>Prière</h3><h3>Aleph.</h3>") + T(2, "<h3>Beth.</h3>") + T(3, "<h3>Guimel.</h3>") + Versets(4, 22)}}
+        << acrostiche;
+    QTest::newRow("psaume acrostiche, marqueurs après les titres")
+        << Chapitres{{ps, 24, Versets(1, 10)},
+                     {ps, 25, Avant(1, "<h3>Prière</h3>\n<h3>Aleph.</h3>") + Avant(2, "<h3>Beth.</h3>")
+                                  + Avant(3, "<h3>Guimel.</h3>") + Versets(4, 22)}}
+        << acrostiche;
+    // A colophon set as a title after the book's last verse: the last
+    // section runs to that verse, and the colophon opens none.
+    const QStringList colophon{"ROM16.1-24 3 Salutations", "ROM16.25-27 3 Doxologie"};
+    QTest::newRow("colophon")
+        << Chapitres{{rm, 16, T(1, "<h3>Salutations</h3>") + Versets(2, 24) + T(25, "<h3>Doxologie</h3>") + Versets(26, 27)
+                                  + "</p>\n<h3>Ecrite de Corinthe aux Romains.</h3>\n"}}
+        << colophon;
+    QTest::newRow("colophon, marqueurs après les titres")
+        << Chapitres{{rm, 16, Avant(1, "<h3>Salutations</h3>") + Versets(2, 24) + Avant(25, "<h3>Doxologie</h3>")
+                                  + Versets(26, 27) + "<h3>Ecrite de Corinthe aux Romains.</h3>\n"}}
+        << colophon;
+    QTest::newRow("colophon d'un livre tenu jusqu'à son chapitre 15")
+        << Chapitres{{rm, 15, T(1, "<h3>Quinze</h3>") + Versets(2, 33) + "<h3>Ecrite de Corinthe.</h3>"}}
+        << QStringList{"ROM15.1-33 3 Quinze"};
+}
+
+void TestSommaire::sections()
+{
+    QFETCH(Chapitres, chapitres);
+    QFETCH(QStringList, titres);
+    Ressources r;
+    QVERIFY(r.installer());
+    QVERIFY(Ressources::bible(KJV, chapitres));
+    QStringList lignes;
+    QStringList references;
+    for (const data::TitreSection& t : data::ListeTitres(KJV)) {
+        lignes << QString::fromUtf8(t.reference + ' ' + QByteArray::number(t.niveau) + ' ' + t.titre);
+        if (!references.contains(QString::fromUtf8(t.reference)))
+            references << QString::fromUtf8(t.reference);
+    }
+    QCOMPARE(lignes, titres);
+    QStringList liste;
+    data::ListeReferencesTitres(KJV, liste);
+    QCOMPARE(liste, references);
+    // The summary: one row per section, its link the same range.
+    QVERIFY(data::AfficherSommaireTitre(KJV, 7));
+    const QByteArray page = Ressources::page("7.html");
+    for (const QString& reference : references)
+        QVERIFY2(page.contains("<a href=\"r*KJV*" + reference.toUtf8() + "\">"), qPrintable(reference));
+    QCOMPARE(page.count("<td valign=\"top\" width=\"15%\">"), references.size());
+    QVERIFY(!page.contains("Ecrite"));
 }
 
 void TestSommaire::pageSommaire()
@@ -224,7 +324,7 @@ void TestSommaire::titresEnAttenteCumules()
     // makes no row of its own.
     Ressources r;
     QVERIFY(r.installer());
-    QVERIFY(Ressources::bible(KJV, {{1, 1, V(1) + "<h2>A</h2>" + V(2) + "<h2>B</h2><h2>C</h2>" + V(3) + "<h2><i></i></h2>" + V(4)}}));
+    QVERIFY(Ressources::bible(KJV, {{1, 1, T(1, "<h2>A</h2>") + T(2, "<h2>B</h2><h2>C</h2>") + T(3, "<h2><i></i></h2>") + V(4)}}));
     QVERIFY(data::AfficherSommaireTitre(KJV, 3));
     const QByteArray page = Ressources::page("3.html");
     QVERIFY(page.contains("<td valign=\"top\" width=\"25%\">B<br>C</td>"));
@@ -234,23 +334,29 @@ void TestSommaire::titresEnAttenteCumules()
     QCOMPARE(liste, QStringList({"GEN1.1", "GEN1.2", "GEN1.3-31"}));
 }
 
-void TestSommaire::sectionARebours()
+void TestSommaire::titresALaSuite()
 {
     // A book without titles before its chapter 5, which opens with two
-    // titles ahead of its first verse: the first title is a section of its
-    // own, from 5.0 back to the last verse of chapter 4. Its link reads the
-    // verse the titles head, not a range that runs backwards and that the
-    // reference check would refuse.
+    // titles: they make one section, whether they stand after the chapter's
+    // first verse marker or ahead of an introduction before it. The first
+    // one no longer makes a section of its own that runs back to the last
+    // verse of chapter 4 ("EXO5.0-4.31").
     Ressources r;
     QVERIFY(r.installer());
     QVERIFY(Ressources::bible(KJV, {{1, 1, Versets(1, 31)},
                                     {2, 4, Versets(1, 31)},
-                                    {2, 5, "<h2>Moïse</h2><h2>Pharaon</h2>" + Versets(1, 23)}}));
+                                    {2, 5, T(1, "<h2>Moïse</h2><h2>Pharaon</h2>") + Versets(2, 23)},
+                                    {2, 6, "<h2>Aaron</h2><h2>Myriam</h2><p>Introduction.</p>" + Versets(1, 30)}}));
     QStringList liste;
     data::ListeReferencesTitres(KJV, liste);
-    QCOMPARE(liste, QStringList({"EXO5.0-4.31", "EXO5.0-23"}));
+    QCOMPARE(liste, QStringList({"EXO5.1-23", "EXO6.0-30"}));
     QVERIFY(data::AfficherSommaireTitre(KJV, 4));
-    QVERIFY(Ressources::page("4.html").contains("<a href=\"r*KJV*EXO5.1\">5.1</a>"));
+    const QByteArray page = Ressources::page("4.html");
+    QVERIFY(page.contains("<td valign=\"top\" width=\"25%\">Moïse<br>Pharaon</td>"));
+    QVERIFY(page.contains("<td valign=\"top\" width=\"25%\">Aaron<br>Myriam</td>"));
+    // The section that titles open ahead of the chapter's first verse reads
+    // the whole chapter.
+    QVERIFY(page.contains("<a href=\"r*KJV*EXO6\">6</a>"));
 }
 
 void TestSommaire::chapitreEndommage()
@@ -262,9 +368,9 @@ void TestSommaire::chapitreEndommage()
     Ressources r;
     QVERIFY(r.installer());
     const int rm = data::NumeroLivre(QStringLiteral("ROM"));
-    QVERIFY(Ressources::bible(KJV, {{rm, 7, "<h3>Sept</h3>" + Versets(1, 25)},
+    QVERIFY(Ressources::bible(KJV, {{rm, 7, "<h3>Sept</h3><p>Introduction.</p>" + Versets(1, 25)},
                                     {rm, 8, "<h3>Huit</h3>" + Versets(1, 39)},
-                                    {rm, 9, V(1) + "<h3>Neuf</h3>" + Versets(2, 33)}}));
+                                    {rm, 9, T(1, "<h3>Neuf</h3>") + Versets(2, 33)}}));
     const QString chemin = data::NomFichierVersion(KJV);
     QVERIFY(Ecrire(chemin, Zeros(Lire(chemin), "ROM/008.html", 60, 64)));
     QVERIFY(data::AfficherSommaireTitre(KJV, 5));

@@ -39,9 +39,10 @@ void TestVersions::initTestCase()
 {
     QVERIFY(ressources.installer());
     // Genesis 2 has 25 verses in the versification; the containers are cut
-    // shorter here: 3 verses in the KJV, 2 in the LSG.
+    // shorter here: 3 verses in the KJV, 2 in the LSG. The KJV's chapter
+    // has a title ahead of its first verse, the LSG's an introduction.
     QVERIFY(Ressources::bible(KJV, {{1, 2, Chapitre(2, 3, "<h2>Avant</h2>")}, {65, 1, Chapitre(1, 1)}}));
-    QVERIFY(Ressources::bible(LSG, {{1, 2, Chapitre(2, 2)}, {65, 1, Chapitre(1, 1)}}));
+    QVERIFY(Ressources::bible(LSG, {{1, 2, Chapitre(2, 2, "<p>Introduction.</p>")}, {65, 1, Chapitre(1, 1)}}));
 }
 
 void TestVersions::colonnesLignesInegales()
@@ -52,8 +53,10 @@ void TestVersions::colonnesLignesInegales()
         + Ouverture
         + "<tr><td valign='top' width='50%'><h1>King James Version (1769)</h1></td><td valign='top' "
           "width='50%'><h1>Louis Segond (1910)</h1></td></tr>\n"
-        // Text ahead of the first verse marker belongs to no row.
-        + "<tr><td valign='top'>" + Texte(KJV, 2, 1) + "</td><td valign='top'>" + Texte(LSG, 2, 1) + "</td></tr>\n"
+        // A title ahead of the first verse marker heads verse 1 and stands
+        // in its row; text ahead of it belongs to no row.
+        + "<tr><td valign='top'><h2>Avant</h2>" + Texte(KJV, 2, 1) + "</td><td valign='top'>" + Texte(LSG, 2, 1)
+        + "</td></tr>\n"
         + "<tr><td valign='top'>" + Texte(KJV, 2, 2) + "</td><td valign='top'>" + Texte(LSG, 2, 2) + "</td></tr>\n"
         + "<tr><td valign='top'>" + Texte(KJV, 2, 3) + "</td><td></td></tr>\n" + "\n</table>\n</body>\n</html>";
     QCOMPARE(Ressources::page("1.html"), attendu);
@@ -66,7 +69,7 @@ void TestVersions::interlineaireLignesInegales()
     const QByteArray lsg = "<p><b style='color: chocolate'>Louis Segond (1910)</b> ";
     const QByteArray attendu =
         Tete + "<title>Genèse 2 (King James Version (1769)) (2 versions)</title>\n</head>\n<body>\n<h1>Genèse 2</h1>\n"
-        + kjv + Texte(KJV, 2, 1) + "</p>\n" + lsg + Texte(LSG, 2, 1) + "</p>\n" + kjv + Texte(KJV, 2, 2) + "</p>\n"
+        + kjv + "<h2>Avant</h2>" + Texte(KJV, 2, 1) + "</p>\n" + lsg + Texte(LSG, 2, 1) + "</p>\n" + kjv + Texte(KJV, 2, 2) + "</p>\n"
         + lsg + Texte(LSG, 2, 2) + "</p>\n" + kjv + Texte(KJV, 2, 3) + "</p>\n" + "\n</body>\n</html>";
     QCOMPARE(Ressources::page("2.html"), attendu);
 }
@@ -78,7 +81,7 @@ void TestVersions::versionAbsente()
     QVERIFY(data::Afficher2Versions(WEB, KJV, 1, 2, "111111111", false, "3.html"));
     const QByteArray page = Ressources::page("3.html");
     QVERIFY(page.contains("<h1>World English Bible (2000)</h1>"));
-    QVERIFY(page.contains("<tr><td></td><td valign='top'>" + Texte(KJV, 2, 1) + "</td></tr>\n"));
+    QVERIFY(page.contains("<tr><td></td><td valign='top'><h2>Avant</h2>" + Texte(KJV, 2, 1) + "</td></tr>\n"));
     QCOMPARE(page.count("<tr><td></td>"), 3);
 }
 

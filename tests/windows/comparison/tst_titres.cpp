@@ -9,8 +9,10 @@
 #include "model/livres.h"
 #include "modules/conteneur.h"
 #include "modules/conteneur_test.h"
+#include "pages/copie.h"
 #include "pages/pagesreferences.h"
 #include "pages/sommaire.h"
+#include "pages/versions.h"
 #include "pages/squelette.h"
 #include "windows/comparison/dialsommaire.h"
 #include "windows/comparison/fentitres.h"
@@ -243,26 +245,32 @@ private slots:
         QVERIFY(env.messages.isEmpty());
     }
 
-    // A section that a title opens ahead of its chapter's first verse is
-    // shown from verse 1, without a message.
+    // The fixture Bible sets its verse markers after their titles, as
+    // modules were written before: Genesis 1's title heads its verse 1;
+    // Genesis 2's stands ahead of an introduction, before the chapter's
+    // first verse. That section is shown from verse 1, without a message.
     void sectionAvantLePremierVerset()
     {
         Environnement env({31});
         FenTitres* f = OuvrirFenTitres(31, 1, 0, 1);
         QVERIFY(f);
-        QVERIFY(f->Parcours().Reference().startsWith("GEN1.0"));
-        QVERIFY(env.messages.isEmpty());
+        QCOMPARE(f->Parcours().References().mid(0, 2), QStringList({"GEN1.1-31", "GEN2.0-25"}));
+        QVERIFY(Page(f).contains("La création"));
         QVERIFY(Page(f).contains("Au commencement"));
+        f->Forward();
+        QVERIFY(env.messages.isEmpty());
+        QVERIFY(Page(f).contains("Le septième jour"));
+        QVERIFY(Page(f).contains("Ainsi furent achevés"));
         f->Copier();
         QCOMPARE(env.messages, QStringList{QString::fromUtf8("RÉFÉRENCE COPIÉE DANS LE PRESSE-PAPIERS !")});
-        QVERIFY(QApplication::clipboard()->text().contains("Au commencement"));
+        QVERIFY(QApplication::clipboard()->text().contains("Ainsi furent achevés"));
     }
 
-    // Titles ahead of their chapter's first verse, as the French Bibles
-    // have them: a section that runs to the end of its chapter shows its
-    // title; a title followed at once by another one after the first verse
-    // (a section whose end falls before its start) shows that verse, and
-    // no step draws a message.
+    // Titles ahead of their chapter's first verse marker, with nothing but
+    // markup between them, as modules were written before: they head the
+    // chapter's first verse, as when the marker stands ahead of them; the
+    // titles of one verse, one ahead of the marker and one after it, open
+    // one section.
     void titresEnTeteDeChapitre()
     {
         Environnement env;
@@ -272,33 +280,108 @@ private slots:
                                  "bible")));
         FenTitres* f = OuvrirFenTitres(24, 1, 0, 1);
         QVERIFY(f);
-        QCOMPARE(f->Parcours().References(), QStringList({"GEN1.0-31", "GEN2.0-1.31", "GEN2.1-25"}));
+        QCOMPARE(f->Parcours().References(), QStringList({"GEN1.1-31", "GEN2.1-25"}));
         QVERIFY(Page(f).contains("Création"));
         QVERIFY(Page(f).contains("v31 "));
         f->Forward();
-        QVERIFY(Page(f).contains("v1 "));
-        QVERIFY(!Page(f).contains("v2 "));
-        f->Forward();
+        QVERIFY(Page(f).contains("Le repos"));
         QVERIFY(Page(f).contains("Eden"));
         QVERIFY(Page(f).contains("v25 "));
+        QVERIFY(!Page(f).contains("v31 "));
         QVERIFY(env.messages.isEmpty());
         // The summary's links read the sections the same way.
         QVERIFY(data::AfficherSommaireTitre(24, 90));
         const QByteArray sommaire = env.Lire("90.html");
-        QVERIFY(sommaire.contains("<a href=\"r*WEB*GEN1\">1</a>"));
-        QVERIFY(sommaire.contains("<a href=\"r*WEB*GEN2.1\">2.1</a>"));
+        QVERIFY(sommaire.contains("<a href=\"r*WEB*GEN1.1-31\">1.1-31</a>"));
+        QVERIFY(sommaire.contains("<a href=\"r*WEB*GEN2.1-25\">2.1-25</a>"));
+        QVERIFY(sommaire.contains("<td valign=\"top\" width=\"25%\">Eden</td>\n<td valign=\"top\" "
+                                  "width=\"35%\">Le repos</td>"));
+    }
+
+    // The Martin as the build ships it: every heading with the verse it
+    // heads, in the titles, the summary, the copies and the comparisons.
+    void martin()
+    {
+        if (!QFileInfo::exists(BUNDLE_RES_DIR "/bibles/MAR.xml"))
+            QSKIP("the build made no Martin");
+        Environnement env(QList<int>{});
+        const int mar = data::NumeroVersion("MAR");
+        QVERIFY(QFile::link(BUNDLE_RES_DIR "/bibles/MAR.xml", data::NomFichierVersion(mar)));
+        const QVector<data::TitreSection> titres = data::ListeTitres(mar);
+        QMap<QString, QString> section;
+        static const QRegularExpression forme(QStringLiteral("^\\w{3}(\\d+)\\.(\\d+)(?:-(\\d+)(?:\\.(\\d+))?)?$"));
+        for (const data::TitreSection& t : titres) {
+            const QString reference = QString::fromUtf8(t.reference);
+            // (a title met again, an acrostic's letter, keeps its first place)
+            if (!section.contains(QString::fromUtf8(t.titre)))
+                section.insert(QString::fromUtf8(t.titre), reference);
+            // No section starts ahead of a verse or ends before it starts.
+            const QRegularExpressionMatch m = forme.match(reference);
+            QVERIFY2(m.hasMatch() && m.captured(2).toInt() >= 1, qPrintable(reference));
+            const int c1 = m.captured(1).toInt(), v1 = m.captured(2).toInt();
+            const int c2 = m.capturedLength(4) ? m.captured(3).toInt() : c1;
+            const int v2 = m.capturedLength(4) ? m.captured(4).toInt() : m.capturedLength(3) ? m.captured(3).toInt() : v1;
+            QVERIFY2(c2 > c1 || (c2 == c1 && v2 >= v1), qPrintable(reference));
+        }
+        // The front page counts what the titles window lists.
+        QString nombre = QString::number(titres.size());
+        for (int i = nombre.size() - 3; i > 0; i -= 3)
+            nombre.insert(i, QLatin1Char(' '));
+        QVERIFY(QString::fromUtf8(data::LireFichier(data::NomFichierVersion(mar), "index.html"))
+                    .contains("Les " + nombre + " titres de section"));
+
+        // (title, its section)
+        const QList<QPair<QString, QString>> attendues = {
+            {"Seconde, troisième, et quatrième plaie.", "EXO7.26-8.28"},
+            {"Deux miracles que Moïse fait sont contrefaits des Magiciens.", "EXO7.1-25"},
+            {"Beth.", "PSA25.2"},
+            {"Le Prophète expose ici son innocence eu égard aux persécutions qu’il souffrait.", "PSA26.1-12"},
+            {"Livre 2", "PSA42.1-12"},
+            {"Complainte de David dans le temps qu’il était privé d’assister aux saintes Assemblées.", "PSA42.1-12"},
+            {"L’apparition de l’Ange à Zacharie ; l’Annonciation, Visitation et Cantique de Marie ; La naissance "
+             "de Jean, et la Prophétie de Zacharie.",
+             "LUK1.1-80"},
+            {"Diverses salutations, avec exhortation contre les partialités.", "ROM16.1-27"},
+            {"Avis sur la vie Chrétienne et la pure doctrine.", "HEB13.1-25"},
+        };
+        for (const auto& a : attendues)
+            QCOMPARE(section.value(a.first), a.second);
+        // The colophons open no section.
+        QVERIFY(!section.contains("Ecrite de Corinthe aux Romains par Phoebe Diaconnesse de l’Eglise de Cenchrée."));
+
+        // A verse is copied with its own heading, not the next verse's.
+        const int exode = data::NumeroLivre(QStringLiteral("EXO"));
+        const QByteArray entete = "<<<Martin (1744) – Exode 7.";
+        QCOMPARE(data::CopieVerset(mar, exode, 7, 25).texte,
+                 entete + "25>>>\n25 Et il se passa sept jours depuis que l’Eternel eut frappé le fleuve.");
+        QVERIFY(data::CopieVerset(mar, exode, 7, 26).texte.startsWith(
+            entete + "26>>>\n<Seconde, troisième, et quatrième plaie.>\n26 Après cela l’Eternel dit à Moïse"));
+        // A chapter's summary is its heading, no longer words of verse 1.
+        const int luc = data::NumeroLivre(QStringLiteral("LUK"));
+        QVERIFY(data::CopieChapitre(mar, luc, 1).texte.startsWith(
+            "<<<Martin (1744) – Luc 1>>>\n<<Le Saint Evangile de Notre Seigneur Jésus-Christ selon Saint Luc>>\n"
+            "<L’apparition de l’Ange à Zacharie ;"));
+        QVERIFY(data::CopieChapitre(mar, luc, 1).texte.contains(">\n#1 Parce que plusieurs"));
+        // The colophon stays after the book's last verse.
+        QVERIFY(data::CopieVerset(mar, data::NumeroLivre(QStringLiteral("ROM")), 16, 27)
+                    .texte.endsWith("Amen !\nEcrite de Corinthe aux Romains par Phoebe Diaconnesse de l’Eglise de "
+                                    "Cenchrée."));
+        // A comparison shows the heading in the row of the verse it heads.
+        QVERIFY(data::Afficher2Versions(mar, mar, exode, 7, "111111111", false, "92.html"));
+        const QByteArray page = env.Lire("92.html");
+        const int ligne26 = page.indexOf("<tr><td valign='top'><h3>Seconde, troisième, et quatrième plaie.</h3>");
+        QVERIFY(ligne26 > page.indexOf("Et il se passa sept jours"));
+        QVERIFY(page.indexOf("Après cela", ligne26) > ligne26);
     }
 
     // A version in progress, from the Martin: its New Testament, Romans and
     // Jude alone, thirteen psalms with gaps. Every section stays within the
     // chapters the version holds, and every one opens its passage, stepped
     // through in the window and followed from the summary's links, without
-    // a message: the book's name, a section of its own that ended in the
-    // book before ("MAT1.0-72"), asked for "MAT1.1-72", which the reference
-    // check refused ("DEUXIÈME NUMÉRO DE VERSET HORS LIMITE !"), and a
-    // section before a gap ran into chapters the version lacks. Past the
-    // book's name, the sections of a book held whole are the whole
-    // Martin's.
+    // a message: a book's name and its first section's title open one
+    // section at the book's first verse, and a section before a gap ends
+    // with the last chapter the version holds before it. The sections of a
+    // book held whole are the whole Martin's.
     void versionPartielle_data()
     {
         QTest::addColumn<int>("version");
@@ -309,21 +392,20 @@ private slots:
         const QStringList nt = {"MAT", "MRK", "LUK", "JHN", "ACT", "ROM", "1CO", "2CO", "GAL",
                                 "EPH", "PHP", "COL", "1TH", "2TH", "1TI", "2TI", "TIT", "PHM",
                                 "HEB", "JAS", "1PE", "2PE", "1JN", "2JN", "3JN", "JUD", "REV"};
-        QTest::newRow("N.T.") << 33 << nt << QStringList{"MAT1.0", "MAT1.0-25", "MAT2.0-23"}
-                              << QStringList{"REV21.0-27", "REV22.0-21"} << true;
-        QTest::newRow("Romains et Jude") << 33 << QStringList{"ROM", "JUD"} << QStringList{"ROM1.0", "ROM1.0-32"}
-                                         << QStringList{"JUD1.0-25"} << true;
+        QTest::newRow("N.T.") << 33 << nt << QStringList{"MAT1.1-25", "MAT2.1-23"}
+                              << QStringList{"REV21.1-27", "REV22.1-21"} << true;
+        QTest::newRow("Romains et Jude") << 33 << QStringList{"ROM", "JUD"} << QStringList{"ROM1.1-32"}
+                                         << QStringList{"JUD1.1-25"} << true;
         QStringList psaumes;
         for (int p : {1, 2, 8, 19, 22, 23, 42, 51, 73, 90, 103, 121, 139})
             psaumes << QString("PSA/%1").arg(p, 3, 10, QLatin1Char('0'));
-        // Psalms 42 and 139 have no title of their own in the Martin: the
-        // sections before them run over the gap up to their end. Psalm 139
-        // ends the book for this version.
+        // Each psalm opens a section, which ends with it, before the gap up
+        // to the next one. Psalm 139 ends the book for this version.
         QTest::newRow("13 psaumes, des lacunes")
             << 60 << psaumes
-            << QStringList{"PSA1.0", "PSA1.0-6", "PSA2.0-12", "PSA8.0-10", "PSA19.0-15", "PSA22.0-32",
-                           "PSA23.0-42.12", "PSA51.0-21", "PSA73.0-28", "PSA90.0-17"}
-            << QStringList{"PSA103.0-22", "PSA121.0-139.24"} << false;
+            << QStringList{"PSA1.1-6", "PSA2.1-12", "PSA8.1-10", "PSA19.1-15", "PSA22.1-32", "PSA23.1-6",
+                           "PSA42.1-12", "PSA51.1-21", "PSA73.1-28", "PSA90.1-17"}
+            << QStringList{"PSA103.1-22", "PSA121.1-8", "PSA139.1-24"} << false;
     }
     void versionPartielle()
     {
@@ -348,7 +430,7 @@ private slots:
             for (const QString& r : Sections(mar))
                 if (parties.contains(r.left(3)))
                     martin << r;
-            QCOMPARE(sections.mid(1), martin);
+            QCOMPARE(sections, martin);
         }
         for (const QString& r : sections) {
             const QStringList extremes = ChapitresExtremes(r);
