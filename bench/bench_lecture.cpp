@@ -121,8 +121,8 @@ int main(int argc, char** argv)
         return 0;
     // A chapter the version lacks (Tobit 1), in a container opened for it,
     // as a chapter window's step over a book a version does not hold reads
-    // it: the word index is read once, to tell it from a chapter whose
-    // name the table lost.
+    // it: its table, which names no chapter outside the book model, tells
+    // it from a chapter whose name the table lost, without the word index.
     const int tobie = data::NumeroLivre(QStringLiteral("TOB"));
     std::vector<double> absent;
     for (int t = 0; t < tours; ++t) {

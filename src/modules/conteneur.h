@@ -84,7 +84,11 @@ public:
     // the compiler builds the index from the chapters it writes in the
     // table, so that a name of the table was damaged (one byte of
     // ROM/008.html changed into ROM/608.html). What the index names is
-    // read once, at the first call.
+    // read once, at the first call, and only when a name of the table may
+    // be such a chapter's: one of a chapter's length, or that the compiler
+    // indexes as a chapter, that is no chapter's name of the book model. A
+    // table that names only chapters of the book model and other files
+    // ("index.html") gives false without it.
     bool IndexeSansEntree(int livre, int chapitre);
 
 private:

@@ -83,6 +83,7 @@ int NombreVersets(int version, int livre, int chapitre);
 // just failed to read, is damaged rather than absent: a table of the
 // container's own names it, or, in a Bible, its word index names this
 // chapter of the book model while no name of the table is that chapter's
+// and a name of the table may be its name changed
 // (Conteneur::IndexeSansEntree). A version may lack chapters and whole
 // books (a New Testament begun with Romans, a book ended before the book
 // model ends it, a gap); it neither names nor indexes one it lacks. A

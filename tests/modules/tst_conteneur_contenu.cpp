@@ -7,13 +7,16 @@
 // What only looks like it (a chapter without its mark, a picture holding
 // NUL bytes, the chapter marks of a commentary, a chapter the version
 // lacks, a folder named after another designation of its book) reads as
-// before, and so does every chapter of the Bibles the program ships.
+// before, and so does every chapter of the Bibles the program ships; a
+// version whose table names no chapter outside the book model reads a
+// chapter it lacks without its word index.
 
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/compilateur.h"
 #include "modules/conteneur.h"
 #include "modules/conteneur_interne.h"
+#include "modules/index.h"
 #include "modules/lecteurs.h"
 #include "runtime/globals.h"
 
@@ -36,6 +39,17 @@ using Chapitre = QPair<int, int>;
 QString Nom(const Chapitre& c)
 {
     return data::NomFichierChapitre(c.first, c.second);
+}
+
+// The first verse code of the word index's first line written as the code
+// of verse 1 of chapter 1 of `livre`: the index then names that chapter,
+// whatever the table holds.
+QByteArray IndexNommant(QByteArray conteneur, int livre)
+{
+    const int codes = conteneur.indexOf("</n><r>") + 7;
+    if (codes >= 7)
+        conteneur.replace(codes, 4, outils::EncoderVerset(livre, 1, 1).toLatin1());
+    return conteneur;
 }
 
 } // namespace
@@ -114,6 +128,14 @@ void TestConteneurContenu::dommage_data()
     // does: it is damaged, not absent.
     QTest::newRow("nom de la table changé en un nom qu'elle ne tient pas")
         << Renommer(intact, "ROM/008.html", "ROM/608.html") << QList<Chapitre>{{rm, 8}} << false;
+    // The same told of a name past the book's last chapter, of a folder
+    // that names no book, and of a name that is no chapter's any more.
+    QTest::newRow("nom de la table changé en un chapitre après le dernier du livre")
+        << Renommer(intact, "ROM/008.html", "ROM/018.html") << QList<Chapitre>{{rm, 8}} << false;
+    QTest::newRow("nom de la table changé en un dossier qui n'est pas un livre")
+        << Renommer(intact, "ROM/008.html", "RXM/008.html") << QList<Chapitre>{{rm, 8}} << false;
+    QTest::newRow("nom de la table changé en un nom qui n'est pas celui d'un chapitre")
+        << Renommer(intact, "ROM/008.html", "ROM/008.htnl") << QList<Chapitre>{{rm, 8}} << false;
     // The second verse of John 3 gone, its text cut.
     QTest::newRow("zéros au milieu d'un chapitre")
         << Zeros(intact, "JHN/003.html", 40, 64) << QList<Chapitre>{{jn, 3}} << false;
@@ -222,6 +244,13 @@ void TestConteneurContenu::absent_data()
     // the table's name changed here does.
     QTest::newRow("dossier d'une autre désignation du livre")
         << Renommer(Compiler(SourcesVersion(Version)), "LUK/001.html", "LUC/001.html") << "LUK" << 1;
+    // A book the version lacks (the Louis Segond has no Tobit), of which its
+    // word index, damaged, names a verse: the table names nothing outside
+    // the book model that a chapter's name changed would leave, and the
+    // index, which a version that lacks whole books would otherwise read at
+    // the first chapter it lacks, is not read.
+    QTest::newRow("livre que la version n'a pas, nommé par l'index endommagé")
+        << IndexNommant(intact, data::NumeroLivre(QStringLiteral("TOB"))) << "TOB" << 1;
 }
 
 // A chapter that no read finds and that is no damage: the version lacks it,
