@@ -41,14 +41,14 @@ int Arguments::nombre()
 
 namespace {
 
-// `texte` through `numero`; a text that names none is refused as an
-// unknown `quoi`.
+// `texte` through `numero`; a text that names none is refused with
+// `refus`.
 template <typename Numero>
-int Connu(const QString& texte, Numero numero, const char* quoi)
+int Connu(const QString& texte, Numero numero, const QString& refus)
 {
     const int n = numero(texte);
     if (n == 0)
-        throw Refus("unknown " + std::string(quoi) + ": " + texte.toStdString());
+        throw Refus(refus.toStdString());
     return n;
 }
 
@@ -56,7 +56,8 @@ int Connu(const QString& texte, Numero numero, const char* quoi)
 
 int Arguments::version()
 {
-    return Connu(texte(), &Version, "version");
+    const QString a = texte();
+    return Connu(a, &Version, VersionInconnue(a));
 }
 
 int Arguments::commentaire(bool notes)
@@ -64,17 +65,18 @@ int Arguments::commentaire(bool notes)
     const QString a = texte();
     if (notes && a == QLatin1String("notes"))
         return 0;
-    return Connu(a, &data::NumeroCommentaire, "commentary");
+    return Connu(a, &data::NumeroCommentaire, QStringLiteral("Commentaire inconnu : ") + a);
 }
 
 int Arguments::dictionnaire()
 {
-    return Connu(texte(), &data::NumeroDictionnaire, "dictionary");
+    const QString a = texte();
+    return Connu(a, &data::NumeroDictionnaire, QStringLiteral("Dictionnaire inconnu : ") + a);
 }
 
 int Arguments::livre()
 {
-    return Connu(texte(), &Livre, "book");
+    return Connu(texte(), &Livre, QString::fromUtf8(LivreInconnu));
 }
 
 int Executer(const char* commande, const std::function<int()>& travail)

@@ -28,12 +28,12 @@ int commandeChapter(const QStringList& arguments)
 
     const int version = vmdev::Version(arguments.at(0));
     if (version == 0) {
-        vmdev::err() << "unknown version: " << arguments.at(0) << "\n";
+        vmdev::err() << vmdev::VersionInconnue(arguments.at(0)) << "\n";
         return 1;
     }
     const int livre = vmdev::Livre(arguments.at(1));
     if (livre == 0) {
-        vmdev::err() << "unknown book: " << arguments.at(1) << "\n";
+        vmdev::err() << vmdev::LivreInconnu << "\n";
         return 1;
     }
     // Refused as the reference field refuses it.

@@ -19,11 +19,11 @@ int commandeTitles(const QStringList& arguments)
         return vmdev::usage("titles");
     const int version = vmdev::Version(arguments.at(0));
     if (version == 0) {
-        vmdev::err() << "unknown version: " << arguments.at(0) << "\n";
+        vmdev::err() << vmdev::VersionInconnue(arguments.at(0)) << "\n";
         return 1;
     }
     if (!data::VersionDisponible(version)) {
-        vmdev::err() << "not installed: " << arguments.at(0) << "\n";
+        vmdev::err() << vmdev::BibleAbsente << "\n";
         return 1;
     }
     // A version without a title gives an empty list; one that cannot be
@@ -31,10 +31,9 @@ int commandeTitles(const QStringList& arguments)
     const QString chemin = data::NomFichierVersion(version);
     const data::Conteneur conteneur(chemin);
     if (!conteneur.Valide()) {
-        if (conteneur.Endommage())
-            outils::Message(data::MessageBibleIllisible(version));
-        else
-            vmdev::err() << "cannot read: " << chemin << "\n";
+        // Said as the export says it.
+        outils::Message(conteneur.Endommage() ? data::MessageBibleIllisible(version)
+                                              : QString::fromUtf8(vmdev::BibleAbsente));
         return 1;
     }
     // A list without the titles of a chapter that cannot be read would
@@ -66,14 +65,14 @@ int copieVersions(const QStringList& arguments)
     for (const QString& a : abreviations) {
         const int v = vmdev::Version(a);
         if (v == 0) {
-            vmdev::err() << "unknown version: " << a << "\n";
+            vmdev::err() << vmdev::VersionInconnue(a) << "\n";
             return 1;
         }
         versions << v;
     }
     const int livre = vmdev::Livre(arguments.at(1));
     if (livre == 0) {
-        vmdev::err() << "unknown book: " << arguments.at(1) << "\n";
+        vmdev::err() << vmdev::LivreInconnu << "\n";
         return 1;
     }
     bool nombre = false;

@@ -30,7 +30,7 @@ int commandeCss(const QStringList& arguments)
     }
     const QString nom = data::NomFeuilleStyles(nombres[0], nombres[1], nombres[2]);
     if (!data::EcrireFeuilleStyles(nombres[0], nombres[1], nombres[2])) {
-        vmdev::err() << "cannot write the style sheet " << nom << "\n";
+        vmdev::err() << "LA FEUILLE DE STYLE « " << nom << " » NE PEUT PAS ÊTRE ÉCRITE !\n";
         return 1;
     }
     vmdev::out() << nom << "\n";

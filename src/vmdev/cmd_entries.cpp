@@ -14,12 +14,12 @@ int commandeEntries(const QStringList& arguments)
         return vmdev::usage("entries");
     const int dictionnaire = data::NumeroDictionnaire(arguments.first());
     if (dictionnaire == 0) {
-        vmdev::err() << "dictionnaire inconnu : " << arguments.first() << "\n";
+        vmdev::err() << "Dictionnaire inconnu : " << arguments.first() << "\n";
         vmdev::err().flush();
         return 1;
     }
     if (!data::DictionnaireDisponible(dictionnaire)) {
-        vmdev::err() << "dictionnaire non installé : " << arguments.first() << "\n";
+        vmdev::err() << "Dictionnaire non installé : " << arguments.first() << "\n";
         vmdev::err().flush();
         return 1;
     }

@@ -47,7 +47,7 @@ int pageLivre(const QStringList& arguments)
     bool nombre = false;
     const int page = mots.at(1).toInt(&nombre);
     if (!nombre || page < 0) {
-        vmdev::err() << "not a page: " << mots.at(1) << "\n";
+        vmdev::err() << "NUMÉRO DE PAGE INCORRECT : " << mots.at(1) << " !\n";
         return 1;
     }
     return vmdev::ComposerPage(mots.at(2), [&](const QString& nom) { return data::AfficherChapitreLivre(livre, page, nom); });

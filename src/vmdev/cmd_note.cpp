@@ -2,31 +2,33 @@
 
 #include "model/livres.h"
 #include "notes/notes.h"
+#include "runtime/messages.h"
 
 #include <QFile>
 #include <cstdio>
 
 namespace {
 
-// Book, chapter and verse of the arguments, held to the versification; an
-// error message and false when they name no verse.
+// Book, chapter and verse of the arguments, held to the versification; the
+// reference field's refusal and false when they name no verse.
 bool Verset(const QStringList& arguments, int& livre, int& chapitre, int& verset)
 {
     livre = vmdev::Livre(arguments.at(0));
     if (livre == 0) {
-        vmdev::err() << "unknown book: " << arguments.at(0) << "\n";
+        outils::Message(QString::fromUtf8(vmdev::LivreInconnu));
         return false;
     }
     bool nombre = false;
     chapitre = arguments.at(1).toInt(&nombre);
     if (!nombre || chapitre < 1 || chapitre > data::NombreChapitres(livre)) {
-        vmdev::err() << "no chapter " << arguments.at(1) << " in " << data::AbbreviationLivre(livre) << "\n";
+        outils::Message(QStringLiteral("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER %1 !")
+                            .arg(data::NombreChapitres(livre)));
         return false;
     }
     verset = arguments.at(2).toInt(&nombre);
     if (!nombre || verset < 1 || verset > data::NombreVersets(livre, chapitre)) {
-        vmdev::err() << "no verse " << arguments.at(2) << " in " << data::AbbreviationLivre(livre) << " " << chapitre
-                     << "\n";
+        outils::Message(QStringLiteral("NUMÉRO DE VERSET HORS LIMITE !<br>NE PEUT EXCÉDER %1 !")
+                            .arg(data::NombreVersets(livre, chapitre)));
         return false;
     }
     return true;
@@ -61,7 +63,7 @@ int noteSet(const QStringList& arguments)
     if (texte == QLatin1String("-")) {
         QFile entree;
         if (!entree.open(stdin, QIODevice::ReadOnly)) {
-            vmdev::err() << "cannot read standard input\n";
+            vmdev::err() << "L'ENTRÉE STANDARD NE PEUT PAS ÊTRE LUE !\n";
             return 1;
         }
         texte = QString::fromUtf8(entree.readAll());

@@ -52,6 +52,24 @@ void EntreeDictionnairePresente(int dictionnaire, const QByteArray& sousDossier,
                         .toStdString());
 }
 
+// Why the copy of the commentary entry `reference` is empty: its chapter
+// cannot be read out of the damaged commentary (the line its page shows in
+// the entry's place), the commentary cannot be read, or it has no such
+// entry, which its window shows as an empty page.
+QString RefusCommentaire(int commentaire, const QByteArray& reference, const data::SuiviIllisibles& suivi)
+{
+    const QByteArray ligne = suivi.LigneCommentaire();
+    if (!ligne.isNull())
+        return QString::fromUtf8(data::FiltrerTexte(QByteArray(), ligne)).trimmed();
+    const QString nom = data::NomCommentaire(commentaire);
+    if (!data::Conteneur(data::NomFichierCommentaire(commentaire)).Valide())
+        return QStringLiteral("LE COMMENTAIRE « %1 » NE PEUT PAS ÊTRE LU : SON FICHIER EST ABSENT, VIDE OU "
+                              "ENDOMMAGÉ !")
+            .arg(nom);
+    return QStringLiteral("ENTRÉE « %1 » INEXISTANTE DANS LE COMMENTAIRE « %2 » !")
+        .arg(QString::fromUtf8(reference), nom);
+}
+
 int Page(Arguments& a)
 {
     const QString genre = a.texte();
@@ -232,7 +250,7 @@ data::CopieBible Copie(Arguments& a)
         const QByteArray r = vmdev::PreparerReference(a.texte());
         const data::CopieBible copie = data::CopieReference(v, r, !a.sansVersion);
         if (copie.texte.isNull())
-            throw Refus("unknown book: " + r.toStdString());
+            throw Refus(vmdev::LivreInconnu);
         return copie;
     }
     if (genre == "dictionary") {
@@ -245,7 +263,10 @@ data::CopieBible Copie(Arguments& a)
     if (genre == "commentary") {
         a.attendre(3);
         const int m = a.commentaire(false);
-        return {data::TexteCommentaire(m, a.octets()), QString()};
+        const QByteArray reference = a.octets();
+        data::SuiviIllisibles suivi;
+        const QByteArray texte = data::TexteCommentaire(m, reference);
+        return {texte, texte.isEmpty() ? RefusCommentaire(m, reference, suivi) : QString()};
     }
     throw Usage();
 }
@@ -289,16 +310,20 @@ int vmdev::ComposerPage(const QString& sortie, const std::function<bool(const QS
 {
     const QString nom = QStringLiteral("vmdev-%1.html").arg(QCoreApplication::applicationPid());
     const QString chemin = resDir + "/" + nom;
+    outils::EffacerDernierMessage();
     const bool ecrit = composer(nom);
     QByteArray page;
     const bool lu = ecrit && outils::LireFichier(chemin, page);
     QFile::remove(chemin);
     if (!lu) {
-        vmdev::err() << "no page written\n";
+        // A page refused with a message (a reference out of its book) is
+        // said once.
+        if (outils::DernierMessage().isEmpty())
+            vmdev::err() << "LA PAGE N'A PAS PU ÊTRE ÉCRITE !\n";
         return 1;
     }
     if (!outils::EcrireFichierSur(sortie, page)) {
-        vmdev::err() << "cannot write " << sortie << "\n";
+        vmdev::err() << "IMPOSSIBLE D'ÉCRIRE LE FICHIER " << sortie << " !\n";
         return 1;
     }
     return 0;
@@ -316,7 +341,7 @@ int vmdev::ImprimerCopie(const QByteArray& copie, const QString& refus)
     }
     if (copie.isEmpty()) {
         // The window copies nothing and says nothing.
-        vmdev::err() << "nothing to copy\n";
+        vmdev::err() << "RIEN À COPIER !\n";
         return 1;
     }
     vmdev::out().flush();

@@ -29,7 +29,7 @@ qint64 Numero(const QString& texte)
     if (!nombre)
         throw vmdev::Usage();
     if (n < 0 || n > data::NombrePromesses)
-        throw vmdev::Refus("no promise " + texte.toStdString());
+        throw vmdev::Refus((QStringLiteral("Promesse inconnue : ") + texte).toStdString());
     return n;
 }
 

@@ -28,16 +28,16 @@ int commandeScript(const QStringList& arguments)
     }
     QByteArray gabarit;
     if (!outils::LireFichier(arguments.at(1), gabarit)) {
-        vmdev::err() << "cannot read: " << arguments.at(1) << "\n";
+        vmdev::err() << "IMPOSSIBLE DE LIRE LE FICHIER " << arguments.at(1) << " !\n";
         return 1;
     }
     const QByteArray page = data::RemplirGabarit(gabarit, marque, contenu);
     if (page.isNull()) {
-        vmdev::err() << "no marker " << marque << " in " << arguments.at(1) << "\n";
+        vmdev::err() << "LE FICHIER " << arguments.at(1) << " NE CONTIENT PAS LA MARQUE « " << marque << " » !\n";
         return 1;
     }
     if (!outils::EcrireFichierSur(arguments.at(2), page)) {
-        vmdev::err() << "cannot write: " << arguments.at(2) << "\n";
+        vmdev::err() << "IMPOSSIBLE D'ÉCRIRE LE FICHIER " << arguments.at(2) << " !\n";
         return 1;
     }
     return 0;

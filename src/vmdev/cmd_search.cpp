@@ -23,11 +23,11 @@ int VersionInstallee(const QString& abreviation)
 {
     const int version = vmdev::Version(abreviation);
     if (version == 0) {
-        vmdev::err() << "unknown version: " << abreviation << "\n";
+        vmdev::err() << vmdev::VersionInconnue(abreviation) << "\n";
         return 0;
     }
     if (!QFileInfo(data::NomFichierVersion(version)).isFile()) {
-        vmdev::err() << "no container: " << data::NomFichierVersion(version) << "\n";
+        vmdev::err() << vmdev::BibleAbsente << "\n";
         return 0;
     }
     return version;
@@ -87,7 +87,7 @@ int commandeConcordance(const QStringList& arguments)
     const QString chemin = data::NomFichierVersion(version);
     QFile conteneur;
     if (!data::OuvrirConteneur(conteneur, chemin)) {
-        vmdev::err() << "cannot open: " << chemin << "\n";
+        vmdev::err() << vmdev::BibleAbsente << "\n";
         return 1;
     }
     const find::SectionsIndex sections = find::LireSections(conteneur);

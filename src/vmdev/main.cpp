@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 struct Entree {
@@ -33,6 +34,21 @@ QMap<QString, Entree>& genres()
 QString Cle(const char* commande, const QString& genre)
 {
     return QString::fromUtf8(commande) + QLatin1Char(' ') + genre;
+}
+// A message of the program's boxes as one line of standard error. The box
+// takes a text that breaks its lines ("<br>") as rich text: its breaks are
+// blanks here, and its entities the characters the box shows for them
+// ("DEUXIÈME NUMÉRO DE VERSET HORS LIMITE ! NE PEUT EXCÉDER 25 !").
+QString LigneMessage(QString texte)
+{
+    if (!texte.contains(QLatin1String("<br>")))
+        return texte;
+    texte.replace(QLatin1String("<br>"), QLatin1String(" "));
+    for (const auto& entite : {std::make_pair("&lt;", "<"), std::make_pair("&gt;", ">"),
+                               std::make_pair("&quot;", "\""), std::make_pair("&#39;", "'"),
+                               std::make_pair("&amp;", "&")})
+        texte.replace(QLatin1String(entite.first), QLatin1String(entite.second));
+    return texte;
 }
 // The command's usage line, then those of its kinds.
 QString LigneUsage(const QString& nom, const Entree& e)
@@ -94,6 +110,14 @@ int Version(const QString& abreviation)
     return data::AbbreviationVersion(version) == abreviation ? version : 0;
 }
 
+QString VersionInconnue(const QString& abreviation)
+{
+    return QStringLiteral("Version inconnue : ") + abreviation;
+}
+
+const char* const LivreInconnu = "NOM DE LIVRE INCORRECT !";
+const char* const BibleAbsente = "Cette bible n'est pas disponible !";
+
 int Livre(const QString& texte)
 {
     bool nombre = false;
@@ -145,9 +169,9 @@ int main(int argc, char** argv)
     const QString donnees = QString::fromLocal8Bit(qgetenv("VM3_DATA"));
     if (!donnees.isEmpty())
         vm3Dir = donnees;
-    // Messages the program would show in a box go to stderr.
+    // Messages the program would show in a box go to stderr, one a line.
     outils::InstallerGestionnaireMessage([](const QString& texte) {
-        vmdev::err() << texte << "\n";
+        vmdev::err() << LigneMessage(texte) << "\n";
         vmdev::err().flush();
     });
 

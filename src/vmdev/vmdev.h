@@ -67,6 +67,14 @@ int Version(const QString& abreviation);
 // A book given as its number (1 to 74) or as an accepted designation in any
 // case; 0 when it names none.
 int Livre(const QString& texte);
+// What an argument that names nothing is refused with, in French as the
+// program says it: an abbreviation that names no version ("Version
+// inconnue : ZZZ"), a book (the reference field's "NOM DE LIVRE
+// INCORRECT !"), a version whose container is not installed (the tools'
+// "Cette bible n'est pas disponible !").
+QString VersionInconnue(const QString& abreviation);
+extern const char* const LivreInconnu;
+extern const char* const BibleAbsente;
 // A display filter as the options take it: nine characters 0 or 1.
 bool FiltreValide(const QString& filtre);
 // A reference as the program's reference fields prepare it before reading
@@ -78,7 +86,7 @@ int ComposerPage(const QString& sortie, const std::function<bool(const QString&)
 // Prints a copy as the clipboard would receive it. A copy that met a
 // damaged chapter is refused with the message that names it; an empty one
 // with `refus`, what the window says instead (the version does not hold
-// the place), or "nothing to copy" when the window says nothing. The exit
+// the place), or "RIEN À COPIER !" when the window says nothing. The exit
 // code.
 int ImprimerCopie(const QByteArray& copie, const QString& refus = QString());
 

@@ -105,8 +105,9 @@ void TestVmdevComparaison::refus_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("erreur");
-    QTest::newRow("titres, version inconnue") << QStringList{"titles", "ZZZ"} << 1 << "unknown version: ZZZ";
-    QTest::newRow("titres, non installée") << QStringList{"titles", "DBY"} << 1 << "not installed: DBY";
+    QTest::newRow("titres, version inconnue") << QStringList{"titles", "ZZZ"} << 1 << "Version inconnue : ZZZ";
+    QTest::newRow("titres, non installée") << QStringList{"titles", "DBY"} << 1
+                                            << "Cette bible n'est pas disponible !";
     QTest::newRow("titres, usage") << QStringList{"titles"} << 2 << QString();
     // Without a title it would print nothing and succeed, as a version
     // that has none.
@@ -123,7 +124,7 @@ void TestVmdevComparaison::refus_data()
     QTest::newRow("cinq versions") << QStringList{"copy", "versions", "KJV,KJV,KJV,KJV,KJV", "1", "1"} << 2
                                    << QString();
     QTest::newRow("livre inconnu") << QStringList{"copy", "versions", "KJV,WEB", "XYZ", "1"} << 1
-                                   << "unknown book: XYZ";
+                                   << "NOM DE LIVRE INCORRECT !";
 }
 
 void TestVmdevComparaison::refus()

@@ -32,7 +32,7 @@ private slots:
         QTest::addColumn<QString>("ligne");
         QTest::addColumn<QString>("erreur");
         QTest::newRow("GEN51") << QStringList{"GEN51"} << 1 << QString()
-                               << QStringLiteral("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER 50 !");
+                               << QStringLiteral("NUMÉRO DE CHAPITRE HORS LIMITE ! NE PEUT EXCÉDER 50 !");
         QTest::newRow("syntaxe") << QStringList{"GEN1.2.3"} << 1 << QString() << QStringLiteral("SYNTAXE INCORRECTE !");
         // Typed as in the reference field: case and blanks do not matter.
         QTest::newRow("1 jn 3.16") << QStringList{"1 jn 3.16"} << 0 << QStringLiteral("70\t3.16\t3\t16") << QString();
@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("Jean 3,16.18") << QStringList{"Jean 3,16.18"} << 0 << QStringLiteral("51\t3.16,18\t3\t16")
                                       << ok;
         QTest::newRow("Jean 3,37") << QStringList{"Jean 3,37"} << 1 << QString()
-                                   << QStringLiteral("NUMÉRO DE VERSET HORS LIMITE !<br>NE PEUT EXCÉDER 36 !");
+                                   << QStringLiteral("NUMÉRO DE VERSET HORS LIMITE ! NE PEUT EXCÉDER 36 !");
         // The usual French names and short forms, dashes, blanks and lists,
         // read as the reference field reads them: one line per part.
         const QString verseInverse = QStringLiteral("PREMIER NUMÉRO DE VERSET SUPÉRIEUR AU DEUXIÈME !");
@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("second livre inconnu") << QStringList{"Jean 3.16; Foo 5"} << 1 << QString()
                                               << QStringLiteral("NOM DE LIVRE INCORRECT !");
         QTest::newRow("second livre, verset refusé") << QStringList{"Jean 3.16; Romains 5.22"} << 1 << QString()
-                                                     << QStringLiteral("NUMÉRO DE VERSET HORS LIMITE !<br>NE PEUT EXCÉDER 21 !");
+                                                     << QStringLiteral("NUMÉRO DE VERSET HORS LIMITE ! NE PEUT EXCÉDER 21 !");
         QTest::newRow("So: le Cantique") << QStringList{"So 1"} << 0 << QStringLiteral("22\t1\t1") << ok;
         QTest::newRow("sans argument") << QStringList{} << 2 << QString() << QString();
     }

@@ -1,9 +1,12 @@
 // vmdev commands asked for what is not there: a chapter beyond its book, a
 // dictionary entry its container does not hold, the entries of a damaged
-// dictionary, a style sheet of numbers the menu "Style" does not have. Each
-// is refused (exit code 1) with the reason on standard error, in French as
-// the program says it, and nothing is printed or written, instead of an
-// empty answer that reads as a success.
+// dictionary, a style sheet of numbers the menu "Style" does not have, a
+// version, book, commentary or dictionary that names none, a version not
+// installed, a commentary entry that is not there or whose chapter cannot
+// be read. Each is refused (exit code 1) with the reason on standard error,
+// in French as the program says it, on one line where its box breaks it in
+// two, and nothing is printed or written, instead of an empty answer that
+// reads as a success.
 
 #include "dossiers_test.h"
 #include "model/catalogues.h"
@@ -33,7 +36,12 @@ void TestVmdevRefus::initTestCase()
     QVERIFY(Ecrire(Res() + "/bibles/KJV.xml",
                    Conteneur({{"GEN/001.html", "<v/>Au commencement"}, {"JUD/001.html", "<v/>Jude"}}, "bible")));
     QVERIFY(Ecrire(Res() + "/dictionnaires/DIC.xml",
-                   Conteneur({{"index.html", "<p/>"}, {"A/ABBA.html", "<p>Abba</p>"}})));
+                   Conteneur({{"index.html", "<p/>"}, {"A/ABBA.html", "<p>Abba</p>"}, {"A/ADAM.html", ""}})));
+    // Genesis 2 cannot be read: a NUL byte in its page.
+    QVERIFY(Ecrire(Res() + "/commentaires/SCO.xml",
+                   Conteneur({{"GEN/001.html", "<c v=\"1\"/>Au commencement"},
+                              {"GEN/002.html", QByteArray("<c v=\"1\"/>Ainsi\0", 17)}},
+                             "commentary")));
     // Damaged throughout: a file of zeros.
     QVERIFY(Ecrire(Res() + "/dictionnaires/EAS.xml", QByteArray(4096, '\0')));
     QVERIFY(Ecrire(Res() + "/bibles/DBY.xml", QByteArray(4096, '\0')));
@@ -47,10 +55,15 @@ void TestVmdevRefus::refus_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("erreur");
 
-    const QString chapitre = QString::fromUtf8("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER %1 !");
+    // The reference field's box breaks the line after the first " !".
+    const QString chapitre = QString::fromUtf8("NUMÉRO DE CHAPITRE HORS LIMITE ! NE PEUT EXCÉDER %1 !");
     QTest::newRow("chapitre après le dernier") << QStringList{"chapter", "KJV", "GEN", "51"} << 1 << chapitre.arg(50);
     QTest::newRow("chapitre zéro") << QStringList{"chapter", "KJV", "1", "0"} << 1 << chapitre.arg(50);
     QTest::newRow("livre d'un chapitre") << QStringList{"chapter", "KJV", "JUD", "2"} << 1 << chapitre.arg(1);
+    // The page refused is said once, in the reference field's words.
+    QTest::newRow("page d'un passage après le dernier verset")
+        << QStringList{"page", "reference", "KJV", "JUD1.2-26", racine.path() + "/entree.html"} << 1
+        << QString::fromUtf8("DEUXIÈME NUMÉRO DE VERSET HORS LIMITE ! NE PEUT EXCÉDER 25 !");
 
     const QString absente = QString::fromUtf8("ENTRÉE « A/AARON » INEXISTANTE DANS LE DICTIONNAIRE « %1 » !")
                                 .arg(data::NomDictionnaire(data::NumeroDictionnaire("DIC")));
@@ -66,6 +79,8 @@ void TestVmdevRefus::refus_data()
         << QStringList{"copy", "dictionary", "EAS", "A", "ABBA"} << 1 << endommage;
     QTest::newRow("page d'une entrée d'un dictionnaire endommagé")
         << QStringList{"page", "dictionary", "EAS", "A", "ABBA", racine.path() + "/entree.html"} << 1 << endommage;
+    QTest::newRow("copie d'une entrée vide") << QStringList{"copy", "dictionary", "DIC", "A", "ADAM"} << 1
+                                             << QString::fromUtf8("RIEN À COPIER !");
     // A sound dictionary that has no entry lists none, as asked.
     QTest::newRow("dictionnaire sans entrée") << QStringList{"entries", "NAV"} << 0 << QString();
 
@@ -74,6 +89,52 @@ void TestVmdevRefus::refus_data()
         << QStringList{"concordance", "DBY"} << 1
         << QString::fromUtf8("LA BIBLE « %1 » NE PEUT PAS ÊTRE LUE : SON FICHIER EST ABSENT, VIDE OU ENDOMMAGÉ !")
                .arg(data::NomVersion(data::NumeroVersion("DBY")));
+
+    // What names nothing.
+    QTest::newRow("version inconnue") << QStringList{"chapter", "ZZZ", "GEN", "1"} << 1 << "Version inconnue : ZZZ";
+    QTest::newRow("copie, version inconnue") << QStringList{"copy", "chapter", "ZZZ", "GEN", "1"} << 1
+                                             << "Version inconnue : ZZZ";
+    const QString livre = QString::fromUtf8("NOM DE LIVRE INCORRECT !");
+    QTest::newRow("livre inconnu") << QStringList{"chapter", "KJV", "ZZZ", "1"} << 1 << livre;
+    QTest::newRow("copie, livre inconnu") << QStringList{"copy", "verse", "KJV", "ZZZ", "1", "1"} << 1 << livre;
+    QTest::newRow("copie d'une référence, livre inconnu") << QStringList{"copy", "reference", "KJV", "ZZZ1"} << 1
+                                                          << livre;
+    QTest::newRow("note, livre inconnu") << QStringList{"note", "get", "ZZZ", "1", "1"} << 1 << livre;
+    QTest::newRow("note, chapitre après le dernier") << QStringList{"note", "get", "GEN", "51", "1"} << 1
+                                                     << chapitre.arg(50);
+    QTest::newRow("marque, verset après le dernier")
+        << QStringList{"mark", "JUD", "1", "26", "1"} << 1
+        << QString::fromUtf8("NUMÉRO DE VERSET HORS LIMITE ! NE PEUT EXCÉDER 25 !");
+    QTest::newRow("commentaire inconnu") << QStringList{"copy", "commentary", "ZZZ", "GEN1.1"} << 1
+                                         << "Commentaire inconnu : ZZZ";
+    QTest::newRow("dictionnaire inconnu") << QStringList{"copy", "dictionary", "ZZZ", "A", "ABBA"} << 1
+                                          << "Dictionnaire inconnu : ZZZ";
+    QTest::newRow("entrées, dictionnaire inconnu") << QStringList{"entries", "ZZZ"} << 1
+                                                   << "Dictionnaire inconnu : ZZZ";
+    QTest::newRow("promesse inconnue") << QStringList{"promise", "868"} << 1 << "Promesse inconnue : 868";
+    QTest::newRow("page de livre qui n'est pas un nombre")
+        << QStringList{"page", "book", "SP_CSP", "x", racine.path() + "/entree.html"} << 1
+        << QString::fromUtf8("NUMÉRO DE PAGE INCORRECT : x !");
+    const QString nonInstallee = QStringLiteral("Cette bible n'est pas disponible !");
+    QTest::newRow("titres, version non installée") << QStringList{"titles", "WEB"} << 1 << nonInstallee;
+    QTest::newRow("recherche, version non installée") << QStringList{"search", "WEB", "1", "1", "dieu"} << 1
+                                                      << nonInstallee;
+    QTest::newRow("concordance, version non installée") << QStringList{"concordance", "WEB"} << 1 << nonInstallee;
+
+    // A commentary entry that its window shows as an empty page, or whose
+    // chapter cannot be read, which its page names in its place.
+    const QString sco = data::NomCommentaire(data::NumeroCommentaire("SCO"));
+    QTest::newRow("copie d'une entrée de commentaire absente")
+        << QStringList{"copy", "commentary", "SCO", "GEN1.2"} << 1
+        << QString::fromUtf8("ENTRÉE « GEN1.2 » INEXISTANTE DANS LE COMMENTAIRE « %1 » !").arg(sco);
+    QTest::newRow("copie d'une entrée d'un chapitre de commentaire endommagé")
+        << QStringList{"copy", "commentary", "SCO", "GEN2.1"} << 1
+        << QString::fromUtf8("Le chapitre « Genèse 2 » ne peut pas être lu : le fichier du module est endommagé.");
+    const int autre = data::NumeroCommentaire("SCO") == 2 ? 3 : 2;
+    QTest::newRow("copie d'une entrée d'un commentaire non installé")
+        << QStringList{"copy", "commentary", data::AbbreviationCommentaire(autre), "GEN1.1"} << 1
+        << QString::fromUtf8("LE COMMENTAIRE « %1 » NE PEUT PAS ÊTRE LU : SON FICHIER EST ABSENT, VIDE OU ENDOMMAGÉ !")
+               .arg(data::NomCommentaire(autre));
 
     const QString hors = QString::fromUtf8("NUMÉRO DE %1 HORS LIMITE : %2 (DE 1 À %3) !");
     QTest::newRow("thème 0") << QStringList{"css", "0", "11", "7"} << 1 << hors.arg(QString::fromUtf8("THÈME")).arg(0).arg(17);

@@ -86,8 +86,12 @@ void TestVmdevSearch::refus_data()
 
     QTest::newRow("étoile seule") << QStringList{"search", "CRA", "1", "1", "*"} << 1
                                   << QString::fromUtf8("Recherche de tous les mots du texte interdite !");
-    QTest::newRow("version inconnue") << QStringList{"search", "XXX", "1", "1", "dieu"} << 1 << "unknown version";
-    QTest::newRow("version absente") << QStringList{"search", "KJV", "1", "1", "dieu"} << 1 << "no container";
+    QTest::newRow("version inconnue") << QStringList{"search", "XXX", "1", "1", "dieu"} << 1
+                                      << "Version inconnue : XXX";
+    QTest::newRow("version absente") << QStringList{"search", "KJV", "1", "1", "dieu"} << 1
+                                     << "Cette bible n'est pas disponible !";
+    QTest::newRow("concordance, version absente") << QStringList{"concordance", "KJV"} << 1
+                                                  << "Cette bible n'est pas disponible !";
     QTest::newRow("option hors limites") << QStringList{"search", "CRA", "6", "1", "dieu"} << 2 << "usage";
     QTest::newRow("option illisible") << QStringList{"search", "CRA", "x", "1", "dieu"} << 2 << "usage";
     QTest::newRow("sans mot") << QStringList{"search", "CRA", "1", "1"} << 2 << "usage";
