@@ -27,6 +27,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -286,6 +287,20 @@ bool FenNote::event(QEvent* evenement)
         }
     }
     return FenVersetNote::event(evenement);
+}
+
+void FenNote::showEvent(QShowEvent* evenement)
+{
+    FenVersetNote::showEvent(evenement);
+    // A note is typed as soon as the editor opens (from the menu, the verse
+    // popup or its record): the area would give the keyboard to the first
+    // list of the tool bar, where the letters typed chose a book. Set
+    // before, in the constructor, the focus would not survive the move into
+    // the area.
+    if (!montree) {
+        montree = true;
+        editeur->setFocus();
+    }
 }
 
 void FenNote::AvantFermeture()

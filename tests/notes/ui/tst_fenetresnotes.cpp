@@ -63,6 +63,8 @@ private slots:
     void init() { QApplication::clipboard()->clear(); }
 
     void menuNotesPersonnelles();
+    void texteAuClavier_data();
+    void texteAuClavier();
     void sauvegardeRecomposeLesPages();
     void popupNoteEtMarques();
     void marqueRateeDite();
@@ -92,6 +94,46 @@ void TestFenetresNotes::menuNotesPersonnelles()
     // Each use opens one more editor.
     Declencher(env.principale.get(), "NotesPersonnelles");
     QCOMPARE(SousFenetresDe<FenNote>().size(), 2);
+}
+
+void TestFenetresNotes::texteAuClavier_data()
+{
+    QTest::addColumn<QString>("ouverture");
+    QTest::newRow("menu") << "menu";
+    QTest::newRow("popup du verset") << "popup";
+    QTest::newRow("enregistrement") << "enregistrement";
+}
+
+// However the editor opens, the keyboard is in its text: a note typed at
+// once is the note, where the letters went to the book list, "Nombres"
+// choosing a book and moving the editor to Nombres 1.1.
+void TestFenetresNotes::texteAuClavier()
+{
+    QFETCH(QString, ouverture);
+    Environnement env;
+    QApplication::setActiveWindow(env.principale.get());
+    QVERIFY(QTest::qWaitForWindowActive(env.principale.get()));
+    selections.selectedLivreNote = 1;
+    selections.selectedChapitreNote = 1;
+    selections.selectedVersetNote = 3;
+    if (ouverture == "menu") {
+        Declencher(env.principale.get(), "NotesPersonnelles");
+    } else if (ouverture == "popup") {
+        QPointer<DialCommentaires> popup = Popup(3);
+        popup->Bouton("Éditer la note personnelle")->click();
+        QTRY_VERIFY(!popup);
+        QApplication::setActiveWindow(env.principale.get());
+    } else {
+        bureau::AfficherFichier(bureau::EnregistrementNote("note", 1, 1, 3));
+    }
+    QCOMPARE(SousFenetresDe<FenNote>().size(), 1);
+    FenNote* f = SousFenetresDe<FenNote>().first();
+    QVERIFY(QTest::qWaitForWindowActive(env.principale.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->Editeur()));
+    QTest::keyClicks(QApplication::focusWidget(), "Nombres");
+    QCOMPARE(f->Editeur()->toPlainText(), QString("Nombres"));
+    QCOMPARE(f->windowTitle(), QString("Genèse 1.3 (note)"));
+    QCOMPARE(f->Listes()->Livres()->currentIndex(), 0);
 }
 
 // A note saved in the editor and a mark set from the popup show at once in
