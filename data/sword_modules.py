@@ -572,16 +572,19 @@ def set_blanks(version, html):
 
 # A verse of the printed text run into the one before it: (version, SWORD
 # key, what parts them, the words that begin the next verse), the words as
-# the Darby and the Crampon begin that verse. What parts them goes, the next
-# verse begins with the words, and the verses after it move up one, the last
-# of them into the chapter's empty last verse, or a verse of its own when the
-# export lists none; the chapter then holds as many verses as the model's.
-# The Martin numbers the line that heads Psalm 102 ("Prière de l’affligé…") as
-# verse 1, as the model does, and lost the break before verse 2: its verses 2
-# to 28 were those printed 3 to 29, its Psalms 108 and 140 run their heading
-# into the verse after it, and five more chapters lost a verse's break, so
-# that their verses ran one behind every other version's from there on
-# ("Romains 8.28" showed 8.29).
+# the other French Bibles begin that verse. What parts them goes, the next
+# verse begins with the words, and the verses after it move up one in their
+# chapter, or into the next chapter when the model ends the chapter before
+# them. The Martin numbers the line that heads Psalm 102 ("Prière de
+# l’affligé…") as verse 1, as the model does, and lost the break before verse
+# 2: its verses 2 to 28 were those printed 3 to 29, its Psalms 108 and 140 run
+# their heading into the verse after it, and five more chapters lost a
+# verse's break, so that their verses ran one behind every other version's
+# from there on ("Romains 8.28" showed 8.29). The Crampon's module runs
+# together seventeen verses that the program numbers apart, most where the
+# Vulgate numbers them as one or at a chapter's end: the four commandments
+# of Deuteronomy 5.17 (one verse in the Hebrew text), Mark 9.1, which ends
+# its Mark 8, the verse that the edition numbers Daniel 13.65.
 VERSES_RUN_TOGETHER = [
     ("MAR", "I Chronicles 12:4", " ", "et Jérémie, Jahaziël"),
     ("MAR", "Psalms 69:2", "  ", "Je suis enfoncé"),
@@ -591,6 +594,49 @@ VERSES_RUN_TOGETHER = [
     ("MAR", "Romans 3:22", " ", "vu que tous ont péché"),
     ("MAR", "Romans 8:20", " ", "dans l’espérance qu’elles seront"),
     ("MAR", "I Corinthians 3:22", " ", "et vous à Christ"),
+    ("CRA", "Deuteronomy 5:17", " ", "Tu ne commettras point"),
+    ("CRA", "Deuteronomy 5:17", " ", "Tu ne déroberas point"),
+    ("CRA", "Deuteronomy 5:17", " ", "Tu ne porteras point"),
+    ("CRA", "Judges 21:24", " ", "En ces jours-là"),
+    # The edition's own mark of the Vulgate's verse, which the verse's number
+    # now stands for.
+    ("CRA", "I Chronicles 11:46", " (47 Vulgate) ", "Eliel, Obed et Jasiel"),
+    ("CRA", "I Chronicles 12:4", " ", "Jérémie"),
+    ("CRA", "Ecclesiastes 7:27", " ", "que mon âme a constamment cherchée"),
+    ("CRA", "Isaiah 38:21", " ", "Et Ezéchias dit"),
+    ("CRA", "Daniel 13:64", "", "Le roi Astyage"),
+    ("CRA", "Matthew 17:14", " ", "il lui dit"),
+    ("CRA", "Mark 4:40", " ", "Et ils furent saisis"),
+    ("CRA", "Mark 8:38", " ", "Il ajouta"),
+    ("CRA", "John 11:56", " ", "Or, les Pontifes"),
+    ("CRA", "Acts 14:6", " ", "et ils y annoncèrent"),
+    ("CRA", "I Corinthians 16:23", " ", "MON AMOUR"),
+    ("CRA", "Hebrews 13:24", " ", "Que la grâce soit avec vous tous"),
+    ("CRA", "III John 1:14", " ", "Nos amis te saluent"),
+]
+
+# Verses of the program's numbering that an edition does not hold: (version,
+# SWORD key of the verse that follows them, how many, the words that begin
+# that verse). It and the verses after it move on by as many in their
+# chapter; the verses left between them stay empty, as any verse a module
+# lacks.
+VERSES_THE_EDITION_LACKS = [
+    # Reuben's four cities, which the Hebrew text does not give either.
+    ("CRA", "Joshua 21:36", 2, "Et de la tribu de Gad"),
+]
+
+# Verses that an edition divides elsewhere than the program: (version, SWORD
+# keys of the first and the last, the words that begin each verse of the
+# program after the first). Their text is divided again before those words;
+# where that makes fewer verses than the edition's (a verse of the edition
+# with no place in the program's numbering, joined to the one before), the
+# verses after them move back. The Crampon divides these as the Vulgate does.
+VERSES_DIVIDED_ELSEWHERE = [
+    ("CRA", "I Chronicles 11:32", "I Chronicles 11:35", ["Azmaveth", "Bené-Assem", "Ahiam"]),
+    # The Hebrew text's 7.68 holds the horses, the mules, the camels and the asses.
+    ("CRA", "Nehemiah 7:68", "Nehemiah 7:69", []),
+    ("CRA", "Revelation of John 20:7", "Revelation of John 20:10",
+     ["et il en sortira", "Elles montèrent", "Et le diable"]),
 ]
 
 
@@ -599,15 +645,18 @@ class SourceChanged(SystemExit):
 
 
 def correct_scan_faults(entries, version, faults=SCAN_FAULTS, runs=VERSES_RUN_TOGETHER, rules=SCAN_RULES,
-                        model=None, quotations=QUOTATION_ROWS):
+                        model=None, quotations=QUOTATION_ROWS, lacking=VERSES_THE_EDITION_LACKS,
+                        divided=VERSES_DIVIDED_ELSEWHERE, done=None):
     """The entries of one export with the scan faults of its version put
     right: the table's rows first (they are written against the text as
     exported), then its straight quotes set as the guillemets of its print
     (with the rows `quotations`; None leaves them as they are), then the
-    rules, then the verses run together parted, which needs the book model;
-    SourceChanged when a row does not find its text once in its entry, or a
-    run of verses cannot be parted as its row says, QuotesUnpaired when the
-    quotation marks of a chapter do not pair up."""
+    rules, then the verses set at the program's numbers (run together,
+    lacking, divided elsewhere), which needs the book model; SourceChanged
+    when a row does not find its text once in its entry, or a chapter cannot
+    be renumbered as its rows say, QuotesUnpaired when the quotation marks of
+    a chapter do not pair up. What the renumbering did is added to `done`,
+    when given (see renumber_verses)."""
     entries = list(entries)
     where = entry_places(entries)
     for abbreviation, key, wrong, right in faults:
@@ -627,10 +676,7 @@ def correct_scan_faults(entries, version, faults=SCAN_FAULTS, runs=VERSES_RUN_TO
             for pattern, replacement in mine:
                 text = apply_rule(pattern, replacement, text)
             entries[i] = (key, text)
-    for abbreviation, key, cut, words in runs:
-        if abbreviation == version:
-            part_verses(entries, key, cut, words, model)
-    return entries
+    return renumber_verses(entries, version, model, runs, lacking, divided, done)
 
 
 def entry_places(entries):
@@ -641,41 +687,149 @@ def entry_places(entries):
     return where
 
 
-def part_verses(entries, key, cut, words, model):
-    """Parts the verse of `key` where the next verse begins (`words`, after
-    `cut`, which goes) and moves the verses after it up one in their chapter,
-    in place: the last one into the chapter's empty last verse, or into a
-    verse of its own after it. The chapter must then hold as many verses as
-    the book model's."""
-    m = KEY.match(key)
-    if not m or CODE_OF_SWORD_NAME.get(m.group(1)) not in (model or {}):
-        raise ValueError("%s: the book model is needed to part its verse" % key)
-    counts = model[CODE_OF_SWORD_NAME[m.group(1)]][1]
-    chapter, verse = int(m.group(2)), int(m.group(3))
+def renumbering_rows(version, runs=VERSES_RUN_TOGETHER, lacking=VERSES_THE_EDITION_LACKS,
+                     divided=VERSES_DIVIDED_ELSEWHERE):
+    """{(SWORD book name, chapter): [(kind, first verse, last verse, what)]}
+    of the rows of one version, each chapter's in the tables' order: kind
+    "part" (what: (cut, words)), "lack" ((count, words)) or "divide"
+    ([words])."""
+    rows = {}
+
+    def add(key, kind, last_key, what):
+        m, n = KEY.match(key), KEY.match(last_key)
+        if not m or not n or m.group(1) != n.group(1) or m.group(2) != n.group(2) \
+                or int(n.group(3)) < int(m.group(3)):
+            raise ValueError("%s %s: not a verse, or not the first of a span of its chapter" % (version, key))
+        rows.setdefault((m.group(1), int(m.group(2))), []).append(
+            (kind, int(m.group(3)), int(n.group(3)), what))
+    for abbreviation, key, cut, words in runs:
+        if abbreviation == version:
+            add(key, "part", key, (cut, words))
+    for abbreviation, key, count, words in lacking:
+        if abbreviation == version:
+            add(key, "lack", key, (count, words))
+    for abbreviation, first, last, words in divided:
+        if abbreviation == version:
+            add(first, "divide", last, list(words))
+    return rows
+
+
+def renumber_verses(entries, version, model, runs=VERSES_RUN_TOGETHER, lacking=VERSES_THE_EDITION_LACKS,
+                    divided=VERSES_DIVIDED_ELSEWHERE, done=None):
+    """The entries with the verses of the version's rows set at the program's
+    numbers: each chapter named by a row is cut into the pieces its rows
+    say, in their order, and its pieces become its verses 1, 2, …; the empty
+    verses that the export lists at its end keep only their markup, at the
+    chapter's end, and the pieces beyond the model's count open the next
+    chapter. Every chapter so renumbered must then hold as many verses as
+    the book model's, none left empty but those a row says the edition
+    lacks: else SourceChanged, as a row that does not find its words once.
+    `done`, a list, receives (what, book code, chapter, verse) in the
+    program's numbering for every verse parted from the one before
+    ("parted"), divided again ("divided") or left empty ("absent"), and
+    (joined, code, chapter, None) for every verse of the edition joined to
+    the one before."""
+    rows = renumbering_rows(version, runs, lacking, divided)
+    if not rows:
+        return entries
+    entries = list(entries)
     where = entry_places(entries)
-    places = where.get(key, [])
-    following = []
-    while len(places) == 1:
-        following.append(places[0])
-        places = where.get("%s %d:%d" % (m.group(1), chapter, verse + len(following)), [])
-    if not following or entries[following[0]][1].count(cut + words) != 1:
-        raise SourceChanged("%s: the words %r that begin the next verse are not there once after %r; "
-                            "the source has changed" % (key, words, cut))
-    empty_end = len(following) > 1 and not has_text(entries[following[-1]][1])
-    last = verse + len(following) - (1 if empty_end else 0)
-    if not 0 < chapter <= len(counts) or last != counts[chapter - 1]:
-        raise SourceChanged("%s: once parted, its chapter would hold %d verses, not as many as the book "
-                            "model's; the source has changed" % (key, last))
-    head, tail = entries[following[0]][1].split(cut + words)
-    texts = [head, words + tail] + [entries[i][1] for i in following[1:]]
-    if empty_end:
-        # What markup the empty last verse held stays at the chapter's end.
-        end = texts.pop()
-        texts[-1] += end
-    for i, text in zip(following, texts):
+    texts = {}           # index -> new text
+    added = {}           # index -> [(key, text)] of verses the export does not list, after it
+    for name in sorted({name for name, _ in rows}):
+        code = CODE_OF_SWORD_NAME.get(name)
+        if code not in (model or {}):
+            raise ValueError("%s: the book model is needed to renumber its verses" % name)
+        counts = model[code][1]
+        chapters = sorted(c for n, c in rows if n == name)
+        chapter, carried = chapters[0], []
+        while chapter is not None:
+            if not 0 < chapter <= len(counts):
+                raise SourceChanged("%s %d: the book model has no such chapter; the source has changed"
+                                    % (name, chapter))
+            indexes = []
+            while len(where.get("%s %d:%d" % (name, chapter, len(indexes) + 1), [])) == 1:
+                indexes.append(where["%s %d:%d" % (name, chapter, len(indexes) + 1)][0])
+            if not indexes:
+                raise SourceChanged("%s %d: the export lists no verse of the chapter; the source has changed"
+                                    % (name, chapter))
+            # [verse of the export it comes from, text, what a row made of it]
+            pieces = carried + [[(chapter, v), entries[i][1], None] for v, i in enumerate(indexes, 1)]
+            for kind, first, last, what in rows.get((name, chapter), []):
+                joined = renumber_piece(pieces, kind, (chapter, first), (chapter, last), what,
+                                        "%s %d:%d" % (name, chapter, first))
+                if done is not None:
+                    done.extend([("joined", code, chapter, None)] * joined)
+            end = ""
+            while len(pieces) > 1 and not has_text(pieces[-1][1]) and pieces[-1][2] != "absent":
+                end = pieces.pop()[1] + end
+            count = counts[chapter - 1]
+            empty = [v for v, piece in enumerate(pieces[:count], 1)
+                     if not has_text(piece[1]) and piece[2] != "absent"]
+            if len(pieces) < count or empty or (len(pieces) > count and chapter == len(counts)):
+                raise SourceChanged("%s %d: once renumbered, the chapter would hold %d verses (%s empty), not "
+                                    "the book model's %d; the source has changed"
+                                    % (name, chapter, len(pieces), empty or "none", count))
+            carried = pieces[count:]
+            if done is not None:
+                done.extend((piece[2], code, chapter, v) for v, piece in enumerate(pieces[:count], 1) if piece[2])
+            pieces = [piece[1] for piece in pieces[:count]]
+            pieces[-1] += end
+            for v, text in enumerate(pieces, 1):
+                if v <= len(indexes):
+                    texts[indexes[v - 1]] = text
+                else:
+                    added.setdefault(indexes[-1], []).append(("%s %d:%d" % (name, chapter, v), text))
+            for i in indexes[count:]:
+                texts[i] = ""
+            # The pieces beyond the model's count open the next chapter.
+            chapter = chapter + 1 if carried else min([c for c in chapters if c > chapter], default=None)
+    for i, text in texts.items():
         entries[i] = (entries[i][0], text)
-    if not empty_end:
-        entries.insert(following[-1] + 1, ("%s %d:%d" % (m.group(1), chapter, last), texts[-1]))
+    for i in sorted(added, reverse=True):
+        entries[i + 1:i + 1] = added[i]
+    return entries
+
+
+def renumber_piece(pieces, kind, first, last, what, key):
+    """Applies one row to the pieces of a chapter, in place; returns how
+    many verses of the edition it joined to the one before."""
+    mine = [i for i, piece in enumerate(pieces) if piece[0] is not None and first <= piece[0] <= last]
+    if kind == "part":
+        cut, words = what
+        found = [i for i in mine if cut + words in pieces[i][1]]
+        if len(found) != 1 or pieces[found[0]][1].count(cut + words) != 1:
+            raise SourceChanged("%s: the words %r that begin the next verse are not there once after %r; "
+                                "the source has changed" % (key, words, cut))
+        i = found[0]
+        head, tail = pieces[i][1].split(cut + words)
+        pieces[i + 1:i + 1] = [[pieces[i][0], words + tail, "parted"]]
+        pieces[i][1] = head
+        return 0
+    elif kind == "lack":
+        count, words = what
+        text = pieces[mine[0]][1] if mine else ""
+        if text.count(words) != 1 or has_text(text[:text.index(words)]):
+            raise SourceChanged("%s: the verse does not begin with %r; the source has changed" % (key, words))
+        pieces[mine[0]:mine[0]] = [[None, "", "absent"] for _ in range(count)]
+        return 0
+    else:
+        numbers = {pieces[i][0] for i in mine}
+        if not mine or mine != list(range(mine[0], mine[-1] + 1)) or len(numbers) != last[1] - first[1] + 1:
+            raise SourceChanged("%s: the verses to divide again are not all there; the source has changed" % key)
+        text = " ".join(pieces[i][1] for i in mine)
+        cuts = []
+        for words in what:
+            at = text.find(words)
+            if text.count(words) != 1 or at <= (cuts[-1] if cuts else 0):
+                raise SourceChanged("%s: the words %r that begin a verse are not there once, after those "
+                                    "before them; the source has changed" % (key, words))
+            cuts.append(at)
+        bounds = [0] + cuts + [len(text)]
+        # A division into fewer verses joins those that have no place.
+        tag = "divided" if len(bounds) - 1 >= len(mine) else None
+        pieces[mine[0]:mine[-1] + 1] = [[first, text[a:b], tag] for a, b in zip(bounds, bounds[1:])]
+        return max(len(mine) - len(bounds) + 1, 0)
 
 
 def source_versification(entries, model, books):
@@ -1378,11 +1532,12 @@ class Sample:
     markup: its front page (title, paragraphs, where the text comes from),
     the books it holds, the level of its untyped titles, whether its
     elisions are written with the ASCII apostrophe, the version that its
-    references open, and the books fitted to the model's numbering (None:
-    all)."""
+    references open, the books fitted to the model's numbering (None:
+    all), and what keeps a numbering of its own, as its front page says it
+    ("sauf dans …")."""
 
     def __init__(self, title, paragraphs, source=None, books=CANONICAL, untyped_titles=4,
-                 elisions=False, version="KJV", fitted=None):
+                 elisions=False, version="KJV", fitted=None, numbering=None):
         self.title = title
         self.paragraphs = paragraphs
         self.source = source or DEBIAN
@@ -1391,6 +1546,7 @@ class Sample:
         self.elisions = elisions
         self.version = version
         self.fitted = fitted
+        self.numbering = numbering
 
 
 DEBIAN = "Texte tiré du module SWORD de la CrossWire Bible Society distribué par Debian."
@@ -1448,7 +1604,15 @@ SAMPLES = {
                    "Ses titres de section sont repris.",
                    "Licence : domaine public."],
                   sword_archive("FreCrampon", "3.0.1, 2019"), books=WITH_DEUTEROCANON, untyped_titles=3,
-                  elisions=True, version="CRA"),
+                  elisions=True, version="CRA",
+                  # Tobit and Judith are translated from the Vulgate, whose text
+                  # is another than the Greek that the model numbers; Sirach
+                  # numbers its Greek text in sequence, without the verses that
+                  # some manuscripts add and the model counts (3.19 and 3.25,
+                  # 26.19-27…). No other version shipped holds these books.
+                  numbering="sauf dans Tobie et Judith, que l’édition traduit de la Vulgate, et dans le "
+                            "Siracide, dont elle numérote à sa façon le texte grec : ces livres gardent la "
+                            "numérotation du module d’origine"),
     "SCO": Sample("Notes de la Bible Scofield (1917)",
                   ["Les notes de référence de C. I. Scofield, édition de 1917, en anglais, verset par verset. "
                    "Domaine public. Les renvois ouvrent la King James Version."],
@@ -1478,20 +1642,61 @@ def book_list(codes, names):
     return ", ".join(names[c] for c in codes)
 
 
-def versification_note(placement, names):
-    """What the fitting to the model's numbering did, in the front page's words."""
+def counted(count, singular, plural):
+    """"1 verset est placé", "3 versets sont placés"."""
+    return "%d %s" % (count, singular if count == 1 else plural)
+
+
+def places(verses_of, names):
+    """"Josué 21.36-37" for the verses (code, chapter, verse) given, runs of
+    a chapter as one range."""
+    runs = []
+    for code, chapter, verse in sorted(verses_of, key=lambda p: (list(names).index(p[0]), p[1], p[2])):
+        if runs and runs[-1][:2] == [code, chapter] and runs[-1][3] == verse - 1:
+            runs[-1][3] = verse
+        else:
+            runs.append([code, chapter, verse, verse])
+    return [("%s %d.%d" % (names[code], chapter, a)) + ("-%d" % b if b > a else "") for code, chapter, a, b in runs]
+
+
+def versification_note(placement, names, done=(), own=None):
+    """What the fitting to the model's numbering and the rows that set a
+    version's verses at its numbers did (`done`, as renumber_verses gives
+    it), in the front page's words; `own`, what keeps a numbering of its
+    own ("sauf dans …")."""
     moved = placement.moved
-    merged = placement.merged
-    if not moved and not merged:
-        return "La numérotation des versets est celle du programme."
+    merged = [m[0] for m in placement.merged] + [d[1] for d in done if d[0] == "joined"]
+    parted = [d[1] for d in done if d[0] == "parted"]
+    divided = [d[1] for d in done if d[0] == "divided"]
+    absent = [d[1:] for d in done if d[0] == "absent"]
     parts = []
     if moved:
-        parts.append("%d versets sont placés dans un autre chapitre (%s)"
-                     % (len(moved), book_list([m[0] for m in moved], names)))
+        parts.append("%s dans un autre chapitre (%s)"
+                     % (counted(len(moved), "verset est placé", "versets sont placés"),
+                        book_list([m[0] for m in moved], names)))
+    if parted:
+        parts.append("%s du verset précédent, auquel le module d’origine %s (%s)"
+                     % (counted(len(parted), "verset est séparé", "versets sont séparés"),
+                        "le joint" if len(parted) == 1 else "les joint", book_list(parted, names)))
+    if divided:
+        parts.append("%s que l’édition divise autrement %s comme dans cette numérotation (%s)"
+                     % (counted(len(divided), "verset", "versets"), "est divisé" if len(divided) == 1 else
+                        "sont divisés", book_list(divided, names)))
+    if absent:
+        found = places(absent, names)
+        parts.append("%s %s, que l’édition n’a pas, %s"
+                     % ("le verset" if len(absent) == 1 else "les versets", " et ".join(found),
+                        "est absent" if len(absent) == 1 else "sont absents"))
     if merged:
-        parts.append("%d versets, sans place dans cette numérotation, sont joints au verset qui les "
-                     "précède (%s)" % (len(merged), book_list([m[0] for m in merged], names)))
-    return "Numérotation des versets : celle du programme ; " + " et ".join(parts) + "."
+        parts.append("%s, sans place dans cette numérotation, %s au verset qui %s précède (%s)"
+                     % (counted(len(merged), "verset", "versets"), "est joint" if len(merged) == 1 else "sont joints",
+                        "le" if len(merged) == 1 else "les", book_list(merged, names)))
+    if not parts and not own:
+        return "La numérotation des versets est celle du programme."
+    note = "Numérotation des versets : celle du programme" + (", " + own if own else "")
+    if parts:
+        note += " ; " + (", ".join(parts[:-1]) + " et " if len(parts) > 1 else "") + parts[-1]
+    return note + "."
 
 
 SECTION_TITLE = re.compile(r"<h[1-3]>")
@@ -1536,8 +1741,8 @@ def report(placement, abbreviation, out, names):
 
 def build_bible(export, module, abbreviation, out, model):
     sample = SAMPLES[abbreviation]
-    entries, leftovers = [], 0
-    for key, text in correct_scan_faults(export.entries(module), abbreviation, model=model):
+    entries, leftovers, done = [], 0, []
+    for key, text in correct_scan_faults(export.entries(module), abbreviation, model=model, done=done):
         text, removed = strip_leftovers(text)
         entries.append((key, text))
         leftovers += removed
@@ -1566,7 +1771,8 @@ def build_bible(export, module, abbreviation, out, model):
     titles = sum(section_titles(book) for book in texts.values())
     names = {code: model[code][0] for code in model}
     write(os.path.join(out, "index.html"),
-          set_blanks(abbreviation, build_front_page(abbreviation, versification_note(placement, names), titles)))
+          set_blanks(abbreviation, build_front_page(abbreviation, versification_note(placement, names, done,
+                                                                                    sample.numbering), titles)))
     return placement
 
 

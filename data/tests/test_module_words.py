@@ -21,6 +21,8 @@ Reads the module sources that the build wrote.
 Usage: test_module_words.py MODULES_DIR ABBREVIATION...
 (the abbreviations of the modules the build made). Python standard library only."""
 
+import collections
+import functools
 import os
 import re
 import sys
@@ -339,14 +341,41 @@ def read(path):
 PLACES = {}
 
 
-def parted(version, name, chapter, number):
-    """The number of a verse of the export once the data step has parted the
-    verses run together in its chapter: one more after a parted verse."""
-    for abbreviation, key, _, _ in sm.VERSES_RUN_TOGETHER:
-        m = sm.KEY.match(key)
-        if (abbreviation, m.group(1), int(m.group(2))) == (version, name, chapter) and int(m.group(3)) < number:
-            number += 1
-    return number
+@functools.lru_cache(maxsize=None)
+def book_model():
+    return sm.read_model(MODEL)
+
+
+def renumbered(version, name, chapter, number):
+    """(chapter, verse) of a verse of the export once the data step has set
+    the version's verses at the program's numbers: one more after a verse
+    parted in its chapter, as many more as the verses the edition lacks
+    before it, as many fewer as a division joined before it; the part of a
+    verse that falls past its chapter's end in the model opens the next
+    chapter, and moves the verses of that chapter on."""
+    rows = sm.renumbering_rows(version)
+    counts = book_model()[sm.CODE_OF_SWORD_NAME[name]][1]
+
+    def shifted(chapter, number):
+        for kind, first, last, what in rows.get((name, chapter), []):
+            if kind == "part" and first < number:
+                number += 1
+            elif kind == "lack" and first <= number:
+                number += what[0]
+            elif kind == "divide" and last < number:
+                number += len(what) + 1 - (last - first + 1)
+        return number
+
+    def parts_past_the_end(chapter):
+        if not 0 < chapter <= len(counts):
+            return 0
+        tails = [shifted(chapter, first) + 1 + k for k, (kind, first, _, _) in enumerate(
+                 row for row in rows.get((name, chapter), []) if row[0] == "part")]
+        return len([tail for tail in tails if tail > counts[chapter - 1]])
+    number = shifted(chapter, number) + parts_past_the_end(chapter - 1)
+    if chapter <= len(counts) and number > counts[chapter - 1]:
+        return chapter + 1, number - counts[chapter - 1]
+    return chapter, number
 
 
 def placed(version, code, chapter, number):
@@ -406,6 +435,52 @@ def first_words(html, number, count=8):
     text = plain(NOTES.sub(" ", parts[number])) if 0 < number < len(parts) else ""
     text = unicodedata.normalize("NFD", text.lower().replace("œ", "oe"))
     return re.findall(r"[a-z]+", "".join(c for c in text if not unicodedata.combining(c)))[:count]
+
+
+def wordings(html):
+    """The words of each verse of a chapter (the n-th marker opens verse n),
+    without its notes: those of four letters or more, in small letters
+    without accents."""
+    found = []
+    for part in html.split("<v/>")[1:]:
+        text = unicodedata.normalize("NFD", plain(NOTES.sub(" ", part)).lower().replace("œ", "oe"))
+        text = "".join(c for c in text if not unicodedata.combining(c))
+        found.append({w for w in re.findall(r"[a-z]+", text) if len(w) > 3})
+    return found
+
+
+# How many rows ahead and behind a verse is weighed against.
+REACH = 3
+
+
+def rows(verses, others):
+    """Where each verse of a chapter stands beside the same chapter of
+    another version, both as wordings(): "=" when its wording is closer to
+    the other's verse of the same number than to any of the REACH verses
+    ahead or behind, ">" when closer to one ahead, "<" to one behind, "~"
+    when as close, "?" when it shares no word with any of them (a verse left
+    empty, a list of names spelt otherwise). A word shared weighs the less
+    the more verses of the two chapters hold it: "Tu ne tueras point" is
+    closer to "Tu ne tueras point" than to the "Tu ne déroberas point" that
+    shares "point"."""
+    weight = collections.Counter(w for verse in verses + others for w in verse)
+
+    def closeness(a, b):
+        return sum(1.0 / weight[w] for w in a & b)
+    marks = []
+    for v, verse in enumerate(verses):
+        near = {k: closeness(verse, others[v + k]) if 0 <= v + k < len(others) else 0
+                for k in range(-REACH, REACH + 1)}
+        best = max(near[k] for k in near if k)
+        if not max(near.values()):
+            marks.append("?")
+        elif near[0] > best:
+            marks.append("=")
+        elif near[0] == best:
+            marks.append("~")
+        else:
+            marks.append(">" if max(near[k] for k in near if k > 0) == best else "<")
+    return "".join(marks)
 
 
 class TestWords(unittest.TestCase):
@@ -672,7 +747,7 @@ class TestWords(unittest.TestCase):
                         # The book's heading, ahead of its first verse's text.
                         chapter, number = 1, 1
                     elif version in BIBLES:
-                        number = parted(version, m.group(1), chapter, number)
+                        chapter, number = renumbered(version, m.group(1), chapter, number)
                         code, chapter, number = placed(version, code, chapter, number)
                         # What stands ahead of a chapter belongs to its first verse.
                         number = max(number, 1)
@@ -737,6 +812,104 @@ class TestWords(unittest.TestCase):
                 shared = [sum(len(set(first_words(martin, v)) & set(first_words(darby, v + shift)))
                               for v in range(first, count + 1)) for shift in (0, 1, -1)]
                 self.assertGreater(shared[0], 2 * max(shared[1:]), shared)
+
+
+    def test_the_rows_of_two_chapters(self):
+        t = "Tu ne tueras point. "
+        chapter = ['<v/><span class="vn">%d</span> %s' % (v, text) for v, text in enumerate(
+            ["Au commencement Dieu créa les cieux", t, "Tu ne commettras point adultère.",
+             "Tu ne déroberas point.", "Tu ne convoiteras point la femme de ton prochain.",
+             "Telles sont les paroles de Yahweh sur la montagne."], 1)]
+        cases = [
+            ("the same verses", chapter, "======"),
+            # Three commandments in one verse: it and the verses after it stand
+            # ahead of their rows.
+            ("joined", chapter[:1] + ["<v/> " + t + "Tu ne commettras point adultère. Tu ne déroberas point."]
+             + chapter[4:], "=>>>"),
+            ("a verse less", chapter[:1] + chapter[2:], "=>>>>"),
+            ("a verse empty and one that shares no word", chapter[:3] + ['<v/><span class="vn">4</span> ',
+                                                                       '<v/> Sammoth, d’Arori'] + chapter[5:],
+             "===??="),
+        ]
+        others = wordings("".join(chapter))
+        for name, verses, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(rows(wordings("".join(verses)), others), expected)
+
+    def renumbered_places(self, version):
+        """(code, chapter, verse) of the verses that the data step made, with
+        the words the row gives for their beginning ("" for a verse left
+        empty), in the program's numbering."""
+        found = []
+        for (name, chapter), chapter_rows in sm.renumbering_rows(version).items():
+            code = sm.CODE_OF_SWORD_NAME[name]
+            parted = collections.Counter()
+            for kind, first, last, what in chapter_rows:
+                where = renumbered(version, name, chapter, first)
+                if kind == "part":
+                    parted[first] += 1
+                    count = book_model()[code][1][where[0] - 1]
+                    verse = where[1] + parted[first]
+                    found.append((code,) + ((where[0], verse) if verse <= count else (where[0] + 1, verse - count))
+                                 + (what[1],))
+                elif kind == "lack":
+                    found += [(code, where[0], where[1] - k, "") for k in range(1, what[0] + 1)]
+                    found.append((code,) + where + (what[1],))
+                else:
+                    found += [(code, where[0], where[1] + k, words) for k, words in enumerate(what, 1)]
+        return found
+
+    def test_the_crampon_s_verses_begin_where_its_rows_say(self):
+        """Each verse that the data step parts from the one before, divides
+        again or leaves empty stands at its number in the built Crampon, and
+        opens with the words its row gives."""
+        if "CRA" not in BUILT:
+            self.skipTest("the Crampon is not built")
+        for code, chapter, number, words in self.renumbered_places("CRA"):
+            with self.subTest(place="%s %d.%d" % (code, chapter, number)):
+                html = read(os.path.join(MODULES, "CRA", code, "%03d.html" % chapter))
+                self.assertEqual(len(html.split("<v/>")) - 1, book_model()[code][1][chapter - 1])
+                text = verse(html, number).strip()
+                if words:
+                    self.assertTrue(text.startswith(plain(words)), text)
+                else:
+                    self.assertEqual(text, "")
+
+    def test_the_crampon_keeps_the_rows_of_the_darby(self):
+        """In a comparison of the Crampon and the Darby each verse stands in
+        its row: in every chapter that both hold, as the Darby numbers it as
+        the book model does (all but Daniel 3, whose Greek additions it does
+        not hold), the Crampon holds as many verses, no three verses running
+        are each closer in wording to a verse of the Darby ahead of their own
+        (or behind it) than to their own, as the Crampon's from
+        Deuteronomy 5.18 on stood three rows from theirs and all of Mark 9's
+        one; and the verses of the chapters whose verses the data step set
+        at the program's numbers are no more often closer to another verse
+        than those of the chapters that already agreed."""
+        if "CRA" not in BUILT or "DBY" not in BUILT:
+            self.skipTest("the Crampon or the Darby is not built")
+        renumbered_chapters = {(code, chapter) for code, chapter, _, _ in self.renumbered_places("CRA")}
+        misplaced = {True: [0, 0], False: [0, 0]}
+        chapters = 0
+        for code, (_, counts) in book_model().items():
+            for chapter, count in enumerate(counts, 1):
+                darby = os.path.join(MODULES, "DBY", code, "%03d.html" % chapter)
+                crampon = os.path.join(MODULES, "CRA", code, "%03d.html" % chapter)
+                if not os.path.exists(darby) or read(darby).count("<v/>") != count:
+                    continue
+                chapters += 1
+                with self.subTest(chapter="%s %d" % (code, chapter)):
+                    html = read(crampon)
+                    self.assertEqual(html.count("<v/>"), count)
+                    marks = rows(wordings(html), wordings(read(darby)))
+                    self.assertIsNone(re.search(r"<{3,}|>{3,}", marks), marks)
+                    tally = misplaced[(code, chapter) in renumbered_chapters]
+                    tally[0] += len(re.findall(r"[<>]", marks))
+                    tally[1] += len(marks)
+        self.assertGreater(chapters, 1180)
+        self.assertGreater(misplaced[True][1], 500)
+        self.assertLessEqual(misplaced[True][0] / misplaced[True][1], misplaced[False][0] / misplaced[False][1],
+                             misplaced)
 
 
 if __name__ == "__main__":

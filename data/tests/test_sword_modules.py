@@ -457,7 +457,8 @@ class TestScanFaults(unittest.TestCase):
             rows = [row for row in sm.SCAN_FAULTS if row[0] == version]
             entries = [(key, "avant " + wrong + " après") for _, key, wrong, _ in rows]
             entries += [("Other 1:1", " ".join(row[2] for row in rows)), ("Other 1:2", "")]
-            corrected = sm.correct_scan_faults(entries, version, runs=[], rules=[], quotations=None)
+            corrected = sm.correct_scan_faults(entries, version, runs=[], rules=[], quotations=None, lacking=[],
+                                               divided=[])
             for (_, key, _, right), entry in zip(rows, corrected):
                 with self.subTest(version=version, key=key):
                     self.assertEqual(entry, (key, "avant " + right + " après"))
@@ -574,7 +575,7 @@ class TestScanFaults(unittest.TestCase):
         for version, text, expected in self.RULES:
             with self.subTest(version=version, text=text):
                 self.assertEqual(sm.correct_scan_faults([("Romans 3:5", text)], version, faults=[], runs=[],
-                                                         quotations=None),
+                                                         quotations=None, lacking=[], divided=[]),
                                  [("Romans 3:5", expected)])
 
     RUN = [("MAR", "Psalms 102:1", " 2.", "Eternel")]
@@ -618,7 +619,7 @@ class TestScanFaults(unittest.TestCase):
                  ("no empty verse to take the last one", ["Prière. 2.Eternel !", "Ne cache point", "Car"], 3),
                  ("no verse after it", ["Prière. 2.Eternel !"], 1),
                  ("a verse short of the model's", ["Prière. 2.Eternel !", "Ne cache point", ""], 4),
-                 ("an empty verse already in its place", ["Prière. 2.Eternel !", "", ""], 2),
+                 ("an empty verse already in its place", ["Prière. 2.Eternel !", "", "Ne cache point"], 4),
                  ("a chapter the model lacks", ["Prière. 2.Eternel !", "Ne cache point", ""], None)]
         for name, texts, verses in cases:
             with self.subTest(name):
@@ -795,6 +796,129 @@ class TestBlanks(unittest.TestCase):
         for version, written, expected in self.CASES:
             with self.subTest(version=version, written=written):
                 self.assertEqual(sm.set_blanks(version, written), expected)
+
+
+class TestRenumbering(unittest.TestCase):
+    """The rows that set a version's verses at the program's numbers: Mark 1
+    and 2 of a book model that gives them 3 and 4 verses."""
+    MODEL = {"MRK": ("Marc", [3, 4])}
+
+    @staticmethod
+    def export(first, second):
+        return ([("Mark 1:0", "<c1/>")] + [("Mark 1:%d" % v, t) for v, t in enumerate(first, 1)]
+                + [("Mark 2:0", "<c2/>")] + [("Mark 2:%d" % v, t) for v, t in enumerate(second, 1)])
+
+    def renumber(self, entries, runs=(), lacking=(), divided=(), done=None):
+        return sm.correct_scan_faults(entries, "CRA", faults=[], rules=[], runs=runs, lacking=lacking,
+                                      divided=divided, model=self.MODEL, done=done)
+
+    # (name, rows: verses run together, lacking, divided elsewhere; Mark 1 and
+    # 2 as exported; as renumbered; what the front page is told)
+    CASES = [
+        ("three verses in one", ([("CRA", "Mark 1:1", " ", "B"), ("CRA", "Mark 1:1", " ", "C")], [], []),
+         (["A B C", "", "<e/>"], ["D", "E", "F", "G"]), (["A", "B", "C<e/>"], ["D", "E", "F", "G"]),
+         [("parted", "MRK", 1, 2), ("parted", "MRK", 1, 3)]),
+        # The export lists no third verse: it gets one.
+        ("a verse the export does not list", ([("CRA", "Mark 1:2", " ", "C")], [], []),
+         (["A", "B C"], ["D", "E", "F", "G"]), (["A", "B", "C"], ["D", "E", "F", "G"]),
+         [("parted", "MRK", 1, 3)]),
+        # The first verse of the next chapter at the end of the one before.
+        ("a part that opens the next chapter", ([("CRA", "Mark 1:3", " ", "D")], [], []),
+         (["A", "B", "C D"], ["E", "F", "G", ""]), (["A", "B", "C"], ["D", "E", "F", "G"]),
+         [("parted", "MRK", 2, 1)]),
+        ("verses the edition lacks", ([], [("CRA", "Mark 2:2", 2, "G")], []),
+         (["A", "B", "C"], ["D", "G", "", ""]), (["A", "B", "C"], ["D", "", "", "G"]),
+         [("absent", "MRK", 2, 2), ("absent", "MRK", 2, 3)]),
+        ("verses divided elsewhere", ([], [], [("CRA", "Mark 2:2", "Mark 2:3", ["F"])]),
+         (["A", "B", "C"], ["D", "E", "F G", "H"]), (["A", "B", "C"], ["D", "E ", "F G", "H"]),
+         [("divided", "MRK", 2, 2), ("divided", "MRK", 2, 3)]),
+        ("a verse with no place, joined to the one before", ([], [], [("CRA", "Mark 2:2", "Mark 2:3", [])]),
+         (["A", "B", "C"], ["D", "E", "F", "G", "H"]), (["A", "B", "C"], ["D", "E F", "G", "H", ""]),
+         [("joined", "MRK", 2, None)]),
+    ]
+
+    def test_the_verses_stand_at_the_program_s_numbers(self):
+        for name, (runs, lacking, divided), exported, expected, told in self.CASES:
+            with self.subTest(name):
+                done = []
+                entries = self.export(*exported)
+                renumbered = self.renumber(entries, runs, lacking, divided, done)
+                self.assertEqual(renumbered, self.export(*expected))
+                self.assertEqual(done, told)
+                # Another version's chapters stay as they are.
+                self.assertEqual(sm.correct_scan_faults(entries, "MAR", faults=[], rules=[], runs=runs,
+                                                        lacking=lacking, divided=divided, model=self.MODEL),
+                                 entries)
+
+    def test_a_chapter_that_cannot_be_renumbered_stops_the_build(self):
+        # (name, rows, Mark 1 and 2 as exported)
+        cases = [
+            ("words not there", ([("CRA", "Mark 1:1", " ", "X")], [], []), (["A B", "C"], ["D", "E", "F", "G"])),
+            ("two parts of the same words", ([("CRA", "Mark 1:1", " ", "B"), ("CRA", "Mark 1:1", " ", "B")], [], []),
+             (["A B", "C"], ["D", "E", "F", "G"])),
+            # A verse of the next chapter at the end of a chapter whose next one is full.
+            ("a chapter full once a verse opens it", ([("CRA", "Mark 1:3", " ", "D")], [], []),
+             (["A", "B", "C D"], ["E", "F", "G", "H"])),
+            ("the last chapter of the book full", ([("CRA", "Mark 2:4", " ", "H")], [], []),
+             (["A", "B", "C"], ["D", "E", "F", "G H"])),
+            ("a chapter a verse short", ([("CRA", "Mark 2:1", " ", "E")], [], []),
+             (["A", "B", "C"], ["D E", "F", ""])),
+            ("a verse lacking that does not begin there", ([], [("CRA", "Mark 2:2", 2, "G")], []),
+             (["A", "B", "C"], ["D", "F G", "", ""])),
+            ("a verse lacking where the edition holds one", ([], [("CRA", "Mark 2:2", 1, "F")], []),
+             (["A", "B", "C"], ["D", "F", "G", "H"])),
+            ("words of a division not there", ([], [], [("CRA", "Mark 2:2", "Mark 2:3", ["X"])]),
+             (["A", "B", "C"], ["D", "E", "F G", "H"])),
+            ("words of a division out of their order",
+             ([], [], [("CRA", "Mark 2:1", "Mark 2:4", ["H", "F"])]), (["A", "B", "C"], ["D", "E", "F G", "H"])),
+            ("a division of verses the export does not list",
+             ([], [], [("CRA", "Mark 2:3", "Mark 2:6", ["F"])]), (["A", "B", "C"], ["D", "E", "F G", "H"])),
+            # A verse left empty that no row says the edition lacks.
+            ("an empty verse inside the chapter", ([("CRA", "Mark 2:1", " ", "E")], [], []),
+             (["A", "B", "C"], ["D E", "", "G"])),
+        ]
+        for name, (runs, lacking, divided), exported in cases:
+            with self.subTest(name):
+                with self.assertRaises(sm.SourceChanged):
+                    self.renumber(self.export(*exported), runs, lacking, divided)
+
+
+class TestFrontPage(unittest.TestCase):
+    NAMES = {"NUM": "Nombres", "JOS": "Josué", "MRK": "Marc", "REV": "Apocalypse"}
+
+    class Placement:
+        def __init__(self, moved=(), merged=()):
+            self.moved, self.merged = list(moved), list(merged)
+
+    def test_the_numbering_sentence(self):
+        one = [("NUM", 25, 19, 25, 18)]
+        two = one + [("MRK", 8, 39, 8, 38)]
+        cases = [
+            ("nothing", self.Placement(), [], None, "La numérotation des versets est celle du programme."),
+            ("one verse joined", self.Placement(merged=one), [], None,
+             "Numérotation des versets : celle du programme ; 1 verset, sans place dans cette numérotation, "
+             "est joint au verset qui le précède (Nombres)."),
+            ("verses moved", self.Placement(moved=two), [], None,
+             "Numérotation des versets : celle du programme ; 2 versets sont placés dans un autre chapitre "
+             "(Nombres, Marc)."),
+            ("books of a numbering of their own", self.Placement(), [], "sauf dans Tobie",
+             "Numérotation des versets : celle du programme, sauf dans Tobie."),
+            ("rows of every kind", self.Placement(merged=one),
+             [("parted", "MRK", 9, 1), ("absent", "JOS", 21, 36), ("absent", "JOS", 21, 37),
+              ("absent", "MRK", 3, 5), ("divided", "REV", 20, 7), ("divided", "REV", 20, 8),
+              ("joined", "NUM", 7, None)], "sauf dans Tobie",
+             "Numérotation des versets : celle du programme, sauf dans Tobie ; 1 verset est séparé du verset "
+             "précédent, auquel le module d’origine le joint (Marc), 2 versets que l’édition divise autrement "
+             "sont divisés comme dans cette numérotation (Apocalypse), les versets Josué 21.36-37 et Marc 3.5, "
+             "que l’édition n’a pas, sont absents et 2 versets, sans place dans cette numérotation, sont joints "
+             "au verset qui les précède (Nombres)."),
+            ("one verse absent", self.Placement(), [("absent", "JOS", 21, 36)], None,
+             "Numérotation des versets : celle du programme ; le verset Josué 21.36, que l’édition n’a pas, "
+             "est absent."),
+        ]
+        for name, placement, done, own, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(sm.versification_note(placement, self.NAMES, done, own), expected)
 
 
 class TestArchives(unittest.TestCase):
