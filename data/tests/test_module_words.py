@@ -14,8 +14,9 @@ guillemets with one blank inside; the quotation marks of every chapter
 paired up as the print's are; a blank before a comma or a hyphen where the
 Darby's Strong links on a blank stood, two blanks in a row in a copy, a
 star, a blank that breaks before ; : ! ? and » or after «; every correction
-of the data step found at its place; and the verses that ran into the one
-before parted where the Darby begins them.
+of the data step found at its place; the verses that ran into the one before
+parted where the Darby begins them; and the Crampon's verses in the rows of
+the Darby's, in every chapter both hold.
 Reads the module sources that the build wrote.
 
 Usage: test_module_words.py MODULES_DIR ABBREVIATION...
@@ -815,16 +816,16 @@ class TestWords(unittest.TestCase):
 
 
     def test_the_rows_of_two_chapters(self):
-        t = "Tu ne tueras point. "
+        commandment = "Tu ne tueras point. "
         chapter = ['<v/><span class="vn">%d</span> %s' % (v, text) for v, text in enumerate(
-            ["Au commencement Dieu créa les cieux", t, "Tu ne commettras point adultère.",
+            ["Au commencement Dieu créa les cieux", commandment, "Tu ne commettras point adultère.",
              "Tu ne déroberas point.", "Tu ne convoiteras point la femme de ton prochain.",
              "Telles sont les paroles de Yahweh sur la montagne."], 1)]
         cases = [
             ("the same verses", chapter, "======"),
             # Three commandments in one verse: it and the verses after it stand
             # ahead of their rows.
-            ("joined", chapter[:1] + ["<v/> " + t + "Tu ne commettras point adultère. Tu ne déroberas point."]
+            ("joined", chapter[:1] + ["<v/> %sTu ne commettras point adultère. Tu ne déroberas point." % commandment]
              + chapter[4:], "=>>>"),
             ("a verse less", chapter[:1] + chapter[2:], "=>>>>"),
             ("a verse empty and one that shares no word", chapter[:3] + ['<v/><span class="vn">4</span> ',
@@ -837,9 +838,9 @@ class TestWords(unittest.TestCase):
                 self.assertEqual(rows(wordings("".join(verses)), others), expected)
 
     def renumbered_places(self, version):
-        """(code, chapter, verse) of the verses that the data step made, with
-        the words the row gives for their beginning ("" for a verse left
-        empty), in the program's numbering."""
+        """(code, chapter, verse, words) of each verse that the data step
+        made, in the program's numbering, with the words its row gives for its
+        beginning ("" for a verse left empty)."""
         found = []
         for (name, chapter), chapter_rows in sm.renumbering_rows(version).items():
             code = sm.CODE_OF_SWORD_NAME[name]
