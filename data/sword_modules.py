@@ -630,11 +630,14 @@ VERSES_THE_EDITION_LACKS = [
 # program after the first). Their text is divided again before those words;
 # where that makes fewer verses than the edition's (a verse of the edition
 # with no place in the program's numbering, joined to the one before), the
-# verses after them move back. The Crampon divides these as the Vulgate does.
+# verses after them move back. The Crampon divides these as the Vulgate does;
+# the Martin divides Nehemiah 7.68 in two, so that its 7.70-73 are the
+# program's 7.69-72.
 VERSES_DIVIDED_ELSEWHERE = [
     ("CRA", "I Chronicles 11:32", "I Chronicles 11:35", ["Azmaveth", "Bené-Assem", "Ahiam"]),
     # The Hebrew text's 7.68 holds the horses, the mules, the camels and the asses.
     ("CRA", "Nehemiah 7:68", "Nehemiah 7:69", []),
+    ("MAR", "Nehemiah 7:68", "Nehemiah 7:69", []),
     ("CRA", "Revelation of John 20:7", "Revelation of John 20:10",
      ["et il en sortira", "Elles montèrent", "Et le diable"]),
 ]

@@ -15,8 +15,9 @@ paired up as the print's are; a blank before a comma or a hyphen where the
 Darby's Strong links on a blank stood, two blanks in a row in a copy, a
 star, a blank that breaks before ; : ! ? and » or after «; every correction
 of the data step found at its place; the verses that ran into the one before
-parted where the Darby begins them; and the Crampon's verses in the rows of
-the Darby's, in every chapter both hold.
+parted where the Darby begins them; the Martin's verses in the rows of the
+Darby's in the chapters its rows renumber; and the Crampon's verses in the
+rows of the Darby's, in every chapter both hold.
 Reads the module sources that the build wrote.
 
 Usage: test_module_words.py MODULES_DIR ABBREVIATION...
@@ -355,6 +356,9 @@ def renumbered(version, name, chapter, number):
     verse that falls past its chapter's end in the model opens the next
     chapter, and moves the verses of that chapter on."""
     rows = sm.renumbering_rows(version)
+    if (name, chapter) not in rows and (name, chapter - 1) not in rows:
+        # The fitting to the model places the verses of the other chapters.
+        return chapter, number
     counts = book_model()[sm.CODE_OF_SWORD_NAME[name]][1]
 
     def shifted(chapter, number):
@@ -770,7 +774,8 @@ class TestWords(unittest.TestCase):
             with self.subTest(version=version, key=key):
                 m = sm.KEY.match(key)
                 code, chapter, number = sm.CODE_OF_SWORD_NAME[m.group(1)], int(m.group(2)), int(m.group(3))
-                code, chapter, number = placed(version, code, chapter, parted(version, m.group(1), chapter, number))
+                chapter, number = renumbered(version, m.group(1), chapter, number)
+                code, chapter, number = placed(version, code, chapter, number)
                 text = words(verse(read(os.path.join(MODULES, version, code, "%03d.html" % chapter)), number))
                 self.assertIn(words(printed), text)
 
@@ -814,6 +819,27 @@ class TestWords(unittest.TestCase):
                               for v in range(first, count + 1)) for shift in (0, 1, -1)]
                 self.assertGreater(shared[0], 2 * max(shared[1:]), shared)
 
+
+    def test_the_martin_s_renumbered_chapters_keep_the_rows_of_the_darby(self):
+        """In every chapter whose verses a row of the data step sets at the
+        program's numbers in the Martin, the Martin holds as many verses as
+        the book model and no three verses running are each closer in wording
+        to a verse of the Darby ahead of their own (or behind it) than to
+        their own, as the Martin's Nehemiah 7.69-71 were each to the Darby's
+        verse before it while the Martin divided the horses and the camels of
+        7.68 in two."""
+        if "MAR" not in BUILT or "DBY" not in BUILT:
+            self.skipTest("the Martin or the Darby is not built")
+        chapters = sm.renumbering_rows("MAR")
+        self.assertIn(("Nehemiah", 7), chapters)
+        for name, chapter in chapters:
+            code = sm.CODE_OF_SWORD_NAME[name]
+            with self.subTest(chapter="%s %d" % (code, chapter)):
+                martin = read(os.path.join(MODULES, "MAR", code, "%03d.html" % chapter))
+                darby = read(os.path.join(MODULES, "DBY", code, "%03d.html" % chapter))
+                self.assertEqual(martin.count("<v/>"), book_model()[code][1][chapter - 1])
+                marks = rows(wordings(martin), wordings(darby))
+                self.assertIsNone(re.search(r"<{3,}|>{3,}", marks), marks)
 
     def test_the_rows_of_two_chapters(self):
         commandment = "Tu ne tueras point. "

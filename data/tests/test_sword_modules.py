@@ -607,7 +607,8 @@ class TestScanFaults(unittest.TestCase):
             with self.subTest(name):
                 entries = before + self.chapter(texts) + after
                 parted = sm.correct_scan_faults(entries, "MAR", faults=[], runs=self.RUN, rules=[],
-                                               model=self.model(len(expected)), quotations=None)
+                                               model=self.model(len(expected)), quotations=None, lacking=[],
+                                               divided=[])
                 self.assertEqual(parted, before + self.chapter(expected) + after)
                 self.assertEqual(sm.correct_scan_faults(entries, "DBY", faults=[], runs=self.RUN, rules=[]), entries)
 
@@ -626,11 +627,12 @@ class TestScanFaults(unittest.TestCase):
                 model = self.model(verses) if verses else {"PSA": ("Psaumes", [6] * 101)}
                 with self.assertRaises(sm.SourceChanged):
                     sm.correct_scan_faults(self.chapter(texts), "MAR", faults=[], runs=self.RUN, rules=[],
-                                           model=model, quotations=None)
+                                           model=model, quotations=None, lacking=[], divided=[])
         # Without the book model a run is not parted at a guess.
         with self.assertRaises(ValueError):
             sm.correct_scan_faults(self.chapter(["Prière. 2.Eternel !", "Ne cache point", ""]), "MAR", faults=[],
-                                   runs=self.RUN, rules=[], quotations=None)
+                                   runs=self.RUN, rules=[], quotations=None, lacking=[],
+                                   divided=[])
 
 
 class TestQuotationMarks(unittest.TestCase):
@@ -748,9 +750,11 @@ class TestQuotationMarks(unittest.TestCase):
 
     def test_the_data_step_sets_them(self):
         entries = [("Genesis 1:3", 'Dieu dit\xa0: "\xa0Que la lumière soit\xa0!\xa0" et ( elle fut.)')]
-        self.assertEqual(sm.correct_scan_faults(entries, "CRA", faults=[], runs=[], quotations=[]),
+        self.assertEqual(sm.correct_scan_faults(entries, "CRA", faults=[], runs=[], quotations=[], lacking=[],
+                                                divided=[]),
                          [("Genesis 1:3", "Dieu dit\xa0: « Que la lumière soit\xa0! » et (elle fut.)")])
-        self.assertEqual(sm.correct_scan_faults(entries, "CRA", faults=[], runs=[], rules=[], quotations=None),
+        self.assertEqual(sm.correct_scan_faults(entries, "CRA", faults=[], runs=[], rules=[], quotations=None,
+                                                lacking=[], divided=[]),
                          entries)
 class TestBlanks(unittest.TestCase):
     def test_every_rule_sets_its_example(self):
@@ -810,7 +814,7 @@ class TestRenumbering(unittest.TestCase):
 
     def renumber(self, entries, runs=(), lacking=(), divided=(), done=None):
         return sm.correct_scan_faults(entries, "CRA", faults=[], rules=[], runs=runs, lacking=lacking,
-                                      divided=divided, model=self.MODEL, done=done)
+                                      divided=divided, model=self.MODEL, done=done, quotations=None)
 
     # (name, rows: verses run together, lacking, divided elsewhere; Mark 1 and
     # 2 as exported; as renumbered; what the front page is told)
@@ -847,7 +851,8 @@ class TestRenumbering(unittest.TestCase):
                 self.assertEqual(done, told)
                 # Another version's chapters stay as they are.
                 self.assertEqual(sm.correct_scan_faults(entries, "MAR", faults=[], rules=[], runs=runs,
-                                                        lacking=lacking, divided=divided, model=self.MODEL),
+                                                        lacking=lacking, divided=divided, model=self.MODEL,
+                                                        quotations=None),
                                  entries)
 
     def test_a_chapter_that_cannot_be_renumbered_stops_the_build(self):
