@@ -7,6 +7,7 @@
 #include "model/livres.h"
 #include "modules/conteneur.h"
 #include "modules/entrees.h"
+#include "modules/versetsvides.h"
 
 #include <QVector>
 
@@ -38,7 +39,8 @@ QByteArray Joindre(const QVector<QByteArray>& parties)
 // Verses verset1 to verset2 of a chapter text. A start that the chapter
 // does not reach (a version holding fewer verses than the book model
 // counts, "Romains 8.39" in a chapter of 38) gives no text, rather than
-// the chapter from its beginning; a start marker that never comes because
+// the chapter from its beginning, and so do verses that the module lists
+// without text (VersetSansTexte); a start marker that never comes because
 // the end came first leaves the start at the chapter's beginning; an end
 // beyond the last verse runs to the chapter's end.
 QByteArray CouperGammeVersets(const QByteArray& chapitre, int verset1, int verset2)
@@ -69,7 +71,8 @@ QByteArray CouperGammeVersets(const QByteArray& chapitre, int verset1, int verse
         return QByteArray();
     if (fin - debut <= 0)
         return QByteArray();
-    return chapitre.mid(int(debut), int(fin - debut));
+    const QByteArray versets = chapitre.mid(int(debut), int(fin - debut));
+    return VersetSansTexte(versets) ? QByteArray() : versets;
 }
 
 QByteArray GammeChapitres(LecteurChapitre lire, Conteneur& conteneur, int livre, int chapitre1, int chapitre2)
@@ -148,6 +151,14 @@ QByteArray Passage(LecteurChapitre lire, Conteneur& conteneur, int livre, int c1
     return Joindre(parties);
 }
 
+// Verse `verset` of a chapter text as the verse readers give it: none for
+// a verse the module lists without text, one the version does not hold.
+QByteArray VersetTenu(const QByteArray& chapitre, int verset)
+{
+    const QByteArray tranche = CouperVerset(chapitre, verset);
+    return VersetSansTexte(tranche) ? QByteArray() : tranche;
+}
+
 // The shape of a reference part and its numbers, as read from it.
 struct Partie {
     enum Forme { Livre, Chapitre, GammeChapitres, Verset, GammeVersets, Passage, Aucune } forme = Aucune;
@@ -219,7 +230,7 @@ QByteArray Reference(LecteurChapitre lire, int version, int livre, const QByteAr
     case Partie::Verset:
         if (p.c1 <= 0 || p.v1 <= 0)
             return QByteArray();
-        return CouperVerset(lire(conteneur, livre, p.c1), p.v1);
+        return VersetTenu(lire(conteneur, livre, p.c1), p.v1);
     case Partie::GammeVersets:
         if (p.v1 <= 0 || p.v2 < 0)
             return QByteArray();
@@ -297,17 +308,17 @@ QByteArray LireLivreEntrees(const SourceEntrees& source, int livre)
 
 QByteArray LireVerset(const QString& conteneur, int livre, int chapitre, int verset)
 {
-    return CouperVerset(LireChapitreVersets(conteneur, livre, chapitre), verset);
+    return VersetTenu(LireChapitreVersets(conteneur, livre, chapitre), verset);
 }
 
 QByteArray LireVersetSansMarqueurs(const QString& conteneur, int livre, int chapitre, int verset)
 {
-    return CouperVerset(LireChapitre(conteneur, livre, chapitre), verset);
+    return VersetTenu(LireChapitre(conteneur, livre, chapitre), verset);
 }
 
 QByteArray LireVersetSansEncoche(const QString& conteneur, int livre, int chapitre, int verset)
 {
-    return CouperVerset(LireChapitreVersetsSansEncoche(conteneur, livre, chapitre), verset);
+    return VersetTenu(LireChapitreVersetsSansEncoche(conteneur, livre, chapitre), verset);
 }
 
 QByteArray LireCommentaire(const QString& conteneur, int livre, int chapitre, int verset)

@@ -2,12 +2,14 @@
 // What a page or a copy says of a place that the version does not hold: a
 // book its catalog line leaves out (the Martin has no Tobit), or a book,
 // chapter or verse that its module lacks (a New Testament begun with
-// Romans, a chapter one verse short of the book model). A page that would
-// otherwise show nothing but the heading of the place asked for says so in
-// one sentence, and so does a part of a page that keeps its place under its
-// heading (a reference part, a column of a comparison); a copy that would
-// hold nothing is refused with the same words. A passage or a book that
-// gives some text leaves its absent parts out without a word.
+// Romans, a chapter one verse short of the book model, a verse it lists
+// without text: the readers give none for it, data::VersetSansTexte). A
+// page that would otherwise show nothing but the heading of the place asked
+// for says so in one sentence, and so does a part of a page that keeps its
+// place under its heading (a reference part, a column of a comparison); a
+// copy that would hold nothing is refused with the same words. A passage or
+// a book that gives some text leaves its absent parts out without a word
+// (a verse listed without text keeps its number there, as in its chapter).
 //
 // A chapter that the module names but cannot read is damage, not absence:
 // its readers put their own line in its place (data::LigneChapitreIllisible)

@@ -4,6 +4,7 @@
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
+#include "modules/versetsvides.h"
 #include "pages/lieuxabsents.h"
 #include "pages/squelette.h"
 
@@ -15,11 +16,12 @@ const char* const largeurs[5] = {"", "", "50%", "33.33%", "25%"};
 const char* const couleurs[4] = {"maroon", "chocolate", "green", "darkblue"};
 
 // Verse i of a version, filtered, a block of its own in its cell or line;
-// null when the version has no verse i.
+// null when the version has no verse i, or lists it without text: its cell
+// stays empty, as past its chapter's last verse.
 QByteArray VersetFiltre(const data::ChapitreVersion& v, int i, const QByteArray& filtre)
 {
     const QByteArray tranche = v.tranche(i);
-    if (tranche.isNull())
+    if (tranche.isNull() || data::VersetSansTexte(tranche))
         return QByteArray();
     QByteArray filtree = data::FiltrerVSlash(tranche, filtre);
     if (filtree.isNull())

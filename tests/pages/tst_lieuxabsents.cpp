@@ -1,11 +1,12 @@
-// A place that the version does not hold (a verse past the chapter's end,
-// a chapter or a book its module lacks, a book its catalog line leaves
-// out): every page that would show nothing but its heading says so in one
-// sentence, a column of a comparison and a part of a reference keep their
-// place with it, and a copy that would hold nothing is refused with the
-// same words. A book or a passage that gives some text leaves its absent
-// parts out without a word; a chapter the module names but cannot read
-// keeps its own line.
+// A place that the version does not hold (a verse past the chapter's end
+// or one its module lists without text, a chapter or a book its module
+// lacks, a book its catalog line leaves out): every page that would show
+// nothing but its heading says so in one sentence, a column of a
+// comparison and a part of a reference keep their place with it, and a
+// copy that would hold nothing is refused with the same words. A book or a
+// passage that gives some text leaves its absent parts out without a word
+// (a verse without text keeps its number there); a chapter the module
+// names but cannot read keeps its own line.
 
 #include "pages/commentaires.h"
 #include "pages/copie.h"
@@ -19,11 +20,22 @@
 #include "pages/pages_test.h"
 #include "windows/comparison/core/copieversions.h"
 
+#include <QFile>
 #include <QtTest>
 
 namespace {
 
 const QByteArray F = "111111111";
+
+// Joshua 21 of the KJV as a module lists it with verses its edition lacks:
+// 1 text; 2 and 3 nothing; 4 a note only; 5 its own heading only; 6 text;
+// 7 nothing but the heading of 8, in the older layout; 8 text; 9 nothing, at
+// the chapter's end. Its Joshua 22 opens with a verse without text.
+const QByteArray Josue21 = Verset(1, " T21.1 ") + Verset(2, " ") + Verset(3, "&nbsp;")
+    + Verset(4, " <span class=\"nn\">a</span><span class=\"note\">Note T21.4</span> ")
+    + "<v/><h3>Titre T21.5</h3><span class=\"vn\">5</span> " + Verset(6, " T21.6 ")
+    + Verset(7, " </p><h3>Titre T21.8</h3><p>") + Verset(8, " T21.8 ") + Verset(9, "</p>");
+const QByteArray Josue22 = Verset(1, " ") + Verset(2, " T22.2 ");
 
 int Livre(const QString& code)
 {
@@ -116,6 +128,8 @@ private slots:
     void copies();
     void moduleManquant();
     void chapitreEndommage();
+    void crampon_data();
+    void crampon();
 
 private:
     Ressources ressources;
@@ -124,13 +138,22 @@ private:
 void TestLieuxAbsents::initTestCase()
 {
     QVERIFY(ressources.installer());
-    // The KJV holds Romans 8 (3 verses) and Jude (2 verses), nothing else:
-    // Romans 9, Matthew, Romans 8.4 and Jude 5 are places it does not
-    // hold; its catalog line leaves Tobit out. The WEB holds Romans 8 and
-    // 9; the Scofield comments on every verse of them.
-    QVERIFY(Ressources::bible(KJV, {{Livre("ROM"), 8, Chapitre(8, 3)}, {Livre("JUD"), 1, Chapitre(1, 2)}}));
+    // The KJV holds Romans 8 (3 verses), Jude (2 verses) and Joshua 21 and
+    // 22, with verses it lists without text, nothing else: Romans 9,
+    // Matthew, Romans 8.4 and Jude 5 are places it does not hold; its
+    // catalog line leaves Tobit out. The WEB holds Romans 8 and 9 and
+    // Joshua 21 (10 verses); the Scofield comments on every verse of
+    // Romans 8 and 9.
+    QVERIFY(Ressources::bible(KJV, {{Livre("ROM"), 8, Chapitre(8, 3)}, {Livre("JUD"), 1, Chapitre(1, 2)},
+                                    {Livre("JOS"), 21, Josue21}, {Livre("JOS"), 22, Josue22}}));
     QVERIFY(Ressources::bible(WEB, {{Livre("ROM"), 8, Chapitre(8, 3)}, {Livre("ROM"), 9, Chapitre(9, 3)},
-                                    {Livre("MAT"), 5, Chapitre(5, 4)}}));
+                                    {Livre("MAT"), 5, Chapitre(5, 4)}, {Livre("JOS"), 21, Chapitre(21, 10)}}));
+    // The Crampon and the Darby the build made, when it made them.
+    for (const char* v : {"CRA", "DBY"}) {
+        const QString module = QStringLiteral(BUNDLE_RES_DIR "/bibles/") + v + ".xml";
+        if (QFile::exists(module))
+            QVERIFY(QFile::link(module, data::NomFichierVersion(data::NumeroVersion(v))));
+    }
     QByteArray entrees;
     for (int v = 1; v <= 4; ++v)
         entrees += EntreeCommentaire(v, "<p>Sur le verset " + QByteArray::number(v) + "</p>");
@@ -255,6 +278,39 @@ void TestLieuxAbsents::pages_data()
     ligne("passage en partie sur deux chapitres", "passage", "ROM", {8, 3, 9, 2}, QByteArray(), "T8.3");
     ligne("référence en partie", "référence", "ROM", {}, QByteArray(), "T8.3", "ROM8-9");
     ligne("deux versions qui ont le chapitre", "deux versions", "ROM", {8, 0, 0, 0}, QByteArray(), "T8.3");
+
+    // A verse the module lists without text is a verse the version lacks.
+    const QByteArray vide = Phrase("verset", "Josué 21.2"), vides = Phrase("passage", "Josué 21.2-3");
+    ligne("verset sans texte", "verset", "JOS", {21, 2, 0, 0}, vide);
+    ligne("dernier verset sans texte", "verset", "JOS", {21, 9, 0, 0}, Phrase("verset", "Josué 21.9"));
+    ligne("verset sans texte avant le titre du suivant", "verset", "JOS", {21, 7, 0, 0},
+          Phrase("verset", "Josué 21.7"));
+    ligne("résultat de recherche, verset sans texte", "résultat de recherche", "JOS", {21, 2, 0, 0}, vide);
+    ligne("verset et commentaire, verset sans texte", "verset et commentaire", "JOS", {21, 2, 0, 0}, vide);
+    ligne("passage sans texte", "passage", "JOS", {21, 2, 21, 3}, vides);
+    ligne("passage d'un verset sans texte", "passage", "JOS", {21, 2, 21, 2}, vide);
+    ligne("passage sans texte sur deux chapitres", "passage", "JOS", {21, 9, 22, 1},
+          Phrase("passage", "Josué 21.9–22.1"));
+    ligne("passage et commentaire, sans texte", "passage et commentaire", "JOS", {21, 2, 21, 3}, vides);
+    ligne("référence, verset sans texte", "référence", "JOS", {}, vide, QByteArray(), "JOS21.2");
+    ligne("référence, versets sans texte", "référence", "JOS", {}, vides, QByteArray(), "JOS21.2-3");
+    ligne("référence, un verset sans texte sur deux", "référence", "JOS", {}, vide, "T21.1", "JOS21.1,2");
+    ligne("référence et commentaire, verset sans texte", "référence et commentaire", "JOS", {}, vide, QByteArray(),
+          "JOS21.2");
+    // A verse that shows something to read is held.
+    ligne("verset d'une note seule", "verset", "JOS", {21, 4, 0, 0}, QByteArray(), "Note T21.4");
+    ligne("verset de son seul titre", "verset", "JOS", {21, 5, 0, 0}, QByteArray(), "Titre T21.5");
+    // A chapter or a passage that gives other text keeps its number.
+    const QByteArray numero = "21*2\"><span class=\"vn\">2</span>";
+    ligne("chapitre aux versets sans texte", "chapitre", "JOS", {21, 0, 0, 0}, QByteArray(), numero);
+    ligne("passage en partie sans texte", "passage", "JOS", {21, 1, 21, 3}, QByteArray(), numero);
+    // Its cell in a comparison stays empty, as past the chapter's end.
+    ligne("deux versions, verset sans texte", "deux versions", "JOS", {21, 0, 0, 0}, QByteArray(),
+          "T21.2 </td><td></td></tr>");
+    ligne("deux versions, au-delà du dernier verset", "deux versions", "JOS", {21, 0, 0, 0}, QByteArray(),
+          "T21.10 </td><td></td></tr>");
+    ligne("deux versions, interlinéaire, verset sans texte", "deux versions, interlinéaire", "JOS", {21, 0, 0, 0},
+          QByteArray(), "T21.2 </p>\n<p><b style='color: maroon'>");
 }
 
 void TestLieuxAbsents::pages()
@@ -276,10 +332,10 @@ void TestLieuxAbsents::pages()
     if (!texte.isEmpty())
         QVERIFY2(page.contains(texte), page.constData());
     // Nothing stands beside the sentence of a place the version lacks: no
-    // commentary entry, no verse of another place.
+    // commentary entry, no verse of another place, no verse number.
     if (!phrase.isEmpty() && texte.isEmpty()) {
         QVERIFY2(!page.contains("Sur le verset"), page.constData());
-        for (const char* t : {" T1.", " T5.", " T8.", " T9."})
+        for (const char* t : {" T1.", " T5.", " T8.", " T9.", " T21.", " T22.", "class=\"vn\""})
             QVERIFY2(!page.contains(t), page.constData());
     }
 }
@@ -326,6 +382,19 @@ void TestLieuxAbsents::copies_data()
     ligne("deux versions", "deux versions", "ROM", {9}, QString(),
           "T9.3\n\n<<<King James Version (1769) – Romains 9>>>\n" + Phrase("chapitre", "Romains 9"));
     ligne("deux versions qui n'ont pas le chapitre", "deux versions qui n'ont pas le chapitre", "ROM", {9}, chapitre);
+
+    // A verse the module lists without text is a verse the version lacks.
+    ligne("verset sans texte", "verset", "JOS", {21, 2}, Message("VERSET", "Josué 21.2"));
+    ligne("passage sans texte", "passage", "JOS", {21, 2, 21, 3}, Message("PASSAGE", "Josué 21.2-3"));
+    ligne("passage sans texte sur deux chapitres", "passage", "JOS", {21, 9, 22, 1},
+          Message("PASSAGE", "Josué 21.9–22.1"));
+    ligne("référence, verset sans texte", "référence", "JOS", {}, Message("VERSET", "Josué 21.2"), QByteArray(),
+          "JOS21.2");
+    ligne("référence, un verset sans texte sur deux", "référence", "JOS", {}, QString(),
+          "T21.1\n\n<<<King James Version (1769) – Josué 21.2>>>" + Phrase("verset", "Josué 21.2"), "JOS21.1;21.2");
+    ligne("verset d'une note seule", "verset", "JOS", {21, 4}, QString(), "[Note T21.4]");
+    ligne("verset de son seul titre", "verset", "JOS", {21, 5}, QString(), "<Titre T21.5>");
+    ligne("passage en partie, verset sans texte", "passage", "JOS", {21, 1, 21, 3}, QString(), "T21.1 2 3");
 }
 
 // A copy that would hold nothing says why, in the words of the page; one
@@ -384,6 +453,72 @@ void TestLieuxAbsents::chapitreEndommage()
         QVERIFY2(page.contains(data::LigneChapitreIllisible(Livre("ROM"), 8)), page.constData());
         QVERIFY2(!page.contains("ne contient pas"), page.constData());
     }
+}
+
+void TestLieuxAbsents::crampon_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("versions");
+    QTest::addColumn<QString>("livre");
+    QTest::addColumn<int>("chapitre");
+    QTest::addColumn<int>("verset");
+    // What the page or the copy holds, or the copy's refusal.
+    QTest::addColumn<QString>("attendu");
+    const QString phrase = QStringLiteral("La version « Crampon (1923) » ne contient pas le verset « Josué 21.%1 ».");
+    const QString refus = QStringLiteral("LA BIBLE « %1 » NE CONTIENT PAS LE VERSET « %2 » !");
+    auto ligne = [](const char* nom, const char* genre, const char* versions, const char* livre, int c, int v,
+                    const QString& attendu) { QTest::newRow(nom) << genre << versions << livre << c << v << attendu; };
+    // Joshua 21.36-37, which the edition lacks as the Hebrew text does, are
+    // said as 21.46, past the chapter's end.
+    ligne("verset 36", "page", "CRA", "JOS", 21, 36, phrase.arg(36));
+    ligne("verset 37", "page", "CRA", "JOS", 21, 37, phrase.arg(37));
+    ligne("au-delà du chapitre", "page", "CRA", "JOS", 21, 46, phrase.arg(46));
+    ligne("copie du verset 36", "copie", "CRA", "JOS", 21, 36, refus.arg("Crampon (1923)", "Josué 21.36"));
+    ligne("copie au-delà du chapitre", "copie", "CRA", "JOS", 21, 46, refus.arg("Crampon (1923)", "Josué 21.46"));
+    ligne("copie du verset 38", "copie", "CRA", "JOS", 21, 38, "38 Et de la tribu de Gad");
+    ligne("Matthieu 23.14 du Darby", "copie", "DBY", "MAT", 23, 14, refus.arg("Darby (1885)", "Matthieu 23.14"));
+    // The chapter keeps their numbers; the comparison leaves their cells
+    // empty beside the Darby's verses.
+    ligne("chapitre", "chapitre", "CRA", "JOS", 21, 0,
+          "<span class=\"vn\">36</span></a> <a href=\"n*19*6*21*37\"><span class=\"vn\">37</span></a> "
+          "<a href=\"n*19*6*21*38\">");
+    ligne("deux versions", "deux versions", "CRA,DBY", "JOS", 21, 0,
+          "<tr><td></td><td valign='top'><a href=\"n*20*6*21*36\">");
+}
+
+// The Crampon's Joshua 21.36-37 and the Darby's Matthew 23.14, as the build
+// makes them.
+void TestLieuxAbsents::crampon()
+{
+    QFETCH(QString, genre);
+    QFETCH(QString, versions);
+    QFETCH(QString, livre);
+    QFETCH(int, chapitre);
+    QFETCH(int, verset);
+    QFETCH(QString, attendu);
+    const QStringList abreviations = versions.split(',');
+    QVector<int> v;
+    for (const QString& a : abreviations) {
+        v << data::NumeroVersion(a);
+        if (!QFile::exists(data::NomFichierVersion(v.last())))
+            QSKIP("the build made no Crampon or Darby");
+    }
+    const QString page = QStringLiteral("5.html");
+    Ressources::effacer(page);
+    QString texte;
+    if (genre == "copie") {
+        const data::CopieBible c = data::CopieVerset(v[0], Livre(livre), chapitre, verset);
+        texte = c.refus.isEmpty() ? QString::fromUtf8(c.texte) : c.refus;
+    } else {
+        if (genre == "page")
+            QVERIFY(data::AfficherVerset(v[0], Livre(livre), chapitre, verset, F, page));
+        else if (genre == "chapitre")
+            QVERIFY(data::AfficherChapitre(v[0], Livre(livre), chapitre, F, page));
+        else
+            QVERIFY(data::Afficher2Versions(v[0], v[1], Livre(livre), chapitre, F, false, page));
+        texte = QString::fromUtf8(Ressources::page(page));
+    }
+    QVERIFY2(texte.contains(attendu), qPrintable(texte.left(2000)));
 }
 
 QTEST_GUILESS_MAIN(TestLieuxAbsents)

@@ -95,17 +95,24 @@ void TestVersions::aucuneVersion()
 void TestVersions::paragrapheInitial_data()
 {
     QTest::addColumn<QByteArray>("verset");
+    QTest::addColumn<QByteArray>("filtre");
     QTest::addColumn<QByteArray>("cellule");
+    const QByteArray tout = "111111111";
     // "<p>" at bytes 4 to 6 of the filtered verse: its first seven bytes go.
-    QTest::newRow("après fin de paragraphe") << QByteArray("</p><p>suite") << QByteArray("suite");
-    QTest::newRow("au début") << QByteArray("<p>suite") << QByteArray("<p>suite");
-    QTest::newRow("court") << QByteArray("ab") << QByteArray("ab");
-    QTest::newRow("vide") << QByteArray("") << QByteArray("");
+    QTest::newRow("après fin de paragraphe") << QByteArray("</p><p>suite") << tout << QByteArray("suite");
+    QTest::newRow("au début") << QByteArray("<p>suite") << tout << QByteArray("<p>suite");
+    QTest::newRow("court") << QByteArray("ab") << tout << QByteArray("ab");
+    // A verse that holds a note alone, the notes switched off: it is held,
+    // and its cell stays, empty. (A verse the module lists without text is
+    // one the version lacks: tst_lieuxabsents.)
+    QTest::newRow("vidé par le filtre") << QByteArray("<span class=\"note\">Note</span>") << QByteArray("111011111")
+                                        << QByteArray("");
 }
 
 void TestVersions::paragrapheInitial()
 {
     QFETCH(QByteArray, verset);
+    QFETCH(QByteArray, filtre);
     QFETCH(QByteArray, cellule);
     data::ChapitreVersion v1;
     v1.version = KJV;
@@ -113,7 +120,7 @@ void TestVersions::paragrapheInitial()
     v1.debuts = {0, v1.texte.size()};
     data::ChapitreVersion v2 = v1;
     v2.version = LSG;
-    QVERIFY(data::EcrireFichier2Versions("5.html", v1, v2, 1, 1, "111111111", false));
+    QVERIFY(data::EcrireFichier2Versions("5.html", v1, v2, 1, 1, filtre, false));
     QVERIFY(Ressources::page("5.html").contains("<tr><td valign='top'>" + cellule + "</td><td valign='top'>"
                                                  + cellule + "</td></tr>\n"));
 }

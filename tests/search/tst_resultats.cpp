@@ -36,14 +36,16 @@ void TestResultats::initTestCase()
     QVERIFY(racine.isValid());
     QVERIFY(PreparerDossiers(racine.path(), {"bibles"}));
     version = data::NumeroVersion("MAR");
-    // Genesis 1: verse 2 is empty, verse 3 holds only a note; Jude 1.
+    // Genesis 1: verse 2 is empty, verse 3 holds only a note; Genesis 2: a
+    // verse that holds only a note, and no markup; Jude 1.
     const QByteArray genese =
         "<h2>La cr\xC3\xA9" "ation</h2>\n<p><v/><span class=\"vn\">1</span> Au commencement Dieu cr\xC3\xA9" "a les cieux.</p>\n"
         "<p><v/><v/><span class=\"note\">Une note.</span></p>\n"
         "<p><v/><span class=\"vn\">4</span> Dieu vit que la lumi\xC3\xA8re \xC3\xA9tait bonne.</p>\n";
+    const QByteArray genese2 = "<v/><span class=\"note\">Une note.</span>";
     const QByteArray jude = "<p><v/><span class=\"vn\">1</span> Jude, serviteur de J\xC3\xA9sus.</p>\n";
     Ecrire(data::NomFichierVersion(version),
-           ConstruireConteneur({{"lumi\xC3\xA8re", Code(1, 1, 4)}}, {{"GEN/001.html", genese}, {"JUD/001.html", jude}})
+           ConstruireConteneur({{"lumi\xC3\xA8re", Code(1, 1, 4)}}, {{"GEN/001.html", genese}, {"GEN/002.html", genese2}, {"JUD/001.html", jude}})
                .octets);
 }
 
@@ -63,9 +65,12 @@ void TestResultats::pageDuResultat_data()
     QTest::newRow("surligne") << "GEN1.4" << QByteArray("Gen\xC3\xA8se 1.4")
                               << QByteArray("la <font class='trouve'>lumi\xC3\xA8re</font> \xC3\xA9tait")
                               << QByteArray("commencement");
-    // A verse that is empty, or holds only what the options take out, still
-    // gets the page of its own reference, without text.
-    QTest::newRow("vide") << "GEN1.2" << QByteArray("Gen\xC3\xA8se 1.2") << QByteArray("<h1>Gen\xC3\xA8se 1.2</h1>")
+    // A verse that the module lists without text is one the version lacks,
+    // and its page says so; one that holds only what the options take out
+    // still gets the page of its own reference, without text.
+    QTest::newRow("vide") << "GEN1.2" << QByteArray("Gen\xC3\xA8se 1.2")
+                          << QByteArray("<h1>Gen\xC3\xA8se 1.2</h1>\n<p>La version \xC2\xAB Martin (1744) \xC2\xBB ne "
+                                        "contient pas le verset \xC2\xAB Gen\xC3\xA8se 1.2 \xC2\xBB.</p>")
                           << QByteArray("lumi");
     QTest::newRow("note seule") << "GEN1.3" << QByteArray("Gen\xC3\xA8se 1.3") << QByteArray("<h1>Gen\xC3\xA8se 1.3</h1>")
                                 << QByteArray("Une note");
@@ -95,12 +100,13 @@ void TestResultats::jamaisLaPagePrecedente()
 {
     const QStringList mots{QString::fromUtf8("lumière")};
     QVERIFY(find::ComposerResultat(version, "GEN1.4", 1, find::FiltreResultats, mots, "6.html"));
-    // An empty verse gives the verse composer no page to write, which left
-    // the previous hit's page in the file.
-    QVERIFY(!data::AfficherVerset(version, 1, 1, 2, 1, find::FiltreResultats, mots, "6.html"));
-    QVERIFY(find::ComposerResultat(version, "GEN1.2", 1, find::FiltreResultats, mots, "6.html"));
+    // A verse that holds only what the options take out gives the verse
+    // composer no page to write, which left the previous hit's page in the
+    // file.
+    QVERIFY(!data::AfficherVerset(version, 1, 2, 1, 1, find::FiltreResultats, mots, "6.html"));
+    QVERIFY(find::ComposerResultat(version, "GEN2.1", 1, find::FiltreResultats, mots, "6.html"));
     QVERIFY(!Lire(resDir + "/6.html").contains("lumi"));
-    QVERIFY(Lire(resDir + "/6.html").contains("<h1>Gen\xC3\xA8se 1.2</h1>"));
+    QVERIFY(Lire(resDir + "/6.html").contains("<h1>Gen\xC3\xA8se 2.1</h1>"));
     // The next hit's page cannot be written (the disk is full): the file of
     // the previous hit is gone, and the window shows nothing rather than it.
     QFile::remove(resDir + "/6.html");
