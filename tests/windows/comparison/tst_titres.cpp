@@ -338,8 +338,9 @@ private slots:
             {"Le Prophète expose ici son innocence eu égard aux persécutions qu’il souffrait.", "PSA26.1-12"},
             {"Livre 2", "PSA42.1-12"},
             {"Complainte de David dans le temps qu’il était privé d’assister aux saintes Assemblées.", "PSA42.1-12"},
-            {"L’apparition de l’Ange à Zacharie ; l’Annonciation, Visitation et Cantique de Marie ; La naissance "
-             "de Jean, et la Prophétie de Zacharie.",
+            // The narrow no-break space of French typography before ';'.
+            {"L’apparition de l’Ange à Zacharie\u202f; l’Annonciation, Visitation et Cantique de Marie\u202f; "
+             "La naissance de Jean, et la Prophétie de Zacharie.",
              "LUK1.1-80"},
             {"Diverses salutations, avec exhortation contre les partialités.", "ROM16.1-27"},
             {"Avis sur la vie Chrétienne et la pure doctrine.", "HEB13.1-25"},
@@ -360,11 +361,11 @@ private slots:
         const int luc = data::NumeroLivre(QStringLiteral("LUK"));
         QVERIFY(data::CopieChapitre(mar, luc, 1).texte.startsWith(
             "<<<Martin (1744) – Luc 1>>>\n<<Le Saint Evangile de Notre Seigneur Jésus-Christ selon Saint Luc>>\n"
-            "<L’apparition de l’Ange à Zacharie ;"));
+            "<L’apparition de l’Ange à Zacharie\u202f;"));
         QVERIFY(data::CopieChapitre(mar, luc, 1).texte.contains(">\n#1 Parce que plusieurs"));
         // The colophon stays after the book's last verse.
         QVERIFY(data::CopieVerset(mar, data::NumeroLivre(QStringLiteral("ROM")), 16, 27)
-                    .texte.endsWith("Amen !\nEcrite de Corinthe aux Romains par Phoebe Diaconnesse de l’Eglise de "
+                    .texte.endsWith("Amen\u202f!\nEcrite de Corinthe aux Romains par Phoebe Diaconnesse de l’Eglise de "
                                     "Cenchrée."));
         // A comparison shows the heading in the row of the verse it heads.
         QVERIFY(data::Afficher2Versions(mar, mar, exode, 7, "111111111", false, "92.html"));
