@@ -361,6 +361,20 @@ QByteArray TexteCommentaire(int commentaire, const QByteArray& reference)
     return FiltrerTexte(QByteArray(), texte);
 }
 
+QString RefusCopieCommentaire(int commentaire, const QByteArray& reference, const SuiviIllisibles& suivi)
+{
+    const QByteArray ligne = suivi.LigneCommentaire();
+    if (!ligne.isNull())
+        return QString::fromUtf8(FiltrerTexte(QByteArray(), ligne)).trimmed();
+    const QString nom = NomCommentaire(commentaire);
+    if (!Conteneur(NomFichierCommentaire(commentaire)).Valide())
+        return QStringLiteral("LE COMMENTAIRE « %1 » NE PEUT PAS ÊTRE LU : SON FICHIER EST ABSENT, VIDE OU "
+                              "ENDOMMAGÉ !")
+            .arg(nom);
+    return QStringLiteral("ENTRÉE « %1 » INEXISTANTE DANS LE COMMENTAIRE « %2 » !")
+        .arg(QString::fromUtf8(reference), nom);
+}
+
 QByteArray EnteteChapitre(int version, int livre, int chapitre)
 {
     return pages::Format("<<<%s – %s %d>>>", {NomVersionUtf8(version), NomLivre(livre).toUtf8(), chapitre});

@@ -9,6 +9,8 @@
 
 namespace data {
 
+class SuiviIllisibles;
+
 // Converts module HTML into plain text; a non-empty header comes first,
 // followed by a line feed. The result holds at most 2 × the HTML's length
 // + 1023 bytes (what does not fit is dropped) and never ends in more than
@@ -50,6 +52,11 @@ CopieBible CopieReference(int version, const QByteArray& references, bool avecVe
 // no header. Empty when the entry cannot be read.
 QByteArray TexteDictionnaire(int dictionnaire, const QByteArray& sousDossier, const QByteArray& entree);
 QByteArray TexteCommentaire(int commentaire, const QByteArray& reference);
+// Why that copy of a commentary entry is empty, in the words its window
+// would use: its chapter cannot be read out of the damaged commentary (the
+// line its page shows in the entry's place, noted by `suivi` while the
+// entry was read), the commentary cannot be read, or it has no such entry.
+QString RefusCopieCommentaire(int commentaire, const QByteArray& reference, const SuiviIllisibles& suivi);
 
 // Copy headers of the copy commands.
 QByteArray EnteteChapitre(int version, int livre, int chapitre);                 // <<<V – B C>>>

@@ -52,24 +52,6 @@ void EntreeDictionnairePresente(int dictionnaire, const QByteArray& sousDossier,
                         .toStdString());
 }
 
-// Why the copy of the commentary entry `reference` is empty: its chapter
-// cannot be read out of the damaged commentary (the line its page shows in
-// the entry's place), the commentary cannot be read, or it has no such
-// entry, which its window shows as an empty page.
-QString RefusCommentaire(int commentaire, const QByteArray& reference, const data::SuiviIllisibles& suivi)
-{
-    const QByteArray ligne = suivi.LigneCommentaire();
-    if (!ligne.isNull())
-        return QString::fromUtf8(data::FiltrerTexte(QByteArray(), ligne)).trimmed();
-    const QString nom = data::NomCommentaire(commentaire);
-    if (!data::Conteneur(data::NomFichierCommentaire(commentaire)).Valide())
-        return QStringLiteral("LE COMMENTAIRE « %1 » NE PEUT PAS ÊTRE LU : SON FICHIER EST ABSENT, VIDE OU "
-                              "ENDOMMAGÉ !")
-            .arg(nom);
-    return QStringLiteral("ENTRÉE « %1 » INEXISTANTE DANS LE COMMENTAIRE « %2 » !")
-        .arg(QString::fromUtf8(reference), nom);
-}
-
 int Page(Arguments& a)
 {
     const QString genre = a.texte();
@@ -266,7 +248,7 @@ data::CopieBible Copie(Arguments& a)
         const QByteArray reference = a.octets();
         data::SuiviIllisibles suivi;
         const QByteArray texte = data::TexteCommentaire(m, reference);
-        return {texte, texte.isEmpty() ? RefusCommentaire(m, reference, suivi) : QString()};
+        return {texte, texte.isEmpty() ? data::RefusCopieCommentaire(m, reference, suivi) : QString()};
     }
     throw Usage();
 }

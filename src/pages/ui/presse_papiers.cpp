@@ -48,8 +48,15 @@ void CopierDictionnaire(int dictionnaire, const QByteArray& sousDossier, const Q
 
 void CopierCommentaire(int commentaire, const QByteArray& reference)
 {
-    CopierPressePapiers(TexteCommentaire(commentaire, reference),
-                        QStringLiteral("ENTRÉE COMMENTAIRE COPIÉE DANS LE PRESSE-PAPIERS !"));
+    // An entry that gives nothing says why, as vmdev does, rather than
+    // leaving the clipboard as it was without a word.
+    SuiviIllisibles suivi;
+    const QByteArray texte = TexteCommentaire(commentaire, reference);
+    if (texte.isEmpty()) {
+        outils::Message(RefusCopieCommentaire(commentaire, reference, suivi));
+        return;
+    }
+    CopierPressePapiers(texte, QStringLiteral("ENTRÉE COMMENTAIRE COPIÉE DANS LE PRESSE-PAPIERS !"));
 }
 
 } // namespace data

@@ -13,6 +13,8 @@
 #include "windows/reference/fencommentaire.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -48,6 +50,8 @@ private slots:
     void allerRetour();
     void referenceLongue();
     void registrePlein();
+    void copie_data();
+    void copie();
 };
 
 void TestCommentaire::commande()
@@ -318,6 +322,40 @@ void TestCommentaire::registrePlein()
     const QString message = QString::fromUtf8("DÉPASSEMENT NOMBRE DE FENÊTRES !");
     QCOMPARE(r.messages, (QStringList{message, message}));
     QVERIFY(env.Lire(Page(r.numero)).contains("commence au soir"));
+}
+
+
+// The copy of the entry shown: its text and the message, or, when the
+// entry gives nothing, why, and the clipboard as it was.
+void TestCommentaire::copie_data()
+{
+    QTest::addColumn<QByteArray>("reference");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("une entrée") << QByteArray("GEN1.3") << QStringLiteral("La lumière vient de la parole")
+                                << QString::fromUtf8("ENTRÉE COMMENTAIRE COPIÉE DANS LE PRESSE-PAPIERS !");
+    QTest::newRow("un verset sans entrée")
+        << QByteArray("GEN1.2") << QString()
+        << QString::fromUtf8("ENTRÉE « GEN1.2 » INEXISTANTE DANS LE COMMENTAIRE « %1 » !").arg(data::NomCommentaire(SCO));
+}
+
+void TestCommentaire::copie()
+{
+    QFETCH(QByteArray, reference);
+    QFETCH(QString, texte);
+    QFETCH(QString, message);
+    EnvironnementReference env;
+    FenCommentaire* fenetre = Ouvrir(SCO, reference);
+    QVERIFY(fenetre);
+    QClipboard* pressePapiers = QGuiApplication::clipboard();
+    pressePapiers->setText("avant");
+    env.messages.clear();
+    fenetre->Copier();
+    QCOMPARE(env.messages, QStringList{message});
+    if (texte.isEmpty())
+        QCOMPARE(pressePapiers->text(), QString("avant"));
+    else
+        QVERIFY2(pressePapiers->text().contains(texte), qPrintable(pressePapiers->text()));
 }
 
 QTEST_MAIN(TestCommentaire)
