@@ -291,22 +291,11 @@ bool ChapitreLu(const QString& entree, int& livre, int& chapitre)
 // none.
 std::vector<int> NumerosMarques(const QByteArray& texte)
 {
-    static const char marque[] = "<span class=\"cn\">";
-    static const QByteArrayMatcher chercheur(marque, int(sizeof(marque)) - 1);
+    static const QByteArrayMatcher chercheur(lecture::MarqueChapitre, int(sizeof(lecture::MarqueChapitre)) - 1);
     std::vector<int> numeros;
     for (int debut = chercheur.indexIn(texte); debut >= 0; debut = chercheur.indexIn(texte, debut + 1)) {
-        int i = debut + int(sizeof(marque)) - 1;
-        const int fin = texte.indexOf('<', i);
-        if (fin < 0)
-            break;
-        while (i < fin && (texte.at(i) == ' ' || texte.at(i) == '\n'))
-            ++i;
-        int numero = 0, chiffres = 0;
-        for (; i < fin && texte.at(i) >= '0' && texte.at(i) <= '9' && chiffres < 9; ++i, ++chiffres)
-            numero = numero * 10 + (texte.at(i) - '0');
-        while (i < fin && (texte.at(i) == ' ' || texte.at(i) == '\n'))
-            ++i;
-        if (i == fin && chiffres > 0)
+        const int numero = lecture::NumeroMarqueChapitre(texte, debut);
+        if (numero > 0)
             numeros.push_back(numero);
     }
     std::sort(numeros.begin(), numeros.end());

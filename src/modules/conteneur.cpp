@@ -427,6 +427,22 @@ QByteArray LireFichier(QIODevice& appareil, qint64 adresse)
 
 namespace lecture {
 
+int NumeroMarqueChapitre(const QByteArray& texte, int debut)
+{
+    int i = debut + int(sizeof(MarqueChapitre)) - 1;
+    const int fin = texte.indexOf('<', i);
+    if (fin < 0)
+        return 0;
+    while (i < fin && (texte.at(i) == ' ' || texte.at(i) == '\n'))
+        ++i;
+    int numero = 0, chiffres = 0;
+    for (; i < fin && texte.at(i) >= '0' && texte.at(i) <= '9' && chiffres < 9; ++i, ++chiffres)
+        numero = numero * 10 + (texte.at(i) - '0');
+    while (i < fin && (texte.at(i) == ' ' || texte.at(i) == '\n'))
+        ++i;
+    return i == fin && chiffres > 0 ? numero : 0;
+}
+
 QByteArray LireEntree(QIODevice& appareil, qint64 adresse, qint64 fin)
 {
     if (fin <= adresse)
@@ -476,22 +492,8 @@ int ChapitreDuNom(const QByteArray& nom)
 // the text has no mark, or one that holds anything but a number.
 int ChapitreMarque(const QByteArray& texte)
 {
-    static const char marque[] = "<span class=\"cn\">";
-    const int debut = texte.indexOf(marque);
-    if (debut < 0)
-        return 0;
-    int i = debut + int(sizeof(marque)) - 1;
-    const int fin = texte.indexOf('<', i);
-    if (fin < 0)
-        return 0;
-    while (i < fin && (texte.at(i) == ' ' || texte.at(i) == '\n'))
-        ++i;
-    int chapitre = 0, chiffres = 0;
-    for (; i < fin && texte.at(i) >= '0' && texte.at(i) <= '9' && chiffres < 9; ++i, ++chiffres)
-        chapitre = chapitre * 10 + (texte.at(i) - '0');
-    while (i < fin && (texte.at(i) == ' ' || texte.at(i) == '\n'))
-        ++i;
-    return i == fin && chiffres > 0 ? chapitre : 0;
+    const int debut = texte.indexOf(MarqueChapitre);
+    return debut < 0 ? 0 : NumeroMarqueChapitre(texte, debut);
 }
 
 } // namespace

@@ -38,6 +38,15 @@ enum class FinBalise { OctetApres, DansFenetre };
 // (Nombre), unchecked.
 void LireLigneQueue(QIODevice& appareil, const char* balise, FinBalise regle, qint64& adresse, qint64& taille);
 
+// The chapter mark of a chapter's text, as the compiled modules write it
+// (`<span class="cn">12</span>`).
+constexpr char MarqueChapitre[] = "<span class=\"cn\">";
+
+// The plain number that the chapter mark starting at `debut` names, blanks
+// around it allowed; 0 when it holds anything else ("9 (10)") or is not
+// closed.
+int NumeroMarqueChapitre(const QByteArray& texte, int debut);
+
 // The stored name of a table-of-contents line: the bytes after its
 // `<name>` up to the next '<', of which at most 511 are retained.
 struct NomTable {
