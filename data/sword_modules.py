@@ -626,18 +626,27 @@ VERSES_THE_EDITION_LACKS = [
 ]
 
 # Verses that an edition divides elsewhere than the program: (version, SWORD
-# keys of the first and the last, the words that begin each verse of the
-# program after the first). Their text is divided again before those words;
-# where that makes fewer verses than the edition's (a verse of the edition
-# with no place in the program's numbering, joined to the one before), the
-# verses after them move back. The Crampon divides these as the Vulgate does;
-# the Martin divides Nehemiah 7.68 in two, so that its 7.70-73 are the
-# program's 7.69-72.
+# keys of the first and the last, the last in the same chapter or the next,
+# the words that begin each verse of the program after the first). Their text
+# is divided again before those words; where that makes fewer verses than the
+# edition's (a verse of the edition with no place in the program's numbering,
+# joined to the one before), the verses after them move back. The Crampon
+# divides these as the Vulgate does; the Martin divides Nehemiah 7.68 in two,
+# so that its 7.70-73 are the program's 7.69-72, Acts 24.19 in two, so that
+# its 24.21-28 are the program's 24.20-27, and numbers Isaiah 64 as the King
+# James Version does, opening it with the end of the program's 63.19, so that
+# its 64.2-12 are the program's 64.1-11.
 VERSES_DIVIDED_ELSEWHERE = [
     ("CRA", "I Chronicles 11:32", "I Chronicles 11:35", ["Azmaveth", "Bené-Assem", "Ahiam"]),
     # The Hebrew text's 7.68 holds the horses, the mules, the camels and the asses.
     ("CRA", "Nehemiah 7:68", "Nehemiah 7:69", []),
     ("MAR", "Nehemiah 7:68", "Nehemiah 7:69", []),
+    # "A la mienne volonté que tu fendisses les cieux", with the heading of
+    # the prayer it opens.
+    ("MAR", "Isaiah 63:19", "Isaiah 64:1", []),
+    # "Et c’étaient de certains Juifs d’Asie, | Qui devaient comparaître
+    # devant toi".
+    ("MAR", "Acts 24:19", "Acts 24:20", []),
     ("CRA", "Revelation of John 20:7", "Revelation of John 20:10",
      ["et il en sortira", "Elles montèrent", "Et le diable"]),
 ]
@@ -692,19 +701,20 @@ def entry_places(entries):
 
 def renumbering_rows(version, runs=VERSES_RUN_TOGETHER, lacking=VERSES_THE_EDITION_LACKS,
                      divided=VERSES_DIVIDED_ELSEWHERE):
-    """{(SWORD book name, chapter): [(kind, first verse, last verse, what)]}
-    of the rows of one version, each chapter's in the tables' order: kind
-    "part" (what: (cut, words)), "lack" ((count, words)) or "divide"
-    ([words])."""
+    """{(SWORD book name, chapter): [(kind, first verse, (chapter, verse) of
+    the last, what)]} of the rows of one version, each chapter's in the
+    tables' order: kind "part" (what: (cut, words)), "lack" ((count, words))
+    or "divide" ([words]); only a division runs on into the next chapter."""
     rows = {}
 
     def add(key, kind, last_key, what):
         m, n = KEY.match(key), KEY.match(last_key)
-        if not m or not n or m.group(1) != n.group(1) or m.group(2) != n.group(2) \
-                or int(n.group(3)) < int(m.group(3)):
+        if not m or not n or m.group(1) != n.group(1) \
+                or int(n.group(2)) not in (int(m.group(2)), int(m.group(2)) + (kind == "divide")) \
+                or (n.group(2) == m.group(2) and int(n.group(3)) < int(m.group(3))):
             raise ValueError("%s %s: not a verse, or not the first of a span of its chapter" % (version, key))
         rows.setdefault((m.group(1), int(m.group(2))), []).append(
-            (kind, int(m.group(3)), int(n.group(3)), what))
+            (kind, int(m.group(3)), (int(n.group(2)), int(n.group(3))), what))
     for abbreviation, key, cut, words in runs:
         if abbreviation == version:
             add(key, "part", key, (cut, words))
@@ -724,9 +734,11 @@ def renumber_verses(entries, version, model, runs=VERSES_RUN_TOGETHER, lacking=V
     say, in their order, and its pieces become its verses 1, 2, …; the empty
     verses that the export lists at its end keep only their markup, at the
     chapter's end, and the pieces beyond the model's count open the next
-    chapter. Every chapter so renumbered must then hold as many verses as
-    the book model's, none left empty but those a row says the edition
-    lacks: else SourceChanged, as a row that does not find its words once.
+    chapter; the verses of the next chapter that a division takes are no
+    longer that chapter's. Every chapter so renumbered must then hold as
+    many verses as the book model's, none left empty but those a row says
+    the edition lacks: else SourceChanged, as a row that does not find its
+    words once.
     `done`, a list, receives (what, book code, chapter, verse) in the
     program's numbering for every verse parted from the one before
     ("parted"), divided again ("divided") or left empty ("absent"), and
@@ -745,7 +757,7 @@ def renumber_verses(entries, version, model, runs=VERSES_RUN_TOGETHER, lacking=V
             raise ValueError("%s: the book model is needed to renumber its verses" % name)
         counts = model[code][1]
         chapters = sorted(c for n, c in rows if n == name)
-        chapter, carried = chapters[0], []
+        chapter, carried, taken = chapters[0], [], 0
         while chapter is not None:
             if not 0 < chapter <= len(counts):
                 raise SourceChanged("%s %d: the book model has no such chapter; the source has changed"
@@ -757,9 +769,18 @@ def renumber_verses(entries, version, model, runs=VERSES_RUN_TOGETHER, lacking=V
                 raise SourceChanged("%s %d: the export lists no verse of the chapter; the source has changed"
                                     % (name, chapter))
             # [verse of the export it comes from, text, what a row made of it]
-            pieces = carried + [[(chapter, v), entries[i][1], None] for v, i in enumerate(indexes, 1)]
+            pieces = carried + [[(chapter, v), entries[i][1], None] for v, i in enumerate(indexes, 1)][taken:]
+            # The first verses of the next chapter, for a division that takes them.
+            taken = max([last[1] for _, _, last, _ in rows.get((name, chapter), []) if last[0] > chapter],
+                        default=0)
+            for v in range(1, taken + 1):
+                following = where.get("%s %d:%d" % (name, chapter + 1, v), [])
+                if len(following) != 1:
+                    raise SourceChanged("%s %d:%d: the export does not list the verse once; the source has "
+                                        "changed" % (name, chapter + 1, v))
+                pieces.append([(chapter + 1, v), entries[following[0]][1], None])
             for kind, first, last, what in rows.get((name, chapter), []):
-                joined = renumber_piece(pieces, kind, (chapter, first), (chapter, last), what,
+                joined = renumber_piece(pieces, kind, (chapter, first), last, what,
                                         "%s %d:%d" % (name, chapter, first))
                 if done is not None:
                     done.extend([("joined", code, chapter, None)] * joined)
@@ -786,7 +807,7 @@ def renumber_verses(entries, version, model, runs=VERSES_RUN_TOGETHER, lacking=V
             for i in indexes[count:]:
                 texts[i] = ""
             # The pieces beyond the model's count open the next chapter.
-            chapter = chapter + 1 if carried else min([c for c in chapters if c > chapter], default=None)
+            chapter = chapter + 1 if carried or taken else min([c for c in chapters if c > chapter], default=None)
     for i, text in texts.items():
         entries[i] = (entries[i][0], text)
     for i in sorted(added, reverse=True):
@@ -817,8 +838,9 @@ def renumber_piece(pieces, kind, first, last, what, key):
         pieces[mine[0]:mine[0]] = [[None, "", "absent"] for _ in range(count)]
         return 0
     else:
-        numbers = {pieces[i][0] for i in mine}
-        if not mine or mine != list(range(mine[0], mine[-1] + 1)) or len(numbers) != last[1] - first[1] + 1:
+        numbers = sorted({pieces[i][0] for i in mine})
+        if not mine or mine != list(range(mine[0], mine[-1] + 1)) or numbers[0] != first or numbers[-1] != last \
+                or any(b not in ((a[0], a[1] + 1), (a[0] + 1, 1)) for a, b in zip(numbers, numbers[1:])):
             raise SourceChanged("%s: the verses to divide again are not all there; the source has changed" % key)
         text = " ".join(pieces[i][1] for i in mine)
         cuts = []

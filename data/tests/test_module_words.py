@@ -15,9 +15,8 @@ paired up as the print's are; a blank before a comma or a hyphen where the
 Darby's Strong links on a blank stood, two blanks in a row in a copy, a
 star, a blank that breaks before ; : ! ? and » or after «; every correction
 of the data step found at its place; the verses that ran into the one before
-parted where the Darby begins them; the Martin's verses in the rows of the
-Darby's in the chapters its rows renumber; and the Crampon's verses in the
-rows of the Darby's, in every chapter both hold.
+parted where the Darby begins them; and the Crampon's and the Martin's
+verses in the rows of the Darby's, in every chapter each holds with it.
 Reads the module sources that the build wrote.
 
 Usage: test_module_words.py MODULES_DIR ABBREVIATION...
@@ -352,14 +351,19 @@ def renumbered(version, name, chapter, number):
     """(chapter, verse) of a verse of the export once the data step has set
     the version's verses at the program's numbers: one more after a verse
     parted in its chapter, as many more as the verses the edition lacks
-    before it, as many fewer as a division joined before it; the part of a
-    verse that falls past its chapter's end in the model opens the next
+    before it, as many fewer as a division joined before it (one that runs on
+    from the chapter before takes the first verses of this one); the part of
+    a verse that falls past its chapter's end in the model opens the next
     chapter, and moves the verses of that chapter on."""
     rows = sm.renumbering_rows(version)
     if (name, chapter) not in rows and (name, chapter - 1) not in rows:
         # The fitting to the model places the verses of the other chapters.
         return chapter, number
     counts = book_model()[sm.CODE_OF_SWORD_NAME[name]][1]
+    for kind, first, last, _ in rows.get((name, chapter - 1), []):
+        if kind == "divide" and last[0] == chapter and number <= last[1]:
+            # A verse that a division of the chapter before takes there.
+            return renumbered(version, name, chapter - 1, first)
 
     def shifted(chapter, number):
         for kind, first, last, what in rows.get((name, chapter), []):
@@ -367,15 +371,20 @@ def renumbered(version, name, chapter, number):
                 number += 1
             elif kind == "lack" and first <= number:
                 number += what[0]
-            elif kind == "divide" and last < number:
-                number += len(what) + 1 - (last - first + 1)
-        return number
+            elif kind == "divide" and last[0] == chapter and last[1] < number:
+                number += len(what) + 1 - (last[1] - first + 1)
+        return number - sum(last[1] for kind, _, last, _ in rows.get((name, chapter - 1), [])
+                            if kind == "divide" and last[0] == chapter)
 
     def parts_past_the_end(chapter):
         if not 0 < chapter <= len(counts):
             return 0
         tails = [shifted(chapter, first) + 1 + k for k, (kind, first, _, _) in enumerate(
                  row for row in rows.get((name, chapter), []) if row[0] == "part")]
+        # The verses of a division that runs on into the next chapter past
+        # this one's end.
+        tails += [shifted(chapter, first) + k for kind, first, last, what in rows.get((name, chapter), [])
+                  if kind == "divide" and last[0] > chapter for k in range(1, len(what) + 1)]
         return len([tail for tail in tails if tail > counts[chapter - 1]])
     number = shifted(chapter, number) + parts_past_the_end(chapter - 1)
     if chapter <= len(counts) and number > counts[chapter - 1]:
@@ -819,28 +828,6 @@ class TestWords(unittest.TestCase):
                               for v in range(first, count + 1)) for shift in (0, 1, -1)]
                 self.assertGreater(shared[0], 2 * max(shared[1:]), shared)
 
-
-    def test_the_martin_s_renumbered_chapters_keep_the_rows_of_the_darby(self):
-        """In every chapter whose verses a row of the data step sets at the
-        program's numbers in the Martin, the Martin holds as many verses as
-        the book model and no three verses running are each closer in wording
-        to a verse of the Darby ahead of their own (or behind it) than to
-        their own, as the Martin's Nehemiah 7.69-71 were each to the Darby's
-        verse before it while the Martin divided the horses and the camels of
-        7.68 in two."""
-        if "MAR" not in BUILT or "DBY" not in BUILT:
-            self.skipTest("the Martin or the Darby is not built")
-        chapters = sm.renumbering_rows("MAR")
-        self.assertIn(("Nehemiah", 7), chapters)
-        for name, chapter in chapters:
-            code = sm.CODE_OF_SWORD_NAME[name]
-            with self.subTest(chapter="%s %d" % (code, chapter)):
-                martin = read(os.path.join(MODULES, "MAR", code, "%03d.html" % chapter))
-                darby = read(os.path.join(MODULES, "DBY", code, "%03d.html" % chapter))
-                self.assertEqual(martin.count("<v/>"), book_model()[code][1][chapter - 1])
-                marks = rows(wordings(martin), wordings(darby))
-                self.assertIsNone(re.search(r"<{3,}|>{3,}", marks), marks)
-
     def test_the_rows_of_two_chapters(self):
         commandment = "Tu ne tueras point. "
         chapter = ['<v/><span class="vn">%d</span> %s' % (v, text) for v, text in enumerate(
@@ -873,18 +860,29 @@ class TestWords(unittest.TestCase):
             parted = collections.Counter()
             for kind, first, last, what in chapter_rows:
                 where = renumbered(version, name, chapter, first)
+                count = book_model()[code][1][where[0] - 1]
+
+                def at(verse):
+                    return (where[0], verse) if verse <= count else (where[0] + 1, verse - count)
                 if kind == "part":
                     parted[first] += 1
-                    count = book_model()[code][1][where[0] - 1]
-                    verse = where[1] + parted[first]
-                    found.append((code,) + ((where[0], verse) if verse <= count else (where[0] + 1, verse - count))
-                                 + (what[1],))
+                    found.append((code,) + at(where[1] + parted[first]) + (what[1],))
                 elif kind == "lack":
                     found += [(code, where[0], where[1] - k, "") for k in range(1, what[0] + 1)]
                     found.append((code,) + where + (what[1],))
                 else:
-                    found += [(code, where[0], where[1] + k, words) for k, words in enumerate(what, 1)]
+                    found += [(code,) + at(where[1] + k) + (words,) for k, words in enumerate(what, 1)]
         return found
+
+    def renumbered_chapters(self, version):
+        """(code, chapter) of each chapter whose verses a row of the data step
+        sets at the program's numbers: the chapter of the row, the next one
+        where a division runs on into it, and those of the verses it makes."""
+        chapters = {(code, chapter) for code, chapter, _, _ in self.renumbered_places(version)}
+        for (name, chapter), chapter_rows in sm.renumbering_rows(version).items():
+            code = sm.CODE_OF_SWORD_NAME[name]
+            chapters |= {(code, chapter)} | {(code, last[0]) for _, _, last, _ in chapter_rows}
+        return chapters
 
     def test_the_crampon_s_verses_begin_where_its_rows_say(self):
         """Each verse that the data step parts from the one before, divides
@@ -902,41 +900,57 @@ class TestWords(unittest.TestCase):
                 else:
                     self.assertEqual(text, "")
 
-    def test_the_crampon_keeps_the_rows_of_the_darby(self):
-        """In a comparison of the Crampon and the Darby each verse stands in
-        its row: in every chapter that both hold, as the Darby numbers it as
-        the book model does (all but Daniel 3, whose Greek additions it does
-        not hold), the Crampon holds as many verses, no three verses running
-        are each closer in wording to a verse of the Darby ahead of their own
-        (or behind it) than to their own, as the Crampon's from
-        Deuteronomy 5.18 on stood three rows from theirs and all of Mark 9's
-        one; and the verses of the chapters whose verses the data step set
-        at the program's numbers are no more often closer to another verse
-        than those of the chapters that already agreed."""
-        if "CRA" not in BUILT or "DBY" not in BUILT:
-            self.skipTest("the Crampon or the Darby is not built")
-        renumbered_chapters = {(code, chapter) for code, chapter, _, _ in self.renumbered_places("CRA")}
-        misplaced = {True: [0, 0], False: [0, 0]}
-        chapters = 0
-        for code, (_, counts) in book_model().items():
-            for chapter, count in enumerate(counts, 1):
-                darby = os.path.join(MODULES, "DBY", code, "%03d.html" % chapter)
-                crampon = os.path.join(MODULES, "CRA", code, "%03d.html" % chapter)
-                if not os.path.exists(darby) or read(darby).count("<v/>") != count:
-                    continue
-                chapters += 1
-                with self.subTest(chapter="%s %d" % (code, chapter)):
-                    html = read(crampon)
-                    self.assertEqual(html.count("<v/>"), count)
-                    marks = rows(wordings(html), wordings(read(darby)))
-                    self.assertIsNone(re.search(r"<{3,}|>{3,}", marks), marks)
-                    tally = misplaced[(code, chapter) in renumbered_chapters]
-                    tally[0] += len(re.findall(r"[<>]", marks))
-                    tally[1] += len(marks)
-        self.assertGreater(chapters, 1180)
-        self.assertGreater(misplaced[True][1], 500)
-        self.assertLessEqual(misplaced[True][0] / misplaced[True][1], misplaced[False][0] / misplaced[False][1],
-                             misplaced)
+    # (version, more chapters than these checked, more verses than these in
+    # the chapters its rows renumber, for the share of those closer to
+    # another verse to tell; None where they are too few: the Martin's rows
+    # renumber some 350 verses, of which one that its translators divide
+    # otherwise, as Acts 24.2-3, weighs 0.3 %)
+    KEEPING_THE_DARBY_S_ROWS = [("CRA", 1180, 500), ("MAR", 1180, None)]
+
+    def test_the_crampon_and_the_martin_keep_the_rows_of_the_darby(self):
+        """In a comparison of the Crampon or the Martin and the Darby each
+        verse stands in its row: in every chapter that both hold, as the
+        Darby numbers it as the book model does (all but Daniel 3, whose
+        Greek additions it does not hold), the version holds as many verses,
+        no three verses running are each closer in wording to a verse of the
+        Darby ahead of their own (or behind it) than to their own, as the
+        Crampon's from Deuteronomy 5.18 on stood three rows from theirs and
+        all of Mark 9's one, and all of the Martin's Isaiah 64 one, which it
+        numbers as the King James Version does; every chapter the version's rows
+        renumber is among them; and, in the Crampon, the verses of the
+        chapters whose verses the data step set at the program's numbers are
+        no more often closer to another verse than those of the chapters that
+        already agreed."""
+        for version, least_chapters, least_renumbered in self.KEEPING_THE_DARBY_S_ROWS:
+            with self.subTest(version=version):
+                if version not in BUILT or "DBY" not in BUILT:
+                    self.skipTest("the version or the Darby is not built")
+                renumbered_chapters = self.renumbered_chapters(version)
+                misplaced = {True: [0, 0], False: [0, 0]}
+                checked = set()
+                for code, (_, counts) in book_model().items():
+                    for chapter, count in enumerate(counts, 1):
+                        darby = os.path.join(MODULES, "DBY", code, "%03d.html" % chapter)
+                        html = os.path.join(MODULES, version, code, "%03d.html" % chapter)
+                        if not os.path.exists(darby) or read(darby).count("<v/>") != count:
+                            continue
+                        checked.add((code, chapter))
+                        with self.subTest(version=version, chapter="%s %d" % (code, chapter)):
+                            html = read(html)
+                            self.assertEqual(html.count("<v/>"), count)
+                            marks = rows(wordings(html), wordings(read(darby)))
+                            self.assertIsNone(re.search(r"<{3,}|>{3,}", marks), marks)
+                            tally = misplaced[(code, chapter) in renumbered_chapters]
+                            tally[0] += len(re.findall(r"[<>]", marks))
+                            tally[1] += len(marks)
+                self.assertGreater(len(checked), least_chapters)
+                self.assertEqual({(code, chapter) for code, chapter in renumbered_chapters - checked
+                                  if os.path.exists(os.path.join(MODULES, "DBY", code, "%03d.html" % chapter))},
+                                 set())
+                if least_renumbered is not None:
+                    self.assertGreater(misplaced[True][1], least_renumbered)
+                    self.assertLessEqual(misplaced[True][0] / misplaced[True][1],
+                                         misplaced[False][0] / misplaced[False][1], misplaced)
 
 
 if __name__ == "__main__":

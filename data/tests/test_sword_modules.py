@@ -839,6 +839,14 @@ class TestRenumbering(unittest.TestCase):
         ("a verse with no place, joined to the one before", ([], [], [("CRA", "Mark 2:2", "Mark 2:3", [])]),
          (["A", "B", "C"], ["D", "E", "F", "G", "H"]), (["A", "B", "C"], ["D", "E F", "G", "H", ""]),
          [("joined", "MRK", 2, None)]),
+        # The edition opens its Mark 2 with the end of the program's 1.3.
+        ("a verse joined to the last of the chapter before",
+         ([], [], [("CRA", "Mark 1:3", "Mark 2:1", [])]),
+         (["A", "B", "C"], ["c", "D", "E", "F", "G"]), (["A", "B", "C c"], ["D", "E", "F", "G", ""]),
+         [("joined", "MRK", 1, None)]),
+        ("verses divided elsewhere over two chapters", ([], [], [("CRA", "Mark 1:2", "Mark 2:1", ["C", "D"])]),
+         (["A", "B", "b C"], ["c D", "E", "F", "G"]), (["A", "B b ", "C c "], ["D", "E", "F", "G"]),
+         [("divided", "MRK", 1, 2), ("divided", "MRK", 1, 3), ("divided", "MRK", 2, 1)]),
     ]
 
     def test_the_verses_stand_at_the_program_s_numbers(self):
@@ -881,6 +889,11 @@ class TestRenumbering(unittest.TestCase):
             # A verse left empty that no row says the edition lacks.
             ("an empty verse inside the chapter", ([("CRA", "Mark 2:1", " ", "E")], [], []),
              (["A", "B", "C"], ["D E", "", "G"])),
+            # The export already numbers the next chapter as the model does.
+            ("a verse joined from a full chapter", ([], [], [("CRA", "Mark 1:3", "Mark 2:1", [])]),
+             (["A", "B", "C"], ["D", "E", "F", "G"])),
+            ("a verse joined from a chapter the export does not list",
+             ([], [], [("CRA", "Mark 2:4", "Mark 3:1", [])]), (["A", "B", "C"], ["D", "E", "F", "G"])),
         ]
         for name, (runs, lacking, divided), exported in cases:
             with self.subTest(name):
