@@ -13,7 +13,8 @@ words otherwise, a straight double quote; the Martin's and the Crampon's
 guillemets with one blank inside; the quotation marks of every chapter
 paired up as the print's are; a blank before a comma or a hyphen where the
 Darby's Strong links on a blank stood, two blanks in a row in a copy, a
-star, a blank that breaks before ; : ! ? and » or after «; every correction
+star, a blank that breaks before ; : ! ? and » or after «; a section
+heading after the words of the verse before the one it heads; every correction
 of the data step found at its place; the verses that ran into the one before
 parted where the Darby begins them; and the Crampon's and the Martin's
 verses in the rows of the Darby's, in every chapter each holds with it.
@@ -417,15 +418,41 @@ def verse(html, number):
     return plain(parts[number]) if number < len(parts) else ""
 
 
-HEADING = re.compile(r"<h\d>.*?</h\d>", re.S)
+SECTION_HEADING = re.compile(r"<h([1-3])>(.*?)</h\1>", re.S)
+VERSE_NUMBER = re.compile(r'<span class="[vc]n">')
 
 
-def verse_and_headings(html, number):
-    """The text of a verse of a chapter file and of the section headings
-    that stand before it, at the end of the verse before."""
+def headings_in_the_verse_before(html):
+    """The section headings of a chapter file that stand in a verse after its
+    number, where the readers, which cut a verse from its marker to the next,
+    give them to that verse and open its section there, though they head
+    what follows: (verse, the heading's text). Anything but blanks ahead of
+    the first marker counts as verse 0's."""
     parts = html.split("<v/>")
-    headings = HEADING.findall(parts[number - 1]) if 0 < number <= len(parts) else []
-    return plain(" ".join(headings)) + " " + verse(html, number)
+    found = [(0, plain(parts[0]).strip())] if parts[0].strip() else []
+    for number, part in enumerate(parts[1:], 1):
+        m = VERSE_NUMBER.search(part)
+        if m:
+            found += [(number, plain(h.group(2)).strip()) for h in SECTION_HEADING.finditer(part, m.end())]
+    return found
+
+
+# The headings that an edition sets inside a verse of the program's
+# numbering, by chapter file: the Crampon's where the print sets them, after
+# the first words of a verse whose end opens a new part; the WEB's glossary, a page of its own that
+# its module puts inside the Bible's last verse.
+HEADINGS_INSIDE_A_VERSE = {
+    ("CRA", "1SA/015.html"): [(35, "TROISIÈME PARTIE. SAÜL ET DAVID."), (35, "I. — RUPTURE ENTRE SAÜL ET DAVID."),
+                              (35, "— Onction de David. —")],
+    ("CRA", "2SA/002.html"): [(4, "— Reconnaissance de David envers les Jabésites pour la sépulture de Saül. —")],
+    ("CRA", "PRO/022.html"): [(16, "II. — RECUEILS SUPPLÉMENTAIRES.")],
+    ("CRA", "PRO/024.html"): [(23, "— La justice dans le jugement. —")],
+    ("CRA", "PRO/030.html"): [(1, "— Introduction. —")],
+    # The Martin's Isaiah 64 opens with its prayer's heading and the end of
+    # the program's 63.19, to which the data step joins it.
+    ("MAR", "ISA/063.html"): [(19, "Prière du peuple de Dieu.")],
+    ("WEB", "REV/022.html"): [(21, "World English Bible Glossary")],
+}
 
 
 def spaced(text):
@@ -524,6 +551,36 @@ class TestWords(unittest.TestCase):
                 self.assertGreater(len(files), 1000, abbreviation)
                 for name in files:
                     yield abbreviation, name, read(os.path.join(folder, name))
+
+    def test_the_headings_in_the_verse_before(self):
+        cases = [
+            ("a heading ahead of its verse's number",
+             '<v/><span class="cn">1</span> Au commencement.</p>\n<v/><h3>Plaies.</h3>\n<p><span class="vn">2</span> '
+             'Et</p>', []),
+            ("the book's name and a title ahead of verse 1",
+             '<v/><h2>Exode</h2>\n<h3>Oppression.</h3>\n<p><span class="cn">1</span> Or</p>', []),
+            ("a heading before the marker of the verse it heads",
+             '<v/><span class="vn">25</span> Sept jours.</p>\n<h3>Seconde plaie.</h3>\n<p><v/><span class="vn">26'
+             '</span> Après</p>', [(1, "Seconde plaie.")]),
+            ("a chapter that opens with its heading", '<h3>Titre</h3>\n<v/><span class="cn">1</span> Or',
+             [(0, "Titre")]),
+            # A colophon (h4) opens no section.
+            ("a colophon after the book's last verse",
+             '<v/><span class="vn">27</span> Amen !</p>\n<h4>Ecrite de Corinthe.</h4>', []),
+        ]
+        for name, html, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(headings_in_the_verse_before(html), expected)
+
+    def test_every_heading_stands_in_the_verse_it_heads(self):
+        """In every chapter of the built Bibles, a section heading stands
+        ahead of the number of the verse it heads, after that verse's
+        marker, as the titles window, the copies and the comparisons read
+        it: none after the words of the verse before."""
+        for abbreviation, name, html in self.chapters(BIBLES):
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(headings_in_the_verse_before(html),
+                                 HEADINGS_INSIDE_A_VERSE.get((abbreviation, name), []))
 
     def test_no_digit_for_a_letter_in_the_bibles(self):
         for abbreviation, name, html in self.chapters(BIBLES):
@@ -766,7 +823,7 @@ class TestWords(unittest.TestCase):
                         # What stands ahead of a chapter belongs to its first verse.
                         number = max(number, 1)
                     path = os.path.join(MODULES, version, code, "%03d.html" % chapter)
-                    text = verse_and_headings(read(path), number) if version in BIBLES else plain(read(path))
+                    text = verse(read(path), number) if version in BIBLES else plain(read(path))
                 else:
                     text = plain(read(os.path.join(MODULES, version, sm.entry_path(key))))
                 # The texts are long (a psalm's whole commentary): only the words are shown.
