@@ -4,9 +4,11 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -196,6 +198,40 @@ QString NomFichierChapitre(int livre, int chapitre)
     if (chapitre <= 99)
         return QStringLiteral("%1/0%2.html").arg(code).arg(chapitre);
     return QStringLiteral("%1/%2.html").arg(code).arg(chapitre);
+}
+
+bool ChapitreDuNomFichier(const QByteArray& nom, int& livre, int& chapitre)
+{
+    livre = chapitre = 0;
+    // The books by their code's three bytes, in order.
+    const auto code = [](const char* c) {
+        return quint32(uchar(c[0])) << 16 | quint32(uchar(c[1])) << 8 | quint32(uchar(c[2]));
+    };
+    static const std::vector<std::pair<quint32, int>> livres = [&code] {
+        std::vector<std::pair<quint32, int>> l;
+        for (int n = 1; n <= NombreLivres; ++n) {
+            const QByteArray c = AbbreviationLivre(n).toLatin1();
+            if (c.size() == 3)
+                l.emplace_back(code(c.constData()), n);
+        }
+        std::sort(l.begin(), l.end());
+        return l;
+    }();
+    const char* d = nom.constData();
+    if (nom.size() != 12 || d[3] != '/' || std::memcmp(d + 7, ".html", 5) != 0)
+        return false;
+    int c = 0;
+    for (int i = 4; i < 7; ++i) {
+        if (d[i] < '0' || d[i] > '9')
+            return false;
+        c = c * 10 + (d[i] - '0');
+    }
+    const auto trouve = std::lower_bound(livres.begin(), livres.end(), std::make_pair(code(d), 0));
+    if (trouve == livres.end() || trouve->first != code(d) || c < 1 || c > NombreChapitres(trouve->second))
+        return false;
+    livre = trouve->second;
+    chapitre = c;
+    return true;
 }
 
 } // namespace data

@@ -11,6 +11,9 @@ namespace data {
 
 constexpr int NombreLivres = 74;
 constexpr int NombreChapitresBible = 1334;
+// The verses of the largest chapter, Psalm 119: notes and marks are kept
+// for verses 1 to 176, and the dialogs offer no more.
+constexpr int VersetsMax = 176;
 
 // Chapter count of a book; 0 outside 1..74.
 int NombreChapitres(int livre);
@@ -41,5 +44,12 @@ void NumerosLivreChapitre(int n, int& livre, int& chapitre);
 // ("GEN/001.html"); names a chapter's entry in a container and its notes
 // and marks files.
 QString NomFichierChapitre(int livre, int chapitre);
+// The chapter of the book model that a chapter file name names, as
+// NomFichierChapitre writes it ("GEN/001.html": book code, '/', chapter on
+// three digits, ".html"), in `livre` and `chapitre`; false, and both 0, for
+// any other name (another designation of the book, chapter 0 or beyond the
+// book's last, another form of the number). Read from the bytes, for every
+// name of a container's table.
+bool ChapitreDuNomFichier(const QByteArray& nom, int& livre, int& chapitre);
 
 } // namespace data

@@ -164,6 +164,12 @@ QString ArticleHorsListe(const QString& dossier, const QString& fichier, const Q
         .arg(NomAffiche(dossier, fichier), QString::number(lettre.toUtf8().size()), place);
 }
 
+// "1 CHAPITRE", "50 CHAPITRES".
+QString Chapitres(int nombre)
+{
+    return nombre > 1 ? QStringLiteral("%1 CHAPITRES").arg(nombre) : QStringLiteral("1 CHAPITRE");
+}
+
 // The readers of a Bible or a commentary ask for the chapters of the book
 // model by their names (data::NomFichierChapitre: book code, '/', chapter
 // on three digits, ".html"). A page named so in a folder named after
@@ -200,8 +206,7 @@ QString ChapitreHorsModele(const QString& dossier, const QString& fichier)
     return QStringLiteral("PROBLÈME DE NOM : LE CHAPITRE « %1 » DÉPASSE LE LIVRE « %2 », QUI COMPTE %3 DANS LA "
                           "NUMÉROTATION DU PROGRAMME : AUCUNE FENÊTRE NE LE MONTRERAIT ; PLACEZ SES VERSETS DANS LES "
                           "CHAPITRES DU LIVRE !")
-        .arg(entree, data::NomLivre(livre),
-             chapitres > 1 ? QStringLiteral("%1 CHAPITRES").arg(chapitres) : QStringLiteral("1 CHAPITRE"));
+        .arg(entree, data::NomLivre(livre), Chapitres(chapitres));
 }
 
 // Whether the readers will find every listed file under its own name. The
@@ -262,29 +267,6 @@ bool NomsLisibles(int type, const QString& dossier, const QStringList& fichiers,
     return true;
 }
 
-// The chapter of the book model that a Bible's readers read under an
-// entry name (data::NomFichierChapitre); false for any other name.
-bool ChapitreLu(const QString& entree, int& livre, int& chapitre)
-{
-    livre = chapitre = 0;
-    if (entree.size() != 12 || entree.at(3) != QLatin1Char('/') || !entree.endsWith(QLatin1String(".html")))
-        return false;
-    for (int i = 4; i < 7; ++i) {
-        if (entree.at(i) < QLatin1Char('0') || entree.at(i) > QLatin1Char('9'))
-            return false;
-        chapitre = chapitre * 10 + entree.at(i).digitValue();
-    }
-    // Looked up among the 74 codes alone, for each chapter of a Bible.
-    static const QHash<QString, int> codes = [] {
-        QHash<QString, int> h;
-        for (int l = 1; l <= data::NombreLivres; ++l)
-            h.insert(data::AbbreviationLivre(l), l);
-        return h;
-    }();
-    livre = codes.value(entree.left(3), 0);
-    return livre > 0 && chapitre >= 1 && chapitre <= data::NombreChapitres(livre);
-}
-
 // The plain numbers that the chapter marks of a text name
 // (`<span class="cn">12</span>`, blanks around the number allowed), each
 // once, in rising order; a mark that holds anything else ("9 (10)") names
@@ -302,11 +284,6 @@ std::vector<int> NumerosMarques(const QByteArray& texte)
     numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
     return numeros;
 }
-
-// The verses that the program numbers in a chapter: those of its largest,
-// Psalm 119. Notes and marks are kept for verses 1 to 176, the dialogs
-// offer no more, and a verse code holds no verse past 255.
-constexpr int VersetsMax = 176;
 
 // A Bible's chapter (chapter `chapitre` of `livre` by its name) that holds
 // the chapters of a whole book (each with its mark), which its readers
@@ -345,17 +322,17 @@ QString TropDeVersets(const QString& dossier, const QString& fichier, const QByt
                 break;
             versets += p[-1] == '<' && p[1] == '/' && p[2] == '>';
         }
-    if (versets <= VersetsMax)
+    if (versets <= data::VersetsMax)
         return QString();
-    const QString auDela = versets == VersetsMax + 1
+    const QString auDela = versets == data::VersetsMax + 1
         ? QStringLiteral("SON VERSET %1 NE POURRAIT ÊTRE NI CHOISI, NI ANNOTÉ, NI MARQUÉ").arg(versets)
         : QStringLiteral("SES VERSETS %1 À %2 NE POURRAIENT ÊTRE NI CHOISIS, NI ANNOTÉS, NI MARQUÉS")
-              .arg(VersetsMax + 1)
+              .arg(data::VersetsMax + 1)
               .arg(versets);
     return QStringLiteral("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » COMPTE %2 VERSETS, ET LE PROGRAMME N'EN NUMÉROTE "
                           "QUE %3 AU PLUS DANS UN CHAPITRE : %4 ; RÉPARTISSEZ SES VERSETS SELON LA NUMÉROTATION DU "
                           "PROGRAMME, %3 AU PLUS !")
-        .arg(NomAffiche(dossier, fichier), QString::number(versets), QString::number(VersetsMax), auDela);
+        .arg(NomAffiche(dossier, fichier), QString::number(versets), QString::number(data::VersetsMax), auDela);
 }
 
 // Whether the bytes of a listed file will be read back as what its name
@@ -370,7 +347,7 @@ bool ContenuLisible(int type, const QString& dossier, const QString& fichier, co
     // A whole book in one file, its first mark another chapter's or not,
     // is told as what it is.
     int livre = 0, chapitre = 0;
-    const bool chapitreBible = type == 1 && ChapitreLu(nom, livre, chapitre);
+    const bool chapitreBible = type == 1 && data::ChapitreDuNomFichier(nom.toUtf8(), livre, chapitre);
     QString message;
     if (chapitreBible && examen.defaut != lecture::DefautEntree::OctetNul)
         message = PlusieursChapitres(dossier, fichier, contenu, livre, chapitre);
@@ -482,11 +459,6 @@ int NumeroDePage(const QString& nom)
         numero = numero * 10 + nom.at(i).digitValue();
     }
     return numero;
-}
-
-QString Chapitres(int nombre)
-{
-    return nombre > 1 ? QStringLiteral("%1 CHAPITRES").arg(nombre) : QStringLiteral("1 CHAPITRE");
 }
 
 // The log's line about one source file that no window will show: a page

@@ -15,11 +15,9 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -650,39 +648,6 @@ namespace {
 // The length of a chapter's name ("GEN/001.html").
 constexpr int LongueurNomChapitre = 12;
 
-// Whether `nom` is the name of a chapter of the book model as the readers
-// ask for it: its book's code, '/', the chapter on three digits, ".html"
-// ("GEN/001.html"). Read from the bytes, for every name of a table.
-bool NomChapitreModele(const QByteArray& nom)
-{
-    // The books by their code's three bytes, in order.
-    const auto code = [](const char* c) {
-        return quint32(uchar(c[0])) << 16 | quint32(uchar(c[1])) << 8 | quint32(uchar(c[2]));
-    };
-    static const std::vector<std::pair<quint32, int>> livres = [&code] {
-        std::vector<std::pair<quint32, int>> l;
-        for (int livre = 1; livre <= NombreLivres; ++livre) {
-            const QByteArray c = AbbreviationLivre(livre).toLatin1();
-            if (c.size() == 3)
-                l.emplace_back(code(c.constData()), livre);
-        }
-        std::sort(l.begin(), l.end());
-        return l;
-    }();
-    const char* d = nom.constData();
-    if (nom.size() != LongueurNomChapitre || d[3] != '/' || std::memcmp(d + 7, ".html", 5) != 0)
-        return false;
-    int chapitre = 0;
-    for (int i = 4; i < 7; ++i) {
-        if (d[i] < '0' || d[i] > '9')
-            return false;
-        chapitre = chapitre * 10 + (d[i] - '0');
-    }
-    const auto livre = std::lower_bound(livres.begin(), livres.end(), std::make_pair(code(d), 0));
-    return livre != livres.end() && livre->first == code(d) && chapitre >= 1
-        && chapitre <= NombreChapitres(livre->second);
-}
-
 // Whether a name of a Bible's table may be a chapter's name with a byte
 // changed, the cause of a chapter that its word index names and its table
 // no longer does: a name of a chapter's length that is no chapter's name of
@@ -692,9 +657,9 @@ bool NomChapitreModele(const QByteArray& nom)
 // style sheet or a picture are none.
 bool NomHorsModele(const QByteArray& nom)
 {
-    if (NomChapitreModele(nom))
-        return false;
     int livre = 0, chapitre = 0;
+    if (ChapitreDuNomFichier(nom, livre, chapitre))
+        return false;
     return nom.size() == LongueurNomChapitre
         || outils::EstChapitreIndexe(QLatin1Char('/') + QString::fromUtf8(nom), livre, chapitre);
 }

@@ -2,6 +2,7 @@
 
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "modules/balisage.h"
 #include "modules/conteneur.h"
 #include "modules/entrees.h"
 #include "notes/lecteursnotes.h"
@@ -163,11 +164,6 @@ bool OuvreTitre(const char* s, qint64 n, qint64 i)
     return c == '>' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool Blanc(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 // Where the '<' of a tag that ends at `fin` (its '>') stands, looked for
 // back down to `depuis`; -1 when there is none.
 qint64 DebutBalise(const char* s, qint64 depuis, qint64 fin)
@@ -189,7 +185,7 @@ qint64 DebutTitres(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
     qint64 j = marqueur;
     while (j > depuis) {
         const char c = s[j - 1];
-        if (Blanc(c)) {
+        if (balisage::Blanc(c)) {
             --j;
             continue;
         }
@@ -354,7 +350,7 @@ QByteArray EntreeVerset(const QByteArray& texte, int verset)
 {
     QByteArray entree;
     ParcourirMarqueurs(texte, [&](const MarqueurEntree& m) {
-        if (qMin(m.numero, 176) != verset)
+        if (qMin(m.numero, data::VersetsMax) != verset)
             return true;
         const qint64 suivant = ChercherMarqueur(texte, m.guillemet);
         const qint64 fin = suivant < 0 ? texte.size() : suivant;

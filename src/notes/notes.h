@@ -29,13 +29,15 @@
 // is read, and rewritten, as one entry holding both texts; in a marks file
 // the later entry is the verse's mark.
 
+#include "model/livres.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace note {
 
 // Verse numbers of the files: 1 to 176 (the largest chapter).
-constexpr int VersetsMax = 176;
+constexpr int VersetsMax = data::VersetsMax;
 
 // The chapter's notes file and marks file as stored; null when missing,
 // unreadable or empty.

@@ -1,6 +1,7 @@
 #include "tools/conversion_commentaire.h"
 
 #include "model/catalogues.h"
+#include "model/livres.h"
 #include "modules/conteneur.h"
 #include "modules/entrees.h"
 #include "tools/fichiers.h"
@@ -15,7 +16,7 @@ namespace outils {
 namespace {
 
 // The largest verse count of a chapter: one slot per verse.
-constexpr int VersetsMax = 176;
+using data::VersetsMax;
 
 const QByteArray debutMarqueur = QByteArrayLiteral("<c v=\"");
 

@@ -1,6 +1,7 @@
 #include "vmdev/vmdev.h"
 
 #include "model/livres.h"
+#include "model/references.h"
 #include "notes/notes.h"
 #include "runtime/messages.h"
 
@@ -18,20 +19,16 @@ bool Verset(const QStringList& arguments, int& livre, int& chapitre, int& verset
         outils::Message(QString::fromUtf8(vmdev::LivreInconnu));
         return false;
     }
+    // A number that is none is refused as a chapter or verse 0 would be.
     bool nombre = false;
-    chapitre = arguments.at(1).toInt(&nombre);
-    if (!nombre || chapitre < 1 || chapitre > data::NombreChapitres(livre)) {
-        outils::Message(QStringLiteral("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER %1 !")
-                            .arg(data::NombreChapitres(livre)));
-        return false;
-    }
-    verset = arguments.at(2).toInt(&nombre);
-    if (!nombre || verset < 1 || verset > data::NombreVersets(livre, chapitre)) {
-        outils::Message(QStringLiteral("NUMÉRO DE VERSET HORS LIMITE !<br>NE PEUT EXCÉDER %1 !")
-                            .arg(data::NombreVersets(livre, chapitre)));
-        return false;
-    }
-    return true;
+    chapitre = qMax(arguments.at(1).toInt(&nombre), 0);
+    if (!nombre)
+        chapitre = 0;
+    verset = qMax(arguments.at(2).toInt(&nombre), 0);
+    if (!nombre)
+        verset = 0;
+    return data::ValiditeReference(
+        QStringLiteral("%1%2.%3").arg(data::AbbreviationLivre(livre)).arg(chapitre).arg(verset));
 }
 
 // The note as stored, its last line feed included; nothing for a verse
