@@ -10,6 +10,8 @@
 
 namespace data {
 
+const char* const LivreIncorrect = "NOM DE LIVRE INCORRECT !";
+
 namespace {
 
 // Shows the refusal and gives the result of the failed check.
@@ -25,7 +27,6 @@ bool refuser(const char* prefixe, int limite)
     return false;
 }
 
-const char* const LivreIncorrect = "NOM DE LIVRE INCORRECT !";
 const char* const SyntaxeIncorrecte = "SYNTAXE INCORRECTE !";
 const char* const ChapitreHorsLimite = "NUMÉRO DE CHAPITRE HORS LIMITE !";
 const char* const ChapitreExcede = "NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER ";

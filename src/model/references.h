@@ -7,6 +7,10 @@
 
 namespace data {
 
+// The refusal of a reference that names no book, as the reference field
+// says it.
+extern const char* const LivreIncorrect;
+
 // Checks one single reference string (already upper-cased, without blanks).
 // On failure shows exactly one message through outils::Message and returns
 // false.

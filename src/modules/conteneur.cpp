@@ -723,6 +723,11 @@ QString MessageBibleIllisible(int version)
         .arg(NomVersion(version));
 }
 
+QString MessageBibleAbsente()
+{
+    return QStringLiteral("Cette bible n'est pas disponible !");
+}
+
 QString MessageDictionnaireIllisible(int dictionnaire)
 {
     return QStringLiteral("LE DICTIONNAIRE « %1 » NE PEUT PAS ÊTRE LU : SON FICHIER EST ABSENT, VIDE OU ENDOMMAGÉ !")

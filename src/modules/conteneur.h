@@ -138,6 +138,8 @@ bool OuvrirConteneur(QFile& fichier, const QString& chemin, QIODevice::OpenMode 
 // What the user is told of a Bible version whose container cannot be read,
 // or not read whole: missing, empty, cut, or damaged.
 QString MessageBibleIllisible(int version);
+// What the tools say of a version whose container is not there at all.
+QString MessageBibleAbsente();
 // The same for a dictionary.
 QString MessageDictionnaireIllisible(int dictionnaire);
 

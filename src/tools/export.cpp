@@ -89,7 +89,7 @@ bool ExporterHTML(int version)
     find::ChapitresConteneur chapitres(NomFichierVersion(version));
     if (!chapitres.Valide()) {
         outils::Message(chapitres.Endommage() ? MessageBibleIllisible(version)
-                                              : QStringLiteral("Cette bible n'est pas disponible !"));
+                                              : MessageBibleAbsente());
         return false;
     }
     const QVector<int> livres = LivresDisponibles(version);

@@ -3,6 +3,7 @@
 #include "vmdev/vmdev.h"
 
 #include "model/catalogues.h"
+#include "model/references.h"
 
 namespace vmdev {
 
@@ -76,7 +77,7 @@ int Arguments::dictionnaire()
 
 int Arguments::livre()
 {
-    return Connu(texte(), &Livre, QString::fromUtf8(LivreInconnu));
+    return Connu(texte(), &Livre, QString::fromUtf8(data::LivreIncorrect));
 }
 
 int Executer(const char* commande, const std::function<int()>& travail)

@@ -2,6 +2,7 @@
 
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "model/references.h"
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
@@ -33,15 +34,12 @@ int commandeChapter(const QStringList& arguments)
     }
     const int livre = vmdev::Livre(arguments.at(1));
     if (livre == 0) {
-        vmdev::err() << vmdev::LivreInconnu << "\n";
+        vmdev::err() << data::LivreIncorrect << "\n";
         return 1;
     }
     // Refused as the reference field refuses it.
-    if (chapitre < 1 || chapitre > data::NombreChapitres(livre)) {
-        outils::Message(QStringLiteral("NUMÉRO DE CHAPITRE HORS LIMITE !<br>NE PEUT EXCÉDER %1 !")
-                            .arg(data::NombreChapitres(livre)));
+    if (!data::ValiditeReference(data::AbbreviationLivre(livre) + QString::number(qMax(chapitre, 0))))
         return 1;
-    }
     const QString conteneur = data::NomFichierVersion(version);
     data::Conteneur ouvert(conteneur);
     data::SuiviIllisibles suivi;

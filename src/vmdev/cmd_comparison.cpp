@@ -1,6 +1,7 @@
 #include "vmdev/vmdev.h"
 
 #include "model/catalogues.h"
+#include "model/references.h"
 #include "modules/conteneur.h"
 #include "pages/sommaire.h"
 #include "runtime/messages.h"
@@ -23,7 +24,7 @@ int commandeTitles(const QStringList& arguments)
         return 1;
     }
     if (!data::VersionDisponible(version)) {
-        vmdev::err() << vmdev::BibleAbsente << "\n";
+        vmdev::err() << data::MessageBibleAbsente() << "\n";
         return 1;
     }
     // A version without a title gives an empty list; one that cannot be
@@ -33,7 +34,7 @@ int commandeTitles(const QStringList& arguments)
     if (!conteneur.Valide()) {
         // Said as the export says it.
         outils::Message(conteneur.Endommage() ? data::MessageBibleIllisible(version)
-                                              : QString::fromUtf8(vmdev::BibleAbsente));
+                                              : data::MessageBibleAbsente());
         return 1;
     }
     // A list without the titles of a chapter that cannot be read would
@@ -72,7 +73,7 @@ int copieVersions(const QStringList& arguments)
     }
     const int livre = vmdev::Livre(arguments.at(1));
     if (livre == 0) {
-        vmdev::err() << vmdev::LivreInconnu << "\n";
+        vmdev::err() << data::LivreIncorrect << "\n";
         return 1;
     }
     bool nombre = false;

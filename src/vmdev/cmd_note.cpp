@@ -16,7 +16,7 @@ bool Verset(const QStringList& arguments, int& livre, int& chapitre, int& verset
 {
     livre = vmdev::Livre(arguments.at(0));
     if (livre == 0) {
-        outils::Message(QString::fromUtf8(vmdev::LivreInconnu));
+        outils::Message(QString::fromUtf8(data::LivreIncorrect));
         return false;
     }
     // A number that is none is refused as a chapter or verse 0 would be.

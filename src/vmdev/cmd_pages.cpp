@@ -11,6 +11,7 @@
 
 #include "model/catalogues.h"
 #include "model/livres.h"
+#include "model/references.h"
 #include "modules/conteneur.h"
 #include "modules/lecteurs.h"
 #include "pages/commentaires.h"
@@ -232,7 +233,7 @@ data::CopieBible Copie(Arguments& a)
         const QByteArray r = vmdev::PreparerReference(a.texte());
         const data::CopieBible copie = data::CopieReference(v, r, !a.sansVersion);
         if (copie.texte.isNull())
-            throw Refus(vmdev::LivreInconnu);
+            throw Refus(data::LivreIncorrect);
         return copie;
     }
     if (genre == "dictionary") {

@@ -27,7 +27,7 @@ int VersionInstallee(const QString& abreviation)
         return 0;
     }
     if (!QFileInfo(data::NomFichierVersion(version)).isFile()) {
-        vmdev::err() << vmdev::BibleAbsente << "\n";
+        vmdev::err() << data::MessageBibleAbsente() << "\n";
         return 0;
     }
     return version;
@@ -87,7 +87,7 @@ int commandeConcordance(const QStringList& arguments)
     const QString chemin = data::NomFichierVersion(version);
     QFile conteneur;
     if (!data::OuvrirConteneur(conteneur, chemin)) {
-        vmdev::err() << vmdev::BibleAbsente << "\n";
+        vmdev::err() << data::MessageBibleAbsente() << "\n";
         return 1;
     }
     const find::SectionsIndex sections = find::LireSections(conteneur);

@@ -161,7 +161,7 @@ int commandeTool(const QStringList& tous)
             return vmdev::usage("tool");
         const int version = vmdev::Version(arguments.at(0));
         if (version == 0)
-            return Refus(QStringLiteral("Version inconnue : ") + arguments.at(0));
+            return Refus(vmdev::VersionInconnue(arguments.at(0)));
         if (nom == QLatin1String("check")) {
             // A container that cannot be read would give a report without a
             // chapter and the exit of a module checked: refuse it as the
@@ -169,7 +169,7 @@ int commandeTool(const QStringList& tous)
             const data::Conteneur conteneur(data::NomFichierVersion(version));
             if (!conteneur.Valide())
                 return Refus(conteneur.Endommage() ? data::MessageBibleIllisible(version)
-                                                   : QStringLiteral("Cette bible n'est pas disponible !"));
+                                                   : data::MessageBibleAbsente());
             bool complet = false;
             Journal(outils::RapportVersification(version, &complet));
             return complet ? 0 : 1;

@@ -115,8 +115,6 @@ QString VersionInconnue(const QString& abreviation)
     return QStringLiteral("Version inconnue : ") + abreviation;
 }
 
-const char* const LivreInconnu = "NOM DE LIVRE INCORRECT !";
-const char* const BibleAbsente = "Cette bible n'est pas disponible !";
 
 int Livre(const QString& texte)
 {

@@ -67,14 +67,11 @@ int Version(const QString& abreviation);
 // A book given as its number (1 to 74) or as an accepted designation in any
 // case; 0 when it names none.
 int Livre(const QString& texte);
-// What an argument that names nothing is refused with, in French as the
-// program says it: an abbreviation that names no version ("Version
-// inconnue : ZZZ"), a book (the reference field's "NOM DE LIVRE
-// INCORRECT !"), a version whose container is not installed (the tools'
-// "Cette bible n'est pas disponible !").
+// What an abbreviation that names no version is refused with, in French
+// as the program says it ("Version inconnue : ZZZ"); a book is refused
+// with the reference field's data::LivreIncorrect, a version whose
+// container is not there with the tools' data::MessageBibleAbsente.
 QString VersionInconnue(const QString& abreviation);
-extern const char* const LivreInconnu;
-extern const char* const BibleAbsente;
 // A display filter as the options take it: nine characters 0 or 1.
 bool FiltreValide(const QString& filtre);
 // A reference as the program's reference fields prepare it before reading
