@@ -836,14 +836,6 @@ int Compilation(int type, bool concordance, const QString& conteneur, const QStr
     return CompilerSources(type, concordance, conteneur, dossier, sources);
 }
 
-QStringList AvertissementsCompilation(int type, const QString& dossier, const QString& exclu)
-{
-    QStringList fichiers;
-    QVector<Source> sources;
-    ListerSources(dossier, fichiers, exclu, &sources);
-    return Avertissements(type, dossier, sources, {});
-}
-
 QString LigneTypeArchive(int type)
 {
     static const char* const noms[] = {"Bible", "Commentaire", "Dictionnaire", "Livre"};

@@ -52,20 +52,17 @@ int Compilation(int type, bool concordance, QIODevice& sortie, const QString& do
 
 // The type line of the compiler's log ("Type d'archive : Bible\n").
 QString LigneTypeArchive(int type);
-// The log's warnings ("AVERTISSEMENT : …") about the files of the folder
-// that no window of a module of the type will show, each named with what
-// is missed and how to name it: a page of a Bible or a commentary that
-// seems a chapter but is not named as one ("NOM/001.html", "ROM/08.html"),
-// a library book's page named otherwise than its window asks ("1.html"),
-// a file left out for an extension that differs from a stored one only by
-// its case or spelling ("ROM/011.HTML", "photo.JPG", "plan.jpeg"). The
-// module's own pages in a folder that names no book give none. `exclu`
-// is left out, as in the listing.
-QStringList AvertissementsCompilation(int type, const QString& dossier, const QString& exclu = QString());
 // Compiles the folder into the container as the compiler dialog does (the
-// word index only for a Bible) and returns the dialog's whole log, the
-// warnings before the outcome; the compilation's result goes to
-// `resultat` when given.
+// word index only for a Bible) and returns the dialog's whole log; the
+// compilation's result goes to `resultat` when given. Before the outcome,
+// the log warns ("AVERTISSEMENT : …") of each file of the folder that no
+// window of a module of the type will show, with what is missed and how to
+// name it: a page of a Bible or a commentary that seems a chapter but is
+// not named as one ("NOM/001.html", "ROM/08.html"), a library book's page
+// named otherwise than its window asks ("1.html"), a file left out for an
+// extension that differs from a stored one only by its case or spelling
+// ("ROM/011.HTML", "photo.JPG", "plan.jpeg"). The module's own pages in a
+// folder that names no book give none.
 QString JournalCompilation(int type, bool concordance, const QString& dossier, const QString& conteneur,
                            int* resultat = nullptr);
 

@@ -52,6 +52,16 @@ SurTampon CompilerSurTampon(int type, const QString& dossier)
     return r;
 }
 
+// The warning lines of a compiler's log, in their order.
+QStringList Avertissements(const QString& journal)
+{
+    QStringList lignes;
+    for (const QString& ligne : journal.split('\n'))
+        if (ligne.startsWith("AVERTISSEMENT"))
+            lignes.append(ligne);
+    return lignes;
+}
+
 QStringList Relatifs(const QString& dossier, const QStringList& fichiers)
 {
     QStringList r;
@@ -705,7 +715,7 @@ private slots:
         int resultat = -1;
         const QString journal = outils::JournalCompilation(type, type == 1, m, conteneur, &resultat);
         QCOMPARE(resultat, int(outils::CompilationReussie));
-        QCOMPARE(outils::AvertissementsCompilation(type, m, conteneur), lignes);
+        QCOMPARE(Avertissements(journal), lignes);
         // Before the outcome, each on a line of its own.
         const QString avant = lignes.isEmpty() ? QString() : "\n" + lignes.join('\n') + "\n";
         QVERIFY2(journal.contains("Nom du fichier d'enregistrement : " + conteneur + "\n" + avant
@@ -741,17 +751,15 @@ private slots:
                 const int type = QList<QByteArray>{"bible", "commentary", "dictionary", "book"}.indexOf(racine) + 1;
                 QVERIFY2(type > 0, qPrintable(chemin));
                 const bool index = original.contains("</toc>\n<words>\n");
-                QStringList fichiers;
-                outils::ListeFichiersCompilation(source, fichiers);
-                QBuffer tampon;
-                QVERIFY(tampon.open(QIODevice::WriteOnly));
-                QString probleme;
-                const int resultat =
-                    outils::Compilation(type, index, tampon, source, fichiers, nullptr, nullptr, &probleme);
-                QVERIFY2(resultat == outils::CompilationReussie, qPrintable(chemin + " " + probleme));
-                QVERIFY2(tampon.data() == original, qPrintable(chemin));
+                // As the dialog compiles it, its log with it.
+                QTemporaryDir sortie;
+                const QString copie = sortie.path() + "/" + nom;
+                int resultat = -1;
+                const QString journal = outils::JournalCompilation(type, index, source, copie, &resultat);
+                QVERIFY2(resultat == outils::CompilationReussie, qPrintable(chemin + " " + journal.right(2000)));
+                QVERIFY2(Lire(copie) == original, qPrintable(chemin));
                 // Every file is shown by some window: the log warns of none.
-                const QStringList avertissements = outils::AvertissementsCompilation(type, source);
+                const QStringList avertissements = Avertissements(journal);
                 QVERIFY2(avertissements.isEmpty(), qPrintable(chemin + " " + avertissements.join('\n')));
                 ++compiles;
             }
