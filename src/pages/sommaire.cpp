@@ -67,10 +67,20 @@ public:
     virtual void illisible(int, int) {}
 };
 
-// A title met after a verse marker, held until the next marker says
-// whether it opens a section: after a book's last verse there is none, and
-// what stands there (a colophon, "Ecrite de Corinthe aux Romains…") ends no
-// section.
+// Whether the number of a verse or a chapter (`<span class="vn">`,
+// `<span class="cn">`) opens at i.
+bool NumeroVerset(const char* s, int n, int i)
+{
+    static const char vn[] = "<span class=\"vn\">";
+    const int l = int(sizeof(vn)) - 1;
+    return i + l <= n && std::memcmp(s + i, vn, 13) == 0 && (s[i + 13] == 'v' || s[i + 13] == 'c')
+        && std::memcmp(s + i + 14, vn + 14, size_t(l - 14)) == 0;
+}
+
+// A title met after a verse marker, held until the verse's number or the
+// next marker says whether it opens a section: after a book's last verse's
+// words there is none, and what stands there (a colophon, "Ecrite de
+// Corinthe aux Romains…") ends no section.
 struct TitreSuspendu {
     int niveau;
     QByteArray titre;
@@ -98,15 +108,16 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
         // A section ends in a chapter that gave text, never in one the
         // version lacks or cannot read.
         QVector<bool> tenus(chapitres + 1, false);
-        // The titles that would end the section before, until a verse
-        // marker follows them: the section before then ends where the first
-        // of them stands, and they open the next one.
+        // The titles met after a verse marker, until the verse's number or
+        // the next marker follows them: the section before, if any, then
+        // ends where the first of them stands, and they open the next one.
         QVector<TitreSuspendu> suspendus;
         auto liberer = [&]() {
             if (suspendus.isEmpty())
                 return;
             const TitreSuspendu& premier = suspendus.first();
-            recepteur.emettre(livre, code, chapitreDebut, versetDebut, premier.chapitre, premier.verset, tenus);
+            if (recepteur.enAttente())
+                recepteur.emettre(livre, code, chapitreDebut, versetDebut, premier.chapitre, premier.verset, tenus);
             ecrit = true;
             for (const TitreSuspendu& t : qAsConst(suspendus)) {
                 recepteur.ajouter(t.niveau, t.titre);
@@ -143,6 +154,15 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
                     ++i;
                     continue;
                 }
+                // The verse's number: the titles held since its marker head
+                // it, the book's last verse too, which no marker follows;
+                // those after its words wait again.
+                if (!suspendus.isEmpty() && NumeroVerset(s, n, i)) {
+                    liberer();
+                    ecrit = false;
+                    ++i;
+                    continue;
+                }
                 if (!(s[i + 1] == 'h' && s[i + 2] >= '1' && s[i + 2] <= '3' && s[i + 3] == '>')) {
                     ++i;
                     continue;
@@ -158,8 +178,7 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
                 // opening titles (its name, then its first section's
                 // title) follow the first verse marker of chapter 1 and
                 // stay one section.
-                if (!suspendus.isEmpty()
-                    || (!ecrit && !(chapitre == 1 && versets == 1) && recepteur.enAttente())) {
+                if (!suspendus.isEmpty() || (!ecrit && !(chapitre == 1 && versets == 1))) {
                     suspendus.append({niveau, titre, chapitre, versets});
                     continue;
                 }
@@ -174,10 +193,10 @@ QString Parcourir(int version, Recepteur& recepteur, bool ecrit)
                 ecrit = true;
             }
         }
-        // Titles after the book's last verse marker open no section: the
-        // last one runs to the book's last verse.
+        // Titles after the words of the book's last verse open no section:
+        // the last one runs to the book's last verse.
         suspendus.clear();
-        if (!ecrit && recepteur.enAttente()) {
+        if (recepteur.enAttente()) {
             recepteur.emettre(livre, code, chapitreDebut, versetDebut, chapitres, versets + 1, tenus);
             ecrit = true;
         }

@@ -6,8 +6,8 @@
 // the verses each section covers. A title belongs to the verse whose
 // marker it follows: the verse marker stands ahead of its verse's headings
 // (a module that sets it after them is read so, see
-// data::MarqueursEnTete). Titles after a book's last verse marker (a
-// colophon) open no section and end none. The result is either the summary
+// data::MarqueursEnTete). Titles after the words of a book's last verse
+// (a colophon) open no section and end none. The result is either the summary
 // page (book links, then per book one row per section with its titles by
 // level and its range as a link) or the list of section ranges that the
 // section-titles window steps through.

@@ -159,6 +159,27 @@ void TestSommaire::sections_data()
         << Chapitres{{rm, 16, Avant(1, "<h3>Salutations</h3>") + Versets(2, 24) + Avant(25, "<h3>Doxologie</h3>")
                                   + Versets(26, 27) + "<h3>Ecrite de Corinthe aux Romains.</h3>\n"}}
         << colophon;
+    // A title that heads the book's last verse opens its section there,
+    // though no marker follows it; a colophon after that verse still none.
+    const QStringList dernier{"ROM16.1-26 3 Salutations", "ROM16.27 3 Amen"};
+    QTest::newRow("titre du dernier verset du livre")
+        << Chapitres{{rm, 16, T(1, "<h3>Salutations</h3>") + Versets(2, 26) + T(27, "<h3>Amen</h3>")
+                                  + "</p>\n<h3>Ecrite de Corinthe aux Romains.</h3>\n"}}
+        << dernier;
+    QTest::newRow("titre du dernier verset du livre, marqueurs après les titres")
+        << Chapitres{{rm, 16, Avant(1, "<h3>Salutations</h3>") + Versets(2, 26) + Avant(27, "<h3>Amen</h3>")
+                                  + "<h3>Ecrite de Corinthe aux Romains.</h3>\n"}}
+        << dernier;
+    // The same, the book's only title: the section no longer waits for a
+    // marker, nor joins the next book's first one.
+    QTest::newRow("seul titre du livre, au dernier verset")
+        << Chapitres{{rm, 16, Versets(1, 26) + T(27, "<h3>Amen</h3>") + "</p>\n<h3>Ecrite de Corinthe.</h3>\n"},
+                     {rm + 1, 1, T(1, "<h2>1 Corinthiens</h2>") + Versets(2, 31)}}
+        << QStringList{"ROM16.27 3 Amen", "1CO1.1-31 2 1 Corinthiens"};
+    QTest::newRow("colophon d'un livre sans autre titre")
+        << Chapitres{{rm, 16, Versets(1, 27) + "</p>\n<h3>Ecrite de Corinthe.</h3>\n"},
+                     {rm + 1, 1, T(1, "<h2>1 Corinthiens</h2>") + Versets(2, 31)}}
+        << QStringList{"1CO1.1-31 2 1 Corinthiens"};
     QTest::newRow("colophon d'un livre tenu jusqu'à son chapitre 15")
         << Chapitres{{rm, 15, T(1, "<h3>Quinze</h3>") + Versets(2, 33) + "<h3>Ecrite de Corinthe.</h3>"}}
         << QStringList{"ROM15.1-33 3 Quinze"};
