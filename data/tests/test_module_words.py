@@ -500,7 +500,8 @@ WORDS_AHEAD_OF_A_CHAPTER = {
     ("WEB", "SNG/004.html"): "Lover",
     ("WEB", "SNG/005.html"): "Lover",
     ("WEB", "SNG/006.html"): "Friends",
-    ("CRA", "EST/005.html"): "Voir un autre récit de la venue d’Esther auprès d’Assuérus, fragment VII, Est 15, 4-19",
+    ("CRA", "EST/005.html"): "Voir un autre récit de la venue d’Esther auprès d’Assuérus, fragment VII, "
+                             "Est 15, 4-19",
     ("CRA", "PSA/118.html"): "Au départ de la procession.",
     ("CRA", "LJE/001.html"): "Copie de la lettre qu’envoya Jérémie à ceux qui allaient être emmenés captifs à "
                              "Babylone par le roi des Babyloniens, pour leur annoncer ce que Dieu avait commandé de "

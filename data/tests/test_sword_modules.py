@@ -527,8 +527,8 @@ class TestWhatTheSourceSetsAsWords(unittest.TestCase):
     def test_a_row_makes_a_paragraph_a_heading(self):
         rows = [("CRA", "Sirach 51:12", "— Zèle pour la sagesse —")]
         text = "le nom du Seigneur. " + '<div sID="b" type="x-p"/> — Zèle pour la sagesse —'
-        self.assertEqual(sm.headings_set_as_words("CRA", "Sirach 51:12", text, rows=rows),
-                         (text.replace("— Zèle pour la sagesse —", "<title>— Zèle pour la sagesse —</title>"), 1))
+        made = text.replace("— Zèle pour la sagesse —", "<title>— Zèle pour la sagesse —</title>")
+        self.assertEqual(sm.headings_set_as_words("CRA", "Sirach 51:12", text, rows=rows), (made, 1))
         self.assertEqual(sm.headings_set_as_words("MAR", "Sirach 51:12", text, rows=rows), (text, 0))
         with self.assertRaises(sm.SourceChanged):
             sm.headings_set_as_words("CRA", "Sirach 51:12", "le nom du Seigneur.", rows=rows)
