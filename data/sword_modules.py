@@ -49,6 +49,7 @@ import subprocess
 import sys
 import tempfile
 import zipfile
+from html import unescape
 
 import french_bible_faults
 from quotation_marks import QUOTATION_ROWS, set_guillemets
@@ -283,6 +284,116 @@ def strip_leftovers(text):
         if not m:
             return body + text[end:], removed
         body, removed = body[:m.start()], removed + 1
+
+
+# The close of a book, in the text of its last verse. What the source sets
+# after it belongs to no verse of the book: the WEB's glossary (a page of its
+# own, which its module puts after Revelation 22.21), the Darby's heading of
+# the New Testament (whose "Ancien Testament" ahead of Genesis no page shows
+# either). It is left out.
+BOOK_END = re.compile(r'<div\b(?=[^>]*\beID=")(?=[^>]*\btype="book")[^>]*/>')
+
+
+def strip_after_the_book(text):
+    """The text up to the close of its book when text follows it, and
+    whether it was cut."""
+    m = BOOK_END.search(text)
+    if not m or not has_text(text[m.end():]):
+        return text, False
+    return text[:m.end()], True
+
+
+# The names of the Hebrew letters as the French Bibles write them in
+# capitals ahead of the stanzas of an acrostic poem; "SIN, SCHIN." names one
+# stanza by both readings of its letter.
+HEBREW_LETTERS = ("ALEPH BETH GUIMEL GHIMEL DALETH HE HÉ VAU VAV ZAIN ZAÏN HETH TETH JOD YOD CAPH KAPH LAMED "
+                  "MEM NUN SAMECH HAJIN AÏN AIN PE PHÉ TSADE TSADÉ KOPH QOPH RESCH RESH SCIN SIN SCHIN THAU THAV "
+                  "TAU").split()
+LETTER_NAME = "(?:%s)" % "|".join(sorted(HEBREW_LETTERS, key=len, reverse=True))
+STANZA = r"%s(?:, %s)*\." % (LETTER_NAME, LETTER_NAME)
+MARKUP_OR_BLANK = r"(?:\s|<[^>]*>)*"
+# A stanza's letter after the last words of a verse, in a paragraph of its
+# own (the Crampon's Psalms 37 and 119, its Lamentations) or after a
+# sentence (the Martin's Psalm 119: "ne me délaisse point entièrement.
+# BETH."): the stanza it opens begins with the next verse.
+STANZA_AT_THE_END = re.compile(r"(?<=[.;:!?»])(?P<gap>%s\s)(?P<letter>%s)(?P<end>%s)$"
+                               % (MARKUP_OR_BLANK, STANZA, MARKUP_OR_BLANK))
+# A stanza's letter that opens the text of a chapter's first verse, or the
+# text ahead of it, as the first letter of a poem stands.
+STANZA_AT_THE_START = re.compile(r"^(?P<lead>(?:\s|<title\b[^>]*>.*?</title>|<[^>]*>)*)(?P<letter>%s)(?:\s+|(?=<)|$)"
+                                 % STANZA, re.S)
+PARAGRAPH_START = re.compile(r'<div\b(?=[^>]*\bsID=")(?=[^>]*\btype="x-p")[^>]*/>')
+SMALL_LETTER = re.compile(r"[a-zß-öø-ÿœæ]")
+
+# Headings of the print that the source sets as a paragraph of text, where
+# their form does not tell them from the words of a verse (the Crampon's
+# headings between dashes, which it also sets around words of a verse):
+# (version, SWORD key, the paragraph's text). Each must stand once in its
+# entry, or the build stops.
+HEADINGS_SET_AS_TEXT = [
+    ("CRA", "Sirach 51:0", "—\u00a0Prière de Jésus, fils de Sirach.\u00a0—"),
+    ("CRA", "Sirach 51:12", "—\u00a0Zèle pour l'acquisition de la sagesse\u00a0—"),
+]
+
+
+def last_paragraph(text):
+    """(start, end) of what the last paragraph of `text` that holds text
+    besides headings holds, from its first sign to its last (headings may
+    follow it), and whether the paragraphs before it hold words in small
+    letters besides headings; None when none holds text."""
+    bounds = [0] + [m.end() for m in PARAGRAPH_START.finditer(text)] + [len(text)]
+    for i in range(len(bounds) - 2, -1, -1):
+        # Headings and markup are passed over, in place.
+        masked = re.sub(r"<title\b[^>]*>.*?</title>|<[^>]*>", lambda t: "<" * len(t.group(0)),
+                        text[bounds[i]:bounds[i + 1]], flags=re.S)
+        signs = list(re.finditer(r"[^<\s]+", masked))
+        if signs:
+            before = re.sub(r"<title\b[^>]*>.*?</title>|<[^>]*>", "", text[:bounds[i]], flags=re.S)
+            return bounds[i] + signs[0].start(), bounds[i] + signs[-1].end(), bool(SMALL_LETTER.search(before))
+    return None
+
+
+def in_capitals(html):
+    """Whether the text of `html` holds letters, none of them small."""
+    text = unescape(re.sub(r"<[^>]*>", "", html))
+    return len(re.findall(r"[^\W\d_]", text)) > 1 and not SMALL_LETTER.search(text)
+
+
+def headings_set_as_words(version, key, text, letters=False, capitals=False, rows=HEADINGS_SET_AS_TEXT):
+    """The text of an entry with the headings that its source sets as words
+    made headings, and how many: where `letters` is true, a stanza's letter
+    after a verse's last words or opening a chapter's first verse (as the
+    Martin sets the letters of Psalm 145; the Reina-Valera and the Crampon's
+    Psalms 25 and 34 open each stanza's first verse with its letter, which
+    stays there); where `capitals` is true (the Crampon), a
+    paragraph in capitals that ends a verse after a paragraph of its words
+    (a part's or a collection's title, the speaker of the Song of Songs), or
+    that stands alone ahead of a chapter's first verse; the table's rows.
+    A heading after a verse's last words heads the verse after
+    (heading_tail)."""
+    m = KEY.match(key)
+    verse = int(m.group(3)) if m else None
+    made = 0
+    for abbreviation, row_key, words in rows:
+        if abbreviation == version and row_key == key:
+            if text.count(words) != 1:
+                raise SourceChanged("%s %s: the heading %r is not there once; the source has changed"
+                                    % (version, key, words))
+            text, made = text.replace(words, "<title>%s</title>" % words), made + 1
+    letter = STANZA_AT_THE_END.search(text) if letters else None
+    if letter and verse:
+        return (text[:letter.start("letter")] + '<title type="acrostic">%s</title>' % letter.group("letter")
+                + letter.group("end")), made + 1
+    letter = STANZA_AT_THE_START.match(text) if letters else None
+    if letter and verse in (0, 1):
+        return (letter.group("lead") + '<title type="acrostic">%s</title>' % letter.group("letter")
+                + text[letter.end():]), made + 1
+    paragraph = last_paragraph(text) if capitals and verse is not None else None
+    if paragraph:
+        start, end, words_before = paragraph
+        if in_capitals(text[start:end]) and "<title" not in text[start:end] and (words_before or verse == 0):
+            return text[:start] + "<title>%s</title>" % text[start:end] + text[end:], made + 1
+    return text, made
 
 
 # What the scan of a printed text got wrong, put right by the sense of the
@@ -1471,7 +1582,8 @@ def colophon(events):
     return [("h", 4, e[2]) if e[0] == "h" and e[1] <= 3 else e for e in events]
 
 
-def bible_chapter(converter, verses, chapter, carried=(), passed_on=None, last_of_book=False):
+def bible_chapter(converter, verses, chapter, carried=(), passed_on=None, last_of_book=False,
+                  words_ahead_of_verse_1=False):
     """A chapter of a version: headings, paragraphs and, for every verse
     number up to the last one the module holds, a verse marker, so that the
     n-th marker always opens verse n (a verse the module lacks stays empty).
@@ -1482,7 +1594,10 @@ def bible_chapter(converter, verses, chapter, carried=(), passed_on=None, last_o
     after. Those after the chapter's last verse go to `passed_on`, a list,
     for the next chapter's first verse, which takes them as `carried`;
     without it they stay where they stand, and after a book's last verse
-    (`last_of_book`) they are its colophon."""
+    (`last_of_book`) they are its colophon. With `words_ahead_of_verse_1`,
+    the words that stand ahead of the chapter's first verse (not its
+    headings) are that verse's first words, after the chapter's number: the
+    Martin sets two psalms' titles so, those of the others after it."""
     page = Page()
     pending = []
     if -1 in verses:
@@ -1500,6 +1615,10 @@ def bible_chapter(converter, verses, chapter, carried=(), passed_on=None, last_o
             pending += converter.events(chapter_summary(" ".join(verses[moved])))
         pre, body = split_preverse(converter.events(" ".join(verses.get(v, []))))
         body, tail = heading_tail(body)
+        if v == 1 and words_ahead_of_verse_1 and any(has_words(e) for e in pending + pre):
+            words = " ".join(e[1].strip() for e in pending + pre if e[0] == "t" and e[1].strip())
+            pending, pre = [e for e in pending if e[0] != "t"], [e for e in pre if e[0] != "t"]
+            body = [("t", words + " ")] + body
         if v == 1:
             page.verse(pending + pre, '<span class="cn">%d</span> ' % chapter)
         else:
@@ -1558,11 +1677,15 @@ class Sample:
     the books it holds, the level of its untyped titles, whether its
     elisions are written with the ASCII apostrophe, the version that its
     references open, the books fitted to the model's numbering (None:
-    all), and what keeps a numbering of its own, as its front page says it
-    ("sauf dans …")."""
+    all), what keeps a numbering of its own, as its front page says it
+    ("sauf dans …"), whether its stanzas' letters and its paragraphs in
+    capitals after a verse's words are headings (see
+    headings_set_as_words), and whether the words
+    ahead of a chapter's first verse are that verse's (see bible_chapter)."""
 
     def __init__(self, title, paragraphs, source=None, books=CANONICAL, untyped_titles=4,
-                 elisions=False, version="KJV", fitted=None, numbering=None):
+                 elisions=False, version="KJV", fitted=None, numbering=None, stanza_headings=False,
+                 capital_headings=False, words_ahead_of_verse_1=False):
         self.title = title
         self.paragraphs = paragraphs
         self.source = source or DEBIAN
@@ -1572,6 +1695,9 @@ class Sample:
         self.version = version
         self.fitted = fitted
         self.numbering = numbering
+        self.stanza_headings = stanza_headings
+        self.capital_headings = capital_headings
+        self.words_ahead_of_verse_1 = words_ahead_of_verse_1
 
 
 DEBIAN = "Texte tiré du module SWORD de la CrossWire Bible Society distribué par Debian."
@@ -1598,7 +1724,7 @@ SAMPLES = {
                   fitted=ENDS_OF_JOEL_AND_MALACHI),
     "WEB": Sample("World English Bible",
                   ["Une traduction anglaise moderne, sans droits d’auteur, avec ses notes et renvois.",
-                   "Les livres deutérocanoniques du module d’origine ne sont pas repris."],
+                   "Les livres deutérocanoniques et le glossaire du module d’origine ne sont pas repris."],
                   fitted=ENDS_OF_JOEL_AND_MALACHI),
     "RVA": Sample("Reina-Valera (1909)",
                   ["La révision de 1909 de la Bible espagnole de Reina et Valera, avec les numéros Strong. "
@@ -1609,7 +1735,8 @@ SAMPLES = {
                    "de 1744 : une traduction protestante faite sur le texte hébreu et le texte reçu grec.",
                    "Les {titres} titres de section de l’édition sont repris : la fenêtre des titres les parcourt.",
                    "Licence : domaine public."],
-                  sword_archive("FreBDM1744", "2.0, 2021"), elisions=True, version="MAR"),
+                  sword_archive("FreBDM1744", "2.0, 2021"), elisions=True, version="MAR",
+                  stanza_headings=True, words_ahead_of_verse_1=True),
     "DBY": Sample("Bible Darby (1885)",
                   ["La traduction française de John Nelson Darby (1800-1882), dont la première édition de "
                    "la Bible complète parut en 1885, dans le texte révisé de Bibles et Publications "
@@ -1629,7 +1756,7 @@ SAMPLES = {
                    "Ses titres de section sont repris.",
                    "Licence : domaine public."],
                   sword_archive("FreCrampon", "3.0.1, 2019"), books=WITH_DEUTEROCANON, untyped_titles=3,
-                  elisions=True, version="CRA",
+                  elisions=True, version="CRA", stanza_headings=True, capital_headings=True,
                   # Tobit and Judith are translated from the Vulgate, whose text
                   # is another than the Greek that the model numbers; Sirach
                   # numbers its Greek text in sequence, without the verses that
@@ -1766,13 +1893,17 @@ def report(placement, abbreviation, out, names):
 
 def build_bible(export, module, abbreviation, out, model):
     sample = SAMPLES[abbreviation]
-    entries, leftovers, done = [], 0, []
+    entries, leftovers, cut, headings, done = [], 0, 0, 0, []
     for key, text in correct_scan_faults(export.entries(module), abbreviation, model=model, done=done):
         text, removed = strip_leftovers(text)
+        text, after_the_book = strip_after_the_book(text)
+        text, made = headings_set_as_words(abbreviation, key, text, sample.stanza_headings, sample.capital_headings)
         entries.append((key, text))
         leftovers += removed
-    print("%s: %d leftovers of the source's web pages removed from the ends of verses"
-          % (abbreviation, leftovers))
+        cut += after_the_book
+        headings += made
+    print("%s: %d leftovers of the source's web pages removed from the ends of verses, %d texts after the end "
+          "of a book left out, %d headings set as words made headings" % (abbreviation, leftovers, cut, headings))
     counts = {code: model[code][1] for code in model}
     placement = Placement(Versification(source_versification(entries, model, sample.books), counts,
                                         sample.fitted))
@@ -1787,7 +1918,7 @@ def build_bible(export, module, abbreviation, out, model):
         converter.notes = 0
         following = [] if (code, chapter + 1) in chapters else None
         text = bible_chapter(converter, chapters[(code, chapter)], chapter, carried.pop((code, chapter), []),
-                             following, chapter == last_chapters[code])
+                             following, chapter == last_chapters[code], sample.words_ahead_of_verse_1)
         if following:
             carried[(code, chapter + 1)] = following
         text = set_blanks(abbreviation, text)

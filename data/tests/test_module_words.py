@@ -14,7 +14,10 @@ guillemets with one blank inside; the quotation marks of every chapter
 paired up as the print's are; a blank before a comma or a hyphen where the
 Darby's Strong links on a blank stood, two blanks in a row in a copy, a
 star, a blank that breaks before ; : ! ? and » or after «; a section
-heading after the words of the verse before the one it heads; every correction
+heading after the words of the verse before the one it heads, or closing a
+verse with nothing but headings after it; words ahead of a chapter's number;
+a stanza's letter anywhere but ahead of its first verse's number; the WEB's
+glossary in a verse; every correction
 of the data step found at its place; the verses that ran into the one before
 parted where the Darby begins them; and the Crampon's and the Martin's
 verses in the rows of the Darby's, in every chapter each holds with it.
@@ -46,7 +49,6 @@ FRENCH = ("MAR", "DBY", "CRA")
 INTENDED = {
     ("KJV", "2SA/023.html"): {"1ch"},     # a note's reference: "1ch 11:11", 1 Chronicles 11:11
     ("WEB", "MAT/020.html"): {"25th"},    # a note: "worth 1/25th of a Roman aureus"
-    ("WEB", "REV/022.html"): {"25th"},    # the same in the glossary that ends the book
     ("CRA", "1CH/001.html"): {"1er"},     # the book's heading: "1er livre des Chroniques"
     ("CRA", "2CH/001.html"): {"2ème"},    # "2ème livre des Chroniques"
     ("CRA", "1MA/001.html"): {"1er"},     # "1er livre des Machabées"
@@ -439,20 +441,83 @@ def headings_in_the_verse_before(html):
 
 # The headings that an edition sets inside a verse of the program's
 # numbering, by chapter file: the Crampon's where the print sets them, after
-# the first words of a verse whose end opens a new part; the WEB's glossary, a page of its own that
-# its module puts inside the Bible's last verse.
+# the first words of a verse whose end opens a new part.
 HEADINGS_INSIDE_A_VERSE = {
     ("CRA", "1SA/015.html"): [(35, "TROISIÈME PARTIE. SAÜL ET DAVID."), (35, "I. — RUPTURE ENTRE SAÜL ET DAVID."),
                               (35, "— Onction de David. —")],
     ("CRA", "2SA/002.html"): [(4, "— Reconnaissance de David envers les Jabésites pour la sépulture de Saül. —")],
-    ("CRA", "PRO/022.html"): [(16, "II. — RECUEILS SUPPLÉMENTAIRES.")],
     ("CRA", "PRO/024.html"): [(23, "— La justice dans le jugement. —")],
     ("CRA", "PRO/030.html"): [(1, "— Introduction. —")],
     # The Martin's Isaiah 64 opens with its prayer's heading and the end of
     # the program's 63.19, to which the data step joins it.
     ("MAR", "ISA/063.html"): [(19, "Prière du peuple de Dieu.")],
-    ("WEB", "REV/022.html"): [(21, "World English Bible Glossary")],
 }
+
+ANY_HEADING = re.compile(r"<h([1-6])>(.*?)</h\1>", re.S)
+
+
+def headings_with_no_words_after(html):
+    """The headings of a chapter file after a verse's number that nothing
+    but headings follows up to the next marker or the chapter's end, where
+    they close their verse instead of heading the next (Malachi's last verse
+    ending on "Nouveau Testament", Proverbs 22.16 on two titles of what
+    follows): (verse, level, the heading's text)."""
+    found = []
+    for number, part in enumerate(html.split("<v/>")[1:], 1):
+        m = VERSE_NUMBER.search(part)
+        if not m:
+            continue
+        rest = part[m.end():]
+        for h in ANY_HEADING.finditer(rest):
+            if not plain(ANY_HEADING.sub(" ", rest[h.end():])).strip():
+                found.append((number, int(h.group(1)), plain(h.group(2)).strip()))
+    return found
+
+
+# The books whose last verse a colophon (h4) follows, the only headings that
+# close a verse: the epistles of Paul, which the King James Version and the
+# Martin sign so ("Ecrite de Corinthe aux Romains…").
+COLOPHONS = {"ROM", "1CO", "2CO", "GAL", "EPH", "PHP", "COL", "1TH", "2TH", "1TI", "2TI", "TIT", "PHM", "HEB"}
+
+
+def words_ahead_of_the_chapter_number(html):
+    """The words of a chapter file ahead of its number, its headings aside:
+    the title of the Martin's Psalms 90 and 133 stood there, where its other
+    psalms set it after the number ("#132 Cantique de Mahaloth. Ô
+    Eternel !"), and the Crampon's first stanza letters ("ALEPH. #1
+    Comment…")."""
+    i = html.find('<span class="cn">')
+    return spaced(plain(ANY_HEADING.sub(" ", html[:i] if i >= 0 else "")))
+
+
+# The words that an edition sets ahead of a chapter's number and that are not
+# its first verse's, by chapter file: the speaker of the WEB's Song of Songs,
+# ahead of the number of every verse where the speaker changes; the
+# Crampon's note that points to Esther's Greek text, its rubric of Psalm
+# 118, the preface of the Letter of Jeremiah.
+WORDS_AHEAD_OF_A_CHAPTER = {
+    ("WEB", "SNG/002.html"): "Beloved",
+    ("WEB", "SNG/004.html"): "Lover",
+    ("WEB", "SNG/005.html"): "Lover",
+    ("WEB", "SNG/006.html"): "Friends",
+    ("CRA", "EST/005.html"): "Voir un autre récit de la venue d’Esther auprès d’Assuérus, fragment VII, "
+                             "Est 15, 4-19",
+    ("CRA", "PSA/118.html"): "Au départ de la procession.",
+    ("CRA", "LJE/001.html"): "Copie de la lettre qu’envoya Jérémie à ceux qui allaient être emmenés captifs à "
+                             "Babylone par le roi des Babyloniens, pour leur annoncer ce que Dieu avait commandé de "
+                             "leur dire.",
+}
+
+# The stanzas of the acrostic poems whose letter the source set among the
+# words of the verse before: (version, chapter file, the verses that a letter
+# heads). Each letter heads its stanza's first verse, ahead of its number.
+STANZAS = [
+    ("MAR", "PSA/119.html", list(range(1, 177, 8))),
+    ("CRA", "PSA/119.html", list(range(1, 177, 8))),
+    ("CRA", "PSA/037.html", [3, 5, 7, 8, 10, 12, 14, 16, 18, 20, 21, 23, 25, 27, 30, 32, 34, 35, 37, 39]),
+    ("CRA", "LAM/001.html", list(range(1, 23))),
+    ("CRA", "LAM/003.html", list(range(1, 67, 3))),
+]
 
 
 def spaced(text):
@@ -581,6 +646,96 @@ class TestWords(unittest.TestCase):
             with self.subTest(version=abbreviation, file=name):
                 self.assertEqual(headings_in_the_verse_before(html),
                                  HEADINGS_INSIDE_A_VERSE.get((abbreviation, name), []))
+
+    def test_the_headings_with_no_words_after(self):
+        cases = [
+            ("a heading that heads its verse",
+             '<v/><span class="vn">1</span> Or.</p>\n<v/><h3>Plaies.</h3>\n<p><span class="vn">2</span> Et</p>', []),
+            ("the next testament's heading after a book's last verse",
+             '<v/><span class="vn">24</span> de malédiction.</p>\n<h4>Nouveau Testament</h4>\n',
+             [(1, 4, "Nouveau Testament")]),
+            ("two titles of what follows, the second set as words before",
+             '<v/><span class="vn">16</span> l’appauvrir.</p>\n<h3>II. — RECUEILS.</h3>\n<h3>PAROLES DES SAGES</h3>'
+             '\n<v/><p><span class="vn">17</span> Prête', [(1, 3, "II. — RECUEILS."), (1, 3, "PAROLES DES SAGES")]),
+            # Words after it: a heading inside a verse, which the other scan lists.
+            ("a heading inside a verse", '<v/><span class="vn">35</span> Mais<h3>Onction.</h3>\n<p>Comme</p>', []),
+        ]
+        for name, html, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(headings_with_no_words_after(html), expected)
+
+    def test_no_heading_closes_a_verse(self):
+        """In the built Bibles no heading stands after a verse's words with
+        nothing but headings after it, where the titles window and the copies
+        give it to the verse it follows: only a colophon after the last verse
+        of an epistle of Paul."""
+        for abbreviation, name, html in self.chapters(BIBLES):
+            folder = os.path.join(MODULES, abbreviation, name.split("/")[0])
+            last_of_book = name.split("/")[1] == max(os.listdir(folder))
+            found = headings_with_no_words_after(html)
+            colophon = [(v, level, text) for v, level, text in found
+                        if last_of_book and level == 4 and v == html.count("<v/>") and name[:3] in COLOPHONS]
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(found, colophon)
+
+    def test_the_words_ahead_of_a_chapter_number(self):
+        cases = [
+            ("a title ahead of the number",
+             '<v/><p>Requête de Moïse, homme de Dieu. <span class="cn">90</span> Seigneur !</p>',
+             "Requête de Moïse, homme de Dieu."),
+            ("a letter ahead of the number", '<v/><h2>Lamentations</h2>\n<p>ALEPH. <span class="cn">1</span> Comment',
+             "ALEPH."),
+            ("headings only", '<v/><h2>Psaumes</h2>\n<h3>Eloge.</h3>\n<h3>ALEPH.</h3>\n<p><span class="cn">119</span> '
+                              'Bienheureux', ""),
+            ("a title after the number", '<v/><p><span class="cn">132</span> Cantique de Mahaloth. Ô Eternel !', ""),
+        ]
+        for name, html, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(words_ahead_of_the_chapter_number(html), expected)
+
+    def test_no_words_ahead_of_a_chapter_number(self):
+        for abbreviation, name, html in self.chapters(BIBLES):
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(words_ahead_of_the_chapter_number(html),
+                                 WORDS_AHEAD_OF_A_CHAPTER.get((abbreviation, name), ""))
+
+    def test_the_stanza_letters_head_their_verses(self):
+        """The letter of each stanza heads its first verse, ahead of its
+        number: a copy of Psalm 119.8 ends with the verse's words, a search
+        for "GUIMEL" finds 119.17, where the stanza begins; the letters in
+        the middle of a verse (the Martin's Psalms 111 and 112, the
+        Crampon's Psalm 37.1 after the psalm's title) are the edition's own
+        and stay among the words."""
+        letter = re.compile(r"^%s$" % sm.STANZA)
+        for version, name, verses in STANZAS:
+            if version not in BUILT:
+                continue
+            with self.subTest(version=version, file=name):
+                html = read(os.path.join(MODULES, version, name))
+                headed = []
+                for number, part in enumerate(html.split("<v/>")[1:], 1):
+                    at = VERSE_NUMBER.search(part).start()
+                    headings = [plain(h.group(2)).strip() for h in ANY_HEADING.finditer(part[:at])]
+                    if headings and letter.match(headings[-1]):
+                        headed.append(number)
+                    # None ends the words of a verse.
+                    self.assertIsNone(re.search(r"(?<!\w)%s\s*$" % sm.STANZA, plain(part[at:])), number)
+                self.assertEqual(headed, verses)
+        if "MAR" in BUILT:
+            html = read(os.path.join(MODULES, "MAR", "PSA", "119.html"))
+            self.assertTrue(verse(html, 8).strip().endswith("ne me délaisse point entièrement."), verse(html, 8))
+            for name, number, words in (("111", 2, "Daleth."), ("112", 2, "Daleth.")):
+                self.assertIn(words, verse(read(os.path.join(MODULES, "MAR", "PSA", name + ".html")), number))
+
+    def test_the_web_s_glossary_is_in_no_verse(self):
+        if "WEB" not in BUILT:
+            self.skipTest("the WEB is not built")
+        html = read(os.path.join(MODULES, "WEB", "REV", "022.html"))
+        self.assertEqual(html.count("<v/>"), 21)
+        self.assertEqual(spaced(verse(html, 21)), "The grace of the Lord Jesus Christ be with all the saints. Amen.")
+        self.assertNotIn("Glossary", html)
+        self.assertIn("le glossaire du module d’origine ne sont pas repris",
+                      read(os.path.join(MODULES, "WEB", "index.html")))
 
     def test_no_digit_for_a_letter_in_the_bibles(self):
         for abbreviation, name, html in self.chapters(BIBLES):
@@ -951,7 +1106,8 @@ class TestWords(unittest.TestCase):
             with self.subTest(place="%s %d.%d" % (code, chapter, number)):
                 html = read(os.path.join(MODULES, "CRA", code, "%03d.html" % chapter))
                 self.assertEqual(len(html.split("<v/>")) - 1, book_model()[code][1][chapter - 1])
-                text = verse(html, number).strip()
+                # The verse's words, after the headings it opens with.
+                text = verse(ANY_HEADING.sub("", html), number).strip()
                 if words:
                     self.assertTrue(text.startswith(plain(words)), text)
                 else:

@@ -451,6 +451,125 @@ class TestLeftovers(unittest.TestCase):
                 self.assertEqual(sm.strip_leftovers(text), (kept, removed))
 
 
+class TestWhatTheSourceSetsAsWords(unittest.TestCase):
+    def test_what_follows_the_end_of_a_book(self):
+        end = '<chapter eID="Rev.22"/> <div canonical="true" eID="g1" osisID="Rev" type="book"/>'
+        cases = [
+            ("a glossary after the last verse", "saints. Amen. " + end + ' <div sID="g2" type="glossary"/> '
+             '<title level="1" type="main">Glossary</title> <item><seg>Abaddon</seg> destruction.</item>',
+             "saints. Amen. " + end, True),
+            ("the heading of the next testament", "malédiction. " + end + ' <div eID="g7" type="bookGroup"/> '
+             '<div sID="g8" type="bookGroup"/> <title>Nouveau Testament</title>', "malédiction. " + end, True),
+            ("nothing but markup after it", "Amen. " + end + ' <div eID="g7" type="bookGroup"/>',
+             "Amen. " + end + ' <div eID="g7" type="bookGroup"/>', False),
+            # The start of a book is no end.
+            ("a book's start", '<div canonical="true" osisID="Matt" sID="g9" type="book"/> <title>Matthieu</title>',
+             '<div canonical="true" osisID="Matt" sID="g9" type="book"/> <title>Matthieu</title>', False),
+        ]
+        for name, text, kept, cut in cases:
+            with self.subTest(name):
+                self.assertEqual(sm.strip_after_the_book(text), (kept, cut))
+
+    def test_the_headings_set_as_words(self):
+        p = '<div eID="a" type="x-p"/> <div sID="b" type="x-p"/> %s  <div eID="b" type="x-p"/>'
+        acrostic = '<title type="acrostic">%s</title>'
+        # (name, stanzas' letters, capitals, key, text as exported, text made, headings made)
+        cases = [
+            ("a letter that ends a verse's words", True, False, "Psalms 119:8",
+             "ne me délaisse point entièrement. BETH.",
+             "ne me délaisse point entièrement. " + acrostic % "BETH.", 1),
+            ("a letter in a paragraph of its own", True, False, "Lamentations 1:1", "au tribut. " + p % "BETH.",
+             "au tribut. " + p % (acrostic % "BETH."), 1),
+            ("a stanza of two letters", True, False, "Psalms 119:160", "à toujours. " + p % "SIN, SCHIN.",
+             "à toujours. " + p % (acrostic % "SIN, SCHIN."), 1),
+            ("a letter that opens a chapter's first verse, after its title", True, False, "Psalms 119:1",
+             PREVERSE % ("Eloge de la Loi.", "ALEPH. Bienheureux"),
+             PREVERSE % ("Eloge de la Loi.", acrostic % "ALEPH." + "Bienheureux"), 1),
+            ("a letter ahead of a chapter's first verse", True, False, "Lamentations 1:0",
+             '<chapter n="1" sID="Lam.1"/> ALEPH.', '<chapter n="1" sID="Lam.1"/> ' + acrostic % "ALEPH.", 1),
+            # The letters that open the other verses of a stanza's poem are in
+            # their verse; those of a version not asked, words.
+            ("a letter that opens a later verse", True, False, "Psalms 25:2", "BETH. Mon Dieu, en toi",
+             "BETH. Mon Dieu, en toi", 0),
+            ("a version whose letters stay", False, False, "Psalms 119:8", "enteramente. BETH.",
+             "enteramente. BETH.", 0),
+            # Words in capitals that end a verse are no letter.
+            ("an inscription", True, True, "Matthew 27:37", "CELUI-CI EST JÉSUS, LE ROI DES JUIFS.",
+             "CELUI-CI EST JÉSUS, LE ROI DES JUIFS.", 0),
+            ("a name after a sentence", True, False, "Exodus 28:36", "Et tu graveras : SAINTETÉ À L’ETERNEL.",
+             "Et tu graveras : SAINTETÉ À L’ETERNEL.", 0),
+            ("a title in capitals after a verse's words", False, True, "Proverbs 24:22", "ces deux-là ? "
+             + p % "AUTRES PAROLES DES SAGES.", "ces deux-là ? " + p % "<title>AUTRES PAROLES DES SAGES.</title>", 1),
+            ("a speaker ahead of a chapter's first verse", False, True, "Song of Solomon 2:0",
+             '<chapter n="2"/> ' + p % "L'ÉPOUSE.", '<chapter n="2"/> ' + p % "<title>L'ÉPOUSE.</title>", 1),
+            ("a title of entities", False, True, "Sirach 50:29", "sentier. " + p % "&lt;DEUX APPENDICES &gt;",
+             "sentier. " + p % "<title>&lt;DEUX APPENDICES &gt;</title>", 1),
+            ("a title in capitals, then a heading", False, True, "I Kings 11:43",
+             "à sa place. " + p % "DEUXIÈME PARTIE." + " <title>I. — LE SCHISME.</title>",
+             "à sa place. " + p % "<title>DEUXIÈME PARTIE.</title>" + " <title>I. — LE SCHISME.</title>", 1),
+            # A verse whose words are all in capitals keeps them.
+            ("a verse in capitals", False, True, "I Corinthians 16:22",
+             "SI QUELQU'UN N'AIME PAS LE SEIGNEUR ! " + p % "MARAN ATHA.",
+             "SI QUELQU'UN N'AIME PAS LE SEIGNEUR ! " + p % "MARAN ATHA.", 0),
+            ("words in capitals inside a verse", False, True, "Song of Solomon 7:1",
+             "Reviens. " + p % "L'ÉPOUX." + " Pourquoi regardez-vous la Sulamite.",
+             "Reviens. " + p % "L'ÉPOUX." + " Pourquoi regardez-vous la Sulamite.", 0),
+            ("a paragraph in small letters", False, True, "Psalms 118:0", '<chapter n="118"/> ' + p %
+             "Au départ de la procession.", '<chapter n="118"/> ' + p % "Au départ de la procession.", 0),
+            ("capitals where they are not asked", False, False, "Proverbs 24:22", "ces deux-là ? " + p % "AUTRES.",
+             "ces deux-là ? " + p % "AUTRES.", 0),
+        ]
+        for name, letters, capitals, key, text, made, count in cases:
+            with self.subTest(name):
+                self.assertEqual(sm.headings_set_as_words("CRA", key, text, letters, capitals, rows=[]),
+                                 (made, count))
+
+    def test_a_row_makes_a_paragraph_a_heading(self):
+        rows = [("CRA", "Sirach 51:12", "— Zèle pour la sagesse —")]
+        text = "le nom du Seigneur. " + '<div sID="b" type="x-p"/> — Zèle pour la sagesse —'
+        made = text.replace("— Zèle pour la sagesse —", "<title>— Zèle pour la sagesse —</title>")
+        self.assertEqual(sm.headings_set_as_words("CRA", "Sirach 51:12", text, rows=rows), (made, 1))
+        self.assertEqual(sm.headings_set_as_words("MAR", "Sirach 51:12", text, rows=rows), (text, 0))
+        with self.assertRaises(sm.SourceChanged):
+            sm.headings_set_as_words("CRA", "Sirach 51:12", "le nom du Seigneur.", rows=rows)
+
+    def test_a_stanza_s_letter_heads_the_next_verse(self):
+        verses = {}
+        for v, text in enumerate(["<title>Eloge.</title> ALEPH. Bienheureux", "ne me délaisse point. BETH.",
+                                  "Par quel moyen"], 1):
+            key = "Psalms 119:%d" % v
+            verses[v] = [sm.headings_set_as_words("MAR", key, text, letters=True)[0]]
+        page = sm.bible_chapter(sm.Converter("X", untyped_titles=3), verses, 119)
+        self.assertEqual(page, '<v/><h3>Eloge.</h3>\n<h3>ALEPH.</h3>\n<p><span class="cn">119</span> Bienheureux '
+                               '<v/><span class="vn">2</span> ne me délaisse point.</p>\n'
+                               '<v/><h3>BETH.</h3>\n<p><span class="vn">3</span> Par quel moyen</p>\n')
+
+    def test_the_words_ahead_of_a_chapter_s_first_verse(self):
+        verses = {0: ['<div sID="a" type="x-p"/><chapter n="133"/> Cantique de Mahaloth.'], 1: ["Voici, oh !"],
+                  2: ["C’est comme"]}
+        cases = [
+            # The Martin sets two psalms' titles ahead of the chapter's number,
+            # the others' after it.
+            ("words of the first verse", True,
+             '<v/><p><span class="cn">133</span> Cantique de Mahaloth. Voici, oh ! '
+             '<v/><span class="vn">2</span> C’est comme</p>\n'),
+            ("kept ahead of it", False,
+             '<v/><p>Cantique de Mahaloth. <span class="cn">133</span> Voici, oh ! '
+             '<v/><span class="vn">2</span> C’est comme</p>\n'),
+        ]
+        for name, words_ahead, page in cases:
+            with self.subTest(name):
+                self.assertEqual(sm.bible_chapter(sm.Converter("X"), verses, 133,
+                                                  words_ahead_of_verse_1=words_ahead), page)
+        # Within the preverse block, after the chapter's heading, which stays ahead.
+        verses = {1: ['<div type="x-milestone" subType="x-preverse" sID="p"/><title type="x-s">Brièveté de la vie.'
+                      '</title> <div sID="q" type="x-p"/> Requête de Moïse. <div type="x-milestone" '
+                      'subType="x-preverse" eID="p"/>Seigneur !']}
+        self.assertEqual(sm.bible_chapter(sm.Converter("X"), verses, 90, words_ahead_of_verse_1=True),
+                         '<v/><h3>Brièveté de la vie.</h3>\n<p><span class="cn">90</span> Requête de Moïse. '
+                         'Seigneur !</p>\n')
+
+
 class TestScanFaults(unittest.TestCase):
     def test_every_row_corrects_its_entry_alone(self):
         for version in sorted({row[0] for row in sm.SCAN_FAULTS}):

@@ -367,6 +367,13 @@ private slots:
         QVERIFY(data::CopieVerset(mar, data::NumeroLivre(QStringLiteral("ROM")), 16, 27)
                     .texte.endsWith("Amen\u202f!\nEcrite de Corinthe aux Romains par Phoebe Diaconnesse de l’Eglise de "
                                     "Cenchrée."));
+        // The letters of Psalm 119 head their stanzas' first verses, where
+        // the source ended the verse before with them.
+        const int psaumes = data::NumeroLivre(QStringLiteral("PSA"));
+        QCOMPARE(section.value("BETH."), QStringLiteral("PSA119.9-16"));
+        QCOMPARE(section.value("THAU."), QStringLiteral("PSA119.169-176"));
+        QVERIFY(data::CopieVerset(mar, psaumes, 119, 8).texte.endsWith("ne me délaisse point entièrement."));
+        QVERIFY(data::CopieVerset(mar, psaumes, 119, 9).texte.contains(">>>\n<BETH.>\n9 Par quel moyen"));
         // A comparison shows the heading in the row of the verse it heads.
         QVERIFY(data::Afficher2Versions(mar, mar, exode, 7, "111111111", false, "92.html"));
         const QByteArray page = env.Lire("92.html");
