@@ -175,11 +175,7 @@ qint64 DebutBalise(const char* s, qint64 depuis, qint64 fin)
     return -1;
 }
 
-// The start of the run of headings that a verse marker at `marqueur`
-// follows with nothing but tags and blanks between them: the opening tag of
-// the first heading of that run, not before `depuis` (the end of the
-// marker before); -1 when no heading stands there.
-qint64 DebutTitres(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
+qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
 {
     qint64 debut = -1;
     qint64 j = marqueur;
@@ -239,6 +235,14 @@ QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool a
 
 namespace data {
 
+qint64 DebutTitres(const QByteArray& texte, qint64 depuis, qint64 marqueur)
+{
+    const qint64 n = texte.size();
+    if (depuis < 0 || marqueur > n || depuis > marqueur)
+        return -1;
+    return DebutTitresDans(texte.constData(), n, depuis, marqueur);
+}
+
 QByteArray MarqueursEnTete(const QByteArray& chapitre)
 {
     const char* s = chapitre.constData();
@@ -260,7 +264,7 @@ QByteArray MarqueursEnTete(const QByteArray& chapitre)
             continue;
         }
         const qint64 marqueur = i - 1;
-        const qint64 debut = DebutTitres(s, n, depuis, marqueur);
+        const qint64 debut = DebutTitresDans(s, n, depuis, marqueur);
         if (debut >= 0)
             deplacements.append({debut, marqueur});
         depuis = marqueur + 4;

@@ -47,6 +47,15 @@ using TableMarques = std::array<short, NombreEntreesMax>;
 // with its markers ahead.
 QByteArray MarqueursEnTete(const QByteArray& chapitre);
 
+// The start of the run of headings ("<h1>" to "<h6>", attributes allowed)
+// that `marqueur` (the position of a verse marker, or the text's length for
+// what ends the text) follows with nothing but tags and blanks between
+// them: the opening tag of the run's first heading, looked for no further
+// back than `depuis` (the end of the marker before, or 0). -1 when no
+// heading stands there, or when the positions lie outside the text. The
+// notion of a heading run that MarqueursEnTete moves.
+qint64 DebutTitres(const QByteArray& texte, qint64 depuis, qint64 marqueur);
+
 // The chapter's container entry as stored, its verse markers ahead of their
 // headings (MarqueursEnTete).
 QByteArray LireChapitre(const QString& conteneur, int livre, int chapitre);
