@@ -175,6 +175,34 @@ qint64 DebutBalise(const char* s, qint64 depuis, qint64 fin)
     return -1;
 }
 
+// The length of a no-break space whose last byte stands at `fin` - 1,
+// looked for no further back than `depuis`: raw in UTF-8 (U+00A0, U+202F)
+// or as a character reference ("&nbsp;", "&#160;", "&#xA0;", "&#8239;",
+// "&#x202F;"), as HTML editors set them after a heading; 0 for any other
+// bytes.
+qint64 LongueurInsecableAvant(const char* s, qint64 depuis, qint64 fin)
+{
+    const auto octet = [&](qint64 k) { return uchar(s[k]); };
+    const uchar c = octet(fin - 1);
+    if (c == 0xA0)
+        return fin - 2 >= depuis && octet(fin - 2) == 0xC2 ? 2 : 0;
+    if (c == 0xAF)
+        return fin - 3 >= depuis && octet(fin - 3) == 0xE2 && octet(fin - 2) == 0x80 ? 3 : 0;
+    if (c != ';')
+        return 0;
+    // A reference is short: its '&' stands among the few bytes before.
+    for (qint64 k = fin - 2; k >= depuis && k >= fin - 16; --k) {
+        if (s[k] != '&')
+            continue;
+        if (fin - k == 6 && std::memcmp(s + k, "&nbsp;", 6) == 0)
+            return 6;
+        uint code = 0;
+        return balisage::ReferenceNumerique(s, k, fin, code) == fin && (code == 0xA0 || code == 0x202F) ? fin - k
+                                                                                                         : 0;
+    }
+    return 0;
+}
+
 qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
 {
     qint64 debut = -1;
@@ -185,8 +213,15 @@ qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
             --j;
             continue;
         }
-        if (c != '>')
-            break;
+        if (c != '>') {
+            // Most markers follow their verse's words: only a ';' or the
+            // last byte of a no-break space is looked at further.
+            const qint64 l = LongueurInsecableAvant(s, depuis, j);
+            if (l == 0)
+                break;
+            j -= l;
+            continue;
+        }
         const qint64 o = DebutBalise(s, depuis, j - 1);
         if (o < 0 || Motif(s, n, o, "<v/>", 4))
             break;
@@ -231,6 +266,35 @@ QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool a
     return AjouterLiensVersets(texte, version, livre, chapitre, &debuts, &marques);
 }
 
+// A marker (from `marqueur` to `fin`) to set ahead of the run of headings
+// that begins at `titres`.
+struct Deplacement {
+    qint64 titres;
+    qint64 marqueur;
+    qint64 fin;
+};
+
+// The text with each marker moved ahead of its headings, in text order;
+// the text itself, shared, when there is none to move.
+QByteArray Deplacer(const QByteArray& texte, const QVector<Deplacement>& deplacements)
+{
+    if (deplacements.isEmpty())
+        return texte;
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    QByteArray sortie;
+    sortie.reserve(int(n));
+    qint64 copie = 0;
+    for (const Deplacement& d : deplacements) {
+        sortie.append(s + copie, int(d.titres - copie));
+        sortie.append(s + d.marqueur, int(d.fin - d.marqueur));
+        sortie.append(s + d.titres, int(d.marqueur - d.titres));
+        copie = d.fin;
+    }
+    sortie.append(s + copie, int(n - copie));
+    return sortie;
+}
+
 } // namespace
 
 namespace data {
@@ -247,12 +311,11 @@ QByteArray MarqueursEnTete(const QByteArray& chapitre)
 {
     const char* s = chapitre.constData();
     const qint64 n = chapitre.size();
-    // (start of a run of headings, its marker), in text order. The markers
-    // are found from their 'v', far rarer in module text than the '<' of its
-    // tags, and looked at backwards: most follow their verse's text at
-    // once, and a chapter without heading to move is given back as it is,
-    // not copied.
-    QVector<QPair<qint64, qint64>> deplacements;
+    // The markers are found from their 'v', far rarer in module text than
+    // the '<' of its tags, and looked at backwards: most follow their
+    // verse's text at once, and a chapter without heading to move is given
+    // back as it is, not copied.
+    QVector<Deplacement> deplacements;
     qint64 depuis = 0;
     for (qint64 i = 1; n - i > 2;) {
         const void* p = std::memchr(s + i, 'v', size_t(n - i - 2));
@@ -266,23 +329,50 @@ QByteArray MarqueursEnTete(const QByteArray& chapitre)
         const qint64 marqueur = i - 1;
         const qint64 debut = DebutTitresDans(s, n, depuis, marqueur);
         if (debut >= 0)
-            deplacements.append({debut, marqueur});
+            deplacements.append({debut, marqueur, marqueur + 4});
         depuis = marqueur + 4;
         i = depuis;
     }
-    if (deplacements.isEmpty())
-        return chapitre;
-    QByteArray sortie;
-    sortie.reserve(int(n));
-    qint64 copie = 0;
-    for (const auto& d : deplacements) {
-        sortie.append(s + copie, int(d.first - copie));
-        sortie.append("<v/>", 4);
-        sortie.append(s + d.first, int(d.second - d.first));
-        copie = d.second + 4;
-    }
-    sortie.append(s + copie, int(n - copie));
-    return sortie;
+    return Deplacer(chapitre, deplacements);
+}
+
+QByteArray EntreesEnTete(const QByteArray& chapitre)
+{
+    const char* s = chapitre.constData();
+    const qint64 n = chapitre.size();
+    QVector<Deplacement> deplacements;
+    // What stands before the first marker is the chapter's own head, not
+    // an entry's: only the markers after it are looked at.
+    qint64 depuis = -1;
+    ParcourirMarqueurs(chapitre, [&](const MarqueurEntree& m) {
+        const bool entier = m.guillemet + 3 <= n && s[m.guillemet + 1] == '/' && s[m.guillemet + 2] == '>';
+        const qint64 fin = entier ? m.guillemet + 3 : qMin(m.guillemet + 1, n);
+        if (depuis >= 0 && entier) {
+            const qint64 debut = DebutTitresDans(s, n, depuis, m.debut);
+            if (debut >= 0)
+                deplacements.append({debut, m.debut, fin});
+        }
+        depuis = fin;
+        return true;
+    });
+    return Deplacer(chapitre, deplacements);
+}
+
+QByteArray LireChapitreCommentaire(Conteneur& conteneur, int livre, int chapitre)
+{
+    return EntreesEnTete(LireChapitre(conteneur, livre, chapitre));
+}
+
+QByteArray LireChapitreCommentaire(const QString& conteneur, int livre, int chapitre)
+{
+    Conteneur ouvert(conteneur);
+    return LireChapitreCommentaire(ouvert, livre, chapitre);
+}
+
+qint64 TeteCommentaire(const QByteArray& chapitre)
+{
+    const qint64 premier = ChercherMarqueur(chapitre, 0);
+    return premier < 0 ? chapitre.size() : premier;
 }
 
 QByteArray LireChapitre(Conteneur& conteneur, int livre, int chapitre)

@@ -127,7 +127,18 @@ void TestLecteurs::marqueursEnTete_data()
                                             << un + "<v/><h3>Plaie.</h3>\n<p><span class=\"vn\">2</span> Deux";
     QTest::newRow("des mots entre le titre et le marqueur")
         << QByteArray("<h3>T</h3><p>Introduction.</p><p><v/>1") << QByteArray("<h3>T</h3><p>Introduction.</p><p><v/>1");
-    QTest::newRow("une entité entre eux") << QByteArray("<h3>T</h3>&nbsp;<v/>1") << QByteArray("<h3>T</h3>&nbsp;<v/>1");
+    // The no-break spaces of HTML editors are blanks there; other
+    // characters, written as references or not, are words.
+    QTest::newRow("une espace insécable entre eux")
+        << QByteArray("<h3>T</h3>&nbsp;<v/>1") << QByteArray("<v/><h3>T</h3>&nbsp;1");
+    QTest::newRow("une autre entité entre eux")
+        << QByteArray("<h3>T</h3>&amp;<v/>1") << QByteArray("<h3>T</h3>&amp;<v/>1");
+    QTest::newRow("une référence numérique qui n'est pas un blanc")
+        << QByteArray("<h3>T</h3>&#8194;<v/>1") << QByteArray("<h3>T</h3>&#8194;<v/>1");
+    QTest::newRow("un point-virgule entre eux")
+        << QByteArray("<h3>T</h3>;<v/>1") << QByteArray("<h3>T</h3>;<v/>1");
+    QTest::newRow("un octet de fin d'insécable seul")
+        << QByteArray("<h3>T</h3>\xA0<v/>1") << QByteArray("<h3>T</h3>\xA0<v/>1");
     QTest::newRow("titre sans fin") << QByteArray("<h3>T <v/>1") << QByteArray("<h3>T <v/>1");
     QTest::newRow("titre en fin de chapitre") << QByteArray("<v/>1 <h3>T</h3>\n") << QByteArray("<v/>1 <h3>T</h3>\n");
     QTest::newRow("ni <hr> ni <head>") << QByteArray("x<hr/><head></head><v/>1") << QByteArray("x<hr/><head></head><v/>1");
