@@ -40,10 +40,18 @@ qint64 LongueurParagraphe(const char* s, qint64 n, qint64 i)
     return 0;
 }
 
-// Verse links around every number span; with the tables, note ticks and
-// mark spans as well.
-QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, int chapitre,
-                               const TableEntrees* notes, const TableMarques* marques)
+// The buffer of the linked text of a chapter of `n` bytes.
+QByteArray TamponLie(qint64 n)
+{
+    QByteArray sortie;
+    sortie.reserve(int(qMin<qint64>(n + n / 4 + 1024, INT_MAX / 2)));
+    return sortie;
+}
+
+// Verse links around every number span, appended to `sortie`; with the
+// tables, note ticks and mark spans as well.
+void AjouterLiensVersets(const QByteArray& texte, int version, int livre, int chapitre,
+                         const TableEntrees* notes, const TableMarques* marques, QByteArray& sortie)
 {
     const char* s = texte.constData();
     const qint64 n = texte.size();
@@ -51,8 +59,6 @@ QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, 
         + '*' + QByteArray::number(chapitre) + '*';
     const bool complet = notes && marques;
 
-    QByteArray sortie;
-    sortie.reserve(int(qMin<qint64>(n + n / 4 + 1024, INT_MAX / 2)));
     int verset = 0;
     bool marqueOuverte = false, cocheDonnee = false, numeroVu = false;
     auto aNote = [&](int v) { return complet && v >= 1 && v <= NombreEntreesMax && (*notes)[size_t(v - 1)] != -1; };
@@ -126,7 +132,6 @@ QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, 
             ++i;
         }
     }
-    return sortie;
 }
 
 // The commentary whose container this is; 0 for any other container.
@@ -244,15 +249,29 @@ qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
     return debut;
 }
 
-QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool avecEncoches)
+// The chapter that the linked readers start from, its markers ahead of
+// their headings; the paragraph of a chapter that cannot be read out of a
+// damaged container (`illisible` set); null when there is none.
+QByteArray LireChapitreALier(Conteneur& conteneur, int livre, int chapitre, bool& illisible)
 {
     const QByteArray nom = NomFichierChapitre(livre, chapitre).toUtf8();
     const QByteArray texte = MarqueursEnTete(conteneur.Lire(nom));
-    if (texte.isNull())
-        return NoterIllisible(conteneur, livre, chapitre) ? LigneChapitreIllisible(livre, chapitre) : QByteArray();
-    const int version = VersionConteneur(conteneur.Chemin());
-    if (!avecEncoches)
-        return AjouterLiensVersets(texte, version, livre, chapitre, nullptr, nullptr);
+    illisible = texte.isNull() && NoterIllisible(conteneur, livre, chapitre);
+    return illisible ? LigneChapitreIllisible(livre, chapitre) : texte;
+}
+
+QByteArray LierChapitre(const QByteArray& texte, int version, int livre, int chapitre, bool avecEncoches)
+{
+    // Taken before the notes and marks files are read, so that their small
+    // buffers do not cut up the room that the chapter's container has just
+    // given back and that the linked text fits in: a page then builds it
+    // there rather than on top of the heap, which the allocator would give
+    // back to the system when the page is done and take again for the next.
+    QByteArray sortie = TamponLie(texte.size());
+    if (!avecEncoches) {
+        AjouterLiensVersets(texte, version, livre, chapitre, nullptr, nullptr, sortie);
+        return sortie;
+    }
 
     TableEntrees debuts, fins;
     debuts.fill(-1);
@@ -263,7 +282,34 @@ QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool a
     TableMarques marques;
     QByteArray fichierMarques;
     LireMarques(livre, chapitre, fichierMarques, marques);
-    return AjouterLiensVersets(texte, version, livre, chapitre, &debuts, &marques);
+    AjouterLiensVersets(texte, version, livre, chapitre, &debuts, &marques, sortie);
+    return sortie;
+}
+
+QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool avecEncoches)
+{
+    bool illisible = false;
+    const QByteArray texte = LireChapitreALier(conteneur, livre, chapitre, illisible);
+    if (texte.isNull() || illisible)
+        return texte;
+    return LierChapitre(texte, VersionConteneur(conteneur.Chemin()), livre, chapitre, avecEncoches);
+}
+
+// The same from a container opened for this chapter alone, closed before
+// the chapter is linked: its table of contents, a chapter's size in a
+// Bible, is given back first, so that a page that reads one chapter holds
+// one such block less while it builds the linked text.
+QByteArray LireChapitreLieSeul(const QString& chemin, int livre, int chapitre, bool avecEncoches)
+{
+    bool illisible = false;
+    QByteArray texte;
+    {
+        Conteneur ouvert(chemin);
+        texte = LireChapitreALier(ouvert, livre, chapitre, illisible);
+    }
+    if (texte.isNull() || illisible)
+        return texte;
+    return LierChapitre(texte, VersionConteneur(chemin), livre, chapitre, avecEncoches);
 }
 
 // A marker (from `marqueur` to `fin`) to set ahead of the run of headings
@@ -402,14 +448,12 @@ QByteArray LireChapitre(const QString& conteneur, int livre, int chapitre)
 
 QByteArray LireChapitreVersets(const QString& conteneur, int livre, int chapitre)
 {
-    Conteneur ouvert(conteneur);
-    return LireChapitreVersets(ouvert, livre, chapitre);
+    return LireChapitreLieSeul(conteneur, livre, chapitre, true);
 }
 
 QByteArray LireChapitreVersetsSansEncoche(const QString& conteneur, int livre, int chapitre)
 {
-    Conteneur ouvert(conteneur);
-    return LireChapitreVersetsSansEncoche(ouvert, livre, chapitre);
+    return LireChapitreLieSeul(conteneur, livre, chapitre, false);
 }
 
 long CalculerPointeursCommentaires(const QByteArray& texte, TableEntrees& debuts, TableEntrees& fins)
