@@ -40,10 +40,18 @@ qint64 LongueurParagraphe(const char* s, qint64 n, qint64 i)
     return 0;
 }
 
-// Verse links around every number span; with the tables, note ticks and
-// mark spans as well.
-QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, int chapitre,
-                               const TableEntrees* notes, const TableMarques* marques)
+// The buffer of the linked text of a chapter of `n` bytes.
+QByteArray TamponLie(qint64 n)
+{
+    QByteArray sortie;
+    sortie.reserve(int(qMin<qint64>(n + n / 4 + 1024, INT_MAX / 2)));
+    return sortie;
+}
+
+// Verse links around every number span, appended to `sortie`; with the
+// tables, note ticks and mark spans as well.
+void AjouterLiensVersets(const QByteArray& texte, int version, int livre, int chapitre,
+                         const TableEntrees* notes, const TableMarques* marques, QByteArray& sortie)
 {
     const char* s = texte.constData();
     const qint64 n = texte.size();
@@ -51,8 +59,6 @@ QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, 
         + '*' + QByteArray::number(chapitre) + '*';
     const bool complet = notes && marques;
 
-    QByteArray sortie;
-    sortie.reserve(int(qMin<qint64>(n + n / 4 + 1024, INT_MAX / 2)));
     int verset = 0;
     bool marqueOuverte = false, cocheDonnee = false, numeroVu = false;
     auto aNote = [&](int v) { return complet && v >= 1 && v <= NombreEntreesMax && (*notes)[size_t(v - 1)] != -1; };
@@ -126,7 +132,6 @@ QByteArray AjouterLiensVersets(const QByteArray& texte, int version, int livre, 
             ++i;
         }
     }
-    return sortie;
 }
 
 // The commentary whose container this is; 0 for any other container.
@@ -175,11 +180,35 @@ qint64 DebutBalise(const char* s, qint64 depuis, qint64 fin)
     return -1;
 }
 
-// The start of the run of headings that a verse marker at `marqueur`
-// follows with nothing but tags and blanks between them: the opening tag of
-// the first heading of that run, not before `depuis` (the end of the
-// marker before); -1 when no heading stands there.
-qint64 DebutTitres(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
+// The length of a no-break space whose last byte stands at `fin` - 1,
+// looked for no further back than `depuis`: raw in UTF-8 (U+00A0, U+202F)
+// or as a character reference ("&nbsp;", "&#160;", "&#xA0;", "&#8239;",
+// "&#x202F;"), as HTML editors set them after a heading; 0 for any other
+// bytes.
+qint64 LongueurInsecableAvant(const char* s, qint64 depuis, qint64 fin)
+{
+    const auto octet = [&](qint64 k) { return uchar(s[k]); };
+    const uchar c = octet(fin - 1);
+    if (c == 0xA0)
+        return fin - 2 >= depuis && octet(fin - 2) == 0xC2 ? 2 : 0;
+    if (c == 0xAF)
+        return fin - 3 >= depuis && octet(fin - 3) == 0xE2 && octet(fin - 2) == 0x80 ? 3 : 0;
+    if (c != ';')
+        return 0;
+    // A reference is short: its '&' stands among the few bytes before.
+    for (qint64 k = fin - 2; k >= depuis && k >= fin - 16; --k) {
+        if (s[k] != '&')
+            continue;
+        if (fin - k == 6 && std::memcmp(s + k, "&nbsp;", 6) == 0)
+            return 6;
+        uint code = 0;
+        return balisage::ReferenceNumerique(s, k, fin, code) == fin && (code == 0xA0 || code == 0x202F) ? fin - k
+                                                                                                         : 0;
+    }
+    return 0;
+}
+
+qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
 {
     qint64 debut = -1;
     qint64 j = marqueur;
@@ -189,8 +218,15 @@ qint64 DebutTitres(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
             --j;
             continue;
         }
-        if (c != '>')
-            break;
+        if (c != '>') {
+            // Most markers follow their verse's words: only a ';' or the
+            // last byte of a no-break space is looked at further.
+            const qint64 l = LongueurInsecableAvant(s, depuis, j);
+            if (l == 0)
+                break;
+            j -= l;
+            continue;
+        }
         const qint64 o = DebutBalise(s, depuis, j - 1);
         if (o < 0 || Motif(s, n, o, "<v/>", 4))
             break;
@@ -213,15 +249,29 @@ qint64 DebutTitres(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
     return debut;
 }
 
-QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool avecEncoches)
+// The chapter that the linked readers start from, its markers ahead of
+// their headings; the paragraph of a chapter that cannot be read out of a
+// damaged container (`illisible` set); null when there is none.
+QByteArray LireChapitreALier(Conteneur& conteneur, int livre, int chapitre, bool& illisible)
 {
     const QByteArray nom = NomFichierChapitre(livre, chapitre).toUtf8();
     const QByteArray texte = MarqueursEnTete(conteneur.Lire(nom));
-    if (texte.isNull())
-        return NoterIllisible(conteneur, livre, chapitre) ? LigneChapitreIllisible(livre, chapitre) : QByteArray();
-    const int version = VersionConteneur(conteneur.Chemin());
-    if (!avecEncoches)
-        return AjouterLiensVersets(texte, version, livre, chapitre, nullptr, nullptr);
+    illisible = texte.isNull() && NoterIllisible(conteneur, livre, chapitre);
+    return illisible ? LigneChapitreIllisible(livre, chapitre) : texte;
+}
+
+QByteArray LierChapitre(const QByteArray& texte, int version, int livre, int chapitre, bool avecEncoches)
+{
+    // Taken before the notes and marks files are read, so that their small
+    // buffers do not cut up the room that the chapter's container has just
+    // given back and that the linked text fits in: a page then builds it
+    // there rather than on top of the heap, which the allocator would give
+    // back to the system when the page is done and take again for the next.
+    QByteArray sortie = TamponLie(texte.size());
+    if (!avecEncoches) {
+        AjouterLiensVersets(texte, version, livre, chapitre, nullptr, nullptr, sortie);
+        return sortie;
+    }
 
     TableEntrees debuts, fins;
     debuts.fill(-1);
@@ -232,23 +282,86 @@ QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool a
     TableMarques marques;
     QByteArray fichierMarques;
     LireMarques(livre, chapitre, fichierMarques, marques);
-    return AjouterLiensVersets(texte, version, livre, chapitre, &debuts, &marques);
+    AjouterLiensVersets(texte, version, livre, chapitre, &debuts, &marques, sortie);
+    return sortie;
+}
+
+QByteArray LireChapitreLie(Conteneur& conteneur, int livre, int chapitre, bool avecEncoches)
+{
+    bool illisible = false;
+    const QByteArray texte = LireChapitreALier(conteneur, livre, chapitre, illisible);
+    if (texte.isNull() || illisible)
+        return texte;
+    return LierChapitre(texte, VersionConteneur(conteneur.Chemin()), livre, chapitre, avecEncoches);
+}
+
+// The same from a container opened for this chapter alone, closed before
+// the chapter is linked: its table of contents, a chapter's size in a
+// Bible, is given back first, so that a page that reads one chapter holds
+// one such block less while it builds the linked text.
+QByteArray LireChapitreLieSeul(const QString& chemin, int livre, int chapitre, bool avecEncoches)
+{
+    bool illisible = false;
+    QByteArray texte;
+    {
+        Conteneur ouvert(chemin);
+        texte = LireChapitreALier(ouvert, livre, chapitre, illisible);
+    }
+    if (texte.isNull() || illisible)
+        return texte;
+    return LierChapitre(texte, VersionConteneur(chemin), livre, chapitre, avecEncoches);
+}
+
+// A marker (from `marqueur` to `fin`) to set ahead of the run of headings
+// that begins at `titres`.
+struct Deplacement {
+    qint64 titres;
+    qint64 marqueur;
+    qint64 fin;
+};
+
+// The text with each marker moved ahead of its headings, in text order;
+// the text itself, shared, when there is none to move.
+QByteArray Deplacer(const QByteArray& texte, const QVector<Deplacement>& deplacements)
+{
+    if (deplacements.isEmpty())
+        return texte;
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    QByteArray sortie;
+    sortie.reserve(int(n));
+    qint64 copie = 0;
+    for (const Deplacement& d : deplacements) {
+        sortie.append(s + copie, int(d.titres - copie));
+        sortie.append(s + d.marqueur, int(d.fin - d.marqueur));
+        sortie.append(s + d.titres, int(d.marqueur - d.titres));
+        copie = d.fin;
+    }
+    sortie.append(s + copie, int(n - copie));
+    return sortie;
 }
 
 } // namespace
 
 namespace data {
 
+qint64 DebutTitres(const QByteArray& texte, qint64 depuis, qint64 marqueur)
+{
+    const qint64 n = texte.size();
+    if (depuis < 0 || marqueur > n || depuis > marqueur)
+        return -1;
+    return DebutTitresDans(texte.constData(), n, depuis, marqueur);
+}
+
 QByteArray MarqueursEnTete(const QByteArray& chapitre)
 {
     const char* s = chapitre.constData();
     const qint64 n = chapitre.size();
-    // (start of a run of headings, its marker), in text order. The markers
-    // are found from their 'v', far rarer in module text than the '<' of its
-    // tags, and looked at backwards: most follow their verse's text at
-    // once, and a chapter without heading to move is given back as it is,
-    // not copied.
-    QVector<QPair<qint64, qint64>> deplacements;
+    // The markers are found from their 'v', far rarer in module text than
+    // the '<' of its tags, and looked at backwards: most follow their
+    // verse's text at once, and a chapter without heading to move is given
+    // back as it is, not copied.
+    QVector<Deplacement> deplacements;
     qint64 depuis = 0;
     for (qint64 i = 1; n - i > 2;) {
         const void* p = std::memchr(s + i, 'v', size_t(n - i - 2));
@@ -260,25 +373,52 @@ QByteArray MarqueursEnTete(const QByteArray& chapitre)
             continue;
         }
         const qint64 marqueur = i - 1;
-        const qint64 debut = DebutTitres(s, n, depuis, marqueur);
+        const qint64 debut = DebutTitresDans(s, n, depuis, marqueur);
         if (debut >= 0)
-            deplacements.append({debut, marqueur});
+            deplacements.append({debut, marqueur, marqueur + 4});
         depuis = marqueur + 4;
         i = depuis;
     }
-    if (deplacements.isEmpty())
-        return chapitre;
-    QByteArray sortie;
-    sortie.reserve(int(n));
-    qint64 copie = 0;
-    for (const auto& d : deplacements) {
-        sortie.append(s + copie, int(d.first - copie));
-        sortie.append("<v/>", 4);
-        sortie.append(s + d.first, int(d.second - d.first));
-        copie = d.second + 4;
-    }
-    sortie.append(s + copie, int(n - copie));
-    return sortie;
+    return Deplacer(chapitre, deplacements);
+}
+
+QByteArray EntreesEnTete(const QByteArray& chapitre)
+{
+    const char* s = chapitre.constData();
+    const qint64 n = chapitre.size();
+    QVector<Deplacement> deplacements;
+    // What stands before the first marker is the chapter's own head, not
+    // an entry's: only the markers after it are looked at.
+    qint64 depuis = -1;
+    ParcourirMarqueurs(chapitre, [&](const MarqueurEntree& m) {
+        const bool entier = m.guillemet + 3 <= n && s[m.guillemet + 1] == '/' && s[m.guillemet + 2] == '>';
+        const qint64 fin = entier ? m.guillemet + 3 : qMin(m.guillemet + 1, n);
+        if (depuis >= 0 && entier) {
+            const qint64 debut = DebutTitresDans(s, n, depuis, m.debut);
+            if (debut >= 0)
+                deplacements.append({debut, m.debut, fin});
+        }
+        depuis = fin;
+        return true;
+    });
+    return Deplacer(chapitre, deplacements);
+}
+
+QByteArray LireChapitreCommentaire(Conteneur& conteneur, int livre, int chapitre)
+{
+    return EntreesEnTete(LireChapitre(conteneur, livre, chapitre));
+}
+
+QByteArray LireChapitreCommentaire(const QString& conteneur, int livre, int chapitre)
+{
+    Conteneur ouvert(conteneur);
+    return LireChapitreCommentaire(ouvert, livre, chapitre);
+}
+
+qint64 TeteCommentaire(const QByteArray& chapitre)
+{
+    const qint64 premier = ChercherMarqueur(chapitre, 0);
+    return premier < 0 ? chapitre.size() : premier;
 }
 
 QByteArray LireChapitre(Conteneur& conteneur, int livre, int chapitre)
@@ -308,14 +448,12 @@ QByteArray LireChapitre(const QString& conteneur, int livre, int chapitre)
 
 QByteArray LireChapitreVersets(const QString& conteneur, int livre, int chapitre)
 {
-    Conteneur ouvert(conteneur);
-    return LireChapitreVersets(ouvert, livre, chapitre);
+    return LireChapitreLieSeul(conteneur, livre, chapitre, true);
 }
 
 QByteArray LireChapitreVersetsSansEncoche(const QString& conteneur, int livre, int chapitre)
 {
-    Conteneur ouvert(conteneur);
-    return LireChapitreVersetsSansEncoche(ouvert, livre, chapitre);
+    return LireChapitreLieSeul(conteneur, livre, chapitre, false);
 }
 
 long CalculerPointeursCommentaires(const QByteArray& texte, TableEntrees& debuts, TableEntrees& fins)

@@ -42,10 +42,39 @@ using TableMarques = std::array<short, NombreEntreesMax>;
 // chapter's text, a marker that a heading precedes with nothing but markup
 // and blanks between them is moved ahead of that heading and of the
 // headings, markup and blanks that run before it, so that such a module
-// gives the same verses and the same sections. The text itself (shared,
-// not copied) when there is nothing to move, as in every chapter written
-// with its markers ahead.
+// gives the same verses and the same sections. Blanks are the ASCII ones
+// and the no-break spaces that HTML editors write ("&nbsp;", "&#160;",
+// "&#xA0;", "&#8239;", "&#x202F;", U+00A0 and U+202F raw), so that an
+// empty paragraph "<p>&nbsp;</p>" between them moves too. The text itself
+// (shared, not copied) when there is nothing to move, as in every chapter
+// written with its markers ahead.
 QByteArray MarqueursEnTete(const QByteArray& chapitre);
+
+// The start of the run of headings ("<h1>" to "<h6>", attributes allowed)
+// that `marqueur` (the position of a verse marker, or the text's length for
+// what ends the text) follows with nothing but tags and blanks between
+// them: the opening tag of the run's first heading, looked for no further
+// back than `depuis` (the end of the marker before, or 0). -1 when no
+// heading stands there, or when the positions lie outside the text. The
+// notion of a heading run that MarqueursEnTete moves.
+qint64 DebutTitres(const QByteArray& texte, qint64 depuis, qint64 marqueur);
+
+// The same for the entry markers "<c v="N"/>" of a commentary chapter: an
+// entry opens with the headings before its text, and a marker set after
+// them is moved ahead of them, so that a heading belongs to the entry it
+// heads, not to the one before. What stands before the chapter's first
+// marker stays there: it is the chapter's own head (TeteCommentaire), no
+// entry's. The text itself when there is nothing to move.
+QByteArray EntreesEnTete(const QByteArray& chapitre);
+
+// A commentary's chapter entry, its entry markers ahead of their headings
+// (EntreesEnTete): what every commentary reader reads.
+QByteArray LireChapitreCommentaire(Conteneur& conteneur, int livre, int chapitre);
+QByteArray LireChapitreCommentaire(const QString& conteneur, int livre, int chapitre);
+
+// The length of a commentary chapter's head: the text before its first
+// entry marker (the whole text when it has none).
+qint64 TeteCommentaire(const QByteArray& chapitre);
 
 // The chapter's container entry as stored, its verse markers ahead of their
 // headings (MarqueursEnTete).

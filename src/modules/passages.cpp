@@ -248,7 +248,7 @@ QByteArray Reference(LecteurChapitre lire, int version, int livre, const QByteAr
 // entries.
 SourceEntrees SourceCommentaire(Conteneur& conteneur)
 {
-    return [&conteneur](int livre, int chapitre) { return LireChapitre(conteneur, livre, chapitre); };
+    return [&conteneur](int livre, int chapitre) { return LireChapitreCommentaire(conteneur, livre, chapitre); };
 }
 
 } // namespace
@@ -323,7 +323,7 @@ QByteArray LireVersetSansEncoche(const QString& conteneur, int livre, int chapit
 
 QByteArray LireCommentaire(const QString& conteneur, int livre, int chapitre, int verset)
 {
-    return EntreeVerset(LireChapitre(conteneur, livre, chapitre), verset);
+    return EntreeVerset(LireChapitreCommentaire(conteneur, livre, chapitre), verset);
 }
 
 int LireVersets(const QString& conteneur, int livre, int chapitre, QByteArray& texte, QVector<qint64>& debuts)
@@ -343,7 +343,7 @@ long LireCommentaires(const QString& conteneur, int livre, int chapitre, QByteAr
 {
     debuts.fill(-1);
     fins.fill(-1);
-    texte = LireChapitre(conteneur, livre, chapitre);
+    texte = LireChapitreCommentaire(conteneur, livre, chapitre);
     if (texte.isNull())
         return 0;
     return CalculerPointeursCommentaires(texte, debuts, fins);

@@ -5,6 +5,7 @@
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
+#include "modules/versetsvides.h"
 #include "notes/notesreferences.h"
 #include "pages/lieuxabsents.h"
 #include "pages/pagesreferences.h"
@@ -43,12 +44,16 @@ struct Commentaire {
     // What stands in the place of the entries of a chapter that cannot be
     // read out of a damaged commentary (data::LigneChapitreIllisible).
     QByteArray ligne;
+    // What a commentary sets before the chapter's first entry: the
+    // chapter's title, an introduction (data::TeteCommentaire).
+    QByteArray tete;
 
     Commentaire() { vider(); }
     void vider()
     {
         texte = QByteArray();
         ligne = QByteArray();
+        tete = QByteArray();
         debuts->fill(-1);
         fins->fill(-1);
         plusHaut = 0;
@@ -96,6 +101,7 @@ void LireCommentaireChapitre(Commentaire& c, int commentaire, int livre, int cha
     c.plusHaut =
         data::LireCommentaires(data::NomFichierCommentaire(commentaire), livre, chapitre, c.texte, *c.debuts, *c.fins);
     c.ligne = suivi.LigneCommentaire();
+    c.tete = c.texte.left(int(data::TeteCommentaire(c.texte)));
 }
 
 // The leading-paragraph rule of the chapter pages: a text of four bytes
@@ -137,6 +143,38 @@ QByteArray TitreChapitre(int livre, int chapitre, const QByteArray& v, const QBy
         Ajouter(tete, "<h1>%s %d</h1>\n", {b, chapitre});
     }
     return tete;
+}
+
+// The heads of the commentaries' chapters, above the verses: in the
+// column layout one row, each head in its commentary's column; nothing
+// when none of them shows anything.
+void EcrireTetes(QByteArray& page, const Commentaire* commentaires, const QByteArray* noms, int n,
+                 const QByteArray& filtre, bool interlineaire)
+{
+    QByteArray tetes[2];
+    bool une = false;
+    for (int k = 0; k < n; ++k) {
+        const Commentaire& c = commentaires[k];
+        if (c.tete.isEmpty() || !c.ligne.isEmpty())
+            continue;
+        const QByteArray tete = data::Filtrer(c.tete, filtre);
+        if (data::VersetSansTexte(tete))
+            continue;
+        tetes[k] = data::Equilibrer(SansParagrapheChapitre(tete));
+        une = true;
+    }
+    if (!une)
+        return;
+    if (interlineaire) {
+        for (int k = 0; k < n; ++k)
+            if (!tetes[k].isEmpty())
+                ParagrapheEntree(page, noms[k], tetes[k]);
+        return;
+    }
+    page += "<tr><td valign='top'></td>";
+    for (int k = 0; k < n; ++k)
+        page += "<td valign='top'>" + tetes[k] + "</td>";
+    page += "</tr>\n";
 }
 
 // A chapter beside `n` (1 or 2) commentaries. A verse that filters to
@@ -183,6 +221,8 @@ bool EcrireChapitreCommentaires(const QString& nomPage, const QByteArray& genre,
     // A chapter that cannot be read shows why, and no entry beside.
     const bool illisible = data::EstLigneIllisible(bible.texte);
     const int versets = bible.nombreVersets();
+    if (!illisible && versets > 0)
+        EcrireTetes(page, commentaires, noms, n, filtre, interlineaire);
     for (int i = 0; i < versets; ++i) {
         const QByteArray verset = data::FiltrerVSlash(bible.tranche(i), filtre);
         const bool ecrit = !verset.isEmpty();

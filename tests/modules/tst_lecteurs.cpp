@@ -41,6 +41,8 @@ private slots:
     void marqueursEnTete_data();
     void marqueursEnTete();
     void ancienneDisposition();
+    void entreesEnTete_data();
+    void entreesEnTete();
     void exempleComplet();
     void sansEncoche();
     void coches();
@@ -127,7 +129,18 @@ void TestLecteurs::marqueursEnTete_data()
                                             << un + "<v/><h3>Plaie.</h3>\n<p><span class=\"vn\">2</span> Deux";
     QTest::newRow("des mots entre le titre et le marqueur")
         << QByteArray("<h3>T</h3><p>Introduction.</p><p><v/>1") << QByteArray("<h3>T</h3><p>Introduction.</p><p><v/>1");
-    QTest::newRow("une entité entre eux") << QByteArray("<h3>T</h3>&nbsp;<v/>1") << QByteArray("<h3>T</h3>&nbsp;<v/>1");
+    // The no-break spaces of HTML editors are blanks there; other
+    // characters, written as references or not, are words.
+    QTest::newRow("une espace insécable entre eux")
+        << QByteArray("<h3>T</h3>&nbsp;<v/>1") << QByteArray("<v/><h3>T</h3>&nbsp;1");
+    QTest::newRow("une autre entité entre eux")
+        << QByteArray("<h3>T</h3>&amp;<v/>1") << QByteArray("<h3>T</h3>&amp;<v/>1");
+    QTest::newRow("une référence numérique qui n'est pas un blanc")
+        << QByteArray("<h3>T</h3>&#8194;<v/>1") << QByteArray("<h3>T</h3>&#8194;<v/>1");
+    QTest::newRow("un point-virgule entre eux")
+        << QByteArray("<h3>T</h3>;<v/>1") << QByteArray("<h3>T</h3>;<v/>1");
+    QTest::newRow("un octet de fin d'insécable seul")
+        << QByteArray("<h3>T</h3>\xA0<v/>1") << QByteArray("<h3>T</h3>\xA0<v/>1");
     QTest::newRow("titre sans fin") << QByteArray("<h3>T <v/>1") << QByteArray("<h3>T <v/>1");
     QTest::newRow("titre en fin de chapitre") << QByteArray("<v/>1 <h3>T</h3>\n") << QByteArray("<v/>1 <h3>T</h3>\n");
     QTest::newRow("ni <hr> ni <head>") << QByteArray("x<hr/><head></head><v/>1") << QByteArray("x<hr/><head></head><v/>1");
@@ -145,6 +158,40 @@ void TestLecteurs::marqueursEnTete()
     QCOMPARE(data::MarqueursEnTete(chapitre), lu);
     QCOMPARE(data::MarqueursEnTete(lu), lu);
     QVERIFY(data::MarqueursEnTete(QByteArray()).isNull());
+}
+
+void TestLecteurs::entreesEnTete_data()
+{
+    QTest::addColumn<QByteArray>("chapitre");
+    QTest::addColumn<QByteArray>("lu");
+    QTest::newRow("titre de l'entrée suivante")
+        << QByteArray("<c v=\"1\"/><p>a</p>\n<h3>II.</h3>\n<c v=\"2\"/><p>b</p>")
+        << QByteArray("<c v=\"1\"/><p>a</p>\n<c v=\"2\"/><h3>II.</h3>\n<p>b</p>");
+    QTest::newRow("la tête du chapitre reste avant la première entrée")
+        << QByteArray("<h2>Romains 8</h2>\n<h3>I.</h3><c v=\"1\"/>a")
+        << QByteArray("<h2>Romains 8</h2>\n<h3>I.</h3><c v=\"1\"/>a");
+    QTest::newRow("une entrée qui n'a que le titre de la suivante")
+        << QByteArray("<c v=\"1\"/><h3>T</h3><p>&nbsp;</p><c v=\"2\"/>b")
+        << QByteArray("<c v=\"1\"/><c v=\"2\"/><h3>T</h3><p>&nbsp;</p>b");
+    QTest::newRow("des mots entre le titre et le marqueur")
+        << QByteArray("<c v=\"1\"/>a<h3>T</h3>b<c v=\"2\"/>c") << QByteArray("<c v=\"1\"/>a<h3>T</h3>b<c v=\"2\"/>c");
+    QTest::newRow("marqueur sans sa fin")
+        << QByteArray("<c v=\"1\"/>a<h3>T</h3><c v=\"2\">b<h3>U</h3><c v=\"3")
+        << QByteArray("<c v=\"1\"/>a<h3>T</h3><c v=\"2\">b<h3>U</h3><c v=\"3");
+    QTest::newRow("marqueurs de verset laissés") << QByteArray("<c v=\"1\"/>a<h3>T</h3><v/>b")
+                                               << QByteArray("<c v=\"1\"/>a<h3>T</h3><v/>b");
+    QTest::newRow("sans entrée") << QByteArray("<h3>T</h3>x") << QByteArray("<h3>T</h3>x");
+    QTest::newRow("vide") << QByteArray("") << QByteArray("");
+}
+
+// The entry markers of a commentary chapter that follow their headings are
+// read ahead of them; the chapter's own head stays before the first entry.
+void TestLecteurs::entreesEnTete()
+{
+    QFETCH(QByteArray, chapitre);
+    QFETCH(QByteArray, lu);
+    QCOMPARE(data::EntreesEnTete(chapitre), lu);
+    QCOMPARE(data::EntreesEnTete(lu), lu);
 }
 
 // A chapter in the earlier layout and the same in the layout with its

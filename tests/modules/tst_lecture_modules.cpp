@@ -8,6 +8,7 @@
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
 #include "modules/pagesmodules.h"
+#include "pages/copie.h"
 #include "runtime/globals.h"
 
 #include "dossiers_test.h"
@@ -36,6 +37,8 @@ private slots:
     void filtre();
     void passages();
     void commentaire();
+    void titresDesEntrees_data();
+    void titresDesEntrees();
     void pageDeGarde();
     void conteneurCoupe();
 
@@ -184,6 +187,53 @@ void TestLectureModules::commentaire()
     QVERIFY(deux.contains("<c v=\"32\"/><p>L'œuvre est achevée."));
     QVERIFY(deux.contains("<c v=\"33\"/>"));
     QVERIFY(deux.startsWith("<h2>Genèse 1</h2>"));
+}
+
+void TestLectureModules::titresDesEntrees_data()
+{
+    QTest::addColumn<int>("entree");
+    QTest::addColumn<QByteArray>("lue");
+    QTest::addColumn<QByteArray>("copiee");
+    QTest::newRow("1") << 1
+                       << QByteArray("<c v=\"1\"/><h3>I. Plus de condamnation</h3>\n"
+                                     "<p>Le chapitre tire la conclusion des chapitres 6 et 7.</p>\n")
+                       << QByteArray("<I. Plus de condamnation>\nLe chapitre tire la conclusion des chapitres 6 et 7.");
+    QTest::newRow("2") << 2
+                       << QByteArray("<c v=\"2\"/><h3>II. L'Esprit de vie</h3>\n<p>Une loi en remplace une autre.</p>\n")
+                       << QByteArray("<II. L'Esprit de vie>\nUne loi en remplace une autre.");
+    QTest::newRow("3, une espace insécable entre le titre et le marqueur")
+        << 3
+        << QByteArray("<c v=\"3\"/><h3>III. Ce que la loi ne pouvait faire</h3>\n<p>&nbsp;</p>\n"
+                      "<p>La chair rendait la loi impuissante.</p>\n")
+        << QByteArray("<III. Ce que la loi ne pouvait faire>\n \nLa chair rendait la loi impuissante.");
+}
+
+// The fixture's Romans 8 sets each entry's headings before its marker, as
+// a commentary written by hand does: every entry is read and copied with
+// its own headings and without the next one's; the chapter's title before
+// the first entry stays the chapter's, in no entry.
+void TestLectureModules::titresDesEntrees()
+{
+    QFETCH(int, entree);
+    QFETCH(QByteArray, lue);
+    QFETCH(QByteArray, copiee);
+    const int romains = data::NumeroLivre(QStringLiteral("ROM"));
+    QCOMPARE(data::LireCommentaire(conteneurCommentaire, romains, 8, entree), lue);
+    QCOMPARE(data::LireReferenceCommentaire(Commentaire, romains, "8." + QByteArray::number(entree)), lue);
+    QCOMPARE(data::TexteCommentaire(Commentaire, "ROM8." + QByteArray::number(entree)), copiee);
+    // The whole chapter: its head, then the entries as read one by one.
+    const QByteArray chapitre = data::LireChapitreCommentaire(conteneurCommentaire, romains, 8);
+    const QByteArray tete = "<h2>Romains 8 : la vie par l'Esprit</h2>\n";
+    QCOMPARE(data::TeteCommentaire(chapitre), qint64(tete.size()));
+    QVERIFY(chapitre.startsWith(tete + "<c v=\"1\"/>"));
+    QVERIFY(chapitre.contains(lue));
+    QCOMPARE(data::LireReferenceCommentaire(Commentaire, romains, "8"), chapitre);
+    // The pages' entry table: the same entry.
+    QByteArray texte;
+    data::TableEntrees debuts, fins;
+    QCOMPARE(data::LireCommentaires(conteneurCommentaire, romains, 8, texte, debuts, fins), 3L);
+    const qint64 d = debuts[size_t(entree - 1)], f = fins[size_t(entree - 1)];
+    QCOMPARE(texte.mid(int(d), int(f - d)), lue.mid(lue.indexOf("/>") + 2));
 }
 
 void TestLectureModules::pageDeGarde()

@@ -1,6 +1,7 @@
 // Pages of Bible text beside one or two commentaries or the personal notes.
 
 #include "pages/commentaires.h"
+#include "pages/squelette.h"
 
 #include "pages/pages_test.h"
 
@@ -49,6 +50,8 @@ private slots:
     void verset();
     void versetSansEntree();
     void passageSurDeuxChapitres();
+    void teteDuChapitre_data();
+    void teteDuChapitre();
 
 private:
     Ressources ressources;
@@ -217,6 +220,66 @@ void TestCommentaires::passageSurDeuxChapitres()
     QVERIFY(p2.contains("<title>Genèse 3.1–4 (King James Version (1769)) (passage)</title>\n"));
     QVERIFY(p2.contains("<td valign='top'  width='50%' rowspan='3'>C3.1</td></tr>\n"));
     QVERIFY(p2.contains("<td valign='top' width='50%'>C3.4</td></tr>\n</table>\n</body>\n</html>"));
+}
+
+void TestCommentaires::teteDuChapitre_data()
+{
+    QTest::addColumn<int>("commentaires");
+    QTest::addColumn<bool>("interlineaire");
+    QTest::addColumn<QByteArray>("filtre");
+    // What the page shows between the heading row and the first verse;
+    // empty: nothing.
+    QTest::addColumn<QByteArray>("tete");
+    const QByteArray titre = "<h2>Romains 8 : la vie par l'Esprit</h2>\n";
+    QTest::newRow("un commentaire") << 1 << false << QByteArray("111111111")
+                                    << "<tr><td valign='top'></td><td valign='top'>" + titre + "</td></tr>\n";
+    QTest::newRow("deux commentaires, le second seul en a une")
+        << 2 << false << QByteArray("111111111")
+        << "<tr><td valign='top'></td><td valign='top'></td><td valign='top'>" + titre + "</td></tr>\n";
+    QTest::newRow("interlinéaire")
+        << 1 << true << QByteArray("111111111")
+        << "<p><b style='color: chocolate'>" + pages::NomCommentaire(data::NumeroCommentaire("TDA")) + "</b> " + titre
+            + "</p>\n";
+    QTest::newRow("titres masqués, rien d'autre avant la première entrée")
+        << 1 << false << QByteArray("011111111") << QByteArray();
+}
+
+// A commentary chapter whose headings stand before their entry markers,
+// from the small fixture: each entry shows its own headings, not the next
+// one's, and what stands before the first entry (the chapter's title) heads
+// the commentary's column, above the first verse.
+void TestCommentaires::teteDuChapitre()
+{
+    QFETCH(int, commentaires);
+    QFETCH(bool, interlineaire);
+    QFETCH(QByteArray, filtre);
+    QFETCH(QByteArray, tete);
+    const int romains = data::NumeroLivre(QStringLiteral("ROM"));
+    const int tda = data::NumeroCommentaire(QStringLiteral("TDA"));
+    QVERIFY(Ressources::bible(WEB, {{romains, 8, Chapitre(8, 4)}}));
+    QVERIFY(Ressources::commentaire(tda, {{romains, 8, Lire(FIXTURES_DIR "/modules/commentaire/ROM/008.html")}}));
+    QVERIFY(commentaires == 1
+                ? data::Afficher1Commentaire("chapitre", WEB, tda, romains, 8, filtre, interlineaire, "10.html")
+                : data::Afficher2Commentaires(WEB, SCO, tda, romains, 8, filtre, interlineaire, "10.html"));
+    const QByteArray page = Ressources::page("10.html");
+    const QByteArray premier = VersetFiltre(WEB, romains, 8, 1, " T8.1 ");
+    const int debut = interlineaire ? page.indexOf("<h1>Romains 8</h1>\n") + 19 : page.indexOf("</tr>") + 5;
+    const int verset = page.indexOf(interlineaire ? "<p><b style='color: maroon'>" : "<tr><td valign='top'>" + premier);
+    QVERIFY(debut > 5 && verset > 0);
+    QCOMPARE(page.mid(debut, verset - debut).replace("\n", ""), QByteArray(tete).replace("\n", ""));
+    QVERIFY2(page.count("Romains 8 : la vie") == (tete.isEmpty() ? 0 : 1), page.constData());
+
+    if (filtre.startsWith('0'))
+        return;
+    const int un = page.indexOf("I. Plus de condamnation"), deux = page.indexOf("II. L'Esprit de vie"),
+              trois = page.indexOf("III. Ce que la loi");
+    const int texteUn = page.indexOf("conclusion des chapitres"), texteDeux = page.indexOf("Une loi en remplace"),
+              texteTrois = page.indexOf("La chair rendait");
+    // Every heading right before its entry's text, beside its own verse.
+    QVERIFY(verset < un && un < texteUn && texteUn < deux && deux < texteDeux && texteDeux < trois
+            && trois < texteTrois);
+    QVERIFY(page.indexOf(VersetFiltre(WEB, romains, 8, 2, " T8.2 ")) < deux);
+    QVERIFY(page.indexOf(VersetFiltre(WEB, romains, 8, 3, " T8.3 ")) < trois);
 }
 
 QTEST_GUILESS_MAIN(TestCommentaires)

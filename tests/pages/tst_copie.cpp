@@ -2,6 +2,8 @@
 // copies of references and entries.
 
 #include "pages/copie.h"
+#include "pages/sommaire.h"
+#include "modules/lecteurs.h"
 
 #include "pages/pages_test.h"
 
@@ -22,6 +24,8 @@ private slots:
     void referenceLivreAbsent();
     void versetAvecSonTitre_data();
     void versetAvecSonTitre();
+    void titreSepareDeSonMarqueur_data();
+    void titreSepareDeSonMarqueur();
     void entrees();
 };
 
@@ -206,6 +210,60 @@ void TestCopie::versetAvecSonTitre()
     QCOMPARE(data::CopieVerset(KJV, 2, 7, 1).texte, version + "7.1>>>\n<<Exode>>\n<Moïse.>\n1 Un.");
     QCOMPARE(data::CopiePassage(KJV, 2, 7, 2, 7, 3).texte,
              version + "7.2–7.3>>>\n2 Sept jours passèrent.\n<Seconde plaie.>\n3 Après cela.");
+}
+
+void TestCopie::titreSepareDeSonMarqueur_data()
+{
+    QTest::addColumn<QByteArray>("ecart");
+    // What an HTML editor leaves between a heading and the paragraph of the
+    // verse it heads, in a module whose markers follow their headings.
+    QTest::newRow("blancs") << QByteArray("\n \t\r\n");
+    QTest::newRow("&nbsp;") << QByteArray("&nbsp;");
+    QTest::newRow("&#160;") << QByteArray("&#160;");
+    QTest::newRow("&#xA0;") << QByteArray("&#xA0;");
+    QTest::newRow("&#xa0; et blancs") << QByteArray(" &#xa0;\n");
+    QTest::newRow("&#8239;") << QByteArray("&#8239;");
+    QTest::newRow("&#x202F;") << QByteArray("&#x202F;");
+    QTest::newRow("U+00A0") << QByteArray("\xC2\xA0");
+    QTest::newRow("U+202F") << QByteArray("\xE2\x80\xAF");
+    QTest::newRow("paragraphe vide") << QByteArray("\n<p>&nbsp;</p>");
+    QTest::newRow("paragraphe sans rien") << QByteArray("\n<p></p>\n");
+    QTest::newRow("paragraphe vide avec attributs") << QByteArray("\n<p class=\"vide\" style=\"margin:0\">\xC2\xA0 &#8239;</p>");
+    QTest::newRow("deux paragraphes vides") << QByteArray("<p>&nbsp;</p>\n<p>\xE2\x80\xAF</p>");
+}
+
+// A heading that an HTML editor separates from its verse's marker by
+// no-break spaces or empty paragraphs still heads that verse: in both
+// chapter reads, in the titles and in the verse copies.
+void TestCopie::titreSepareDeSonMarqueur()
+{
+    QFETCH(QByteArray, ecart);
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    const int romains = data::NumeroLivre(QStringLiteral("ROM"));
+    const QByteArray un = "<p><span class=\"vn\">1</span> Ils sont Israélites.</p>\n";
+    const QByteArray chapitre = "<v/><h3>Israël.</h3>\n" + un + "<h3>La promesse.</h3>" + ecart
+        + "\n<p><v/><span class=\"vn\">2</span> Et les patriarches.</p>\n";
+    QVERIFY(Ressources::bible(KJV, {{romains, 9, chapitre}}));
+    const QString conteneur = data::NomFichierVersion(KJV);
+
+    const QByteArray attendu = "<v/><h3>Israël.</h3>\n" + un + "<v/><h3>La promesse.</h3>" + ecart
+        + "\n<p><span class=\"vn\">2</span> Et les patriarches.</p>\n";
+    QCOMPARE(data::LireChapitre(conteneur, romains, 9), attendu);
+    const QByteArray lie = data::LireChapitreVersets(conteneur, romains, 9);
+    QVERIFY(lie.contains("<v/><h3>La promesse.</h3>" + ecart + "\n<p><a href=\"n*"));
+
+    QStringList titres;
+    for (const data::TitreSection& t : data::ListeTitres(KJV))
+        titres << QString::fromUtf8(t.reference + ' ' + t.titre);
+    QCOMPARE(titres, QStringList({"ROM9.1 Israël.", "ROM9.2-33 La promesse."}));
+
+    const QByteArray entete = "<<<King James Version (1769) – Romains ";
+    const QByteArray premier = data::CopieVerset(KJV, romains, 9, 1).texte;
+    QCOMPARE(premier, entete + "9.1>>>\n<Israël.>\n1 Ils sont Israélites.");
+    const QByteArray deux = data::CopieVerset(KJV, romains, 9, 2).texte;
+    QVERIFY2(deux.startsWith(entete + "9.2>>>\n<La promesse.>"), deux.constData());
+    QVERIFY2(deux.endsWith("\n2 Et les patriarches."), deux.constData());
 }
 
 void TestCopie::entrees()
