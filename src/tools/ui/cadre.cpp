@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace outils {
@@ -263,11 +264,55 @@ QCheckBox* Case(const QString& texte, bool cochee)
     return c;
 }
 
-QPlainTextEdit* Journal()
+namespace {
+
+// A log at least a number of characters of its font wide, so that it
+// follows the font it is given or reduced to. A minimum, not a preferred
+// size: a window opens no wider than two thirds of the screen by its
+// preferred size alone.
+class JournalLarge : public QPlainTextEdit
 {
-    auto* journal = new QPlainTextEdit;
+public:
+    explicit JournalLarge(int colonnes) : colonnes(colonnes) {}
+
+    QSize minimumSizeHint() const override
+    {
+        QSize taille = QPlainTextEdit::minimumSizeHint();
+        taille.setWidth(qMax(taille.width(), Largeur()));
+        return taille;
+    }
+    QSize sizeHint() const override
+    {
+        QSize taille = QPlainTextEdit::sizeHint();
+        taille.setWidth(qMax(taille.width(), Largeur()));
+        return taille;
+    }
+
+private:
+    int Largeur() const
+    {
+        // The text's margins, the frame and room for the scroll bar.
+        const int bords = int(2 * document()->documentMargin()) + 2 * frameWidth()
+            + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return colonnes * QFontMetrics(font()).averageCharWidth() + bords;
+    }
+
+private:
+    const int colonnes;
+};
+
+} // namespace
+
+QPlainTextEdit* Journal(int colonnes)
+{
+    QPlainTextEdit* journal = colonnes > 0 ? new JournalLarge(colonnes) : new QPlainTextEdit;
     journal->setStyleSheet(QStringLiteral("background-color: white; color: black"));
     return journal;
+}
+
+void AfficherJournal(QPlainTextEdit* journal, const QString& texte)
+{
+    journal->setPlainText(Typographier(texte));
 }
 
 QPushButton* Bouton(const QString& texte)
