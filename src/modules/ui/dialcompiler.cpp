@@ -14,7 +14,11 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int ColonnesJournal = 80;
+// Wide enough that a folder's path and most lines of the log read whole,
+// high enough that the log opens on the lines after the names of the
+// folder and the container (a refusal, the first warnings), on a screen of
+// 1366 by 768 pixels in the interface font.
+constexpr int ColonnesJournal = 80, LignesJournal = 10;
 }
 
 DialCompiler::DialCompiler(QWidget* parent) : QWidget(parent)
@@ -34,9 +38,7 @@ DialCompiler::DialCompiler(QWidget* parent) : QWidget(parent)
     radios[0]->setChecked(true);
 
     auto* caseConcordance = outils::ui::Case(QStringLiteral("Concordance"), true);
-    // Wide enough that a folder's path and most lines of the log read
-    // whole on a screen of 1366 pixels, in the interface font.
-    journal = outils::ui::Journal(ColonnesJournal);
+    journal = outils::ui::Journal(ColonnesJournal, LignesJournal);
     auto* bouton = outils::ui::Bouton(QStringLiteral("Compiler"));
     outils::ui::Disposer(
         this, {outils::ui::Etiquette(QStringLiteral("Type d'archive")), groupe, caseConcordance, journal, bouton});

@@ -266,46 +266,36 @@ QCheckBox* Case(const QString& texte, bool cochee)
 
 namespace {
 
-// A log at least a number of characters of its font wide, so that it
-// follows the font it is given or reduced to. A minimum, not a preferred
-// size: a window opens no wider than two thirds of the screen by its
-// preferred size alone.
+// A log at least a number of characters of its font wide and a number of
+// its lines high, so that it follows the font it is given or reduced to.
+// A minimum, not a preferred size: a window opens no larger than two
+// thirds of the screen by its preferred size alone.
 class JournalLarge : public QPlainTextEdit
 {
 public:
-    explicit JournalLarge(int colonnes) : colonnes(colonnes) {}
+    JournalLarge(int colonnes, int lignes) : colonnes(colonnes), lignes(lignes) {}
 
-    QSize minimumSizeHint() const override
-    {
-        QSize taille = QPlainTextEdit::minimumSizeHint();
-        taille.setWidth(qMax(taille.width(), Largeur()));
-        return taille;
-    }
-    QSize sizeHint() const override
-    {
-        QSize taille = QPlainTextEdit::sizeHint();
-        taille.setWidth(qMax(taille.width(), Largeur()));
-        return taille;
-    }
+    QSize minimumSizeHint() const override { return QPlainTextEdit::minimumSizeHint().expandedTo(Taille()); }
+    QSize sizeHint() const override { return QPlainTextEdit::sizeHint().expandedTo(Taille()); }
 
 private:
-    int Largeur() const
+    QSize Taille() const
     {
         // The text's margins, the frame and room for the scroll bar.
-        const int bords = int(2 * document()->documentMargin()) + 2 * frameWidth()
-            + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        return colonnes * QFontMetrics(font()).averageCharWidth() + bords;
+        const int marges = int(2 * document()->documentMargin()) + 2 * frameWidth();
+        const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const QFontMetrics mesure(font());
+        return QSize(colonnes * mesure.averageCharWidth() + marges + barre, lignes * mesure.lineSpacing() + marges);
     }
 
-private:
-    const int colonnes;
+    const int colonnes, lignes;
 };
 
 } // namespace
 
-QPlainTextEdit* Journal(int colonnes)
+QPlainTextEdit* Journal(int colonnes, int lignes)
 {
-    QPlainTextEdit* journal = colonnes > 0 ? new JournalLarge(colonnes) : new QPlainTextEdit;
+    QPlainTextEdit* journal = colonnes > 0 ? new JournalLarge(colonnes, lignes) : new QPlainTextEdit;
     journal->setStyleSheet(QStringLiteral("background-color: white; color: black"));
     return journal;
 }

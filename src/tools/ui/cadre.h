@@ -50,8 +50,8 @@ QLabel* Etiquette(const QString& texte, const QString& style = QStringLiteral("c
 QLineEdit* Champ(const QString& style, const QString& texte = QString());
 QCheckBox* Case(const QString& texte, bool cochee);
 // A log box; with `colonnes`, it opens wide enough for that many characters
-// of its font on a line.
-QPlainTextEdit* Journal(int colonnes = 0);
+// of its font on a line, and high enough for `lignes` lines.
+QPlainTextEdit* Journal(int colonnes = 0, int lignes = 0);
 // Shows a tool's report in its log box, with the typography of a text
 // read by a person (outils::Typographier).
 void AfficherJournal(QPlainTextEdit* journal, const QString& texte);

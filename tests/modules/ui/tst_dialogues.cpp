@@ -152,8 +152,9 @@ private slots:
     }
 
     // The compile dialog opens wide enough that a line of its log naming a
-    // container in a user's folder reads whole in the interface font, and
-    // still fits a screen of 1366 by 768 pixels.
+    // container in a user's folder reads whole in the interface font, high
+    // enough to show what follows the names, and still fits a screen of
+    // 1366 by 768 pixels.
     void largeurDuJournal()
     {
         DialCompiler d;
@@ -166,6 +167,10 @@ private slots:
                      - 2 * int(journal->document()->documentMargin()),
                  qPrintable(QString("%1 pixels for %2, %3 a character").arg(journal->viewport()->width())
                                 .arg(mesure.horizontalAdvance(ligne)).arg(mesure.averageCharWidth())));
+        // It opens on the lines after the names of the folder and the
+        // container (the first five): a refusal, the first warnings.
+        QVERIFY2(journal->viewport()->height() >= 8 * mesure.lineSpacing(),
+                 qPrintable(QString::number(journal->viewport()->height())));
         QVERIFY2(d.width() <= 1366 - 16, qPrintable(QString::number(d.width())));
         QVERIFY2(d.height() <= 768 - 60, qPrintable(QString::number(d.height())));
     }
