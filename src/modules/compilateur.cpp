@@ -3,10 +3,12 @@
 #include "library/pages_livre.h"
 #include "model/livres.h"
 #include "model/livres_tables.h"
+#include "modules/balisage.h"
 #include "modules/conteneur.h"
 #include "modules/conteneur_interne.h"
 #include "modules/ecrivain.h"
 #include "modules/index.h"
+#include "modules/lecteurs.h"
 #include "tools/fichiers.h"
 
 #include <QByteArrayMatcher>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -285,6 +288,20 @@ std::vector<int> NumerosMarques(const QByteArray& texte)
     return numeros;
 }
 
+// Whether headings stand ahead of a chapter mark of the text, with nothing
+// but markup and blanks between them.
+bool TitresAvantMarque(const QByteArray& texte)
+{
+    static const QByteArrayMatcher chercheur(lecture::MarqueChapitre, int(sizeof(lecture::MarqueChapitre)) - 1);
+    qint64 depuis = 0;
+    for (int debut = chercheur.indexIn(texte); debut >= 0; debut = chercheur.indexIn(texte, debut + 1)) {
+        if (data::DebutTitres(texte, depuis, debut) >= 0)
+            return true;
+        depuis = debut;
+    }
+    return false;
+}
+
 // A Bible's chapter (chapter `chapitre` of `livre` by its name) that holds
 // the chapters of a whole book (each with its mark), which its readers
 // would read as one chapter whose verses run on, their index codes
@@ -296,12 +313,17 @@ QString PlusieursChapitres(const QString& dossier, const QString& fichier, const
     const std::vector<int> marques = NumerosMarques(contenu);
     if (marques.size() < 2)
         return QString();
+    // In the older layout a chapter's headings stand ahead of its mark: a
+    // cut at the mark would leave them at the end of the chapter before.
+    const QString ou = TitresAvantMarque(contenu)
+        ? QStringLiteral(", EN COUPANT CHACUN AVANT LES TITRES QUI PRÉCÈDENT SA MARQUE")
+        : QString();
     return QStringLiteral("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » PORTE LES MARQUES DE %2 CHAPITRES, DU %3 AU %4 : "
                           "IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR CHAPITRE, DE « %5 » À "
-                          "« %6 » !")
+                          "« %6 »%7 !")
         .arg(NomAffiche(dossier, fichier), QString::number(marques.size()), QString::number(marques.front()),
              QString::number(marques.back()), data::NomFichierChapitre(livre, qMin(chapitre, marques.front())),
-             data::NomFichierChapitre(livre, qMax(chapitre, marques.back())));
+             data::NomFichierChapitre(livre, qMax(chapitre, marques.back())), ou);
 }
 
 // A Bible's chapter of more verses than a chapter of the program has.
@@ -461,13 +483,44 @@ int NumeroDePage(const QString& nom)
     return numero;
 }
 
-// The log's line about one source file that no window will show: a page
-// of a Bible or a commentary that seems a chapter but is not named as its
-// readers ask for one (in a folder that is not its book's code, or with
-// another number's form), a library book's page named otherwise than its
-// window asks for pages, and a file left out for its extension's case or
-// spelling. Each says what no window will do with it and how to name it.
-// Empty for every other file, the module's own pages among them.
+// One line of the log about a file that no window will show as it is
+// meant: the files of one folder with one cause share a line, which
+// counts them and names the first and the last, so that a misnamed
+// folder of 36 chapters says so once.
+struct Avertissement {
+    QString dossier;   // the folder of the file in the module ("" at its root)
+    QString cause;     // the files of a folder with the same cause share a line
+    QString fichier;   // its name in the module, as shown
+    int numero = -1;   // its chapter's or page's number, which orders a line's files
+    QString ligne;     // the line of the file alone
+    // The line of `nombre` files of the folder, from the first to the last.
+    std::function<QString(int nombre, const Avertissement& premier, const Avertissement& dernier)> groupe;
+    QString nom;       // the name to give it, in a line of several files
+};
+
+// "LES 36 FICHIERS DU DOSSIER « NOM », DE « NOM/001.html » À « NOM/036.html »".
+QString Fichiers(int nombre, const Avertissement& premier, const Avertissement& dernier)
+{
+    const QString ou = premier.dossier.isEmpty() ? QStringLiteral("DU DOSSIER DU MODULE")
+                                                 : QStringLiteral("DU DOSSIER « %1 »").arg(premier.dossier);
+    return QStringLiteral("LES %1 FICHIERS %2, DE « %3 » À « %4 »")
+        .arg(QString::number(nombre), ou, premier.fichier, dernier.fichier);
+}
+
+QString Affiche(QString nom)
+{
+    nom.replace(QLatin1Char('\n'), QChar(0x240A));
+    return nom;
+}
+
+// The log's lines about the source files that no window will show as
+// they are meant: a page of a Bible or a commentary that seems a chapter
+// but is not named as its readers ask for one (in a folder that is not
+// its book's code, or with another number's form), a library book's page
+// named otherwise than its window asks for pages, and a file left out for
+// its extension's case or spelling. Each says what no window will do with
+// it and how to name it. Nothing for every other file, the module's own
+// pages among them.
 class Avertisseur
 {
 public:
@@ -478,138 +531,230 @@ public:
                 incorpores.insert(NomEntree(dossier, s.chemin));
     }
 
-    QString Ligne(const Source& source)
+    // False when there is nothing to say of the file.
+    bool Examiner(const Source& source, Avertissement& a)
     {
         const QString entree = NomEntree(dossier, source.chemin);
-        QString nom = entree, pourquoi;
+        a = Avertissement();
+        a.fichier = Affiche(entree);
+        a.dossier = a.fichier.left(qMax(0, a.fichier.lastIndexOf(QLatin1Char('/'))));
+        QString nom = entree;
+        Raison pourquoi;
         if (!source.incorpore) {
             nom = NomRectifie(entree);
             // A file stored under that name already stands for it.
             if (nom.isEmpty() || incorpores.contains(nom))
-                return QString();
+                return false;
             const QString extension = entree.mid(entree.lastIndexOf(QLatin1Char('.')));
-            pourquoi = extension.toLower() == QLatin1String(".jpeg")
-                ? QStringLiteral("CAR LES IMAGES JPEG N'Y ENTRENT QU'EN « .jpg »")
-                : QStringLiteral("CAR SON EXTENSION « %1 » N'EST PAS EN MINUSCULES").arg(extension);
+            const QString rectifiee = nom.mid(nom.lastIndexOf(QLatin1Char('.')));
+            pourquoi.rectifiee = rectifiee;
+            if (extension.toLower() == QLatin1String(".jpeg")) {
+                pourquoi.seul = pourquoi.plusieurs = QStringLiteral("CAR LES IMAGES JPEG N'Y ENTRENT QU'EN « .jpg »");
+            } else {
+                pourquoi.seul = QStringLiteral("CAR SON EXTENSION « %1 » N'EST PAS EN MINUSCULES").arg(extension);
+                pourquoi.plusieurs = QStringLiteral("CAR LEUR EXTENSION « %1 » N'EST PAS EN MINUSCULES").arg(extension);
+            }
         }
         const int barre = nom.indexOf(QLatin1Char('/'));
         const bool simple = barre < 0, dansUnDossier = barre > 0 && nom.indexOf(QLatin1Char('/'), barre + 1) < 0;
-        QString ligne;
-        if (type <= 2 && dansUnDossier && LigneChapitre(source, entree, nom, barre, pourquoi, ligne))
-            return ligne;
-        if (type == 4 && simple && LignePageLivre(source, entree, nom, pourquoi, ligne))
-            return ligne;
+        if (type <= 2 && dansUnDossier) {
+            const int resultat = Chapitre(source, entree, nom, barre, pourquoi, a);
+            if (resultat >= 0)
+                return resultat > 0;
+        }
+        if (type == 4 && simple) {
+            const int resultat = PageLivre(source, entree, nom, pourquoi, a);
+            if (resultat >= 0)
+                return resultat > 0;
+        }
         if (source.incorpore)
-            return QString();
+            return false;
         const QString extension = nom.mid(nom.lastIndexOf(QLatin1Char('.')));
-        if (type == 3 && lecture::EstArticle(nom.toUtf8()) && extension == QLatin1String(".html"))
-            return LaisseDeCote(entree, pourquoi, QStringLiteral("LE DICTIONNAIRE NE LISTERA PAS CET ARTICLE"),
-                                QStringLiteral("« %1 »").arg(nom));
-        QString manque = QStringLiteral("AUCUNE FENÊTRE NE MONTRERA CETTE PAGE");
+        if (type == 3 && lecture::EstArticle(nom.toUtf8()) && extension == QLatin1String(".html")) {
+            LaisseDeCote(a, pourquoi, {"LE DICTIONNAIRE NE LISTERA PAS CET ARTICLE", "LE DICTIONNAIRE NE LISTERA PAS CES ARTICLES"},
+                         QStringLiteral("« %1 »").arg(nom));
+            return true;
+        }
+        Manque manque = {"AUCUNE FENÊTRE NE MONTRERA CETTE PAGE", "AUCUNE FENÊTRE NE MONTRERA CES PAGES"};
         if (extension == QLatin1String(".jpg") || extension == QLatin1String(".gif")
             || extension == QLatin1String(".png"))
-            manque = QStringLiteral("AUCUNE PAGE NE MONTRERA CETTE IMAGE");
+            manque = {"AUCUNE PAGE NE MONTRERA CETTE IMAGE", "AUCUNE PAGE NE MONTRERA CES IMAGES"};
         else if (extension == QLatin1String(".css"))
-            manque = QStringLiteral("AUCUNE PAGE NE PRENDRA CETTE FEUILLE DE STYLE");
+            manque = {"AUCUNE PAGE NE PRENDRA CETTE FEUILLE DE STYLE", "AUCUNE PAGE NE PRENDRA CES FEUILLES DE STYLE"};
         else if (extension == QLatin1String(".xml"))
-            manque = QStringLiteral("AUCUNE FENÊTRE NE LIRA CE FICHIER");
+            manque = {"AUCUNE FENÊTRE NE LIRA CE FICHIER", "AUCUNE FENÊTRE NE LIRA CES FICHIERS"};
         // Pages and style sheets reach it by its name.
-        return LaisseDeCote(entree, pourquoi, manque,
-                            QStringLiteral("« %1 », ET LES LIENS QUI Y MÈNENT DE MÊME").arg(nom));
+        LaisseDeCote(a, pourquoi, manque, QStringLiteral("« %1 »").arg(nom),
+                     QStringLiteral(", ET LES LIENS QUI Y MÈNENT DE MÊME"));
+        return true;
     }
 
 private:
-    QString LaisseDeCote(const QString& entree, const QString& pourquoi, const QString& manque,
-                         const QString& nommez) const
+    // Why a file is left out, said of one file and of several; empty for
+    // a file stored.
+    struct Raison {
+        QString seul, plusieurs, rectifiee;
+    };
+    // What no window will do with it, said of one file and of several.
+    struct Manque {
+        const char* seul;
+        const char* plusieurs;
+    };
+
+    static void LaisseDeCote(Avertissement& a, const Raison& pourquoi, const Manque& manque, const QString& nommez,
+                             const QString& suite = QString())
     {
-        return QStringLiteral("AVERTISSEMENT : LE FICHIER « %1 » EST LAISSÉ HORS DE L'ARCHIVE, %2 : %3 ; NOMMEZ-LE %4 !")
-            .arg(Affiche(entree), pourquoi, manque, nommez);
+        const QString seul = QString::fromUtf8(manque.seul), plusieurs = QString::fromUtf8(manque.plusieurs);
+        a.cause = QStringLiteral("hors|") + pourquoi.seul + QLatin1Char('|') + seul;
+        a.ligne = QStringLiteral("AVERTISSEMENT : LE FICHIER « %1 » EST LAISSÉ HORS DE L'ARCHIVE, %2 : %3 ; NOMMEZ-LE %4 !")
+                      .arg(a.fichier, pourquoi.seul, seul, nommez + suite);
+        a.groupe = [pourquoi, plusieurs, suite](int nombre, const Avertissement& premier,
+                                                 const Avertissement& dernier) {
+            return QStringLiteral("AVERTISSEMENT : %1, SONT LAISSÉS HORS DE L'ARCHIVE, %2 : %3 ; NOMMEZ-LES EN « %4 »%5 !")
+                .arg(Fichiers(nombre, premier, dernier), pourquoi.plusieurs, plusieurs, pourquoi.rectifiee, suite);
+        };
     }
 
-    static QString Affiche(QString nom)
+    // A page named by digits in a folder that names a book (nothing for a
+    // chapter named as its readers ask for it): 1 with a line, 0 without;
+    // -1 for any other file.
+    int Chapitre(const Source& source, const QString& entree, const QString& nom, int barre, const Raison& pourquoi,
+                 Avertissement& a)
     {
-        nom.replace(QLatin1Char('\n'), QChar(0x240A));
-        return nom;
-    }
-
-    // The line of a page named by digits in a folder that names a book
-    // (none for a chapter named as its readers ask for it); false for any
-    // other file.
-    bool LigneChapitre(const Source& source, const QString& entree, const QString& nom, int barre,
-                       const QString& pourquoi, QString& ligne)
-    {
-        ligne.clear();
         const int numero = NumeroDePage(nom.mid(barre + 1));
         if (numero < 1)
-            return false;
+            return -1;
         // Refused before anything is written, with its own line.
         if (source.incorpore && !ChapitreHorsModele(dossier, source.chemin).isEmpty())
-            return true;
+            return 0;
         const QString dossierNom = nom.left(barre);
         auto trouve = livresDossiers.find(dossierNom);
         if (trouve == livresDossiers.end())
             trouve = livresDossiers.insert(dossierNom, LivresDuDossier(dossierNom));
         const QVector<int>& livres = trouve.value();
         if (livres.isEmpty())
-            return false;
+            return -1;
+        a.numero = numero;
+        const bool code = livres.size() == 1 && data::AbbreviationLivre(livres.first()) == dossierNom;
+        // A folder named otherwise than by a book's code may be the
+        // author's own (es/, HEBREU/): the name is given on condition.
         QStringList noms;
+        QVector<int> possibles;
         for (int livre : livres)
             if (numero <= data::NombreChapitres(livre)) {
                 const QString chapitre = data::NomFichierChapitre(livre, numero);
                 if (source.incorpore && chapitre == entree)
-                    return true;
-                noms.append(QStringLiteral("« %1 » (%2 %3)").arg(chapitre, data::NomLivre(livre)).arg(numero));
+                    return 0;
+                possibles.append(livre);
+                noms.append(code ? QStringLiteral("« %1 » (%2 %3)").arg(chapitre, data::NomLivre(livre)).arg(numero)
+                                 : QStringLiteral("« %1 » S'IL CONTIENT %2 %3")
+                                       .arg(chapitre, data::NomLivre(livre))
+                                       .arg(numero));
             }
-        const bool code = livres.size() == 1 && data::AbbreviationLivre(livres.first()) == dossierNom;
         if (noms.isEmpty()) {
-            const QString depasse = QStringLiteral("LE LIVRE « %1 » COMPTE %2 DANS LA NUMÉROTATION DU PROGRAMME ; "
-                                                   "PLACEZ SES VERSETS DANS LES CHAPITRES DU LIVRE !")
-                                        .arg(data::NomLivre(livres.first()),
-                                             Chapitres(data::NombreChapitres(livres.first())));
-            if (source.incorpore)
-                ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : %2")
-                            .arg(Affiche(entree), depasse);
-            else
-                ligne = QStringLiteral("AVERTISSEMENT : LE FICHIER « %1 » EST LAISSÉ HORS DE L'ARCHIVE, %2 : AUCUNE "
-                                       "FENÊTRE NE MONTRERA CE CHAPITRE, ET %3")
-                            .arg(Affiche(entree), pourquoi, depasse);
-            return true;
+            const int livre = livres.first();
+            const QString compte = QStringLiteral("LE LIVRE « %1 » COMPTE %2 DANS LA NUMÉROTATION DU PROGRAMME ; ")
+                                       .arg(data::NomLivre(livre), Chapitres(data::NombreChapitres(livre)));
+            const QString seul = compte + QStringLiteral("PLACEZ SES VERSETS DANS LES CHAPITRES DU LIVRE !");
+            const QString plusieurs = compte + QStringLiteral("PLACEZ LEURS VERSETS DANS LES CHAPITRES DU LIVRE !");
+            if (source.incorpore) {
+                a.cause = QStringLiteral("au-delà");
+                a.ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : %2")
+                              .arg(a.fichier, seul);
+                a.groupe = [plusieurs](int nombre, const Avertissement& premier, const Avertissement& dernier) {
+                    return QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA %1 : %2")
+                        .arg(Fichiers(nombre, premier, dernier), plusieurs);
+                };
+            } else {
+                a.cause = QStringLiteral("hors au-delà|") + pourquoi.seul;
+                a.ligne = QStringLiteral("AVERTISSEMENT : LE FICHIER « %1 » EST LAISSÉ HORS DE L'ARCHIVE, %2 : AUCUNE "
+                                         "FENÊTRE NE MONTRERA CE CHAPITRE, ET %3")
+                              .arg(a.fichier, pourquoi.seul, seul);
+                a.groupe = [pourquoi, plusieurs](int nombre, const Avertissement& premier,
+                                                 const Avertissement& dernier) {
+                    return QStringLiteral("AVERTISSEMENT : %1, SONT LAISSÉS HORS DE L'ARCHIVE, %2 : AUCUNE FENÊTRE NE "
+                                          "MONTRERA CES CHAPITRES, ET %3")
+                        .arg(Fichiers(nombre, premier, dernier), pourquoi.plusieurs, plusieurs);
+                };
+            }
+            return 1;
         }
         const QString nommez = noms.join(QStringLiteral(" OU "));
         if (!source.incorpore) {
-            ligne = LaisseDeCote(entree, pourquoi, QStringLiteral("AUCUNE FENÊTRE NE MONTRERA CE CHAPITRE"), nommez);
-            return true;
+            LaisseDeCote(a, pourquoi, {"AUCUNE FENÊTRE NE MONTRERA CE CHAPITRE", "AUCUNE FENÊTRE NE MONTRERA CES CHAPITRES"},
+                         nommez);
+            return 1;
         }
-        const QString raison = code
-            ? QStringLiteral("UN CHAPITRE SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES, SUIVI DE « .html »")
-            : QStringLiteral("LE DOSSIER « %1 » N'EST LE CODE D'AUCUN LIVRE").arg(Affiche(dossierNom));
-        ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : %2 ; NOMMEZ-LE %3 !")
-                    .arg(Affiche(entree), raison, nommez);
-        return true;
+        if (code) {
+            a.cause = QStringLiteral("numéro");
+            a.nom = noms.first();
+            const QString raison =
+                QStringLiteral("UN CHAPITRE SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES, SUIVI DE « .html »");
+            a.ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : %2 ; NOMMEZ-LE %3 !")
+                          .arg(a.fichier, raison, nommez);
+            a.groupe = [raison](int nombre, const Avertissement& premier, const Avertissement& dernier) {
+                return QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA %1 : %2 ; NOMMEZ-LES %3 À %4 !")
+                    .arg(Fichiers(nombre, premier, dernier), raison, premier.nom, dernier.nom);
+            };
+            return 1;
+        }
+        // The folder's files share a line when they may be the same books'
+        // chapters: the folder's name is then given for all of them.
+        QStringList livresNoms;
+        for (int livre : possibles)
+            livresNoms.append(QString::number(livre));
+        // Chapters named by their number on three digits need only their
+        // folder renamed; the others, their own names too.
+        const bool nomme = nom.mid(barre + 1) == QStringLiteral("%1.html").arg(numero, 3, 10, QLatin1Char('0'));
+        a.cause = QStringLiteral("dossier|%1|%2").arg(livresNoms.join(QLatin1Char(','))).arg(nomme);
+        const QString raison = QStringLiteral("LE DOSSIER « %1 » N'EST LE CODE D'AUCUN LIVRE").arg(Affiche(dossierNom));
+        a.ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : %2 ; NOMMEZ-LE %3 !")
+                      .arg(a.fichier, raison, nommez);
+        a.groupe = [raison, possibles, nomme](int nombre, const Avertissement& premier,
+                                              const Avertissement& dernier) {
+            QStringList dossiers;
+            for (int livre : possibles)
+                dossiers.append(QStringLiteral("« %1 » S'IL CONTIENT %2")
+                                    .arg(data::AbbreviationLivre(livre), data::NomLivre(livre)));
+            const QString chapitres = nomme ? QString()
+                                            : QStringLiteral(", ET SES CHAPITRES PAR LEUR NUMÉRO SUR TROIS CHIFFRES, "
+                                                             "SUIVI DE « .html »");
+            return QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA %1 : %2 ; NOMMEZ-LE %3%4 !")
+                .arg(Fichiers(nombre, premier, dernier), raison, dossiers.join(QStringLiteral(" OU ")), chapitres);
+        };
+        return 1;
     }
 
-    // The line of a library book's page named by digits at the folder's
-    // root (none for one named as the window asks for pages); false for
-    // any other file.
-    bool LignePageLivre(const Source& source, const QString& entree, const QString& nom, const QString& pourquoi,
-                        QString& ligne) const
+    // A library book's page named by digits at the folder's root (nothing
+    // for one named as the window asks for pages): 1 with a line, 0
+    // without; -1 for any other file.
+    int PageLivre(const Source& source, const QString& entree, const QString& nom, const Raison& pourquoi,
+                  Avertissement& a) const
     {
-        ligne.clear();
         const int numero = NumeroDePage(nom);
         if (numero < 1)
-            return false;
+            return -1;
         const QString page = QString::fromLatin1(bibliotheque::NomPageBook(numero));
         if (source.incorpore && page == entree)
-            return true;
+            return 0;
+        a.numero = numero;
         const QString nommez = QStringLiteral("« %1 » (PAGE %2)").arg(page).arg(numero);
-        if (!source.incorpore)
-            ligne = LaisseDeCote(entree, pourquoi, QStringLiteral("AUCUNE FENÊTRE NE MONTRERA CETTE PAGE"), nommez);
-        else
-            ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : UNE PAGE DE LIVRE "
-                                   "SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES AU MOINS, SUIVI DE « .html » ; "
-                                   "NOMMEZ-LE %2 !")
-                        .arg(Affiche(entree), nommez);
-        return true;
+        if (!source.incorpore) {
+            LaisseDeCote(a, pourquoi, {"AUCUNE FENÊTRE NE MONTRERA CETTE PAGE", "AUCUNE FENÊTRE NE MONTRERA CES PAGES"},
+                         nommez);
+            return 1;
+        }
+        a.cause = QStringLiteral("page");
+        a.nom = nommez;
+        const QString raison = QStringLiteral(
+            "UNE PAGE DE LIVRE SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES AU MOINS, SUIVI DE « .html »");
+        a.ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : %2 ; NOMMEZ-LE %3 !")
+                      .arg(a.fichier, raison, nommez);
+        a.groupe = [raison](int nombre, const Avertissement& premier, const Avertissement& dernier) {
+            return QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA %1 : %2 ; NOMMEZ-LES %3 À %4 !")
+                .arg(Fichiers(nombre, premier, dernier), raison, premier.nom, dernier.nom);
+        };
+        return 1;
     }
 
     const int type;
@@ -618,31 +763,173 @@ private:
     QHash<QString, QVector<int>> livresDossiers;
 };
 
-// The log's lines about the files that no window will show, in the order
-// of the listing; the files a refusal names have their own line.
-QStringList Avertissements(int type, const QString& dossier, const QVector<Source>& sources,
-                           const QStringList& enCause)
+// The lines of the warnings, in the order of their first file: one per
+// folder and cause. A line of several files names the first and the last
+// by their number when they have one.
+QStringList Regrouper(const QVector<Avertissement>& avertissements)
 {
-    Avertisseur avertisseur(type, dossier, sources);
+    QVector<QVector<int>> groupes;
+    QHash<QPair<QString, QString>, int> indices;
+    for (int i = 0; i < avertissements.size(); ++i) {
+        const Avertissement& a = avertissements.at(i);
+        const auto cle = qMakePair(a.dossier, a.cause);
+        auto trouve = indices.find(cle);
+        if (trouve == indices.end()) {
+            trouve = indices.insert(cle, groupes.size());
+            groupes.append(QVector<int>());
+        }
+        groupes[trouve.value()].append(i);
+    }
     QStringList lignes;
-    for (const Source& source : sources) {
-        if (enCause.contains(source.chemin))
+    for (const QVector<int>& g : groupes) {
+        const Avertissement& premier = avertissements.at(g.first());
+        if (g.size() == 1 || !premier.groupe) {
+            for (int i : g)
+                lignes.append(avertissements.at(i).ligne);
             continue;
-        const QString ligne = avertisseur.Ligne(source);
-        if (!ligne.isEmpty())
-            lignes.append(ligne);
+        }
+        int bas = g.first(), haut = g.first();
+        for (int i : g) {
+            if (avertissements.at(i).numero < avertissements.at(bas).numero)
+                bas = i;
+            if (avertissements.at(i).numero > avertissements.at(haut).numero)
+                haut = i;
+        }
+        if (premier.numero < 0) {
+            bas = g.first();
+            haut = g.last();
+        }
+        lignes.append(premier.groupe(g.size(), avertissements.at(bas), avertissements.at(haut)));
     }
     return lignes;
 }
 
-// The writer onto a device, defined beside the public one below.
+// The log's lines about the files that no window will show, in the order
+// of the listing, then those about the headings of a Bible's chapters
+// (`titres`); the files a refusal names have their own line.
+QStringList Avertissements(int type, const QString& dossier, const QVector<Source>& sources,
+                           const QStringList& enCause, const QVector<Avertissement>& titres)
+{
+    Avertisseur avertisseur(type, dossier, sources);
+    QVector<Avertissement> avertissements;
+    for (const Source& source : sources) {
+        if (enCause.contains(source.chemin))
+            continue;
+        Avertissement a;
+        if (avertisseur.Examiner(source, a))
+            avertissements.append(a);
+    }
+    return Regrouper(avertissements + titres);
+}
+
+// The first heading of a text that the table of section titles does not
+// take: a title is "<h1>", "<h2>" or "<h3>" as it stands, in lower case
+// and without attributes, and "<H3>" or "<h3 class=…>" is none. Its tag
+// as written, shortened for the log; empty when there is none.
+QString TitreHorsTable(const QByteArray& texte)
+{
+    for (const char* motif : {"<h", "<H"}) {
+        for (int i = texte.indexOf(motif); i >= 0 && i + 3 < texte.size(); i = texte.indexOf(motif, i + 2)) {
+            const char niveau = texte.at(i + 2), apres = texte.at(i + 3);
+            if (niveau < '1' || niveau > '3' || (motif[1] == 'h' && apres == '>'))
+                continue;
+            if (apres != '>' && !balisage::Blanc(apres))
+                continue;
+            const int fin = texte.indexOf('>', i);
+            QString balise = QString::fromUtf8(texte.mid(i, fin < 0 ? 48 : qMin(fin + 1 - i, 48))).simplified();
+            if (fin < 0 || fin + 1 - i > 48)
+                balise += QChar(0x2026);
+            return balise;
+        }
+    }
+    return QString();
+}
+
+// Whether a chapter's text ends with headings after the words of its last
+// verse, with nothing but markup and blanks after them: in the older
+// layout, the headings of the next chapter, left there when a book was cut
+// at its chapter marks.
+bool TitresApresDernierVerset(const QByteArray& texte)
+{
+    const int marqueur = texte.lastIndexOf("<v/>");
+    if (marqueur < 0)
+        return false;
+    const qint64 debut = data::DebutTitres(texte, marqueur + 4, texte.size());
+    if (debut < 0)
+        return false;
+    // Words of the verse between its marker and the headings: a marker
+    // that the headings follow at once is theirs.
+    bool dansBalise = false;
+    for (qint64 i = marqueur + 4; i < debut; ++i) {
+        const char c = texte.at(int(i));
+        if (c == '<')
+            dansBalise = true;
+        else if (c == '>')
+            dansBalise = false;
+        else if (!dansBalise && !balisage::Blanc(c))
+            return true;
+    }
+    return false;
+}
+
+// What a Bible's chapter says of its headings, noted as its file is read:
+// headings that are no section titles, and the headings that stand after
+// the words of its last verse.
+void NoterTitres(const QString& dossier, const QString& fichier, const QByteArray& contenu,
+                 QVector<Avertissement>& notes)
+{
+    const QString entree = NomEntree(dossier, fichier);
+    int livre = 0, chapitre = 0;
+    if (!data::ChapitreDuNomFichier(entree.toUtf8(), livre, chapitre))
+        return;
+    Avertissement a;
+    a.fichier = Affiche(entree);
+    a.dossier = a.fichier.left(qMax(0, a.fichier.lastIndexOf(QLatin1Char('/'))));
+    a.numero = chapitre;
+    const QString balise = TitreHorsTable(contenu);
+    if (!balise.isEmpty()) {
+        const QString pourquoi = QStringLiteral("QUI NE SONT PAS DES TITRES DE SECTION : LA TABLE DES TITRES NE PREND "
+                                                "QUE « <h1> », « <h2> » ET « <h3> », EN MINUSCULES ET SANS "
+                                                "ATTRIBUT ; ÉCRIVEZ-LES AINSI !");
+        Avertissement t = a;
+        t.cause = QStringLiteral("titres");
+        t.ligne = QStringLiteral("AVERTISSEMENT : LE FICHIER « %1 » A DES TITRES TELS QUE « %2 », %3")
+                      .arg(t.fichier, balise, pourquoi);
+        t.groupe = [balise, pourquoi](int nombre, const Avertissement& premier, const Avertissement& dernier) {
+            return QStringLiteral("AVERTISSEMENT : %1, ONT DES TITRES TELS QUE « %2 », %3")
+                .arg(Fichiers(nombre, premier, dernier), balise, pourquoi);
+        };
+        notes.append(t);
+    }
+    // A book's last chapter may end with headings of its own (a colophon).
+    if (chapitre < 1 || chapitre >= data::NombreChapitres(livre) || !TitresApresDernierVerset(contenu))
+        return;
+    a.cause = QStringLiteral("fin");
+    a.nom = data::NomFichierChapitre(livre, chapitre + 1);
+    a.ligne = QStringLiteral("AVERTISSEMENT : LE CHAPITRE « %1 » FINIT PAR DES TITRES APRÈS SON DERNIER VERSET : ILS "
+                             "S'AFFICHERONT À LA FIN DE CE CHAPITRE, ET NON EN TÊTE DU SUIVANT ; PLACEZ-LES AU DÉBUT "
+                             "DE « %2 », AVANT SA MARQUE DE CHAPITRE !")
+                  .arg(a.fichier, a.nom);
+    a.groupe = [](int nombre, const Avertissement& premier, const Avertissement& dernier) {
+        return QStringLiteral("AVERTISSEMENT : %1, FINISSENT PAR DES TITRES APRÈS LEUR DERNIER VERSET : ILS "
+                              "S'AFFICHERONT À LA FIN DE CES CHAPITRES, ET NON EN TÊTE DES SUIVANTS ; PLACEZ-LES AU "
+                              "DÉBUT DU CHAPITRE QUI SUIT CHACUN, DE « %2 » À « %3 », AVANT SA MARQUE DE CHAPITRE !")
+            .arg(Fichiers(nombre, premier, dernier), premier.nom, dernier.nom);
+    };
+    notes.append(a);
+}
+
+// The writer onto a device, defined beside the public one below; `titres`,
+// when given, receives what the files read say of their headings.
 int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString& dossier,
-                    const QStringList& fichiers, QString* illisible, Refus* refus);
+                    const QStringList& fichiers, QString* illisible, Refus* refus,
+                    QVector<Avertissement>* titres = nullptr);
 
 // Writes the container through a temporary file that replaces `conteneur`
 // only once complete, from sources that do not include it.
 int CompilerSources(int type, bool concordance, const QString& conteneur, const QString& dossier,
-                    const QStringList& sources, QString* illisible = nullptr, Refus* refus = nullptr)
+                    const QStringList& sources, QString* illisible = nullptr, Refus* refus = nullptr,
+                    QVector<Avertissement>* titres = nullptr)
 {
     if (conteneur.isEmpty() || type < 1 || type > 4)
         return EchecOuverture;
@@ -654,7 +941,7 @@ int CompilerSources(int type, bool concordance, const QString& conteneur, const 
         return EchecOuverture;
     int resultat = EchecAllocation;
     try {
-        resultat = EcrireConteneur(type, concordance, fichier, dossier, sources, illisible, refus);
+        resultat = EcrireConteneur(type, concordance, fichier, dossier, sources, illisible, refus, titres);
     } catch (const std::bad_alloc&) {
         // The word index of a huge folder may not fit in memory: the
         // compilation fails and the old container stays.
@@ -713,7 +1000,7 @@ namespace {
 
 // Writes the container of a type from 1 to 4 onto the device.
 int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString& dossier,
-                    const QStringList& fichiers, QString* illisible, Refus* refus)
+                    const QStringList& fichiers, QString* illisible, Refus* refus, QVector<Avertissement>* titres)
 {
     const QByteArray racine = racines[type - 1];
     EcrivainConteneur e(sortie);
@@ -749,6 +1036,8 @@ int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString
             e.Terminer();
             return EchecContenu;
         }
+        if (titres && type == 1)
+            NoterTitres(dossier, fichiers[i], contenu, *titres);
         e.Ecrire("<file>\n<size>");
         e.Nombre(contenu.size());
         e.Ecrire("</size>\n<data>");
@@ -857,14 +1146,21 @@ QString JournalCompilation(int type, bool concordance, const QString& dossier, c
     ListerSources(dossier, fichiers, conteneur, &sources);
     QString illisible;
     Refus refus;
-    const int code = CompilerSources(type, concordance && type < 2, conteneur, dossier, fichiers, &illisible, &refus);
+    QVector<Avertissement> titres;
+    const int code =
+        CompilerSources(type, concordance && type < 2, conteneur, dossier, fichiers, &illisible, &refus, &titres);
     if (resultat)
         *resultat = code;
-    // What no window will show goes before the outcome, which may be a
-    // long list, so that the log opens on it.
-    const QStringList avertissements = Avertissements(type, dossier, sources, refus.fichiers);
-    if (!avertissements.isEmpty())
-        journal += QLatin1Char('\n') + avertissements.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    // A refusal comes first: it says why nothing was written, which the
+    // warnings after it would hide. Otherwise what no window will show
+    // goes before the outcome, which may be a long list, so that the log
+    // opens on it.
+    // The headings are known of every file only once all were read.
+    if (code != CompilationReussie)
+        titres.clear();
+    const QStringList avertissements = Avertissements(type, dossier, sources, refus.fichiers, titres);
+    const QString lignesAvertissements =
+        avertissements.isEmpty() ? QString() : QLatin1Char('\n') + avertissements.join(QLatin1Char('\n'));
     switch (code) {
     case EchecNoms:
     case EchecContenu:
@@ -884,11 +1180,15 @@ QString JournalCompilation(int type, bool concordance, const QString& dossier, c
         journal += QStringLiteral("\nPROBLÈME D'ÉCRITURE DU FICHIER !");
         break;
     default:
+        if (!lignesAvertissements.isEmpty())
+            journal += lignesAvertissements + QLatin1Char('\n');
         journal += QStringLiteral("\nLes fichiers suivants ont été incorporés dans l'archive :\n");
         for (int k = 0; k < fichiers.size(); ++k)
             journal += QLatin1Char('\n') + QString::number(k + 1) + QStringLiteral(". ") + NomEntree(dossier, fichiers[k]);
-        break;
+        return journal;
     }
+    if (!lignesAvertissements.isEmpty())
+        journal += QLatin1Char('\n') + lignesAvertissements;
     return journal;
 }
 

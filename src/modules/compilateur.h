@@ -54,15 +54,21 @@ int Compilation(int type, bool concordance, QIODevice& sortie, const QString& do
 QString LigneTypeArchive(int type);
 // Compiles the folder into the container as the compiler dialog does (the
 // word index only for a Bible) and returns the dialog's whole log; the
-// compilation's result goes to `resultat` when given. Before the outcome,
-// the log warns ("AVERTISSEMENT : …") of each file of the folder that no
-// window of a module of the type will show, with what is missed and how to
-// name it: a page of a Bible or a commentary that seems a chapter but is
-// not named as one ("NOM/001.html", "ROM/08.html"), a library book's page
-// named otherwise than its window asks ("1.html"), a file left out for an
+// compilation's result goes to `resultat` when given. A refusal comes
+// first, right after the names of the folder and the container. The log
+// warns ("AVERTISSEMENT : …") of the files of the folder that no window of
+// a module of the type will show, with what is missed and how to name
+// them: a page of a Bible or a commentary that seems a chapter but is not
+// named as one ("NOM/001.html", "ROM/08.html"), a library book's page named
+// otherwise than its window asks ("1.html"), a file left out for an
 // extension that differs from a stored one only by its case or spelling
-// ("ROM/011.HTML", "photo.JPG", "plan.jpeg"). The module's own pages in a
-// folder that names no book give none.
+// ("ROM/011.HTML", "photo.JPG", "plan.jpeg"); and, once a Bible's chapters
+// were all read, of the headings that are no section titles ("<H3>",
+// "<h3 class=…>") and of a chapter that ends with headings after its last
+// verse (not a book's last). The files of one folder with one cause share
+// a line that counts them. The module's own pages in a folder that names
+// no book give none. Without a refusal, the warnings come before the list
+// of the files stored.
 QString JournalCompilation(int type, bool concordance, const QString& dossier, const QString& conteneur,
                            int* resultat = nullptr);
 

@@ -1,6 +1,7 @@
 #include "runtime/messages.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cerrno>
@@ -26,6 +27,96 @@ void NoterErreurEcriture()
 {
     erreurEcriture = errno != 0 ? errno : -1;
 }
+}
+
+namespace {
+
+const QChar EspaceFine(0x202F);
+
+bool SigneDouble(QChar c)
+{
+    return c == QLatin1Char(';') || c == QLatin1Char(':') || c == QLatin1Char('!') || c == QLatin1Char('?')
+        || c == QChar(0x00BB);
+}
+
+// Whether the sign at `i` ends what stands before it, as punctuation does:
+// at the end of the text, before a blank or another sign; not inside a
+// word, a path or an address ("C :/dossier", "ftp ://", "a ?b").
+bool SigneFinal(const QString& t, int i)
+{
+    if (t.at(i) == QChar(0x00BB) || i + 1 >= t.size())
+        return true;
+    const QChar apres = t.at(i + 1);
+    if (apres.isSpace() || SigneDouble(apres))
+        return true;
+    if (apres.isLetterOrNumber())
+        return false;
+    static const QString collants = QStringLiteral("/\\.=&#%~_-+@");
+    return !collants.contains(apres);
+}
+
+// Whether the tag that ends at `fin` (its '>') breaks the line of rich
+// text: what follows it starts a line.
+bool CoupeLaLigne(const QString& t, int debut, int fin)
+{
+    QString nom = t.mid(debut + 1, fin - debut - 1).trimmed().toLower();
+    if (nom.startsWith(QLatin1Char('/')))
+        nom.remove(0, 1);
+    nom = nom.section(QRegularExpression(QStringLiteral("[\\s/]")), 0, 0);
+    static const QStringList blocs = {"br", "p", "div", "li", "ul", "ol", "table", "tr", "td", "h1", "h2", "h3",
+                                      "h4", "h5", "h6", "hr", "center", "blockquote", "pre"};
+    return blocs.contains(nom);
+}
+
+} // namespace
+
+QString Typographier(const QString& texte, bool riche)
+{
+    QString t = texte;
+    const int n = t.size();
+    // Whether the character before a position is a word's (not the start
+    // of a line), and where the tags of rich text stand.
+    bool apresMot = false;
+    for (int i = 0; i < n;) {
+        const QChar c = t.at(i);
+        if (riche && c == QLatin1Char('<')) {
+            // A '<' that opens no tag is a sign of the text.
+            const int fin = t.indexOf(QLatin1Char('>'), i);
+            if (fin > i) {
+                if (CoupeLaLigne(t, i, fin))
+                    apresMot = false;
+                i = fin + 1;
+                continue;
+            }
+        }
+        if (c != QLatin1Char(' ')) {
+            if (c == QChar(0x00AB)) {
+                // The blanks that follow « up to a word.
+                int j = i + 1;
+                while (j < n && t.at(j) == QLatin1Char(' '))
+                    ++j;
+                if (j > i + 1 && j < n && !t.at(j).isSpace())
+                    for (int k = i + 1; k < j; ++k)
+                        t[k] = EspaceFine;
+                apresMot = true;
+                i = j;
+                continue;
+            }
+            apresMot = !c.isSpace();
+            ++i;
+            continue;
+        }
+        // A run of blanks: before a sign that ends the words before it.
+        int j = i;
+        while (j < n && t.at(j) == QLatin1Char(' '))
+            ++j;
+        if (apresMot && j < n && SigneDouble(t.at(j)) && SigneFinal(t, j))
+            for (int k = i; k < j; ++k)
+                t[k] = EspaceFine;
+        apresMot = false;
+        i = j;
+    }
+    return t;
 }
 
 MessagesRetenus::MessagesRetenus()

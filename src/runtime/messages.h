@@ -19,6 +19,18 @@ void Message(const QString& texte);
 // Asks a Yes/No question; true for Yes.
 bool Question(const QString& texte);
 
+// `texte` as French typography sets it, for showing: each ordinary blank
+// between a word and the sign after it (; : ! ? ») and after « becomes the
+// narrow no-break space (U+202F) that the program's Bible pages set there,
+// so that no sign is left alone at the start of a line. Only blanks that
+// stand there are changed (a URL's or a path's ':' and a time's "12:30"
+// keep theirs); a blank at the start of a line, or at its end, stays. With
+// `riche`, the text is rich text: what stands inside a tag ("<br>",
+// attributes) is left as it is, and a line break tag starts a line.
+// The messages themselves keep their ordinary blanks (DernierMessage,
+// standard error, the logs' texts): this is for where a person reads them.
+QString Typographier(const QString& texte, bool riche = false);
+
 // Install a handler; an empty function restores the default one.
 void InstallerGestionnaireMessage(GestionnaireMessage gestionnaire);
 void InstallerGestionnaireQuestion(GestionnaireQuestion gestionnaire);

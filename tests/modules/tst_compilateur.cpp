@@ -467,6 +467,17 @@ private slots:
         QTest::newRow("Bible: two chapters of Ruth in its second")
             << 1 << "RUT/002.html" << livreEntier(2, 3, 3) << contenu
             << plusieursChapitres("RUT/002.html", 2, 2, 3, "RUT/002.html", "RUT/003.html");
+        // The older layout sets a chapter's headings ahead of its mark: the
+        // cut goes ahead of them, or they end the chapter before.
+        QTest::newRow("Bible: Ruth in one file, its headings ahead of its marks")
+            << 1 << "RUT/001.html"
+            << QByteArray("<h3>Noémi</h3>\n<p><span class=\"cn\">1</span><v/>a</p>\n<h2>Booz</h2>\n<p></p>\n"
+                          "<p><span class=\"cn\">2</span><v/>b</p>")
+            << contenu
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « RUT/001.html » PORTE LES MARQUES DE 2 CHAPITRES, "
+                                 "DU 1 AU 2 : IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR "
+                                 "CHAPITRE, DE « RUT/001.html » À « RUT/002.html », EN COUPANT CHACUN AVANT LES TITRES "
+                                 "QUI PRÉCÈDENT SA MARQUE !");
         // An edition's own numbering of Psalm 119.
         const auto psaume119 = [](int versets) {
             QByteArray t = "<p><span class=\"cn\">119</span>";
@@ -554,10 +565,11 @@ private slots:
 
     // A file that no window of the module will show, stored or left out,
     // compiles at exit 0 with a line of the log before the outcome, one
-    // per file, that names it, says what no window will do with it and how
-    // to name it; the module's own pages in a folder that names no book
-    // and the files stored as they are read get none. `lignes` are the
-    // log's lines in the listing's order; `stockes`, the files stored.
+    // per folder and cause (a line of several files counts them and names
+    // the first and the last), that says what no window will do with it
+    // and how to name it; the module's own pages in a folder that names no
+    // book and the files stored as they are read get none. `lignes` are
+    // the log's lines in the listing's order; `stockes`, the files stored.
     void avertissements_data()
     {
         QTest::addColumn<int>("type");
@@ -590,42 +602,71 @@ private slots:
         const QString page = QString::fromUtf8("AUCUNE FENÊTRE NE MONTRERA CETTE PAGE");
 
         // Folders named by a French abbreviation that is no book code:
-        // the word index leaves them out and no window reads them.
-        QTest::newRow("Bible: Numbers under NOM/")
-            << 1 << QStringList{"NOM/001.html", "NOM/036.html"}
-            << QStringList{dossierHorsCode("NOM/001.html", "NOM", "« NUM/001.html » (Nombres 1)"),
-                           dossierHorsCode("NOM/036.html", "NOM", "« NUM/036.html » (Nombres 36)")}
-            << QStringList{"NOM/001.html", "NOM/036.html"};
+        // the word index leaves them out and no window reads them. The
+        // name to give is a guess: it is given on condition, since the
+        // folder may be the author's own.
+        const auto dossierHorsCodeGroupe = [](int nombre, const QString& dossier, const QString& premier,
+                                              const QString& dernier, const QString& nommez) {
+            return QString::fromUtf8("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LES %1 FICHIERS DU DOSSIER « %2 », DE "
+                                     "« %3 » À « %4 » : LE DOSSIER « %2 » N'EST LE CODE D'AUCUN LIVRE ; NOMMEZ-LE %5 !")
+                .arg(QString::number(nombre), dossier, premier, dernier, nommez);
+        };
+        QTest::newRow("Bible: Numbers under NOM/, one line for the folder")
+            << 1 << QStringList{"NOM/001.html", "NOM/002.html", "NOM/036.html"}
+            << QStringList{dossierHorsCodeGroupe(3, "NOM", "NOM/001.html", "NOM/036.html",
+                                                 "« NUM » S'IL CONTIENT Nombres")}
+            << QStringList{"NOM/001.html", "NOM/002.html", "NOM/036.html"};
+        QTest::newRow("Bible: two misnamed folders, a line each")
+            << 1 << QStringList{"CAN/001.html", "CAN/002.html", "NOM/001.html", "NOM/002.html"}
+            << QStringList{dossierHorsCodeGroupe(2, "CAN", "CAN/001.html", "CAN/002.html",
+                                                 "« SNG » S'IL CONTIENT Cantique des cantiques"),
+                           dossierHorsCodeGroupe(2, "NOM", "NOM/001.html", "NOM/002.html",
+                                                 "« NUM » S'IL CONTIENT Nombres")}
+            << QStringList{"CAN/001.html", "CAN/002.html", "NOM/001.html", "NOM/002.html"};
+        QTest::newRow("Bible: the author's own folder es/, one file")
+            << 1 << QStringList{"es/001.html"}
+            << QStringList{dossierHorsCode("es/001.html", "es", "« ISA/001.html » S'IL CONTIENT Ésaïe 1")}
+            << QStringList{"es/001.html"};
         QTest::newRow("Bible: the Song of Songs under CAN/")
             << 1 << QStringList{"CAN/001.html"}
-            << QStringList{dossierHorsCode("CAN/001.html", "CAN", "« SNG/001.html » (Cantique des cantiques 1)")}
+            << QStringList{dossierHorsCode("CAN/001.html", "CAN",
+                                           "« SNG/001.html » S'IL CONTIENT Cantique des cantiques 1")}
             << QStringList{"CAN/001.html"};
         QTest::newRow("Bible: Hosea under OSE/")
             << 1 << QStringList{"OSE/014.html"}
-            << QStringList{dossierHorsCode("OSE/014.html", "OSE", "« HOS/014.html » (Osée 14)")}
+            << QStringList{dossierHorsCode("OSE/014.html", "OSE", "« HOS/014.html » S'IL CONTIENT Osée 14")}
             << QStringList{"OSE/014.html"};
+        // Chapter 1 may be either book's; 2 and 3, Philippians' only.
         QTest::newRow("Bible: PHI/ for Philippians or Philemon")
-            << 1 << QStringList{"PHI/001.html", "PHI/002.html"}
+            << 1 << QStringList{"PHI/001.html", "PHI/002.html", "PHI/003.html"}
             << QStringList{dossierHorsCode("PHI/001.html", "PHI",
-                                           "« PHP/001.html » (Philippiens 1) OU « PHM/001.html » (Philémon 1)"),
-                           dossierHorsCode("PHI/002.html", "PHI", "« PHP/002.html » (Philippiens 2)")}
-            << QStringList{"PHI/001.html", "PHI/002.html"};
+                                           "« PHP/001.html » S'IL CONTIENT Philippiens 1 OU « PHM/001.html » S'IL "
+                                           "CONTIENT Philémon 1"),
+                           dossierHorsCodeGroupe(2, "PHI", "PHI/002.html", "PHI/003.html",
+                                                 "« PHP » S'IL CONTIENT Philippiens")}
+            << QStringList{"PHI/001.html", "PHI/002.html", "PHI/003.html"};
         QTest::newRow("Bible: 1 John under 1JE/")
             << 1 << QStringList{"1JE/005.html"}
-            << QStringList{dossierHorsCode("1JE/005.html", "1JE", "« 1JN/005.html » (1 Jean 5)")}
+            << QStringList{dossierHorsCode("1JE/005.html", "1JE", "« 1JN/005.html » S'IL CONTIENT 1 Jean 5")}
             << QStringList{"1JE/005.html"};
         QTest::newRow("commentary: a book's French name with its blank")
             << 2 << QStringList{"1 Jean/002.html"}
-            << QStringList{dossierHorsCode("1 Jean/002.html", "1 Jean", "« 1JN/002.html » (1 Jean 2)")}
+            << QStringList{dossierHorsCode("1 Jean/002.html", "1 Jean", "« 1JN/002.html » S'IL CONTIENT 1 Jean 2")}
             << QStringList{"1 Jean/002.html"};
         QTest::newRow("Bible: a book code in lower case")
             << 1 << QStringList{"rom/008.html"}
-            << QStringList{dossierHorsCode("rom/008.html", "rom", "« ROM/008.html » (Romains 8)")}
+            << QStringList{dossierHorsCode("rom/008.html", "rom", "« ROM/008.html » S'IL CONTIENT Romains 8")}
             << QStringList{"rom/008.html"};
         QTest::newRow("Bible: another designation of Mark, with a number of one digit")
             << 1 << QStringList{"MAR/1.html"}
-            << QStringList{dossierHorsCode("MAR/1.html", "MAR", "« MRK/001.html » (Marc 1)")}
+            << QStringList{dossierHorsCode("MAR/1.html", "MAR", "« MRK/001.html » S'IL CONTIENT Marc 1")}
             << QStringList{"MAR/1.html"};
+        QTest::newRow("Bible: Mark under MAR/, its chapters on one or two digits")
+            << 1 << QStringList{"MAR/1.html", "MAR/16.html"}
+            << QStringList{dossierHorsCodeGroupe(2, "MAR", "MAR/1.html", "MAR/16.html",
+                                                 "« MRK » S'IL CONTIENT Marc, ET SES CHAPITRES PAR LEUR NUMÉRO SUR "
+                                                 "TROIS CHIFFRES, SUIVI DE « .html »")}
+            << QStringList{"MAR/1.html", "MAR/16.html"};
 
         // Chapter files named otherwise than the readers ask for them.
         QTest::newRow("Bible: a chapter on two digits")
@@ -635,6 +676,13 @@ private slots:
             << 1 << QStringList{"ROM/001.html", "ROM/2.html", "ROM/003.html"}
             << QStringList{nomHorsForme("ROM/2.html", "« ROM/002.html » (Romains 2)")}
             << QStringList{"ROM/001.html", "ROM/2.html", "ROM/003.html"};
+        QTest::newRow("Bible: chapters on one or two digits, one line from the lowest to the highest")
+            << 1 << QStringList{"ROM/1.html", "ROM/10.html", "ROM/2.html"}
+            << QStringList{QString::fromUtf8("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LES 3 FICHIERS DU DOSSIER "
+                                             "« ROM », DE « ROM/1.html » À « ROM/10.html » : UN CHAPITRE SE NOMME PAR "
+                                             "SON NUMÉRO SUR TROIS CHIFFRES, SUIVI DE « .html » ; NOMMEZ-LES "
+                                             "« ROM/001.html » (Romains 1) À « ROM/010.html » (Romains 10) !")}
+            << QStringList{"ROM/1.html", "ROM/10.html", "ROM/2.html"};
         QTest::newRow("commentary: a chapter ending in .htm")
             << 2 << QStringList{"ROM/008.htm"}
             << QStringList{nomHorsForme("ROM/008.htm", "« ROM/008.html » (Romains 8)")} << QStringList{"ROM/008.htm"};
@@ -644,6 +692,20 @@ private slots:
                                              "LE LIVRE « Romains » COMPTE 16 CHAPITRES DANS LA NUMÉROTATION DU "
                                              "PROGRAMME ; PLACEZ SES VERSETS DANS LES CHAPITRES DU LIVRE !")}
             << QStringList{"ROM/17.html"};
+        QTest::newRow("Bible: chapters named beyond their book")
+            << 1 << QStringList{"ROM/17.html", "ROM/18.html"}
+            << QStringList{QString::fromUtf8("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LES 2 FICHIERS DU DOSSIER "
+                                             "« ROM », DE « ROM/17.html » À « ROM/18.html » : LE LIVRE « Romains » "
+                                             "COMPTE 16 CHAPITRES DANS LA NUMÉROTATION DU PROGRAMME ; PLACEZ LEURS "
+                                             "VERSETS DANS LES CHAPITRES DU LIVRE !")}
+            << QStringList{"ROM/17.html", "ROM/18.html"};
+        QTest::newRow("library book: pages named on one or two digits")
+            << 4 << QStringList{"1.html", "2.html", "12.html"}
+            << QStringList{QString::fromUtf8("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LES 3 FICHIERS DU DOSSIER DU "
+                                             "MODULE, DE « 1.html » À « 12.html » : UNE PAGE DE LIVRE SE NOMME PAR SON "
+                                             "NUMÉRO SUR TROIS CHIFFRES AU MOINS, SUIVI DE « .html » ; NOMMEZ-LES "
+                                             "« 001.html » (PAGE 1) À « 012.html » (PAGE 12) !")}
+            << QStringList{"1.html", "12.html", "2.html"};
         QTest::newRow("library book: a page named on one digit")
             << 4 << QStringList{"1.html", "002.html"}
             << QStringList{QString::fromUtf8("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « 1.html » : UNE "
@@ -658,7 +720,27 @@ private slots:
             << QStringList{"ROM/010.html"};
         QTest::newRow("Bible: a chapter in capitals in a folder of an abbreviation")
             << 1 << QStringList{"NOM/1.HTM"}
-            << QStringList{laisse("NOM/1.HTM", casse(".HTM"), chapitre, "« NUM/001.html » (Nombres 1)")}
+            << QStringList{laisse("NOM/1.HTM", casse(".HTM"), chapitre, "« NUM/001.html » S'IL CONTIENT Nombres 1")}
+            << QStringList{};
+        const auto laisses = [](int nombre, const QString& dossier, const QString& premier, const QString& dernier,
+                                 const QString& pourquoi, const QString& manque, const QString& nommez) {
+            return QString::fromUtf8("AVERTISSEMENT : LES %1 FICHIERS DU DOSSIER « %2 », DE « %3 » À « %4 », SONT "
+                                     "LAISSÉS HORS DE L'ARCHIVE, %5 : %6 ; NOMMEZ-LES %7 !")
+                .arg(QString::number(nombre), dossier, premier, dernier, pourquoi, manque, nommez);
+        };
+        QTest::newRow("Bible: chapters' extensions in capitals, one line")
+            << 1 << QStringList{"ROM/011.HTML", "ROM/012.HTML", "ROM/013.HTML"}
+            << QStringList{laisses(3, "ROM", "ROM/011.HTML", "ROM/013.HTML",
+                                   QString::fromUtf8("CAR LEUR EXTENSION « .HTML » N'EST PAS EN MINUSCULES"),
+                                   QString::fromUtf8("AUCUNE FENÊTRE NE MONTRERA CES CHAPITRES"),
+                                   QString::fromUtf8("EN « .html »"))}
+            << QStringList{};
+        QTest::newRow("library book: pictures in .JPG, one line")
+            << 4 << QStringList{"images/a.JPG", "images/b.JPG"}
+            << QStringList{laisses(2, "images", "images/a.JPG", "images/b.JPG",
+                                   QString::fromUtf8("CAR LEUR EXTENSION « .JPG » N'EST PAS EN MINUSCULES"),
+                                   QString::fromUtf8("AUCUNE PAGE NE MONTRERA CES IMAGES"),
+                                   QString::fromUtf8("EN « .jpg », ET LES LIENS QUI Y MÈNENT DE MÊME"))}
             << QStringList{};
         QTest::newRow("library book: a photo in .JPG and a map in .jpeg")
             << 4 << QStringList{"photo.JPG", "plan.jpeg"}
@@ -727,6 +809,129 @@ private slots:
             QCOMPARE(data::LireFichier(conteneur, f.toUtf8()).isNull(), !stockes.contains(f));
         for (const QString& f : stockes)
             QVERIFY2(journal.contains(". " + f + "\n") || journal.endsWith(". " + f), qPrintable(f));
+    }
+
+    // A refusal comes first, right after the names of the folder and the
+    // container: the warnings after it do not hide why nothing was
+    // written.
+    void refusEnTete()
+    {
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(Ecrire(m + "/index.html", "<p>accueil</p>"));
+        for (const char* f : {"NOM/001.html", "NOM/002.html", "PSA/151.html"})
+            QVERIFY(Ecrire(m + "/" + f, "<p><v/>x</p>"));
+        const QString conteneur = d.path() + "/c.xml";
+        QVERIFY(Ecrire(conteneur, "ancien conteneur"));
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(1, true, m, conteneur, &resultat);
+        QCOMPARE(resultat, int(outils::EchecNoms));
+        QCOMPARE(journal,
+                 "Type d'archive : Bible\n\nNom du dossier : " + m + "\n\nNom du fichier d'enregistrement : " + conteneur
+                     + QString::fromUtf8(
+                         "\n\nPROBLÈME DE NOM : LE CHAPITRE « PSA/151.html » DÉPASSE LE LIVRE « Psaumes », QUI COMPTE "
+                         "150 CHAPITRES DANS LA NUMÉROTATION DU PROGRAMME : AUCUNE FENÊTRE NE LE MONTRERAIT ; PLACEZ "
+                         "SES VERSETS DANS LES CHAPITRES DU LIVRE !\n\nAVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LES 2 "
+                         "FICHIERS DU DOSSIER « NOM », DE « NOM/001.html » À « NOM/002.html » : LE DOSSIER « NOM » "
+                         "N'EST LE CODE D'AUCUN LIVRE ; NOMMEZ-LE « NUM » S'IL CONTIENT Nombres !"));
+        QVERIFY(RienEcrit(d.path()));
+    }
+
+    // What a Bible's chapters say of their headings, once all were read:
+    // headings that the table of section titles does not take, and a
+    // chapter that ends with headings after its last verse (a book cut at
+    // its chapter marks in the older layout, where each chapter's headings
+    // stand ahead of its mark), which will show at the end of that
+    // chapter. A book's last chapter may end so (a colophon); headings
+    // ahead of a verse's words are that verse's. `lignes`: the log's
+    // warnings; the folder compiles all the same.
+    void titres_data()
+    {
+        QTest::addColumn<QStringList>("fichiers");
+        QTest::addColumn<QStringList>("textes");
+        QTest::addColumn<QStringList>("lignes");
+
+        // Chapter c of Ruth in the older layout, cut at the chapter marks:
+        // `suite` is what follows the words of its last verse.
+        const auto chapitre = [](int c, const QString& suite) {
+            return QString("<p><span class=\"cn\">%1</span><v/><span class=\"vn\">1</span> Du temps des juges.</p>\n"
+                           "<p><v/><span class=\"vn\">2</span> Le nom de cet homme.</p>\n%2")
+                .arg(c)
+                .arg(suite);
+        };
+        const auto titre = [](int c) { return QString("<p></p>\n<h3>Titre %1</h3>\n").arg(c); };
+        const QString fin = QString::fromUtf8(
+            "FINISSENT PAR DES TITRES APRÈS LEUR DERNIER VERSET : ILS S'AFFICHERONT À LA FIN DE CES CHAPITRES, ET NON "
+            "EN TÊTE DES SUIVANTS ; PLACEZ-LES AU DÉBUT DU CHAPITRE QUI SUIT CHACUN, DE « RUT/002.html » À "
+            "« RUT/004.html », AVANT SA MARQUE DE CHAPITRE !");
+
+        QTest::newRow("a book cut at its chapter marks, its colophon at the end")
+            << QStringList{"RUT/001.html", "RUT/002.html", "RUT/003.html", "RUT/004.html"}
+            << QStringList{chapitre(1, titre(2)), chapitre(2, titre(3)), chapitre(3, titre(4)),
+                           chapitre(4, "<h3>Fin du livre de Ruth</h3>")}
+            << QStringList{QString::fromUtf8("AVERTISSEMENT : LES 3 FICHIERS DU DOSSIER « RUT », DE « RUT/001.html » "
+                                             "À « RUT/003.html », ")
+                           + fin};
+        QTest::newRow("one chapter")
+            << QStringList{"RUT/001.html", "RUT/002.html", "RUT/003.html"}
+            << QStringList{chapitre(1, QString()), chapitre(2, titre(3) + "</div>\n"), chapitre(3, QString())}
+            << QStringList{QString::fromUtf8(
+                   "AVERTISSEMENT : LE CHAPITRE « RUT/002.html » FINIT PAR DES TITRES APRÈS SON DERNIER VERSET : ILS "
+                   "S'AFFICHERONT À LA FIN DE CE CHAPITRE, ET NON EN TÊTE DU SUIVANT ; PLACEZ-LES AU DÉBUT DE "
+                   "« RUT/003.html », AVANT SA MARQUE DE CHAPITRE !")};
+        QTest::newRow("each chapter's headings at its start") << QStringList{"RUT/001.html", "RUT/002.html"}
+                                                              << QStringList{titre(1) + chapitre(1, QString()),
+                                                                             titre(2) + chapitre(2, QString())}
+                                                              << QStringList{};
+        QTest::newRow("the headings of the last verse, ahead of its words")
+            << QStringList{"RUT/001.html"}
+            << QStringList{"<p><v/><span class=\"vn\">1</span> Du temps.</p>\n<v/><h3>Titre</h3>\n<p><span "
+                           "class=\"vn\">2</span> Le nom.</p>"}
+            << QStringList{};
+        QTest::newRow("a verse's words after the headings") << QStringList{"RUT/001.html"}
+                                                            << QStringList{chapitre(1, titre(2) + "<p>Et puis.</p>")}
+                                                            << QStringList{};
+        QTest::newRow("a chapter without verse marker") << QStringList{"RUT/000.html"}
+                                                        << QStringList{"<p>Introduction</p>\n<h3>Ruth</h3>"}
+                                                        << QStringList{};
+
+        const auto forme = [](const QString& sujet, const QString& balise) {
+            return QString::fromUtf8("AVERTISSEMENT : %1 DES TITRES TELS QUE « %2 », QUI NE SONT PAS DES TITRES DE "
+                                     "SECTION : LA TABLE DES TITRES NE PREND QUE « <h1> », « <h2> » ET « <h3> », EN "
+                                     "MINUSCULES ET SANS ATTRIBUT ; ÉCRIVEZ-LES AINSI !")
+                .arg(sujet, balise);
+        };
+        QTest::newRow("a heading in capitals")
+            << QStringList{"RUT/001.html"} << QStringList{"<H3>Noémi</H3><p><v/><span class=\"vn\">1</span> x</p>"}
+            << QStringList{forme(QString::fromUtf8("LE FICHIER « RUT/001.html » A"), "<H3>")};
+        QTest::newRow("headings with attributes in two files")
+            << QStringList{"RUT/001.html", "RUT/002.html"}
+            << QStringList{"<p><v/><h3 class=\"titre\">Noémi</h3> x</p>", "<p><v/><h2\tid=\"b\">Booz</h2> x</p>"}
+            << QStringList{forme(QString::fromUtf8("LES 2 FICHIERS DU DOSSIER « RUT », DE « RUT/001.html » À "
+                                                   "« RUT/002.html », ONT"),
+                                 "<h3 class=\"titre\">")};
+        QTest::newRow("titles as written, and lower headings of any form")
+            << QStringList{"RUT/001.html"}
+            << QStringList{"<h1>Ruth</h1><h2>Noémi</h2><p><v/><h3>Booz</h3> x <H4>a</H4><h5 class=\"b\">c</h5> "
+                           "<hr><header>d</header></p>"}
+            << QStringList{};
+    }
+    void titres()
+    {
+        QFETCH(QStringList, fichiers);
+        QFETCH(QStringList, textes);
+        QFETCH(QStringList, lignes);
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(Ecrire(m + "/index.html", "<p>accueil</p>"));
+        for (int i = 0; i < fichiers.size(); ++i)
+            QVERIFY(Ecrire(m + "/" + fichiers[i], textes[i].toUtf8()));
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(1, true, m, d.path() + "/c.xml", &resultat);
+        QCOMPARE(resultat, int(outils::CompilationReussie));
+        QCOMPARE(Avertissements(journal), lignes);
+        // A commentary's chapters have no table of titles.
+        QCOMPARE(Avertissements(outils::JournalCompilation(2, false, m, d.path() + "/k.xml")), QStringList());
     }
 
     // Every module the program ships compiles again from the source folder

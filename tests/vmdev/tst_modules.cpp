@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(s.code, 0);
         const QString lignes = QString::fromUtf8(
             "AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « NOM/001.html » : LE DOSSIER « NOM » N'EST LE CODE "
-            "D'AUCUN LIVRE ; NOMMEZ-LE « NUM/001.html » (Nombres 1) !\n"
+            "D'AUCUN LIVRE ; NOMMEZ-LE « NUM/001.html » S'IL CONTIENT Nombres 1 !\n"
             "AVERTISSEMENT : LE FICHIER « ROM/011.HTML » EST LAISSÉ HORS DE L'ARCHIVE, CAR SON EXTENSION « .HTML » "
             "N'EST PAS EN MINUSCULES : AUCUNE FENÊTRE NE MONTRERA CE CHAPITRE ; NOMMEZ-LE « ROM/011.html » "
             "(Romains 11) !");

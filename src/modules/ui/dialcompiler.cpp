@@ -13,6 +13,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace {
+// Wide enough that a folder's path and most lines of the log read whole,
+// high enough that the log opens on the lines after the names of the
+// folder and the container (a refusal, the first warnings), on a screen of
+// 1366 by 768 pixels in the interface font.
+constexpr int ColonnesJournal = 80, LignesJournal = 10;
+}
+
 DialCompiler::DialCompiler(QWidget* parent) : QWidget(parent)
 {
     const QFont police = PoliceCaracteres();
@@ -30,7 +38,7 @@ DialCompiler::DialCompiler(QWidget* parent) : QWidget(parent)
     radios[0]->setChecked(true);
 
     auto* caseConcordance = outils::ui::Case(QStringLiteral("Concordance"), true);
-    journal = outils::ui::Journal();
+    journal = outils::ui::Journal(ColonnesJournal, LignesJournal);
     auto* bouton = outils::ui::Bouton(QStringLiteral("Compiler"));
     outils::ui::Disposer(
         this, {outils::ui::Etiquette(QStringLiteral("Type d'archive")), groupe, caseConcordance, journal, bouton});
@@ -78,7 +86,7 @@ void DialCompiler::selectionConcordance(bool actif)
 
 void DialCompiler::Compiler()
 {
-    journal->setPlainText(outils::LigneTypeArchive(type));
+    outils::ui::AfficherJournal(journal, outils::LigneTypeArchive(type));
     const QString index = outils::ui::ChoisirFichier(QStringLiteral("Ouvrir un fichier index.html"),
                                                      QStringLiteral("Fichier d'index (index.html)"));
     if (index.isEmpty())
@@ -89,5 +97,5 @@ void DialCompiler::Compiler()
     // cannot be written.
     const QString conteneur = outils::ui::ChoisirFichierEnregistrement(
         QStringLiteral("Enregistrer"), dossier + ".xml", QStringLiteral("Module (*.xml)"));
-    journal->setPlainText(outils::JournalCompilation(type, concordance, dossier, conteneur));
+    outils::ui::AfficherJournal(journal, outils::JournalCompilation(type, concordance, dossier, conteneur));
 }

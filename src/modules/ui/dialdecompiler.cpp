@@ -32,5 +32,5 @@ void DialDecompiler::Decompiler()
                                                          conteneur.left(conteneur.size() - 4));
     if (dossier.isEmpty())
         return;
-    journal->setPlainText(outils::JournalDecompilation(conteneur, dossier));
+    outils::ui::AfficherJournal(journal, outils::JournalDecompilation(conteneur, dossier));
 }

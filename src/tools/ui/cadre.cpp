@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace outils {
@@ -263,11 +264,45 @@ QCheckBox* Case(const QString& texte, bool cochee)
     return c;
 }
 
-QPlainTextEdit* Journal()
+namespace {
+
+// A log at least a number of characters of its font wide and a number of
+// its lines high, so that it follows the font it is given or reduced to.
+// A minimum, not a preferred size: a window opens no larger than two
+// thirds of the screen by its preferred size alone.
+class JournalLarge : public QPlainTextEdit
 {
-    auto* journal = new QPlainTextEdit;
+public:
+    JournalLarge(int colonnes, int lignes) : colonnes(colonnes), lignes(lignes) {}
+
+    QSize minimumSizeHint() const override { return QPlainTextEdit::minimumSizeHint().expandedTo(Taille()); }
+    QSize sizeHint() const override { return QPlainTextEdit::sizeHint().expandedTo(Taille()); }
+
+private:
+    QSize Taille() const
+    {
+        // The text's margins, the frame and room for the scroll bar.
+        const int marges = int(2 * document()->documentMargin()) + 2 * frameWidth();
+        const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const QFontMetrics mesure(font());
+        return QSize(colonnes * mesure.averageCharWidth() + marges + barre, lignes * mesure.lineSpacing() + marges);
+    }
+
+    const int colonnes, lignes;
+};
+
+} // namespace
+
+QPlainTextEdit* Journal(int colonnes, int lignes)
+{
+    QPlainTextEdit* journal = colonnes > 0 ? new JournalLarge(colonnes, lignes) : new QPlainTextEdit;
     journal->setStyleSheet(QStringLiteral("background-color: white; color: black"));
     return journal;
+}
+
+void AfficherJournal(QPlainTextEdit* journal, const QString& texte)
+{
+    journal->setPlainText(Typographier(texte));
 }
 
 QPushButton* Bouton(const QString& texte)

@@ -49,7 +49,12 @@ void Disposer(QWidget* dialogue, std::initializer_list<QWidget*> controles);
 QLabel* Etiquette(const QString& texte, const QString& style = QStringLiteral("color: #FF4500"));
 QLineEdit* Champ(const QString& style, const QString& texte = QString());
 QCheckBox* Case(const QString& texte, bool cochee);
-QPlainTextEdit* Journal();
+// A log box; with `colonnes`, it opens wide enough for that many characters
+// of its font on a line, and high enough for `lignes` lines.
+QPlainTextEdit* Journal(int colonnes = 0, int lignes = 0);
+// Shows a tool's report in its log box, with the typography of a text
+// read by a person (outils::Typographier).
+void AfficherJournal(QPlainTextEdit* journal, const QString& texte);
 QPushButton* Bouton(const QString& texte);
 
 // Shows the window centred over `principale` (see AfficherDansEcran); a

@@ -40,6 +40,6 @@ void DialConvCommentaire::Convertir()
         QStringLiteral("Ouvrir un fichier HTML"), QStringLiteral("Fichier HTML (*.htm *.html *.xhtml)"));
     if (fichier.isEmpty())
         return;
-    journal->setPlainText(outils::ConvertirCommentairesVM2(fichier, outils::NomDossier(fichier),
-                                                           arborescence, latin1));
+    outils::ui::AfficherJournal(journal, outils::ConvertirCommentairesVM2(fichier, outils::NomDossier(fichier),
+                                                                          arborescence, latin1));
 }

@@ -46,7 +46,7 @@ void DialGenererLiens::Generer()
         QStringLiteral("Ouvrir un fichier HTML"), QStringLiteral("Fichier HTML (*.htm *.html *.xhtml)"));
     if (fichier.isEmpty())
         return;
-    journal->setPlainText(outils::RapportGenererLiens(outils::NomDossier(fichier), fichier,
-                                                      arborescence, champAbreviation->text(),
-                                                      nomsLongs));
+    outils::ui::AfficherJournal(journal, outils::RapportGenererLiens(outils::NomDossier(fichier), fichier,
+                                                                     arborescence, champAbreviation->text(),
+                                                                     nomsLongs));
 }

@@ -46,8 +46,8 @@ void DialRechercher::Rechercher()
     const QString fichier = ChoisirSource();
     if (fichier.isEmpty())
         return;
-    journal->setPlainText(outils::RapportRecherche(texte, outils::NomDossier(fichier), fichier,
-                                                   caseArborescence->isChecked()));
+    outils::ui::AfficherJournal(journal, outils::RapportRecherche(texte, outils::NomDossier(fichier), fichier,
+                                                                  caseArborescence->isChecked()));
 }
 
 DialRemplacer::DialRemplacer(QWidget* parent)
@@ -78,7 +78,7 @@ void DialRemplacer::Remplacer()
     const QString fichier = ChoisirSource();
     if (fichier.isEmpty())
         return;
-    journal->setPlainText(outils::RapportRemplacement(texte, champRemplacement->text(),
-                                                      outils::NomDossier(fichier), fichier,
-                                                      caseArborescence->isChecked()));
+    outils::ui::AfficherJournal(journal, outils::RapportRemplacement(texte, champRemplacement->text(),
+                                                                     outils::NomDossier(fichier), fichier,
+                                                                     caseArborescence->isChecked()));
 }

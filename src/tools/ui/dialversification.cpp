@@ -34,5 +34,5 @@ void DialVersification::SelectionVersion(int index)
 
 void DialVersification::CalculerVersification()
 {
-    journal->setPlainText(outils::RapportVersification(version));
+    outils::ui::AfficherJournal(journal, outils::RapportVersification(version));
 }

@@ -29,9 +29,8 @@ void DialXMLVersHTML::Convertir()
     const QString fichier =
         outils::ui::ChoisirFichier(QStringLiteral("Ouvrir un fichier XML"), QStringLiteral("XML (*.xml)"));
     if (fichier.isEmpty()) {
-        journal->setPlainText(outils::LigneFichiersConvertis(0));
+        outils::ui::AfficherJournal(journal, outils::LigneFichiersConvertis(0));
         return;
     }
-    journal->setPlainText(
-        outils::ConvertirBiblesVM2(outils::NomDossier(fichier), fichier, tous, oe));
+    outils::ui::AfficherJournal(journal, outils::ConvertirBiblesVM2(outils::NomDossier(fichier), fichier, tous, oe));
 }

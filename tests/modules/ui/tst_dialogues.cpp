@@ -2,12 +2,15 @@
 #include "modules/ui/dialdecompiler.h"
 
 #include "runtime/globals.h"
+#include "tools/ui/police.h"
 
 #include "dossiers_test.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QTextDocument>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +72,8 @@ class TestDialogues : public QObject
 private:
     QTemporaryDir racine;
     QString source;
+    // The narrow no-break space of French signs in the logs.
+    const QString f = QString(QChar(0x202F));
 
     // Runs the compile command answering its two dialogs; returns the log.
     QString Compiler(DialCompiler& d, const QString& index, const QString& conteneur, QList<Reponse>& reponses)
@@ -116,14 +121,16 @@ private slots:
         QCOMPARE(reponses[1].titre, QStringLiteral("Enregistrer"));
         // A container beside the folder, named after it.
         QCOMPARE(reponses[1].propose, source + ".xml");
-        QCOMPARE(journal, "Type d'archive : Bible\n\nNom du dossier : " + source + "\n\nNom du fichier d'enregistrement : "
-                              + conteneur + "\n\nLes fichiers suivants ont été incorporés dans l'archive :\n\n"
-                                            "1. GEN/001.html\n2. index.html");
+        QCOMPARE(journal, "Type d'archive" + f + ": Bible\n\nNom du dossier" + f + ": " + source
+                              + "\n\nNom du fichier d'enregistrement" + f + ": " + conteneur
+                              + "\n\nLes fichiers suivants ont été incorporés dans l'archive" + f
+                              + ":\n\n1. GEN/001.html\n2. index.html");
         QVERIFY(Lire(conteneur).contains("<words>"));
     }
 
     // The log names the files that no window will show, as vmdev compile
     // prints it: before the list of the files stored, the folder compiled.
+    // Its French signs keep their blank on their line.
     void avertissements()
     {
         const QString dossier = racine.path() + "/abreviation";
@@ -133,13 +140,39 @@ private slots:
         QList<Reponse> reponses;
         const QString conteneur = racine.path() + "/abreviation.xml";
         const QString journal = Compiler(d, dossier + "/index.html", conteneur, reponses);
-        QCOMPARE(journal, "Type d'archive : Bible\n\nNom du dossier : " + dossier + "\n\nNom du fichier d'enregistrement : "
-                              + conteneur
-                              + "\n\nAVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « NOM/001.html » : LE "
-                                "DOSSIER « NOM » N'EST LE CODE D'AUCUN LIVRE ; NOMMEZ-LE « NUM/001.html » (Nombres 1) !"
-                                "\n\nLes fichiers suivants ont été incorporés dans l'archive :\n\n1. index.html\n"
-                                "2. NOM/001.html");
+        QCOMPARE(journal, "Type d'archive" + f + ": Bible\n\nNom du dossier" + f + ": " + dossier
+                              + "\n\nNom du fichier d'enregistrement" + f + ": " + conteneur
+                              + "\n\nAVERTISSEMENT" + f + ": AUCUNE FENÊTRE NE MONTRERA LE FICHIER «" + f
+                              + "NOM/001.html" + f + "»" + f + ": LE DOSSIER «" + f + "NOM" + f
+                              + "» N'EST LE CODE D'AUCUN LIVRE" + f + "; NOMMEZ-LE «" + f + "NUM/001.html" + f
+                              + "» S'IL CONTIENT Nombres 1" + f
+                              + "!\n\nLes fichiers suivants ont été incorporés dans l'archive" + f
+                              + ":\n\n1. index.html\n2. NOM/001.html");
         QVERIFY(Lire(conteneur).contains("<words>"));
+    }
+
+    // The compile dialog opens wide enough that a line of its log naming a
+    // container in a user's folder reads whole in the interface font, high
+    // enough to show what follows the names, and still fits a screen of
+    // 1366 by 768 pixels.
+    void largeurDuJournal()
+    {
+        DialCompiler d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto* journal = d.findChild<QPlainTextEdit*>();
+        const QString ligne = "Nom du fichier d'enregistrement" + f + ": /home/utilisateur/Documents/Martin1744.xml";
+        const QFontMetrics mesure(PoliceCaracteres());
+        QVERIFY2(mesure.horizontalAdvance(ligne) <= journal->viewport()->width()
+                     - 2 * int(journal->document()->documentMargin()),
+                 qPrintable(QString("%1 pixels for %2, %3 a character").arg(journal->viewport()->width())
+                                .arg(mesure.horizontalAdvance(ligne)).arg(mesure.averageCharWidth())));
+        // It opens on the lines after the names of the folder and the
+        // container (the first five): a refusal, the first warnings.
+        QVERIFY2(journal->viewport()->height() >= 8 * mesure.lineSpacing(),
+                 qPrintable(QString::number(journal->viewport()->height())));
+        QVERIFY2(d.width() <= 1366 - 16, qPrintable(QString::number(d.width())));
+        QVERIFY2(d.height() <= 768 - 60, qPrintable(QString::number(d.height())));
     }
 
     void typeEtConcordance_data()
@@ -169,7 +202,7 @@ private slots:
         QList<Reponse> reponses;
         const QString conteneur = racine.path() + "/" + QString::number(qHash(clics.join(','))) + ".xml";
         const QString journal = Compiler(d, source + "/index.html", conteneur, reponses);
-        QVERIFY(journal.startsWith("Type d'archive : " + ligneType + "\n"));
+        QVERIFY(journal.startsWith("Type d'archive" + f + ": " + ligneType + "\n"));
         QCOMPARE(Lire(conteneur).contains("<words>"), index);
     }
 
@@ -179,7 +212,7 @@ private slots:
         Radio(d, "Dictionnaire")->click();
         d.findChild<QPlainTextEdit*>()->setPlainText("ancien");
         QList<Reponse> reponses;
-        QCOMPARE(Compiler(d, QString(), QString(), reponses), QStringLiteral("Type d'archive : Dictionnaire\n"));
+        QCOMPARE(Compiler(d, QString(), QString(), reponses), "Type d'archive" + f + ": Dictionnaire\n");
     }
 
     void enregistrementAnnule()
@@ -187,7 +220,8 @@ private slots:
         DialCompiler d;
         QList<Reponse> reponses;
         const QString journal = Compiler(d, source + "/index.html", QString(), reponses);
-        QVERIFY(journal.endsWith("\n\nNom du fichier d'enregistrement : \n\nPROBLÈME D'OUVERTURE DU FICHIER EN ÉCRITURE !"));
+        QVERIFY(journal.endsWith("\n\nNom du fichier d'enregistrement" + f + ": \n\nPROBLÈME D'OUVERTURE DU FICHIER EN "
+                                 "ÉCRITURE" + f + "!"));
     }
 
     void decompilation()
@@ -220,8 +254,9 @@ private slots:
         reponses = {{conteneur, {}, {}}, {cible, {}, {}}};
         Repondre(&reponses, 0);
         d.findChild<QPushButton*>()->click();
-        QCOMPARE(journal->toPlainText(), "Nom de l'archive XML : " + conteneur + "\n\nNom du dossier d'enregistrement : "
-                                             + cible + "\n\nNombre de fichiers décompilés : 2");
+        QCOMPARE(journal->toPlainText(), "Nom de l'archive XML" + f + ": " + conteneur
+                                             + "\n\nNom du dossier d'enregistrement" + f + ": " + cible
+                                             + "\n\nNombre de fichiers décompilés" + f + ": 2");
         QCOMPARE(Lire(cible + "/GEN/001.html"), Lire(source + "/GEN/001.html"));
     }
 };

@@ -171,7 +171,8 @@ private slots:
         dialogue.caseArborescence->setChecked(false);
         reponse = tmp.path() + "/c1_1.htm";
         BoutonAction(&dialogue)->click();
-        QVERIFY(dialogue.journal->toPlainText().endsWith("Nombre de fichiers : 1"));
+        // The log's French colon keeps its blank on its line.
+        QVERIFY(dialogue.journal->toPlainText().endsWith(QString::fromUtf8("Nombre de fichiers\u202f: 1")));
         QCOMPARE(Lire(tmp.path() + "/001.html"), QByteArray("<c v=\"1\"/>un\n"));
         QVERIFY(QFile::exists(tmp.path() + "/s/c1_2.htm"));
     }
