@@ -288,14 +288,42 @@ std::vector<int> NumerosMarques(const QByteArray& texte)
     return numeros;
 }
 
+// The verse marker that a chapter mark at `marque` follows with nothing but
+// markup and blanks between them, not before `depuis`; -1 when there is none.
+qint64 MarqueurDevantMarque(const QByteArray& texte, qint64 depuis, qint64 marque)
+{
+    qint64 j = marque;
+    while (j > depuis) {
+        const char c = texte.at(int(j - 1));
+        if (balisage::Blanc(c)) {
+            --j;
+            continue;
+        }
+        if (c != '>')
+            return -1;
+        const qint64 o = texte.lastIndexOf('<', int(j - 1));
+        if (o < depuis)
+            return -1;
+        if (texte.mid(int(o), 4) == "<v/>")
+            return o;
+        j = o;
+    }
+    return -1;
+}
+
 // Whether headings stand ahead of a chapter mark of the text, with nothing
-// but markup and blanks between them.
+// but markup and blanks between them, or ahead of the verse marker that
+// opens it (`<h3>…</h3>\n<p><v/><span class="cn">2</span>`, the older
+// layout's).
 bool TitresAvantMarque(const QByteArray& texte)
 {
     static const QByteArrayMatcher chercheur(lecture::MarqueChapitre, int(sizeof(lecture::MarqueChapitre)) - 1);
     qint64 depuis = 0;
     for (int debut = chercheur.indexIn(texte); debut >= 0; debut = chercheur.indexIn(texte, debut + 1)) {
         if (data::DebutTitres(texte, depuis, debut) >= 0)
+            return true;
+        const qint64 marqueur = MarqueurDevantMarque(texte, depuis, debut);
+        if (marqueur >= 0 && data::DebutTitres(texte, depuis, marqueur) >= 0)
             return true;
         depuis = debut;
     }

@@ -478,6 +478,24 @@ private slots:
                                  "DU 1 AU 2 : IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR "
                                  "CHAPITRE, DE « RUT/001.html » À « RUT/002.html », EN COUPANT CHACUN AVANT LES TITRES "
                                  "QUI PRÉCÈDENT SA MARQUE !");
+        // Most often the older layout opens the chapter's first verse with
+        // its marker between the headings and the mark.
+        QTest::newRow("Bible: Ruth in one file, its headings ahead of its verse markers")
+            << 1 << "RUT/001.html"
+            << QByteArray("<v/><p><span class=\"cn\">1</span> a</p>\n<h3>Booz</h3>\n"
+                          "<p><v/><span class=\"cn\">2</span> b</p>")
+            << contenu
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « RUT/001.html » PORTE LES MARQUES DE 2 CHAPITRES, "
+                                 "DU 1 AU 2 : IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR "
+                                 "CHAPITRE, DE « RUT/001.html » À « RUT/002.html », EN COUPANT CHACUN AVANT LES TITRES "
+                                 "QUI PRÉCÈDENT SA MARQUE !");
+        QTest::newRow("Bible: Ruth in one file, no heading ahead of its second chapter")
+            << 1 << "RUT/001.html"
+            << QByteArray("<v/><p><span class=\"cn\">1</span> a</p>\n<p><v/><span class=\"cn\">2</span> b</p>")
+            << contenu
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « RUT/001.html » PORTE LES MARQUES DE 2 CHAPITRES, "
+                                 "DU 1 AU 2 : IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR "
+                                 "CHAPITRE, DE « RUT/001.html » À « RUT/002.html » !");
         // An edition's own numbering of Psalm 119.
         const auto psaume119 = [](int versets) {
             QByteArray t = "<p><span class=\"cn\">119</span>";
