@@ -535,6 +535,19 @@ QString Fichiers(int nombre, const Avertissement& premier, const Avertissement& 
         .arg(QString::number(nombre), ou, premier.fichier, dernier.fichier);
 }
 
+// A file that no window will show for `raison`: its line alone, which
+// names it `nommez`, and that of several files of its folder, each named
+// in turn, from the first's `nom` to the last's.
+void NommerChacun(Avertissement& a, const QString& raison, const QString& nommez)
+{
+    a.ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : %2 ; NOMMEZ-LE %3 !")
+                  .arg(a.fichier, raison, nommez);
+    a.groupe = [raison](int nombre, const Avertissement& premier, const Avertissement& dernier) {
+        return QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA %1 : %2 ; NOMMEZ-LES %3 À %4 !")
+            .arg(Fichiers(nombre, premier, dernier), raison, premier.nom, dernier.nom);
+    };
+}
+
 QString Affiche(QString nom)
 {
     nom.replace(QLatin1Char('\n'), QChar(0x240A));
@@ -716,14 +729,8 @@ private:
         if (code) {
             a.cause = QStringLiteral("numéro");
             a.nom = noms.first();
-            const QString raison =
-                QStringLiteral("UN CHAPITRE SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES, SUIVI DE « .html »");
-            a.ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : %2 ; NOMMEZ-LE %3 !")
-                          .arg(a.fichier, raison, nommez);
-            a.groupe = [raison](int nombre, const Avertissement& premier, const Avertissement& dernier) {
-                return QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA %1 : %2 ; NOMMEZ-LES %3 À %4 !")
-                    .arg(Fichiers(nombre, premier, dernier), raison, premier.nom, dernier.nom);
-            };
+            NommerChacun(a, QStringLiteral("UN CHAPITRE SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES, SUIVI DE « .html »"),
+                         nommez);
             return 1;
         }
         // The folder's files share a line when they may be the same books'
@@ -774,14 +781,10 @@ private:
         }
         a.cause = QStringLiteral("page");
         a.nom = nommez;
-        const QString raison = QStringLiteral(
-            "UNE PAGE DE LIVRE SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES AU MOINS, SUIVI DE « .html »");
-        a.ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : %2 ; NOMMEZ-LE %3 !")
-                      .arg(a.fichier, raison, nommez);
-        a.groupe = [raison](int nombre, const Avertissement& premier, const Avertissement& dernier) {
-            return QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA %1 : %2 ; NOMMEZ-LES %3 À %4 !")
-                .arg(Fichiers(nombre, premier, dernier), raison, premier.nom, dernier.nom);
-        };
+        NommerChacun(a,
+                     QStringLiteral(
+                         "UNE PAGE DE LIVRE SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES AU MOINS, SUIVI DE « .html »"),
+                     nommez);
         return 1;
     }
 
