@@ -64,6 +64,14 @@ INTENDED = {
 # the Crampon's "fragment V,").
 LONE_ELIDED = re.compile(r"(?<![\w’'-])(?:[cdjlmnst]|qu|jusqu|lorsqu|puisqu|quoiqu|quelqu|presqu)"
                          r"\s+['’]?[^\W\d_]+", re.IGNORECASE)
+# "il" before a verb of the third person plural ("il disaient", "Il lui
+# répondirent", "et il la répandirent"): an "s" that the digitisation lost,
+# which a grammar checker finds and a spell checker passes. No sentence of
+# the French Bibles means it: their "il" is the singular pronoun, and the
+# verb after it, past the pronouns it takes, agrees with it.
+SINGULAR_BEFORE_PLURAL = re.compile(
+    r"(?<![\w-])[Ii]l (?:(?:ne|se|les|leur|lui|la|le|me|te|nous|vous|en|y) |[nslmt][’'])*"
+    r"(?:[^\W\d_]+(?:aient|èrent|irent|urent|inrent)|[^\W\d_]*ont)(?![\w’'])")
 BLOCKS = re.compile(r"<br/>|</?(?:p|h\d)\b[^>]*>")
 
 MARKS = re.compile(r'<span class="(?:nn|vn|cn)">[^<]*</span>')
@@ -94,6 +102,11 @@ def glued(text):
 def lone_elided(text):
     """The elided letters of `text` left alone, with the word they stand before."""
     return [m.group(0) for m in LONE_ELIDED.finditer(text)]
+
+
+def singular_before_plural(text):
+    """The "il" of `text` that a verb of the plural follows, with that verb."""
+    return [m.group(0) for m in SINGULAR_BEFORE_PLURAL.finditer(text)]
 
 
 def punctuation_only(html):
@@ -762,6 +775,28 @@ class TestWords(unittest.TestCase):
         for html, expected in cases:
             with self.subTest(html):
                 self.assertEqual(lone_elided(plain(html)), expected)
+
+    def test_the_singular_before_a_plural_verb(self):
+        cases = [
+            ("Surpris et étonnés, il disaient :", ["il disaient"]),
+            ("Il lui répondirent ; et il les firent", ["Il lui répondirent", "il les firent"]),
+            ("mais il n’y réussirent pas, il s’assirent", ["il n’y réussirent", "il s’assirent"]),
+            ("jusqu’à ce qu’il vinrent ; il ont dit qu’il feront", ["il vinrent", "il ont", "il feront"]),
+            # Markup inside the sentence does not hide it.
+            ("et il <i>la</i> répandirent", ["il la répandirent"]),
+            # The plural, the singular, and words that only end so.
+            ("ils disaient ; il disait ; il répondit ; qu’ils dirent ; il vint", []),
+            ("a-t-il paru ? Il y avait ; il parle aux rois qui vivaient ; il confond", []),
+            ("il fit ce qu’ils voulaient ; il leur dit", []),
+        ]
+        for text, expected in cases:
+            with self.subTest(text):
+                self.assertEqual(singular_before_plural(plain(text)), expected)
+
+    def test_no_singular_before_a_plural_verb_in_the_french_bibles(self):
+        for abbreviation, name, html in self.chapters(FRENCH):
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(singular_before_plural(plain(html)), [])
 
     def test_the_paragraphs_of_punctuation_only(self):
         cases = [
