@@ -1,13 +1,16 @@
 // One step of the chapter slider, as the user waits for it: the next
 // chapter composed, the window's record written, the page loaded and laid
 // out in its view (King James Version, offscreen), also through chapters
-// the version lacks. Beside it, what the
+// the version lacks and through the Psalms beside the Scofield notes with
+// the personal notes and marks on. Beside it, what the
 // record write alone costs, as each step makes it (left to the system's
 // cache) and as it would cost synced to the disk at every step: the step
 // without its record is the first figure less the second.
 // Prints the medians in milliseconds.
 
 #include "desktop/enregistrements.h"
+#include "model/catalogues.h"
+#include "windows/comparison/fencommentaires.h"
 #include "windows/reading/fenchapitre.h"
 
 #include "mesures.h"
@@ -39,7 +42,7 @@ int main(int argc, char** argv)
     }
     FenPrincipale principale(nullptr);
     PreparerPrincipale(principale, out, QSize(1280, 900));
-    FenChapitre* fenetre = OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
+    FenParChapitre* fenetre = OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
     if (!fenetre)
         return 1;
 
@@ -99,6 +102,30 @@ int main(int argc, char** argv)
         },
         60, 5);
     out << "page step through chapters the version lacks: " << Texte(absente) << "\n";
+
+    // Beside a commentary, the personal notes and marks on: Psalms 110 to
+    // 129, Psalm 119 and its long entries among them. A page that gave its
+    // linked chapter's room back to the system and took it again cost
+    // 3 to 4 ms more a step here.
+    fenetre->close();
+    fenetre = OuvrirFenCommentaires(31, {data::NumeroCommentaire(QStringLiteral("SCO"))}, 19, 110, "111111111", 1,
+                                    false);
+    if (!fenetre)
+        return 1;
+    attendrePage([] {});
+    pas = 0;
+    const Mesure commentaire = Mesurer(
+        [&] {
+            ++pas;
+            return attendrePage([&] {
+                if (((pas - 1) / 20) % 2 == 0)
+                    fenetre->Forward();
+                else
+                    fenetre->Back();
+            });
+        },
+        80, 5);
+    out << "page step beside the Scofield notes, notes and marks on: " << Texte(commentaire) << "\n";
 
     const int n = fenetre->Numero();
     int k = 0;
