@@ -311,23 +311,141 @@ qint64 MarqueurDevantMarque(const QByteArray& texte, qint64 depuis, qint64 marqu
     return -1;
 }
 
-// Whether headings stand ahead of a chapter mark of the text, with nothing
-// but markup and blanks between them, or ahead of the verse marker that
-// opens it (`<h3>…</h3>\n<p><v/><span class="cn">2</span>`, the older
-// layout's).
-bool TitresAvantMarque(const QByteArray& texte)
+// The length of a no-break space at `k` (raw in UTF-8, U+00A0 or U+202F,
+// or as the references "&nbsp;", "&#160;", "&#xA0;", "&#8239;",
+// "&#x202F;" that HTML editors write), read no further than `fin`; 0 for
+// any other bytes.
+qint64 LongueurInsecable(const char* s, qint64 k, qint64 fin)
+{
+    const auto octet = [&](qint64 i) { return i < fin ? uchar(s[i]) : uchar(0); };
+    if (octet(k) == 0xC2 && octet(k + 1) == 0xA0)
+        return 2;
+    if (octet(k) == 0xE2 && octet(k + 1) == 0x80 && octet(k + 2) == 0xAF)
+        return 3;
+    if (s[k] != '&')
+        return 0;
+    if (fin - k >= 6 && std::memcmp(s + k, "&nbsp;", 6) == 0)
+        return 6;
+    uint code = 0;
+    const qint64 apres = balisage::ReferenceNumerique(s, k, fin, code);
+    return apres > k && (code == 0xA0 || code == 0x202F) ? apres - k : 0;
+}
+
+// Whether the tag `j` opens or closes a heading ("<h1>" to "<h6>", any case,
+// attributes allowed).
+bool BaliseTitre(const char* s, const balisage::Jeton& j)
+{
+    return (j.sorte == balisage::Sorte::Debut || j.sorte == balisage::Sorte::Fin) && j.finNom - j.nom == 2
+        && balisage::Minuscule(s[j.nom]) == 'h' && s[j.nom + 1] >= '1' && s[j.nom + 1] <= '6';
+}
+
+// The first byte of words in the text from `debut` to `fin`: what stands
+// outside tags and comments, and outside headings when `sansTitres` is set,
+// blanks and no-break spaces aside (a chapter mark's number is a word). -1
+// when there is none. `titres`, when given, is set when a heading was met.
+qint64 PremierMot(const QByteArray& texte, qint64 debut, qint64 fin, bool sansTitres, bool* titres = nullptr)
+{
+    const char* s = texte.constData();
+    fin = qMin<qint64>(fin, texte.size());
+    bool dansTitre = false;
+    balisage::Jeton jeton;
+    for (qint64 i = qMax<qint64>(debut, 0); i < fin;) {
+        const void* p = std::memchr(s + i, '<', size_t(fin - i));
+        const qint64 balise = p ? static_cast<const char*>(p) - s : fin;
+        for (qint64 k = i; k < balise && !dansTitre; ++k) {
+            if (balisage::Blanc(s[k]))
+                continue;
+            const qint64 l = LongueurInsecable(s, k, balise);
+            if (l == 0)
+                return k;
+            k += l - 1;
+        }
+        if (balise >= fin)
+            break;
+        balisage::LireJeton(s, fin, balise, false, false, jeton);
+        if (jeton.sorte == balisage::Sorte::Texte && !dansTitre)
+            return balise;
+        if (sansTitres && BaliseTitre(s, jeton)) {
+            dansTitre = jeton.sorte == balisage::Sorte::Debut;
+            if (titres)
+                *titres = true;
+        }
+        i = qMax(jeton.fin, balise + 1);
+    }
+    return -1;
+}
+
+// How the chapters of a book in one file open ahead of their marks: the
+// cut that gives each file its chapter whole goes ahead of what opens it.
+enum Ouverture : unsigned {
+    // `…</p>\n<v/><h3>…</h3>\n<p><span class="cn">9</span>`, the layout
+    // the unpacker writes: ahead of the marker.
+    MarqueurPuisTitres = 1u << 0,
+    // `<h3>…</h3>\n<p><v/><span class="cn">9</span>`, the older layout, or
+    // the mark right after the headings: ahead of the headings.
+    TitresPuisMarqueur = 1u << 1,
+    // `…</p>\n<p><v/><span class="cn">9</span>`, no heading: ahead of the
+    // marker.
+    MarqueurSeul = 1u << 2,
+    // `<p><span class="cn">9</span><v/>…`, the mark ahead of its verse's
+    // marker: at the mark.
+    MarqueSeule = 1u << 3,
+};
+
+// The ways the chapters of the text open, for every chapter mark that has
+// words before the place of its cut (the book's first chapter, at the
+// start of the file, needs none).
+unsigned OuverturesChapitres(const QByteArray& texte)
 {
     static const QByteArrayMatcher chercheur(lecture::MarqueChapitre, int(sizeof(lecture::MarqueChapitre)) - 1);
+    unsigned ouvertures = 0;
     qint64 depuis = 0;
     for (int debut = chercheur.indexIn(texte); debut >= 0; debut = chercheur.indexIn(texte, debut + 1)) {
-        if (data::DebutTitres(texte, depuis, debut) >= 0)
-            return true;
+        qint64 coupe = debut;
+        Ouverture ouverture = MarqueSeule;
+        const qint64 titres = data::DebutTitres(texte, depuis, debut);
         const qint64 marqueur = MarqueurDevantMarque(texte, depuis, debut);
-        if (marqueur >= 0 && data::DebutTitres(texte, depuis, marqueur) >= 0)
-            return true;
+        if (titres >= 0) {
+            // A marker that the headings follow with nothing but markup
+            // between them opens the verse that they and the mark head.
+            const qint64 avant = MarqueurDevantMarque(texte, depuis, titres);
+            ouverture = avant >= 0 ? MarqueurPuisTitres : TitresPuisMarqueur;
+            coupe = avant >= 0 ? avant : titres;
+        } else if (marqueur >= 0) {
+            const qint64 titresMarqueur = data::DebutTitres(texte, depuis, marqueur);
+            ouverture = titresMarqueur >= 0 ? TitresPuisMarqueur : MarqueurSeul;
+            coupe = titresMarqueur >= 0 ? titresMarqueur : marqueur;
+        }
+        if (PremierMot(texte, 0, coupe, false) >= 0)
+            ouvertures |= ouverture;
         depuis = debut;
     }
-    return false;
+    return ouvertures;
+}
+
+// Where to cut a book in one file, said for the ways its chapters open: a
+// book whose chapters open in several ways is told a cut true of each.
+// Empty when each opens with its mark.
+QString ConseilCoupe(unsigned ouvertures)
+{
+    const unsigned autres = ouvertures & ~unsigned(MarqueSeule);
+    if (autres == 0)
+        return QString();
+    if (ouvertures & MarqueSeule)
+        return QStringLiteral(", EN COUPANT CHACUN AVANT SES TITRES, LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET OU "
+                              "SA MARQUE, CELUI DES TROIS QUI VIENT EN PREMIER");
+    if (autres == TitresPuisMarqueur)
+        return QStringLiteral(", EN COUPANT CHACUN AVANT LES TITRES QUI PRÉCÈDENT SA MARQUE");
+    if (autres & TitresPuisMarqueur)
+        return QStringLiteral(", EN COUPANT CHACUN AVANT SES TITRES S'ILS PRÉCÈDENT LE MARQUEUR <v/> QUI OUVRE SON "
+                              "PREMIER VERSET, SINON AVANT CE MARQUEUR");
+    if (autres == MarqueurPuisTitres)
+        return QStringLiteral(", EN COUPANT CHACUN AVANT LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET (AVANT SES "
+                              "TITRES)");
+    if (autres == MarqueurSeul)
+        return QStringLiteral(", EN COUPANT CHACUN AVANT LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET");
+    return QStringLiteral(", EN COUPANT CHACUN AVANT LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET (AVANT SES TITRES, "
+                          "S'IL EN A)");
 }
 
 // A Bible's chapter (chapter `chapitre` of `livre` by its name) that holds
@@ -341,11 +459,10 @@ QString PlusieursChapitres(const QString& dossier, const QString& fichier, const
     const std::vector<int> marques = NumerosMarques(contenu);
     if (marques.size() < 2)
         return QString();
-    // In the older layout a chapter's headings stand ahead of its mark: a
-    // cut at the mark would leave them at the end of the chapter before.
-    const QString ou = TitresAvantMarque(contenu)
-        ? QStringLiteral(", EN COUPANT CHACUN AVANT LES TITRES QUI PRÉCÈDENT SA MARQUE")
-        : QString();
+    // A cut at the mark would leave what opens the chapter ahead of it (its
+    // first verse's marker, its headings) at the end of the chapter before,
+    // and that verse's marker there reads every verse after it one off.
+    const QString ou = ConseilCoupe(OuverturesChapitres(contenu));
     return QStringLiteral("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » PORTE LES MARQUES DE %2 CHAPITRES, DU %3 AU %4 : "
                           "IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR CHAPITRE, DE « %5 » À "
                           "« %6 »%7 !")
@@ -384,6 +501,103 @@ QString TropDeVersets(const QString& dossier, const QString& fichier, const QByt
                           "PROGRAMME, %3 AU PLUS !")
         .arg(NomAffiche(dossier, fichier), QString::number(versets), QString::number(data::VersetsMax), auDela);
 }
+
+// ---- A book cut one marker late ----------------------------------------
+
+// A Bible's chapter whose text ends with a verse marker that holds no
+// words: nothing after it but markup, blanks and headings. Cut from a book
+// in one file after its next chapter's first verse marker (ahead of its
+// headings, in the layout the unpacker writes, or at its mark), the
+// chapter keeps that marker, and the next begins without one.
+struct FinSansTexte {
+    int chapitre = 0;
+    QString fichier;
+    int marqueurs = 0;    // the chapter's verse markers, as the readers count them
+    bool titres = false;  // headings stand with that marker, on either side
+};
+
+bool FinitSansTexte(const QByteArray& contenu, FinSansTexte& fin)
+{
+    const int marqueur = contenu.lastIndexOf("<v/>");
+    if (marqueur < 0)
+        return false;
+    bool titres = false;
+    if (PremierMot(contenu, marqueur + 4, contenu.size(), true, &titres) >= 0)
+        return false;
+    // Headings set ahead of the marker, as in the older layout, which the
+    // readers take after it.
+    const int precedent = marqueur > 0 ? contenu.lastIndexOf("<v/>", marqueur - 1) : -1;
+    titres = titres || data::DebutTitres(contenu, precedent < 0 ? 0 : precedent + 4, marqueur) >= 0;
+    fin.marqueurs = contenu.count("<v/>");
+    fin.titres = titres;
+    return true;
+}
+
+// Whether a chapter's words (its mark's number among them) come before
+// any verse marker: read from its first marker on, its first verse's
+// words belong to none.
+bool CommenceSansMarqueur(const QByteArray& contenu)
+{
+    const qint64 mot = PremierMot(contenu, contenu.startsWith("\xEF\xBB\xBF") ? 3 : 0, contenu.size(), true);
+    if (mot < 0)
+        return false;
+    const int marqueur = contenu.indexOf("<v/>");
+    return marqueur < 0 || marqueur > mot;
+}
+
+// Follows the chapters of a Bible as they are read, in the listing's order
+// (a book's chapters one after the other): a chapter that ends with a
+// verse marker holding no words while the next chapter of its book begins
+// without one is a cut one marker late, which would read every verse of
+// the next chapter one off (its first verse's words in none, the next
+// verse's words in its place) and end the chapter before with a verse of
+// no text, with no word from any reader.
+class SuiteChapitres
+{
+public:
+    explicit SuiteChapitres(const QString& dossier) : dossier(dossier) {}
+
+    // False, with the refusal, when the file is the next chapter of one
+    // that ended so, and begins without a marker.
+    bool Examiner(const QString& fichier, const QByteArray& contenu, Refus* refus)
+    {
+        int livre = 0, chapitre = 0;
+        if (!data::ChapitreDuNomFichier(NomEntree(dossier, fichier).toUtf8(), livre, chapitre))
+            return true;
+        const auto avant = fins.constFind(livre);
+        if (avant != fins.constEnd() && avant->chapitre == chapitre - 1 && CommenceSansMarqueur(contenu)) {
+            Refuser(refus, {avant->fichier, fichier}, Message(livre, chapitre, *avant, fichier));
+            return false;
+        }
+        FinSansTexte fin;
+        if (FinitSansTexte(contenu, fin)) {
+            fin.chapitre = chapitre;
+            fin.fichier = fichier;
+            fins.insert(livre, fin);
+        } else {
+            fins.remove(livre);
+        }
+        return true;
+    }
+
+private:
+    QString Message(int livre, int chapitre, const FinSansTexte& avant, const QString& fichier) const
+    {
+        const QString premier = NomAffiche(dossier, avant.fichier), second = NomAffiche(dossier, fichier);
+        const QString suivant = QString::number(chapitre);
+        return QStringLiteral("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » FINIT PAR UN MARQUEUR <v/>%2 SANS TEXTE, ET LE "
+                              "CHAPITRE « %3 » COMMENCE SANS MARQUEUR AVANT SON TEXTE : %4 %5.%6 SERAIT LU SANS "
+                              "TEXTE, ET %4 %7 UN VERSET EN DÉCALAGE, LE TEXTE DE %7.1 HORS DE TOUT VERSET, CELUI DE "
+                              "%7.2 LU COMME %7.1, ET AINSI DE SUITE ; DÉPLACEZ CE MARQUEUR%8 DE LA FIN DE « %1 » AU "
+                              "DÉBUT DE « %3 » !")
+            .arg(premier, avant.titres ? QStringLiteral(" ET SES TITRES,") : QString(), second, data::NomLivre(livre),
+                 QString::number(avant.chapitre), QString::number(avant.marqueurs), suivant,
+                 avant.titres ? QStringLiteral(" ET SES TITRES") : QString());
+    }
+
+    const QString dossier;
+    QHash<int, FinSansTexte> fins;  // per book, its last chapter read, when it ended so
+};
 
 // Whether the bytes of a listed file will be read back as what its name
 // holds: the readers' own check of every entry they read, and for a
@@ -853,6 +1067,26 @@ QStringList Avertissements(int type, const QString& dossier, const QVector<Sourc
     return Regrouper(avertissements + titres);
 }
 
+// The text with its comments ("<!-- … -->", and the "<!…>" and "<?…>"
+// that the web engine reads as comments) turned to blanks, in their
+// place: no window shows what they hold, a heading or a marker set aside
+// there by the author. The text itself when it holds none.
+QByteArray HorsCommentaires(const QByteArray& texte)
+{
+    if (!texte.contains("<!") && !texte.contains("<?"))
+        return texte;
+    QByteArray sortie = texte;
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    balisage::Jeton jeton;
+    for (qint64 i = 0; balisage::JetonSuivant(s, n, i, false, jeton);) {
+        if (jeton.sorte == balisage::Sorte::Commentaire)
+            std::memset(sortie.data() + jeton.debut, ' ', size_t(jeton.fin - jeton.debut));
+        i = qMax(jeton.fin, jeton.debut + 1);
+    }
+    return sortie;
+}
+
 // The first heading of a text that the table of section titles does not
 // take: a title is "<h1>", "<h2>" or "<h3>" as it stands, in lower case
 // and without attributes, and "<H3>" or "<h3 class=…>" is none. Its tag
@@ -917,7 +1151,9 @@ void NoterTitres(const QString& dossier, const QString& fichier, const QByteArra
     a.fichier = Affiche(entree);
     a.dossier = a.fichier.left(qMax(0, a.fichier.lastIndexOf(QLatin1Char('/'))));
     a.numero = chapitre;
-    const QString balise = TitreHorsTable(contenu);
+    // A heading inside a comment is shown nowhere: the checks leave it.
+    const QByteArray texte = HorsCommentaires(contenu);
+    const QString balise = TitreHorsTable(texte);
     if (!balise.isEmpty()) {
         const QString pourquoi = QStringLiteral("QUI NE SONT PAS DES TITRES DE SECTION : LA TABLE DES TITRES NE PREND "
                                                 "QUE « <h1> », « <h2> » ET « <h3> », EN MINUSCULES ET SANS "
@@ -933,7 +1169,7 @@ void NoterTitres(const QString& dossier, const QString& fichier, const QByteArra
         notes.append(t);
     }
     // A book's last chapter may end with headings of its own (a colophon).
-    if (chapitre < 1 || chapitre >= data::NombreChapitres(livre) || !TitresApresDernierVerset(contenu))
+    if (chapitre < 1 || chapitre >= data::NombreChapitres(livre) || !TitresApresDernierVerset(texte))
         return;
     a.cause = QStringLiteral("fin");
     a.nom = data::NomFichierChapitre(livre, chapitre + 1);
@@ -1050,6 +1286,7 @@ int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString
     }
 
     ConstructeurIndex index;
+    SuiteChapitres suite(dossier);
     for (int i = 0; i < fichiers.size(); ++i) {
         adresses[size_t(i)] = e.Position();
         QByteArray contenu;
@@ -1064,6 +1301,10 @@ int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString
         // Each file is checked as it is read, once: the container being
         // replaced is kept as for a file that cannot be read.
         if (!ContenuLisible(type, dossier, fichiers[i], contenu, refus)) {
+            e.Terminer();
+            return EchecContenu;
+        }
+        if (type == 1 && !suite.Examiner(fichiers[i], contenu, refus)) {
             e.Terminer();
             return EchecContenu;
         }

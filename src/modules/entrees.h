@@ -69,6 +69,31 @@ struct MarqueurEntree {
     int numero;
 };
 
+// Where the content of the entry that marker `m` opens begins: past the
+// marker's "/>", which may follow the closing quote after blanks, as in any
+// tag (`<c v="2" />`, as an HTML editor writes it); for a marker written
+// otherwise, three bytes after the closing quote, as texts have always
+// been read. Never past the text's end.
+inline qint64 DebutContenu(const QByteArray& texte, const MarqueurEntree& m)
+{
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    qint64 k = m.guillemet + 1;
+    while (k < n && (s[k] == ' ' || s[k] == '\t' || s[k] == '\n' || s[k] == '\f' || s[k] == '\r'))
+        ++k;
+    if (k > m.guillemet + 1 && k + 2 <= n && s[k] == '/' && s[k + 1] == '>')
+        return k + 2;
+    return qMin(m.guillemet + 3, n);
+}
+
+// Whether marker `m` is whole: its number's closing quote, then "/>",
+// blanks allowed between them.
+inline bool MarqueurEntier(const QByteArray& texte, const MarqueurEntree& m)
+{
+    const qint64 fin = DebutContenu(texte, m);
+    return fin >= 2 && fin - 2 > m.guillemet && texte.at(int(fin - 2)) == '/' && texte.at(int(fin - 1)) == '>';
+}
+
 // Calls `f(marqueur)` for every entry marker in text order, until it
 // returns false. The walk goes on after each number's closing quote.
 template <typename F>

@@ -391,8 +391,8 @@ QByteArray EntreesEnTete(const QByteArray& chapitre)
     // an entry's: only the markers after it are looked at.
     qint64 depuis = -1;
     ParcourirMarqueurs(chapitre, [&](const MarqueurEntree& m) {
-        const bool entier = m.guillemet + 3 <= n && s[m.guillemet + 1] == '/' && s[m.guillemet + 2] == '>';
-        const qint64 fin = entier ? m.guillemet + 3 : qMin(m.guillemet + 1, n);
+        const bool entier = MarqueurEntier(chapitre, m);
+        const qint64 fin = entier ? DebutContenu(chapitre, m) : qMin(m.guillemet + 1, n);
         if (depuis >= 0 && entier) {
             const qint64 debut = DebutTitresDans(s, n, depuis, m.debut);
             if (debut >= 0)
@@ -465,7 +465,7 @@ long CalculerPointeursCommentaires(const QByteArray& texte, TableEntrees& debuts
     ParcourirMarqueurs(texte, [&](const MarqueurEntree& m) {
         const int numero = qMin(m.numero, NombreEntreesMax);
         if (numero >= 1) {
-            debuts[size_t(numero - 1)] = qMin(m.guillemet + 3, n);
+            debuts[size_t(numero - 1)] = DebutContenu(texte, m);
             const qint64 suivant = ChercherMarqueur(texte, m.guillemet);
             fins[size_t(numero - 1)] = suivant < 0 ? n : suivant;
         }
@@ -637,7 +637,7 @@ int CalculerCouleurs(const QByteArray& texte, data::TableMarques& marques)
     int plusGrand = 0;
     ParcourirMarqueurs(texte, [&](const MarqueurEntree& m) {
         const int numero = qMin(m.numero, NombreEntreesMax);
-        const qint64 contenu = m.guillemet + 3;
+        const qint64 contenu = DebutContenu(texte, m);
         const qint64 suivant = ChercherMarqueur(texte, m.guillemet);
         // A marker alone (at the end of the file, or right before the next
         // one) has no digit, hence no mark, as the writer drops it.

@@ -105,7 +105,7 @@ void RenumeroterEntrees(const QByteArray& chapitre, qint64 decalage, bool livreE
         if (livreEntier) {
             sortie.append(QByteArray::number(decalage + m.numero));
             sortie.append("\"/>");
-            copie = qMin(m.guillemet + 3, n);
+            copie = DebutContenu(chapitre, m);
         } else {
             sortie.append(QByteArray::number(decalage + qMin(m.numero, NombreEntreesMax)));
             sortie.append('"');

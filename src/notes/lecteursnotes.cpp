@@ -28,7 +28,7 @@ QVector<Entree> Decouper(const QByteArray& texte)
     data::ParcourirMarqueurs(texte, [&](const data::MarqueurEntree& m) {
         const qint64 suivant = data::ChercherMarqueur(texte, m.guillemet);
         const qint64 fin = suivant < 0 ? n : suivant;
-        const qint64 contenu = qMin(m.guillemet + 3, fin);
+        const qint64 contenu = qMin(data::DebutContenu(texte, m), fin);
         const int verset = m.numero >= 1 && m.numero <= note::VersetsMax ? m.numero : 0;
         entrees << Entree{m.debut, contenu, fin, verset};
         return true;

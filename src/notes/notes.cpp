@@ -30,12 +30,12 @@ QByteArray Marqueur(int verset)
     return "<c v=\"" + QByteArray::number(verset) + "\"/>";
 }
 
-// The content of the entry that marker `m` opens: from three bytes after
-// its number's closing quote up to the next marker or the end.
+// The content of the entry that marker `m` opens: from the end of the
+// marker (data::DebutContenu) up to the next marker or the end.
 QByteArray ContenuEntree(const QByteArray& texte, const data::MarqueurEntree& m)
 {
     const qint64 n = texte.size();
-    const qint64 debut = qMin(m.guillemet + 3, n);
+    const qint64 debut = data::DebutContenu(texte, m);
     const qint64 suivant = data::ChercherMarqueur(texte, m.guillemet);
     const qint64 fin = suivant < 0 ? n : suivant;
     return texte.mid(int(debut), int(fin - debut));

@@ -46,7 +46,7 @@ Chapitre LireChapitre(const QByteArray& octets)
         const data::MarqueurEntree& marqueur = marqueurs.at(k);
         const int numero = qMin(marqueur.numero, VersetsMax);
         // The entry's text runs from after its marker's "\"/>" to the next marker.
-        const int debutContenu = int(qMin<qint64>(marqueur.guillemet + 3, m));
+        const int debutContenu = int(data::DebutContenu(octets, marqueur));
         const int suivant = k + 1 < marqueurs.size() ? int(marqueurs.at(k + 1).debut) : m;
         const int finContenu = qMax(suivant, debutContenu);
         const QByteArray contenu = octets.mid(debutContenu, finContenu - debutContenu);

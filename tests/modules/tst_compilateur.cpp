@@ -1,5 +1,9 @@
+#include "model/catalogues.h"
+#include "model/livres.h"
 #include "modules/compilateur.h"
 #include "modules/conteneur.h"
+#include "modules/lecteurs.h"
+#include "pages/sommaire.h"
 
 #include "dossiers_test.h"
 
@@ -60,6 +64,24 @@ QStringList Avertissements(const QString& journal)
         if (ligne.startsWith("AVERTISSEMENT"))
             lignes.append(ligne);
     return lignes;
+}
+
+// Romans 1 to 3, three verses a chapter, in a layout of a module's
+// chapters: `ouverture` opens chapter %1 up to the words of its first
+// verse, its headings (%T) where the layout sets them. Each chapter as its
+// own file holds it, the book in one file their sequence.
+QStringList Romains(const QString& ouverture)
+{
+    QStringList chapitres;
+    for (int c = 1; c <= 3; ++c) {
+        const QString titres = c == 1 ? QStringLiteral("<h2>Romains</h2>\n<h3>Salutation</h3>")
+                                      : QStringLiteral("<h3>Titre %1</h3>").arg(c);
+        chapitres.append(QString(ouverture).replace("%T", titres).replace("%1", QString::number(c))
+                         + QStringLiteral(" Mots %1.1.</p>\n<p><v/><span class=\"vn\">2</span> Mots %1.2. <v/><span "
+                                          "class=\"vn\">3</span> Mots %1.3.</p>\n")
+                               .arg(c));
+    }
+    return chapitres;
 }
 
 QStringList Relatifs(const QString& dossier, const QStringList& fichiers)
@@ -489,13 +511,48 @@ private slots:
                                  "DU 1 AU 2 : IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR "
                                  "CHAPITRE, DE « RUT/001.html » À « RUT/002.html », EN COUPANT CHACUN AVANT LES TITRES "
                                  "QUI PRÉCÈDENT SA MARQUE !");
+        // The layout that the unpacker writes sets the marker of a chapter's
+        // first verse ahead of its headings: the cut goes ahead of that
+        // marker, which a cut ahead of the headings would leave at the end
+        // of the chapter before, every verse of the next read one off.
+        // Without heading, the cut goes ahead of the marker as well.
+        const auto ruthEnUnFichier = [](int dernier, const QString& conseil) {
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « RUT/001.html » PORTE LES MARQUES DE %1 "
+                                     "CHAPITRES, DU 1 AU %1 : IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN "
+                                     "FICHIER PAR CHAPITRE, DE « RUT/001.html » À « RUT/00%1.html », EN COUPANT CHACUN "
+                                     "AVANT %2 !")
+                .arg(dernier)
+                .arg(conseil);
+        };
         QTest::newRow("Bible: Ruth in one file, no heading ahead of its second chapter")
             << 1 << "RUT/001.html"
             << QByteArray("<v/><p><span class=\"cn\">1</span> a</p>\n<p><v/><span class=\"cn\">2</span> b</p>")
+            << contenu << ruthEnUnFichier(2, "LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET");
+        QTest::newRow("Bible: Ruth in one file, its markers ahead of its headings")
+            << 1 << "RUT/001.html"
+            << QByteArray("<v/><h2>Ruth</h2>\n<h3>Noémi</h3>\n<p><span class=\"cn\">1</span> a</p>\n"
+                          "<v/><h3>Booz</h3>\n<p><span class=\"cn\">2</span> b</p>")
+            << contenu << ruthEnUnFichier(2, "LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET (AVANT SES TITRES)");
+        QTest::newRow("Bible: Ruth in one file, its markers ahead of its headings or of its marks")
+            << 1 << "RUT/001.html"
+            << QByteArray("<v/><p><span class=\"cn\">1</span> a</p>\n<v/><h3>Booz</h3>\n<p><span class=\"cn\">2"
+                          "</span> b</p>\n<p><v/><span class=\"cn\">3</span> c</p>")
             << contenu
-            << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « RUT/001.html » PORTE LES MARQUES DE 2 CHAPITRES, "
-                                 "DU 1 AU 2 : IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR "
-                                 "CHAPITRE, DE « RUT/001.html » À « RUT/002.html » !");
+            << ruthEnUnFichier(3, "LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET (AVANT SES TITRES, S'IL EN A)");
+        QTest::newRow("Bible: Ruth in one file, in both layouts")
+            << 1 << "RUT/001.html"
+            << QByteArray("<v/><p><span class=\"cn\">1</span> a</p>\n<v/><h3>Booz</h3>\n<p><span class=\"cn\">2"
+                          "</span> b</p>\n<h3>Obed</h3>\n<p><v/><span class=\"cn\">3</span> c</p>")
+            << contenu
+            << ruthEnUnFichier(3, "SES TITRES S'ILS PRÉCÈDENT LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET, SINON "
+                                  "AVANT CE MARQUEUR");
+        QTest::newRow("Bible: Ruth in one file, a chapter's mark ahead of its first verse's marker")
+            << 1 << "RUT/001.html"
+            << QByteArray("<v/><p><span class=\"cn\">1</span> a</p>\n<v/><h3>Booz</h3>\n<p><span class=\"cn\">2"
+                          "</span> b</p>\n<p><span class=\"cn\">3</span><v/> c</p>")
+            << contenu
+            << ruthEnUnFichier(3, "SES TITRES, LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET OU SA MARQUE, CELUI DES "
+                                  "TROIS QUI VIENT EN PREMIER");
         // An edition's own numbering of Psalm 119.
         const auto psaume119 = [](int versets) {
             QByteArray t = "<p><span class=\"cn\">119</span>";
@@ -579,6 +636,116 @@ private slots:
         QCOMPARE(t.probleme, message);
         if (code == outils::EchecNoms)
             QCOMPARE(t.taille, qint64(0));
+    }
+
+    // A book in one file, in each layout of a module's chapters, is refused
+    // with the cut that gives each file its chapter whole (`conseil`). Cut
+    // so, it compiles and every verse reads at its number. Cut ahead of
+    // `motif` instead, what opens the next chapter ahead of it left at the
+    // end of the chapter before (the marker of its first verse, with or
+    // without its headings), the chapter before would end with a verse of
+    // no text and every verse of the next would read one off: refused
+    // before anything is written, with the two files.
+    void livreCoupe_data()
+    {
+        QTest::addColumn<QString>("ouverture");
+        QTest::addColumn<QString>("conseil");
+        QTest::addColumn<QString>("motif");
+        QTest::addColumn<QString>("message");
+
+        const QString actuelle = "<v/>%T\n<p><span class=\"cn\">%1</span>";
+        const QString ancienne = "%T\n<p><v/><span class=\"cn\">%1</span>";
+        const QString sansTitre = "<p><v/><span class=\"cn\">%1</span>";
+        const QString avantMarqueur = QString::fromUtf8("LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET");
+        const QString marque = "<span class=\"cn\">";
+        const auto tardif = [](const QString& titres, const QString& deplacez) {
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/001.html » FINIT PAR UN MARQUEUR <v/>%1 "
+                                     "SANS TEXTE, ET LE CHAPITRE « ROM/002.html » COMMENCE SANS MARQUEUR AVANT SON "
+                                     "TEXTE : Romains 1.4 SERAIT LU SANS TEXTE, ET Romains 2 UN VERSET EN DÉCALAGE, LE "
+                                     "TEXTE DE 2.1 HORS DE TOUT VERSET, CELUI DE 2.2 LU COMME 2.1, ET AINSI DE SUITE ; "
+                                     "DÉPLACEZ CE MARQUEUR%2 DE LA FIN DE « ROM/001.html » AU DÉBUT DE "
+                                     "« ROM/002.html » !")
+                .arg(titres, deplacez);
+        };
+        const QString sansTitres = tardif(QString(), QString());
+        const QString avecTitres = tardif(" ET SES TITRES,", " ET SES TITRES");
+
+        QTest::newRow("the layout the unpacker writes, cut as told")
+            << actuelle << avantMarqueur + " (AVANT SES TITRES)" << QString() << QString();
+        QTest::newRow("the layout the unpacker writes, cut ahead of its headings")
+            << actuelle << avantMarqueur + " (AVANT SES TITRES)" << "<h3>" << sansTitres;
+        QTest::newRow("the layout the unpacker writes, cut at its chapter marks")
+            << actuelle << avantMarqueur + " (AVANT SES TITRES)" << marque << avecTitres;
+        QTest::newRow("the older layout, cut as told")
+            << ancienne << QString::fromUtf8("LES TITRES QUI PRÉCÈDENT SA MARQUE") << QString() << QString();
+        QTest::newRow("the older layout, cut at its chapter marks")
+            << ancienne << QString::fromUtf8("LES TITRES QUI PRÉCÈDENT SA MARQUE") << marque << avecTitres;
+        QTest::newRow("no heading, cut as told") << sansTitre << avantMarqueur << QString() << QString();
+        QTest::newRow("no heading, cut at its chapter marks") << sansTitre << avantMarqueur << marque << sansTitres;
+    }
+    void livreCoupe()
+    {
+        QFETCH(QString, ouverture);
+        QFETCH(QString, conseil);
+        QFETCH(QString, motif);
+        QFETCH(QString, message);
+        const int version = 12;
+        const int romains = data::NumeroLivre("ROM");
+        QTemporaryDir d;
+        ReinitialiserGlobales();
+        QVERIFY(PreparerDossiers(d.path() + "/r", {"bibles"}));
+        const QString conteneur = data::NomFichierVersion(version);
+        QVERIFY(Ecrire(conteneur, "ancien conteneur"));
+        const QString m = d.path() + "/m";
+        QVERIFY(Ecrire(m + "/index.html", "<p>accueil</p>"));
+        const QStringList chapitres = Romains(ouverture);
+
+        QVERIFY(Ecrire(m + "/ROM/001.html", chapitres.join(QString()).toUtf8()));
+        int resultat = -1;
+        QString journal = outils::JournalCompilation(1, true, m, conteneur, &resultat);
+        QCOMPARE(resultat, int(outils::EchecContenu));
+        QVERIFY2(journal.endsWith(QString::fromUtf8(", EN COUPANT CHACUN AVANT %1 !").arg(conseil)),
+                 qPrintable(journal));
+
+        // Each chapter's file ends where the next one's `motif` stands.
+        QStringList fichiers = chapitres;
+        for (int c = 1; c < fichiers.size(); ++c) {
+            const int coupe = motif.isEmpty() ? 0 : fichiers[c].indexOf(motif);
+            QVERIFY(coupe >= 0);
+            fichiers[c - 1] += fichiers[c].left(coupe);
+            fichiers[c].remove(0, coupe);
+        }
+        for (int c = 1; c <= fichiers.size(); ++c)
+            QVERIFY(Ecrire(m + "/" + data::NomFichierChapitre(romains, c), fichiers[c - 1].toUtf8()));
+        journal = outils::JournalCompilation(1, true, m, conteneur, &resultat);
+        if (!message.isEmpty()) {
+            QCOMPARE(resultat, int(outils::EchecContenu));
+            QVERIFY2(journal.endsWith("\n" + message), qPrintable(journal));
+            QCOMPARE(Lire(conteneur), QByteArray("ancien conteneur"));
+            QCOMPARE(QDir(resDir + "/bibles").entryList(QDir::Files | QDir::Hidden),
+                     QStringList{QFileInfo(conteneur).fileName()});
+            const SurTampon t = CompilerSurTampon(1, m);
+            QCOMPARE(t.enCause, QStringList({m + "/ROM/001.html", m + "/ROM/002.html"}));
+            QCOMPARE(t.probleme, message);
+            return;
+        }
+        QCOMPARE(resultat, int(outils::CompilationReussie));
+        QVERIFY2(Avertissements(journal).isEmpty(), qPrintable(journal));
+        for (int c = 1; c <= 3; ++c) {
+            QCOMPARE(data::NombreVersets(version, romains, c), 3);
+            for (int v = 1; v <= 3; ++v) {
+                const QByteArray verset = data::LireVersetSansMarqueurs(conteneur, romains, c, v);
+                QVERIFY2(verset.contains(QStringLiteral(" Mots %1.%2.").arg(c).arg(v).toUtf8()), verset.constData());
+                QCOMPARE(verset.count("Mots"), 1);
+            }
+        }
+        // Each chapter's section opens at its first verse ("ROM2.1-…", not
+        // "ROM2.0-…").
+        QStringList sections;
+        data::ListeReferencesTitres(version, sections);
+        for (QString& section : sections)
+            section = section.section('-', 0, 0);
+        QCOMPARE(sections, ouverture.contains("%T") ? QStringList({"ROM1.1", "ROM2.1", "ROM3.1"}) : QStringList());
     }
 
     // A file that no window of the module will show, stored or left out,
@@ -909,6 +1076,10 @@ private slots:
         QTest::newRow("a verse's words after the headings") << QStringList{"RUT/001.html"}
                                                             << QStringList{chapitre(1, titre(2) + "<p>Et puis.</p>")}
                                                             << QStringList{};
+        // What a comment holds, no window shows.
+        QTest::newRow("headings set aside in a comment after the last verse")
+            << QStringList{"RUT/001.html", "RUT/002.html"}
+            << QStringList{chapitre(1, "<!-- " + titre(2) + " -->\n"), chapitre(2, QString())} << QStringList{};
         QTest::newRow("a chapter without verse marker") << QStringList{"RUT/000.html"}
                                                         << QStringList{"<p>Introduction</p>\n<h3>Ruth</h3>"}
                                                         << QStringList{};
@@ -922,6 +1093,11 @@ private slots:
         QTest::newRow("a heading in capitals")
             << QStringList{"RUT/001.html"} << QStringList{"<H3>Noémi</H3><p><v/><span class=\"vn\">1</span> x</p>"}
             << QStringList{forme(QString::fromUtf8("LE FICHIER « RUT/001.html » A"), "<H3>")};
+        QTest::newRow("a heading in capitals set aside in a comment")
+            << QStringList{"RUT/001.html"}
+            << QStringList{"<!-- <H3>Ancien titre</H3> --><h3>Noémi</h3><p><v/><span class=\"vn\">1</span> x</p>"
+                           "<!--<h2 class=\"x\">-->"}
+            << QStringList{};
         QTest::newRow("headings with attributes in two files")
             << QStringList{"RUT/001.html", "RUT/002.html"}
             << QStringList{"<p><v/><h3 class=\"titre\">Noémi</h3> x</p>", "<p><v/><h2\tid=\"b\">Booz</h2> x</p>"}

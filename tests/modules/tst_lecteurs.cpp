@@ -43,6 +43,8 @@ private slots:
     void ancienneDisposition();
     void entreesEnTete_data();
     void entreesEnTete();
+    void marqueurEntreeAvecBlanc_data();
+    void marqueurEntreeAvecBlanc();
     void exempleComplet();
     void sansEncoche();
     void coches();
@@ -178,6 +180,13 @@ void TestLecteurs::entreesEnTete_data()
     QTest::newRow("marqueur sans sa fin")
         << QByteArray("<c v=\"1\"/>a<h3>T</h3><c v=\"2\">b<h3>U</h3><c v=\"3")
         << QByteArray("<c v=\"1\"/>a<h3>T</h3><c v=\"2\">b<h3>U</h3><c v=\"3");
+    // A blank before "/>", as in any tag, as HTML editors write it.
+    QTest::newRow("marqueur écrit avec un blanc avant \"/>\"")
+        << QByteArray("<c v=\"1\" />\n<p>a</p>\n<h3>II.</h3>\n<c v=\"2\" />\n<p>b</p>")
+        << QByteArray("<c v=\"1\" />\n<p>a</p>\n<c v=\"2\" /><h3>II.</h3>\n\n<p>b</p>");
+    QTest::newRow("marqueur écrit avec des blancs de toute sorte")
+        << QByteArray("<c v=\"1\"/>a<h3>T</h3><c v=\"2\"\r\n\t/>b")
+        << QByteArray("<c v=\"1\"/>a<c v=\"2\"\r\n\t/><h3>T</h3>b");
     QTest::newRow("marqueurs de verset laissés") << QByteArray("<c v=\"1\"/>a<h3>T</h3><v/>b")
                                                << QByteArray("<c v=\"1\"/>a<h3>T</h3><v/>b");
     QTest::newRow("sans entrée") << QByteArray("<h3>T</h3>x") << QByteArray("<h3>T</h3>x");
@@ -192,6 +201,60 @@ void TestLecteurs::entreesEnTete()
     QFETCH(QByteArray, lu);
     QCOMPARE(data::EntreesEnTete(chapitre), lu);
     QCOMPARE(data::EntreesEnTete(lu), lu);
+}
+
+// An entry marker written with blanks before its "/>" (`<c v="2" />`) is
+// read as `<c v="2"/>` by every commentary reader: the entry's heading
+// belongs to it, its content starts after the marker, a book renumbers it
+// whole. The texts, their markers written back as `"/>`, are the same.
+void TestLecteurs::marqueurEntreeAvecBlanc_data()
+{
+    QTest::addColumn<QByteArray>("fin");
+    QTest::newRow("une espace") << QByteArray(" />");
+    QTest::newRow("deux espaces") << QByteArray("  />");
+    QTest::newRow("une tabulation") << QByteArray("\t/>");
+    QTest::newRow("une fin de ligne") << QByteArray("\r\n/>");
+}
+
+void TestLecteurs::marqueurEntreeAvecBlanc()
+{
+    QFETCH(QByteArray, fin);
+    const int commentaire = 2;
+    const QString chemin = data::NomFichierCommentaire(commentaire);
+    const auto chapitre = [](const QByteArray& f) {
+        return "<h2>Genèse</h2>\n<c v=\"1\"" + f + "<p>a</p>\n<h3>II. Le jardin</h3>\n<c v=\"2\"" + f
+            + "<p>b</p>\n<c v=\"3\"" + f + "<p>c</p>";
+    };
+    const auto lectures = [&]() {
+        QList<QByteArray> lu{data::LireCommentaire(chemin, 1, 1, 2), data::LireLivreCommentaire(chemin, 1),
+                             data::LireGammeChapitresCommentaire(chemin, 1, 1, 2),
+                             data::LireReferenceCommentaire(commentaire, 1, "1.2"),
+                             data::LireReferenceCommentaire(commentaire, 1, "1-2")};
+        QByteArray texte;
+        data::TableEntrees debuts, fins;
+        lu.append(QByteArray::number(qlonglong(data::LireCommentaires(chemin, 1, 1, texte, debuts, fins))));
+        for (int e = 1; e <= 3; ++e)
+            lu.append(texte.mid(int(debuts[size_t(e - 1)]), int(fins[size_t(e - 1)] - debuts[size_t(e - 1)])));
+        return lu;
+    };
+    QVERIFY(Ecrire(chemin, Conteneur({{"GEN/001.html", chapitre("/>")}, {"GEN/002.html", chapitre("/>")}},
+                                     "commentary")));
+    const QList<QByteArray> attendues = lectures();
+    QCOMPARE(attendues.at(0), QByteArray("<c v=\"2\"/><h3>II. Le jardin</h3>\n<p>b</p>\n"));
+    QCOMPARE(attendues.at(5), QByteArray("3"));
+    QCOMPARE(attendues.at(7), QByteArray("<h3>II. Le jardin</h3>\n<p>b</p>\n"));
+    QVERIFY(Ecrire(chemin, Conteneur({{"GEN/001.html", chapitre(fin)}, {"GEN/002.html", chapitre(fin)}},
+                                     "commentary")));
+    QList<QByteArray> lues = lectures();
+    for (QByteArray& lu : lues)
+        lu.replace("\"" + fin, "\"/>");
+    QCOMPARE(lues, attendues);
+
+    // A mark as well.
+    data::TableMarques marques;
+    QCOMPARE(CalculerCouleurs("<c v=\"2\"" + fin + "3\n<c v=\"4\"" + fin, marques), 4);
+    QCOMPARE(marques[1], short(3));
+    QCOMPARE(marques[3], short(-1));
 }
 
 // A chapter in the earlier layout and the same in the layout with its
