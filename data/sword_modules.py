@@ -306,23 +306,37 @@ def strip_after_the_book(text):
 # The names of the Hebrew letters as the French Bibles write them in
 # capitals ahead of the stanzas of an acrostic poem; "SIN, SCHIN." names one
 # stanza by both readings of its letter.
-HEBREW_LETTERS = ("ALEPH BETH GUIMEL GHIMEL DALETH HE HÉ VAU VAV ZAIN ZAÏN HETH TETH JOD YOD CAPH KAPH LAMED "
-                  "MEM NUN SAMECH HAJIN AÏN AIN PE PHÉ TSADE TSADÉ KOPH QOPH RESCH RESH SCIN SIN SCHIN THAU THAV "
-                  "TAU").split()
+HEBREW_LETTERS = ("ALEPH BETH GUIMEL GHIMEL DALETH HE HÉ VAU VAV WAV ZAIN ZAÏN ZAJIN HETH TETH THETH TET JOD YOD "
+                  "CAPH KAPH LAMED MEM NUN SAMECH HAJIN AÏN AIN PE PHÉ TSADE TSADÉ TSADI KOPH QOPH RESCH RESH RES "
+                  "SCIN SIN SCHIN SEIN THAU THAV TAU").split()
 LETTER_NAME = "(?:%s)" % "|".join(sorted(HEBREW_LETTERS, key=len, reverse=True))
 STANZA = r"%s(?:, %s)*\." % (LETTER_NAME, LETTER_NAME)
+# The Martin writes its letters as words added to the text (in italics, "He.
+# Vau." for a stanza of two letters, "Mem" once without its point), where
+# the source does not make them headings of their own.
+ADDED_LETTER_NAME = "(?:%s)" % "|".join(sorted({n.capitalize() for n in HEBREW_LETTERS}, key=len, reverse=True))
+ADDED_STANZA = r'<transChange type="added">(?P<added>%s\.?(?: %s\.?)*)</transChange>' % (ADDED_LETTER_NAME,
+                                                                                         ADDED_LETTER_NAME)
 MARKUP_OR_BLANK = r"(?:\s|<[^>]*>)*"
+PARAGRAPH_START = re.compile(r'<div\b(?=[^>]*\bsID=")(?=[^>]*\btype="x-p")[^>]*/>')
 # A stanza's letter after the last words of a verse, in a paragraph of its
 # own (the Crampon's Psalms 37 and 119, its Lamentations) or after a
 # sentence (the Martin's Psalm 119: "ne me délaisse point entièrement.
 # BETH."): the stanza it opens begins with the next verse.
 STANZA_AT_THE_END = re.compile(r"(?<=[.;:!?»])(?P<gap>%s\s)(?P<letter>%s)(?P<end>%s)$"
                                % (MARKUP_OR_BLANK, STANZA, MARKUP_OR_BLANK))
-# A stanza's letter that opens the text of a chapter's first verse, or the
-# text ahead of it, as the first letter of a poem stands.
-STANZA_AT_THE_START = re.compile(r"^(?P<lead>(?:\s|<title\b[^>]*>.*?</title>|<[^>]*>)*)(?P<letter>%s)(?:\s+|(?=<)|$)"
-                                 % STANZA, re.S)
-PARAGRAPH_START = re.compile(r'<div\b(?=[^>]*\bsID=")(?=[^>]*\btype="x-p")[^>]*/>')
+# A stanza's letter that opens the text of a verse, or the text ahead of a
+# chapter's first verse, as the first letter of a poem stands: in capitals
+# (the Crampon), or added in italics (the Martin's Proverbs 31, "Mem" of its
+# Lamentations 2.13, "He. Vau." of its Psalms 25.5 and 34.6).
+STANZA_AT_THE_START = re.compile(r"^(?P<lead>(?:\s|<title\b[^>]*>.*?</title>|<(?!transChange\b)[^>]*>)*)"
+                                 r"(?:(?P<letter>%s)|%s)(?:\s+|(?=<)|$)" % (STANZA, ADDED_STANZA), re.S)
+# A stanza's letter after the words of a psalm's title, in its first verse:
+# in a paragraph of its own (the Crampon's "De David." then "ALEPH. Ne
+# t'irrite pas…"), or after the title's last sentence (the Martin's
+# "Psaume de David. Aleph. Eternel, j'élève…").
+STANZA_AFTER_A_PARAGRAPH = re.compile(r"(?P<lead>%s\s*)(?P<letter>%s)\s+" % (PARAGRAPH_START.pattern, STANZA))
+ADDED_STANZA_AFTER_A_SENTENCE = re.compile(r"(?<=[.!:])\s+%s\s+" % ADDED_STANZA)
 SMALL_LETTER = re.compile(r"[a-zß-öø-ÿœæ]")
 
 # Headings of the print that the source sets as a paragraph of text, where
@@ -359,13 +373,69 @@ def in_capitals(html):
     return len(re.findall(r"[^\W\d_]", text)) > 1 and not SMALL_LETTER.search(text)
 
 
+# Stanza letters that the source sets ahead of the last words of the stanza
+# before: (version, SWORD key, the letter). The letter is taken out of the
+# verse and heads the next one, where the print and the other editions
+# begin its stanza; it must stand once in its entry, or the build stops.
+LETTERS_AHEAD_OF_THEIR_STANZA = [
+    # "SIN. Quoi ! Ils sont égorgés dans le sanctuaire du Seigneur, le prêtre
+    # et le prophète !" ends verse 20 (Resch) in the Martin and the Darby as
+    # in the Hebrew text; verse 21 begins the stanza of Sin.
+    ("CRA", "Lamentations 2:20", "SIN."),
+]
+
+
+def stanza_heading(letter):
+    return '<title type="acrostic">%s</title>' % letter
+
+
+def stanza_letters_made_headings(key, verse, text, version, misplaced=LETTERS_AHEAD_OF_THEIR_STANZA):
+    """The text of an entry with the letters of its stanzas made headings,
+    and how many: a letter after a verse's last words heads the next verse;
+    one that opens a verse's text heads that verse; in a chapter's first
+    verse, one after the psalm's title heads its stanza where the edition
+    sets the others, in the verse after the title's paragraph (the Crampon,
+    whose letters open no section) or ahead of the verse (the Martin, whose
+    letters are section titles of its own, as that of its Psalm 37.1). The
+    letters inside a verse, where a stanza begins in its middle (the half
+    verses of Psalms 111 and 112, the Vav of the Crampon's Psalms 25.5 and
+    34.6), stay among its words, as the edition sets them."""
+    made = 0
+    for abbreviation, row_key, letter in misplaced:
+        if abbreviation == version and row_key == key:
+            if len(re.findall(r"(?<!\w)%s\s+" % re.escape(letter), text)) != 1:
+                raise SourceChanged("%s %s: the letter %r is not there once; the source has changed"
+                                    % (version, key, letter))
+            text = re.sub(r"(?<!\w)%s\s+" % re.escape(letter), "", text) + " " + letter
+    letter = STANZA_AT_THE_END.search(text)
+    if letter and verse:
+        text = (text[:letter.start("letter")] + stanza_heading(letter.group("letter")) + letter.group("end"))
+        made += 1
+    letter = STANZA_AT_THE_START.match(text)
+    if letter and verse is not None:
+        return (letter.group("lead") + stanza_heading(letter.group("letter") or letter.group("added"))
+                + text[letter.end():]), made + 1
+    if verse != 1:
+        return text, made
+    letter = STANZA_AFTER_A_PARAGRAPH.search(text)
+    if letter and has_text(text[:letter.start()]):
+        return (text[:letter.start()] + letter.group("lead") + stanza_heading(letter.group("letter"))
+                + text[letter.end():]), made + 1
+    letter = ADDED_STANZA_AFTER_A_SENTENCE.search(text)
+    if letter and not re.search(ADDED_STANZA, text[:letter.start()]):
+        # Ahead of the title's words, after the headings that lead them.
+        lead = re.match(r"(?:\s|<title\b[^>]*>.*?</title>|<(?!transChange\b)[^>]*>)*", text, re.S).group(0)
+        at = max([m.end() for m in re.finditer(r"</title>", lead)] or [0])
+        return (text[:at] + stanza_heading(letter.group("added")) + text[at:letter.start()] + " "
+                + text[letter.end():]), made + 1
+    return text, made
+
+
 def headings_set_as_words(version, key, text, letters=False, capitals=False, rows=HEADINGS_SET_AS_TEXT):
     """The text of an entry with the headings that its source sets as words
-    made headings, and how many: where `letters` is true, a stanza's letter
-    after a verse's last words or opening a chapter's first verse (as the
-    Martin sets the letters of Psalm 145; the Reina-Valera and the Crampon's
-    Psalms 25 and 34 open each stanza's first verse with its letter, which
-    stays there); where `capitals` is true (the Crampon), a
+    made headings, and how many: where `letters` is true, the letters of
+    the stanzas of an acrostic poem (stanza_letters_made_headings); where
+    `capitals` is true (the Crampon), a
     paragraph in capitals that ends a verse after a paragraph of its words
     (a part's or a collection's title, the speaker of the Song of Songs), or
     that stands alone ahead of a chapter's first verse; the table's rows.
@@ -380,14 +450,10 @@ def headings_set_as_words(version, key, text, letters=False, capitals=False, row
                 raise SourceChanged("%s %s: the heading %r is not there once; the source has changed"
                                     % (version, key, words))
             text, made = text.replace(words, "<title>%s</title>" % words), made + 1
-    letter = STANZA_AT_THE_END.search(text) if letters else None
-    if letter and verse:
-        return (text[:letter.start("letter")] + '<title type="acrostic">%s</title>' % letter.group("letter")
-                + letter.group("end")), made + 1
-    letter = STANZA_AT_THE_START.match(text) if letters else None
-    if letter and verse in (0, 1):
-        return (letter.group("lead") + '<title type="acrostic">%s</title>' % letter.group("letter")
-                + text[letter.end():]), made + 1
+    if letters:
+        text, stanzas = stanza_letters_made_headings(key, verse, text, version)
+        if stanzas:
+            return text, made + stanzas
     paragraph = last_paragraph(text) if capitals and verse is not None else None
     if paragraph:
         start, end, words_before = paragraph
@@ -746,7 +812,9 @@ VERSES_THE_EDITION_LACKS = [
 # so that its 7.70-73 are the program's 7.69-72, Acts 24.19 in two, so that
 # its 24.21-28 are the program's 24.20-27, and numbers Isaiah 64 as the King
 # James Version does, opening it with the end of the program's 63.19, so that
-# its 64.2-12 are the program's 64.1-11.
+# its 64.2-12 are the program's 64.1-11. Words that begin with the print's
+# own number in brackets ("[74] De nous accorder que,") divide where it
+# stands, and the number goes: the verse's marker now says it.
 VERSES_DIVIDED_ELSEWHERE = [
     ("CRA", "I Chronicles 11:32", "I Chronicles 11:35", ["Azmaveth", "Bené-Assem", "Ahiam"]),
     # The Hebrew text's 7.68 holds the horses, the mules, the camels and the asses.
@@ -758,9 +826,13 @@ VERSES_DIVIDED_ELSEWHERE = [
     # "Et c’étaient de certains Juifs d’Asie, | Qui devaient comparaître
     # devant toi".
     ("MAR", "Acts 24:19", "Acts 24:20", []),
+    # The source sets the markers of the Benedictus's 74 and 75 half a line
+    # after the print's numbers.
+    ("CRA", "Luke 1:73", "Luke 1:75", ["[74] De nous accorder que", "[75] Nous le servions"]),
     ("CRA", "Revelation of John 20:7", "Revelation of John 20:10",
      ["et il en sortira", "Elles montèrent", "Et le diable"]),
 ]
+PRINTED_NUMBER = re.compile(r"^\[\d+\]\s*")
 
 
 class SourceChanged(SystemExit):
@@ -852,7 +924,8 @@ def renumber_verses(entries, version, model, runs=VERSES_RUN_TOGETHER, lacking=V
     words once.
     `done`, a list, receives (what, book code, chapter, verse) in the
     program's numbering for every verse parted from the one before
-    ("parted"), divided again ("divided") or left empty ("absent"), and
+    ("parted"), divided again ("divided", unless at the print's own numbers)
+    or left empty ("absent"), and
     (joined, code, chapter, None) for every verse of the edition joined to
     the one before."""
     rows = renumbering_rows(version, runs, lacking, divided)
@@ -962,9 +1035,12 @@ def renumber_piece(pieces, kind, first, last, what, key):
                                     "before them; the source has changed" % (key, words))
             cuts.append(at)
         bounds = [0] + cuts + [len(text)]
-        # A division into fewer verses joins those that have no place.
-        tag = "divided" if len(bounds) - 1 >= len(mine) else None
-        pieces[mine[0]:mine[-1] + 1] = [[first, text[a:b], tag] for a, b in zip(bounds, bounds[1:])]
+        # A division into fewer verses joins those that have no place; one
+        # at the print's own numbers is the edition's, nothing to tell.
+        tag = "divided" if len(bounds) - 1 >= len(mine) and not all(PRINTED_NUMBER.match(w) for w in what) \
+            else None
+        pieces[mine[0]:mine[-1] + 1] = [[first, PRINTED_NUMBER.sub("", text[a:b]) if a else text[a:b], tag]
+                                        for a, b in zip(bounds, bounds[1:])]
         return max(len(mine) - len(bounds) + 1, 0)
 
 
@@ -1162,15 +1238,17 @@ class Converter:
     version: the version that reference links open; versification: where
     the references of the text point in the model; untyped_titles: the
     heading level of titles without attributes (4: not a section title);
+    stanza_titles: that of the letters of an acrostic poem's stanzas;
     elisions: write the elision apostrophes typographic; dictionary: the
     abbreviation whose entries the text's entry references ("Nave:ABBA")
     name, with the SWORD module's name as prefix."""
 
     def __init__(self, version, versification=IDENTITY, untyped_titles=4, elisions=False,
-                 dictionary=None):
+                 dictionary=None, stanza_titles=3):
         self.version = version
         self.versification = versification
         self.untyped_titles = untyped_titles
+        self.stanza_titles = stanza_titles
         self.elisions = elisions
         self.dictionary = dictionary
         self.notes = 0
@@ -1286,6 +1364,8 @@ class Converter:
                         level = None
                     elif kind == "psalm":
                         level = 4
+                    elif kind == "acrostic":
+                        level = self.stanza_titles
                     elif not attrs:
                         level = self.untyped_titles
                     elif kind == "x-ms" or (kind == "main" and attrs.get("level", "1") == "1"):
@@ -1680,12 +1760,12 @@ class Sample:
     all), what keeps a numbering of its own, as its front page says it
     ("sauf dans …"), whether its stanzas' letters and its paragraphs in
     capitals after a verse's words are headings (see
-    headings_set_as_words), and whether the words
+    headings_set_as_words), the level of its stanzas' letters, and whether the words
     ahead of a chapter's first verse are that verse's (see bible_chapter)."""
 
     def __init__(self, title, paragraphs, source=None, books=CANONICAL, untyped_titles=4,
                  elisions=False, version="KJV", fitted=None, numbering=None, stanza_headings=False,
-                 capital_headings=False, words_ahead_of_verse_1=False):
+                 capital_headings=False, words_ahead_of_verse_1=False, stanza_titles=3):
         self.title = title
         self.paragraphs = paragraphs
         self.source = source or DEBIAN
@@ -1698,6 +1778,7 @@ class Sample:
         self.stanza_headings = stanza_headings
         self.capital_headings = capital_headings
         self.words_ahead_of_verse_1 = words_ahead_of_verse_1
+        self.stanza_titles = stanza_titles
 
 
 DEBIAN = "Texte tiré du module SWORD de la CrossWire Bible Society distribué par Debian."
@@ -1757,6 +1838,10 @@ SAMPLES = {
                    "Licence : domaine public."],
                   sword_archive("FreCrampon", "3.0.1, 2019"), books=WITH_DEUTEROCANON, untyped_titles=3,
                   elisions=True, version="CRA", stanza_headings=True, capital_headings=True,
+                  # Its psalms have no heading of their own: a letter that
+                  # opened a section would end its book's division there
+                  # and run on into the psalms after it.
+                  stanza_titles=4,
                   # Tobit and Judith are translated from the Vulgate, whose text
                   # is another than the Greek that the model numbers; Sirach
                   # numbers its Greek text in sequence, without the verses that
@@ -1852,17 +1937,21 @@ def versification_note(placement, names, done=(), own=None):
 
 
 SECTION_TITLE = re.compile(r"<h[1-3]>")
+VERSE_NUMBER = re.compile(r'<span class="[vc]n">')
 
 
 def section_titles(chapters):
     """How many section titles the section-titles window lists in a book's
     chapters (their texts in order): every heading h1 to h3 without
-    attributes but those after the book's last verse marker, which open no
-    section."""
+    attributes but those after the words of the book's last verse (a
+    colophon), which open no section; those ahead of its number (the
+    Martin's "Thau." of Proverbs 31.31) head it."""
     count = 0
     for i, text in enumerate(chapters):
         if i == len(chapters) - 1 and "<v/>" in text:
-            text = text[:text.rindex("<v/>")]
+            last = text.rindex("<v/>")
+            number = VERSE_NUMBER.search(text, last)
+            text = text[:number.start() if number else last]
         count += len(SECTION_TITLE.findall(text))
     return count
 
@@ -1907,7 +1996,8 @@ def build_bible(export, module, abbreviation, out, model):
     counts = {code: model[code][1] for code in model}
     placement = Placement(Versification(source_versification(entries, model, sample.books), counts,
                                         sample.fitted))
-    converter = Converter(abbreviation, placement.versification, sample.untyped_titles, sample.elisions)
+    converter = Converter(abbreviation, placement.versification, sample.untyped_titles, sample.elisions,
+                          stanza_titles=sample.stanza_titles)
     chapters = verses_by_chapter(entries, placement, model, sample.books)
     last_chapters = {}
     for code, chapter in chapters:

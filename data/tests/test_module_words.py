@@ -716,9 +716,8 @@ class TestWords(unittest.TestCase):
         """The letter of each stanza heads its first verse, ahead of its
         number: a copy of Psalm 119.8 ends with the verse's words, a search
         for "GUIMEL" finds 119.17, where the stanza begins; the letters in
-        the middle of a verse (the Martin's Psalms 111 and 112, the
-        Crampon's Psalm 37.1 after the psalm's title) are the edition's own
-        and stay among the words."""
+        the middle of a verse's sentence (the Martin's Psalms 111 and 112)
+        are the edition's own and stay among the words."""
         letter = re.compile(r"^%s$" % sm.STANZA)
         for version, name, verses in STANZAS:
             if version not in BUILT:
@@ -739,6 +738,203 @@ class TestWords(unittest.TestCase):
             self.assertTrue(verse(html, 8).strip().endswith("ne me délaisse point entièrement."), verse(html, 8))
             for name, number, words in (("111", 2, "Daleth."), ("112", 2, "Daleth.")):
                 self.assertIn(words, verse(read(os.path.join(MODULES, "MAR", "PSA", name + ".html")), number))
+
+    # ---------------------------------------- the acrostics' letters, the print's numbers
+
+    LETTER = r"(?:%s)" % "|".join(sorted(set(sm.HEBREW_LETTERS) | {n.capitalize() for n in sm.HEBREW_LETTERS},
+                                         key=len, reverse=True))
+    # A heading that is a stanza's letter: in capitals with its point (the
+    # Crampon, the Martin's Psalm 119), or as the Martin writes the others
+    # ("Beth.", "He. Vau.", "Mem").
+    LETTER_HEADING = re.compile(r"^%s\.?(?:,? %s\.?)*$" % (LETTER, LETTER))
+    # A letter among a verse's words: in capitals with its point, or in the
+    # italics of the Martin's added words.
+    LETTER_AMONG_WORDS = re.compile(r"<i>(%s\.?(?: %s\.?)*)</i>|(?<![\w’'-])(%s)(?![\w’'-])"
+                                    % (LETTER, LETTER, sm.STANZA))
+
+    @classmethod
+    def stanza_letters(cls, html):
+        """(verse, where, level, letter) of each stanza's letter of a chapter,
+        its notes left out: where is "ahead" for a heading ahead of its
+        verse's number, "inside" for a heading after it, "words" for a letter
+        among the words (level 0)."""
+        found = []
+        for number, part in enumerate(html.split("<v/>")[1:], 1):
+            part = NOTES.sub("", part)
+            at = VERSE_NUMBER.search(part)
+            at = at.start() if at else len(part)
+            for h in ANY_HEADING.finditer(part):
+                if cls.LETTER_HEADING.match(plain(h.group(2)).strip()):
+                    found.append((number, "ahead" if h.start() < at else "inside", int(h.group(1)),
+                                  plain(h.group(2)).strip()))
+            for m in cls.LETTER_AMONG_WORDS.finditer(ANY_HEADING.sub("", part)):
+                found.append((number, "words", 0, m.group(1) or m.group(2)))
+        return found
+
+    def test_the_stanza_letters_and_where_they_stand(self):
+        cases = [
+            ("a heading ahead of its verse", '<v/><h4>BETH.</h4>\n<p><span class="vn">9</span> Par quel',
+             [(1, "ahead", 4, "BETH.")]),
+            ("a heading after a psalm's title, in its verse",
+             '<v/><p><span class="cn">37</span> De David.</p>\n<h4>ALEPH.</h4>\n<p>Ne t’irrite pas',
+             [(1, "inside", 4, "ALEPH.")]),
+            ("a stanza of two letters", '<v/><h3>He. Vau.</h3>\n<p><span class="vn">6</span> L’a-t-on',
+             [(1, "ahead", 3, "He. Vau.")]),
+            ("one reading, two names", '<v/><h4>SIN, SCHIN.</h4>\n<p><span class="vn">161</span> Des',
+             [(1, "ahead", 4, "SIN, SCHIN.")]),
+            ("a letter without its point", '<v/><h3>Mem</h3>\n<p><span class="vn">13</span> Qui',
+             [(1, "ahead", 3, "Mem")]),
+            ("letters among the words", '<v/><span class="vn">2</span> GHIMEL. Grandes sont les œuvres, DALETH. '
+             'recherchées', [(1, "words", 0, "GHIMEL."), (1, "words", 0, "DALETH.")]),
+            ("a letter added in italics", '<v/><span class="vn">2</span> grandes, <i>Daleth.</i> Elles',
+             [(1, "words", 0, "Daleth.")]),
+            ("the verse after", '<v/><span class="vn">1</span> x <v/><h3>Beth.</h3>\n<p><span class="vn">2</span>',
+             [(2, "ahead", 3, "Beth.")]),
+            ("no letter", '<v/><h3>Psaumes - Livre Premier (1-41)</h3>\n<p><span class="cn">1</span> Heureux '
+             '<i>sont</i> ceux, SAINTETÉ À YAHWEH. HE said', []),
+            ("a letter in a note", '<v/><span class="vn">2</span> Dieu<span class="nn">a</span><span class="note">'
+             'Hébr. BETH.</span> y', []),
+        ]
+        for name, html, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.stanza_letters(html), expected)
+
+    # The acrostic poems of the Crampon and the Martin, as each sets them:
+    # (version, chapter file) -> (how many stanzas its letters mark, the
+    # letters that stay among a verse's words, the verses whose letter stands
+    # in the verse after the psalm's title). Each other letter heads its
+    # stanza's first verse, ahead of its number. The Crampon's letters are
+    # headings that open no section (h4), the Martin's its section titles
+    # (h3). A stanza that begins inside a verse's sentence keeps its letter
+    # there: the half verses of Psalms 111 and 112, the Vav of Psalms 25.5
+    # and 34.6 in the Crampon (the Martin sets "He. Vau." at the verse's
+    # head). The Crampon's Psalm 25 has no Qoph, its Psalm 37 no Ain (the
+    # source sets none at 37.28), and Psalm 145 no Nun in either edition, as
+    # in the Hebrew text; the Martin numbers Psalm 25.18 and 19 both Res, and
+    # ends Psalms 25 and 34 on a further Pe.
+    ACROSTICS = {
+        ("CRA", "PSA/025.html"): (21, [(5, "VAV.")], [1]),
+        ("CRA", "PSA/034.html"): (22, [(6, "VAV.")], []),
+        ("CRA", "PSA/037.html"): (21, [], [1]),
+        ("CRA", "PSA/111.html"): (22, [(1, "BETH."), (2, "DALETH."), (3, "VAV."), (4, "HETH."), (5, "YOD."),
+                                       (6, "LAMED."), (7, "NUN."), (8, "AÏN."), (9, "TSADÉ."), (9, "QOPH."),
+                                       (10, "SCHIN."), (10, "THAV.")], [1]),
+        ("CRA", "PSA/112.html"): (22, [(1, "BETH."), (2, "DALETH."), (3, "VAV."), (4, "HETH."), (5, "YOD."),
+                                       (6, "LAMED."), (7, "NUN."), (8, "AÏN."), (9, "TSADÉ."), (9, "QOPH."),
+                                       (10, "SCHIN."), (10, "THAV.")], [1]),
+        ("CRA", "PSA/119.html"): (22, [], []),
+        ("CRA", "PSA/145.html"): (21, [], [1]),
+        ("CRA", "PRO/031.html"): (22, [], []),
+        ("CRA", "LAM/001.html"): (22, [], []),
+        ("CRA", "LAM/002.html"): (22, [], []),
+        ("CRA", "LAM/003.html"): (22, [], []),
+        ("CRA", "LAM/004.html"): (22, [], []),
+        ("MAR", "PSA/025.html"): (22, [], []),
+        ("MAR", "PSA/034.html"): (22, [], []),
+        ("MAR", "PSA/037.html"): (22, [], []),
+        ("MAR", "PSA/111.html"): (22, [(1, "Beth."), (2, "Daleth."), (3, "Vau."), (4, "Heth."), (5, "Jod."),
+                                       (6, "Lamed."), (7, "Nun."), (8, "Hajin."), (9, "Tsade."), (9, "Koph."),
+                                       (10, "Scin."), (10, "Thau.")], []),
+        ("MAR", "PSA/112.html"): (22, [(1, "Beth."), (2, "Daleth."), (3, "Vau."), (4, "Heth."), (5, "Jod."),
+                                       (6, "Lamed."), (7, "Nun."), (8, "Hajin."), (9, "Tsade."), (9, "Koph."),
+                                       (10, "Sein."), (10, "Thau.")], []),
+        ("MAR", "PSA/119.html"): (22, [], []),
+        ("MAR", "PSA/145.html"): (21, [], []),
+        ("MAR", "PRO/031.html"): (22, [], []),
+        ("MAR", "LAM/001.html"): (22, [], []),
+        ("MAR", "LAM/002.html"): (22, [], []),
+        ("MAR", "LAM/003.html"): (22, [], []),
+        ("MAR", "LAM/004.html"): (22, [], []),
+    }
+    STANZA_LEVELS = {"CRA": 4, "MAR": 3}
+
+    def test_every_acrostic_has_its_letters(self):
+        """Every acrostic poem of the Crampon and the Martin has the letters
+        of its stanzas where the edition sets them, and no other chapter has
+        any: a heading ahead of the first verse of its stanza, where the
+        copies, the comparisons and the search keep it with that verse."""
+        for abbreviation, name, html in self.chapters(("CRA", "MAR")):
+            letters = self.stanza_letters(html)
+            if (abbreviation, name) not in self.ACROSTICS:
+                with self.subTest(version=abbreviation, file=name):
+                    self.assertEqual(letters, [])
+                continue
+            count, among_words, after_the_title = self.ACROSTICS[(abbreviation, name)]
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(len(letters), count, letters)
+                self.assertEqual([(v, letter) for v, where, _, letter in letters if where == "words"], among_words)
+                self.assertEqual([v for v, where, _, _ in letters if where == "inside"], after_the_title)
+                self.assertEqual({level for _, where, level, _ in letters if where != "words"},
+                                 {self.STANZA_LEVELS[abbreviation]})
+        if "CRA" in BUILT:
+            html = read(os.path.join(MODULES, "CRA", "LAM", "002.html"))
+            # Sin heads verse 21; the priest and the prophet slain end verse 20.
+            self.assertTrue(verse(html, 20).strip().endswith("le prêtre et le prophète\u202f!"), verse(html, 20))
+            self.assertTrue(spaced(verse(html, 21)).startswith("SIN. Ils sont couchés"), verse(html, 21))
+            html = read(os.path.join(MODULES, "CRA", "PSA", "037.html"))
+            self.assertEqual(spaced(verse(html, 1)), "De David. ALEPH. Ne t’irrite pas au sujet des méchants, "
+                                                     "ne porte pas envie à ceux qui font le mal.")
+
+    # The print's own numbering left as words: a number in brackets, the next
+    # verse's number ahead of the words it begins, or a verse's own number
+    # with the letter of its part ("2b").
+    PRINT_NUMBER = re.compile(r"\[\s*(\d+)\s*\]|(?<![\w.,:;/\u2013-])(?<!\d )(?<!\d\u00a0)(?<!\d\u202f)(\d+)([ab]?)"
+                              r"(?=[\s\u00a0\u202f]+[A-ZÀ-ÖØ-Þ«“\"])")
+    # The verse number spans and the headings are the page's, not the print's.
+    NOT_WORDS = re.compile(r'<span class="[vc]n">[^<]*</span>|<h(\d)\b[^>]*>.*?</h\1>', re.S)
+
+    @classmethod
+    def print_numbers(cls, html):
+        """(verse, what) of each number of the print that a chapter holds
+        among the words of a verse, its notes left out."""
+        found = []
+        for number, part in enumerate(html.split("<v/>")[1:], 1):
+            text = plain(cls.NOT_WORDS.sub(" ", NOTES.sub(" ", part)))
+            for m in cls.PRINT_NUMBER.finditer(text):
+                if m.group(1) or int(m.group(2)) == number + 1 or (m.group(3) and int(m.group(2)) == number):
+                    found.append((number, m.group(0)))
+        return found
+
+    def test_the_print_s_numbers(self):
+        cases = [
+            ("a number in brackets", '<v/><span class="vn">73</span> notre père, [74] De nous accorder que,',
+             [(1, "[74]")]),
+            ("the next verse's number", '<v/><span class="vn">1</span> Qui fit le ciel. 2 Et la terre', [(1, "2")]),
+            ("the part of a verse", '<v/><span class="vn">1</span> des amis.</p>\n<p>1b C’est ce qu’il faut',
+             [(1, "1b")]),
+            # Counts are no verse numbers.
+            ("a count", '<v/><span class="vn">1</span> il eut 2 villes', []),
+            ("a count in thousands", '<v/><v/><span class="vn">2</span> la septième année, 3 003 Juifs', []),
+            ("another number before a name", '<v/><span class="vn">1</span> les lévites, 220 Néthiniens', []),
+            ("a number in a note", '<v/><span class="vn">1</span> père,<span class="nn">a</span>'
+             '<span class="note">[2] Vulg.</span> De nous', []),
+            ("a number in a heading", '<v/><h2>2 Chronique</h2>\n<p><span class="cn">1</span> Or', []),
+            ("the verse's number", '<v/><span class="vn">1</span> Or', []),
+        ]
+        for name, html, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.print_numbers(html), expected)
+
+    # The numbers of the print that the Bibles keep among their words: the
+    # Crampon's mark of the second part of 1 Timothy 6.2, a paragraph of
+    # that verse, which every edition divides there too.
+    PRINT_NUMBERS_KEPT = {("CRA", "1TI/006.html"): [(2, "2b")]}
+
+    def test_no_number_of_the_print_among_the_words(self):
+        """No verse of the six Bibles holds the print's number of a verse
+        among its words, where the verse the number names begins elsewhere
+        than its marker: the Crampon's Luke 1.74 and 75 begin at the print's
+        "[74]" and "[75]"."""
+        for abbreviation, name, html in self.chapters(BIBLES):
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(self.print_numbers(html), self.PRINT_NUMBERS_KEPT.get((abbreviation, name), []))
+        if "CRA" in BUILT:
+            html = read(os.path.join(MODULES, "CRA", "LUK", "001.html"))
+            self.assertEqual([spaced(verse(html, v)) for v in (73, 74, 75)],
+                             ["Selon le serment qu’il fit à Abraham, notre père,",
+                              "De nous accorder que, sans crainte, Affranchis du pouvoir de nos ennemis,",
+                              "Nous le servions, avec une sainteté et une justice Dignes de ses regards, tous "
+                              "les jours de notre vie."])
 
     def test_the_web_s_glossary_is_in_no_verse(self):
         if "WEB" not in BUILT:
@@ -1118,7 +1314,8 @@ class TestWords(unittest.TestCase):
                     found += [(code, where[0], where[1] - k, "") for k in range(1, what[0] + 1)]
                     found.append((code,) + where + (what[1],))
                 else:
-                    found += [(code,) + at(where[1] + k) + (words,) for k, words in enumerate(what, 1)]
+                    found += [(code,) + at(where[1] + k) + (sm.PRINTED_NUMBER.sub("", words),)
+                              for k, words in enumerate(what, 1)]
         return found
 
     def renumbered_chapters(self, version):

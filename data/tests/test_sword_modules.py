@@ -262,6 +262,9 @@ class TestVerseLayout(unittest.TestCase):
             ("ahead of a chapter's first marker", ["<v/>x", "<h3>a</h3><v/>y"], 1),
             ("after a chapter's last marker, not the book's last", ["<v/>x<h3>a</h3>", "<v/>y"], 1),
             ("after the book's last marker", ["<v/>x", "<v/>y<h3>a</h3>"], 0),
+            # A title that heads the book's last verse opens its section.
+            ("heading the book's last verse", ["<v/>x", '<v/><h3>a</h3>\n<p><span class="vn">2</span> y</p>\n'
+                                               "<h4>b</h4><h3>c</h3>"], 1),
             ("a last chapter without marker", ["<v/>x", "<h3>a</h3>"], 1),
         ]
         for name, chapters, count in cases:
@@ -487,9 +490,35 @@ class TestWhatTheSourceSetsAsWords(unittest.TestCase):
              PREVERSE % ("Eloge de la Loi.", acrostic % "ALEPH." + "Bienheureux"), 1),
             ("a letter ahead of a chapter's first verse", True, False, "Lamentations 1:0",
              '<chapter n="1" sID="Lam.1"/> ALEPH.', '<chapter n="1" sID="Lam.1"/> ' + acrostic % "ALEPH.", 1),
-            # The letters that open the other verses of a stanza's poem are in
-            # their verse; those of a version not asked, words.
+            # A letter that opens a later verse heads it too; those of a
+            # version not asked stay words.
             ("a letter that opens a later verse", True, False, "Psalms 25:2", "BETH. Mon Dieu, en toi",
+             acrostic % "BETH." + "Mon Dieu, en toi", 1),
+            ("a letter added in italics", True, False, "Proverbs 31:10",
+             '<transChange type="added">Aleph.</transChange> Qui est-ce qui trouvera',
+             acrostic % "Aleph." + "Qui est-ce qui trouvera", 1),
+            ("a stanza of two letters added in italics", True, False, "Psalms 34:6",
+             '<transChange type="added">He. Vau.</transChange> L’a-t-on regardé ?',
+             acrostic % "He. Vau." + "L’a-t-on regardé ?", 1),
+            # In a psalm's first verse, after its title: where the Crampon
+            # sets it, in a paragraph of its own, or ahead of the verse, as
+            # the Martin sets its others.
+            ("a letter in a paragraph after the psalm's title", True, False, "Psalms 37:1",
+             "De David. " + p % "ALEPH. Ne t'irrite pas", "De David. " + p % (acrostic % "ALEPH." + "Ne t'irrite pas"),
+             1),
+            ("a letter added after the psalm's title", True, False, "Psalms 25:1",
+             PREVERSE % ("Prière de David.", 'Psaume de David. <transChange type="added">Aleph.</transChange> '
+                                             "Eternel, j’élève"),
+             PREVERSE.replace("</title>", "</title>" + acrostic % "Aleph.")
+             % ("Prière de David.", "Psaume de David. Eternel, j’élève"), 1),
+            # A letter inside a verse's sentence opens a half verse's stanza.
+            ("letters inside a verse", True, False, "Psalms 111:2",
+             'Les oeuvres sont grandes, <transChange type="added">Daleth.</transChange> Elles sont recherchées',
+             'Les oeuvres sont grandes, <transChange type="added">Daleth.</transChange> Elles sont recherchées', 0),
+            ("a second letter of the first verse", True, False, "Psalms 111:1",
+             "Alleluia ! " + p % "ALEPH. Je veux louer Yahweh, BETH. dans la réunion",
+             "Alleluia ! " + p % (acrostic % "ALEPH." + "Je veux louer Yahweh, BETH. dans la réunion"), 1),
+            ("a version whose letters stay", False, False, "Psalms 25:2", "BETH. Mon Dieu, en toi",
              "BETH. Mon Dieu, en toi", 0),
             ("a version whose letters stay", False, False, "Psalms 119:8", "enteramente. BETH.",
              "enteramente. BETH.", 0),
@@ -532,6 +561,16 @@ class TestWhatTheSourceSetsAsWords(unittest.TestCase):
         self.assertEqual(sm.headings_set_as_words("MAR", "Sirach 51:12", text, rows=rows), (text, 0))
         with self.assertRaises(sm.SourceChanged):
             sm.headings_set_as_words("CRA", "Sirach 51:12", "le nom du Seigneur.", rows=rows)
+
+    def test_a_row_moves_a_letter_to_the_stanza_it_heads(self):
+        rows = [("CRA", "Lamentations 2:20", "SIN.")]
+        p = '<div eID="a" type="x-p"/> <div sID="b" type="x-p"/> '
+        text = "les petits enfants ? " + p + "SIN. Quoi ! Ils sont égorgés, le prophète !"
+        self.assertEqual(sm.stanza_letters_made_headings("Lamentations 2:20", 20, text, "CRA", rows),
+                         ("les petits enfants ? " + p + 'Quoi ! Ils sont égorgés, le prophète ! '
+                          '<title type="acrostic">SIN.</title>', 1))
+        with self.assertRaises(sm.SourceChanged):
+            sm.stanza_letters_made_headings("Lamentations 2:20", 20, "les petits enfants ?", "CRA", rows)
 
     def test_a_stanza_s_letter_heads_the_next_verse(self):
         verses = {}
@@ -955,6 +994,13 @@ class TestRenumbering(unittest.TestCase):
         ("verses divided elsewhere", ([], [], [("CRA", "Mark 2:2", "Mark 2:3", ["F"])]),
          (["A", "B", "C"], ["D", "E", "F G", "H"]), (["A", "B", "C"], ["D", "E ", "F G", "H"]),
          [("divided", "MRK", 2, 2), ("divided", "MRK", 2, 3)]),
+        # The source's markers half a line after the print's numbers, which
+        # it leaves among the words: divided where those stand, which go;
+        # the edition's own division, nothing to tell.
+        ("verses divided at the print's numbers",
+         ([], [], [("CRA", "Mark 2:1", "Mark 2:3", ["[2] E", "[3] F"])]),
+         (["A", "B", "C"], ["D, [2] E", "e, [3] F", "f", "H"]), (["A", "B", "C"], ["D, ", "E e, ", "F f", "H"]),
+         []),
         ("a verse with no place, joined to the one before", ([], [], [("CRA", "Mark 2:2", "Mark 2:3", [])]),
          (["A", "B", "C"], ["D", "E", "F", "G", "H"]), (["A", "B", "C"], ["D", "E F", "G", "H", ""]),
          [("joined", "MRK", 2, None)]),

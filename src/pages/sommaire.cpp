@@ -455,7 +455,11 @@ QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int v
                           int versetSuivant, const QVector<bool>& tenus)
 {
     int c2 = chapitre, v2 = verset;
-    FinSection(livre, chapitreSuivant, versetSuivant, tenus, c2, v2);
+    // A section whose next title stands in the verse it starts in (a title
+    // after the first words of that verse) is that verse: the verse before
+    // the next title would run it backwards.
+    if (chapitreSuivant != chapitre || versetSuivant != verset)
+        FinSection(livre, chapitreSuivant, versetSuivant, tenus, c2, v2);
     return Gamme(code, chapitre, verset, c2, v2);
 }
 

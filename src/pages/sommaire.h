@@ -60,7 +60,8 @@ QByteArray SupprimerTags(const QByteArray& source);
 // verse before it in its book (titles ahead of the first verse of the
 // first chapter the version holds, the next section opening at that verse)
 // is its start alone ("EXO5.0"), never a range that ends in the book
-// before.
+// before. So is a section whose next title stands in the verse it starts
+// in ("PRO24.23").
 QByteArray ReferenceTitre(int livre, const QByteArray& code, int chapitre, int verset, int chapitreSuivant,
                           int versetSuivant, const QVector<bool>& tenus = QVector<bool>());
 // A section range as a reference link or window reads it. A section that

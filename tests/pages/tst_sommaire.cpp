@@ -180,6 +180,20 @@ void TestSommaire::sections_data()
         << Chapitres{{rm, 16, Versets(1, 27) + "</p>\n<h3>Ecrite de Corinthe.</h3>\n"},
                      {rm + 1, 1, T(1, "<h2>1 Corinthiens</h2>") + Versets(2, 31)}}
         << QStringList{"1CO1.1-31 2 1 Corinthiens"};
+    // A title after the first words of a verse that another title heads
+    // ("AUTRES PAROLES DES SAGES." then "Ce qui suit vient encore des
+    // sages :" and "— La justice dans le jugement. —"): the first section is
+    // that verse, never a range that runs back to the verse before, in the
+    // chapter's first verse as in another.
+    const int pr = data::NumeroLivre(QStringLiteral("PRO"));
+    const QByteArray milieuDuVerset = "Ce qui suit :</p>\n<h3>Justice</h3>\n<p>Il n’est pas bon ";
+    QTest::newRow("titre au milieu du verset d'un autre")
+        << Chapitres{{pr, 24, Versets(1, 22) + T(23, "<h3>Autres paroles</h3>") + milieuDuVerset + Versets(24, 34)}}
+        << QStringList{"PRO24.23 3 Autres paroles", "PRO24.23-34 3 Justice"};
+    QTest::newRow("titre au milieu du premier verset d'un autre")
+        << Chapitres{{pr, 29, T(1, "<h3>Vingt-neuf</h3>") + Versets(2, 27)},
+                     {pr, 30, T(1, "<h3>Agur</h3>") + milieuDuVerset + Versets(2, 33)}}
+        << QStringList{"PRO29.1-27 3 Vingt-neuf", "PRO30.1 3 Agur", "PRO30.1-33 3 Justice"};
     QTest::newRow("colophon d'un livre tenu jusqu'à son chapitre 15")
         << Chapitres{{rm, 15, T(1, "<h3>Quinze</h3>") + Versets(2, 33) + "<h3>Ecrite de Corinthe.</h3>"}}
         << QStringList{"ROM15.1-33 3 Quinze"};
@@ -305,7 +319,12 @@ void TestSommaire::referenceTitre_data()
     QTest::newRow("un verset") << 1 << QList<int>({1, 1, 1, 2}) << QList<int>() << QByteArray("GEN1.1");
     QTest::newRow("même chapitre") << 1 << QList<int>({1, 1, 1, 26}) << QList<int>() << QByteArray("GEN1.1-25");
     QTest::newRow("chapitre précédent") << 1 << QList<int>({1, 26, 2, 1}) << QList<int>() << QByteArray("GEN1.26-31");
-    QTest::newRow("à rebours") << 2 << QList<int>({5, 0, 5, 0}) << QList<int>() << QByteArray("EXO5.0-4.31");
+    // The next title in the verse the section starts in: that verse, not a
+    // range that runs back to the verse before ("EXO5.0-4.31",
+    // "PRO24.23-22", "PRO30.1-29.27").
+    QTest::newRow("même position") << 2 << QList<int>({5, 0, 5, 0}) << QList<int>() << QByteArray("EXO5.0");
+    QTest::newRow("même verset") << 20 << QList<int>({24, 23, 24, 23}) << QList<int>() << QByteArray("PRO24.23");
+    QTest::newRow("même premier verset") << 20 << QList<int>({30, 1, 30, 1}) << QList<int>() << QByteArray("PRO30.1");
     // No verse before the next section in its book: the section is its
     // start alone, never a range that ends in the book before.
     QTest::newRow("livre précédent") << 2 << QList<int>({1, 1, 1, 0}) << QList<int>() << QByteArray("EXO1.1");

@@ -110,6 +110,50 @@ QStringList ChapitresExtremes(const QString& reference)
     return {data::NomFichierChapitre(livre, c1), data::NomFichierChapitre(livre, c2)};
 }
 
+// (c1, v1, c2, v2) of a section range; false when it has none of the three
+// forms.
+bool Etendue(const QString& reference, int& c1, int& v1, int& c2, int& v2)
+{
+    static const QRegularExpression forme(QStringLiteral("^\\w{3}(\\d+)\\.(\\d+)(?:-(\\d+)(?:\\.(\\d+))?)?$"));
+    const QRegularExpressionMatch m = forme.match(reference);
+    if (!m.hasMatch())
+        return false;
+    c1 = m.captured(1).toInt();
+    v1 = m.captured(2).toInt();
+    c2 = m.capturedLength(4) ? m.captured(3).toInt() : c1;
+    v2 = m.capturedLength(4) ? m.captured(4).toInt() : m.capturedLength(3) ? m.captured(3).toInt() : v1;
+    return true;
+}
+
+// Whether a title is the letter of an acrostic's stanza, as the French
+// Bibles write them ("BETH.", "Beth.", "He. Vau.", "SIN, SCHIN.", "Mem").
+bool Lettre(const QString& titre)
+{
+    static const QSet<QString> noms = {
+        "ALEPH", "BETH", "GUIMEL", "GHIMEL", "DALETH", "HE", "HÉ", "VAU", "VAV", "WAV", "ZAIN", "ZAÏN", "ZAJIN",
+        "HETH", "TETH", "THETH", "TET", "JOD", "YOD", "CAPH", "KAPH", "LAMED", "MEM", "NUN", "SAMECH", "HAJIN",
+        "AÏN", "AIN", "PE", "PHÉ", "TSADE", "TSADÉ", "TSADI", "KOPH", "QOPH", "RESCH", "RESH", "RES", "SCIN",
+        "SIN", "SCHIN", "SEIN", "THAU", "THAV", "TAU"};
+    const QStringList mots = titre.toUpper().split(QRegularExpression(QStringLiteral("[ ,.]+")), Qt::SkipEmptyParts);
+    if (mots.isEmpty())
+        return false;
+    for (const QString& mot : mots)
+        if (!noms.contains(mot))
+            return false;
+    return true;
+}
+
+// A Bible of the build, installed for the test under its own number; 0
+// when the build made none.
+int BibleLivree(const QString& abreviation)
+{
+    const QString chemin = QStringLiteral(BUNDLE_RES_DIR "/bibles/") + abreviation + ".xml";
+    const int version = data::NumeroVersion(abreviation);
+    if (!QFileInfo::exists(chemin) || !QFile::link(chemin, data::NomFichierVersion(version)))
+        return 0;
+    return version;
+}
+
 } // namespace
 
 class TestTitres : public QObject
@@ -380,6 +424,124 @@ private slots:
         const int ligne26 = page.indexOf("<tr><td valign='top'><h3>Seconde, troisième, et quatrième plaie.</h3>");
         QVERIFY(ligne26 > page.indexOf("Et il se passa sept jours"));
         QVERIFY(page.indexOf("Après cela", ligne26) > ligne26);
+    }
+
+    // The six Bibles as the build ships them: no section runs backwards, a
+    // section closed within its own verse being that verse, and none under
+    // a stanza's letter runs past its chapter.
+    void biblesLivrees_data()
+    {
+        QTest::addColumn<QString>("abreviation");
+        for (const char* abreviation : {"KJV", "WEB", "RVA", "MAR", "DBY", "CRA"})
+            QTest::newRow(abreviation) << QString::fromLatin1(abreviation);
+    }
+    void biblesLivrees()
+    {
+        QFETCH(QString, abreviation);
+        Environnement env(QList<int>{});
+        const int version = BibleLivree(abreviation);
+        if (!version)
+            QSKIP("the build made no such Bible");
+        const QVector<data::TitreSection> titres = data::ListeTitres(version);
+        QVERIFY(!titres.isEmpty());
+        for (const data::TitreSection& t : titres) {
+            const QString reference = QString::fromUtf8(t.reference);
+            const QString titre = QString::fromUtf8(t.titre);
+            int c1 = 0, v1 = 0, c2 = 0, v2 = 0;
+            QVERIFY2(Etendue(reference, c1, v1, c2, v2), qPrintable(reference));
+            QVERIFY2(c2 > c1 || (c2 == c1 && v2 >= v1), qPrintable(reference + ' ' + titre));
+            if (Lettre(titre))
+                QVERIFY2(c2 == c1, qPrintable(reference + ' ' + titre));
+        }
+        // The Crampon's letters are no section titles.
+        if (abreviation == "CRA") {
+            for (const data::TitreSection& t : titres)
+                QVERIFY2(!Lettre(QString::fromUtf8(t.titre)), t.titre.constData());
+        }
+    }
+
+    // The sections of the Psalms and the Proverbs in the Crampon and the
+    // Martin as the build ships them. The Crampon's psalms have no heading
+    // of their own: its book divisions cover their psalms, the letters
+    // heading their stanzas without opening a section; a title after the
+    // first words of a verse that another title heads ("AUTRES PAROLES DES
+    // SAGES." then "Ce qui suit vient encore des sages :" and "— La justice
+    // dans le jugement. —") leaves that verse to the first. The Martin sets
+    // its letters as sections of their own, each psalm with its title.
+    void psaumesEtProverbes_data()
+    {
+        QTest::addColumn<QString>("abreviation");
+        QTest::addColumn<QString>("livre");
+        // The sections of the book, in their order; with `toutes` false,
+        // some of them.
+        QTest::addColumn<QStringList>("sections");
+        QTest::addColumn<bool>("toutes");
+        QTest::newRow("Crampon, Psaumes")
+            << "CRA" << "PSA"
+            << QStringList{"PSA1.1-41.14", "PSA42.1-72.20", "PSA73.1-89.53", "PSA90.1-106.48", "PSA107.1-150.6"}
+            << true;
+        QTest::newRow("Crampon, Proverbes")
+            << "CRA" << "PRO" << QStringList{"PRO24.21-22", "PRO24.23", "PRO24.23-25", "PRO27.23-29.27", "PRO30.1", "PRO30.1-4", "PRO31.10-31"}
+            << false;
+        QTest::newRow("Martin, Psaumes")
+            << "MAR" << "PSA"
+            << QStringList{"PSA1.1-6", "PSA24.1-10", "PSA25.1", "PSA25.2", "PSA25.22", "PSA26.1-12", "PSA37.1-2",
+                           "PSA37.39-40", "PSA42.1-12", "PSA111.1", "PSA111.10", "PSA119.169-176", "PSA145.1",
+                           "PSA145.21", "PSA146.1-10"}
+            << false;
+        QStringList femmeForte;
+        for (int v = 10; v <= 31; ++v)
+            femmeForte << QString("PRO31.%1").arg(v);
+        QTest::newRow("Martin, Proverbes") << "MAR" << "PRO" << femmeForte << false;
+    }
+    void psaumesEtProverbes()
+    {
+        QFETCH(QString, abreviation);
+        QFETCH(QString, livre);
+        QFETCH(QStringList, sections);
+        QFETCH(bool, toutes);
+        Environnement env(QList<int>{});
+        const int version = BibleLivree(abreviation);
+        if (!version)
+            QSKIP("the build made no such Bible");
+        QStringList liste;
+        for (const QString& r : Sections(version))
+            if (r.startsWith(livre))
+                liste << r;
+        if (toutes) {
+            QCOMPARE(liste, sections);
+            return;
+        }
+        int depuis = 0;
+        for (const QString& r : sections) {
+            const int i = liste.indexOf(r, depuis);
+            QVERIFY2(i >= 0, qPrintable(r + " / " + liste.join(' ')));
+            depuis = i + 1;
+        }
+    }
+
+    // The Crampon's letters head their stanza in every page and copy, as
+    // its other headings do, though they open no section.
+    void lettresDuCrampon()
+    {
+        Environnement env(QList<int>{});
+        const int cra = BibleLivree("CRA");
+        if (!cra)
+            QSKIP("the build made no Crampon");
+        const int psaumes = data::NumeroLivre(QStringLiteral("PSA"));
+        const int lamentations = data::NumeroLivre(QStringLiteral("LAM"));
+        QVERIFY(data::CopieVerset(cra, psaumes, 119, 8).texte.endsWith("ne me délaisse pas complètement."));
+        QVERIFY(data::CopieVerset(cra, psaumes, 119, 9).texte.contains(">>>\nBETH.\n9 Comment le jeune homme"));
+        QVERIFY(data::CopieVerset(cra, psaumes, 37, 1).texte.contains(">>>\n#37 De David.\nALEPH.\nNe t’irrite pas"));
+        QVERIFY(data::CopieVerset(cra, lamentations, 2, 21).texte.contains(">>>\nSIN.\n21 Ils sont couchés"));
+        // The verse's page and the comparison show the letter with its verse.
+        QVERIFY(data::AfficherReference(cra, "PSA119.9", "111111111", 1, "91.html"));
+        QVERIFY(env.Lire("91.html").contains("<h4>BETH.</h4>"));
+        QVERIFY(data::Afficher2Versions(cra, cra, psaumes, 119, "111111111", false, "92.html"));
+        const QByteArray page = env.Lire("92.html");
+        const int ligne9 = page.indexOf("<tr><td valign='top'><h4>BETH.</h4>");
+        QVERIFY(ligne9 > page.indexOf("ne me délaisse pas complètement"));
+        QVERIFY(page.indexOf("Comment le jeune homme", ligne9) > ligne9);
     }
 
     // A version in progress, from the Martin: its New Testament, Romans and
