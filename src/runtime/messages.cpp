@@ -72,8 +72,20 @@ bool CoupeLaLigne(const QString& t, int debut, int fin)
 
 QString Typographier(const QString& texte, bool riche)
 {
-    QString t = texte;
+    const QString& t = texte;
     const int n = t.size();
+    QString r;
+    r.reserve(n);
+    // The blanks t[debut, fin) as the narrow no-break space. Rich text's
+    // reader turns a bare one into an ordinary blank, which breaks the
+    // line: there it stands in a span that keeps its blanks as they are.
+    auto fines = [&](int debut, int fin) {
+        if (riche)
+            r += QLatin1String("<span style=\"white-space:pre\">");
+        r += QString(fin - debut, EspaceFine);
+        if (riche)
+            r += QLatin1String("</span>");
+    };
     // Whether the character before a position is a word's (not the start
     // of a line), and where the tags of rich text stand.
     bool apresMot = false;
@@ -85,19 +97,22 @@ QString Typographier(const QString& texte, bool riche)
             if (fin > i) {
                 if (CoupeLaLigne(t, i, fin))
                     apresMot = false;
+                r += t.midRef(i, fin + 1 - i);
                 i = fin + 1;
                 continue;
             }
         }
         if (c != QLatin1Char(' ')) {
+            r += c;
             if (c == QChar(0x00AB)) {
                 // The blanks that follow « up to a word.
                 int j = i + 1;
                 while (j < n && t.at(j) == QLatin1Char(' '))
                     ++j;
                 if (j > i + 1 && j < n && !t.at(j).isSpace())
-                    for (int k = i + 1; k < j; ++k)
-                        t[k] = EspaceFine;
+                    fines(i + 1, j);
+                else
+                    r += t.midRef(i + 1, j - i - 1);
                 apresMot = true;
                 i = j;
                 continue;
@@ -111,12 +126,13 @@ QString Typographier(const QString& texte, bool riche)
         while (j < n && t.at(j) == QLatin1Char(' '))
             ++j;
         if (apresMot && j < n && SigneDouble(t.at(j)) && SigneFinal(t, j))
-            for (int k = i; k < j; ++k)
-                t[k] = EspaceFine;
+            fines(i, j);
+        else
+            r += t.midRef(i, j - i);
         apresMot = false;
         i = j;
     }
-    return t;
+    return r;
 }
 
 MessagesRetenus::MessagesRetenus()

@@ -26,7 +26,10 @@ bool Question(const QString& texte);
 // stand there are changed (a URL's or a path's ':' and a time's "12:30"
 // keep theirs); a blank at the start of a line, or at its end, stays. With
 // `riche`, the text is rich text: what stands inside a tag ("<br>",
-// attributes) is left as it is, and a line break tag starts a line.
+// attributes) is left as it is, a line break tag starts a line, and each
+// narrow space stands in <span style="white-space:pre">…</span>, without
+// which the rich-text reader of the boxes (Qt's) would make it an ordinary
+// blank, at which the line may break before the sign.
 // The messages themselves keep their ordinary blanks (DernierMessage,
 // standard error, the logs' texts): this is for where a person reads them.
 QString Typographier(const QString& texte, bool riche = false);

@@ -1,5 +1,6 @@
 #include "runtime/messages.h"
 
+#include <QTextDocument>
 #include <QtTest>
 
 // The typography of the program's messages where they are shown: the
@@ -39,12 +40,19 @@ private slots:
         QTest::newRow("no-break spaces already there") << QString("a\u00a0: b") << false << QString("a\u00a0: b");
         QTest::newRow("'<' in plain text is a sign") << "CONTIENT « < », OÙ" << false
                                                      << "CONTIENT «" + f + "<" + f + "», OÙ";
+        // Rich text keeps its narrow spaces only where its blanks are kept.
+        const QString rf = "<span style=\"white-space:pre\">" + f + "</span>";
         QTest::newRow("rich text: a line break") << "PROBLÈME :<br>Le fichier « a »<br> ! fin" << true
-                                                 << "PROBLÈME" + f + ":<br>Le fichier «" + f + "a" + f + "»<br> ! fin";
+                                                 << "PROBLÈME" + rf + ":<br>Le fichier «" + rf + "a" + rf + "»<br> ! fin";
         QTest::newRow("rich text: inside a tag, nothing") << "<span style=\"a : b\">mot</span> ?" << true
-                                                          << "<span style=\"a : b\">mot</span>" + f + "?";
+                                                          << "<span style=\"a : b\">mot</span>" + rf + "?";
         QTest::newRow("rich text: a paragraph starts a line") << "<p> : x</p>" << true << "<p> : x</p>";
-        QTest::newRow("rich text: a '<' that opens no tag") << "a < b ?" << true << "a < b" + f + "?";
+        QTest::newRow("rich text: a '<' that opens no tag") << "a < b ?" << true << "a < b" + rf + "?";
+        QTest::newRow("rich text: two blanks, one span") << "<b>mot</b>  !" << true
+                                                          << "<b>mot</b><span style=\"white-space:pre\">" + f + f
+                + "</span>!";
+        QTest::newRow("rich text: a word in a tag between guillemets") << "« <i>a.dkt</i> »" << true
+                                                                       << "«" + rf + "<i>a.dkt</i>" + rf + "»";
         QTest::newRow("plain text: a tag is text") << "<b> : x" << false << "<b>" + f + ": x";
         QTest::newRow("empty") << QString() << false << QString();
     }
@@ -54,6 +62,36 @@ private slots:
         QFETCH(bool, riche);
         QFETCH(QString, attendu);
         QCOMPARE(outils::Typographier(texte, riche), attendu);
+    }
+
+    // What the rich-text reader of the boxes makes of the rich form: the
+    // narrow no-break spaces are still there, at their places, and no
+    // ordinary blank is left before a sign or after «.
+    void richeLu_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("lu");
+        const QString f(QChar(0x202F));
+        const QChar ligne(QChar::LineSeparator);
+        QTest::newRow("a desktop that holds no window")
+            << "Le bureau <i>xxxxxxxxxxxxxxxxxxx.dkt</i> ne contient aucune fenêtre !"
+            << "Le bureau xxxxxxxxxxxxxxxxxxx.dkt ne contient aucune fenêtre" + f + "!";
+        QTest::newRow("a question") << "Voulez-vous vraiment supprimer le bureau <i>a.dkt</i> ?"
+                                    << "Voulez-vous vraiment supprimer le bureau a.dkt" + f + "?";
+        QTest::newRow("each sign, after a tag as well") << "<b>a</b> ; b : <i>c</i> ! d ?"
+                                                        << "a" + f + "; b" + f + ": c" + f + "! d" + f + "?";
+        QTest::newRow("lines joined") << "UN TEXTE EST GARDÉ À PART !<br>Il se trouve dans :<br>« /tmp/a b »"
+                                      << "UN TEXTE EST GARDÉ À PART" + f + "!" + ligne + "Il se trouve dans" + f
+                + ":" + ligne + "«" + f + "/tmp/a b" + f + "»";
+        QTest::newRow("two blanks") << "<b>mot</b>  !" << "mot" + f + f + "!";
+    }
+    void richeLu()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, lu);
+        QTextDocument document;
+        document.setHtml(outils::Typographier(texte, true));
+        QCOMPARE(document.toRawText(), lu);
     }
 
     // The stored text is the message's own: a test, vmdev or a copy reads
