@@ -826,12 +826,14 @@ GRAMMAR_FAULTS = [
 
     # A verb in a person or mood its subject refuses: "il m’as", "il n’y en
     # as", the subjunctive "ayons"/"ayez" in a plain statement, "Ecoutes"
-    # said to the isles ("soyez attentifs"), "la veuve qui mets".
+    # said to the isles ("soyez attentifs"), "la veuve qui mets". Ezekiel
+    # 44:7's "Vous ayez fait entrer" stays: it goes on 44:6's "Qu’il vous
+    # suffise qu’entre toutes vos abominations," (the Darby: "que vous ayez
+    # amené").
     ("MAR", "Psalms 143:3", "il m’as mis", "il m’a mis"),
     ("MAR", "Isaiah 47:8", "il n’y en as point", "il n’y en a point"),
     ("MAR", "Genesis 42:31", "nous lui ayons répondu", "nous lui avons répondu"),
     ("MAR", "Genesis 42:36", "Vous m’ayez privé", "Vous m’avez privé"),
-    ("MAR", "Ezekiel 44:7", "Vous ayez fait entrer", "Vous avez fait entrer"),
     ("MAR", "Joshua 2:10", "ce que vous ayez fait", "ce que vous avez fait"),
     ("MAR", "Isaiah 49:1", "Ecoutes-moi, Iles, et soyez", "Ecoutez-moi, Iles, et soyez"),
     ("MAR", "Mark 12:0", "la veuve qui mets", "la veuve qui met"),
@@ -919,4 +921,124 @@ GRAMMAR_FAULTS = [
     ("DBY", "II Samuel 1:27", 'ont <w lemma="strong:H0006">péris</w>', 'ont <w lemma="strong:H0006">péri</w>'),
 ]
 
+
+# The last garbles of classes that the rows above correct, each class looked
+# for over every verse, heading and note of the three Bibles and each place
+# read in its verse; what an edition writes both ways many times ("au
+# dessus" 62 times in the Martin beside 71 "au-dessus", "très grande"),
+# what the sentence means so ("le plus petit fils", the youngest; "de
+# cinquante un", one of fifty; "jusque là que") and the names, however
+# hyphenated ("Simon Pierre", "Jean Baptiste", "Ramoth en Galaad", the
+# Martin's "Saint esprit" whose second word it marks as added), stay.
+CLASS_FAULTS = [
+    # A word read for another a few letters away, where the edition writes
+    # the word meant: the Martin's "contemptible" (Jeremiah 49:15, Psalms
+    # 53:6; the table "méprisable" five verses on), its "soufre" (14
+    # times), its "çà et là" (50 times).
+    ("MAR", "Malachi 1:7", "La table de l’Eternel est contemplative.", "La table de l’Eternel est contemptible."),
+    ("MAR", "Psalms 11:1", "feu et souffre du ciel", "feu et soufre du ciel"),
+    ("MAR", "Psalms 11:6", "du feu, et du souffre", "du feu, et du soufre"),
+    ("MAR", "Judges 7:21", "courait ça et là", "courait çà et là"),
+    ("MAR", "Jeremiah 4:1", "errant ça et là", "errant çà et là"),
+    ("MAR", "Jeremiah 13:24", "emporté ça et là", "emporté çà et là"),
+    ("MAR", "Lamentations 4:14", "erré ça et là", "erré çà et là"),
+    ("MAR", "Lamentations 4:15", "transportés ça et là", "transportés çà et là"),
+
+    # A comma between a subject and its verb, and a stray period inside a
+    # king's title, that the print does not set (Genesis 27:20: the Martin
+    # and the Darby, "Et il dit").
+    ("CRA", "Genesis 27:20", "Jacob, répondit", "Jacob répondit"),
+    ("CRA", "Daniel 13:31", "Or Suzanne, avait", "Or Suzanne avait"),
+    ("MAR", "II Kings 15:29", "Tiglath-piléser Roi des. Assyriens", "Tiglath-piléser Roi des Assyriens"),
+
+    # An infinitive where the sentence's subject wants its verb (the Darby:
+    # "car aussi ton langage te fait reconnaître").
+    ("CRA", "Matthew 26:73", "ton langage même te faire reconnaître", "ton langage même te fait reconnaître"),
+
+    # A hyphen between an imperative and "donc", which the Crampon writes
+    # apart everywhere else ("Ecoutez donc", "Revenez donc": 113 such
+    # imperatives).
+    ("CRA", "Jeremiah 25:5", "Revenez-donc", "Revenez donc"),
+    ("CRA", "Numbers 20:10", "Ecoutez-donc", "Ecoutez donc"),
+    ("CRA", "Psalms 94:8", "Comprenez-donc", "Comprenez donc"),
+
+    # A compound numeral's hyphens lost, or a blank after one (which the
+    # rule would close up to "quatre-vingt quinze"): the Martin joins tens
+    # and units with them some 400 times ("quatre-vingt-dix-neuf" six
+    # times, "quatre-vingt-cinq"), the Crampon 575 times.
+    ("MAR", "Genesis 4:24", "soixante-dix sept fois", "soixante-dix-sept fois"),
+    ("MAR", "Genesis 5:17", "quatre- vingt quinze", "quatre-vingt-quinze"),
+    ("MAR", "Genesis 5:25", "quatre-vingt sept ans", "quatre-vingt-sept ans"),
+    ("MAR", "Genesis 5:28", "quatre-vingt deux ans", "quatre-vingt-deux ans"),
+    ("MAR", "Genesis 5:30", "quatre- vingt quinze", "quatre-vingt-quinze"),
+    ("MAR", "Genesis 5:31", "soixante dix- sept", "soixante-dix-sept"),
+    ("MAR", "Genesis 16:16", "quatre-vingt six ans", "quatre-vingt-six ans"),
+    ("MAR", "Genesis 17:1", "quatre-vingt dix- neuf", "quatre-vingt-dix-neuf"),
+    ("MAR", "Genesis 17:24", "quatre-vingt dix-neuf", "quatre-vingt-dix-neuf"),
+    ("MAR", "Judges 8:14", "soixante dix-sept", "soixante-dix-sept"),
+    ("MAR", "I Samuel 4:15", "quatre vingt dix-huit", "quatre-vingt-dix-huit"),
+    ("MAR", "I Samuel 22:18", "quatre vingt cinq hommes", "quatre-vingt-cinq hommes"),
+    ("MAR", "I Kings 12:21", "cent quatre vingt mille", "cent quatre-vingt mille"),
+    ("MAR", "Nehemiah 7:43", "soixante quatorze", "soixante-quatorze"),
+    ("CRA", "Nehemiah 7:69", "quatre cent trente cinq chameaux", "quatre cent trente-cinq chameaux"),
+    ("CRA", "I Maccabees 7:41", "cent quatre vingt-cinq mille", "cent quatre-vingt-cinq mille"),
+    ("CRA", "II Maccabees 15:22", "cent quatre-vingt cinq mille", "cent quatre-vingt-cinq mille"),
+
+    # A compound that lost its hyphen, where the edition sets it everywhere
+    # else: "vis-à-vis" (114 times in the Martin), "lui-même", "soi-même"
+    # (72), "celui-ci" (117), "temps-là" (128), "bien-aimé", "premiers-nés",
+    # "demi-Tribu" (26); the Crampon's "au-dessus" (174 times beside these
+    # 7), "au-devant" (66), "par-dessus" (30), "arrière-garde", "ceux-là",
+    # "vous-même". "Au devant du parvis" (Ezekiel 40:19, its front) stays.
+    ("MAR", "Deuteronomy 1:1", "qui est vis à vis de", "qui est vis-à-vis de"),
+    ("MAR", "Deuteronomy 2:19", "Tu approcheras vis à vis", "Tu approcheras vis-à-vis"),
+    ("MAR", "Deuteronomy 29:8", "la demi Tribu", "la demi-Tribu"),
+    ("MAR", "Isaiah 38:15", "et lui même l’a fait", "et lui-même l’a fait"),
+    ("MAR", "Hosea 8:14", "les villes de celui ci,", "les villes de celui-ci,"),
+    ("MAR", "Habakkuk 1:7", "viendra d’elle même.", "viendra d’elle-même."),
+    ("MAR", "Haggai 2:23", "En ce temps là,", "En ce temps-là,"),
+    ("MAR", "Zechariah 9:9", "par soi même,", "par soi-même,"),
+    ("MAR", "Mark 2:8", "en eux mêmes,", "en eux-mêmes,"),
+    ("MAR", "Mark 8:34", "à soi même,", "à soi-même,"),
+    ("MAR", "Luke 20:13", "le bien aimé", "le bien-aimé"),
+    ("MAR", "John 5:26", "la vie en soi même,", "la vie en soi-même,"),
+    ("MAR", "John 11:38", "en soi même,", "en soi-même,"),
+    ("MAR", "John 11:49", "cette année là,", "cette année-là,"),
+    ("MAR", "Acts 8:13", "hors de lui même.", "hors de lui-même."),
+    ("MAR", "Romans 16:9", "mon bien aimé.", "mon bien-aimé."),
+    ("MAR", "Hebrews 12:23", "des premiers nés", "des premiers-nés"),
+    ("CRA", "Exodus 36:19", "marins, par dessus.", "marins, par-dessus."),
+    ("CRA", "Numbers 3:13", "tous les premiers nés", "tous les premiers-nés"),
+    ("CRA", "Joshua 23:11", "à vous mêmes,", "à vous-mêmes,"),
+    ("CRA", "I Samuel 4:1", "sortit au devant des Philistins", "sortit au-devant des Philistins"),
+    ("CRA", "II Samuel 13:21", "son premier né.", "son premier-né."),
+    ("CRA", "II Samuel 17:19", "étendit au dessus de", "étendit au-dessus de"),
+    ("CRA", "I Kings 21:18", "descends au devant", "descends au-devant"),
+    ("CRA", "II Kings 6:30", "avait par dessous un sac", "avait par-dessous un sac"),
+    ("CRA", "I Chronicles 7:11", "tous ceux là fils", "tous ceux-là fils"),
+    ("CRA", "Nehemiah 12:39", "au dessus de la porte", "au-dessus de la porte"),
+    ("CRA", "Nehemiah 13:15", "En ce temps là,", "En ce temps-là,"),
+    ("CRA", "Judith 15:10", "aller au devant de lui", "aller au-devant de lui"),
+    ("CRA", "I Maccabees 5:53", "arrière garde,", "arrière-garde,"),
+    ("CRA", "I Maccabees 11:60", "vinrent au devant de lui", "vinrent au-devant de lui"),
+    ("CRA", "Psalms 96:4", "redoutable par dessus", "redoutable par-dessus"),
+    ("CRA", "Psalms 97:9", "élevé au dessus de tous les dieux", "élevé au-dessus de tous les dieux"),
+    ("CRA", "Psalms 99:2", "élevé au dessus de tous les peuples", "élevé au-dessus de tous les peuples"),
+    ("CRA", "Isaiah 37:31", "du fruit par dessus.", "du fruit par-dessus."),
+    ("CRA", "Isaiah 40:22", "Il trône par dessus", "Il trône par-dessus"),
+    ("CRA", "Isaiah 52:12", "votre arrière garde", "votre arrière-garde"),
+    ("CRA", "Isaiah 58:8", "ton arrière garde.", "ton arrière-garde."),
+    ("CRA", "Ezekiel 37:27", "sera au dessus d", "sera au-dessus d"),
+    ("CRA", "Ezekiel 41:17", "au dessus de la porte", "au-dessus de la porte"),
+    ("CRA", "John 4:10", "boire, vous même lui", "boire, vous-même lui"),
+    ("CRA", "Hebrews 7:1", "vint au devant d", "vint au-devant d"),
+    ("CRA", "Hebrews 9:5", "Au dessus étaient", "Au-dessus étaient"),
+    ("CRA", "Hebrews 12:23", "des premiers nés", "des premiers-nés"),
+
+    # Angle brackets around a heading, which the print does not set, and
+    # which a page and the titles window would show as they are.
+    ("CRA", "Sirach 50:29", "&lt;DEUX APPENDICES &gt;", "DEUX APPENDICES"),
+]
+
 FAULTS += GRAMMAR_FAULTS
+FAULTS += CLASS_FAULTS

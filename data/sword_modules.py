@@ -1814,6 +1814,14 @@ SAMPLES = {
     "MAR": Sample("Bible Martin (1744)",
                   ["La Sainte Bible traduite par David Martin (1639-1721), pasteur à Utrecht, dans son édition "
                    "de 1744 : une traduction protestante faite sur le texte hébreu et le texte reçu grec.",
+                   # Parts told from the rest of the Martin by their "l’Éternel",
+                   # "roi", "cœur" and "pas" where it writes "l’Eternel", "Roi",
+                   # "coeur" and "point": the test of the modules' words finds
+                   # them by these signs.
+                   "Le livre de Job, le deuxième livre des Chroniques et le chapitre 10 de l’Exode (1 921 "
+                   "versets) ne sont pas, dans le module d’origine, le texte de Martin, mais celui d’une autre "
+                   "traduction française ; aucun texte de Martin pour ces parties n’a pu être obtenu, et elles "
+                   "sont reprises telles que le module les donne.",
                    "Les {titres} titres de section de l’édition sont repris : la fenêtre des titres les parcourt.",
                    "Licence : domaine public."],
                   sword_archive("FreBDM1744", "2.0, 2021"), elisions=True, version="MAR",

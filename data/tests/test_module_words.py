@@ -380,6 +380,10 @@ def renumbered(version, name, chapter, number):
         if kind == "divide" and last[0] == chapter and number <= last[1]:
             # A verse that a division of the chapter before takes there.
             return renumbered(version, name, chapter - 1, first)
+    for kind, first, last, what in rows.get((name, chapter), []):
+        if kind == "divide" and not what and last[0] == chapter and first < number <= last[1]:
+            # A verse that a division joins to the one it opens with.
+            return renumbered(version, name, chapter, first)
 
     def shifted(chapter, number):
         for kind, first, last, what in rows.get((name, chapter), []):
@@ -1197,7 +1201,7 @@ class TestWords(unittest.TestCase):
             if version not in BUILT:
                 continue
             with self.subTest(version=version, key=key):
-                m = sm.KEY.match(key)
+                m, found = sm.KEY.match(key), None
                 if m:
                     code, chapter, number = sm.CODE_OF_SWORD_NAME[m.group(1)], int(m.group(2)), int(m.group(3))
                     if chapter == 0:
@@ -1209,11 +1213,16 @@ class TestWords(unittest.TestCase):
                         # What stands ahead of a chapter belongs to its first verse.
                         number = max(number, 1)
                     path = os.path.join(MODULES, version, code, "%03d.html" % chapter)
-                    text = verse(read(path), number) if version in BIBLES else plain(read(path))
+                    html = read(path)
+                    text = verse(html, number) if version in BIBLES else plain(html)
+                    following = os.path.join(MODULES, version, code, "%03d.html" % (chapter + 1))
+                    if version in BIBLES and number == html.count("<v/>") and os.path.exists(following):
+                        # A heading after a chapter's last words heads the next chapter.
+                        found = text + " " + verse(read(following), 1)
                 else:
                     text = plain(read(os.path.join(MODULES, version, sm.entry_path(key))))
                 # The texts are long (a psalm's whole commentary): only the words are shown.
-                self.assertTrue(spaced(plain(right)) in spaced(text), "%r is missing" % plain(right))
+                self.assertTrue(spaced(plain(right)) in spaced(found or text), "%r is missing" % plain(right))
                 self.assertFalse(spaced(plain(wrong)) in spaced(text), "%r is still there" % plain(wrong))
 
     def test_the_quotation_rows_stand_at_their_places(self):
@@ -1396,6 +1405,178 @@ class TestWords(unittest.TestCase):
                     self.assertGreater(misplaced[True][1], least_renumbered)
                     self.assertLessEqual(misplaced[True][0] / misplaced[True][1],
                                          misplaced[False][0] / misplaced[False][1], misplaced)
+
+
+# ---- Parts of another translation, and the last garbles of the classes the
+# data step's rows correct.
+
+# Forms that one French translation writes and another does not, as pairs
+# (the one form, the other). A part of an edition leans to another
+# translation on a sign where it writes the form that the edition does not
+# write, three times or more and more often than the edition's; a part that
+# leans so on two signs more than it leans to the edition's own forms is
+# another translation than the rest, as the Martin's Job, 2 Chronicles and
+# Exodus 10 are ("l’Éternel", "roi", "cœur", "pas" where the Martin writes
+# "l’Eternel", "Roi", "coeur", "point"). One sign alone tells nothing: the
+# Martin's Ecclesiastes writes "cœur" and is the Martin's, as its "Roi" and
+# its "point" show.
+TRANSLATION_SIGNS = [(re.compile(one), re.compile(other)) for one, other in (
+    (r"(?<!\w)l[’']Eternel\b", r"(?<!\w)l[’']Éternel\b"),
+    (r"\bRois?\b", r"\brois?\b"),
+    (r"\bcoeurs?\b", r"\bcœurs?\b"),
+    (r"\bpoint\b", r"\bpas\b"))]
+
+
+def translation_signs(text):
+    """How many times `text` writes each sign's one form and its other."""
+    return [(len(one.findall(text)), len(other.findall(text))) for one, other in TRANSLATION_SIGNS]
+
+
+def leaning(counts, own):
+    """The signs on which `counts` lean to the form an edition does not write
+    (`own`: for each sign, 0 where the edition writes its one form, 1 where
+    its other), less those on which they lean to its own."""
+    lean = 0
+    for pair, mine in zip(counts, own):
+        theirs, ours = pair[1 - mine], pair[mine]
+        lean += 1 if theirs >= 3 and theirs > ours else -1 if ours >= 3 and ours > theirs else 0
+    return lean
+
+
+def parts_of_another_translation(chapters):
+    """The books (their codes) and chapters ((code, chapter)) of an edition,
+    {(code, chapter): text}, whose signs lean to another translation by two:
+    a whole book where its signs together do, else its chapters that do."""
+    counts = {place: translation_signs(text) for place, text in chapters.items()}
+    totals = [tuple(map(sum, zip(*(c[i] for c in counts.values())))) for i in range(len(TRANSLATION_SIGNS))]
+    own = [0 if one >= other else 1 for one, other in totals]
+    parts = []
+    for code in sorted({code for code, _ in chapters}):
+        mine = sorted(place for place in counts if place[0] == code)
+        book = [tuple(map(sum, zip(*(counts[place][i] for place in mine)))) for i in range(len(TRANSLATION_SIGNS))]
+        if leaning(book, own) >= 2:
+            parts.append(code)
+        else:
+            parts += [place for place in mine if leaning(counts[place], own) >= 2]
+    return parts
+
+
+# The garbles the data step's last rows put right that their form alone tells
+# in a French Bible: a hyphen before "donc" ("Revenez-donc"), "ça" for the
+# adverb of "çà et là", the verb's "souffre" for the mineral, a compound
+# numeral's tens and units apart ("trente cinq", "quatre vingt", "soixante
+# dix-sept"; "trente et un" and "de cinquante un", one of fifty, are no such
+# numeral).
+TENS = r"(?:vingt|trente|quarante|cinquante|soixante(?:-dix)?|quatre-vingt(?:-dix)?)"
+UNITS = (r"(?:deux|trois|quatre|cinq|six|sept|huit|neuf|dix|onze|douze|treize|quatorze|quinze|seize"
+         r"|dix-\w+)(?:ième)?")
+LAST_CLASSES = re.compile(r"(?<![\w-])\w+-donc\b|(?<!\w)[Çç]a et là\b|\b(?:du|de|feu et) souffre\b"
+                          r"|(?<![\w-])quatre vingts?\b|(?<![\w-])%s (?=%s\b)\w+|(?<![\w-])dix (?:sept|huit|neuf)\b"
+                          % (TENS, UNITS))
+
+
+def last_classes(text):
+    """The garbles of the last classes that `text` holds."""
+    return [m.group(0) for m in LAST_CLASSES.finditer(text)]
+
+
+def stray_angle_brackets(html):
+    """The headings and paragraphs of a chapter whose words hold an angle
+    bracket, which no Bible's print sets and a page or the titles window
+    shows as it is ("<DEUX APPENDICES >", "&lt;DEUX APPENDICES &gt;" in the
+    page's markup)."""
+    return [b.group(2) for b in BLOCK.finditer(html) if re.search(r"&lt;|&gt;|[<>]", TAG.sub("", b.group(2)))]
+
+
+class TestLastGarbles(unittest.TestCase):
+    chapters = TestWords.chapters
+
+    def test_the_signs_of_another_translation(self):
+        martin = "l’Eternel dit au Roi : mon coeur ne mentira point ; le Roi ne le verra point, ni l’Eternel. "
+        other = "l’Éternel dit au roi : mon cœur ne mentira pas ; le roi ne le verra pas, ni l’Éternel. "
+        cases = [
+            ("the same translation throughout", {("GEN", 1): martin * 3, ("GEN", 2): martin, ("EXO", 1): martin}, []),
+            # A whole book, though one of its chapters alone says too little.
+            ("a whole book", {("GEN", 1): martin * 3, ("JOB", 1): other * 2, ("JOB", 2): "les cœurs"}, ["JOB"]),
+            ("a chapter", {("EXO", 9): martin * 4, ("EXO", 10): other * 2, ("EXO", 11): martin * 4}, [("EXO", 10)]),
+            # One sign alone, or signs that lean both ways, tell nothing.
+            ("one sign alone", {("GEN", 1): martin * 4, ("ECC", 2): "le cœur, le cœur, le cœur"}, []),
+            ("signs both ways", {("GEN", 1): martin * 4,
+                                 ("ISA", 10): "l’Eternel, l’Eternel, l’Eternel ; le Roi, le Roi, le Roi ; "
+                                              "cœur cœur cœur ; pas pas pas pas"}, []),
+            # Each edition's own forms are those it writes most: for another
+            # edition the Martin's are the other translation's.
+            ("another edition's forms", {("GEN", 1): other * 4, ("JOB", 1): martin * 2}, ["JOB"]),
+        ]
+        for name, chapters, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(parts_of_another_translation(chapters), expected)
+
+    def test_the_parts_of_another_translation_in_the_french_bibles(self):
+        """The Martin's Job, 2 Chronicles and Exodus 10 are another translation
+        than the rest of its text, and its front page says so; the Darby and
+        the Crampon have no part of another translation."""
+        expected = {"MAR": ["2CH", ("EXO", 10), "JOB"], "DBY": [], "CRA": []}
+        for version in FRENCH:
+            if version not in BUILT:
+                continue
+            with self.subTest(version=version):
+                chapters = {(name[:3], int(name[4:7])): plain(html) for _, name, html in self.chapters((version,))}
+                self.assertEqual(parts_of_another_translation(chapters), expected[version])
+        if "MAR" not in BUILT:
+            return
+        page = spaced(plain(read(os.path.join(MODULES, "MAR", "index.html"))))
+        for words in ("Le livre de Job, le deuxième livre des Chroniques et le chapitre 10 de l’Exode",
+                      "ne sont pas, dans le module d’origine, le texte de Martin, mais celui d’une autre "
+                      "traduction française", "aucun texte de Martin pour ces parties n’a pu être obtenu"):
+            self.assertIn(words, page)
+        verses = sum(read(os.path.join(MODULES, "MAR", name)).count("<v/>")
+                     for name in ["EXO/010.html"] + [book + "/" + chapter for book in ("JOB", "2CH")
+                                                     for chapter in os.listdir(os.path.join(MODULES, "MAR", book))])
+        self.assertIn("(%s versets)" % sm.french_number(verses), page)
+
+    def test_the_last_classes(self):
+        cases = [
+            ("Il disait : « Revenez-donc chacun ; Ecoutez-donc, rebelles", ["Revenez-donc", "Ecoutez-donc"]),
+            ("courait ça et là ; Ça et là", ["ça et là", "Ça et là"]),
+            ("des filets, du feu, et du souffre ; feu et souffre du ciel", ["du souffre", "feu et souffre"]),
+            ("quatre cent trente cinq chameaux, cent quatre vingt-cinq mille, cent quatre-vingt cinq mille",
+             ["trente cinq", "quatre vingt", "quatre-vingt cinq"]),
+            ("sept cent soixante dix-sept ans, soixante-dix sept fois, quatre-vingt dix-neuf, la vingt troisième",
+             ["soixante dix", "soixante-dix sept", "quatre-vingt dix", "vingt troisième"]),
+            ("quatre vingt dix-huit ans, dix sept", ["quatre vingt", "dix sept"]),
+            # The forms meant.
+            ("Revenez donc ; çà et là ; du soufre ; il souffre et meurt ; et souffre les douleurs", []),
+            ("trente-cinq, quatre-vingt-cinq, soixante-dix-sept, trente et un, de cinquante un, cent cinq", []),
+            ("les quatre vents, vingt ans, trente coudées, les deux", []),
+        ]
+        for text, expected in cases:
+            with self.subTest(text):
+                self.assertEqual(last_classes(text), expected)
+
+    def test_no_garble_of_the_last_classes_in_the_french_bibles(self):
+        for abbreviation, name, html in self.chapters(FRENCH):
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(last_classes(spaced(plain(html))), [])
+
+    def test_the_angle_brackets_of_a_heading(self):
+        cases = [
+            ("<h3>&lt;DEUX APPENDICES &gt;</h3>", ["&lt;DEUX APPENDICES &gt;"]),
+            ("<h4>a &gt; b</h4><h3>DEUX APPENDICES</h3><p>si a &lt; b</p>", ["a &gt; b", "si a &lt; b"]),
+            # Markup is no bracket of the words.
+            ('<h3>DEUX <i>APPENDICES</i></h3><p><v/><span class="vn">1</span> Prière</p>', []),
+        ]
+        for html, expected in cases:
+            with self.subTest(html):
+                self.assertEqual(stray_angle_brackets(html), expected)
+
+    def test_no_angle_brackets_in_the_words_of_the_bibles(self):
+        for abbreviation, name, html in self.chapters(BIBLES):
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(stray_angle_brackets(html), [])
+        if "CRA" in BUILT:
+            html = read(os.path.join(MODULES, "CRA", "SIR", "051.html"))
+            self.assertIn("<h3>DEUX APPENDICES</h3>", html)
 
 
 if __name__ == "__main__":
