@@ -9,6 +9,7 @@
 #include "modules/ecrivain.h"
 #include "modules/index.h"
 #include "modules/lecteurs.h"
+#include "modules/versetsvides.h"
 #include "tools/fichiers.h"
 
 #include <QByteArrayMatcher>
@@ -311,26 +312,6 @@ qint64 MarqueurDevantMarque(const QByteArray& texte, qint64 depuis, qint64 marqu
     return -1;
 }
 
-// The length of a no-break space at `k` (raw in UTF-8, U+00A0 or U+202F,
-// or as the references "&nbsp;", "&#160;", "&#xA0;", "&#8239;",
-// "&#x202F;" that HTML editors write), read no further than `fin`; 0 for
-// any other bytes.
-qint64 LongueurInsecable(const char* s, qint64 k, qint64 fin)
-{
-    const auto octet = [&](qint64 i) { return i < fin ? uchar(s[i]) : uchar(0); };
-    if (octet(k) == 0xC2 && octet(k + 1) == 0xA0)
-        return 2;
-    if (octet(k) == 0xE2 && octet(k + 1) == 0x80 && octet(k + 2) == 0xAF)
-        return 3;
-    if (s[k] != '&')
-        return 0;
-    if (fin - k >= 6 && std::memcmp(s + k, "&nbsp;", 6) == 0)
-        return 6;
-    uint code = 0;
-    const qint64 apres = balisage::ReferenceNumerique(s, k, fin, code);
-    return apres > k && (code == 0xA0 || code == 0x202F) ? apres - k : 0;
-}
-
 // Whether the tag `j` opens or closes a heading ("<h1>" to "<h6>", any case,
 // attributes allowed).
 bool BaliseTitre(const char* s, const balisage::Jeton& j)
@@ -341,7 +322,7 @@ bool BaliseTitre(const char* s, const balisage::Jeton& j)
 
 // The first byte of words in the text from `debut` to `fin`: what stands
 // outside tags and comments, and outside headings when `sansTitres` is set,
-// blanks and no-break spaces aside (a chapter mark's number is a word). -1
+// the blanks that show nothing aside (a chapter mark's number is a word). -1
 // when there is none. `titres`, when given, is set when a heading was met.
 qint64 PremierMot(const QByteArray& texte, qint64 debut, qint64 fin, bool sansTitres, bool* titres = nullptr)
 {
@@ -355,7 +336,7 @@ qint64 PremierMot(const QByteArray& texte, qint64 debut, qint64 fin, bool sansTi
         for (qint64 k = i; k < balise && !dansTitre; ++k) {
             if (balisage::Blanc(s[k]))
                 continue;
-            const qint64 l = LongueurInsecable(s, k, balise);
+            const qint64 l = data::LongueurBlancMuet(s, balise, k);
             if (l == 0)
                 return k;
             k += l - 1;
@@ -533,22 +514,29 @@ bool FinitSansTexte(const QByteArray& contenu, FinSansTexte& fin)
     return true;
 }
 
-// Whether a chapter's words (its mark's number among them) come before
-// any verse marker: read from its first marker on, its first verse's
-// words belong to none.
+// Whether a chapter opens with its mark and the words that follow it
+// ahead of any verse marker, as the cut one marker late leaves it: read
+// from its first marker on, its first verse's words belong to none. A
+// chapter whose mark stands ahead of its first verse's marker with no word
+// between them (`<p><span class="cn">9</span><v/>…`), or whose words ahead
+// of its marker come before its mark (an introduction), is read right.
 bool CommenceSansMarqueur(const QByteArray& contenu)
 {
-    const qint64 mot = PremierMot(contenu, contenu.startsWith("\xEF\xBB\xBF") ? 3 : 0, contenu.size(), true);
-    if (mot < 0)
-        return false;
     const int marqueur = contenu.indexOf("<v/>");
-    return marqueur < 0 || marqueur > mot;
+    const int marque = contenu.indexOf(lecture::MarqueChapitre);
+    if (marque < 0 || (marqueur >= 0 && marque > marqueur))
+        return false;
+    const int finMarque = contenu.indexOf("</span>", marque);
+    if (finMarque < 0 || (marqueur >= 0 && finMarque > marqueur))
+        return false;
+    return PremierMot(contenu, finMarque + 7, marqueur < 0 ? contenu.size() : marqueur, true) >= 0;
 }
 
 // Follows the chapters of a Bible as they are read, in the listing's order
 // (a book's chapters one after the other): a chapter that ends with a
-// verse marker holding no words while the next chapter of its book begins
-// without one is a cut one marker late, which would read every verse of
+// verse marker holding no words while the next chapter of its book opens
+// with its mark and its first verse's words ahead of any marker is a cut
+// one marker late, which would read every verse of
 // the next chapter one off (its first verse's words in none, the next
 // verse's words in its place) and end the chapter before with a verse of
 // no text, with no word from any reader.
@@ -558,7 +546,7 @@ public:
     explicit SuiteChapitres(const QString& dossier) : dossier(dossier) {}
 
     // False, with the refusal, when the file is the next chapter of one
-    // that ended so, and begins without a marker.
+    // that ended so, and opens without a marker (CommenceSansMarqueur).
     bool Examiner(const QString& fichier, const QByteArray& contenu, Refus* refus)
     {
         int livre = 0, chapitre = 0;

@@ -60,6 +60,11 @@ const char Coche[] = "\xE2\x9C\x93";
 
 namespace data {
 
+qint64 LongueurBlancMuet(const char* s, qint64 n, qint64 i)
+{
+    return s[i] == '&' ? LongueurReferenceBlanc(s, n, i) : LongueurEspace(s, n, i);
+}
+
 bool VersetSansTexte(const QByteArray& tranche)
 {
     const char* s = tranche.constData();
@@ -98,7 +103,7 @@ bool VersetSansTexte(const QByteArray& tranche)
             ++i;
             continue;
         }
-        if (const qint64 l = c == '&' ? LongueurReferenceBlanc(s, n, i) : LongueurEspace(s, n, i)) {
+        if (const qint64 l = LongueurBlancMuet(s, n, i)) {
             i += l;
             continue;
         }

@@ -30,4 +30,10 @@ namespace data {
 // text. A null or empty slice holds none.
 bool VersetSansTexte(const QByteArray& tranche);
 
+// The length of a blank beyond ASCII at i, read no further than n: one of
+// the characters that show nothing above (the no-break and other Unicode
+// spaces, raw in UTF-8) or a character reference to one ("&nbsp;",
+// "&#8239;"); 0 for anything else.
+qint64 LongueurBlancMuet(const char* s, qint64 n, qint64 i);
+
 } // namespace data

@@ -748,6 +748,61 @@ private slots:
         QCOMPARE(sections, ouverture.contains("%T") ? QStringList({"ROM1.1", "ROM2.1", "ROM3.1"}) : QStringList());
     }
 
+    // A chapter whose last verse is left empty (its marker and nothing
+    // after it, not even its number: a version in progress) before a
+    // chapter read right is no cut one marker late: the next chapter's mark
+    // ahead of its first verse's marker, or an introduction ahead of the
+    // mark, hold no word of its first verse. It compiles, and its verses
+    // read at their numbers; a chapter that opens with its mark and its
+    // first verse's words ahead of any marker is refused. `lu` is what
+    // verse 2.1 reads, empty when refused.
+    void dernierVersetVide_data()
+    {
+        QTest::addColumn<QByteArray>("deuxieme");
+        QTest::addColumn<QByteArray>("lu");
+
+        const QByteArray suite = " <v/><span class=\"vn\">2</span> Mots 2.2.</p>\n";
+        QTest::newRow("the mark ahead of its first verse's marker")
+            << "<p><span class=\"cn\">2</span><v/> Mots 2.1." + suite << QByteArray("Mots 2.1.");
+        QTest::newRow("the mark, a blank and a no-break space ahead of the marker")
+            << "<p><span class=\"cn\">2</span> &nbsp;<v/>Mots 2.1." + suite << QByteArray("Mots 2.1.");
+        QTest::newRow("an introduction ahead of the chapter")
+            << "<p class=\"intro\">Ce que dit ce chapitre.</p>\n<p><span class=\"cn\">2</span><v/>Mots 2.1." + suite
+            << QByteArray("Mots 2.1.");
+        QTest::newRow("a chapter without mark, its marker first")
+            << "<p><v/>Mots 2.1." + suite << QByteArray("Mots 2.1.");
+        QTest::newRow("the mark and the first verse's words ahead of any marker")
+            << "<p><span class=\"cn\">2</span> Mots 2.1." + suite << QByteArray();
+    }
+    void dernierVersetVide()
+    {
+        QFETCH(QByteArray, deuxieme);
+        QFETCH(QByteArray, lu);
+        const int version = 12;
+        const int romains = data::NumeroLivre("ROM");
+        QTemporaryDir d;
+        ReinitialiserGlobales();
+        QVERIFY(PreparerDossiers(d.path() + "/r", {"bibles"}));
+        const QString conteneur = data::NomFichierVersion(version);
+        const QString m = d.path() + "/m";
+        QVERIFY(Ecrire(m + "/ROM/001.html", "<v/><p><span class=\"cn\">1</span> Mots 1.1. <v/><span "
+                                             "class=\"vn\">2</span> Mots 1.2. <v/></p>\n"));
+        QVERIFY(Ecrire(m + "/ROM/002.html", deuxieme));
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(1, true, m, conteneur, &resultat);
+        if (lu.isEmpty()) {
+            QCOMPARE(resultat, int(outils::EchecContenu));
+            QVERIFY2(journal.contains(QString::fromUtf8("« ROM/001.html » FINIT PAR UN MARQUEUR <v/> SANS TEXTE")),
+                     qPrintable(journal));
+            return;
+        }
+        QCOMPARE(resultat, int(outils::CompilationReussie));
+        QVERIFY2(Avertissements(journal).isEmpty(), qPrintable(journal));
+        QVERIFY(data::LireVersetSansMarqueurs(conteneur, romains, 2, 1).contains(lu));
+        QVERIFY(data::LireVersetSansMarqueurs(conteneur, romains, 2, 2).contains("Mots 2.2."));
+        QVERIFY(data::LireVersetSansMarqueurs(conteneur, romains, 1, 2).contains("Mots 1.2."));
+    }
+
     // A file that no window of the module will show, stored or left out,
     // compiles at exit 0 with a line of the log before the outcome, one
     // per folder and cause (a line of several files counts them and names
