@@ -1034,6 +1034,13 @@ CLASS_FAULTS = [
     ("CRA", "Hebrews 7:1", "vint au devant d", "vint au-devant d"),
     ("CRA", "Hebrews 9:5", "Au dessus étaient", "Au-dessus étaient"),
     ("CRA", "Hebrews 12:23", "des premiers nés", "des premiers-nés"),
+    # "c’est-à-dire", which the Martin writes so 82 times, the Crampon 27,
+    # before the gloss of a word of the original as here ("Ephphéta, »
+    # c’est-à-dire, ouvre-toi").
+    ("MAR", "Philippians 3:9", "c’est à dire", "c’est-à-dire"),
+    ("CRA", "Matthew 1:23", "c'est à dire", "c’est-à-dire"),
+    ("CRA", "Mark 5:41", "c'est à dire", "c’est-à-dire"),
+    ("CRA", "John 20:16", "c'est à dire", "c’est-à-dire"),
 
     # Angle brackets around a heading, which the print does not set, and
     # which a page and the titles window would show as they are.

@@ -1480,6 +1480,41 @@ def last_classes(text):
     return [m.group(0) for m in LAST_CLASSES.finditer(text)]
 
 
+# Compounds that the French Bibles hyphenate: a compound written apart
+# where the same edition hyphenates it ten times as often or more is one
+# that lost its hyphen ("arrière garde" beside the Crampon's "arrière-garde",
+# the Martin's "vis à vis" beside its 114 "vis-à-vis"); an edition that
+# writes one both ways (the Martin's "au dessus" 62 times, "au-dessus" 71)
+# is left to its use.
+COMPOUNDS = ("au-dessus au-dessous au-devant par-dessus par-dessous là-dessus ci-dessus arrière-garde avant-garde "
+             "vis-à-vis premier-né premiers-nés première-née premières-nées bien-aimé bien-aimée bien-aimés "
+             "bien-aimées demi-tribu lui-même elle-même elles-mêmes soi-même eux-mêmes nous-mêmes vous-même "
+             "vous-mêmes moi-même toi-même celui-ci celui-là celle-ci celle-là celles-ci celles-là ceux-ci ceux-là "
+             "temps-là jour-là jours-là année-là nuit-là là-haut là-bas ici-bas c’est-à-dire").split()
+
+
+def compound_forms(text, compound):
+    """The places of `compound` written apart in `text` (match objects), and
+    how many times the text hyphenates it."""
+    def form(words):
+        return re.compile(r"(?<![\w-])%s(?![\w-])" % r"[\s\u00a0\u202f]+".join(map(re.escape, words)), re.I)
+    return list(form(compound.split("-")).finditer(text)), len(form([compound]).findall(text))
+
+
+def hyphens_lost(text, compounds=COMPOUNDS, kept=()):
+    """The compounds that `text` (an edition's words) writes apart where it
+    hyphenates them ten times as often or more, but inside the phrases
+    `kept` (where the words are meant apart)."""
+    inside = [(m.start(), m.end()) for phrase in kept for m in re.finditer(re.escape(phrase), text)]
+    lost = []
+    for compound in compounds:
+        apart, joined = compound_forms(text, compound)
+        apart = [m for m in apart if not any(a <= m.start() and m.end() <= b for a, b in inside)]
+        if apart and joined >= 10 * len(apart):
+            lost += [m.group(0) for m in apart]
+    return lost
+
+
 def stray_angle_brackets(html):
     """The headings and paragraphs of a chapter whose words hold an angle
     bracket, which no Bible's print sets and a page or the titles window
@@ -1558,6 +1593,35 @@ class TestLastGarbles(unittest.TestCase):
         for abbreviation, name, html in self.chapters(FRENCH):
             with self.subTest(version=abbreviation, file=name):
                 self.assertEqual(last_classes(spaced(plain(html))), [])
+
+    def test_the_hyphens_lost(self):
+        cases = [
+            ("an edition that hyphenates it", "son arrière garde ; " + "l’arrière-garde " * 10, ["arrière garde"]),
+            ("not ten times as often", "son arrière garde ; " + "l’arrière-garde " * 9, []),
+            ("both ways", "au dessus " * 6 + "au-dessus " * 7, []),
+            ("a no-break space between", "vis\u00a0à vis " + "vis-à-vis " * 12, ["vis\u00a0à vis"]),
+            ("at a sentence's start", "Au dessus étaient " + "au-dessus " * 10, ["Au dessus"]),
+            ("a compound meant apart", "jusqu’au devant du parvis " + "au-devant " * 20, []),
+            ("apart elsewhere than the phrase meant so", "jusqu’au devant du parvis ; sortit au devant de lui "
+             + "au-devant " * 20, ["au devant"]),
+            ("part of a longer word", "au dessusx ; chapeau dessus " + "au-dessus " * 10, []),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(hyphens_lost(text, kept=("jusqu’au devant du",)), expected)
+
+    # The compounds meant apart: "le devant" of a porch or a court, "jusqu’au
+    # devant du parvis" (Ezekiel 40), and "parmi vous même", even among you
+    # (1 Corinthians 11.19).
+    COMPOUNDS_APART = {"CRA": ("jusqu’au devant du", "parmi vous même"), "DBY": ("jusqu’au devant du",)}
+
+    def test_no_hyphen_lost_in_the_french_bibles(self):
+        for abbreviation in FRENCH:
+            if abbreviation not in BUILT:
+                continue
+            text = "\n".join(spaced(plain(NOTES.sub(" ", html))) for _, _, html in self.chapters((abbreviation,)))
+            with self.subTest(version=abbreviation):
+                self.assertEqual(hyphens_lost(text, kept=self.COMPOUNDS_APART.get(abbreviation, ())), [])
 
     def test_the_angle_brackets_of_a_heading(self):
         cases = [
