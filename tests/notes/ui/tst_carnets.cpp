@@ -151,22 +151,22 @@ void TestCarnets::ajouterTrierRouvrir()
     f->Champs().at(0)->setFocus();
     qobject_cast<QLineEdit*>(f->Champs().at(0))->setText("Élie");
     Cliquer(f, "Enregistrer l'adresse");
-    // Case ignored, not locale-aware: the accented capital after z.
-    QCOMPARE(Entrees(f), (QStringList{"Durand", "Martin Paul", "Élie", ""}));
-    QCOMPARE(f->EtiquettePosition()->text(), QString("3/3"));
-    // Choosing an entry shows its record.
-    f->ComboEnregistrements()->setCurrentIndex(1);
-    QCOMPARE(Champ(f, 2), QString("1 rue\ndu Puits"));
+    // French order: the accented capital among the e.
+    QCOMPARE(Entrees(f), (QStringList{"Durand", "Élie", "Martin Paul", ""}));
     QCOMPARE(f->EtiquettePosition()->text(), QString("2/3"));
+    // Choosing an entry shows its record.
+    f->ComboEnregistrements()->setCurrentIndex(2);
+    QCOMPARE(Champ(f, 2), QString("1 rue\ndu Puits"));
+    QCOMPARE(f->EtiquettePosition()->text(), QString("3/3"));
     Cliquer(f, "Enregistrer le carnet d'adresses");
     QVERIFY(!f->Enregistrements().Modifie());
     f->close();
     QCOMPARE(questions, QStringList());
 
     auto* g = Ouvrir<FenAdresses>();
-    QCOMPARE(Entrees(g), (QStringList{"Durand", "Martin Paul", "Élie", ""}));
+    QCOMPARE(Entrees(g), (QStringList{"Durand", "Élie", "Martin Paul", ""}));
     // It opens on the record current at the save.
-    QCOMPARE(g->EtiquettePosition()->text(), QString("2/3"));
+    QCOMPARE(g->EtiquettePosition()->text(), QString("3/3"));
     QCOMPARE(Champ(g, 12), QString("ami"));
     QCOMPARE(Champ(g, 10), QString("p@m.fr"));
 }
