@@ -106,7 +106,15 @@ void FenCarnet::AfficherCourant()
     const QStringList valeurs = enregistrement ? carnet.Valeurs(courant) : QStringList();
     for (int k = 0; k < champs.size(); ++k)
         DonnerTexte(champs[k], valeurs.value(k));
+    // Read back rather than taken from the record: a box of several lines
+    // gives its text back in its own form (a no-break space as a blank).
+    affiches = Valeurs();
     position->setText(carnet.Position());
+}
+
+bool FenCarnet::FormulaireSaisi() const
+{
+    return Valeurs() != affiches;
 }
 
 void FenCarnet::RemplirCombo()
@@ -185,15 +193,35 @@ void FenCarnet::closeEvent(QCloseEvent* evenement)
         evenement->ignore();
         return;
     }
-    // A run ended by a signal has nobody to answer: the records are kept,
-    // in a file of their own when the book's file cannot take them, since
-    // the run ends all the same.
-    if (carnet.Modifie() && outils::GarderTravail(textes.question) && !EnregistrerCarnet()) {
-        if (!outils::SignalArret()) {
-            evenement->ignore();
-            return;
+    // A record typed and not stored is the user's work as much as a stored
+    // one: it asks the same question, and Yes stores it before the file is
+    // written. A run ended by a signal has nobody to answer: everything is
+    // kept, in a file of its own when the book's file cannot take it (or
+    // the form, for want of a key, cannot go into the book), since the run
+    // ends all the same.
+    if ((carnet.Modifie() || FormulaireSaisi()) && outils::GarderTravail(textes.question)) {
+        const bool ecrit = EnregistrerCarnet();
+        const bool formulaireRefuse = FormulaireSaisi();
+        if (!ecrit || formulaireRefuse) {
+            if (!outils::SignalArret()) {
+                evenement->ignore();
+                return;
+            }
+            if (!ecrit)
+                outils::Message(note::GarderListeNonSauvegardee(carnet.Chemin(), carnet.Contenu()));
+            if (formulaireRefuse)
+                outils::Message(note::GarderListeNonSauvegardee(carnet.Chemin(), ContenuFormulaire()));
         }
-        outils::Message(note::GarderListeNonSauvegardee(carnet.Chemin(), carnet.Contenu()));
     }
     evenement->accept();
+}
+
+QByteArray FenCarnet::ContenuFormulaire() const
+{
+    note::ListeEnregistrements formulaire;
+    for (const QString& valeur : Valeurs())
+        formulaire.champs.append({valeur});
+    formulaire.nombre = 1;
+    formulaire.courant = 0;
+    return note::ContenuListe(formulaire);
 }

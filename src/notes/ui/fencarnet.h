@@ -5,11 +5,12 @@
 // last, a label tells the current record's position ("3/12"), a form shows
 // it; the window stores the form as a record, deletes the current record,
 // rewrites the whole file on demand, and asks at closing whether to save
-// when a record was stored or deleted since the last save. A closing that
-// the user wants saved and whose save fails keeps the window open, so that
-// the records are not lost with it; at a signal, which ends the run
-// whatever the window does, they are kept in a file of their own
-// (notes/recuperation.h).
+// when a record was stored or deleted since the last save, or when the form
+// holds text typed and not stored (Yes stores it first). A closing that
+// the user wants saved and whose save fails, or whose form cannot be stored
+// for want of a key, keeps the window open, so that nothing typed is lost
+// with it; at a signal, which ends the run whatever the window does, what
+// could not be saved is kept in a file of its own (notes/recuperation.h).
 
 #include "notes/carnet.h"
 
@@ -32,6 +33,9 @@ public:
     const QList<QWidget*>& Champs() const { return champs; }
     // The button bearing `texte`; null when there is none.
     QPushButton* Bouton(const QString& texte) const;
+    // Whether the form holds something else than what the window last
+    // showed in it (typed, pasted, erased).
+    bool FormulaireSaisi() const;
 
 protected:
     struct Textes {
@@ -63,11 +67,15 @@ protected:
 
 private:
     QStringList Valeurs() const;
+    // The form alone as a record list file of one record.
+    QByteArray ContenuFormulaire() const;
     void AfficherCourant();
     void RemplirCombo();
 
     Textes textes;
     note::Carnet carnet;
     QList<QWidget*> champs;
+    // The form as the window last filled it, read back from its fields.
+    QStringList affiches;
     bool reconstruction = false;
 };

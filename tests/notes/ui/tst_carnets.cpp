@@ -35,6 +35,7 @@ private slots:
     void cleVideRefusee();
     void fermeture_data();
     void fermeture();
+    void fermetureSansIdentifiant();
     void fermetureSauvegardeRatee();
     void bureauEnregistre();
     void tildeRevient();
@@ -71,6 +72,16 @@ private:
         for (int i = 0; i < f->ComboEnregistrements()->count(); ++i)
             e << f->ComboEnregistrements()->itemText(i);
         return e;
+    }
+    // Key by key, accents and line feeds included.
+    static void Taper(QWidget* champ, const QString& texte)
+    {
+        for (const QChar c : texte) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(champ, Qt::Key_Return);
+            else
+                QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
     static void Cliquer(FenCarnet* f, const QString& bouton)
     {
@@ -241,33 +252,101 @@ void TestCarnets::cleVideRefusee()
 
 void TestCarnets::fermeture_data()
 {
-    QTest::addColumn<bool>("stocke");
+    QTest::addColumn<bool>("adresses");
+    QTest::addColumn<QStringList>("stocke");   // stored with the button first
+    QTest::addColumn<QStringList>("tape");     // then typed into a new form, not stored
     QTest::addColumn<bool>("oui");
     QTest::addColumn<int>("questionsPosees");
-    QTest::addColumn<bool>("ecrit");
-    QTest::newRow("rien de stocké: texte tapé perdu") << false << true << 0 << false;
-    QTest::newRow("stocké, non") << true << false << 1 << false;
-    QTest::newRow("stocké, oui") << true << true << 1 << true;
+    QTest::addColumn<QByteArray>("fichier");   // null: no file written
+    const QStringList rien;
+    const QByteArray aucun;
+    const QByteArray une = "n=1; sel=0;\nd[0] = new data (\"id\", \"texte\n\xC2\xAB cit\xC3\xA9 \xC2\xBB\");";
+    QTest::newRow("rien tapé: rien demandé") << false << rien << rien << true << 0 << aucun;
+    // A record typed and not stored asks as a stored one does.
+    QTest::newRow("tapée, non: rien écrit") << false << rien << QStringList{"id", "texte\n« cité »"} << false << 1
+                                           << aucun;
+    QTest::newRow("tapée, oui: enregistrée") << false << rien << QStringList{"id", "texte\n« cité »"} << true << 1
+                                            << une;
+    QTest::newRow("stockée, non") << false << QStringList{"id", "texte\n« cité »"} << rien << false << 1 << aucun;
+    QTest::newRow("stockée, oui") << false << QStringList{"id", "texte\n« cité »"} << rien << true << 1 << une;
+    QTest::newRow("une stockée, une tapée, oui: les deux")
+        << false << QStringList{"Tilde", "b"} << QStringList{"Étude de Jean 3", "a"} << true << 1
+        << QByteArray("n=2; sel=0;\nd[0] = new data (\"\xC3\x89tude de Jean 3\", \"a\");"
+                      "\nd[1] = new data (\"Tilde\", \"b\");");
+    // Typed, then erased: the form holds what it showed.
+    QTest::newRow("tapée puis effacée") << false << rien << QStringList{"", ""} << true << 0 << aucun;
+    QTest::newRow("adresse tapée, oui: enregistrée")
+        << true << rien << QStringList{"Martin", "Paul", "1 rue"} << true << 1
+        << QByteArray("n=1; sel=0;\nd[0] = new data (\"Martin\", \"Paul\", \"1 rue\", \"\", \"\", \"\", \"\", \"\", "
+                      "\"\", \"\", \"\", \"\", \"\");");
+    QTest::newRow("adresse tapée, non") << true << rien << QStringList{"Martin", "Paul"} << false << 1 << aucun;
 }
 
 void TestCarnets::fermeture()
 {
-    QFETCH(bool, stocke);
+    QFETCH(bool, adresses);
+    QFETCH(QStringList, stocke);
+    QFETCH(QStringList, tape);
     QFETCH(bool, oui);
     QFETCH(int, questionsPosees);
-    QFETCH(bool, ecrit);
+    QFETCH(QByteArray, fichier);
     reponse = oui;
-    auto* f = Ouvrir<FenCarnetNotes>();
-    Remplir(f, {"id", "texte"});
-    if (stocke)
-        Cliquer(f, "Enregistrer la note");
-    QPointer<FenCarnetNotes> garde(f);
+    FenCarnet* f = adresses ? static_cast<FenCarnet*>(Ouvrir<FenAdresses>()) : Ouvrir<FenCarnetNotes>();
+    if (!stocke.isEmpty()) {
+        Remplir(f, stocke);
+        Cliquer(f, adresses ? "Enregistrer l'adresse" : "Enregistrer la note");
+    }
+    if (!tape.isEmpty()) {
+        Cliquer(f, adresses ? "Saisir une nouvelle adresse" : "Saisir une nouvelle note");
+        // Typed as a user types, into each field in turn.
+        for (int k = 0; k < tape.size(); ++k) {
+            QWidget* champ = f->Champs().at(k);
+            champ->setFocus();
+            Taper(champ, tape[k].isEmpty() ? QString("x") : tape[k]);
+            if (tape[k].isEmpty())
+                QTest::keyClick(champ, Qt::Key_Backspace);
+        }
+    }
+    QPointer<FenCarnet> garde(f);
     f->close();
     QCOMPARE(questions.size(), questionsPosees);
     if (questionsPosees)
-        QCOMPARE(questions.first(), QString("VOTRE CARNET DE NOTES A ÉTÉ MODIFIÉ !<br>VOULEZ-VOUS LE SAUVEGARDER ?"));
-    QCOMPARE(QFileInfo::exists(vm3Dir + "/Notes.js"), ecrit);
+        QCOMPARE(questions.first(), adresses ? QString("VOTRE CARNET D'ADRESSES A ÉTÉ MODIFIÉ !<br>VOULEZ-VOUS LE SAUVEGARDER ?")
+                                             : QString("VOTRE CARNET DE NOTES A ÉTÉ MODIFIÉ !<br>VOULEZ-VOUS LE SAUVEGARDER ?"));
+    QCOMPARE(messages, QStringList());
+    const QString chemin = vm3Dir + (adresses ? "/Adresses.js" : "/Notes.js");
+    QCOMPARE(QFileInfo::exists(chemin), !fichier.isNull());
+    if (!fichier.isNull())
+        QCOMPARE(Lire(chemin), fichier);
     QTRY_VERIFY(garde.isNull());
+}
+
+// A note typed without an identifier cannot be stored: Yes at closing says
+// why and keeps the window open with the note; once an identifier is
+// given, the same close saves it; No drops it.
+void TestCarnets::fermetureSansIdentifiant()
+{
+    reponse = true;
+    auto* f = Ouvrir<FenCarnetNotes>();
+    QPointer<FenCarnetNotes> garde(f);
+    Remplir(f, {"", "à garder"});
+    QVERIFY(!f->close());
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(messages, QStringList{"VOUS DEVEZ SAISIR AU MOINS UN IDENTIFIANT POUR VOTRE NOTE !"});
+    QVERIFY(f->isVisible());
+    QCOMPARE(Champ(f, 1), QString("à garder"));
+    Remplir(f, {"Clef"});
+    QVERIFY(f->close());
+    QCOMPARE(note::LireListe(vm3Dir + "/Notes.js", 2).champs.at(1), QStringList{"à garder"});
+    QTRY_VERIFY(garde.isNull());
+
+    ViderBoites();
+    auto* g = Ouvrir<FenCarnetNotes>();
+    Remplir(g, {"", "perdue"});
+    QVERIFY(g->close());
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(note::LireListe(vm3Dir + "/Notes.js", 2).champs.at(1), QStringList{"à garder"});
 }
 
 // A save at closing that fails keeps the window open: the records are not
