@@ -81,18 +81,25 @@ QString Carnet::Position() const
     return QStringLiteral("%1/%2").arg(liste.courant + 1).arg(liste.nombre);
 }
 
+int Carnet::Indice(const QStringList& valeurs) const
+{
+    const QString cle = Cle(valeurs);
+    for (int j = 0; j < liste.nombre; ++j) {
+        if (QString::compare(Cle(Valeurs(j)), cle, Qt::CaseInsensitive) == 0)
+            return j;
+    }
+    return -1;
+}
+
 int Carnet::Enregistrer(const QStringList& valeurs)
 {
     modifie = true;
-    const QString cle = Cle(valeurs);
     // In French order "abc" comes before "ABC": the record to replace is
     // looked for apart from the place of a new one.
-    int j = 0;
-    while (j < liste.nombre && QString::compare(Cle(Valeurs(j)), cle, Qt::CaseInsensitive) != 0)
-        ++j;
-    const bool remplacer = j < liste.nombre;
+    int j = Indice(valeurs);
+    const bool remplacer = j >= 0;
     if (!remplacer) {
-        const QByteArray ordre = find::CleDictionnaire(cle);
+        const QByteArray ordre = find::CleDictionnaire(Cle(valeurs));
         j = 0;
         while (j < liste.nombre && find::CleDictionnaire(Cle(Valeurs(j))) < ordre)
             ++j;

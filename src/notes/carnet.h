@@ -46,6 +46,9 @@ public:
     // "3/12" for the current record; empty for none or the empty entry.
     QString Position() const;
 
+    // The record whose key equals that of `valeurs` ignoring case; -1 for
+    // none.
+    int Indice(const QStringList& valeurs) const;
     // Stores the form's values: over the record whose key equals theirs
     // ignoring case, or as a new record at its place in key order. The
     // record becomes current; returns its index.

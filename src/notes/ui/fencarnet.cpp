@@ -125,37 +125,85 @@ void FenCarnet::RemplirCombo()
     combo->addItem(QString());
 }
 
-void FenCarnet::Selection(int index)
+void FenCarnet::PlacerCombo(int index)
 {
-    // Text typed into the combo adds entries after the empty one: they name
-    // no record.
-    if (index < 0 || reconstruction || index > carnet.Nombre())
-        return;
+    const bool avant = reconstruction;
+    reconstruction = true;
+    combo->setCurrentIndex(index < 0 ? 0 : index);
+    reconstruction = avant;
+}
+
+void FenCarnet::Reafficher(int index)
+{
+    // Refilling reports index changes while the list and the records
+    // disagree: the handler stays out of it.
+    const bool avant = reconstruction;
+    reconstruction = true;
+    RemplirCombo();
+    reconstruction = avant;
+    PlacerCombo(index);
+    Montrer(index);
+}
+
+void FenCarnet::Montrer(int index)
+{
     carnet.Selectionner(index);
     AfficherCourant();
     if (!champs.isEmpty())
         champs.first()->setFocus();
 }
 
-void FenCarnet::Nouveau()
+bool FenCarnet::QuitterFormulaire(int& index)
 {
-    carnet.Selectionner(carnet.Nombre());
-    combo->setCurrentIndex(carnet.Nombre());
+    if (!FormulaireSaisi() || !outils::GarderTravail(textes.questionFormulaire))
+        return true;
+    const int avant = carnet.Nombre();
+    const int j = EnregistrerFormulaire();
+    if (j < 0)
+        return false;
+    // A new record shifts those after it by one.
+    if (carnet.Nombre() > avant && j <= index)
+        ++index;
+    return true;
 }
 
-bool FenCarnet::EnregistrerFormulaire()
+void FenCarnet::Selection(int index)
+{
+    // Text typed into the combo adds entries after the empty one: they name
+    // no record.
+    if (index < 0 || reconstruction || index > carnet.Nombre())
+        return;
+    // The entry the form already stands for: what is typed stays.
+    if (index == carnet.Courant() && FormulaireSaisi())
+        return;
+    if (!QuitterFormulaire(index)) {
+        // The typed form stays; so does the list, on the entry it stands for.
+        PlacerCombo(carnet.Courant());
+        return;
+    }
+    PlacerCombo(index);
+    Montrer(index);
+}
+
+void FenCarnet::Nouveau()
+{
+    // With the empty entry current already the list reports no change, and
+    // the form keeps what was typed.
+    if (combo->currentIndex() == carnet.Nombre())
+        carnet.Selectionner(carnet.Nombre());
+    else
+        combo->setCurrentIndex(carnet.Nombre());
+}
+
+int FenCarnet::EnregistrerFormulaire()
 {
     if (champs.isEmpty() || Texte(champs.first()).isEmpty()) {
         outils::Message(textes.cleVide);
-        return false;
+        return -1;
     }
-    reconstruction = true;
     const int j = carnet.Enregistrer(Valeurs());
-    RemplirCombo();
-    combo->setCurrentIndex(j);
-    reconstruction = false;
-    Selection(j);
-    return true;
+    Reafficher(j);
+    return j;
 }
 
 bool FenCarnet::EnregistrerCarnet()
@@ -172,17 +220,18 @@ bool FenCarnet::EnregistrerCarnet()
 
 void FenCarnet::Supprimer()
 {
-    if (!carnet.Supprimer())
+    int courant = carnet.Courant();
+    if (courant < 0 || courant >= carnet.Nombre())
         return;
-    const int courant = carnet.Courant();
-    reconstruction = true;
-    RemplirCombo();
-    combo->setCurrentIndex(courant < 0 ? 0 : courant);
-    reconstruction = false;
+    // Typed under the key of the record shown, the form is that record,
+    // which the user deletes; under another key it is a record of its own.
+    if (carnet.Indice(Valeurs()) != courant && !QuitterFormulaire(courant)) {
+        PlacerCombo(carnet.Courant());
+        return;
+    }
     carnet.Selectionner(courant);
-    AfficherCourant();
-    if (!champs.isEmpty())
-        champs.first()->setFocus();
+    carnet.Supprimer();
+    Reafficher(carnet.Courant());
 }
 
 void FenCarnet::closeEvent(QCloseEvent* evenement)
