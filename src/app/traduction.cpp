@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <cstring>
@@ -16,7 +17,8 @@ struct Texte {
 
 // The toolkit's texts that its French catalog lacks (Qt 5.15), by the
 // class that asks for them: the print dialog's (the properties dialog's
-// tabs and messages, the output options and the page-range checks), and
+// tabs and messages, the output options and the page-range checks; the
+// units of its page tab, which the catalog glues to the number), and
 // those the web view writes in the pages it shows (the buttons of a form
 // that names none, the file chooser, a <details> without summary), which
 // the catalog has none of.
@@ -50,6 +52,13 @@ const Texte textesManquants[] = {
     {"QPrintDialog", "Duplex Settings Conflicts", "Conflits dans l'impression recto verso"},
     {"QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?",
      "Les réglages de l'impression recto verso sont en conflit. Voulez-vous les corriger ?"},
+    // Apart from the number, as French writes them ("3,53 mm").
+    {"QPageSetupWidget", "mm", "\u00A0mm"},
+    {"QPageSetupWidget", "pt", "\u00A0pt"},
+    {"QPageSetupWidget", "in", "\u00A0po"},
+    {"QPageSetupWidget", "P\u0338", "\u00A0P\u0338"},
+    {"QPageSetupWidget", "DD", "\u00A0DD"},
+    {"QPageSetupWidget", "CC", "\u00A0CC"},
     {"QWebPage", "Submit", "Envoyer"},
     {"QWebPage", "Reset", "Réinitialiser"},
     {"QWebPage", "Choose File", "Choisir un fichier"},
@@ -87,6 +96,12 @@ public:
 
 bool InstallerTraductionFrancaise(QCoreApplication& application)
 {
+    // Numbers in the toolkit's controls ("3,53" in the print dialog) and
+    // the language the web view tells its pages ("fr-FR"), French as the
+    // texts: the system's own form of French when it has one (fr_CA,
+    // fr_CH...), France's otherwise. Set before any web view asks for it.
+    if (QLocale::system().language() != QLocale::French)
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     const QString dossier = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     auto* traducteur = new QTranslator(&application);
     // "qt_fr" gathers the toolkit's modules; some systems ship only the

@@ -1,6 +1,7 @@
 #include "notes/carnet.h"
 
 #include "notes/fichiersutilisateur.h"
+#include "search/ordre.h"
 
 namespace note {
 
@@ -13,7 +14,24 @@ Carnet::Carnet(const QString& chemin_, int nombreChamps, int champsCle_)
 void Carnet::Lire()
 {
     liste = LireListe(chemin, liste.champs.size());
+    Trier();
     modifie = false;
+}
+
+void Carnet::Trier()
+{
+    QStringList cles;
+    for (int i = 0; i < liste.nombre; ++i)
+        cles.append(Cle(Valeurs(i)));
+    const QVector<int> ordre = find::OrdreDictionnaire(cles);
+    ListeEnregistrements triee = liste;
+    for (int k = 0; k < liste.champs.size(); ++k) {
+        for (int i = 0; i < ordre.size(); ++i)
+            triee.champs[k][i] = liste.champs[k].value(ordre[i]);
+    }
+    if (liste.courant >= 0 && liste.courant < liste.nombre)
+        triee.courant = ordre.indexOf(liste.courant);
+    liste = triee;
 }
 
 bool Carnet::Ecrire(QString* probleme)
@@ -63,14 +81,29 @@ QString Carnet::Position() const
     return QStringLiteral("%1/%2").arg(liste.courant + 1).arg(liste.nombre);
 }
 
+int Carnet::Indice(const QStringList& valeurs) const
+{
+    const QString cle = Cle(valeurs);
+    for (int j = 0; j < liste.nombre; ++j) {
+        if (QString::compare(Cle(Valeurs(j)), cle, Qt::CaseInsensitive) == 0)
+            return j;
+    }
+    return -1;
+}
+
 int Carnet::Enregistrer(const QStringList& valeurs)
 {
     modifie = true;
-    const QString cle = Cle(valeurs);
-    int j = 0;
-    while (j < liste.nombre && QString::compare(Cle(Valeurs(j)), cle, Qt::CaseInsensitive) < 0)
-        ++j;
-    const bool remplacer = j < liste.nombre && QString::compare(Cle(Valeurs(j)), cle, Qt::CaseInsensitive) == 0;
+    // In French order "abc" comes before "ABC": the record to replace is
+    // looked for apart from the place of a new one.
+    int j = Indice(valeurs);
+    const bool remplacer = j >= 0;
+    if (!remplacer) {
+        const QByteArray ordre = find::CleDictionnaire(Cle(valeurs));
+        j = 0;
+        while (j < liste.nombre && find::CleDictionnaire(Cle(Valeurs(j))) < ordre)
+            ++j;
+    }
     for (int k = 0; k < liste.champs.size(); ++k) {
         if (remplacer)
             liste.champs[k][j] = valeurs.value(k);

@@ -1,11 +1,13 @@
 #pragma once
 // The records of the address book and the notebook as their windows keep
-// them: a record list in the order of its key (compared ignoring case, not
-// locale-aware), the current record, and whether anything was stored or
-// deleted since the file was last written. The key is made of the first
-// `champsCle` fields joined by a blank: name and first name for the address
-// book, the identifier for the notebook. Records read from the file stay
-// in file order; only storing a record places it by its key.
+// them: a record list in the French dictionary order of its key (the
+// concordance's: "Étude" among the e, before "Tilde"), the current record,
+// and whether anything was stored or deleted since the file was last
+// written. The key is made of the first `champsCle` fields joined by a
+// blank: name and first name for the address book, the identifier for the
+// notebook. Two keys that differ only in case name the same record. A file
+// written in another order (by an earlier version, or by hand) is listed
+// in this one; it keeps its records and their values.
 
 #include "notes/listes.h"
 
@@ -19,7 +21,8 @@ class Carnet
 public:
     Carnet(const QString& chemin, int nombreChamps, int champsCle);
 
-    // Reads the file (missing or unreadable: no records); nothing changed.
+    // Reads the file (missing or unreadable: no records) and puts its
+    // records in order, the current one staying current; nothing changed.
     void Lire();
     // Writes the whole list; on success nothing counts as changed any more.
     // On failure `probleme` (when given) receives which file and why.
@@ -43,6 +46,9 @@ public:
     // "3/12" for the current record; empty for none or the empty entry.
     QString Position() const;
 
+    // The record whose key equals that of `valeurs` ignoring case; -1 for
+    // none.
+    int Indice(const QStringList& valeurs) const;
     // Stores the form's values: over the record whose key equals theirs
     // ignoring case, or as a new record at its place in key order. The
     // record becomes current; returns its index.
@@ -55,6 +61,7 @@ public:
 
 private:
     QString Cle(const QStringList& valeurs) const;
+    void Trier();
 
     QString chemin;
     int champsCle;

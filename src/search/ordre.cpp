@@ -46,7 +46,11 @@ struct Cle {
     void Lettre(uint base, bool majuscule, bool liee)
     {
         uint poids;
-        if (base >= '0' && base <= '9')
+        // A blank ends a word, as the end of the text does: "prière du
+        // soir" before "prières". The words of an index hold none.
+        if (QChar::isSpace(base))
+            poids = 0x01;
+        else if (base >= '0' && base <= '9')
             poids = 0x10 + (base - '0');
         else if (base >= 'a' && base <= 'z')
             poids = 0x100 + (base - 'a');

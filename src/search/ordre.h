@@ -4,8 +4,8 @@
 // words of the same letters the accents decide, read from the end of the
 // word as French dictionaries read them ("cote", "côte", "coté", "côté");
 // then case, lower before upper; "œ" and "æ" count as "oe" and "ae", just
-// after them. Digits come before letters, and letters of other scripts after
-// the Latin ones. The order depends on no locale of the system: the same
+// after them. Blanks come before digits, digits before letters, and letters
+// of other scripts after the Latin ones. The order depends on no locale of the system: the same
 // words come in the same order on every machine.
 
 #include <QByteArray>

@@ -1,5 +1,6 @@
-// The toolkit's own texts in French whatever the system's language: the
-// program runs here under the C locale, as a system left in English.
+// The toolkit's own texts, and the numbers it shows, in French whatever the
+// system's language: the program runs here under the C locale, as a system
+// left in English.
 
 #include "app/localec_test.h"
 #include "app/traduction.h"
@@ -45,6 +46,11 @@ private slots:
                                                               << QString::fromUtf8("Options de la tâche");
         QTest::newRow("print: properties button, from the catalog") << "QPrintWidget" << "P&roperties"
                                                                     << QString::fromUtf8("P&ropriétés");
+        // The units of the page setup, apart from the number ("3,53 mm").
+        QTest::newRow("page: mm") << "QPageSetupWidget" << "mm" << QString::fromUtf8("\u00A0mm");
+        QTest::newRow("page: in") << "QPageSetupWidget" << "in" << QString::fromUtf8("\u00A0po");
+        QTest::newRow("page: pica") << "QPageSetupWidget" << QString::fromUtf8("P\u0338")
+                                    << QString::fromUtf8("\u00A0P\u0338");
         // Another class's "Off" is none of the print dialog's business.
         QTest::newRow("same words, other class") << "FenPrincipale" << "Off" << "Off";
     }
@@ -53,7 +59,17 @@ private slots:
         QFETCH(QString, contexte);
         QFETCH(QString, texte);
         QFETCH(QString, attendu);
-        QCOMPARE(QCoreApplication::translate(contexte.toLatin1().constData(), texte.toLatin1().constData()), attendu);
+        QCOMPARE(QCoreApplication::translate(contexte.toLatin1().constData(), texte.toUtf8().constData()), attendu);
+    }
+
+    // Numbers in French form, the system left in the C locale.
+    void nombres()
+    {
+        QCOMPARE(QLocale::system().name(), QStringLiteral("C"));
+        QCOMPARE(QLocale().name(), QStringLiteral("fr_FR"));
+        QCOMPARE(QLocale().toString(3.53, 'f', 2), QStringLiteral("3,53"));
+        // What the program writes into its files stays in the C form.
+        QCOMPARE(QString::number(3.53), QStringLiteral("3.53"));
     }
 };
 

@@ -22,6 +22,7 @@ private slots:
     void libelles_data();
     void libelles();
     void relire();
+    void relireDansLOrdre();
 
 private:
     // An address book with only name and first name filled.
@@ -51,9 +52,18 @@ void TestCarnet::ordreDesCles_data()
                                         << QStringList{"bernard", "Durand", "Martin"} << "2/3";
     QTest::newRow("le premier devient courant") << QStringList{"Martin", "Durand", "Abel"}
                                                 << QStringList{"Abel", "Durand", "Martin"} << "1/3";
-    // Not locale-aware: an accented capital sorts after z.
-    QTest::newRow("accent après z") << QStringList{"Zacharie", "Élie", "Abel"}
-                                    << QStringList{"Abel", "Zacharie", "Élie"} << "1/3";
+    // French order, as the concordance's: an accented capital among its
+    // letter, case and accents deciding only between the same letters.
+    QTest::newRow("accent parmi les e") << QStringList{"Zacharie", "Élie", "Abel"}
+                                        << QStringList{"Abel", "Élie", "Zacharie"} << "1/3";
+    QTest::newRow("Étude avant Tilde") << QStringList{"Tilde", "Étude de Jean 3"}
+                                       << QStringList{"Étude de Jean 3", "Tilde"} << "1/2";
+    QTest::newRow("casse et accents") << QStringList{"Zoé", "eve", "Ève", "élie", "Abel"}
+                                      << QStringList{"Abel", "élie", "eve", "Ève", "Zoé"} << "1/5";
+    // A word ends before a longer one: "Martin" before "Martinez", one
+    // identifier before the same words going on.
+    QTest::newRow("mot entier d'abord") << QStringList{"Martinez", "Martin", "Prières", "Prière du soir"}
+                                        << QStringList{"Martin", "Martinez", "Prière du soir", "Prières"} << "3/4";
     QTest::newRow("blancs: un nom") << QStringList{"  "} << QStringList{"  "} << "1/1";
 }
 
@@ -161,6 +171,27 @@ void TestCarnet::relire()
     QCOMPARE(relu.Valeurs(1), (QStringList{"b", "deux\nlignes"}));
     // Saved with the empty entry current, it opens on the last record.
     QCOMPARE(relu.Courant(), 1);
+}
+
+// A file written in another order (code points: "Tilde" before "Étude")
+// is listed in French order, its current record still current; written
+// again, it holds the same records and values.
+void TestCarnet::relireDansLOrdre()
+{
+    const QString chemin = vm3Dir + "/Notes.js";
+    const QByteArray ancien = "n=3; sel=1;\nd[0] = new data (\"abc\", \"un\");\nd[1] = new data (\"Tilde\", \"deux\");"
+                              "\nd[2] = new data (\"\xC3\x89tude de Jean 3\", \"trois\nlignes\");";
+    QVERIFY(Ecrire(chemin, ancien));
+    note::Carnet c(chemin, 2, 1);
+    c.Lire();
+    QCOMPARE(Noms(c), (QStringList{"abc", QString::fromUtf8("Étude de Jean 3"), "Tilde"}));
+    QCOMPARE(c.Valeurs(1), (QStringList{QString::fromUtf8("Étude de Jean 3"), "trois\nlignes"}));
+    QCOMPARE(c.Courant(), 2);
+    QVERIFY(!c.Modifie());
+    QVERIFY(c.Ecrire());
+    QCOMPARE(Lire(chemin), QByteArray("n=3; sel=2;\nd[0] = new data (\"abc\", \"un\");"
+                                      "\nd[1] = new data (\"\xC3\x89tude de Jean 3\", \"trois\nlignes\");"
+                                      "\nd[2] = new data (\"Tilde\", \"deux\");"));
 }
 
 QTEST_GUILESS_MAIN(TestCarnet)

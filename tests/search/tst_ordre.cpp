@@ -53,6 +53,11 @@ void TestOrdre::avant_data()
     cas("ae æ", "aeneas", "\xC3\xA6neas");
     cas("æneas afin", "\xC3\xA6neas", "afin");
     cas("ß", "strasse", "stra\xC3\x9F" "e");
+    // A blank before everything else: a word before the same word going
+    // on.
+    cas("blanc avant lettre", "pri\xC3\xA8re du soir", "pri\xC3\xA8res");
+    cas("blanc avant chiffre", "jean 3", "jean3");
+    cas("mot entier", "martin paul", "martinez");
     // Digits before letters, other scripts after the Latin ones.
     cas("chiffres", "10", "a");
     cas("chiffres entre eux", "10", "100");

@@ -42,7 +42,8 @@ void FenPrincipale::RestaurerBureau()
 
 void FenPrincipale::SupprimerBureau()
 {
-    const QString chemin = outils::ui::ChoisirFichier(QStringLiteral("Supprimer"), filtreBureau, vm3Dir);
+    const QString chemin = outils::ui::ChoisirFichier(QStringLiteral("Supprimer"), filtreBureau, vm3Dir,
+                                                      QStringLiteral("Supprimer"));
     if (chemin.isEmpty())
         return;
     bureau::SupprimerBureauFichier(chemin);

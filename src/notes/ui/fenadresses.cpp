@@ -49,7 +49,8 @@ FenAdresses::FenAdresses(QWidget* parent)
     : FenCarnet(parent, QStringLiteral("Adresses.js"), NombreChamps, 2,
                 {QStringLiteral("Carnet d'adresses"),
                  QStringLiteral("VOUS DEVEZ SAISIR AU MOINS UN NOM POUR VOTRE ADRESSE !"),
-                 QStringLiteral("VOTRE CARNET D'ADRESSES A ÉTÉ MODIFIÉ !<br>VOULEZ-VOUS LE SAUVEGARDER ?")})
+                 QStringLiteral("VOTRE CARNET D'ADRESSES A ÉTÉ MODIFIÉ !<br>VOULEZ-VOUS LE SAUVEGARDER ?"),
+                 QStringLiteral("VOTRE ADRESSE A ÉTÉ MODIFIÉE !<br>VOULEZ-VOUS L'ENREGISTRER ?")})
 {
     auto* grille = new QGridLayout(this);
     grille->addWidget(combo, 0, 1);

@@ -106,7 +106,15 @@ void FenCarnet::AfficherCourant()
     const QStringList valeurs = enregistrement ? carnet.Valeurs(courant) : QStringList();
     for (int k = 0; k < champs.size(); ++k)
         DonnerTexte(champs[k], valeurs.value(k));
+    // Read back rather than taken from the record: a box of several lines
+    // gives its text back in its own form (a no-break space as a blank).
+    affiches = Valeurs();
     position->setText(carnet.Position());
+}
+
+bool FenCarnet::FormulaireSaisi() const
+{
+    return Valeurs() != affiches;
 }
 
 void FenCarnet::RemplirCombo()
@@ -117,37 +125,85 @@ void FenCarnet::RemplirCombo()
     combo->addItem(QString());
 }
 
-void FenCarnet::Selection(int index)
+void FenCarnet::PlacerCombo(int index)
 {
-    // Text typed into the combo adds entries after the empty one: they name
-    // no record.
-    if (index < 0 || reconstruction || index > carnet.Nombre())
-        return;
+    const bool avant = reconstruction;
+    reconstruction = true;
+    combo->setCurrentIndex(index < 0 ? 0 : index);
+    reconstruction = avant;
+}
+
+void FenCarnet::Reafficher(int index)
+{
+    // Refilling reports index changes while the list and the records
+    // disagree: the handler stays out of it.
+    const bool avant = reconstruction;
+    reconstruction = true;
+    RemplirCombo();
+    reconstruction = avant;
+    PlacerCombo(index);
+    Montrer(index);
+}
+
+void FenCarnet::Montrer(int index)
+{
     carnet.Selectionner(index);
     AfficherCourant();
     if (!champs.isEmpty())
         champs.first()->setFocus();
 }
 
-void FenCarnet::Nouveau()
+bool FenCarnet::QuitterFormulaire(int& index)
 {
-    carnet.Selectionner(carnet.Nombre());
-    combo->setCurrentIndex(carnet.Nombre());
+    if (!FormulaireSaisi() || !outils::GarderTravail(textes.questionFormulaire))
+        return true;
+    const int avant = carnet.Nombre();
+    const int j = EnregistrerFormulaire();
+    if (j < 0)
+        return false;
+    // A new record shifts those after it by one.
+    if (carnet.Nombre() > avant && j <= index)
+        ++index;
+    return true;
 }
 
-bool FenCarnet::EnregistrerFormulaire()
+void FenCarnet::Selection(int index)
+{
+    // Text typed into the combo adds entries after the empty one: they name
+    // no record.
+    if (index < 0 || reconstruction || index > carnet.Nombre())
+        return;
+    // The entry the form already stands for: what is typed stays.
+    if (index == carnet.Courant() && FormulaireSaisi())
+        return;
+    if (!QuitterFormulaire(index)) {
+        // The typed form stays; so does the list, on the entry it stands for.
+        PlacerCombo(carnet.Courant());
+        return;
+    }
+    PlacerCombo(index);
+    Montrer(index);
+}
+
+void FenCarnet::Nouveau()
+{
+    // With the empty entry current already the list reports no change, and
+    // the form keeps what was typed.
+    if (combo->currentIndex() == carnet.Nombre())
+        carnet.Selectionner(carnet.Nombre());
+    else
+        combo->setCurrentIndex(carnet.Nombre());
+}
+
+int FenCarnet::EnregistrerFormulaire()
 {
     if (champs.isEmpty() || Texte(champs.first()).isEmpty()) {
         outils::Message(textes.cleVide);
-        return false;
+        return -1;
     }
-    reconstruction = true;
     const int j = carnet.Enregistrer(Valeurs());
-    RemplirCombo();
-    combo->setCurrentIndex(j);
-    reconstruction = false;
-    Selection(j);
-    return true;
+    Reafficher(j);
+    return j;
 }
 
 bool FenCarnet::EnregistrerCarnet()
@@ -164,17 +220,18 @@ bool FenCarnet::EnregistrerCarnet()
 
 void FenCarnet::Supprimer()
 {
-    if (!carnet.Supprimer())
+    int courant = carnet.Courant();
+    if (courant < 0 || courant >= carnet.Nombre())
         return;
-    const int courant = carnet.Courant();
-    reconstruction = true;
-    RemplirCombo();
-    combo->setCurrentIndex(courant < 0 ? 0 : courant);
-    reconstruction = false;
+    // Typed under the key of the record shown, the form is that record,
+    // which the user deletes; under another key it is a record of its own.
+    if (carnet.Indice(Valeurs()) != courant && !QuitterFormulaire(courant)) {
+        PlacerCombo(carnet.Courant());
+        return;
+    }
     carnet.Selectionner(courant);
-    AfficherCourant();
-    if (!champs.isEmpty())
-        champs.first()->setFocus();
+    carnet.Supprimer();
+    Reafficher(carnet.Courant());
 }
 
 void FenCarnet::closeEvent(QCloseEvent* evenement)
@@ -185,15 +242,35 @@ void FenCarnet::closeEvent(QCloseEvent* evenement)
         evenement->ignore();
         return;
     }
-    // A run ended by a signal has nobody to answer: the records are kept,
-    // in a file of their own when the book's file cannot take them, since
-    // the run ends all the same.
-    if (carnet.Modifie() && outils::GarderTravail(textes.question) && !EnregistrerCarnet()) {
-        if (!outils::SignalArret()) {
-            evenement->ignore();
-            return;
+    // A record typed and not stored is the user's work as much as a stored
+    // one: it asks the same question, and Yes stores it before the file is
+    // written. A run ended by a signal has nobody to answer: everything is
+    // kept, in a file of its own when the book's file cannot take it (or
+    // the form, for want of a key, cannot go into the book), since the run
+    // ends all the same.
+    if ((carnet.Modifie() || FormulaireSaisi()) && outils::GarderTravail(textes.question)) {
+        const bool ecrit = EnregistrerCarnet();
+        const bool formulaireRefuse = FormulaireSaisi();
+        if (!ecrit || formulaireRefuse) {
+            if (!outils::SignalArret()) {
+                evenement->ignore();
+                return;
+            }
+            if (!ecrit)
+                outils::Message(note::GarderListeNonSauvegardee(carnet.Chemin(), carnet.Contenu()));
+            if (formulaireRefuse)
+                outils::Message(note::GarderListeNonSauvegardee(carnet.Chemin(), ContenuFormulaire()));
         }
-        outils::Message(note::GarderListeNonSauvegardee(carnet.Chemin(), carnet.Contenu()));
     }
     evenement->accept();
+}
+
+QByteArray FenCarnet::ContenuFormulaire() const
+{
+    note::ListeEnregistrements formulaire;
+    for (const QString& valeur : Valeurs())
+        formulaire.champs.append({valeur});
+    formulaire.nombre = 1;
+    formulaire.courant = 0;
+    return note::ContenuListe(formulaire);
 }

@@ -5,11 +5,15 @@
 // last, a label tells the current record's position ("3/12"), a form shows
 // it; the window stores the form as a record, deletes the current record,
 // rewrites the whole file on demand, and asks at closing whether to save
-// when a record was stored or deleted since the last save. A closing that
-// the user wants saved and whose save fails keeps the window open, so that
-// the records are not lost with it; at a signal, which ends the run
-// whatever the window does, they are kept in a file of their own
-// (notes/recuperation.h).
+// when a record was stored or deleted since the last save, or when the form
+// holds text typed and not stored (Yes stores it first). Whatever else
+// would put another record or an empty form in place of text typed and not
+// stored asks first whether to store it, but the deletion of the record
+// the form was typed into, which takes the typing with it. A closing that
+// the user wants saved and whose save fails, or whose form cannot be stored
+// for want of a key, keeps the window open, so that nothing typed is lost
+// with it; at a signal, which ends the run whatever the window does, what
+// could not be saved is kept in a file of its own (notes/recuperation.h).
 
 #include "notes/carnet.h"
 
@@ -32,12 +36,16 @@ public:
     const QList<QWidget*>& Champs() const { return champs; }
     // The button bearing `texte`; null when there is none.
     QPushButton* Bouton(const QString& texte) const;
+    // Whether the form holds something else than what the window last
+    // showed in it (typed, pasted, erased).
+    bool FormulaireSaisi() const;
 
 protected:
     struct Textes {
         QString titre;
         QString cleVide;       // message: storing without a key
         QString question;      // the question at closing
+        QString questionFormulaire;  // before a typed form is replaced
     };
     // Reads the file (`nom` in the user data folder) before any widget is
     // made.
@@ -52,8 +60,9 @@ protected:
 
     void Selection(int index);
     void Nouveau();
-    // Stores the form; false (with its message) for an empty key field.
-    bool EnregistrerFormulaire();
+    // Stores the form and shows the stored record; its index, or -1 (with
+    // its message) for an empty key field.
+    int EnregistrerFormulaire();
     // Stores the form, then writes the file; false when the file could not
     // be written (the window has said so).
     bool EnregistrerCarnet();
@@ -63,11 +72,28 @@ protected:
 
 private:
     QStringList Valeurs() const;
+    // The form alone as a record list file of one record.
+    QByteArray ContenuFormulaire() const;
     void AfficherCourant();
     void RemplirCombo();
+    // Entry `index` current in the list, without the handler.
+    void PlacerCombo(int index);
+    // Record `index` current and shown in the form.
+    void Montrer(int index);
+    // After a store or a deletion: the list refilled, record `index`
+    // current in it and in the form.
+    void Reafficher(int index);
+    // Before the form is replaced: when it holds text typed and not stored,
+    // asks whether to store it, and stores it on Yes; `index`, an entry of
+    // the list as it stood, then follows its record. False when the form
+    // could not be stored (no key): it stays, and the action that asked
+    // stops.
+    bool QuitterFormulaire(int& index);
 
     Textes textes;
     note::Carnet carnet;
     QList<QWidget*> champs;
+    // The form as the window last filled it, read back from its fields.
+    QStringList affiches;
     bool reconstruction = false;
 };

@@ -15,7 +15,8 @@ FenCarnetNotes::FenCarnetNotes(QWidget* parent)
     : FenCarnet(parent, QStringLiteral("Notes.js"), 2, 1,
                 {QStringLiteral("Carnet de notes"),
                  QStringLiteral("VOUS DEVEZ SAISIR AU MOINS UN IDENTIFIANT POUR VOTRE NOTE !"),
-                 QStringLiteral("VOTRE CARNET DE NOTES A ÉTÉ MODIFIÉ !<br>VOULEZ-VOUS LE SAUVEGARDER ?")})
+                 QStringLiteral("VOTRE CARNET DE NOTES A ÉTÉ MODIFIÉ !<br>VOULEZ-VOUS LE SAUVEGARDER ?"),
+                 QStringLiteral("VOTRE NOTE A ÉTÉ MODIFIÉE !<br>VOULEZ-VOUS L'ENREGISTRER ?")})
 {
     auto* grille = new QGridLayout(this);
     grille->addWidget(combo, 0, 0, 1, 2);

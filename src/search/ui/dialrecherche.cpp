@@ -106,6 +106,8 @@ DialRecherche::DialRecherche(QWidget* parent)
     grille->addWidget(bouton, 6, 0, 1, 4);
 
     setLayout(grille);
+    // The last search offered whole: typing replaces it.
+    champMots->selectAll();
     champMots->setFocus();
 
     // Connected last, so that the presets reach no slot. Enter, in the

@@ -13,6 +13,7 @@
 #include "windows/reference/fenwebimprimer.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -29,6 +30,9 @@ dialrecherchelivre::dialrecherchelivre(int livre_)
     auto* groupe = find::ui::Groupe(find::ui::LibellesOptions, options, selections.selectedOptionLivre, colonne);
     auto* bouton = outils::ui::Bouton(QStringLiteral("Rechercher"));
     outils::ui::Disposer(this, {titre, auteur, mot_recherche, groupe, bouton});
+    // The last word is offered whole: typing replaces it, where the cursor
+    // at its end would add to it ("humilitéaimer").
+    mot_recherche->selectAll();
 
     // Connected after the preset, which thus calls none of them.
     find::ui::Connecter(this, options, selections.selectedOptionLivre);

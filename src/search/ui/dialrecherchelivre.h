@@ -1,6 +1,6 @@
 #pragma once
 // The search inside a library book: the book's title and author, the
-// searched text (preset with the last one), the five options and the
+// searched text (preset with the last one, selected whole), the five options and the
 // "Rechercher" button. Something found opens the result page in a
 // printable page window and closes the dialog; nothing found says so and
 // closes it; an empty text or "*" says why and leaves it open.

@@ -459,11 +459,18 @@ void OuvrirCentre(QWidget* dialogue, QWidget* principale)
     AfficherDansEcran(dialogue, principale->frameGeometry().center());
 }
 
-QString ChoisirFichier(const QString& titre, const QString& filtre, const QString& dossier)
+QString ChoisirFichier(const QString& titre, const QString& filtre, const QString& dossier, const QString& bouton)
 {
     if (choixFichier)
         return choixFichier(titre, filtre);
-    return QFileDialog::getOpenFileName(nullptr, titre, dossier, filtre);
+    QFileDialog dialogue(nullptr, titre, dossier, filtre);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    if (!bouton.isEmpty())
+        dialogue.setLabelText(QFileDialog::Accept, bouton);
+    if (dialogue.exec() != QDialog::Accepted)
+        return QString();
+    return dialogue.selectedFiles().value(0);
 }
 
 QStringList SuffixesFiltre(const QString& filtre)

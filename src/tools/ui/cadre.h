@@ -74,8 +74,11 @@ void AfficherDansEcran(QWidget* dialogue, const QPoint& centre);
 // suffixes gets the first ("etude" and "bureau.v2" saved as "Bureau
 // (*.dkt)" are "etude.dkt" and "bureau.v2.dkt"), so that the file is found
 // again under that filter; the dialog asks before it replaces the file of
-// the completed name.
-QString ChoisirFichier(const QString& titre, const QString& filtre, const QString& dossier = QString());
+// the completed name. `bouton` names the open dialog's button when it does
+// something else than open the file ("Supprimer"); empty, the toolkit's
+// "Ouvrir".
+QString ChoisirFichier(const QString& titre, const QString& filtre, const QString& dossier = QString(),
+                       const QString& bouton = QString());
 QString ChoisirFichierEnregistrement(const QString& titre, const QString& proposition,
                                      const QString& filtre);
 // The suffix of the first "*.suffix" pattern of a filter ("dkt"); empty

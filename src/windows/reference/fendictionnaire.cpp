@@ -9,12 +9,14 @@
 #include "pages/ui/presse_papiers.h"
 #include "runtime/balises.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/core/enplace.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTimerEvent>
 
 FenDictionnaire::FenDictionnaire(const QString& page, int /*numero*/, int dictionnaire_,
@@ -135,14 +137,32 @@ void FenDictionnaire::SelectionDictionnaire(int index)
 
 void FenDictionnaire::SelectionEntreeDictionnaire(int index)
 {
-    // Typed text that names no entry is added after the entries: ignored.
-    if (index < 0 || index >= entrees.size())
+    if (index < 0)
         return;
+    // Typed text that names no entry is added after the entries. It is
+    // taken away once the toolkit is done adding it.
+    if (index >= entrees.size()) {
+        const QString nom = comboEntrees->itemText(index);
+        QTimer::singleShot(0, this, [this, nom] { RefuserNom(nom); });
+        return;
+    }
     // The entries listed are those of the dictionary they were read from.
     dictionnaire = dictionnaireListe;
     repertoire = entrees.at(index).repertoire;
     entree = entrees.at(index).entree;
     AfficherPage();
+}
+
+void FenDictionnaire::RefuserNom(const QString& nom)
+{
+    {
+        const QSignalBlocker bloque(comboEntrees);
+        for (int i = comboEntrees->count() - 1; i >= entrees.size() && i >= 0; --i)
+            comboEntrees->removeItem(i);
+    }
+    MontrerEntree();
+    outils::Message(QStringLiteral("ENTRÉE « %1 » INEXISTANTE DANS LE DICTIONNAIRE « %2 » !")
+                        .arg(nom.toHtmlEscaped(), data::NomDictionnaire(dictionnaireListe).toHtmlEscaped()));
 }
 
 void FenDictionnaire::AllerA(const navigation::PageHistorique& position)

@@ -34,8 +34,8 @@ public:
 public slots:
     // A choice in the dictionary combo: its entries, and its first entry.
     void SelectionDictionnaire(int index);
-    // A choice of an entry in the list (not of a typed text that names
-    // none).
+    // A choice of an entry in the list; a typed name that is none is
+    // refused with a message, the line back on the entry shown.
     void SelectionEntreeDictionnaire(int index);
     void Back() override;
     void Forward() override;
@@ -73,6 +73,9 @@ private:
     // Item k − 1 of the dictionary combo, its first entry shown (nothing
     // for k = 0).
     void ChoisirDictionnaire(int k);
+    // `nom`, typed, names no entry of the list: its item goes, and the
+    // message says so.
+    void RefuserNom(const QString& nom);
 
     int dictionnaire;
     QByteArray repertoire;

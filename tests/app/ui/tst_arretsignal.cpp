@@ -1,13 +1,15 @@
 // A run ended by SIGTERM (the end of a desktop session) ends as a close of
 // the main window does, from the event loop: the windows' records, the
 // preferences, the pages cleared away; the note being typed, the address
-// book and the notebook with unsaved changes are saved without the question
+// book and the notebook with unsaved changes (a record typed and not
+// stored among them) are saved without the question
 // a close would ask (nobody is there to answer it), and a dialog open at
 // that moment is closed first.
 
 #include "windows/reading/environnement.h"
 
 #include "app/ui/arret.h"
+#include "notes/listes.h"
 #include "notes/notes.h"
 #include "notes/ui/fenadresses.h"
 #include "notes/ui/fencarnetnotes.h"
@@ -61,10 +63,15 @@ void TestArretSignal::travailGarde()
     adresses->show();
     Remplir(adresses, {"Dupont", "Jean"});
     adresses->Bouton("Enregistrer l'adresse")->click();
+    // A record typed and never stored is saved with the stored ones.
+    adresses->Bouton("Saisir une nouvelle adresse")->click();
+    Remplir(adresses, {"Durand", "Paul"});
     QPointer<FenCarnetNotes> carnet = new FenCarnetNotes(nullptr);
     carnet->show();
     Remplir(carnet, {"Clef", "à retenir"});
     carnet->Bouton("Enregistrer la note")->click();
+    carnet->Bouton("Saisir une nouvelle note")->click();
+    Remplir(carnet, {"Tapée", "sans le bouton"});
     QVERIFY(!QFile::exists(vm3Dir + "/Adresses.js"));
     QVERIFY(!QFile::exists(vm3Dir + "/Notes.js"));
 
@@ -87,8 +94,9 @@ void TestArretSignal::travailGarde()
     QVERIFY(questions.isEmpty());
     QVERIFY(!dialogue || !dialogue->isVisible());
     QVERIFY(note::LireNote(1, 1, 1).startsWith("gardée malgré le signal"));
-    QVERIFY(Lire(vm3Dir + "/Adresses.js").contains("Dupont"));
-    QVERIFY(Lire(vm3Dir + "/Notes.js").contains("Clef"));
+    QCOMPARE(note::LireListe(vm3Dir + "/Adresses.js", 13).champs.at(0), (QStringList{"Dupont", "Durand"}));
+    QCOMPARE(note::LireListe(vm3Dir + "/Notes.js", 2).champs.at(0), (QStringList{"Clef", "Tapée"}));
+    QCOMPARE(note::LireListe(vm3Dir + "/Notes.js", 2).champs.at(1), (QStringList{"à retenir", "sans le bouton"}));
     QVERIFY(!adresses || !adresses->isVisible());
     QVERIFY(!carnet || !carnet->isVisible());
     // As at a close of the main window.

@@ -1,5 +1,6 @@
 // A signal ends the run while a note, or the notebook, holds what the user
-// typed and its file cannot take it (something else stands at its name):
+// typed and its file cannot take it (something else stands at its name, or
+// the notebook's record has no identifier):
 // the run ends all the same, so what could not be saved is written into a
 // file of its own beside it, and the next start names that file in a
 // message, once. So is a note that was changed elsewhere while the editor
@@ -58,13 +59,18 @@ int Enfant(int argc, char** argv, const QString& racine, const QString& cas)
             QDir().mkpath(vm3Dir + QStringLiteral("/notes/JHN/001.html"));
         else if (!note::EcrireNote(51, 1, 1, QString::fromUtf8(texteAilleurs)))
             return 6;
-    } else {
+    } else if (cas == QLatin1String("carnet")) {
         carnet = new FenCarnetNotes(nullptr);
         carnet->show();
         qobject_cast<QLineEdit*>(carnet->Champs().at(0))->setText(QStringLiteral("Clef"));
         qobject_cast<QPlainTextEdit*>(carnet->Champs().at(1))->setPlainText(QStringLiteral("à retenir"));
         carnet->Bouton(QStringLiteral("Enregistrer la note"))->click();
         QDir().mkpath(vm3Dir + QStringLiteral("/Notes.js"));
+    } else {
+        // A note typed without its identifier: no record can hold it.
+        carnet = new FenCarnetNotes(nullptr);
+        carnet->show();
+        qobject_cast<QPlainTextEdit*>(carnet->Champs().at(1))->setPlainText(QStringLiteral("à retenir"));
     }
     if (!outils::InstallerArretParSignal(&ArreterParSignal))
         return 5;
@@ -108,6 +114,10 @@ void TestFinRecuperation::gardeApart_data()
     QTest::newRow("carnet de notes") << "carnet" << "" << "Notes.js.non-sauvegarde.txt"
                                      << QByteArray("n=1; sel=0;\nd[0] = new data (\"Clef\", \"à retenir\");")
                                      << "« Notes.js » N'A PAS PU ÊTRE SAUVEGARDÉ ! SON CONTENU EST GARDÉ DANS « %1 ».";
+    QTest::newRow("note du carnet sans identifiant")
+        << "identifiant" << "" << "Notes.js.non-sauvegarde.txt"
+        << QByteArray("n=1; sel=0;\nd[0] = new data (\"\", \"à retenir\");")
+        << "« Notes.js » N'A PAS PU ÊTRE SAUVEGARDÉ ! SON CONTENU EST GARDÉ DANS « %1 ».";
 }
 
 void TestFinRecuperation::gardeApart()

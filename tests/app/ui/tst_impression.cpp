@@ -1,6 +1,7 @@
 // Printing in French whatever the system's language: the print dialog of a
 // reading window and the properties dialog that its "Propriétés" button
-// opens, under the C locale, as a system left in English.
+// opens (its texts, and its margins in French number form), under the C
+// locale, as a system left in English.
 
 #include "app/localec_test.h"
 #include "app/traduction.h"
@@ -8,9 +9,11 @@
 #include "windows/reading/fenchapitre.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -45,6 +48,7 @@ struct Dialogues {
     bool proprietesOuvertes = false;
     QString proprietes;
     QStringList onglets;
+    QStringList marges;
 };
 
 } // namespace
@@ -93,6 +97,10 @@ private slots:
                     if (auto* onglets = proprietes->findChild<QTabWidget*>())
                         for (int i = 0; i < onglets->count(); ++i)
                             vus.onglets << onglets->tabText(i);
+                    for (const char* nom : {"topMargin", "leftMargin", "rightMargin", "bottomMargin"}) {
+                        if (auto* marge = proprietes->findChild<QDoubleSpinBox*>(QString::fromLatin1(nom)))
+                            vus.marges << marge->text();
+                    }
                     proprietes->reject();
                 }
                 impression->reject();
@@ -107,6 +115,11 @@ private slots:
         QVERIFY(vus.proprietesOuvertes);
         QCOMPARE(vus.proprietes, QString::fromUtf8("Propriétés de l'imprimante"));
         QCOMPARE(vus.onglets, (QStringList{"Page", QString::fromUtf8("Options de la tâche"), QString::fromUtf8("Avancé")}));
+        // The margins as French writes them ("3,53 mm"), not "3.53mm".
+        QCOMPARE(vus.marges.size(), 4);
+        for (const QString& marge : qAsConst(vus.marges))
+            QVERIFY2(QRegularExpression(QString::fromUtf8("^\\d+,\\d\\d\u00A0mm$")).match(marge).hasMatch(),
+                     qPrintable(marge));
         anglais.vus.removeDuplicates();
         QCOMPARE(anglais.vus, QStringList());
     }

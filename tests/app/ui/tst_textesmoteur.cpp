@@ -1,7 +1,8 @@
 // What the web view writes in the pages it shows (the buttons of a form,
 // the file chooser, a <details> without summary) in French, on a system left in English: every text the
 // engine asks the toolkit's translators for while it lays such a page out
-// is one the program gives in French.
+// is one the program gives in French; and the language it tells the pages
+// is French.
 
 #include "app/localec_test.h"
 #include "app/traduction.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QSet>
 #include <QTranslator>
+#include <QWebFrame>
 #include <QWebView>
 #include <QSignalSpy>
 
@@ -74,6 +76,23 @@ private slots:
             francais << traduit;
         }
         QVERIFY2(francais.contains(attendu), qPrintable(francais.join(" | ")));
+    }
+
+    // The shipped page "A propos du navigateur" gives the language the web
+    // view tells its pages: French, not the system's "C".
+    void langueDuNavigateur()
+    {
+        QWebView vue;
+        QSignalSpy fini(&vue, &QWebView::loadFinished);
+        vue.load(QUrl::fromLocalFile(QStringLiteral(BUNDLE_RES_DIR "/scripts/A propos du navigateur.html")));
+        QTRY_VERIFY(!fini.isEmpty());
+        QVERIFY(fini.first().at(0).toBool());
+        const QString langue = vue.page()->mainFrame()->evaluateJavaScript(QStringLiteral(
+            "(function () { var l = document.querySelectorAll('#table tr');"
+            " for (var i = 0; i < l.length; ++i)"
+            "   if (l[i].cells[0].textContent == 'Langue') return l[i].cells[1].textContent;"
+            " return ''; })()")).toString();
+        QCOMPARE(langue, QStringLiteral("fr-FR"));
     }
 
 private:

@@ -13,8 +13,12 @@
 #include "windows/reading/fenlivre.h"
 #include "windows/reference/fenwebimprimer.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -241,6 +245,51 @@ private slots:
         QVERIFY(Entrees(env.principale.get()).isEmpty());
         QVERIFY(env.messages.isEmpty());
         QCOMPARE(env.SousFenetres().size(), 3);
+    }
+
+    // The file dialogs themselves: the button of each says what it does,
+    // the deletion's "Supprimer" where an open dialog reads "Ouvrir".
+    void boutonsDesDialogues_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("bouton");   // empty: the toolkit's own
+        QTest::newRow("supprimer") << "SupprimerBureau" << "Supprimer" << "Supprimer";
+        QTest::newRow("restaurer") << "RestaurerBureau" << "Restaurer" << "";
+    }
+
+    void boutonsDesDialogues()
+    {
+        QFETCH(QString, commande);
+        QFETCH(QString, titre);
+        QFETCH(QString, bouton);
+        Environnement env;
+        QVERIFY(Ecrire(vm3Dir + "/garde.dkt", "<fenetre>modules</fenetre>\n"));
+        outils::ui::InstallerChoixFichier(nullptr);
+        QString titreVu;
+        QString boutonVu;
+        QTimer::singleShot(0, [&] {
+            auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogue)
+                return;
+            titreVu = dialogue->windowTitle();
+            if (auto* boutons = dialogue->findChild<QDialogButtonBox*>()) {
+                for (QAbstractButton* b : boutons->buttons()) {
+                    if (boutons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                        boutonVu = b->text();
+                }
+            }
+            dialogue->reject();
+        });
+        env.principale->Actions(commande).first()->trigger();
+        QCOMPARE(titreVu, titre);
+        if (bouton.isEmpty())
+            QVERIFY2(!boutonVu.isEmpty() && boutonVu != "Supprimer", qPrintable(boutonVu));
+        else
+            QCOMPARE(boutonVu, bouton);
+        // Cancelled: nothing deleted, nothing asked.
+        QVERIFY(QFile::exists(vm3Dir + "/garde.dkt"));
+        QVERIFY(questions.isEmpty());
     }
 
     void suppressionAilleursRefusee()

@@ -450,6 +450,38 @@ private slots:
         QCOMPARE(env.SousFenetres().size(), fenetres);
         QCOMPARE(num_fenetre, n + 1);
     }
+
+    // The last word comes back selected whole: what is typed replaces it,
+    // unless the user moves into it first.
+    void rechercheMotSelectionne_data()
+    {
+        QTest::addColumn<QString>("dernier");
+        QTest::addColumn<bool>("fin");       // End pressed before typing
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("remplacé") << QString::fromUtf8("humilité") << false << "aimer";
+        QTest::newRow("aucun mot") << "" << false << "aimer";
+        QTest::newRow("complété") << QString::fromUtf8("humilité") << true << QString::fromUtf8("humilitéaimer");
+    }
+    void rechercheMotSelectionne()
+    {
+        QFETCH(QString, dernier);
+        QFETCH(bool, fin);
+        QFETCH(QString, attendu);
+        EnvironnementLivres env;
+        selections.selectedMotLivre = dernier;
+        OuvrirFenBook(416, 0)->Rechercher();
+        dialrecherchelivre* d = env.Fenetres<dialrecherchelivre>().value(0);
+        QVERIFY(d);
+        // The field takes the keys when the dialog comes to the front.
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->ChampMot()));
+        QCOMPARE(d->ChampMot()->selectedText(), dernier);
+        if (fin)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClicks(QApplication::focusWidget(), "aimer");
+        QCOMPARE(d->ChampMot()->text(), attendu);
+    }
 };
 
 QTEST_MAIN(TestFenBook)

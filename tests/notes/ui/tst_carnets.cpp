@@ -9,6 +9,7 @@
 #include "notes/ui/fencarnetnotes.h"
 #include "runtime/messages.h"
 
+#include <QAbstractItemView>
 #include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
@@ -35,7 +36,10 @@ private slots:
     void cleVideRefusee();
     void fermeture_data();
     void fermeture();
+    void fermetureSansIdentifiant();
     void fermetureSauvegardeRatee();
+    void quitterFormulaire_data();
+    void quitterFormulaire();
     void bureauEnregistre();
     void tildeRevient();
     void placeDesChamps();
@@ -71,6 +75,18 @@ private:
         for (int i = 0; i < f->ComboEnregistrements()->count(); ++i)
             e << f->ComboEnregistrements()->itemText(i);
         return e;
+    }
+    // Key by key, accents and line feeds included; '\b' is a backspace.
+    static void Taper(QWidget* champ, const QString& texte)
+    {
+        for (const QChar c : texte) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(champ, Qt::Key_Return);
+            else if (c == QLatin1Char('\b'))
+                QTest::keyClick(champ, Qt::Key_Backspace);
+            else
+                QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
     static void Cliquer(FenCarnet* f, const QString& bouton)
     {
@@ -151,22 +167,22 @@ void TestCarnets::ajouterTrierRouvrir()
     f->Champs().at(0)->setFocus();
     qobject_cast<QLineEdit*>(f->Champs().at(0))->setText("Élie");
     Cliquer(f, "Enregistrer l'adresse");
-    // Case ignored, not locale-aware: the accented capital after z.
-    QCOMPARE(Entrees(f), (QStringList{"Durand", "Martin Paul", "Élie", ""}));
-    QCOMPARE(f->EtiquettePosition()->text(), QString("3/3"));
-    // Choosing an entry shows its record.
-    f->ComboEnregistrements()->setCurrentIndex(1);
-    QCOMPARE(Champ(f, 2), QString("1 rue\ndu Puits"));
+    // French order: the accented capital among the e.
+    QCOMPARE(Entrees(f), (QStringList{"Durand", "Élie", "Martin Paul", ""}));
     QCOMPARE(f->EtiquettePosition()->text(), QString("2/3"));
+    // Choosing an entry shows its record.
+    f->ComboEnregistrements()->setCurrentIndex(2);
+    QCOMPARE(Champ(f, 2), QString("1 rue\ndu Puits"));
+    QCOMPARE(f->EtiquettePosition()->text(), QString("3/3"));
     Cliquer(f, "Enregistrer le carnet d'adresses");
     QVERIFY(!f->Enregistrements().Modifie());
     f->close();
     QCOMPARE(questions, QStringList());
 
     auto* g = Ouvrir<FenAdresses>();
-    QCOMPARE(Entrees(g), (QStringList{"Durand", "Martin Paul", "Élie", ""}));
+    QCOMPARE(Entrees(g), (QStringList{"Durand", "Élie", "Martin Paul", ""}));
     // It opens on the record current at the save.
-    QCOMPARE(g->EtiquettePosition()->text(), QString("2/3"));
+    QCOMPARE(g->EtiquettePosition()->text(), QString("3/3"));
     QCOMPARE(Champ(g, 12), QString("ami"));
     QCOMPARE(Champ(g, 10), QString("p@m.fr"));
 }
@@ -241,33 +257,101 @@ void TestCarnets::cleVideRefusee()
 
 void TestCarnets::fermeture_data()
 {
-    QTest::addColumn<bool>("stocke");
+    QTest::addColumn<bool>("adresses");
+    QTest::addColumn<QStringList>("stocke");   // stored with the button first
+    QTest::addColumn<QStringList>("tape");     // then typed into a new form, not stored
     QTest::addColumn<bool>("oui");
     QTest::addColumn<int>("questionsPosees");
-    QTest::addColumn<bool>("ecrit");
-    QTest::newRow("rien de stocké: texte tapé perdu") << false << true << 0 << false;
-    QTest::newRow("stocké, non") << true << false << 1 << false;
-    QTest::newRow("stocké, oui") << true << true << 1 << true;
+    QTest::addColumn<QByteArray>("fichier");   // null: no file written
+    const QStringList rien;
+    const QByteArray aucun;
+    const QByteArray une = "n=1; sel=0;\nd[0] = new data (\"id\", \"texte\n\xC2\xAB cit\xC3\xA9 \xC2\xBB\");";
+    QTest::newRow("rien tapé: rien demandé") << false << rien << rien << true << 0 << aucun;
+    // A record typed and not stored asks as a stored one does.
+    QTest::newRow("tapée, non: rien écrit") << false << rien << QStringList{"id", "texte\n« cité »"} << false << 1
+                                           << aucun;
+    QTest::newRow("tapée, oui: enregistrée") << false << rien << QStringList{"id", "texte\n« cité »"} << true << 1
+                                            << une;
+    QTest::newRow("stockée, non") << false << QStringList{"id", "texte\n« cité »"} << rien << false << 1 << aucun;
+    QTest::newRow("stockée, oui") << false << QStringList{"id", "texte\n« cité »"} << rien << true << 1 << une;
+    QTest::newRow("une stockée, une tapée, oui: les deux")
+        << false << QStringList{"Tilde", "b"} << QStringList{"Étude de Jean 3", "a"} << true << 1
+        << QByteArray("n=2; sel=0;\nd[0] = new data (\"\xC3\x89tude de Jean 3\", \"a\");"
+                      "\nd[1] = new data (\"Tilde\", \"b\");");
+    // Typed, then erased: the form holds what it showed.
+    QTest::newRow("tapée puis effacée") << false << rien << QStringList{"", ""} << true << 0 << aucun;
+    QTest::newRow("adresse tapée, oui: enregistrée")
+        << true << rien << QStringList{"Martin", "Paul", "1 rue"} << true << 1
+        << QByteArray("n=1; sel=0;\nd[0] = new data (\"Martin\", \"Paul\", \"1 rue\", \"\", \"\", \"\", \"\", \"\", "
+                      "\"\", \"\", \"\", \"\", \"\");");
+    QTest::newRow("adresse tapée, non") << true << rien << QStringList{"Martin", "Paul"} << false << 1 << aucun;
 }
 
 void TestCarnets::fermeture()
 {
-    QFETCH(bool, stocke);
+    QFETCH(bool, adresses);
+    QFETCH(QStringList, stocke);
+    QFETCH(QStringList, tape);
     QFETCH(bool, oui);
     QFETCH(int, questionsPosees);
-    QFETCH(bool, ecrit);
+    QFETCH(QByteArray, fichier);
     reponse = oui;
-    auto* f = Ouvrir<FenCarnetNotes>();
-    Remplir(f, {"id", "texte"});
-    if (stocke)
-        Cliquer(f, "Enregistrer la note");
-    QPointer<FenCarnetNotes> garde(f);
+    FenCarnet* f = adresses ? static_cast<FenCarnet*>(Ouvrir<FenAdresses>()) : Ouvrir<FenCarnetNotes>();
+    if (!stocke.isEmpty()) {
+        Remplir(f, stocke);
+        Cliquer(f, adresses ? "Enregistrer l'adresse" : "Enregistrer la note");
+    }
+    if (!tape.isEmpty()) {
+        Cliquer(f, adresses ? "Saisir une nouvelle adresse" : "Saisir une nouvelle note");
+        // Typed as a user types, into each field in turn.
+        for (int k = 0; k < tape.size(); ++k) {
+            QWidget* champ = f->Champs().at(k);
+            champ->setFocus();
+            Taper(champ, tape[k].isEmpty() ? QString("x") : tape[k]);
+            if (tape[k].isEmpty())
+                QTest::keyClick(champ, Qt::Key_Backspace);
+        }
+    }
+    QPointer<FenCarnet> garde(f);
     f->close();
     QCOMPARE(questions.size(), questionsPosees);
     if (questionsPosees)
-        QCOMPARE(questions.first(), QString("VOTRE CARNET DE NOTES A ÉTÉ MODIFIÉ !<br>VOULEZ-VOUS LE SAUVEGARDER ?"));
-    QCOMPARE(QFileInfo::exists(vm3Dir + "/Notes.js"), ecrit);
+        QCOMPARE(questions.first(), adresses ? QString("VOTRE CARNET D'ADRESSES A ÉTÉ MODIFIÉ !<br>VOULEZ-VOUS LE SAUVEGARDER ?")
+                                             : QString("VOTRE CARNET DE NOTES A ÉTÉ MODIFIÉ !<br>VOULEZ-VOUS LE SAUVEGARDER ?"));
+    QCOMPARE(messages, QStringList());
+    const QString chemin = vm3Dir + (adresses ? "/Adresses.js" : "/Notes.js");
+    QCOMPARE(QFileInfo::exists(chemin), !fichier.isNull());
+    if (!fichier.isNull())
+        QCOMPARE(Lire(chemin), fichier);
     QTRY_VERIFY(garde.isNull());
+}
+
+// A note typed without an identifier cannot be stored: Yes at closing says
+// why and keeps the window open with the note; once an identifier is
+// given, the same close saves it; No drops it.
+void TestCarnets::fermetureSansIdentifiant()
+{
+    reponse = true;
+    auto* f = Ouvrir<FenCarnetNotes>();
+    QPointer<FenCarnetNotes> garde(f);
+    Remplir(f, {"", "à garder"});
+    QVERIFY(!f->close());
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(messages, QStringList{"VOUS DEVEZ SAISIR AU MOINS UN IDENTIFIANT POUR VOTRE NOTE !"});
+    QVERIFY(f->isVisible());
+    QCOMPARE(Champ(f, 1), QString("à garder"));
+    Remplir(f, {"Clef"});
+    QVERIFY(f->close());
+    QCOMPARE(note::LireListe(vm3Dir + "/Notes.js", 2).champs.at(1), QStringList{"à garder"});
+    QTRY_VERIFY(garde.isNull());
+
+    ViderBoites();
+    auto* g = Ouvrir<FenCarnetNotes>();
+    Remplir(g, {"", "perdue"});
+    QVERIFY(g->close());
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(note::LireListe(vm3Dir + "/Notes.js", 2).champs.at(1), QStringList{"à garder"});
 }
 
 // A save at closing that fails keeps the window open: the records are not
@@ -296,6 +380,195 @@ void TestCarnets::fermetureSauvegardeRatee()
     // Once the disk has room again, the same close saves.
     QVERIFY(f->close());
     QCOMPARE(note::LireListe(vm3Dir + "/Notes.js", 2).nombre, 2);
+}
+
+void TestCarnets::quitterFormulaire_data()
+{
+    QTest::addColumn<bool>("adresses");
+    QTest::addColumn<int>("depart");          // entry chosen before typing
+    QTest::addColumn<QStringList>("tape");    // typed at the end of each field, in turn
+    // "choisir N", "cliquer N" (in the drop-down list), "entrer TEXTE" (into
+    // the list), "nouvelle", "supprimer"
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("oui");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QStringList>("affiche"); // the key fields shown after the action
+    QTest::addColumn<QString>("positionApres");
+    QTest::addColumn<QByteArray>("fichier");  // after "Enregistrer le carnet ..."
+
+    const QByteArray a = "\nd[0] = new data (\"a\", \"note a\");";
+    const QByteArray c = "\nd[1] = new data (\"c\", \"note c\");";
+    // b stored between them.
+    const QByteArray abc = a + "\nd[1] = new data (\"b\", \"note b\");\nd[2] = new data (\"c\", \"note c\");";
+    // The notebook starts from a and c, a current.
+    QTest::newRow("note tapée, autre choisie, oui: enregistrée")
+        << false << 0 << QStringList{"", " +"} << "choisir 1" << true << true << QStringList{"c"} << "2/2"
+        << QByteArray("n=2; sel=1;\nd[0] = new data (\"a\", \"note a +\");" + c);
+    QTest::newRow("note tapée, autre choisie, non: perdue")
+        << false << 0 << QStringList{"", " +"} << "choisir 1" << false << true << QStringList{"c"} << "2/2"
+        << QByteArray("n=2; sel=1;" + a + c);
+    QTest::newRow("nouvelle tapée, autre cliquée, oui")
+        << false << 2 << QStringList{"b", "note b"} << "cliquer 0" << true << true << QStringList{"a"} << "1/3"
+        << QByteArray("n=3; sel=0;" + abc);
+    QTest::newRow("note tapée, autre entrée dans la liste, oui")
+        << false << 0 << QStringList{"", " +"} << "entrer c" << true << true << QStringList{"c"} << "2/2"
+        << QByteArray("n=2; sel=1;\nd[0] = new data (\"a\", \"note a +\");" + c);
+    // The new record goes between a and c: the chosen c follows it.
+    QTest::newRow("nouvelle tapée, autre choisie, oui: c reste choisie")
+        << false << 2 << QStringList{"b", "note b"} << "choisir 1" << true << true << QStringList{"c"} << "3/3"
+        << QByteArray("n=3; sel=2;" + abc);
+    QTest::newRow("nouvelle tapée, autre choisie, non")
+        << false << 2 << QStringList{"b", "note b"} << "choisir 0" << false << true << QStringList{"a"} << "1/2"
+        << QByteArray("n=2; sel=0;" + a + c);
+    QTest::newRow("note tapée, nouvelle, oui")
+        << false << 1 << QStringList{"", "\n« cité »"} << "nouvelle" << true << true << QStringList{""} << ""
+        << QByteArray("n=2; sel=2;" + a + "\nd[1] = new data (\"c\", \"note c\n\xC2\xAB cit\xC3\xA9 \xC2\xBB\");");
+    QTest::newRow("note tapée, nouvelle, non")
+        << false << 1 << QStringList{"", "x"} << "nouvelle" << false << true << QStringList{""} << ""
+        << QByteArray("n=2; sel=2;" + a + c);
+    // With the empty entry current the form stays as typed, and is stored
+    // by the book's save.
+    QTest::newRow("nouvelle tapée, nouvelle: gardée sans question")
+        << false << 2 << QStringList{"b", "x"} << "nouvelle" << true << false << QStringList{"b"} << ""
+        << QByteArray("n=3; sel=1;" + a + "\nd[1] = new data (\"b\", \"x\");\nd[2] = new data (\"c\", \"note c\");");
+    // Typed, then erased: the form holds what it showed.
+    QTest::newRow("tapée puis effacée, autre choisie")
+        << false << 0 << QStringList{"z\b", "yy\b\b"} << "choisir 1" << true << false << QStringList{"c"} << "2/2"
+        << QByteArray("n=2; sel=1;" + a + c);
+    QTest::newRow("tapée puis effacée, nouvelle")
+        << false << 0 << QStringList{"z\b", ""} << "nouvelle" << true << false << QStringList{""} << ""
+        << QByteArray("n=2; sel=2;" + a + c);
+    // Without its identifier the form cannot be stored: it stays, and the
+    // list stays on the record it stands for.
+    QTest::newRow("identifiant effacé, autre choisie, oui: rien ne change")
+        << false << 0 << QStringList{"\b", ""} << "choisir 1" << true << true << QStringList{""} << "1/2"
+        << QByteArray("n=2; sel=0;" + a + c);
+    QTest::newRow("identifiant effacé, autre choisie, non")
+        << false << 0 << QStringList{"\b", ""} << "choisir 1" << false << true << QStringList{"c"} << "2/2"
+        << QByteArray("n=2; sel=1;" + a + c);
+    // Deleting the record the form stands for takes what was typed in it.
+    QTest::newRow("tapée, supprimée: sans question")
+        << false << 0 << QStringList{"", "+"} << "supprimer" << true << false << QStringList{"c"} << "1/1"
+        << QByteArray("n=1; sel=0;\nd[0] = new data (\"c\", \"note c\");");
+    // Typed under another key it is a record of its own.
+    QTest::newRow("autre identifiant tapé, supprimée, oui: elle reste")
+        << false << 0 << QStringList{"b", ""} << "supprimer" << true << true << QStringList{"ab"} << "1/2"
+        << QByteArray("n=2; sel=0;\nd[0] = new data (\"ab\", \"note a\");\nd[1] = new data (\"c\", \"note c\");");
+    QTest::newRow("autre identifiant tapé, supprimée, non")
+        << false << 0 << QStringList{"b", ""} << "supprimer" << false << true << QStringList{"c"} << "1/1"
+        << QByteArray("n=1; sel=0;\nd[0] = new data (\"c\", \"note c\");");
+
+    // The address book starts from Durand and Martin Paul, Durand current.
+    const QByteArray vides = QByteArray(", \"\"").repeated(10);
+    const QByteArray durand = "\nd[0] = new data (\"Durand\", \"\", \"\"" + vides + ");";
+    const QByteArray martin = "\nd[1] = new data (\"Martin\", \"Paul\", \"\"" + vides + ");";
+    QTest::newRow("adresse tapée, autre choisie, oui")
+        << true << 0 << QStringList{"", "", "2 rue"} << "choisir 1" << true << true
+        << QStringList{"Martin", "Paul"} << "2/2"
+        << QByteArray("n=2; sel=1;\nd[0] = new data (\"Durand\", \"\", \"2 rue\"" + vides + ");" + martin);
+    QTest::newRow("adresse tapée, autre cliquée, non")
+        << true << 1 << QStringList{"", "", "2 rue"} << "cliquer 0" << false << true << QStringList{"Durand", ""}
+        << "1/2" << QByteArray("n=2; sel=0;" + durand + martin);
+    QTest::newRow("adresse tapée, autre choisie, non")
+        << true << 0 << QStringList{"", "", "2 rue"} << "choisir 1" << false << true
+        << QStringList{"Martin", "Paul"} << "2/2" << QByteArray("n=2; sel=1;" + durand + martin);
+    QTest::newRow("nouvelle adresse tapée, autre choisie, oui")
+        << true << 2 << QStringList{"Dupont", "Jean"} << "choisir 1" << true << true
+        << QStringList{"Martin", "Paul"} << "3/3"
+        << QByteArray("n=3; sel=2;\nd[0] = new data (\"Dupont\", \"Jean\", \"\"" + vides
+                      + ");\nd[1] = new data (\"Durand\", \"\", \"\"" + vides
+                      + ");\nd[2] = new data (\"Martin\", \"Paul\", \"\"" + vides + ");");
+    QTest::newRow("adresse tapée, nouvelle, oui")
+        << true << 1 << QStringList{"", "e"} << "nouvelle" << true << true << QStringList{"", ""} << ""
+        << QByteArray("n=3; sel=3;" + durand + martin + "\nd[2] = new data (\"Martin\", \"Paule\", \"\"" + vides
+                      + ");");
+    QTest::newRow("adresse tapée, nouvelle, non")
+        << true << 1 << QStringList{"", "e"} << "nouvelle" << false << true << QStringList{"", ""} << ""
+        << QByteArray("n=2; sel=2;" + durand + martin);
+    QTest::newRow("adresse tapée puis effacée, autre choisie")
+        << true << 1 << QStringList{"", "", "\n\b"} << "choisir 0" << true << false << QStringList{"Durand", ""}
+        << "1/2" << QByteArray("n=2; sel=0;" + durand + martin);
+    QTest::newRow("adresse tapée puis effacée, nouvelle")
+        << true << 1 << QStringList{"x\b"} << "nouvelle" << true << false << QStringList{"", ""} << ""
+        << QByteArray("n=2; sel=2;" + durand + martin);
+    QTest::newRow("nom effacé, autre choisie, oui: rien ne change")
+        << true << 0 << QStringList{"\b\b\b\b\b\b"} << "choisir 1" << true << true << QStringList{"", ""} << "1/2"
+        << QByteArray("n=2; sel=0;" + durand + martin);
+}
+
+// Leaving a form typed and not stored, by another record, a new one or a
+// deletion, asks first: Yes stores it, then the action goes on; No drops
+// it. The list's current entry is always the record the form shows.
+void TestCarnets::quitterFormulaire()
+{
+    QFETCH(bool, adresses);
+    QFETCH(int, depart);
+    QFETCH(QStringList, tape);
+    QFETCH(QString, action);
+    QFETCH(bool, oui);
+    QFETCH(bool, question);
+    QFETCH(QStringList, affiche);
+    QFETCH(QString, positionApres);
+    QFETCH(QByteArray, fichier);
+    const QString chemin = vm3Dir + (adresses ? "/Adresses.js" : "/Notes.js");
+    const QByteArray vides = QByteArray(", \"\"").repeated(10);
+    QVERIFY(Ecrire(chemin, adresses ? "n=2; sel=0;\nd[0] = new data (\"Durand\", \"\", \"\"" + vides
+                                          + ");\nd[1] = new data (\"Martin\", \"Paul\", \"\"" + vides + ");"
+                                    : QByteArray("n=2; sel=0;\nd[0] = new data (\"a\", \"note a\");"
+                                                 "\nd[1] = new data (\"c\", \"note c\");")));
+    FenCarnet* f = adresses ? static_cast<FenCarnet*>(Ouvrir<FenAdresses>()) : Ouvrir<FenCarnetNotes>();
+    QComboBox* liste = f->ComboEnregistrements();
+    liste->setCurrentIndex(depart);
+    QCOMPARE(questions, QStringList());
+    for (int k = 0; k < tape.size(); ++k) {
+        QWidget* champ = f->Champs().at(k);
+        champ->setFocus();
+        if (auto* l = qobject_cast<QLineEdit*>(champ))
+            l->end(false);
+        else
+            qobject_cast<QPlainTextEdit*>(champ)->moveCursor(QTextCursor::End);
+        Taper(champ, tape[k]);
+    }
+    reponse = oui;
+    if (action.startsWith("choisir "))
+        liste->setCurrentIndex(action.mid(8).toInt());
+    else if (action.startsWith("cliquer ")) {
+        // In the drop-down list, with the mouse.
+        liste->showPopup();
+        QAbstractItemView* vue = liste->view();
+        QTRY_VERIFY(vue->isVisible());
+        const QModelIndex entree = vue->model()->index(action.mid(8).toInt(), 0);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(entree).center());
+    } else if (action.startsWith("entrer ")) {
+        liste->setFocus();
+        liste->lineEdit()->selectAll();
+        Taper(liste->lineEdit(), action.mid(7));
+        QTest::keyClick(liste->lineEdit(), Qt::Key_Return);
+    } else
+        Cliquer(f, adresses ? (action == "nouvelle" ? "Saisir une nouvelle adresse" : "Supprimer l'adresse")
+                            : (action == "nouvelle" ? "Saisir une nouvelle note" : "Supprimer la note"));
+    const QString questionPosee = adresses ? "VOTRE ADRESSE A ÉTÉ MODIFIÉE !<br>VOULEZ-VOUS L'ENREGISTRER ?"
+                                           : "VOTRE NOTE A ÉTÉ MODIFIÉE !<br>VOULEZ-VOUS L'ENREGISTRER ?";
+    QCOMPARE(questions, question ? QStringList{questionPosee} : QStringList());
+    for (int k = 0; k < affiche.size(); ++k)
+        QCOMPARE(Champ(f, k), affiche[k]);
+    QCOMPARE(f->EtiquettePosition()->text(), positionApres);
+    // The list on the record shown, the empty entry for a new one.
+    const note::Carnet& carnet = f->Enregistrements();
+    QCOMPARE(liste->currentIndex(), qMax(carnet.Courant(), 0));
+    if (carnet.Courant() < carnet.Nombre())
+        QCOMPARE(liste->currentText(), carnet.Libelle(carnet.Courant()));
+    else
+        QCOMPARE(liste->currentText(), QString());
+    const QString cleVide = adresses ? "VOUS DEVEZ SAISIR AU MOINS UN NOM POUR VOTRE ADRESSE !"
+                                     : "VOUS DEVEZ SAISIR AU MOINS UN IDENTIFIANT POUR VOTRE NOTE !";
+    // A form that Yes could not store is the one still typed.
+    QCOMPARE(messages, question && oui && f->FormulaireSaisi() ? QStringList{cleVide} : QStringList());
+    const bool formulaireVide = Champ(f, 0).isEmpty();
+    messages.clear();
+    Cliquer(f, adresses ? "Enregistrer le carnet d'adresses" : "Enregistrer le carnet de notes");
+    QCOMPARE(messages, formulaireVide ? QStringList{cleVide} : QStringList());
+    QCOMPARE(Lire(chemin), fichier);
 }
 
 void TestCarnets::bureauEnregistre()

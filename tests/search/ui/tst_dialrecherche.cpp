@@ -126,6 +126,8 @@ void TestDialRecherche::preselection()
         QCOMPARE(d->RadioAffichage(n)->isChecked(), n == affichage);
     QVERIFY(d->CaseHistogramme()->isChecked());
     QCOMPARE(d->ChampMots()->text(), QString::fromUtf8("Lumière du monde"));
+    // Offered whole: typing replaces it.
+    QCOMPARE(d->ChampMots()->selectedText(), QString::fromUtf8("Lumière du monde"));
     // The presets reached no slot.
     QCOMPARE(selections.selectedVersionRecherche, avant);
     QCOMPARE(selections.selectedOption, option);

@@ -59,6 +59,7 @@ private slots:
     void autresLiens();
     void dictionnairesVoisins();
     void choixDuDictionnaire();
+    void nomTape_data();
     void nomTape();
     void rafraichissement();
     void fermetures();
@@ -279,23 +280,44 @@ void TestDictionnaire::choixDuDictionnaire()
     QVERIFY(env.Lire(fenetre->Historique().Actuelle().page).contains("<h3>MOON</h3>"));
 }
 
+void TestDictionnaire::nomTape_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("entree");    // the entry shown after Enter
+    QTest::addColumn<QString>("message");   // empty: none
+    const QString refus = QString::fromUtf8("ENTRÉE « %1 » INEXISTANTE DANS LE DICTIONNAIRE « %2 » !");
+    const QString dic = data::NomDictionnaire(DIC);
+    QTest::newRow("une entrée") << "MOSES" << "MOSES" << "";
+    QTest::newRow("une entrée, casse ignorée") << "moses" << "MOSES" << "";
+    QTest::newRow("aucune entrée") << "Zzzz" << "LIGHT" << refus.arg("Zzzz", dic);
+    QTest::newRow("une entrée d'un autre dictionnaire") << "SUN" << "LIGHT" << refus.arg("SUN", dic);
+    QTest::newRow("du balisage") << "<b>x</b>" << "LIGHT" << refus.arg("&lt;b&gt;x&lt;/b&gt;", dic);
+}
+
 void TestDictionnaire::nomTape()
 {
-    // A typed name that is no entry is added after the entries and shows
-    // nothing; the next fill removes it.
+    // A typed name that is an entry shows it; any other is refused with
+    // the message, and the line is back on the entry shown, the list as it
+    // was.
+    QFETCH(QString, tape);
+    QFETCH(QString, entree);
+    QFETCH(QString, message);
     EnvironnementReference env;
     auto* fenetre = Ouvrir("LIGHT");
     QVERIFY(fenetre);
-    fenetre->ComboEntrees()->lineEdit()->setText("PAS ICI");
-    QTest::keyClick(fenetre->ComboEntrees()->lineEdit(), Qt::Key_Return);
-    QCOMPARE(fenetre->ComboEntrees()->count(), 5);
-    QCOMPARE(fenetre->Historique().Taille(), 1);
-    // A typed name that is an entry shows it.
-    fenetre->ComboEntrees()->lineEdit()->setText("MOSES");
-    QTest::keyClick(fenetre->ComboEntrees()->lineEdit(), Qt::Key_Return);
-    QCOMPARE(fenetre->Entree(), QByteArray("MOSES"));
-    fenetre->RemplirAZ();
-    QCOMPARE(fenetre->ComboEntrees()->count(), 4);
+    QLineEdit* ligne = fenetre->ComboEntrees()->lineEdit();
+    ligne->selectAll();
+    QTest::keyClicks(ligne, tape);
+    QTest::keyClick(ligne, Qt::Key_Return);
+    if (!message.isEmpty())
+        QTRY_COMPARE(env.messages, QStringList{message});
+    else
+        QTest::qWait(50);
+    QCOMPARE(env.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(fenetre->Entree(), entree.toUtf8());
+    QCOMPARE(Items(fenetre->ComboEntrees()), (QStringList{"ABBA", "ALLIANCE", "LIGHT", "MOSES"}));
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), entree);
+    QCOMPARE(fenetre->Historique().Taille(), message.isEmpty() ? 2 : 1);
 }
 
 void TestDictionnaire::rafraichissement()
