@@ -377,15 +377,16 @@ HEADINGS_SET_AS_TEXT = [
     ("CRA", "Esther 15:19", "VIII\u00a0— Édit d'Assuérus en faveur des Juifs (<reference osisRef=\"Esth.16.1-Esth.16.24\">"
      'Est 16, 1-24</reference>). A lire après <reference osisRef="Esth.8.12">Est 8, 12</reference>.', None),
     # The editor's pointers to the fragments from where they belong in the
-    # Hebrew text's story: after the verse they follow, and ahead of
-    # chapter 5.
+    # Hebrew text's story: after the verse they follow, but at a chapter's
+    # end, where they head the next chapter (after 4.17, ahead of chapter
+    # 5, with the pointer that opens it), as the chapters' headings do.
     ("CRA", "Esther 3:13", "Voir le texte de l'édit, fragment IV, chapitre <reference "
      'osisRef="Esth.13.1-Esth.13.7">Est 13, 1-7</reference>', "closing"),
     ("CRA", "Esther 4:8", "Voir l'exhortation de Mardochée à Esther, fragment VI, <reference "
      'osisRef="Esth.15.1-Esth.15.3">Est 15, 1-3</reference>', "closing"),
     ("CRA", "Esther 4:17", 'Voir la prière de Mardochée et d’Esther, fragment V, <reference osisRef="Esth.13.8-'
      'Esth.13.18">Est 13, 8-18</reference> puis <reference osisRef="Esth.14.1-Esth.14.19">Est 14, 1-19</reference>',
-     "closing"),
+     "no section"),
     ("CRA", "Esther 5:0", "Voir un autre récit de la venue d'Esther auprès d'Assuérus, fragment VII, <reference "
      'osisRef="Esth.15.4-Esth.15.19">Est 15, 4-19</reference>', "no section"),
     ("CRA", "Esther 8:12", "Voir le texte de l'édit, fragment VIII, <reference osisRef=\"Esth.16.1-Esth.16.24\">Est "

@@ -513,9 +513,7 @@ COLOPHONS = {"ROM", "1CO", "2CO", "GAL", "EPH", "PHP", "COL", "1TH", "2TH", "1TI
 # pointers to the Greek fragments of Esther after the verse they follow.
 CLOSING_WORDS = {
     ("CRA", "EST/003.html"): [(13, 4, "Voir le texte de l’édit, fragment IV, chapitre Est 13, 1-7")],
-    ("CRA", "EST/004.html"): [(8, 4, "Voir l’exhortation de Mardochée à Esther, fragment VI, Est 15, 1-3"),
-                              (17, 4, "Voir la prière de Mardochée et d’Esther, fragment V, Est 13, 8-18 puis "
-                                      "Est 14, 1-19")],
+    ("CRA", "EST/004.html"): [(8, 4, "Voir l’exhortation de Mardochée à Esther, fragment VI, Est 15, 1-3")],
     ("CRA", "EST/008.html"): [(12, 4, "Voir le texte de l’édit, fragment VIII, Est 16, 1-24.")],
     ("CRA", "DAN/003.html"): [(90, 4, "Le morceau qui se termine ici ne se trouve pas dans l’hébreu\u202f; la "
                                      "traduction que nous en avons donnée est faite sur l’édition de Théodotion.")],
