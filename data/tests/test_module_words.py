@@ -1636,15 +1636,21 @@ def compound_forms(text, compound):
     return list(form(compound.split("-")).finditer(text)), len(form([compound]).findall(text))
 
 
+def inside_phrases(text, kept):
+    """Whether a match of `text` lies inside one of the phrases `kept`."""
+    spans = [(m.start(), m.end()) for phrase in kept for m in re.finditer(re.escape(phrase), text)]
+    return lambda m: any(a <= m.start() and m.end() <= b for a, b in spans)
+
+
 def hyphens_lost(text, compounds=COMPOUNDS, kept=()):
     """The compounds that `text` (an edition's words) writes apart where it
     hyphenates them ten times as often or more, but inside the phrases
     `kept` (where the words are meant apart)."""
-    inside = [(m.start(), m.end()) for phrase in kept for m in re.finditer(re.escape(phrase), text)]
+    meant = inside_phrases(text, kept)
     lost = []
     for compound in compounds:
         apart, joined = compound_forms(text, compound)
-        apart = [m for m in apart if not any(a <= m.start() and m.end() <= b for a, b in inside)]
+        apart = [m for m in apart if not meant(m)]
         if apart and joined >= 10 * len(apart):
             lost += [m.group(0) for m in apart]
     return lost
@@ -1698,13 +1704,13 @@ def pronouns_apart(text, kept=()):
     where it hyphenates them ten times as often or more, but inside the
     phrases `kept` (where the pronoun is an article or the object of
     another verb: "louez le nom", "vous voulez vous asservir")."""
-    inside = [(m.start(), m.end()) for phrase in kept for m in re.finditer(re.escape(phrase), text)]
+    meant = inside_phrases(text, kept)
     apart, joined = collections.defaultdict(list), collections.Counter()
     for m in VERB_AND_PRONOUN.finditer(text):
         pair = (m.group(1).lower(), m.group(3).lower())
         if m.group("mark") == "-":
             joined[pair] += 1
-        elif not any(a <= m.start() and m.end() <= b for a, b in inside):
+        elif not meant(m):
             apart[pair].append(m.group(0))
     return [words for pair, found in apart.items() if joined[pair] >= 10 * len(found) for words in found]
 
