@@ -1045,6 +1045,52 @@ CLASS_FAULTS = [
     # Angle brackets around a heading, which the print does not set, and
     # which a page and the titles window would show as they are.
     ("CRA", "Sirach 50:29", "&lt;DEUX APPENDICES &gt;", "DEUX APPENDICES"),
+
+    # A negation lost: "il y a de bornes" (the sentence says the plunder
+    # is boundless; the Martin writes "il n’y a point de" 66 times), "qui
+    # m'ont pas de berger" for the "n'ont" of the Crampon's 1 Kings 22.17,
+    # the same words.
+    ("MAR", "Nahum 2:9", "il y a de bornes", "il n’y a point de bornes"),
+    ("CRA", "II Chronicles 18:16", "qui m'ont pas de berger", "qui n’ont pas de berger"),
+
+    # An agreement lost: "toutes les grands boucliers", the only "toutes"
+    # before a masculine adjective in the three Bibles.
+    ("MAR", "Song of Solomon 4:4", "toutes les grands boucliers", "tous les grands boucliers"),
+
+    # "ç’a été", as the Martin writes it eleven times elsewhere (Acts 4.10,
+    # Galatians 1.15…).
+    ("MAR", "II Corinthians 12:7", "ça été, dis-je", "ç’a été, dis-je"),
+
+    # A verb and its pronoun apart where the same Bible hyphenates them ten
+    # times as often or more: the Martin's imperatives ("réveille toi" beside
+    # its 22 "réveille-toi", "lève toi" beside 107 "lève-toi", "fais moi"
+    # beside 32), its "ferons nous", "êtes vous" and "dis je" (14, 24 and
+    # 275 times hyphenated). "Maudis moi", written once each way, stays.
+    ("MAR", "Judges 11:7", "pourquoi êtes vous venus", "pourquoi êtes-vous venus"),
+    ("MAR", "Psalms 7:9", "fais moi droit", "fais-moi droit"),
+    ("MAR", "Song of Solomon 8:8", "que ferons nous", "que ferons-nous"),
+    ("MAR", "Isaiah 42:13", "il jettera, dis je,", "il jettera, dis-je,"),
+    ("MAR", "Isaiah 51:17", "lève toi, Jérusalem", "lève-toi, Jérusalem"),
+    ("MAR", "Isaiah 52:1", "réveille toi, Sion", "réveille-toi, Sion"),
+    ("MAR", "Isaiah 65:5", "retire toi, n’approche", "retire-toi, n’approche"),
+    ("MAR", "Haggai 2:4", "Sacrificateur, fortifie toi", "Sacrificateur, fortifie-toi"),
+    ("MAR", "Mark 12:38", "donnez vous garde des Scribes", "donnez-vous garde des Scribes"),
+    ("MAR", "Luke 8:54", "Fille, lève toi.", "Fille, lève-toi."),
+    ("MAR", "I Peter 4:13", "Christ, réjouissez vous", "Christ, réjouissez-vous"),
+    ("MAR", "Jude 1:17", "souvenez vous des paroles", "souvenez-vous des paroles"),
+    ("MAR", "Revelation of John 19:17", "assemblez vous au banquet", "assemblez-vous au banquet"),
+
+    # A word cut in two real words: "je t'en verrai" for the "je
+    # t'enverrai" of God's sending (the Crampon writes "enverrai" 49
+    # times).
+    ("CRA", "Jeremiah 25:15", "je t’en verrai", "je t’enverrai"),
+
+    # The point of a stanza's letter, which the Martin's other 227 letters
+    # have.
+    ("MAR", "Psalms 111:1", '<transChange type="added">Aleph</transChange> Je célébrerai',
+     '<transChange type="added">Aleph.</transChange> Je célébrerai'),
+    ("MAR", "Lamentations 2:13", '<transChange type="added">Mem</transChange> Qui prendrai-je',
+     '<transChange type="added">Mem.</transChange> Qui prendrai-je'),
 ]
 
 FAULTS += GRAMMAR_FAULTS

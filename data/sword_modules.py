@@ -312,7 +312,7 @@ HEBREW_LETTERS = ("ALEPH BETH GUIMEL GHIMEL DALETH HE HÉ VAU VAV WAV ZAIN ZAÏN
 LETTER_NAME = "(?:%s)" % "|".join(sorted(HEBREW_LETTERS, key=len, reverse=True))
 STANZA = r"%s(?:, %s)*\." % (LETTER_NAME, LETTER_NAME)
 # The Martin writes its letters as words added to the text (in italics, "He.
-# Vau." for a stanza of two letters, "Mem" once without its point), where
+# Vau." for a stanza of two letters), where
 # the source does not make them headings of their own.
 ADDED_LETTER_NAME = "(?:%s)" % "|".join(sorted({n.capitalize() for n in HEBREW_LETTERS}, key=len, reverse=True))
 ADDED_STANZA = r'<transChange type="added">(?P<added>%s\.?(?: %s\.?)*)</transChange>' % (ADDED_LETTER_NAME,
@@ -339,15 +339,70 @@ STANZA_AFTER_A_PARAGRAPH = re.compile(r"(?P<lead>%s\s*)(?P<letter>%s)\s+" % (PAR
 ADDED_STANZA_AFTER_A_SENTENCE = re.compile(r"(?<=[.!:])\s+%s\s+" % ADDED_STANZA)
 SMALL_LETTER = re.compile(r"[a-zß-öø-ÿœæ]")
 
-# Headings of the print that the source sets as a paragraph of text, where
-# their form does not tell them from the words of a verse (the Crampon's
-# headings between dashes, which it also sets around words of a verse):
-# (version, SWORD key, the paragraph's text). Each must stand once in its
-# entry, or the build stops.
+# Headings of the print that the source sets as words, where their form does
+# not tell them from the words of a verse (the Crampon's headings between
+# dashes, which it also sets around words of a verse; its fragments of
+# Esther, whose headings it sets in the paragraph of the verse before or
+# after its last sentence): (version, SWORD key, the words, what they are).
+# A section title (None), or a heading that opens no section: the editor's
+# words on the text, which head the verse after ("no section", as a
+# heading after a verse's last words does) or close the passage they end
+# ("closing", which stays after its verse's words, as a colophon). Each
+# must stand once in its entry, or the build stops.
 HEADINGS_SET_AS_TEXT = [
-    ("CRA", "Sirach 51:0", "—\u00a0Prière de Jésus, fils de Sirach.\u00a0—"),
-    ("CRA", "Sirach 51:12", "—\u00a0Zèle pour l'acquisition de la sagesse\u00a0—"),
+    ("CRA", "Sirach 51:0", "—\u00a0Prière de Jésus, fils de Sirach.\u00a0—", None),
+    ("CRA", "Sirach 51:12", "—\u00a0Zèle pour l'acquisition de la sagesse\u00a0—", None),
+    # The Greek fragments of Esther, which the edition numbers from 10.4 to
+    # 16.24 after the end of the Hebrew text, each under its heading: the
+    # part's title and the first fragment's heading in the paragraph after
+    # 10.3, the others after the last words of the verse before the one
+    # they head (two of them, VI and VII, in that verse's own paragraph).
+    ("CRA", "Esther 10:3", "Ici finit le texte hébreu", "closing"),
+    ("CRA", "Esther 10:3", "Fragments complémentaires conservés seulement dans la version grecque", None),
+    ("CRA", "Esther 10:3", "I\u00a0— Conclusion du livre\u00a0: Mardochée reconnaît la réalisation du songe dont Dieu l'avait "
+     'favorisé. (<reference osisRef="Esth.10.4-Esth.10.13">Est 10, 4-13</reference>)', None),
+    ("CRA", "Esther 10:13", 'II\u00a0— Apostille de la version grecque. (<reference osisRef="Esth.11.1">Est 11, 1'
+     "</reference>)", None),
+    ("CRA", "Esther 11:1", "III\u00a0— Songe de Mardochée, sa faveur à la cour, haine d'Aman. (<reference "
+     'osisRef="Esth.11.2-Esth.12.6">Est 11, 2-12, 6</reference>) Prologue.', None),
+    ("CRA", "Esther 12:6", "IV\u00a0— Édit d'Assuérus en vue de l'extermination des Juifs (<reference "
+     'osisRef="Esth.13.1-Esth.13.7">Est 13, 1-7</reference>). A lire après <reference osisRef="Esth.3.13">Est 3, '
+     "13</reference>.", None),
+    ("CRA", "Esther 13:7", "V\u00a0— Prières d'Esther et de Mardochée (<reference osisRef=\"Esth.13.8-Esth.14.19\">Est "
+     '13,8-14,19</reference>). A lire après <reference osisRef="Esth.4.17">Est 4, 17</reference>.', None),
+    ("CRA", "Esther 14:19", 'VI\u00a0— Exhortation de Mardochée à Esther (<reference osisRef="Esth.15.1-Esth.15.3">Est 15, '
+     '1-3</reference>.) A lire après <reference osisRef="Esth.4.8">Est 4, 8</reference>.', None),
+    ("CRA", "Esther 15:3", 'VII\u00a0— Esther chez le roi (<reference osisRef="Esth.15.4-Esth.15.19">Est 15, 4-19'
+     "</reference>). A lire au commencement du ch. 5.", None),
+    ("CRA", "Esther 15:19", "VIII\u00a0— Édit d'Assuérus en faveur des Juifs (<reference osisRef=\"Esth.16.1-Esth.16.24\">"
+     'Est 16, 1-24</reference>). A lire après <reference osisRef="Esth.8.12">Est 8, 12</reference>.', None),
+    # The editor's pointers to the fragments from where they belong in the
+    # Hebrew text's story: after the verse they follow, but at a chapter's
+    # end, where they head the next chapter (after 4.17, ahead of chapter
+    # 5, with the pointer that opens it), as the chapters' headings do.
+    ("CRA", "Esther 3:13", "Voir le texte de l'édit, fragment IV, chapitre <reference "
+     'osisRef="Esth.13.1-Esth.13.7">Est 13, 1-7</reference>', "closing"),
+    ("CRA", "Esther 4:8", "Voir l'exhortation de Mardochée à Esther, fragment VI, <reference "
+     'osisRef="Esth.15.1-Esth.15.3">Est 15, 1-3</reference>', "closing"),
+    ("CRA", "Esther 4:17", 'Voir la prière de Mardochée et d’Esther, fragment V, <reference osisRef="Esth.13.8-'
+     'Esth.13.18">Est 13, 8-18</reference> puis <reference osisRef="Esth.14.1-Esth.14.19">Est 14, 1-19</reference>',
+     "no section"),
+    ("CRA", "Esther 5:0", "Voir un autre récit de la venue d'Esther auprès d'Assuérus, fragment VII, <reference "
+     'osisRef="Esth.15.4-Esth.15.19">Est 15, 4-19</reference>', "no section"),
+    ("CRA", "Esther 8:12", "Voir le texte de l'édit, fragment VIII, <reference osisRef=\"Esth.16.1-Esth.16.24\">Est "
+     "16, 1-24</reference>.", "closing"),
+    # The editor's words on the parts of Daniel that the Hebrew text does
+    # not hold: the song of the three young men (3.24-90), Susanna and Bel
+    # (13 and 14).
+    ("CRA", "Daniel 3:23", "Ce qui suit, je ne l'ai pas trouvé dans les livres hébreux.", "no section"),
+    ("CRA", "Daniel 3:90", "Le morceau qui se termine ici ne se trouve pas dans l'hébreu\u00a0; la traduction que nous en "
+     "avons donnée est faite sur l'édition de Théodotion.", "closing"),
+    ("CRA", "Daniel 12:13", "Jusqu'ici nous avons lu Daniel dans le texte Hébreu\u00a0; ce qui suit jusqu'à la fin du "
+     "livre, a été traduit d'après l'édition de Théodotion.", "no section"),
 ]
+# The markup of a heading of each kind.
+HEADING_KINDS = {None: "<title>%s</title>", "no section": '<title subType="x-no-section">%s</title>',
+                 "closing": '<title subType="x-closing">%s</title>'}
 
 
 def last_paragraph(text):
@@ -385,22 +440,37 @@ LETTERS_AHEAD_OF_THEIR_STANZA = [
 ]
 
 
-def stanza_heading(letter):
-    return '<title type="acrostic">%s</title>' % letter
+# The poems whose letters head their stanzas without opening a section, in
+# an edition whose letters are section titles: the Martin's Proverbs 31,
+# whose chapter summary ("… Eloge de la femme vertueuse.") names the praise
+# that the letters divide, from 31.10 to the chapter's end: (version, SWORD
+# book name, chapter).
+STANZAS_IN_THEIR_SECTION = [("MAR", "Proverbs", 31)]
 
 
-def stanza_letters_made_headings(key, verse, text, version, misplaced=LETTERS_AHEAD_OF_THEIR_STANZA):
+def stanza_heading(letter, in_their_section=False):
+    return ('<title type="acrostic"%s>%s</title>'
+            % (' subType="x-no-section"' if in_their_section else "", letter))
+
+
+def stanza_letters_made_headings(key, verse, text, version, misplaced=LETTERS_AHEAD_OF_THEIR_STANZA,
+                                 in_their_section=STANZAS_IN_THEIR_SECTION):
     """The text of an entry with the letters of its stanzas made headings,
     and how many: a letter after a verse's last words heads the next verse;
     one that opens a verse's text heads that verse; in a chapter's first
-    verse, one after the psalm's title heads its stanza where the edition
-    sets the others, in the verse after the title's paragraph (the Crampon,
-    whose letters open no section) or ahead of the verse (the Martin, whose
-    letters are section titles of its own, as that of its Psalm 37.1). The
-    letters inside a verse, where a stanza begins in its middle (the half
-    verses of Psalms 111 and 112, the Vav of the Crampon's Psalms 25.5 and
-    34.6), stay among its words, as the edition sets them."""
+    verse, one after the psalm's title heads its stanza where the source
+    sets it, after the title (the Crampon's after the title's paragraph,
+    the Martin's after the title's sentence, "Psaume de David. Aleph."),
+    in the verse. The letters inside a verse, where a stanza begins in its
+    middle (the half verses of Psalms 111 and 112, the Vav of the Crampon's
+    Psalms 25.5 and 34.6), stay among its words, as the edition sets them.
+    The letters of the poems `in_their_section` open no section."""
     made = 0
+    m = KEY.match(key)
+    quiet = bool(m) and (version, m.group(1), int(m.group(2))) in in_their_section
+
+    def heading(letter):
+        return stanza_heading(letter, quiet)
     for abbreviation, row_key, letter in misplaced:
         if abbreviation == version and row_key == key:
             if len(re.findall(r"(?<!\w)%s\s+" % re.escape(letter), text)) != 1:
@@ -409,25 +479,22 @@ def stanza_letters_made_headings(key, verse, text, version, misplaced=LETTERS_AH
             text = re.sub(r"(?<!\w)%s\s+" % re.escape(letter), "", text) + " " + letter
     letter = STANZA_AT_THE_END.search(text)
     if letter and verse:
-        text = (text[:letter.start("letter")] + stanza_heading(letter.group("letter")) + letter.group("end"))
+        text = (text[:letter.start("letter")] + heading(letter.group("letter")) + letter.group("end"))
         made += 1
     letter = STANZA_AT_THE_START.match(text)
     if letter and verse is not None:
-        return (letter.group("lead") + stanza_heading(letter.group("letter") or letter.group("added"))
+        return (letter.group("lead") + heading(letter.group("letter") or letter.group("added"))
                 + text[letter.end():]), made + 1
     if verse != 1:
         return text, made
     letter = STANZA_AFTER_A_PARAGRAPH.search(text)
     if letter and has_text(text[:letter.start()]):
-        return (text[:letter.start()] + letter.group("lead") + stanza_heading(letter.group("letter"))
+        return (text[:letter.start()] + letter.group("lead") + heading(letter.group("letter"))
                 + text[letter.end():]), made + 1
     letter = ADDED_STANZA_AFTER_A_SENTENCE.search(text)
     if letter and not re.search(ADDED_STANZA, text[:letter.start()]):
-        # Ahead of the title's words, after the headings that lead them.
-        lead = re.match(r"(?:\s|<title\b[^>]*>.*?</title>|<(?!transChange\b)[^>]*>)*", text, re.S).group(0)
-        at = max([m.end() for m in re.finditer(r"</title>", lead)] or [0])
-        return (text[:at] + stanza_heading(letter.group("added")) + text[at:letter.start()] + " "
-                + text[letter.end():]), made + 1
+        # After the title's sentence, where the source sets it.
+        return text[:letter.start()] + " " + heading(letter.group("added")) + text[letter.end():], made + 1
     return text, made
 
 
@@ -444,12 +511,12 @@ def headings_set_as_words(version, key, text, letters=False, capitals=False, row
     m = KEY.match(key)
     verse = int(m.group(3)) if m else None
     made = 0
-    for abbreviation, row_key, words in rows:
+    for abbreviation, row_key, words, kind in rows:
         if abbreviation == version and row_key == key:
             if text.count(words) != 1:
                 raise SourceChanged("%s %s: the heading %r is not there once; the source has changed"
                                     % (version, key, words))
-            text, made = text.replace(words, "<title>%s</title>" % words), made + 1
+            text, made = text.replace(words, HEADING_KINDS[kind] % words), made + 1
     if letters:
         text, stanzas = stanza_letters_made_headings(key, verse, text, version)
         if stanzas:
@@ -834,6 +901,32 @@ VERSES_DIVIDED_ELSEWHERE = [
 ]
 PRINTED_NUMBER = re.compile(r"^\[\d+\]\s*")
 
+# Verses of an edition that the program's numbering has no place for, which
+# are joined to the verse before them (see Versification): (version, SWORD
+# keys of the first and the last, in one chapter). Each opens with its
+# number in the edition, in brackets, as the print's own numbers stand in
+# the source ("[74] De nous accorder que"), so that the verse holding them
+# shows where each begins: the Crampon's Esther 10.4-13, the first of its
+# Greek fragments, which the model's three verses of Esther 10 leave in
+# 10.3.
+EDITION_NUMBERS_KEPT = [("CRA", "Esther 10:4", "Esther 10:13")]
+LEADING_MARKUP = re.compile(r"^(?:\s|<[^>]*>)*")
+
+
+def with_the_edition_s_number(version, key, text, rows=EDITION_NUMBERS_KEPT):
+    """The text of an entry with its number in the edition ahead of its
+    words, when a row names it; and whether it has it."""
+    m = KEY.match(key)
+    for abbreviation, first, last in rows:
+        a, b = KEY.match(first), KEY.match(last)
+        if abbreviation == version and m and m.group(1) == a.group(1) and m.group(2) == a.group(2) \
+                and int(a.group(3)) <= int(m.group(3)) <= int(b.group(3)):
+            if not has_text(text):
+                raise SourceChanged("%s %s: the verse is empty; the source has changed" % (version, key))
+            at = LEADING_MARKUP.match(text).end()
+            return text[:at] + "[%s] " % m.group(3) + text[at:], True
+    return text, False
+
 
 class SourceChanged(SystemExit):
     """A correction that no longer finds the text it corrects."""
@@ -1088,6 +1181,10 @@ def reference(text, versification=IDENTITY):
     if v2 is None:
         return "%s%d.%d" % (code, a[0], a[1])
     b = renumber(code, int(c2) if c2 else c1, int(v2))
+    if b == a:
+        # A range of verses that the model joins into one (the Crampon's
+        # Esther 10.4-13, in 10.3).
+        return "%s%d.%d" % (code, a[0], a[1])
     if b[0] == a[0]:
         return "%s%d.%d-%d" % (code, a[0], a[1], b[1])
     return "%s%d.%d-%d.%d" % (code, a[0], a[1], b[0], b[1])
@@ -1320,8 +1417,9 @@ class Converter:
                                  % (self.note_mark(), inner))
                             after_note = not capture
                     elif kind == "title":
-                        if inner and extra:
-                            block(("h", extra, self.whole_heading(inner, extra)))
+                        level, closing = extra
+                        if inner and level:
+                            block(("h", level, self.whole_heading(inner, level)) + (("closing",) if closing else ()))
                     elif extra[0] == "reference":
                         emit(reference_link(self.version, extra[1], inner))
                     elif extra[0] == "entry":
@@ -1359,7 +1457,11 @@ class Converter:
             elif name == "title":
                 if not empty:
                     kind = attrs.get("type")
-                    if kind == "chapter":
+                    if attrs.get("subType") in ("x-no-section", "x-closing"):
+                        # The editor's words on the text, a stanza's letter
+                        # under a summary that covers the poem.
+                        level = 4
+                    elif kind == "chapter":
                         # "Chapter 3": the page numbers its chapters itself.
                         level = None
                     elif kind == "psalm":
@@ -1372,7 +1474,7 @@ class Converter:
                         level = 2
                     else:
                         level = 3
-                    capture.append(["title", [], level])
+                    capture.append(["title", [], (level, attrs.get("subType") == "x-closing")])
             elif name in ("reference", "ref"):
                 if not empty:
                     target = attrs.get("target", "")
@@ -1643,12 +1745,17 @@ def has_words(e):
     return e[0] == "t" and e[1].strip()
 
 
+def closes_its_passage(e):
+    return e[0] == "h" and e[-1] == "closing"
+
+
 def heading_tail(events):
     """Splits a verse's events into its own and the headings that follow its
     last words (with the paragraph breaks and blanks among them): the source
     sets there a heading of the verse after, the next chapter's (a book of
-    the Psalms) or, after a book's last verse, a colophon."""
-    last = max([i for i, e in enumerate(events) if has_words(e)] or [-1])
+    the Psalms) or, after a book's last verse, a colophon. The editor's
+    words that close the passage ending there stay with the verse."""
+    last = max([i for i, e in enumerate(events) if has_words(e) or closes_its_passage(e)] or [-1])
     headings = [i for i, e in enumerate(events) if i > last and e[0] == "h"]
     if last < 0 or not headings:
         return events, []
@@ -1904,11 +2011,12 @@ def places(verses_of, names):
     return [("%s %d.%d" % (names[code], chapter, a)) + ("-%d" % b if b > a else "") for code, chapter, a, b in runs]
 
 
-def versification_note(placement, names, done=(), own=None):
+def versification_note(placement, names, done=(), own=None, numbered=()):
     """What the fitting to the model's numbering and the rows that set a
     version's verses at its numbers did (`done`, as renumber_verses gives
     it), in the front page's words; `own`, what keeps a numbering of its
-    own ("sauf dans …")."""
+    own ("sauf dans …"); `numbered`, the verses (code, chapter, verse)
+    joined to the one before that keep their number in the edition."""
     moved = placement.moved
     merged = [m[0] for m in placement.merged] + [d[1] for d in done if d[0] == "joined"]
     parted = [d[1] for d in done if d[0] == "parted"]
@@ -1936,6 +2044,10 @@ def versification_note(placement, names, done=(), own=None):
         parts.append("%s, sans place dans cette numérotation, %s au verset qui %s précède (%s)"
                      % (counted(len(merged), "verset", "versets"), "est joint" if len(merged) == 1 else "sont joints",
                         "le" if len(merged) == 1 else "les", book_list(merged, names)))
+        if numbered:
+            parts[-1] += ", où %s %s entre crochets %s numéro dans l’édition" % (
+                " et ".join(places(numbered, names)), "garde" if len(numbered) == 1 else "gardent",
+                "son" if len(numbered) == 1 else "leur")
     if not parts and not own:
         return "La numérotation des versets est celle du programme."
     note = "Numérotation des versets : celle du programme" + (", " + own if own else "")
@@ -1990,11 +2102,15 @@ def report(placement, abbreviation, out, names):
 
 def build_bible(export, module, abbreviation, out, model):
     sample = SAMPLES[abbreviation]
-    entries, leftovers, cut, headings, done = [], 0, 0, 0, []
+    entries, leftovers, cut, headings, done, numbered = [], 0, 0, 0, [], []
     for key, text in correct_scan_faults(export.entries(module), abbreviation, model=model, done=done):
         text, removed = strip_leftovers(text)
         text, after_the_book = strip_after_the_book(text)
         text, made = headings_set_as_words(abbreviation, key, text, sample.stanza_headings, sample.capital_headings)
+        text, kept = with_the_edition_s_number(abbreviation, key, text)
+        if kept:
+            m = KEY.match(key)
+            numbered.append((CODE_OF_SWORD_NAME[m.group(1)], int(m.group(2)), int(m.group(3))))
         entries.append((key, text))
         leftovers += removed
         cut += after_the_book
@@ -2024,9 +2140,13 @@ def build_bible(export, module, abbreviation, out, model):
         texts.setdefault(code, []).append(text)
     titles = sum(section_titles(book) for book in texts.values())
     names = {code: model[code][0] for code in model}
+    # A verse that has its place keeps no number of its own among the words.
+    if any(not any(m[:3] == v for m in placement.merged) for v in numbered):
+        raise SourceChanged("%s: a verse whose number in the edition is kept has its place in the program's "
+                            "numbering; the source has changed" % abbreviation)
     write(os.path.join(out, "index.html"),
-          set_blanks(abbreviation, build_front_page(abbreviation, versification_note(placement, names, done,
-                                                                                    sample.numbering), titles)))
+          set_blanks(abbreviation, build_front_page(abbreviation, versification_note(
+              placement, names, done, sample.numbering, numbered), titles)))
     return placement
 
 

@@ -468,6 +468,18 @@ HEADINGS_INSIDE_A_VERSE = {
     # The Martin's Isaiah 64 opens with its prayer's heading and the end of
     # the program's 63.19, to which the data step joins it.
     ("MAR", "ISA/063.html"): [(19, "Prière du peuple de Dieu.")],
+    # The Martin's first letter after the psalm's title, in verse 1, where
+    # its source and the Crampon set it.
+    ("MAR", "PSA/025.html"): [(1, "Aleph.")],
+    ("MAR", "PSA/111.html"): [(1, "Aleph.")],
+    ("MAR", "PSA/112.html"): [(1, "Aleph.")],
+    ("MAR", "PSA/145.html"): [(1, "Aleph.")],
+    # The Crampon's Greek fragments of Esther after the end of the Hebrew
+    # text: their part's title and the first fragment's heading, ahead of
+    # the edition's 10.4-13, which the program's numbering joins to 10.3.
+    ("CRA", "EST/010.html"): [(3, "Fragments complémentaires conservés seulement dans la version grecque"),
+                              (3, "I — Conclusion du livre\u202f: Mardochée reconnaît la réalisation du songe dont Dieu "
+                                  "l’avait favorisé. (Est 10, 4-13)")],
 }
 
 ANY_HEADING = re.compile(r"<h([1-6])>(.*?)</h\1>", re.S)
@@ -492,9 +504,20 @@ def headings_with_no_words_after(html):
 
 
 # The books whose last verse a colophon (h4) follows, the only headings that
-# close a verse: the epistles of Paul, which the King James Version and the
-# Martin sign so ("Ecrite de Corinthe aux Romains…").
+# close a verse but the editor's words that close a passage: the epistles of
+# Paul, which the King James Version and the Martin sign so ("Ecrite de
+# Corinthe aux Romains…").
 COLOPHONS = {"ROM", "1CO", "2CO", "GAL", "EPH", "PHP", "COL", "1TH", "2TH", "1TI", "2TI", "TIT", "PHM", "HEB"}
+# The editor's words that close the passage ending with a verse, by chapter
+# file: the Crampon's note after the song of the three young men, its
+# pointers to the Greek fragments of Esther after the verse they follow.
+CLOSING_WORDS = {
+    ("CRA", "EST/003.html"): [(13, 4, "Voir le texte de l’édit, fragment IV, chapitre Est 13, 1-7")],
+    ("CRA", "EST/004.html"): [(8, 4, "Voir l’exhortation de Mardochée à Esther, fragment VI, Est 15, 1-3")],
+    ("CRA", "EST/008.html"): [(12, 4, "Voir le texte de l’édit, fragment VIII, Est 16, 1-24.")],
+    ("CRA", "DAN/003.html"): [(90, 4, "Le morceau qui se termine ici ne se trouve pas dans l’hébreu\u202f; la "
+                                     "traduction que nous en avons donnée est faite sur l’édition de Théodotion.")],
+}
 
 
 def words_ahead_of_the_chapter_number(html):
@@ -510,15 +533,12 @@ def words_ahead_of_the_chapter_number(html):
 # The words that an edition sets ahead of a chapter's number and that are not
 # its first verse's, by chapter file: the speaker of the WEB's Song of Songs,
 # ahead of the number of every verse where the speaker changes; the
-# Crampon's note that points to Esther's Greek text, its rubric of Psalm
-# 118, the preface of the Letter of Jeremiah.
+# Crampon's rubric of Psalm 118, the preface of the Letter of Jeremiah.
 WORDS_AHEAD_OF_A_CHAPTER = {
     ("WEB", "SNG/002.html"): "Beloved",
     ("WEB", "SNG/004.html"): "Lover",
     ("WEB", "SNG/005.html"): "Lover",
     ("WEB", "SNG/006.html"): "Friends",
-    ("CRA", "EST/005.html"): "Voir un autre récit de la venue d’Esther auprès d’Assuérus, fragment VII, "
-                             "Est 15, 4-19",
     ("CRA", "PSA/118.html"): "Au départ de la procession.",
     ("CRA", "LJE/001.html"): "Copie de la lettre qu’envoya Jérémie à ceux qui allaient être emmenés captifs à "
                              "Babylone par le roi des Babyloniens, pour leur annoncer ce que Dieu avait commandé de "
@@ -693,7 +713,7 @@ class TestWords(unittest.TestCase):
             colophon = [(v, level, text) for v, level, text in found
                         if last_of_book and level == 4 and v == html.count("<v/>") and name[:3] in COLOPHONS]
             with self.subTest(version=abbreviation, file=name):
-                self.assertEqual(found, colophon)
+                self.assertEqual(found, colophon + CLOSING_WORDS.get((abbreviation, name), []))
 
     def test_the_words_ahead_of_a_chapter_number(self):
         cases = [
@@ -833,17 +853,17 @@ class TestWords(unittest.TestCase):
         ("CRA", "LAM/002.html"): (22, [], []),
         ("CRA", "LAM/003.html"): (22, [], []),
         ("CRA", "LAM/004.html"): (22, [], []),
-        ("MAR", "PSA/025.html"): (22, [], []),
+        ("MAR", "PSA/025.html"): (22, [], [1]),
         ("MAR", "PSA/034.html"): (22, [], []),
         ("MAR", "PSA/037.html"): (22, [], []),
         ("MAR", "PSA/111.html"): (22, [(1, "Beth."), (2, "Daleth."), (3, "Vau."), (4, "Heth."), (5, "Jod."),
                                        (6, "Lamed."), (7, "Nun."), (8, "Hajin."), (9, "Tsade."), (9, "Koph."),
-                                       (10, "Scin."), (10, "Thau.")], []),
+                                       (10, "Scin."), (10, "Thau.")], [1]),
         ("MAR", "PSA/112.html"): (22, [(1, "Beth."), (2, "Daleth."), (3, "Vau."), (4, "Heth."), (5, "Jod."),
                                        (6, "Lamed."), (7, "Nun."), (8, "Hajin."), (9, "Tsade."), (9, "Koph."),
-                                       (10, "Sein."), (10, "Thau.")], []),
+                                       (10, "Sein."), (10, "Thau.")], [1]),
         ("MAR", "PSA/119.html"): (22, [], []),
-        ("MAR", "PSA/145.html"): (21, [], []),
+        ("MAR", "PSA/145.html"): (21, [], [1]),
         ("MAR", "PRO/031.html"): (22, [], []),
         ("MAR", "LAM/001.html"): (22, [], []),
         ("MAR", "LAM/002.html"): (22, [], []),
@@ -851,6 +871,9 @@ class TestWords(unittest.TestCase):
         ("MAR", "LAM/004.html"): (22, [], []),
     }
     STANZA_LEVELS = {"CRA": 4, "MAR": 3}
+    # The Martin's letters of Proverbs 31 open no section: the chapter's
+    # summary names the praise they divide.
+    STANZA_LEVELS_OF_A_CHAPTER = {("MAR", "PRO/031.html"): 4}
 
     def test_every_acrostic_has_its_letters(self):
         """Every acrostic poem of the Crampon and the Martin has the letters
@@ -869,7 +892,8 @@ class TestWords(unittest.TestCase):
                 self.assertEqual([(v, letter) for v, where, _, letter in letters if where == "words"], among_words)
                 self.assertEqual([v for v, where, _, _ in letters if where == "inside"], after_the_title)
                 self.assertEqual({level for _, where, level, _ in letters if where != "words"},
-                                 {self.STANZA_LEVELS[abbreviation]})
+                                 {self.STANZA_LEVELS_OF_A_CHAPTER.get((abbreviation, name),
+                                                                      self.STANZA_LEVELS[abbreviation])})
         if "CRA" in BUILT:
             html = read(os.path.join(MODULES, "CRA", "LAM", "002.html"))
             # Sin heads verse 21; the priest and the prophet slain end verse 20.
@@ -923,6 +947,9 @@ class TestWords(unittest.TestCase):
     # Crampon's mark of the second part of 1 Timothy 6.2, a paragraph of
     # that verse, which every edition divides there too.
     PRINT_NUMBERS_KEPT = {("CRA", "1TI/006.html"): [(2, "2b")]}
+    # And the Crampon's numbers of Esther 10.4-13, verses that the program's
+    # numbering joins to 10.3, each ahead of its words.
+    PRINT_NUMBERS_KEPT[("CRA", "EST/010.html")] = [(3, "[%d]" % v) for v in range(4, 14)]
 
     def test_no_number_of_the_print_among_the_words(self):
         """No verse of the six Bibles holds the print's number of a verse
@@ -939,6 +966,114 @@ class TestWords(unittest.TestCase):
                               "De nous accorder que, sans crainte, Affranchis du pouvoir de nos ennemis,",
                               "Nous le servions, avec une sainteté et une justice Dignes de ses regards, tous "
                               "les jours de notre vie."])
+
+    # ---------------------------------------- headings among the words
+
+    # What a heading of the print or the editor's words on the text hold,
+    # which no verse's words do: a part's number and its dash ("III —",
+    # "II. —"), a pointer to a fragment ("fragment IV"), a reference of the
+    # editor's in parentheses ("(Est 11, 2-12, 6)"), the words on the text
+    # and its versions ("Ici finit le texte hébreu", "version grecque",
+    # "livres hébreux", "l’édition de Théodotion").
+    HEADING_AMONG_WORDS = re.compile(
+        r"(?<![\w’'])[IVX]+\.?[\s\u00a0\u202f]+—"
+        r"|(?<![\w’'])fragments?\s+[IVX]+\b"
+        r"|\((?:Est|Dan|Dn|Tb|Tob|Jdt|Jt|Sg|Sag|Si|Sir|Ba|Bar|[12] ?M)\w*\.?[\s\u00a0]\d+,[\s\u00a0]?\d+"
+        r"|(?i:texte hébreu|dans l[’']hébreu|livres hébreux|version grecque|édition de Théodotion|ici finit)")
+
+    @classmethod
+    def headings_among_words(cls, html):
+        """(verse, what) of each sign of a heading or of the editor's words
+        that a chapter holds among the words of a verse (0: ahead of its
+        first marker), its headings and notes left out."""
+        found = []
+        for number, part in enumerate(html.split("<v/>")):
+            text = plain(cls.NOT_WORDS.sub(" ", NOTES.sub(" ", part)))
+            found += [(number, m.group(0)) for m in cls.HEADING_AMONG_WORDS.finditer(text)]
+        return found
+
+    def test_the_headings_among_the_words(self):
+        cases = [
+            ("a fragment's heading after a verse's words",
+             '<v/><span class="vn">1</span> à Jérusalem.</p>\n<p>III\u00a0— Songe de Mardochée. (<a class="ref" '
+             'href="r.php?v=CRA&r=EST11.2-12.6">Est 11, 2-12, 6</a>) Prologue.</p>',
+             [(1, "III\u00a0—"), (1, "(Est 11, 2")]),
+            ("in the verse's own paragraph", '<v/><span class="vn">19</span> de mon angoisse ! » VI — Exhortation '
+             '(Est 15, 1-3.) A lire après Est 4, 8.', [(1, "VI —"), (1, "(Est 15, 1")]),
+            ("a part's number with its point", "<v/>parlé. II. — RECUEILS", [(1, "II. —")]),
+            ("the editor's words on the text", "<v/>sa race. Ici finit le texte hébreu<v/>Ce qui suit, je ne l’ai "
+             "pas trouvé dans les livres hébreux.<v/>ne se trouve pas dans l’hébreu ; sur l’édition de Théodotion.",
+             [(1, "Ici finit"), (1, "texte hébreu"), (2, "livres hébreux"), (3, "dans l’hébreu"),
+              (3, "édition de Théodotion")]),
+            ("a pointer to a fragment", "<v/>leurs biens. Voir le texte de l’édit, fragment IV, chapitre Est 13, 1-7",
+             [(1, "fragment IV")]),
+            ("words ahead of a chapter's first verse", "<p>Voir un autre récit, fragment VII, Est 15, 4-19 <v/>"
+             '<span class="cn">5</span> Le troisième jour', [(0, "fragment VII")]),
+            # The same words as headings, in a note, or meant in a verse.
+            ("headings", "<v/><h4>Ici finit le texte hébreu</h4>\n<h3>I — Conclusion (Est 10, 4-13)</h3>\n"
+             '<p><span class="vn">3</span> [4] Alors', []),
+            ("a note", '<v/>vers Dieu<span class="nn">a</span><span class="note">Le texte hébreu porte… (Est 1, 2)'
+             "</span>.", []),
+            ("dashes among a verse's words", "<v/>C’était au temps d’Assuérus, — de cet Assuérus qui régna, — et "
+             "Louis XIV", []),
+            ("a name and a king's number", "<v/>David, fils d’Isaï — et Artaxerxès I, roi", []),
+        ]
+        for name, html, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.headings_among_words(html), expected)
+
+    def test_no_heading_among_the_words_of_the_french_bibles(self):
+        """No verse of the three French Bibles holds a heading of the print
+        or the editor's words on the text among its words: the Crampon's
+        deuterocanonical parts (Esther's Greek fragments, the song of the
+        three young men, Susanna, Bel and the books of its deuterocanon)
+        have theirs as headings, as the Martin and the Darby, which hold
+        none of these parts, have all theirs."""
+        for abbreviation, name, html in self.chapters(FRENCH):
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(self.headings_among_words(html), [])
+
+    def test_the_crampon_s_esther(self):
+        """The Crampon's Greek fragments of Esther, each under its heading at
+        the verse it heads; the edition's 10.4-13, which the program's three
+        verses of Esther 10 leave in 10.3, each with its number; no verse
+        ending on the next fragment's heading, whose link leads to the verse
+        it names."""
+        if "CRA" not in BUILT:
+            self.skipTest("the Crampon is not built")
+        headings = {}
+        for chapter in range(10, 17):
+            html = read(os.path.join(MODULES, "CRA", "EST", "%03d.html" % chapter))
+            for number, part in enumerate(html.split("<v/>")[1:], 1):
+                at = VERSE_NUMBER.search(part).start()
+                for h in ANY_HEADING.finditer(part):
+                    headings.setdefault((chapter, number), []).append(
+                        (int(h.group(1)), "ahead" if h.start() < at else "inside", spaced(plain(h.group(2)))[:24]))
+        self.assertEqual(headings, {
+            (10, 3): [(4, "inside", "Ici finit le texte hébre"), (3, "inside", "Fragments complémentaire"),
+                      (3, "inside", "I — Conclusion du livre ")],
+            (11, 1): [(3, "ahead", "II — Apostille de la ver")],
+            (11, 2): [(3, "ahead", "III — Songe de Mardochée")],
+            (13, 1): [(3, "ahead", "IV — Édit d’Assuérus en ")],
+            (13, 8): [(3, "ahead", "V — Prières d’Esther et ")],
+            (15, 1): [(3, "ahead", "VI — Exhortation de Mard")],
+            (15, 4): [(3, "ahead", "VII — Esther chez le roi")],
+            (16, 1): [(3, "ahead", "VIII — Édit d’Assuérus e")]})
+        html = read(os.path.join(MODULES, "CRA", "EST", "010.html"))
+        words = spaced(plain(ANY_HEADING.sub(" ", html.split("<v/>")[3])))
+        self.assertTrue(words.startswith("Car le Juif Mardochée"), words)
+        self.assertEqual(re.findall(r"\[(\d+)\]", words), [str(v) for v in range(4, 14)])
+        self.assertIn("race. [4] Alors Mardochée dit", words)
+        self.assertTrue(words.endswith("[13] Et ces jours du mois d’Adar, le quatorzième et le quinzième de ce mois, "
+                                       "seront célébrés par eux en assemblée, avec joie et allégresse devant Dieu, "
+                                       "durant les générations, à perpétuité, dans Israël, son peuple. »"), words)
+        self.assertIn('<a class="ref" href="r.php?v=CRA&r=EST10.3">Est 10, 4-13</a>', html)
+        for chapter, number, end in ((11, 1, "résidant à Jérusalem."), (14, 19, "de mon angoisse\u202f!\u202f»"),
+                                     (15, 3, "de la mort\u202f!\u202f»"), (12, 6, "des deux eunuques du roi.")):
+            html = read(os.path.join(MODULES, "CRA", "EST", "%03d.html" % chapter))
+            self.assertTrue(verse(html, number).strip().endswith(end), verse(html, number))
+        page = spaced(plain(read(os.path.join(MODULES, "CRA", "index.html"))))
+        self.assertIn("où Esther 10.4-13 gardent entre crochets leur numéro dans l’édition", page)
 
     def test_the_web_s_glossary_is_in_no_verse(self):
         if "WEB" not in BUILT:
@@ -1501,15 +1636,21 @@ def compound_forms(text, compound):
     return list(form(compound.split("-")).finditer(text)), len(form([compound]).findall(text))
 
 
+def inside_phrases(text, kept):
+    """Whether a match of `text` lies inside one of the phrases `kept`."""
+    spans = [(m.start(), m.end()) for phrase in kept for m in re.finditer(re.escape(phrase), text)]
+    return lambda m: any(a <= m.start() and m.end() <= b for a, b in spans)
+
+
 def hyphens_lost(text, compounds=COMPOUNDS, kept=()):
     """The compounds that `text` (an edition's words) writes apart where it
     hyphenates them ten times as often or more, but inside the phrases
     `kept` (where the words are meant apart)."""
-    inside = [(m.start(), m.end()) for phrase in kept for m in re.finditer(re.escape(phrase), text)]
+    meant = inside_phrases(text, kept)
     lost = []
     for compound in compounds:
         apart, joined = compound_forms(text, compound)
-        apart = [m for m in apart if not any(a <= m.start() and m.end() <= b for a, b in inside)]
+        apart = [m for m in apart if not meant(m)]
         if apart and joined >= 10 * len(apart):
             lost += [m.group(0) for m in apart]
     return lost
@@ -1521,6 +1662,57 @@ def stray_angle_brackets(html):
     shows as it is ("<DEUX APPENDICES >", "&lt;DEUX APPENDICES &gt;" in the
     page's markup)."""
     return [b.group(2) for b in BLOCK.finditer(html) if re.search(r"&lt;|&gt;|[<>]", TAG.sub("", b.group(2)))]
+
+
+# The garbles of the classes that the last rows put right, which their form
+# tells: a negation lost ("il y a de bornes", where a plural noun follows
+# "de" alone; "qui m’ont pas de berger", an elided letter other than "n’"
+# before "pas" or "point"), "ça été" for "ç’a été", "toutes" before a
+# masculine adjective or "tous" before a feminine one ("toutes les grands
+# boucliers"), "envoyer" cut in two ("je t’en verrai"). "Il y a de grands
+# troubles" (an adjective), "combien il y a de milliers", "autant qu’il y a
+# de promesses" and "tu en verras", from "voir", are meant.
+LOST_NEGATION = (r"(?<![\w’'])(?<!combien )(?<!autant )(?<!qu’)(?<!qu')il y (?:a|avait|aura) de "
+                 r"(?!(?:grands|grandes|bons|bonnes|longs|longues|nombreux|nombreuses|certains|certaines|toutes|"
+                 r"nos|vos|mes|tes|ses|leurs|méchants)\b)\w+s\b"
+                 r"|(?<![\w’'])qui [mtsl][’'](?:ont|a|avait|avaient|est|sont) (?:pas|point)\b")
+DETERMINERS = r"(?:les|ces|mes|tes|ses|nos|vos|leurs)"
+GARBLES_OF_FORM = re.compile(
+    r"%s|(?<![\w’'])[Çç]a (?:a )?été\b"
+    r"|(?<![\w’'-])toutes %s (?:grands|petits|bons|saints|beaux|nouveaux|vieux|premiers|derniers)\b"
+    r"|(?<![\w’'-])tous %s (?:grandes|petites|bonnes|saintes|belles|nouvelles|vieilles|premières|dernières)\b"
+    r"|(?<![\w’'])[mtsl][’']en (?:verr|voy|voie)\w*" % (LOST_NEGATION, DETERMINERS, DETERMINERS))
+
+
+def garbles_of_form(text):
+    """The garbles of the last rows' classes that `text` holds."""
+    return [m.group(0) for m in GARBLES_OF_FORM.finditer(text)]
+
+
+# A verb and its pronoun written apart where the same edition joins them by
+# a hyphen ten times as often or more ("réveille toi" beside the Martin's 22
+# "réveille-toi", "êtes vous", "dis je"): a hyphen lost. Where the edition
+# writes a pair both ways ("maudis moi" once, "maudis-moi" once), its use
+# stands.
+PRONOUNS = "moi toi nous vous lui leur le la les en y je tu il elle on ils elles".split()
+VERB_AND_PRONOUN = re.compile(r"(?<![\w’'-])(%s+)(?P<mark>[-\s\u00a0\u202f]+)(%s)(?![\w’'-])"
+                              % (LETTER, "|".join(PRONOUNS)), re.I)
+
+
+def pronouns_apart(text, kept=()):
+    """The verbs and pronouns that `text` (an edition's words) writes apart
+    where it hyphenates them ten times as often or more, but inside the
+    phrases `kept` (where the pronoun is an article or the object of
+    another verb: "louez le nom", "vous voulez vous asservir")."""
+    meant = inside_phrases(text, kept)
+    apart, joined = collections.defaultdict(list), collections.Counter()
+    for m in VERB_AND_PRONOUN.finditer(text):
+        pair = (m.group(1).lower(), m.group(3).lower())
+        if m.group("mark") == "-":
+            joined[pair] += 1
+        elif not meant(m):
+            apart[pair].append(m.group(0))
+    return [words for pair, found in apart.items() if joined[pair] >= 10 * len(found) for words in found]
 
 
 class TestLastGarbles(unittest.TestCase):
@@ -1622,6 +1814,60 @@ class TestLastGarbles(unittest.TestCase):
             text = "\n".join(spaced(plain(NOTES.sub(" ", html))) for _, _, html in self.chapters((abbreviation,)))
             with self.subTest(version=abbreviation):
                 self.assertEqual(hyphens_lost(text, kept=self.COMPOUNDS_APART.get(abbreviation, ())), [])
+
+    def test_the_garbles_of_form(self):
+        cases = [
+            ("Pillez l’or ; il y a de bornes à son fane", ["il y a de bornes"]),
+            ("comme les brebis qui m’ont pas de berger ; qui n’ont pas de berger", ["qui m’ont pas"]),
+            ("ça été, dis-je ; Ça a été ; ç’a été ; Ç’a été", ["ça été", "Ça a été"]),
+            ("et toutes les grands boucliers, tous les bonnes œuvres", ["toutes les grands", "tous les bonnes"]),
+            ("vers lesquelles je t’en verrai ; il l’en voya", ["t’en verrai", "l’en voya"]),
+            # The forms meant.
+            ("il y avait de grands troubles ; combien il y a de milliers ; autant qu’il y a de promesses ; "
+             "il y a de nos filles ; il y a de la joie", []),
+            ("tous les grands boucliers ; toutes les bonnes œuvres ; tu en verras l’extrémité ; je t’enverrai",
+             []),
+        ]
+        for text, expected in cases:
+            with self.subTest(text):
+                self.assertEqual(garbles_of_form(text), expected)
+
+    def test_no_garble_of_form_in_the_french_bibles(self):
+        for abbreviation, name, html in self.chapters(FRENCH):
+            with self.subTest(version=abbreviation, file=name):
+                self.assertEqual(garbles_of_form(spaced(plain(NOTES.sub(" ", html)))), [])
+
+    def test_the_pronouns_apart(self):
+        often = "Réveille-toi, " * 10
+        cases = [
+            ("an imperative apart", often + "réveille toi, Sion", (), ["réveille toi"]),
+            ("not ten times as often", "Réveille-toi, " * 9 + "réveille toi", (), []),
+            ("an inversion and an incise", "êtes-vous " * 10 + "dis-je " * 10 + "pourquoi êtes vous venus ; dis je,",
+             (), ["êtes vous", "dis je"]),
+            ("a pair written both ways", "maudis moi ; maudis-moi", (), []),
+            ("an article", "louez-le " * 10 + "louez le nom", ("louez le nom",), []),
+            ("a pronoun of another verb", "voulez-vous " * 10 + "vous voulez vous asservir", ("vous voulez vous",), []),
+            ("a no-break space", often + "réveille\u00a0toi", (), ["réveille\u00a0toi"]),
+        ]
+        for name, text, kept, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(pronouns_apart(text, kept), expected)
+
+    # The pronouns meant apart from the verb before them: articles ("louez le
+    # nom de Yahweh", "fais les premières œuvres"), the object of the verb
+    # after ("vous voulez vous asservir"), a pronoun stressed ("ce sont
+    # elles qui").
+    PRONOUNS_APART = {"CRA": ("Louez le Seigneur", "louez le nom", "Louez le nom", "écoutez le fracas",
+                              "vous voulez vous"),
+                      "DBY": ("ce sont elles", "fais les premières")}
+
+    def test_no_pronoun_apart_in_the_french_bibles(self):
+        for abbreviation in FRENCH:
+            if abbreviation not in BUILT:
+                continue
+            text = "\n".join(spaced(plain(NOTES.sub(" ", html))) for _, _, html in self.chapters((abbreviation,)))
+            with self.subTest(version=abbreviation):
+                self.assertEqual(pronouns_apart(text, self.PRONOUNS_APART.get(abbreviation, ())), [])
 
     def test_the_angle_brackets_of_a_heading(self):
         cases = [

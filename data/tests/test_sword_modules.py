@@ -228,6 +228,30 @@ class TestVerseLayout(unittest.TestCase):
          {1: ["un"], 1.5: ['<transChange type="added">Autre description.</transChange>'], 2: ["deux"]}, 7,
          '<v/><p><span class="cn">7</span> un</p>\n<v/><h3>Autre description.</h3>\n'
          '<p><span class="vn">2</span> deux</p>\n'),
+        # The editor's words: one that closes the passage before stays
+        # after its verse's words, one on what follows heads the next verse;
+        # neither opens a section.
+        ("the editor's words that close a passage",
+         {1: ['à jamais. <title subType="x-closing">Le morceau se termine ici.</title> <div sID="q" type="x-p"/>'],
+          2: ["Alors le roi"]}, 3,
+         '<v/><p><span class="cn">3</span> à jamais.</p>\n<h4>Le morceau se termine ici.</h4>\n'
+         '<v/><p><span class="vn">2</span> Alors le roi</p>\n'),
+        ("the editor's words on what follows",
+         {1: ['tout liés. <title subType="x-no-section">Ce qui suit.</title> <div sID="q" type="x-p"/>'],
+          2: ["Et ils marchaient"]}, 3,
+         '<v/><p><span class="cn">3</span> tout liés.</p>\n<v/><h4>Ce qui suit.</h4>\n'
+         '<p><span class="vn">2</span> Et ils marchaient</p>\n'),
+        # Verses of the edition that the model joins to the one before: the
+        # headings between them stay inside the verse; one after the last
+        # heads the next verse.
+        ("the headings of verses joined to the one before",
+         {1: ['sa race. <title subType="x-closing">Ici finit le texte hébreu</title> <div sID="a" type="x-p"/> '
+              '<title type="x-s">I — Conclusion</title> <div sID="b" type="x-p"/>', '[4] Alors Mardochée dit',
+              '[5] Je me souviens. <title type="x-s">II — Apostille</title> <div sID="c" type="x-p"/>'],
+          2: ["La quatrième année"]}, 10,
+         '<v/><p><span class="cn">10</span> sa race.</p>\n<h4>Ici finit le texte hébreu</h4>\n<h3>I — Conclusion</h3>\n'
+         '<p>[4] Alors Mardochée dit [5] Je me souviens.</p>\n<v/><h3>II — Apostille</h3>\n'
+         '<p><span class="vn">2</span> La quatrième année</p>\n'),
         ("a heading after the chapter's last words, no chapter after",
          {1: ['un <title type="x-s">Titre.</title>']}, 3,
          '<v/><p><span class="cn">3</span> un</p>\n<h3>Titre.</h3>\n'),
@@ -288,6 +312,11 @@ class TestReferences(unittest.TestCase):
             ("Joel.2.28-Joel.2.32", joel, "JOL3.1-5"),
             ("Joel.2.27-Joel.2.29", joel, "JOL2.27-3.2"),
             ("Joel.3", joel, "JOL4"),
+            # A range that the model joins into one verse is that verse (the
+            # Crampon's Esther 10.4-13, which the model's three verses of
+            # the chapter leave in 10.3).
+            ("Esth.2.4-Esth.2.13", fit([3, 13, 12], [3, 3, 12], "EST"), "EST2.3"),
+            ("Esth.2.1-Esth.2.13", fit([3, 13, 12], [3, 3, 12], "EST"), "EST2.1-3"),
             ("nothing", sm.IDENTITY, None),
         ]
         for osis, versification, expected in cases:
@@ -327,6 +356,11 @@ class TestConverter(unittest.TestCase):
             ('<title type="main">Livre</title>', {}, "<h2>Livre</h2>"),
             ('<title type="main" level="2">Sous-titre</title>', {}, "<h3>Sous-titre</h3>"),
             ('<title type="chapter">Chapitre 1</title>', {}, ""),
+            # The editor's words on the text and the letters of a poem under
+            # its summary open no section, whatever the title's type.
+            ('<title subType="x-no-section">Ce qui suit.</title>', {"untyped_titles": 3}, "<h4>Ce qui suit.</h4>"),
+            ('<title subType="x-closing">Ici finit.</title>', {"untyped_titles": 3}, "<h4>Ici finit.</h4>"),
+            ('<title type="acrostic" subType="x-no-section">Aleph.</title>', {}, "<h4>Aleph.</h4>"),
             # A book heading that lost its first letter in the source (three
             # of the Martin's) takes them back from the book's name.
             ('<milestone n="Epître de Saint Paul Apôtre aux Galates" type="x-usfm-toc1"/> '
@@ -500,17 +534,16 @@ class TestWhatTheSourceSetsAsWords(unittest.TestCase):
             ("a stanza of two letters added in italics", True, False, "Psalms 34:6",
              '<transChange type="added">He. Vau.</transChange> L’a-t-on regardé ?',
              acrostic % "He. Vau." + "L’a-t-on regardé ?", 1),
-            # In a psalm's first verse, after its title: where the Crampon
-            # sets it, in a paragraph of its own, or ahead of the verse, as
-            # the Martin sets its others.
+            # In a psalm's first verse, after its title, where the source
+            # sets it: the Crampon's in a paragraph of its own, the Martin's
+            # after the title's sentence.
             ("a letter in a paragraph after the psalm's title", True, False, "Psalms 37:1",
              "De David. " + p % "ALEPH. Ne t'irrite pas", "De David. " + p % (acrostic % "ALEPH." + "Ne t'irrite pas"),
              1),
             ("a letter added after the psalm's title", True, False, "Psalms 25:1",
              PREVERSE % ("Prière de David.", 'Psaume de David. <transChange type="added">Aleph.</transChange> '
                                              "Eternel, j’élève"),
-             PREVERSE.replace("</title>", "</title>" + acrostic % "Aleph.")
-             % ("Prière de David.", "Psaume de David. Eternel, j’élève"), 1),
+             PREVERSE % ("Prière de David.", "Psaume de David. " + acrostic % "Aleph." + "Eternel, j’élève"), 1),
             # A letter inside a verse's sentence opens a half verse's stanza.
             ("letters inside a verse", True, False, "Psalms 111:2",
              'Les oeuvres sont grandes, <transChange type="added">Daleth.</transChange> Elles sont recherchées',
@@ -554,13 +587,33 @@ class TestWhatTheSourceSetsAsWords(unittest.TestCase):
                                  (made, count))
 
     def test_a_row_makes_a_paragraph_a_heading(self):
-        rows = [("CRA", "Sirach 51:12", "— Zèle pour la sagesse —")]
+        rows = [("CRA", "Sirach 51:12", "— Zèle pour la sagesse —", None)]
         text = "le nom du Seigneur. " + '<div sID="b" type="x-p"/> — Zèle pour la sagesse —'
         made = text.replace("— Zèle pour la sagesse —", "<title>— Zèle pour la sagesse —</title>")
         self.assertEqual(sm.headings_set_as_words("CRA", "Sirach 51:12", text, rows=rows), (made, 1))
         self.assertEqual(sm.headings_set_as_words("MAR", "Sirach 51:12", text, rows=rows), (text, 0))
         with self.assertRaises(sm.SourceChanged):
             sm.headings_set_as_words("CRA", "Sirach 51:12", "le nom du Seigneur.", rows=rows)
+
+    def test_the_kinds_of_headings_set_as_words(self):
+        """The rows make the Crampon's fragments of Esther and the editor's
+        words on the text headings, in the paragraph or the sentence where
+        the source sets them: a section title, or an editor's word that
+        opens no section, heading the verse after or closing its own."""
+        text = ("sa race. Ici finit le texte hébreu " + '<div sID="b" type="x-p"/> Fragments I — Conclusion (<reference '
+                'osisRef="Esth.10.4-Esth.10.13">Est 10, 4-13</reference>)')
+        rows = [("CRA", "Esther 10:3", "Ici finit le texte hébreu", "closing"),
+                ("CRA", "Esther 10:3", "Fragments", None),
+                ("CRA", "Esther 10:3", 'I — Conclusion (<reference osisRef="Esth.10.4-Esth.10.13">Est 10, 4-13'
+                 "</reference>)", None),
+                ("CRA", "Daniel 3:23", "Ce qui suit.", "no section")]
+        self.assertEqual(sm.headings_set_as_words("CRA", "Esther 10:3", text, rows=rows),
+                         ('sa race. <title subType="x-closing">Ici finit le texte hébreu</title> <div sID="b" '
+                          'type="x-p"/> <title>Fragments</title> <title>I — Conclusion (<reference '
+                          'osisRef="Esth.10.4-Esth.10.13">Est 10, 4-13</reference>)</title>', 3))
+        # In the same paragraph as the verse's words, after its last sentence.
+        self.assertEqual(sm.headings_set_as_words("CRA", "Daniel 3:23", "tout liés. Ce qui suit.", rows=rows),
+                         ('tout liés. <title subType="x-no-section">Ce qui suit.</title>', 1))
 
     def test_a_row_moves_a_letter_to_the_stanza_it_heads(self):
         rows = [("CRA", "Lamentations 2:20", "SIN.")]
@@ -571,6 +624,34 @@ class TestWhatTheSourceSetsAsWords(unittest.TestCase):
                           '<title type="acrostic">SIN.</title>', 1))
         with self.assertRaises(sm.SourceChanged):
             sm.stanza_letters_made_headings("Lamentations 2:20", 20, "les petits enfants ?", "CRA", rows)
+
+    def test_the_letters_of_a_poem_under_its_summary(self):
+        """The Martin's letters of Proverbs 31 head their stanzas without
+        opening a section, so that the chapter's summary covers the praise
+        it names; its letters elsewhere open their stanza's section."""
+        text = '<transChange type="added">Aleph.</transChange> Qui est-ce qui trouvera'
+        cases = [("MAR", "Proverbs 31:10", '<title type="acrostic" subType="x-no-section">Aleph.</title>'),
+                 ("MAR", "Psalms 25:2", '<title type="acrostic">Aleph.</title>'),
+                 ("CRA", "Proverbs 31:10", '<title type="acrostic">Aleph.</title>')]
+        for version, key, heading in cases:
+            with self.subTest(version=version, key=key):
+                self.assertEqual(sm.headings_set_as_words(version, key, text, letters=True, rows=[]),
+                                 (heading + "Qui est-ce qui trouvera", 1))
+
+    def test_the_numbers_of_verses_the_model_joins(self):
+        rows = [("CRA", "Esther 10:4", "Esther 10:13")]
+        lead = '<div type="x-milestone" subType="x-preverse" sID="a"/><div sID="b" type="x-p"/> '
+        cases = [("the first, after its paragraph's start", "Esther 10:4", lead + "Alors Mardochée dit",
+                  (lead + "[4] Alors Mardochée dit", True)),
+                 ("the last", "Esther 10:13", "Et ces jours", ("[13] Et ces jours", True)),
+                 ("a verse outside the rows", "Esther 10:3", "Car le Juif", ("Car le Juif", False)),
+                 ("the same verse of another chapter", "Esther 11:4", "Il était", ("Il était", False))]
+        for name, key, text, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(sm.with_the_edition_s_number("CRA", key, text, rows), expected)
+        self.assertEqual(sm.with_the_edition_s_number("MAR", "Esther 10:4", "Alors", rows), ("Alors", False))
+        with self.assertRaises(sm.SourceChanged):
+            sm.with_the_edition_s_number("CRA", "Esther 10:5", "<div/> ", rows)
 
     def test_a_stanza_s_letter_heads_the_next_verse(self):
         verses = {}
@@ -1067,7 +1148,7 @@ class TestRenumbering(unittest.TestCase):
 
 
 class TestFrontPage(unittest.TestCase):
-    NAMES = {"NUM": "Nombres", "JOS": "Josué", "MRK": "Marc", "REV": "Apocalypse"}
+    NAMES = {"NUM": "Nombres", "JOS": "Josué", "EST": "Esther", "MRK": "Marc", "REV": "Apocalypse"}
 
     class Placement:
         def __init__(self, moved=(), merged=()):
@@ -1095,13 +1176,18 @@ class TestFrontPage(unittest.TestCase):
              "sont divisés comme dans cette numérotation (Apocalypse), les versets Josué 21.36-37 et Marc 3.5, "
              "que l’édition n’a pas, sont absents et 2 versets, sans place dans cette numérotation, sont joints "
              "au verset qui les précède (Nombres)."),
+            ("verses joined that keep their number",
+             self.Placement(merged=one + [("EST", 10, v, 10, 3) for v in (4, 5)]), [], None,
+             "Numérotation des versets : celle du programme ; 3 versets, sans place dans cette numérotation, "
+             "sont joints au verset qui les précède (Nombres, Esther), où Esther 10.4-5 gardent entre crochets "
+             "leur numéro dans l’édition.", [("EST", 10, 4), ("EST", 10, 5)]),
             ("one verse absent", self.Placement(), [("absent", "JOS", 21, 36)], None,
              "Numérotation des versets : celle du programme ; le verset Josué 21.36, que l’édition n’a pas, "
              "est absent."),
         ]
-        for name, placement, done, own, expected in cases:
+        for name, placement, done, own, expected, *numbered in cases:
             with self.subTest(name):
-                self.assertEqual(sm.versification_note(placement, self.NAMES, done, own), expected)
+                self.assertEqual(sm.versification_note(placement, self.NAMES, done, own, *numbered), expected)
 
 
 class TestArchives(unittest.TestCase):

@@ -36,8 +36,12 @@ public:
         m_sortie.reserve(int(qMin<qint64>(m_capacite, html.size() + 256)));
     }
 
-    QByteArray convertir(const QByteArray& entete)
+    // `apresEntete`: the text follows a copy header on its line (a
+    // reference copy), so that a heading that opens it goes to a line of
+    // its own, as it would after any text.
+    QByteArray convertir(const QByteArray& entete, bool apresEntete = false)
     {
+        m_apresEntete = apresEntete;
         if (!entete.isEmpty()) {
             ecrire(entete);
             ecrire("\n");
@@ -96,6 +100,11 @@ private:
         if (m_ligne)
             saut();
     }
+    void sautAvantTitre()
+    {
+        if (m_ligne || (m_apresEntete && m_sortie.isEmpty()))
+            saut();
+    }
 
     bool commencePar(int i, const char* motif) const
     {
@@ -138,7 +147,7 @@ private:
             int action;
         };
         enum {
-            Cn, Note, Nn, Sr, Span, FinSpan, FinP, FinH1, FinH2, FinH3, PNote, P, H1, H2, H3, Br
+            Cn, Note, Nn, Sr, Span, FinSpan, FinP, FinH1, FinH2, FinH3, PNote, P, H1, H2, H3, Br, H4, FinH4
         };
         static const Forme formes[] = {
             {"<span class=\"cn\">", Cn},  {"<span class=\"note\">", Note}, {"<span class=\"nn\">", Nn},
@@ -147,6 +156,11 @@ private:
             {"</h3>", FinH3},             {"<p class=\"note\">", PNote},   {"<p>", P},
             {"<h1>", H1},                 {"<h2>", H2},                    {"<h3>", H3},
             {"<br>", Br},                 {"<br/>", Br},                   {"<br />", Br},
+            // Headings that open no section (a stanza's letter, a colophon,
+            // the editor's words on the text): a line of their own, without
+            // marks.
+            {"<h4>", H4},                 {"<h5>", H4},                    {"<h6>", H4},
+            {"</h4>", FinH4},             {"</h5>", FinH4},                {"</h6>", FinH4},
         };
         for (const Forme& f : formes) {
             if (!commencePar(i, f.texte))
@@ -222,8 +236,14 @@ private:
             case H1:
             case H2:
             case H3:
-                sautSiLigne();
+                sautAvantTitre();
                 ecrire(f.action == H1 ? "<<<" : f.action == H2 ? "<<" : "<");
+                break;
+            case H4:
+                sautAvantTitre();
+                break;
+            case FinH4:
+                sautSiLigne();
                 break;
             case Br:
                 sautSiLigne();
@@ -241,6 +261,7 @@ private:
     int m_note = 0;
     bool m_paragrapheNote = false;
     bool m_renvoi = false;
+    bool m_apresEntete = false;
 };
 
 } // namespace
@@ -282,7 +303,7 @@ QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references,
         if (texte.isEmpty())
             texte = pages::AvisLivreAbsent(version, livre);
         if (!texte.isEmpty()) {
-            copie += FiltrerTexte(QByteArray(), texte);
+            copie += Convertisseur(texte).convertir(QByteArray(), true);
             if (lu)
                 *lu = true;
         } else {

@@ -3,10 +3,16 @@
 
 #include "pages/copie.h"
 #include "pages/sommaire.h"
+#include "library/plan.h"
+#include "library/promesses.h"
 #include "modules/lecteurs.h"
+#include "notes/pagenote.h"
+#include "runtime/horloge.h"
+#include "windows/comparison/core/copieversions.h"
 
 #include "pages/pages_test.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestCopie : public QObject
@@ -26,6 +32,8 @@ private slots:
     void versetAvecSonTitre();
     void titreSepareDeSonMarqueur_data();
     void titreSepareDeSonMarqueur();
+    void enteteSurSaLigne_data();
+    void enteteSurSaLigne();
     void entrees();
 };
 
@@ -66,6 +74,11 @@ void TestCopie::conversion_data()
     QTest::newRow("titre vide") << QByteArray() << QByteArray("<h1></h1>") << QByteArray("<<<>>>");
     QTest::newRow("titres 2 et 3") << QByteArray() << QByteArray("a<h2>B</h2><h3>C</h3>d")
                                    << QByteArray("a\n<<B>>\n<C>\nd");
+    // Headings that open no section: a line of their own, without marks.
+    QTest::newRow("titres 4 à 6") << QByteArray() << QByteArray("a<h4>ALEPH.</h4>b<h5>C</h5><h6>D</h6>e")
+                                  << QByteArray("a\nALEPH.\nb\nC\nD\ne");
+    QTest::newRow("entête et titre 4") << QByteArray("<<<E>>>") << QByteArray("<h4>ALEPH.</h4><p>a</p>")
+                                       << QByteArray("<<<E>>>\nALEPH.\na");
     QTest::newRow("saut de ligne") << QByteArray() << QByteArray("a<br>b<br/>c<br />d<br>")
                                    << QByteArray("a\nb\nc\nd");
     QTest::newRow("liens et versets") << QByteArray()
@@ -264,6 +277,73 @@ void TestCopie::titreSepareDeSonMarqueur()
     const QByteArray deux = data::CopieVerset(KJV, romains, 9, 2).texte;
     QVERIFY2(deux.startsWith(entete + "9.2>>>\n<La promesse.>"), deux.constData());
     QVERIFY2(deux.endsWith("\n2 Et les patriarches."), deux.constData());
+}
+
+// Every copy that opens with a header line gives a heading that opens its
+// text a line of its own: a letter that opens no section (h4) and a
+// section title (h3), whether the header is followed by a line break (the
+// chapter, book, verse, passage, versions and note copies) or by the text
+// itself (the reference copies, those of the reading plan and the
+// promises). Each passage of the fixture opens with both.
+void TestCopie::enteteSurSaLigne_data()
+{
+    QTest::addColumn<int>("chemin");
+    QTest::addColumn<QByteArrayList>("entetes");
+    const QByteArray kjv = "King James Version (1769) – ";
+    QTest::newRow("chapitre") << 0 << QByteArrayList{"<<<" + kjv + "Genèse 1>>>"};
+    QTest::newRow("livre") << 1 << QByteArrayList{"<<<" + kjv + "Genèse>>>"};
+    QTest::newRow("verset") << 2 << QByteArrayList{"<<<" + kjv + "Genèse 1.1>>>"};
+    QTest::newRow("passage") << 3 << QByteArrayList{"<<<" + kjv + "Genèse 1.1–1.2>>>"};
+    QTest::newRow("référence avec version") << 4 << QByteArrayList{"<<<" + kjv + "Genèse 1.1-2>>>"};
+    QTest::newRow("référence sans version, deux parties")
+        << 5 << QByteArrayList{"<<<Genèse 1.1>>>", "<<<Psaumes 1.1-3>>>"};
+    QTest::newRow("versions comparées") << 6 << QByteArrayList{"<<<" + kjv + "Psaumes 1>>>"};
+    QTest::newRow("plan") << 7 << QByteArrayList{"<<<Genèse 1–2>>>", "<<<Psaumes 1>>>", "<<<Marc 1.1-28>>>"};
+    QTest::newRow("promesse") << 8 << QByteArrayList{"<<<Colossiens 1.14>>>"};
+    QTest::newRow("note") << 9 << QByteArrayList{"<<<Note Genèse 1.1>>>"};
+}
+
+void TestCopie::enteteSurSaLigne()
+{
+    QFETCH(int, chemin);
+    QFETCH(QByteArrayList, entetes);
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    const QByteArray titres = "<h3>Titre.</h3>\n<h4>ALEPH.</h4>\n<p>";
+    const int genese = 1, psaumes = data::NumeroLivre(QStringLiteral("PSA"));
+    const int marc = data::NumeroLivre(QStringLiteral("MRK")), colossiens = data::NumeroLivre(QStringLiteral("COL"));
+    QByteArray col;
+    for (int v = 1; v <= 29; ++v)
+        col += (v == 14 ? "<v/>" + titres : QByteArray("<v/>")) + "<span class=\"vn\">" + QByteArray::number(v)
+            + "</span> COL1." + QByteArray::number(v) + " ";
+    QVERIFY(Ressources::bible(KJV, {{genese, 1, "<v/>" + titres + Chapitre(1, 31).mid(4)},
+                                    {genese, 2, "<v/>" + titres + Chapitre(2, 25).mid(4)},
+                                    {psaumes, 1, "<v/>" + titres + Chapitre(1, 6).mid(4)},
+                                    {data::NumeroLivre(QStringLiteral("PRO")), 1, "<v/>" + titres + Chapitre(1, 33).mid(4)},
+                                    {marc, 1, "<v/>" + titres + Chapitre(1, 45).mid(4)},
+                                    {colossiens, 1, col}}));
+    QByteArray copie;
+    switch (chemin) {
+    case 0: copie = data::CopieChapitre(KJV, genese, 1).texte; break;
+    case 1: copie = data::CopieLivre(KJV, genese).texte; break;
+    case 2: copie = data::CopieVerset(KJV, genese, 1, 1).texte; break;
+    case 3: copie = data::CopiePassage(KJV, genese, 1, 1, 1, 2).texte; break;
+    case 4: copie = data::CopieReference(KJV, "GEN1.1-2", true).texte; break;
+    case 5: copie = data::CopieReference(KJV, "GEN1.1;PSA1.1-3", false).texte; break;
+    case 6: copie = comparaison::CopieVersions({KJV}, psaumes, 1).texte; break;
+    case 7:
+        outils::FixerAujourdhui(QDate(2026, 1, 1));
+        copie = data::TexteBibleUnAn(KJV);
+        outils::FixerAujourdhui(QDate());
+        break;
+    case 8: copie = data::TextePromesse(KJV, 2); break;
+    case 9: copie = note::TexteNoteHTML(genese, 1, 1, QStringLiteral("<h3>Titre.</h3><h4>ALEPH.</h4><p>note</p>")); break;
+    }
+    for (const QByteArray& entete : entetes)
+        QVERIFY2(copie.contains(entete + "\n<Titre.>\nALEPH.\n"), copie.constData());
+    // No header line holds anything after its ">>>".
+    static const QRegularExpression colle(QStringLiteral("<<<[^<>\n]*>>>[^\n]"));
+    QVERIFY2(!QString::fromUtf8(copie).contains(colle), copie.constData());
 }
 
 void TestCopie::entrees()

@@ -489,10 +489,9 @@ private slots:
                            "PSA37.39-40", "PSA42.1-12", "PSA111.1", "PSA111.10", "PSA119.169-176", "PSA145.1",
                            "PSA145.21", "PSA146.1-10"}
             << false;
-        QStringList femmeForte;
-        for (int v = 10; v <= 31; ++v)
-            femmeForte << QString("PRO31.%1").arg(v);
-        QTest::newRow("Martin, Proverbes") << "MAR" << "PRO" << femmeForte << false;
+        // The summary of Proverbs 31 covers the praise it names, its letters
+        // opening no section.
+        QTest::newRow("Martin, Proverbes") << "MAR" << "PRO" << QStringList{"PRO30.1-33", "PRO31.1-31"} << false;
     }
     void psaumesEtProverbes()
     {
@@ -518,6 +517,107 @@ private slots:
             QVERIFY2(i >= 0, qPrintable(r + " / " + liste.join(' ')));
             depuis = i + 1;
         }
+    }
+
+    // The Martin's letters where its source sets them: after the psalm's
+    // title in its first verse (Psalms 25, 111, 112, 145), as the Crampon
+    // sets them; in Proverbs 31, under the chapter's summary, which covers
+    // the whole chapter, without opening a section; every letter with its
+    // point.
+    void lettresDuMartin_data()
+    {
+        QTest::addColumn<int>("psaume");
+        QTest::addColumn<QString>("resume");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("suite");
+        QTest::newRow("25") << 25 << "Prière de David dans le vif sentiment de ses péchés." << "Psaume de David."
+                            << "Eternel, j’élève mon âme à toi.";
+        QTest::newRow("111") << 111 << "Exhortation à célébrer les œuvres admirables de Dieu." << "Louez l’Eternel."
+                             << "Je célébrerai l’Eternel de tout mon coeur, Beth. dans";
+        QTest::newRow("112") << 112 << "Le bonheur de l’homme charitable." << "Louez l’Eternel."
+                             << "Bienheureux est l’homme qui craint l’Eternel, Beth. et";
+        QTest::newRow("145") << 145 << "David célèbre dans ce Psaume la Majesté de Dieu."
+                             << "Psaume de louange, composé par David." << "Mon Dieu, mon Roi, je t’exalterai,";
+    }
+    void lettresDuMartin()
+    {
+        QFETCH(int, psaume);
+        QFETCH(QString, resume);
+        QFETCH(QString, titre);
+        QFETCH(QString, suite);
+        Environnement env(QList<int>{});
+        const int mar = BibleLivree("MAR");
+        if (!mar)
+            QSKIP("the build made no Martin");
+        const int psaumes = data::NumeroLivre(QStringLiteral("PSA"));
+        // The summary, the title's words, the letter, the verse's words.
+        const QString copie = QString::fromUtf8(data::CopieVerset(mar, psaumes, psaume, 1).texte);
+        const QString attendu = QStringLiteral("<%1>\n#%2 %3\n<Aleph.>\n%4").arg(resume).arg(psaume).arg(titre, suite);
+        QVERIFY2(copie.contains(attendu), qPrintable(copie));
+        // Both sections open at verse 1, the summary's first.
+        QStringList sections;
+        for (const data::TitreSection& t : data::ListeTitres(mar))
+            if (t.reference.startsWith(QStringLiteral("PSA%1.").arg(psaume).toUtf8()))
+                sections << QString::fromUtf8(t.reference + ' ' + t.titre);
+        QCOMPARE(sections.mid(0, 2),
+                 QStringList({QStringLiteral("PSA%1.1 %2").arg(psaume).arg(resume),
+                              QStringLiteral("PSA%1.1 Aleph.").arg(psaume)}));
+
+        if (psaume != 25)
+            return;
+        const QVector<data::TitreSection> titres = data::ListeTitres(mar);
+        for (const data::TitreSection& t : titres) {
+            // The summary of Proverbs 31 covers the praise it names.
+            if (t.titre.contains("Eloge de la femme vertueuse"))
+                QCOMPARE(t.reference, QByteArray("PRO31.1-31"));
+            QVERIFY2(!(t.reference.startsWith("PRO31") && Lettre(QString::fromUtf8(t.titre))), t.titre.constData());
+            // Every letter with its point.
+            if (Lettre(QString::fromUtf8(t.titre)))
+                QVERIFY2(t.titre.endsWith('.'), t.reference.constData());
+        }
+        const int proverbes = data::NumeroLivre(QStringLiteral("PRO"));
+        QVERIFY(data::CopieVerset(mar, proverbes, 31, 10).texte.endsWith(
+            ">>>\nAleph.\n10 Qui est-ce qui trouvera une vaillante femme\u202f? car son prix surpasse de beaucoup les "
+            "perles."));
+        QVERIFY(data::CopieVerset(mar, data::NumeroLivre(QStringLiteral("LAM")), 2, 13).texte.contains(">>>\n<Mem.>\n13 Qui"));
+    }
+
+    // The Crampon's Greek fragments of Esther: each heading opens the
+    // section of the verses it names, the edition's 10.4-13 within 10.3,
+    // where the program's numbering leaves them; the editor's words open
+    // none; a verse is copied without the next fragment's heading.
+    void estherDuCrampon()
+    {
+        Environnement env(QList<int>{});
+        const int cra = BibleLivree("CRA");
+        if (!cra)
+            QSKIP("the build made no Crampon");
+        QStringList sections;
+        for (const data::TitreSection& t : data::ListeTitres(cra))
+            if (QString::fromUtf8(t.reference).contains(QRegularExpression(QStringLiteral("^EST1\\d\\."))))
+                sections << QString::fromUtf8(t.reference) + ' ' + QString::fromUtf8(t.titre).section(' ', 0, 1);
+        QCOMPARE(sections, QStringList({"EST10.3 Fragments complémentaires", "EST10.3 I —", "EST11.1 II —",
+                                        "EST11.2-12.6 III —", "EST13.1-7 IV —", "EST13.8-14.19 V —",
+                                        "EST15.1-3 VI —", "EST15.4-19 VII —", "EST16.1-24 VIII —"}));
+        const int esther = data::NumeroLivre(QStringLiteral("EST"));
+        const QByteArray dix = data::CopieVerset(cra, esther, 10, 3).texte;
+        QVERIFY2(dix.contains("toute sa race.\nIci finit le texte hébreu\n<Fragments complémentaires conservés "
+                              "seulement dans la version grecque>\n<I — Conclusion du livre"),
+                 dix.constData());
+        QVERIFY2(dix.contains("(Est 10, 4-13)>\n[4] Alors Mardochée dit"), dix.constData());
+        QVERIFY2(dix.endsWith("[13] Et ces jours du mois d’Adar, le quatorzième et le quinzième de ce mois, seront "
+                              "célébrés par eux en assemblée, avec joie et allégresse devant Dieu, durant les "
+                              "générations, à perpétuité, dans Israël, son peuple.\u202f»"),
+                 dix.constData());
+        const QByteArray onze = data::CopieVerset(cra, esther, 11, 1).texte;
+        QVERIFY2(onze.startsWith("<<<Crampon (1923) – Esther 11.1>>>\n<II — Apostille de la version grecque. "
+                                 "(Est 11, 1)>\n#11 La quatrième année"),
+                 onze.constData());
+        QVERIFY2(onze.endsWith("résidant à Jérusalem."), onze.constData());
+        // The link of the first fragment's heading leads to the verse that
+        // holds it.
+        QVERIFY(data::AfficherReference(cra, "EST10.3", "111111111", 1, "91.html"));
+        QVERIFY(env.Lire("91.html").contains("[4] Alors Mardochée dit"));
     }
 
     // The Crampon's letters head their stanza in every page and copy, as
