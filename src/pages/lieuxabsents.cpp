@@ -7,6 +7,7 @@
 #include "modules/lecteurs.h"
 #include "pages/pagesreferences.h"
 #include "pages/squelette.h"
+#include "runtime/messages.h"
 
 #include <memory>
 
@@ -192,7 +193,23 @@ QByteArray NomVerset(const VersetCommente& v)
 
 } // namespace
 
+namespace {
+
+QByteArray PhraseCommentaireAbsent(int commentaire, int livre, int chapitre, int verset);
+
+} // namespace
+
 QByteArray TexteCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
+{
+    // Set as the Bible pages set their signs: no « opens a line, no : ; »
+    // starts one.
+    const QByteArray phrase = PhraseCommentaireAbsent(commentaire, livre, chapitre, verset);
+    return outils::Typographier(QString::fromUtf8(phrase)).toUtf8();
+}
+
+namespace {
+
+QByteArray PhraseCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
 {
     if (livre < 1 || livre > data::NombreLivres || chapitre < 1 || chapitre > data::NombreChapitres(livre)
         || verset < 0 || verset > data::NombreVersets(livre, chapitre))
@@ -235,6 +252,8 @@ QByteArray TexteCommentaireAbsent(int commentaire, int livre, int chapitre, int 
         texte += Format(" Verset commenté le plus proche après : %s.", {NomVerset(apres)});
     return TexteHtml(texte);
 }
+
+} // namespace
 
 QByteArray AvisCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
 {

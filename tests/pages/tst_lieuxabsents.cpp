@@ -15,6 +15,7 @@
 #include "pages/pagesreferences.h"
 #include "pages/pagessimples.h"
 #include "pages/versions.h"
+#include "runtime/messages.h"
 
 #include "modules/dommages_test.h"
 #include "modules/lecteurs.h"
@@ -598,9 +599,13 @@ void TestLieuxAbsents::commentaireAbsent()
                                      {Livre("REV"), 22, EntreeCommentaire(20, "f")}}));
     QVERIFY(Ressources::commentaire(data::NumeroCommentaire("TDA"), {}, {{"index.html", "<h1>Trésor</h1>"}}));
     QVERIFY(Ressources::commentaire(STR, {}, {{"glossaire/H430.html", "<p>elohim</p>"}}));
-    QCOMPARE(pages::TexteCommentaireAbsent(commentaire, Livre(livre), chapitre, verset), phrase);
+    // Set as the Bible pages set their signs: a narrow no-break space
+    // inside « » and before : and ;.
+    const QByteArray fine = outils::Typographier(QString::fromUtf8(phrase)).toUtf8();
+    QVERIFY(phrase.isEmpty() || fine.contains("\xc2\xab\xe2\x80\xaf"));
+    QCOMPARE(pages::TexteCommentaireAbsent(commentaire, Livre(livre), chapitre, verset), fine);
     QCOMPARE(pages::AvisCommentaireAbsent(commentaire, Livre(livre), chapitre, verset),
-             phrase.isEmpty() ? QByteArray() : "<p>" + phrase + "</p>\n");
+             fine.isEmpty() ? QByteArray() : "<p>" + fine + "</p>\n");
 }
 
 // The pages that showed nothing in place of a commentary's missing entry:

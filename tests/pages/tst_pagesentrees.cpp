@@ -88,9 +88,9 @@ void TestPagesEntrees::commentaire_data()
     QTest::newRow("GEN12.3") << QByteArray("GEN12.3") << QByteArray("Genèse 12.3") << QByteArray("<c v=\"3\"/>Ab");
     // A verse the commentary has nothing for says so, and where it has.
     QTest::newRow("sans entrée") << QByteArray("GEN12.4") << QByteArray("Genèse 12.4")
-                                 << QByteArray("<p>Le commentaire « Scofield Reference Notes (1917) » ne commente pas "
-                                               "le verset « Genèse 12.4 ». Verset commenté le plus proche avant : "
-                                               "Genèse 12.3.</p>\n");
+                                 << "<p>" + Fines("Le commentaire « Scofield Reference Notes (1917) » ne commente pas "
+                                                  "le verset « Genèse 12.4 ». Verset commenté le plus proche avant : "
+                                                  "Genèse 12.3.") + "</p>\n";
     QTest::newRow("livre inconnu") << QByteArray("XYZ1.1") << QByteArray(" 1.1") << QByteArray();
 }
 

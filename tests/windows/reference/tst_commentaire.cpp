@@ -161,18 +161,19 @@ void TestCommentaire::versetSansEntree()
     QVERIFY(fenetre);
     fenetre->Forward();
     QCOMPARE(fenetre->Reference(), QByteArray("GEN1.4"));
-    const QByteArray nom = data::NomCommentaire(SCO).toUtf8();
-    QVERIFY(env.Lire(fenetre->Page()).contains("<body>\n<p>Le commentaire « " + nom + " » ne commente pas le verset "
-                                               "« Genèse 1.4 ». Verset commenté le plus proche avant : Genèse 1.3 ; "
-                                               "après : Genèse 1.5.</p>"));
+    const QString phrase = "Le commentaire « " + data::NomCommentaire(SCO) + QString::fromUtf8(
+                               " » ne commente pas le verset « Genèse 1.4 ». Verset commenté le plus proche avant : "
+                               "Genèse 1.3 ; après : Genèse 1.5.");
+    QVERIFY(env.Lire(fenetre->Page()).contains("<body>\n<p>" + outils::Typographier(phrase).toUtf8() + "</p>"));
     QTRY_VERIFY(fenetre->Vue()->page()->mainFrame()->toPlainText().contains("ne commente pas le verset"));
     fenetre->Forward();
     QVERIFY(!env.Lire(fenetre->Page()).contains("ne commente"));
 
     fenetre->ComboCommentaires()->setCurrentIndex(fenetre->ComboCommentaires()->findText(data::NomCommentaire(STR)));
     QCOMPARE(fenetre->Commentaire(), STR);
-    QVERIFY(env.Lire(fenetre->Page()).contains("<p>Le commentaire « Lexique Strong » ne commente pas les versets : il "
-                                               "définit les mots hébreux et grecs de la Bible"));
+    QVERIFY(env.Lire(fenetre->Page()).contains(outils::Typographier(QString::fromUtf8(
+        "<p>Le commentaire « Lexique Strong » ne commente pas les versets : il définit les mots hébreux et grecs de la "
+        "Bible")).toUtf8()));
 }
 
 void TestCommentaire::combos()
