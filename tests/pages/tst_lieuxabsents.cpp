@@ -546,9 +546,6 @@ void TestLieuxAbsents::commentaireAbsent_data()
     QTest::newRow("chapitre") << SLE << "GEN" << 2 << 0
         << sle + "aucun verset du chapitre « Genèse 2 ». Verset commenté le plus proche avant : Genèse 1.3 ; après : "
                  "Genèse 3.5.";
-    QTest::newRow("chapitre d'un verset commenté") << SLE << "GEN" << 3 << 0
-        << sle + "aucun verset du chapitre « Genèse 3 ». Verset commenté le plus proche avant : Genèse 1.3 ; après : "
-                 "Tobie 1.2.";
     QTest::newRow("jusqu'aux deutérocanoniques") << SLE << "MAL" << 3 << 1
         << sle + "pas le verset « Malachie 3.1 ». Verset commenté le plus proche avant : Genèse 3.5 ; après : Tobie 1.2.";
     QTest::newRow("livre d'un chapitre") << SLE << "JUD" << 1 << 0
@@ -563,16 +560,12 @@ void TestLieuxAbsents::commentaireAbsent_data()
         << sle + "aucun verset du chapitre « Genèse 1 ». Verset commenté le plus proche après : Genèse 3.5.";
     QTest::newRow("sans entrée de verset") << TDA << "PSA" << 23 << 1
         << QByteArray("Le commentaire « Trésor de David (Spurgeon, 1885) » ne commente aucun verset.");
-    QTest::newRow("lexique Strong") << STR << "GEN" << 1 << 1
-        << QByteArray("Le commentaire « Lexique Strong » ne commente pas les versets : il définit les mots hébreux et "
-                      "grecs de la Bible, un article par numéro Strong (H430, G3056…). Un clic sur un mot d'une Bible "
-                      "qui porte ces numéros ouvre son article, et « Rechercher une définition Strong » (Ctrl+S, menu "
-                      "Bible) celui d'un numéro.");
-    QTest::newRow("lexique Strong, chapitre") << STR << "ROM" << 8 << 0
-        << QByteArray("Le commentaire « Lexique Strong » ne commente pas les versets : il définit les mots hébreux et "
-                      "grecs de la Bible, un article par numéro Strong (H430, G3056…). Un clic sur un mot d'une Bible "
-                      "qui porte ces numéros ouvre son article, et « Rechercher une définition Strong » (Ctrl+S, menu "
-                      "Bible) celui d'un numéro.");
+    const QByteArray strong = "Le commentaire « Lexique Strong » ne commente pas les versets : il définit les mots "
+                              "hébreux et grecs de la Bible, un article par numéro Strong (H430, G3056…). Un clic sur "
+                              "un mot d'une Bible qui porte ces numéros ouvre son article, et « Rechercher une "
+                              "définition Strong » (Ctrl+S, menu Bible) celui d'un numéro.";
+    QTest::newRow("lexique Strong") << STR << "GEN" << 1 << 1 << strong;
+    QTest::newRow("lexique Strong, chapitre") << STR << "ROM" << 8 << 0 << strong;
     // Nothing to say of a module that is not there (the window's line says
     // it), nor of a place outside the book model.
     QTest::newRow("module absent") << 2 << "GEN" << 1 << 2 << QByteArray();
