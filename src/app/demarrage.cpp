@@ -35,37 +35,43 @@ void CompleterGeometrie()
 
 namespace {
 
-// Whether [debut, debut + longueur) meets [zoneDebut, zoneDebut + zoneLongueur),
-// in 64 bits: the stored values may lie at the ends of int. An empty
-// length counts as one pixel.
-bool Rencontre(int debut, int longueur, int zoneDebut, int zoneLongueur)
+// How much of [debut, debut + longueur) lies in [zoneDebut, zoneDebut +
+// zoneLongueur), in 64 bits: the stored values may lie at the ends of int.
+qint64 Recouvrement(qint64 debut, qint64 longueur, qint64 zoneDebut, qint64 zoneLongueur)
 {
-    const qint64 fin = qint64(debut) + qMax(longueur, 1);
-    return qint64(debut) < qint64(zoneDebut) + zoneLongueur && fin > zoneDebut;
+    return qMax<qint64>(0, qMin(debut + longueur, zoneDebut + zoneLongueur) - qMax(debut, zoneDebut));
 }
 
 // The start that puts `longueur` inside the zone, nearest to `debut`.
-int Ramener(int debut, int longueur, int zoneDebut, int zoneLongueur)
+int Ramener(qint64 debut, qint64 longueur, qint64 zoneDebut, qint64 zoneLongueur)
 {
-    const qint64 dernier = qint64(zoneDebut) + zoneLongueur - longueur;
-    return int(qBound(qint64(zoneDebut), qint64(debut), qMax(qint64(zoneDebut), dernier)));
+    const qint64 dernier = zoneDebut + zoneLongueur - longueur;
+    return int(qBound(zoneDebut, debut, qMax(zoneDebut, dernier)));
 }
 
 } // namespace
 
-void RamenerDansEcran(int& x, int& y, int& largeur, int& hauteur, const QVector<QRect>& zones)
+void RamenerDansEcran(int& x, int& y, int& largeur, int& hauteur, const QVector<QRect>& zones, const QMargins& cadre)
 {
-    for (const QRect& z : zones) {
-        if (Rencontre(x, largeur, z.left(), z.width()) && Rencontre(y, hauteur, z.top(), z.height()))
-            return;
-    }
     if (zones.isEmpty() || zones.first().isEmpty())
         return;
-    const QRect& zone = zones.first();
-    largeur = qBound(1, largeur, zone.width());
-    hauteur = qBound(1, hauteur, zone.height());
-    x = Ramener(x, largeur, zone.left(), zone.width());
-    y = Ramener(y, hauteur, zone.top(), zone.height());
+    const qint64 bordsX = qint64(cadre.left()) + cadre.right(), bordsY = qint64(cadre.top()) + cadre.bottom();
+    const qint64 cadreLargeur = qMax(largeur, 1) + bordsX, cadreHauteur = qMax(hauteur, 1) + bordsY;
+    // The screen it opens on: the one its frame covers most.
+    const QRect* zone = &zones.first();
+    qint64 plus = 0;
+    for (const QRect& z : zones) {
+        const qint64 aire = Recouvrement(x, cadreLargeur, z.left(), z.width())
+            * Recouvrement(y, cadreHauteur, z.top(), z.height());
+        if (aire > plus) {
+            plus = aire;
+            zone = &z;
+        }
+    }
+    largeur = int(qBound<qint64>(1, largeur, qMax<qint64>(1, zone->width() - bordsX)));
+    hauteur = int(qBound<qint64>(1, hauteur, qMax<qint64>(1, zone->height() - bordsY)));
+    x = Ramener(x, largeur + bordsX, zone->left(), zone->width());
+    y = Ramener(y, hauteur + bordsY, zone->top(), zone->height());
 }
 
 bool FichierTemporaire(const QString& nom)

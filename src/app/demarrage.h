@@ -1,6 +1,7 @@
 #pragma once
 // Steps of the start-up and the shut-down that need no window.
 
+#include <QMargins>
 #include <QRect>
 #include <QVector>
 
@@ -10,13 +11,17 @@
 void CompleterGeometrie();
 
 // The main window's rectangle (frame position x, y, client size) as it is
-// put back at start: unchanged when it meets one of the screens' available
-// areas `zones`, even in part (the user may have left it half off the
-// screen); otherwise, as a stored position far off every screen would
-// hide the window for good, moved (and cut to size) inside the first
-// area, the primary screen's. Unchanged without any area. Plain integers,
-// not a QRect: a stored rectangle may reach past the ends of int.
-void RamenerDansEcran(int& x, int& y, int& largeur, int& hauteur, const QVector<QRect>& zones);
+// put back at start, its frame (`cadre`, the window manager's margins
+// around the client area, when known) included: whole on the screen it
+// opens on, the available area of `zones` its frame covers most (the
+// first, the primary screen's, when it meets none), so that a window
+// saved on a larger screen, or left half off the screen, comes back with
+// its edges and corners in reach. Moved as little as it takes; its size
+// kept where it fits, cut to the area where it does not. Unchanged without
+// any area. Plain integers, not a QRect: a stored rectangle may reach past
+// the ends of int.
+void RamenerDansEcran(int& x, int& y, int& largeur, int& hauteur, const QVector<QRect>& zones,
+                      const QMargins& cadre = QMargins());
 
 // Whether `nom`, a file directly in resDir, is one the program makes there
 // for a run and deletes at its end: a window's page, named after its

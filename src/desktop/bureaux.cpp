@@ -17,6 +17,84 @@ namespace {
 const QByteArray marqueur("<fenetre>");
 const QLatin1String suffixe(".dkt");
 
+bool Chiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether `texte` holds `mot` at `i`.
+bool A(const QByteArray& texte, int i, const char* mot)
+{
+    const int n = int(qstrlen(mot));
+    return i >= 0 && i + n <= texte.size() && qstrncmp(texte.constData() + i, mot, uint(n)) == 0;
+}
+
+// The end of a line ("\n", or "\r\n" from an editor) at `i`: where the
+// next line begins, -1 when no line ends there.
+int FinLigne(const QByteArray& texte, int i)
+{
+    if (A(texte, i, "\r"))
+        ++i;
+    return A(texte, i, "\n") ? i + 1 : -1;
+}
+
+// Where the four geometry lines ("<x>5</x>" to "<height>200</height>", a
+// decimal integer each) that begin at `i` end; -1 when they do not stand
+// there whole.
+int FinGeometrie(const QByteArray& e, int i)
+{
+    for (const char* nom : {"x", "y", "width", "height"}) {
+        const QByteArray ouvrante = QByteArray("<") + nom + '>';
+        const QByteArray fermante = QByteArray("</") + nom + '>';
+        if (!A(e, i, ouvrante.constData()))
+            return -1;
+        i += ouvrante.size();
+        if (A(e, i, "-"))
+            ++i;
+        const int chiffres = i;
+        while (i < e.size() && Chiffre(e.at(i)))
+            ++i;
+        if (i == chiffres || !A(e, i, fermante.constData()))
+            return -1;
+        i = FinLigne(e, i + fermante.size());
+        if (i < 0)
+            return -1;
+    }
+    return i;
+}
+
+// What is wrong with record `e`, the n-th of its desktop (from 1); empty
+// when it is whole.
+QString DefautEnregistrement(const QByteArray& e, int n)
+{
+    const QByteArray genre = GenreEnregistrement(e);
+    const int finGenre = marqueur.size() + genre.size();
+    const int apresGenre = A(e, finGenre, "</fenetre>") ? FinLigne(e, finGenre + int(qstrlen("</fenetre>"))) : -1;
+    if (apresGenre < 0)
+        return QStringLiteral("la première ligne de la fenêtre %1 est coupée").arg(n);
+    if (genre.isEmpty())
+        return QStringLiteral("la fenêtre %1 n'a pas de genre").arg(n);
+    if (!Description(genre))
+        return QStringLiteral("la fenêtre %1 est d'un genre inconnu (« %2 »)")
+            .arg(n)
+            .arg(QString::fromUtf8(genre).toHtmlEscaped());
+    if (genre == genre::Adresses && apresGenre == e.size())
+        return QString();
+    // Its last geometry lines: a save writes them at its end.
+    int fin = -1;
+    for (int i = e.lastIndexOf("\n<x>"); i >= apresGenre - 1 && fin < 0; i = e.lastIndexOf("\n<x>", i - 1)) {
+        fin = FinGeometrie(e, i + 1);
+        if (i == 0)
+            break;
+    }
+    const QString nom = QStringLiteral("la fenêtre %1 (« %2 »)").arg(n).arg(QString::fromLatin1(genre));
+    if (fin < 0)
+        return nom + QStringLiteral(" s'arrête avant sa fin");
+    if (fin < e.size())
+        return QStringLiteral("des octets étrangers suivent ") + nom;
+    return QString();
+}
+
 } // namespace
 
 QStringList ListeBureaux(const QString& dossier)
@@ -47,6 +125,20 @@ QList<QByteArray> DecouperBureau(const QByteArray& contenu)
         debut = suivant;
     }
     return enregistrements;
+}
+
+QString DefautBureau(const QByteArray& contenu)
+{
+    const int nul = contenu.indexOf('\0');
+    if (nul >= 0)
+        return QStringLiteral("il contient des octets nuls (à partir de l'octet %1)").arg(nul + 1);
+    int n = 0;
+    for (const QByteArray& e : DecouperBureau(contenu)) {
+        const QString defaut = DefautEnregistrement(e, ++n);
+        if (!defaut.isEmpty())
+            return defaut;
+    }
+    return QString();
 }
 
 LectureBureau LireBureau(const QString& chemin)
@@ -87,10 +179,14 @@ LectureBureau LireBureau(const QString& chemin)
         lecture.etat = EtatBureau::Vide;
         return lecture;
     }
-    // A record of no known kind opens nothing: only the others count.
+    // The whole file is checked before anything is closed: a damaged
+    // desktop would close the open windows for the few it could bring back.
+    lecture.raison = DefautBureau(contenu);
+    if (!lecture.raison.isEmpty()) {
+        lecture.etat = EtatBureau::Endommage;
+        return lecture;
+    }
     for (const QByteArray& e : DecouperBureau(contenu)) {
-        if (!Description(GenreEnregistrement(e)))
-            continue;
         if (lecture.enregistrements.size() < FenetresBureauMax)
             lecture.enregistrements << e;
         else
@@ -105,7 +201,7 @@ QString NomBureau(const QString& chemin)
     return QStringLiteral("<i>") + QFileInfo(chemin).fileName().toHtmlEscaped() + QStringLiteral("</i>");
 }
 
-QString MessageBureau(EtatBureau etat, const QString& chemin)
+QString MessageBureau(EtatBureau etat, const QString& chemin, const QString& raison)
 {
     const QString nom = NomBureau(chemin);
     switch (etat) {
@@ -121,6 +217,10 @@ QString MessageBureau(EtatBureau etat, const QString& chemin)
         return QStringLiteral("Le fichier %1 est trop grand pour être un bureau !").arg(nom);
     case EtatBureau::SansFenetre:
         return QStringLiteral("Le bureau %1 ne contient aucune fenêtre !").arg(nom);
+    case EtatBureau::Endommage:
+        return QStringLiteral("Le bureau %1 est endommagé : %2. Il n'a pas été restauré, les fenêtres ouvertes "
+                              "restent telles quelles !")
+            .arg(nom, raison);
     }
     return QString();
 }

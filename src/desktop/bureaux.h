@@ -49,7 +49,9 @@ enum class EtatBureau {
     Illisible,    // not a regular file, or it cannot be read
     Vide,         // no byte
     TropGrand,    // past TailleBureauMax
-    SansFenetre,  // no record of a known kind
+    SansFenetre,  // no record at all
+    Endommage,    // a NUL byte, a record cut short or of no known kind,
+                  // bytes after a record's end: see LectureBureau::raison
 };
 
 struct LectureBureau {
@@ -60,18 +62,33 @@ struct LectureBureau {
     // What the windows' readers had to say while they reopened, to be said
     // once they are all open.
     QStringList messages;
+    // Why a damaged desktop is, in French, as the end of a sentence ("la
+    // fenêtre 13 (« chapitre ») s'arrête avant sa fin").
+    QString raison;
 };
 
-// Reads and checks the desktop file `chemin`; when it can be restored, its
-// records of a known kind, the first FenetresBureauMax of them.
+// Why the content of a desktop file is damaged, in French (LectureBureau::
+// raison); empty for a sound one. Every record is checked, the last as the
+// first: a NUL byte anywhere (a file cut by a crash is often filled with
+// them), a record whose kind no window has (its kind line cut, or another
+// program's file), a record that does not end with its four geometry lines
+// (every save writes them last: a file cut short, even at a line's end),
+// bytes after them (trailing garbage). Text before the first record is
+// ignored, as it always was. A record of the kind "adresses", which no
+// save writes, may stand without geometry.
+QString DefautBureau(const QByteArray& contenu);
+
+// Reads and checks the desktop file `chemin`, whole, before anything is
+// closed; when it can be restored, its records, the first
+// FenetresBureauMax of them.
 LectureBureau LireBureau(const QString& chemin);
 
 // The desktop `chemin` as the messages name it: its file name, escaped and
 // in italics.
 QString NomBureau(const QString& chemin);
 // The message that says why the desktop `chemin` cannot be restored (empty
-// for a readable one).
-QString MessageBureau(EtatBureau etat, const QString& chemin);
+// for a readable one); `raison`, for a damaged one, says where.
+QString MessageBureau(EtatBureau etat, const QString& chemin, const QString& raison = QString());
 // The message that says how many windows of the desktop `chemin` were left
 // out.
 QString MessageFenetresLaissees(int laisses, const QString& chemin);

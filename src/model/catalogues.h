@@ -23,6 +23,10 @@ constexpr int NombreVersionsCatalogue = 83;
 constexpr int NombreCommentairesCatalogue = 29;
 constexpr int NombreDictionnairesCatalogue = 18;
 constexpr int VersionParDefaut = 60;
+// The Strong lexicon: definitions by Strong number ("H430", "G3056"), no
+// verse entries; Strong links name it "STR" and the Strong-number dialog
+// opens it by this number.
+constexpr int CommentaireStrong = 28;
 
 // The ...Installe functions: the module itself when it is installed, else
 // the first installed one of its catalog; 0 when none is installed.

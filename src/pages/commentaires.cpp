@@ -47,6 +47,9 @@ struct Commentaire {
     // What a commentary sets before the chapter's first entry: the
     // chapter's title, an introduction (data::TeteCommentaire).
     QByteArray tete;
+    // What its column says of a chapter it has nothing for
+    // (pages::TexteCommentaireAbsent), in place of a blank column.
+    QByteArray absence;
 
     Commentaire() { vider(); }
     void vider()
@@ -54,6 +57,7 @@ struct Commentaire {
         texte = QByteArray();
         ligne = QByteArray();
         tete = QByteArray();
+        absence = QByteArray();
         debuts->fill(-1);
         fins->fill(-1);
         plusHaut = 0;
@@ -102,6 +106,8 @@ void LireCommentaireChapitre(Commentaire& c, int commentaire, int livre, int cha
         data::LireCommentaires(data::NomFichierCommentaire(commentaire), livre, chapitre, c.texte, *c.debuts, *c.fins);
     c.ligne = suivi.LigneCommentaire();
     c.tete = c.texte.left(int(data::TeteCommentaire(c.texte)));
+    if (c.plusHaut == 0 && c.ligne.isEmpty() && c.tete.trimmed().isEmpty())
+        c.absence = pages::TexteCommentaireAbsent(commentaire, livre, chapitre, 0);
 }
 
 // The leading-paragraph rule of the chapter pages: a text of four bytes
@@ -147,7 +153,8 @@ QByteArray TitreChapitre(int livre, int chapitre, const QByteArray& v, const QBy
 
 // The heads of the commentaries' chapters, above the verses: in the
 // column layout one row, each head in its commentary's column; nothing
-// when none of them shows anything.
+// when none of them shows anything. A commentary that has nothing for the
+// chapter says so there.
 void EcrireTetes(QByteArray& page, const Commentaire* commentaires, const QByteArray* noms, int n,
                  const QByteArray& filtre, bool interlineaire)
 {
@@ -155,6 +162,11 @@ void EcrireTetes(QByteArray& page, const Commentaire* commentaires, const QByteA
     bool une = false;
     for (int k = 0; k < n; ++k) {
         const Commentaire& c = commentaires[k];
+        if (!c.absence.isEmpty()) {
+            tetes[k] = c.absence;
+            une = true;
+            continue;
+        }
         if (c.tete.isEmpty() || !c.ligne.isEmpty())
             continue;
         const QByteArray tete = data::Filtrer(c.tete, filtre);
@@ -355,6 +367,10 @@ bool AfficherVersetCommentaire(int version, int commentaire, int livre, int chap
     // The verse's chapter that cannot be read out of a damaged commentary.
     if (entree.isNull() && !EstLigneIllisible(texte))
         entree = suivi.LigneCommentaire();
+    // A verse the commentary has nothing for says so beside it.
+    const QByteArray sansEntree = entree.isNull() && commentaire > 0 && !texte.isNull() && !EstLigneIllisible(texte)
+        ? pages::TexteCommentaireAbsent(commentaire, livre, chapitre, verset)
+        : QByteArray();
 
     const QByteArray b = pages::NomLivre(livre);
     const QByteArray v = pages::NomVersion(version);
@@ -378,14 +394,15 @@ bool AfficherVersetCommentaire(int version, int commentaire, int livre, int chap
     }
     if (!filtre1.isEmpty()) {
         const QByteArray filtre2 = entree.isNull() ? QByteArray() : Filtrer(entree, filtre);
+        const QByteArray aCote = entree.isNull() ? sansEntree : Equilibrer(filtre2);
         if (interlineaire) {
             ParagrapheVerset(page, v, Equilibrer(pages::SansParagrapheInitial(filtre1)));
-            if (!entree.isNull())
-                ParagrapheEntree(page, nom, Equilibrer(filtre2));
+            if (!entree.isNull() || !sansEntree.isEmpty())
+                ParagrapheEntree(page, nom, aCote);
         } else {
             page += "<tr><td valign='top'>" + Equilibrer(pages::SansParagrapheInitial(filtre1)) + "</td>";
-            if (!entree.isNull())
-                page += "<td valign='top'>" + Equilibrer(filtre2) + "</td></tr>";
+            if (!entree.isNull() || !sansEntree.isEmpty())
+                page += "<td valign='top'>" + aCote + "</td></tr>";
         }
     }
     if (!interlineaire)

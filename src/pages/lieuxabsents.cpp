@@ -4,8 +4,12 @@
 #include "model/livres.h"
 #include "model/references.h"
 #include "modules/conteneur.h"
+#include "modules/lecteurs.h"
 #include "pages/pagesreferences.h"
 #include "pages/squelette.h"
+#include "runtime/messages.h"
+
+#include <memory>
 
 namespace pages {
 
@@ -128,6 +132,132 @@ QByteArray TexteAbsence(int version, const Lieu& lieu)
 QByteArray AvisAbsence(int version, const Lieu& lieu)
 {
     const QByteArray texte = TexteAbsence(version, lieu);
+    return texte.isEmpty() ? QByteArray() : "<p>" + texte + "</p>\n";
+}
+
+namespace {
+
+// A verse a commentary comments on; livre 0: none.
+struct VersetCommente {
+    int livre = 0;
+    int chapitre = 0;
+    int verset = 0;
+};
+
+// The verses of a chapter that the commentary has an entry for, in order.
+// Read straight from the container: a damaged chapter beside the one asked
+// for is no fault of the page being written, and is passed over.
+QVector<int> VersetsCommentes(data::Conteneur& conteneur, int livre, int chapitre)
+{
+    QVector<int> versets;
+    const QByteArray nom = data::NomFichierChapitre(livre, chapitre).toUtf8();
+    if (!conteneur.Nomme(nom))
+        return versets;
+    const QByteArray texte = conteneur.Lire(nom);
+    if (texte.isEmpty())
+        return versets;
+    auto debuts = std::make_unique<data::TableEntrees>();
+    auto fins = std::make_unique<data::TableEntrees>();
+    debuts->fill(-1);
+    fins->fill(-1);
+    const long haut = qMin<long>(data::CalculerPointeursCommentaires(texte, *debuts, *fins), data::NombreEntreesMax);
+    for (long v = 1; v <= haut; ++v) {
+        if ((*debuts)[v - 1] >= 0)
+            versets << int(v);
+    }
+    return versets;
+}
+
+// The nearest commented verse in the chapters before (pas -1) or after
+// (pas 1) chapter `chapitre` of `livre`, across the books.
+VersetCommente Voisin(data::Conteneur& conteneur, int livre, int chapitre, int pas)
+{
+    for (;;) {
+        chapitre += pas;
+        while (chapitre < 1 || chapitre > data::NombreChapitres(livre)) {
+            livre += pas;
+            if (livre < 1 || livre > data::NombreLivres)
+                return {};
+            chapitre = pas < 0 ? data::NombreChapitres(livre) : 1;
+        }
+        const QVector<int> versets = VersetsCommentes(conteneur, livre, chapitre);
+        if (!versets.isEmpty())
+            return {livre, chapitre, pas < 0 ? versets.last() : versets.first()};
+    }
+}
+
+QByteArray NomVerset(const VersetCommente& v)
+{
+    return LieuVerset(v.livre, v.chapitre, v.verset).nom;
+}
+
+} // namespace
+
+namespace {
+
+QByteArray PhraseCommentaireAbsent(int commentaire, int livre, int chapitre, int verset);
+
+} // namespace
+
+QByteArray TexteCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
+{
+    // Set as the Bible pages set their signs: no « opens a line, no : ; »
+    // starts one.
+    const QByteArray phrase = PhraseCommentaireAbsent(commentaire, livre, chapitre, verset);
+    return outils::Typographier(QString::fromUtf8(phrase)).toUtf8();
+}
+
+namespace {
+
+QByteArray PhraseCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
+{
+    if (livre < 1 || livre > data::NombreLivres || chapitre < 1 || chapitre > data::NombreChapitres(livre)
+        || verset < 0 || verset > data::NombreVersets(livre, chapitre))
+        return QByteArray();
+    data::Conteneur conteneur(data::NomFichierCommentaire(commentaire));
+    if (!conteneur.Valide())
+        return QByteArray();
+    VersetCommente avant, apres;
+    if (verset > 0) {
+        for (int v : VersetsCommentes(conteneur, livre, chapitre)) {
+            if (v < verset)
+                avant = {livre, chapitre, v};
+            else if (v > verset && apres.livre == 0)
+                apres = {livre, chapitre, v};
+        }
+    }
+    if (avant.livre == 0)
+        avant = Voisin(conteneur, livre, chapitre, -1);
+    if (apres.livre == 0)
+        apres = Voisin(conteneur, livre, chapitre, 1);
+    const QByteArray nom = NomCommentaire(commentaire);
+    if (avant.livre == 0 && apres.livre == 0) {
+        if (commentaire == data::CommentaireStrong)
+            return TexteHtml(Format("Le commentaire « %s » ne commente pas les versets : il définit les mots hébreux "
+                                    "et grecs de la Bible, un article par numéro Strong (H430, G3056…). Un clic sur "
+                                    "un mot d'une Bible qui porte ces numéros ouvre son article, et « Rechercher une "
+                                    "définition Strong » (Ctrl+S, menu Bible) celui d'un numéro.",
+                                    {nom}));
+        return TexteHtml(Format("Le commentaire « %s » ne commente aucun verset.", {nom}));
+    }
+    const Lieu lieu = verset > 0 ? LieuVerset(livre, chapitre, verset) : LieuChapitre(livre, chapitre);
+    QByteArray texte = verset > 0
+        ? Format("Le commentaire « %s » ne commente pas le verset « %s ».", {nom, lieu.nom})
+        : Format("Le commentaire « %s » ne commente aucun verset du %s « %s ».", {nom, Genres[lieu.genre], lieu.nom});
+    if (avant.livre != 0 && apres.livre != 0)
+        texte += Format(" Verset commenté le plus proche avant : %s ; après : %s.", {NomVerset(avant), NomVerset(apres)});
+    else if (avant.livre != 0)
+        texte += Format(" Verset commenté le plus proche avant : %s.", {NomVerset(avant)});
+    else
+        texte += Format(" Verset commenté le plus proche après : %s.", {NomVerset(apres)});
+    return TexteHtml(texte);
+}
+
+} // namespace
+
+QByteArray AvisCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
+{
+    const QByteArray texte = TexteCommentaireAbsent(commentaire, livre, chapitre, verset);
     return texte.isEmpty() ? QByteArray() : "<p>" + texte + "</p>\n";
 }
 

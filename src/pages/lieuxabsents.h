@@ -61,6 +61,22 @@ QByteArray TexteAbsence(int version, const Lieu& lieu);
 // The same as a paragraph of a page; empty when TexteAbsence is.
 QByteArray AvisAbsence(int version, const Lieu& lieu);
 
+// What a commentary page says where commentary `commentaire` has nothing
+// for the place asked, as markup for the inside of a paragraph or a cell:
+// that it does not comment on verse `verset` of chapter `chapitre` of
+// `livre` (with `verset` 0: on any verse of that chapter), and the nearest
+// verses it comments on before and after, by which the reader finds it
+// again ("Le commentaire « Scofield Reference Notes (1917) » ne commente
+// pas le verset « Genèse 4.3 ». Verset commenté le plus proche avant :
+// Genèse 4.2 ; après : Genèse 4.4."). A commentary that comments on no
+// verse says so, and the Strong lexicon, whose articles go by Strong
+// number, says what it holds and how its articles open. Empty when the
+// commentary's module cannot be opened (the window's line says that) or
+// the place is none of the book model.
+QByteArray TexteCommentaireAbsent(int commentaire, int livre, int chapitre, int verset);
+// The same as a paragraph of a page; empty when TexteCommentaireAbsent is.
+QByteArray AvisCommentaireAbsent(int commentaire, int livre, int chapitre, int verset);
+
 // What a copy that would hold nothing says instead: "LA BIBLE « Martin
 // (1744) » NE CONTIENT PAS LE VERSET « Romains 8.39 » !" (the book, for a
 // book its catalog line leaves out), or that the version cannot be read

@@ -7,6 +7,7 @@
 #include "modules/entrees.h"
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
+#include "pages/lieuxabsents.h"
 #include "pages/squelette.h"
 
 namespace {
@@ -72,12 +73,21 @@ bool AfficherCommentaire(int commentaire, const QByteArray& reference, const QSt
     // shows why, as a chapter of a Bible does.
     if (texte.isNull())
         texte = suivi.LigneCommentaire();
+    // A verse the commentary has nothing for says so, and where it has
+    // something, where the page would be blank.
+    QByteArray corps;
+    if (!texte.isEmpty())
+        corps = Filtrer(texte, tout);
+    else if (texte.isNull() && r.complete)
+        corps = pages::AvisCommentaireAbsent(commentaire, r.livre,
+                                             outils::EntierC(r.chapitre.constData(), r.chapitre.size()),
+                                             outils::EntierC(r.verset.constData(), r.verset.size()));
     return EcrirePageEntree(
         page,
         pages::Format("<title>%s %s.%s (%s) (commentaire)</title>\n",
                       {NomLivre(r.livre).toUtf8(), pages::TexteHtml(r.chapitre), pages::TexteHtml(r.verset),
                        NomCommentaireUtf8(commentaire)}),
-        texte.isEmpty() ? QByteArray() : Filtrer(texte, tout));
+        corps);
 }
 
 } // namespace data

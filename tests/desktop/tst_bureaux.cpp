@@ -108,10 +108,10 @@ private slots:
         // A link to a desktop is read as the desktop.
         QTest::newRow("link to a desktop") << "lien.dkt" << int(bureau::EtatBureau::Lisible) << 2;
         QTest::newRow("no record") << "texte.dkt" << int(bureau::EtatBureau::SansFenetre) << 0;
-        QTest::newRow("unknown kinds") << "inconnu.dkt" << int(bureau::EtatBureau::SansFenetre) << 0;
-        // The record of no known kind, which would open nothing, is left.
-        QTest::newRow("one known among unknown")
-            << "melange.dkt" << int(bureau::EtatBureau::Lisible) << 1;
+        // A record no window reads: the desktop is damaged, and nothing of
+        // it opens.
+        QTest::newRow("unknown kinds") << "inconnu.dkt" << int(bureau::EtatBureau::Endommage) << 0;
+        QTest::newRow("one known among unknown") << "melange.dkt" << int(bureau::EtatBureau::Endommage) << 0;
         QTest::newRow("too big") << "gros.dkt" << int(bureau::EtatBureau::TropGrand) << 0;
     }
 
@@ -127,7 +127,8 @@ private slots:
         QVERIFY(QFile::link("/dev/zero", Chemin("zero.dkt")));
         QVERIFY(QFile::link(Chemin("bon.dkt"), Chemin("lien.dkt")));
         QVERIFY(Ecrire(Chemin("texte.dkt"), "Ceci n'est pas un bureau.\n"));
-        QVERIFY(Ecrire(Chemin("inconnu.dkt"), "<fenetre>fantome</fenetre>\n<fenetre>\n"));
+        QVERIFY(Ecrire(Chemin("inconnu.dkt"), "<fenetre>fantome</fenetre>\n<x>1</x>\n<y>1</y>\n<width>8</width>\n"
+                                              "<height>6</height>\n"));
         QVERIFY(Ecrire(Chemin("melange.dkt"), "<fenetre>fantome</fenetre>\n" + version));
         if (nom == "gros.dkt") {
             QFile gros(Chemin(nom));
@@ -137,12 +138,13 @@ private slots:
         const bureau::LectureBureau lecture = bureau::LireBureau(nom.isEmpty() ? QString() : Chemin(nom));
         QCOMPARE(int(lecture.etat), etat);
         QCOMPARE(lecture.enregistrements.size(), nombre);
-        QCOMPARE(bureau::MessageBureau(lecture.etat, Chemin(nom)).isEmpty(),
+        QCOMPARE(bureau::MessageBureau(lecture.etat, Chemin(nom), lecture.raison).isEmpty(),
                  etat == int(bureau::EtatBureau::Lisible));
+        QCOMPARE(lecture.raison.isEmpty(), etat != int(bureau::EtatBureau::Endommage));
     }
 
     // At most the windows one registry holds come from one desktop, the
-    // first ones; the records of no known kind count for nothing.
+    // first ones.
     void auPlusUnRegistre_data()
     {
         QTest::addColumn<int>("connus");
@@ -158,23 +160,100 @@ private slots:
         QFETCH(int, connus);
         QFETCH(int, gardes);
         QFETCH(int, laisses);
-        QByteArray contenu = "<fenetre>fantome</fenetre>\n";
+        auto enregistrement = [](int i) {
+            return "<fenetre>chapitre</fenetre>\n<livre>" + QByteArray::number(i)
+                + "</livre>\n<x>1</x>\n<y>2</y>\n<width>3</width>\n<height>4</height>\n";
+        };
+        QByteArray contenu;
         for (int i = 1; i <= connus; ++i)
-            contenu += "<fenetre>chapitre</fenetre>\n<livre>" + QByteArray::number(i) + "</livre>\n<fenetre>fantome</fenetre>\n";
+            contenu += enregistrement(i);
         QVERIFY(Ecrire(Chemin("grand.dkt"), contenu));
         const bureau::LectureBureau lecture = bureau::LireBureau(Chemin("grand.dkt"));
         QCOMPARE(int(lecture.etat), int(bureau::EtatBureau::Lisible));
         QCOMPARE(lecture.enregistrements.size(), gardes);
         QCOMPARE(lecture.laisses, laisses);
-        QCOMPARE(lecture.enregistrements.first(), QByteArray("<fenetre>chapitre</fenetre>\n<livre>1</livre>\n"));
-        QCOMPARE(lecture.enregistrements.last(),
-                 "<fenetre>chapitre</fenetre>\n<livre>" + QByteArray::number(gardes) + "</livre>\n");
+        QCOMPARE(lecture.enregistrements.first(), enregistrement(1));
+        QCOMPARE(lecture.enregistrements.last(), enregistrement(gardes));
+    }
+
+    // The whole desktop is checked before anything closes: the first fault
+    // met, wherever it lies, refuses it and says where; a desktop as the
+    // program writes it, from this version or an older one, is sound.
+    void defauts_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("raison");
+        const QByteArray deux = chapitre + version;
+        const QString coupee = QString::fromUtf8("la fenêtre 2 (« version ») s'arrête avant sa fin");
+        // Sound.
+        QTest::newRow("two records") << deux << QString();
+        QTest::newRow("text before the first record") << "junk\n<x>1</x>\n" + deux << QString();
+        QTest::newRow("lines ended by an editor") << QByteArray(deux).replace("\n", "\r\n") << QString();
+        // Older versions gave a record written at opening its place twice.
+        QTest::newRow("geometry twice")
+            << chapitre + "<fenetre>web</fenetre>\n<url>http://a.b/</url>\n<x>1</x>\n<y>2</y>\n<width>3</width>\n"
+                          "<height>4</height>\n<x>5</x>\n<y>6</y>\n<width>7</width>\n<height>8</height>\n"
+            << QString();
+        QTest::newRow("negative place") << QByteArray(deux).replace("<x>1</x>", "<x>-40</x>") << QString();
+        QTest::newRow("a value holding a '<' or a line")
+            << chapitre + "<fenetre>recherche</fenetre>\n<mot>a<b\nc</mot>\n<x>1</x>\n<y>1</y>\n<width>8</width>\n"
+                          "<height>6</height>\n"
+            << QString();
+        QTest::newRow("address book without place") << chapitre + "<fenetre>adresses</fenetre>\n" << QString();
+        // Damaged.
+        QTest::newRow("cut, then NUL and garbage") << deux.left(deux.size() - 30) + QByteArray("\0\1garbage", 9)
+                                                   << QString::fromUtf8("il contient des octets nuls (à partir de l'octet %1)")
+                                                          .arg(deux.size() - 29);
+        QTest::newRow("NUL inside a value") << QByteArray(deux).replace("KJV", QByteArray("K\0V", 3))
+                                            << QString::fromUtf8("il contient des octets nuls (à partir de l'octet %1)")
+                                                   .arg(deux.indexOf("KJV") + 2);
+        QTest::newRow("cut inside a line") << deux.left(deux.size() - 5) << coupee;
+        QTest::newRow("cut at the end of a line") << deux.left(deux.indexOf("<height>644")) << coupee;
+        QTest::newRow("cut after the kind line") << deux.left(deux.indexOf("<version>")) << coupee;
+        const QString premiereLigne = QString::fromUtf8("la première ligne de la fenêtre 2 est coupée");
+        QTest::newRow("cut in the kind line") << chapitre + "<fenetre>vers" << premiereLigne;
+        QTest::newRow("cut after the marker") << chapitre + "<fenetre>" << premiereLigne;
+        QTest::newRow("cut before the line's end") << chapitre + "<fenetre>version</fenetre>" << premiereLigne;
+        QTest::newRow("kind line unclosed") << chapitre + "<fenetre>version\n<version>KJV</version>\n"
+                                            << premiereLigne;
+        QTest::newRow("no kind") << chapitre + "<fenetre></fenetre>\n<x>1</x>\n<y>1</y>\n<width>8</width>\n"
+                                               "<height>6</height>\n"
+                                 << QString::fromUtf8("la fenêtre 2 n'a pas de genre");
+        QTest::newRow("trailing garbage") << deux + "garbage"
+                                          << QString::fromUtf8("des octets étrangers suivent la fenêtre 2 (« version »)");
+        QTest::newRow("a line after the place") << deux + "<x>1</x>\n"
+                                                << QString::fromUtf8("des octets étrangers suivent la fenêtre 2 (« version »)");
+        QTest::newRow("garbage between two records")
+            << chapitre + "xx" + version
+            << QString::fromUtf8("des octets étrangers suivent la fenêtre 1 (« chapitre »)");
+        QTest::newRow("a record of no known kind")
+            << chapitre + "<fenetre>fantome</fenetre>\n<x>1</x>\n<y>1</y>\n<width>8</width>\n<height>6</height>\n"
+                   + version
+            << QString::fromUtf8("la fenêtre 2 est d'un genre inconnu (« fantome »)");
+        QTest::newRow("kind escaped") << "<fenetre>a&b\"</fenetre>\n" + version
+                                      << QString::fromUtf8("la fenêtre 1 est d'un genre inconnu (« a&amp;b&quot; »)");
+        QTest::newRow("place not a number") << QByteArray(deux).replace("<y>6</y>", "<y>six</y>")
+                                            << QString::fromUtf8("la fenêtre 1 (« chapitre ») s'arrête avant sa fin");
+    }
+    void defauts()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, raison);
+        QCOMPARE(bureau::DefautBureau(contenu), raison);
+        QVERIFY(Ecrire(Chemin("b.dkt"), contenu));
+        const bureau::LectureBureau lecture = bureau::LireBureau(Chemin("b.dkt"));
+        QCOMPARE(lecture.raison, raison);
+        QCOMPARE(int(lecture.etat), int(raison.isEmpty() ? bureau::EtatBureau::Lisible : bureau::EtatBureau::Endommage));
+        QCOMPARE(lecture.enregistrements.isEmpty(), !raison.isEmpty());
     }
 
     void messageNommeLeFichier()
     {
         const QString texte = bureau::MessageBureau(bureau::EtatBureau::Introuvable, Chemin("a<b>&c.dkt"));
         QCOMPARE(texte, QString::fromUtf8("Le bureau <i>a&lt;b&gt;&amp;c.dkt</i> est introuvable !"));
+        QCOMPARE(bureau::MessageBureau(bureau::EtatBureau::Endommage, Chemin("b.dkt"), "il est court"),
+                 QString::fromUtf8("Le bureau <i>b.dkt</i> est endommagé : il est court. Il n'a pas été restauré, les "
+                                   "fenêtres ouvertes restent telles quelles !"));
     }
 
     void suppression_data()

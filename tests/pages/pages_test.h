@@ -5,6 +5,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include "dossiers_test.h"
 #include "modules/conteneur_test.h"
@@ -20,6 +21,13 @@ constexpr int WEB = 24;
 constexpr int LSG = 60;
 constexpr int SCO = 26;
 constexpr int STR = 28;
+
+// A sentence of the program's own as the pages set it: a narrow no-break
+// space inside « » and before ; : ! ?.
+inline QByteArray Fines(const char* phrase)
+{
+    return outils::Typographier(QString::fromUtf8(phrase)).toUtf8();
+}
 
 // The skeleton's head up to the style-sheet link of the default style
 // (theme 3, font 11, size 7).

@@ -197,6 +197,13 @@ void TestCommentaires::versetSansEntree()
 {
     QVERIFY(data::AfficherVersetCommentaire(KJV, 0, 1, 1, 2, "111111111", false, "10.html"));
     QVERIFY(Ressources::page("10.html").endsWith("<tr><td valign='top'>" + Texte(1, 2) + "</td>\n</table>\n</body>\n</html>"));
+    // A commentary that has nothing for the verse says so beside it.
+    QVERIFY(data::AfficherVersetCommentaire(KJV, SCO, 1, 1, 2, "111111111", false, "10.html"));
+    QVERIFY(Ressources::page("10.html").endsWith(
+        "<tr><td valign='top'>" + Texte(1, 2) + "</td><td valign='top'>"
+        + Fines("Le commentaire « Scofield Reference Notes (1917) » ne commente pas le verset « Genèse 1.2 ». Verset "
+                "commenté le plus proche avant : Genèse 1.1 ; après : Genèse 1.3.")
+        + "</td></tr>\n</table>\n</body>\n</html>"));
 }
 
 void TestCommentaires::passageSurDeuxChapitres()
@@ -233,9 +240,13 @@ void TestCommentaires::teteDuChapitre_data()
     const QByteArray titre = "<h2>Romains 8 : la vie par l'Esprit</h2>\n";
     QTest::newRow("un commentaire") << 1 << false << QByteArray("111111111")
                                     << "<tr><td valign='top'></td><td valign='top'>" + titre + "</td></tr>\n";
+    // The first, which has nothing for the chapter, says so in its column.
     QTest::newRow("deux commentaires, le second seul en a une")
         << 2 << false << QByteArray("111111111")
-        << "<tr><td valign='top'></td><td valign='top'></td><td valign='top'>" + titre + "</td></tr>\n";
+        << "<tr><td valign='top'></td><td valign='top'>"
+               + Fines("Le commentaire « Scofield Reference Notes (1917) » ne commente aucun verset du chapitre « Romains "
+                       "8 ». Verset commenté le plus proche avant : Genèse 3.4.")
+               + "</td><td valign='top'>" + titre + "</td></tr>\n";
     QTest::newRow("interlinéaire")
         << 1 << true << QByteArray("111111111")
         << "<p><b style='color: chocolate'>" + pages::NomCommentaire(data::NumeroCommentaire("TDA")) + "</b> " + titre

@@ -11,9 +11,11 @@
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "pages/lieuxabsents.h"
+#include "pages/pagesentrees.h"
 #include "pages/pagesreferences.h"
 #include "pages/pagessimples.h"
 #include "pages/versions.h"
+#include "runtime/messages.h"
 
 #include "modules/dommages_test.h"
 #include "modules/lecteurs.h"
@@ -130,6 +132,9 @@ private slots:
     void chapitreEndommage();
     void crampon_data();
     void crampon();
+    void commentaireAbsent_data();
+    void commentaireAbsent();
+    void pagesCommentaireAbsent();
 
 private:
     Ressources ressources;
@@ -519,6 +524,118 @@ void TestLieuxAbsents::crampon()
         texte = QString::fromUtf8(Ressources::page(page));
     }
     QVERIFY2(texte.contains(attendu), qPrintable(texte.left(2000)));
+}
+
+// A verse or a chapter a commentary has nothing for: its page says so, and
+// names the nearest verses it comments on, before and after, across
+// chapters and books (the deuterocanonical ones too); a commentary without
+// verse entries says so, and the Strong lexicon says what it holds.
+void TestLieuxAbsents::commentaireAbsent_data()
+{
+    QTest::addColumn<int>("commentaire");
+    QTest::addColumn<QString>("livre");
+    QTest::addColumn<int>("chapitre");
+    QTest::addColumn<int>("verset");   // 0: the chapter
+    QTest::addColumn<QByteArray>("phrase");
+    const QByteArray sle = "Le commentaire « Sondez les Écritures » ne commente ";
+    const int SLE = data::NumeroCommentaire("SLE"), TDA = data::NumeroCommentaire("TDA");
+    QTest::newRow("entre deux versets") << SLE << "GEN" << 1 << 2
+        << sle + "pas le verset « Genèse 1.2 ». Verset commenté le plus proche avant : Genèse 1.1 ; après : Genèse 1.3.";
+    QTest::newRow("par-dessus un chapitre") << SLE << "GEN" << 1 << 4
+        << sle + "pas le verset « Genèse 1.4 ». Verset commenté le plus proche avant : Genèse 1.3 ; après : Genèse 3.5.";
+    QTest::newRow("chapitre") << SLE << "GEN" << 2 << 0
+        << sle + "aucun verset du chapitre « Genèse 2 ». Verset commenté le plus proche avant : Genèse 1.3 ; après : "
+                 "Genèse 3.5.";
+    QTest::newRow("jusqu'aux deutérocanoniques") << SLE << "MAL" << 3 << 1
+        << sle + "pas le verset « Malachie 3.1 ». Verset commenté le plus proche avant : Genèse 3.5 ; après : Tobie 1.2.";
+    QTest::newRow("livre d'un chapitre") << SLE << "JUD" << 1 << 0
+        << sle + "aucun verset du livre « Jude ». Verset commenté le plus proche avant : Matthieu 1.1 ; après : "
+                 "Apocalypse 22.20.";
+    QTest::newRow("verset de Jude") << SLE << "JUD" << 1 << 5
+        << sle + "pas le verset « Jude 5 ». Verset commenté le plus proche avant : Matthieu 1.1 ; après : "
+                 "Apocalypse 22.20.";
+    QTest::newRow("après le dernier") << SLE << "REV" << 22 << 21
+        << sle + "pas le verset « Apocalypse 22.21 ». Verset commenté le plus proche avant : Apocalypse 22.20.";
+    QTest::newRow("avant le premier verset commenté") << SLE << "GEN" << 1 << 0
+        << sle + "aucun verset du chapitre « Genèse 1 ». Verset commenté le plus proche après : Genèse 3.5.";
+    QTest::newRow("sans entrée de verset") << TDA << "PSA" << 23 << 1
+        << QByteArray("Le commentaire « Trésor de David (Spurgeon, 1885) » ne commente aucun verset.");
+    const QByteArray strong = "Le commentaire « Lexique Strong » ne commente pas les versets : il définit les mots "
+                              "hébreux et grecs de la Bible, un article par numéro Strong (H430, G3056…). Un clic sur "
+                              "un mot d'une Bible qui porte ces numéros ouvre son article, et « Rechercher une "
+                              "définition Strong » (Ctrl+S, menu Bible) celui d'un numéro.";
+    QTest::newRow("lexique Strong") << STR << "GEN" << 1 << 1 << strong;
+    QTest::newRow("lexique Strong, chapitre") << STR << "ROM" << 8 << 0 << strong;
+    // Nothing to say of a module that is not there (the window's line says
+    // it), nor of a place outside the book model.
+    QTest::newRow("module absent") << 2 << "GEN" << 1 << 2 << QByteArray();
+    QTest::newRow("chapitre hors du modèle") << SLE << "GEN" << 51 << 1 << QByteArray();
+    QTest::newRow("verset hors du modèle") << SLE << "GEN" << 1 << 32 << QByteArray();
+}
+
+void TestLieuxAbsents::commentaireAbsent()
+{
+    QFETCH(int, commentaire);
+    QFETCH(QString, livre);
+    QFETCH(int, chapitre);
+    QFETCH(int, verset);
+    QFETCH(QByteArray, phrase);
+    // Sondez les Écritures on Genesis 1.1 and 1.3, 3.5, Tobit 1.2, Matthew
+    // 1.1 and Revelation 22.20; a damaged chapter between them is passed
+    // over. The Trésor de David has its front page and no verse entry; the
+    // lexicon only its articles.
+    QVERIFY(Ressources::commentaire(data::NumeroCommentaire("SLE"),
+                                    {{Livre("GEN"), 1, EntreeCommentaire(1, "a") + EntreeCommentaire(3, "b")},
+                                     {Livre("GEN"), 3, EntreeCommentaire(5, "c")},
+                                     {Livre("TOB"), 1, EntreeCommentaire(2, "d")},
+                                     {Livre("MAT"), 1, EntreeCommentaire(1, "e")},
+                                     {Livre("REV"), 22, EntreeCommentaire(20, "f")}}));
+    QVERIFY(Ressources::commentaire(data::NumeroCommentaire("TDA"), {}, {{"index.html", "<h1>Trésor</h1>"}}));
+    QVERIFY(Ressources::commentaire(STR, {}, {{"glossaire/H430.html", "<p>elohim</p>"}}));
+    // Set as the Bible pages set their signs: a narrow no-break space
+    // inside « » and before : and ;.
+    const QByteArray fine = outils::Typographier(QString::fromUtf8(phrase)).toUtf8();
+    QVERIFY(phrase.isEmpty() || fine.contains("\xc2\xab\xe2\x80\xaf"));
+    QCOMPARE(pages::TexteCommentaireAbsent(commentaire, Livre(livre), chapitre, verset), fine);
+    QCOMPARE(pages::AvisCommentaireAbsent(commentaire, Livre(livre), chapitre, verset),
+             fine.isEmpty() ? QByteArray() : "<p>" + fine + "</p>\n");
+}
+
+// The pages that showed nothing in place of a commentary's missing entry:
+// the entry window's, the column beside a chapter, the verse beside its
+// commentary.
+void TestLieuxAbsents::pagesCommentaireAbsent()
+{
+    const int sle = data::NumeroCommentaire("SLE");
+    QVERIFY(Ressources::commentaire(sle, {{Livre("ROM"), 9, EntreeCommentaire(2, "<p>Sur 9.2</p>")}}));
+    QVERIFY(Ressources::commentaire(STR, {}, {{"glossaire/H430.html", "<p>elohim</p>"}}));
+    const QByteArray verset = pages::TexteCommentaireAbsent(sle, Livre("ROM"), 8, 2);
+    const QByteArray chapitre = pages::TexteCommentaireAbsent(sle, Livre("ROM"), 8, 0);
+    const QByteArray strong = pages::TexteCommentaireAbsent(STR, Livre("ROM"), 8, 0);
+    QVERIFY(verset.contains("Romains 8.2") && chapitre.contains("Romains 8") && strong.contains("Strong"));
+
+    QVERIFY(data::AfficherCommentaire(sle, "ROM8.2", "1.html"));
+    QVERIFY(Ressources::page("1.html").contains("<body>\n<p>" + verset + "</p>\n"));
+    QVERIFY(data::AfficherCommentaire(sle, "ROM9.2", "1.html"));
+    QVERIFY(Ressources::page("1.html").contains("<body>\n<c v=\"2\"/><p>Sur 9.2</p>"));
+
+    QVERIFY(data::Afficher1Commentaire("chapitre", KJV, sle, Livre("ROM"), 8, F, false, "1.html"));
+    QVERIFY(Ressources::page("1.html").contains("</tr>\n<tr><td valign='top'></td><td valign='top'>" + chapitre
+                                                + "</td></tr>\n<tr><td valign='top'>"));
+    QVERIFY(data::Afficher2Commentaires(KJV, STR, sle, Livre("ROM"), 8, F, true, "1.html"));
+    QVERIFY(Ressources::page("1.html").contains("<b style='color: chocolate'>Lexique Strong</b> " + strong + "</p>"));
+    QVERIFY(Ressources::page("1.html").contains("<b style='color: chocolate'>Sondez les Écritures</b> " + chapitre));
+    // The personal notes say nothing of a chapter without notes.
+    QVERIFY(data::Afficher1Commentaire("chapitre", KJV, 0, Livre("ROM"), 8, F, false, "1.html"));
+    QVERIFY(!Ressources::page("1.html").contains("ne commente"));
+    // Nor does a commentary beside a chapter the version lacks.
+    QVERIFY(data::Afficher1Commentaire("chapitre", KJV, sle, Livre("ROM"), 9, F, false, "1.html"));
+    QVERIFY(!Ressources::page("1.html").contains("ne commente"));
+
+    QVERIFY(data::AfficherVersetCommentaire(KJV, sle, Livre("ROM"), 8, 2, F, false, "1.html"));
+    QVERIFY(Ressources::page("1.html").contains("</td><td valign='top'>" + verset + "</td></tr>"));
+    QVERIFY(data::AfficherVersetCommentaire(KJV, sle, Livre("ROM"), 8, 2, F, true, "1.html"));
+    QVERIFY(Ressources::page("1.html").contains("<b style='color: chocolate'>Sondez les Écritures</b> " + verset));
 }
 
 QTEST_GUILESS_MAIN(TestLieuxAbsents)

@@ -86,7 +86,11 @@ void TestPagesEntrees::commentaire_data()
     QTest::addColumn<QByteArray>("corps");
     QTest::newRow("GEN1.1") << QByteArray("GEN1.1") << QByteArray("Genèse 1.1") << QByteArray("<c v=\"1\"/>Au");
     QTest::newRow("GEN12.3") << QByteArray("GEN12.3") << QByteArray("Genèse 12.3") << QByteArray("<c v=\"3\"/>Ab");
-    QTest::newRow("sans entrée") << QByteArray("GEN12.4") << QByteArray("Genèse 12.4") << QByteArray();
+    // A verse the commentary has nothing for says so, and where it has.
+    QTest::newRow("sans entrée") << QByteArray("GEN12.4") << QByteArray("Genèse 12.4")
+                                 << "<p>" + Fines("Le commentaire « Scofield Reference Notes (1917) » ne commente pas "
+                                                  "le verset « Genèse 12.4 ». Verset commenté le plus proche avant : "
+                                                  "Genèse 12.3.") + "</p>\n";
     QTest::newRow("livre inconnu") << QByteArray("XYZ1.1") << QByteArray(" 1.1") << QByteArray();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/demarrage.h"
 #include "app/preferences.h"
+#include "app/ui/lancement.h"
 #include "desktop/absences.h"
 #include "desktop/arrangement.h"
 #include "desktop/chargements.h"
@@ -97,6 +98,37 @@ FenPrincipale::FenPrincipale(QWidget* parent)
         move(x_fenetre, y_fenetre);
     show();
     Installer(this);
+}
+
+void FenPrincipale::GarderCadreSurEcran()
+{
+    RamenerCadreSurEcran();
+    // A window manager frames the window when it first shows it.
+    if (QWindow* natif = windowHandle())
+        natif->installEventFilter(this);
+}
+
+bool FenPrincipale::eventFilter(QObject* objet, QEvent* evenement)
+{
+    QWindow* natif = windowHandle();
+    if (natif && objet == natif && evenement->type() == QEvent::Expose && natif->isExposed()) {
+        natif->removeEventFilter(this);
+        RamenerCadreSurEcran();
+    }
+    return QMainWindow::eventFilter(objet, evenement);
+}
+
+void FenPrincipale::RamenerCadreSurEcran()
+{
+    QWindow* natif = windowHandle();
+    if (!natif || natif->frameMargins().isNull() || isMaximized() || isFullScreen())
+        return;
+    int x = this->x(), y = this->y(), largeur = width(), hauteur = height();
+    RamenerDansEcran(x, y, largeur, hauteur, ZonesEcrans(), natif->frameMargins());
+    if (largeur != width() || hauteur != height())
+        resize(largeur, hauteur);
+    if (x != this->x() || y != this->y())
+        move(x, y);
 }
 
 void FenPrincipale::MemoriserGeometrie()

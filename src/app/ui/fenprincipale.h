@@ -110,7 +110,17 @@ public slots:
     // Restores the desktop of entry n (1 to 100) of the submenu.
     void SelectionBureau(int n);
 
+    // Brings the window whole onto the screen it stands on, its frame
+    // included: moved as little as it takes, its size cut only where it
+    // does not fit (RamenerDansEcran). Nothing while the frame is unknown:
+    // the start placed the window without it.
+    void RamenerCadreSurEcran();
+    // The same now and, for a window manager that frames the window when
+    // it first shows it, once it has: the start's last step of placing.
+    void GarderCadreSurEcran();
+
 protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -15,6 +15,19 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+QVector<QRect> ZonesEcrans()
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    QVector<QRect> zones;
+    if (ecran)
+        zones << ecran->availableGeometry();
+    for (const QScreen* autre : QGuiApplication::screens()) {
+        if (autre != ecran)
+            zones << autre->availableGeometry();
+    }
+    return zones;
+}
+
 FenPrincipale* OuvrirProgramme()
 {
     const QScreen* ecran = QGuiApplication::primaryScreen();
@@ -25,19 +38,15 @@ FenPrincipale* OuvrirProgramme()
     LirePreferences();
     data::EcrireFeuilleStyles(selections.selectedTheme, selections.selectedPolice, selections.selectedTaille);
     CompleterGeometrie();
-    QVector<QRect> zones;
-    if (ecran)
-        zones << ecran->availableGeometry();
-    for (const QScreen* autre : QGuiApplication::screens()) {
-        if (autre != ecran)
-            zones << autre->availableGeometry();
-    }
-    RamenerDansEcran(x_fenetre, y_fenetre, largeur_fenetre, hauteur_fenetre, zones);
+    // The window manager's frame is not known yet: the main window takes
+    // it into account once it is shown (FenPrincipale::GarderCadreSurEcran).
+    RamenerDansEcran(x_fenetre, y_fenetre, largeur_fenetre, hauteur_fenetre, ZonesEcrans());
 
     QCoreApplication::setApplicationName(QStringLiteral("Verbarium 3"));
     auto* fenetre = new FenPrincipale(nullptr);
     mainwindow = fenetre;
     fenetre->show();
+    fenetre->GarderCadreSurEcran();
 
     bureau::InitialiserFenetres();
     bureau::InscrireGenresFenetres();

@@ -78,7 +78,7 @@ bool RestaurerBureauFichier(const QString& chemin)
         }
     });
     if (lecture.etat != EtatBureau::Lisible) {
-        outils::Message(MessageBureau(lecture.etat, chemin));
+        outils::Message(MessageBureau(lecture.etat, chemin, lecture.raison));
         return false;
     }
     // Said once every window is back, in one box.

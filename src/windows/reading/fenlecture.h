@@ -336,7 +336,7 @@ protected:
     // The user loads a page in the view (a link followed in place, an
     // address, back, forward, reload): a page held back at the start is no
     // longer, and the page gets back the dialogs and scripts it lost.
-    void ChargementDemande();
+    virtual void ChargementDemande();
     // Shows an empty page titled `titre` in place of the page file, for a
     // page that could not be written: the view is not left on an older
     // page the window no longer shows, and the line says why the page is

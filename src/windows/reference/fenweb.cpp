@@ -13,9 +13,10 @@
 #include <QToolButton>
 #include <QWebView>
 
-FenWeb::FenWeb(const QUrl& url_, int numero)
+FenWeb::FenWeb(const QUrl& url_, int numero, bool reouverte)
     : FenLecture(QString(), bureau::RegistreWeb, Enregistre::ALOuverture, numero),
-      url(url_)
+      url(url_),
+      boiteEchec(!reouverte)
 {
     setWindowTitle(QStringLiteral("Internet"));
     AjouterRetourAvance();
@@ -65,12 +66,14 @@ void FenWeb::UpdatePolice()
 
 void FenWeb::Back()
 {
+    boiteEchec = true;
     vue::Relancer(Vue());
     Vue()->back();
 }
 
 void FenWeb::Forward()
 {
+    boiteEchec = true;
     vue::Relancer(Vue());
     Vue()->forward();
 }
@@ -83,7 +86,12 @@ void FenWeb::RechargementStop()
         Vue()->stop();
     } else {
         ChargementDemande();
-        Vue()->reload();
+        // The engine's reload keeps the page that says a load failed (its
+        // words ask for a reload): the address is loaded again instead.
+        if (echec)
+            Vue()->load(Vue()->url().isEmpty() ? url : Vue()->url());
+        else
+            Vue()->reload();
     }
 }
 
@@ -109,8 +117,9 @@ void FenWeb::ChargementDebut()
 void FenWeb::ChargementTermine(bool ok)
 {
     chargement = false;
+    echec = !ok;
     rechargement->setIcon(QIcon(resDir + QStringLiteral("/images/reload.png")));
-    if (!ok)
+    if (!ok && boiteEchec)
         outils::Message(QStringLiteral("Problème de chargement de la page !"));
 }
 
@@ -124,6 +133,12 @@ void FenWeb::NouvelleURL()
     Vue()->load(QUrl(complete, QUrl::TolerantMode));
 }
 
+void FenWeb::ChargementDemande()
+{
+    boiteEchec = true;
+    FenLecture::ChargementDemande();
+}
+
 void FenWeb::AvantFermeture()
 {
     FenLecture::AvantFermeture();
@@ -133,7 +148,7 @@ void FenWeb::AvantFermeture()
         Vue()->stop();
 }
 
-FenWeb* OuvrirWeb(const QString& adresse)
+FenWeb* OuvrirWeb(const QString& adresse, bool reouverte)
 {
     return ouverture::Ouvrir(
         bureau::RegistreWeb,
@@ -141,13 +156,13 @@ FenWeb* OuvrirWeb(const QString& adresse)
             bureau::EcrireWeb(adresse, num_fenetre);
             return true;
         },
-        [&](const QString&) { return new FenWeb(QUrl::fromUserInput(adresse), num_fenetre); });
+        [&](const QString&) { return new FenWeb(QUrl::fromUserInput(adresse), num_fenetre, reouverte); });
 }
 
 void bureau::LireWeb(const QByteArray& enregistrement)
 {
     const ChampsEnregistrement champs(enregistrement);
-    if (OuvrirWeb(QString::fromUtf8(champs.texte(balise::Url))))
+    if (OuvrirWeb(QString::fromUtf8(champs.texte(balise::Url)), true))
         AppliquerGeometrie(champs.geometrie());
 }
 

@@ -102,6 +102,10 @@ private slots:
         QTest::newRow("restore: empty") << bureau::MessageBureau(EtatBureau::Vide, bureau) << false;
         QTest::newRow("restore: too big") << bureau::MessageBureau(EtatBureau::TropGrand, bureau) << false;
         QTest::newRow("restore: no window") << bureau::MessageBureau(EtatBureau::SansFenetre, bureau) << false;
+        QTest::newRow("restore: damaged")
+            << bureau::MessageBureau(EtatBureau::Endommage, bureau,
+                                     QString::fromUtf8("la fenêtre 13 (« chapitre ») s'arrête avant sa fin"))
+            << false;
         QTest::newRow("restore: what the windows said, and those left out")
             << QStringList{QStringLiteral("Ce livre n'est pas disponible !"), bureau::MessageFenetresLaissees(3, bureau)}
                    .join(QStringLiteral("<br>"))

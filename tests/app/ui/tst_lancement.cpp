@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 #include <sys/stat.h>
 
@@ -28,37 +29,45 @@ private slots:
         outils::InstallerGestionnaireMessage([](const QString&) {});
     }
 
-    // A position stored far off every screen (a damaged preferences file,
-    // a screen since removed) would put the main window out of sight at
-    // every start: it comes back inside the screen. One that meets the
-    // screen stays where the user left it.
+    // The main window comes back whole on the screen (the offscreen
+    // platform's, 800 by 600, whose frame is 2 pixels on every side): a
+    // position stored far off every screen (a damaged preferences file, a
+    // screen since removed), a window saved on a larger screen or left
+    // past an edge would leave its edges and corners out of reach. It
+    // moves as little as it takes and keeps its size where it fits; one
+    // that fits stays where the user left it.
     void positionRamenee_data()
     {
-        QTest::addColumn<QByteArray>("preferences");
-        QTest::addColumn<bool>("inchangee");
-        QTest::newRow("ends of int")
-            << QByteArray("<x>-2147483648</x>\n<y>2147483647</y>\n<largeur>600</largeur>\n<hauteur>400</hauteur>\n")
-            << false;
-        QTest::newRow("far right, far down")
-            << QByteArray("<x>40000</x>\n<y>30000</y>\n<largeur>600</largeur>\n<hauteur>400</hauteur>\n") << false;
-        QTest::newRow("inside") << QByteArray("<x>30</x>\n<y>20</y>\n<largeur>600</largeur>\n<hauteur>400</hauteur>\n")
-                                << true;
+        QTest::addColumn<QRect>("stockee");    // frame position, client size
+        QTest::addColumn<QRect>("attendue");
+        QTest::newRow("ends of int") << QRect(INT_MIN, INT_MAX, 600, 400) << QRect(0, 196, 600, 400);
+        QTest::newRow("far right, far down") << QRect(40000, 30000, 600, 400) << QRect(196, 196, 600, 400);
+        QTest::newRow("inside") << QRect(30, 20, 600, 400) << QRect(30, 20, 600, 400);
+        QTest::newRow("past the right edge") << QRect(500, 100, 600, 400) << QRect(196, 100, 600, 400);
+        QTest::newRow("past the right edge by its frame") << QRect(198, 100, 600, 400) << QRect(196, 100, 600, 400);
+        QTest::newRow("half off the left edge") << QRect(-300, 100, 600, 400) << QRect(0, 100, 600, 400);
+        QTest::newRow("past the bottom") << QRect(30, 500, 600, 400) << QRect(30, 196, 600, 400);
+        // Saved on a 2560 by 1440 screen: cut to the screen, frame
+        // included, within the window's largest size (the screen less 46
+        // pixels of height).
+        QTest::newRow("saved on a larger screen") << QRect(128, 72, 2304, 1296) << QRect(0, 0, 796, 554);
     }
     void positionRamenee()
     {
-        QFETCH(QByteArray, preferences);
-        QFETCH(bool, inchangee);
+        QFETCH(QRect, stockee);
+        QFETCH(QRect, attendue);
         QTemporaryDir racine;
         ReinitialiserGlobales();
         QVERIFY(PreparerDossiers(racine.path()));
-        QVERIFY(Ecrire(vm3Dir + "/prefs.xml", preferences));
+        QVERIFY(Ecrire(vm3Dir + "/prefs.xml", QString("<x>%1</x>\n<y>%2</y>\n<largeur>%3</largeur>\n<hauteur>%4</hauteur>\n")
+                                                  .arg(stockee.x()).arg(stockee.y()).arg(stockee.width())
+                                                  .arg(stockee.height()).toUtf8()));
         std::unique_ptr<FenPrincipale> fenetre(OuvrirProgramme());
         const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY2(fenetre->frameGeometry().intersects(zone),
+        QCOMPARE(zone, QRect(0, 0, 800, 600));
+        QVERIFY2(zone.contains(fenetre->frameGeometry()),
                  qPrintable(QString("%1,%2").arg(fenetre->x()).arg(fenetre->y())));
-        if (inchangee)
-            QCOMPARE(fenetre->pos(), QPoint(30, 20));
-        QCOMPARE(fenetre->geometry().size(), QSize(600, 400));
+        QCOMPARE(QRect(fenetre->pos(), fenetre->geometry().size()), attendue);
         fenetre.reset();
     }
 
@@ -69,9 +78,9 @@ private slots:
     void memePlaceDeDemarrageEnDemarrage_data()
     {
         QTest::addColumn<QRect>("place");   // frame position, client size
-        QTest::newRow("au milieu") << QRect(200, 150, 700, 450);
-        QTest::newRow("contre le coin") << QRect(1, 1, 800, 500);
-        QTest::newRow("en bas à droite") << QRect(500, 300, 600, 400);
+        QTest::newRow("au milieu") << QRect(100, 80, 500, 350);
+        QTest::newRow("contre le coin") << QRect(1, 1, 700, 500);
+        QTest::newRow("en bas à droite") << QRect(296, 196, 500, 400);
     }
     void memePlaceDeDemarrageEnDemarrage()
     {

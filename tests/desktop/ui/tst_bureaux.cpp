@@ -212,6 +212,57 @@ private slots:
         QCOMPARE(env.messages, QStringList{message});
     }
 
+    // A damaged desktop (cut short by a crash and filled with NUL bytes, a
+    // record that no window reads, garbage after its last record) is
+    // checked whole before anything closes: the open windows stay as they
+    // are, and the box says why. Sound, the same desktop restores whole.
+    void bureauEndommage_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");   // "@" stands for the sound desktop
+        QTest::addColumn<int>("coupure");           // bytes of it kept, -1 all
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("sound") << QByteArray("@") << -1 << QString();
+        QTest::newRow("cut at byte 2,000, then NUL and garbage")
+            << QByteArray("@\0\1garbage", 11) << 2000 << QString::fromUtf8("il contient des octets nuls (à partir de l'octet 2001)");
+        QTest::newRow("cut at byte 2,000")
+            << QByteArray("@") << 2000 << QString::fromUtf8("la fenêtre 10 (« chapitre ») s'arrête avant sa fin");
+        QTest::newRow("trailing garbage")
+            << QByteArray("@garbage") << -1 << QString::fromUtf8("des octets étrangers suivent la fenêtre 15 (« chapitre »)");
+        QTest::newRow("a record no window reads")
+            << QByteArray("@<fenetre>inconnue</fenetre>\n<x>1</x>\n<y>1</y>\n<width>80</width>\n<height>60</height>\n")
+            << -1 << QString::fromUtf8("la fenêtre 16 est d'un genre inconnu (« inconnue »)");
+    }
+    void bureauEndommage()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(int, coupure);
+        QFETCH(QString, raison);
+        Environnement env;
+        OuvrirTrois();
+        // Fifteen windows: the three saved five times over.
+        reponse = vm3Dir + "/trois.dkt";
+        env.principale->SauvegarderBureau();
+        const QByteArray sain = ::Lire(reponse).repeated(5);
+        QVERIFY(sain.size() > 2000);
+        const QByteArray garde = coupure < 0 ? sain : sain.left(coupure);
+        reponse = vm3Dir + "/bureau.dkt";
+        QVERIFY(Ecrire(reponse, QByteArray(contenu).replace("@", garde)));
+        const QStringList avant = Fenetres(env.SousFenetres());
+        env.principale->RestaurerBureau();
+        Detruire();
+        if (raison.isEmpty()) {
+            QCOMPARE(env.SousFenetres().size(), 15);
+            QCOMPARE(Fenetres(env.SousFenetres()).mid(12), avant);
+            QVERIFY(env.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(Fenetres(env.SousFenetres()), avant);
+        QCOMPARE(env.messages,
+                 QStringList{QString::fromUtf8("Le bureau <i>bureau.dkt</i> est endommagé : %1. Il n'a pas été "
+                                               "restauré, les fenêtres ouvertes restent telles quelles !")
+                                 .arg(raison)});
+    }
+
     // An entry of the submenu whose file went since the menu was built.
     void entreeDontLeFichierAdisparu()
     {
@@ -353,7 +404,8 @@ private slots:
             + bureau::LignesGeometrie(QRect(40, 50, 333, 222));
         QVERIFY(long_.indexOf("<livre>") > 4095);
         reponse = vm3Dir + "/long.dkt";
-        QVERIFY(Ecrire(reponse, long_ + "<fenetre>livre</fenetre>\n<livre>8</livre>\n"));
+        QVERIFY(Ecrire(reponse, long_ + "<fenetre>livre</fenetre>\n<livre>8</livre>\n"
+                                    + bureau::LignesGeometrie(QRect(1, 2, 300, 200))));
         env.principale->RestaurerBureau();
         const QList<QMdiSubWindow*> fenetres = env.SousFenetres();
         QCOMPARE(Fenetres(fenetres), (QStringList{"chapitre 19.23", "livre 8"}));
@@ -423,7 +475,7 @@ private slots:
         QVERIFY(bureau::InscrireLecteur("modules", [](const QByteArray&) { ++lus; }));
         QByteArray contenu;
         for (int i = 0; i < enregistrements; ++i)
-            contenu += "<fenetre>modules</fenetre>\n<fenetre>inconnue</fenetre>\n";
+            contenu += "<fenetre>modules</fenetre>\n<x>1</x>\n<y>1</y>\n<width>80</width>\n<height>60</height>\n";
         reponse = vm3Dir + "/grand.dkt";
         QVERIFY(Ecrire(reponse, contenu));
         env.principale->RestaurerBureau();

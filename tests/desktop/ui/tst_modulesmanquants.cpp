@@ -280,7 +280,8 @@ void TestModulesManquants::bureauAvecModuleManquant()
     const QString bureau = env.Res() + "/vm3/m.dkt";
     QVERIFY(Ecrire(bureau, "<fenetre>dictionnaire</fenetre>\n<dictionnaire>EAS</dictionnaire>\n"
                            "<x>1</x>\n<y>2</y>\n<width>300</width>\n<height>200</height>\n"
-                           "<fenetre>chapitre</fenetre>\n<version>KJV</version>\n<livre>43</livre>\n"));
+                           "<fenetre>chapitre</fenetre>\n<version>KJV</version>\n<livre>43</livre>\n"
+                           "<x>3</x>\n<y>4</y>\n<width>300</width>\n<height>200</height>\n"));
     QVERIFY(Deranger(env.Res() + "/dictionnaires/EAS.xml", "absent"));
     QVERIFY(bureau::RestaurerBureauFichier(bureau));
     QCOMPARE(env.SousFenetres().size(), 2);

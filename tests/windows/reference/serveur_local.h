@@ -30,13 +30,14 @@ public:
     // a minute at most.
     QSet<QByteArray> directs;
 
-    bool Demarrer()
+    // On `port`, or on a free port.
+    bool Demarrer(quint16 port = 0)
     {
         connect(&serveur, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* s = serveur.nextPendingConnection())
                 Accueillir(s);
         });
-        return serveur.listen(QHostAddress::LocalHost, 0);
+        return serveur.listen(QHostAddress::LocalHost, port);
     }
 
     QUrl Adresse(const QByteArray& chemin) const

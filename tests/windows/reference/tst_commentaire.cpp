@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QWebFrame>
+#include <QWebView>
 
 namespace {
 
@@ -41,6 +43,7 @@ private slots:
     void pas_data();
     void pas();
     void pasAuxBouts();
+    void versetSansEntree();
     void combos();
     void referencesHorsVersification();
     void commentairesVoisins();
@@ -146,6 +149,31 @@ void TestCommentaire::pasAuxBouts()
     fin->Forward();
     QCOMPARE(fin->Reference(), QByteArray("REV22.21"));
     QVERIFY(env.Existe(fin->Page()));
+}
+
+// Stepping onto a verse the commentary has nothing for: the page says so,
+// and where its nearest entries are, instead of staying blank; the Strong
+// lexicon, among the commentaries of the combo, says what it holds.
+void TestCommentaire::versetSansEntree()
+{
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir(SCO, "GEN1.3");
+    QVERIFY(fenetre);
+    fenetre->Forward();
+    QCOMPARE(fenetre->Reference(), QByteArray("GEN1.4"));
+    const QString phrase = "Le commentaire « " + data::NomCommentaire(SCO) + QString::fromUtf8(
+                               " » ne commente pas le verset « Genèse 1.4 ». Verset commenté le plus proche avant : "
+                               "Genèse 1.3 ; après : Genèse 1.5.");
+    QVERIFY(env.Lire(fenetre->Page()).contains("<body>\n<p>" + outils::Typographier(phrase).toUtf8() + "</p>"));
+    QTRY_VERIFY(fenetre->Vue()->page()->mainFrame()->toPlainText().contains("ne commente pas le verset"));
+    fenetre->Forward();
+    QVERIFY(!env.Lire(fenetre->Page()).contains("ne commente"));
+
+    fenetre->ComboCommentaires()->setCurrentIndex(fenetre->ComboCommentaires()->findText(data::NomCommentaire(STR)));
+    QCOMPARE(fenetre->Commentaire(), STR);
+    QVERIFY(env.Lire(fenetre->Page()).contains(outils::Typographier(QString::fromUtf8(
+        "<p>Le commentaire « Lexique Strong » ne commente pas les versets : il définit les mots hébreux et grecs de la "
+        "Bible")).toUtf8()));
 }
 
 void TestCommentaire::combos()

@@ -8,6 +8,7 @@
 
 #include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
+#include "desktop/ui/bureaux.h"
 #include "tools/ui/police.h"
 #include "windows/reading/core/liens.h"
 #include "windows/reading/traiterlien.h"
@@ -60,6 +61,7 @@ private slots:
     void pageEtLiens();
     void adresseTapee();
     void portRefuse();
+    void sansBoiteAuRetour();
     void rechargement();
     void ouvertureParLien();
     void fermetures();
@@ -189,6 +191,62 @@ void TestWeb::portRefuse()
     QTRY_COMPARE(fenetre->windowTitle(), QString::fromUtf8("Problème de chargement de la page"));
     // The address line keeps the address, for a reload.
     QCOMPARE(QUrl(fenetre->LigneAdresse()->text()).port(), int(port));
+}
+
+void TestWeb::sansBoiteAuRetour()
+{
+    // Without a network every internet window left open fails to load at
+    // every start and every desktop restore: its page says so, and no box
+    // comes on top of it, one per window. A load the user asks for says
+    // it in a box, as when the window opens.
+    EnvironnementReference env;
+    const quint16 port = ServeurLocal::PortFerme();
+    QVERIFY(port != 0);
+    QByteArray bureau;
+    for (int k = 1; k <= 4; ++k) {
+        const QByteArray enregistrement = "<fenetre>web</fenetre>\n<url>http://127.0.0.1:" + QByteArray::number(port)
+            + "/page" + QByteArray::number(k) + ".html</url>\n" + bureau::LignesGeometrie(QRect(10 * k, 10 * k, 500, 400));
+        QVERIFY(Ecrire(env.Res() + QStringLiteral("/%1.xml").arg(k), enregistrement));
+        bureau += enregistrement;
+    }
+    auto echouees = [&env] {
+        const QList<QMdiSubWindow*> fenetres = env.SousFenetres();
+        for (QMdiSubWindow* s : fenetres) {
+            auto* f = qobject_cast<FenWeb*>(s->widget());
+            if (!f || f->Chargement()
+                || !f->Vue()->page()->mainFrame()->toPlainText().contains(QString::fromUtf8("Problème de chargement")))
+                return false;
+        }
+        return fenetres.size() == 4;
+    };
+
+    Redemarrer();
+    QCOMPARE(env.SousFenetres().size(), 4);
+    QTRY_VERIFY(echouees());
+    QTest::qWait(200);
+    QCOMPARE(env.messages, QStringList());
+
+    // A desktop of the same windows, in place of those open.
+    const QString chemin = env.Res() + "/vm3/web.dkt";
+    QVERIFY(Ecrire(chemin, bureau));
+    QVERIFY(bureau::RestaurerBureauFichier(chemin));
+    Detruire();
+    QCOMPARE(env.SousFenetres().size(), 4);
+    QTRY_VERIFY(echouees());
+    QTest::qWait(200);
+    QCOMPARE(env.messages, QStringList());
+
+    // Reloaded by the user: the failure is said, once. The page that says
+    // it asks for a reload, and the reload does try the address again:
+    // once the network is back, the page comes.
+    env.Fenetre<FenWeb>(2)->BoutonRechargement()->click();
+    QTRY_COMPARE(env.messages, QStringList{QString::fromUtf8("Problème de chargement de la page !")});
+    ServeurLocal retour;
+    retour.pages["/page4.html"] = Page("Revenue", "");
+    QVERIFY(retour.Demarrer(port));
+    env.Fenetre<FenWeb>(3)->BoutonRechargement()->click();
+    QTRY_COMPARE(env.Fenetre<FenWeb>(3)->windowTitle(), QString("Revenue"));
+    QCOMPARE(env.messages.size(), 1);
 }
 
 void TestWeb::rechargement()

@@ -3,6 +3,8 @@
 // Greek ones from 1 to 5799, and their definitions are the glossary
 // entries "H<number>" and "G<number>" of the Strong lexicon, commentary 28.
 
+#include "model/catalogues.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,7 +12,7 @@ namespace strong {
 
 enum class Langue { Hebreu, Grec };
 
-constexpr int CommentaireStrong = 28;
+constexpr int CommentaireStrong = data::CommentaireStrong;
 constexpr int MaximumHebreu = 8853;
 constexpr int MaximumGrec = 5799;
 
