@@ -92,14 +92,41 @@ QString Initiale(const QString& nom)
     return c.unicode() < 128 && c.isLetterOrNumber() ? QString(c) : QStringLiteral("_");
 }
 
-// A warning about one file of the module, `nom` its name there.
-Avertissement Sur(const QString& nom, const QString& cause)
+// `modele` with each "{clé}" of `valeurs` replaced by its text.
+QString Remplir(QString modele, std::initializer_list<std::pair<const char*, QString>> valeurs)
+{
+    for (const auto& v : valeurs)
+        modele.replace(QLatin1Char('{') + QLatin1String(v.first) + QLatin1Char('}'), v.second);
+    return modele;
+}
+
+// A warning about the file `nom` of the module (its name there), whose
+// lines say `seul` of it alone and `plusieurs` of the files of its folder
+// with the same cause, "AVERTISSEMENT : " before each. In `seul`,
+// "{fichier}" stands for the file and "{nom}" for `donne`, the name to
+// give it or what it names; in `plusieurs`, "{fichiers}" for "LES 2
+// FICHIERS DU DOSSIER « A », DE « … » À « … »", "{nombre}" for their
+// count, "{premier}" and "{dernier}" for the first's and the last's
+// `donne`, "{de}" and "{a}" for the first and the last file.
+Avertissement Sur(const QString& nom, const QString& cause, const QString& seul, const QString& plusieurs,
+                  const QString& donne = QString())
 {
     Avertissement a;
     a.fichier = nom;
     a.fichier.replace(QLatin1Char('\n'), QChar(0x240A));
     a.dossier = a.fichier.left(qMax(0, a.fichier.lastIndexOf(QLatin1Char('/'))));
     a.cause = cause;
+    a.nom = donne;
+    a.ligne = QStringLiteral("AVERTISSEMENT : ") + Remplir(seul, {{"fichier", a.fichier}, {"nom", donne}});
+    a.groupe = [plusieurs](int nombre, const Avertissement& premier, const Avertissement& dernier) {
+        return QStringLiteral("AVERTISSEMENT : ")
+            + Remplir(plusieurs, {{"fichiers", Fichiers(nombre, premier, dernier)},
+                                  {"nombre", QString::number(nombre)},
+                                  {"premier", premier.nom},
+                                  {"dernier", dernier.nom},
+                                  {"de", premier.fichier},
+                                  {"a", dernier.fichier}});
+    };
     return a;
 }
 
@@ -159,33 +186,23 @@ public:
         const QString entree = fichier.left(fichier.size() - Extension(fichier).size());
         if (lecture::DansDossierUnOctet(utf8)) {
             // An ".htm" or ".xhtml" page in a letter's folder.
-            Avertissement a = Sur(nom, QStringLiteral("dictionnaire extension"));
-            a.nom = QStringLiteral("« %1.html »").arg(nom.left(nom.size() - Extension(nom).size()));
-            a.ligne = QStringLiteral("AVERTISSEMENT : LE DICTIONNAIRE NE LISTERA PAS « %1 » : SES ARTICLES SE NOMMENT EN "
-                                     "« .html » ; NOMMEZ-LE %2 !")
-                          .arg(a.fichier, a.nom);
-            a.groupe = [](int nombre, const Avertissement& premier, const Avertissement& dernier) {
-                return QStringLiteral("AVERTISSEMENT : LE DICTIONNAIRE NE LISTERA PAS %1 : SES ARTICLES SE NOMMENT EN "
-                                      "« .html » ; NOMMEZ-LES DE MÊME !")
-                    .arg(Fichiers(nombre, premier, dernier));
-            };
-            lignes.append(a);
+            lignes.append(Sur(nom, QStringLiteral("dictionnaire extension"),
+                              QStringLiteral("LE DICTIONNAIRE NE LISTERA PAS « {fichier} » : SES ARTICLES SE NOMMENT EN "
+                                             "« .html » ; NOMMEZ-LE {nom} !"),
+                              QStringLiteral("LE DICTIONNAIRE NE LISTERA PAS {fichiers} : SES ARTICLES SE NOMMENT EN "
+                                             "« .html » ; NOMMEZ-LES DE MÊME !"),
+                              QStringLiteral("« %1.html »").arg(nom.left(nom.size() - Extension(nom).size()))));
             return;
         }
         // At the root, in a folder of two bytes or more ("AB/", "A /"), or
         // deeper: no window lists it.
-        Avertissement a = Sur(nom, QStringLiteral("dictionnaire place"));
-        a.nom = QStringLiteral("« %1/%2.html »").arg(Initiale(entree), entree);
-        a.ligne = QStringLiteral("AVERTISSEMENT : LE DICTIONNAIRE NE LISTERA PAS « %1 » : SES ARTICLES SE RANGENT "
-                                 "DANS DES DOSSIERS D'UN OCTET, CHACUN SOUS SON INITIALE ; PLACEZ-LE SOUS %2 !")
-                      .arg(a.fichier, a.nom);
-        a.groupe = [](int nombre, const Avertissement& premier, const Avertissement& dernier) {
-            return QStringLiteral("AVERTISSEMENT : LE DICTIONNAIRE NE LISTERA PAS %1 : SES ARTICLES SE RANGENT DANS "
-                                  "DES DOSSIERS D'UN OCTET, CHACUN SOUS SON INITIALE ; PLACEZ-LES DE MÊME, DE %2 À "
-                                  "%3 !")
-                .arg(Fichiers(nombre, premier, dernier), premier.nom, dernier.nom);
-        };
-        lignes.append(a);
+        lignes.append(Sur(nom, QStringLiteral("dictionnaire place"),
+                          QStringLiteral("LE DICTIONNAIRE NE LISTERA PAS « {fichier} » : SES ARTICLES SE RANGENT DANS "
+                                         "DES DOSSIERS D'UN OCTET, CHACUN SOUS SON INITIALE ; PLACEZ-LE SOUS {nom} !"),
+                          QStringLiteral("LE DICTIONNAIRE NE LISTERA PAS {fichiers} : SES ARTICLES SE RANGENT DANS DES "
+                                         "DOSSIERS D'UN OCTET, CHACUN SOUS SON INITIALE ; PLACEZ-LES DE MÊME, DE "
+                                         "{premier} À {dernier} !"),
+                          QStringLiteral("« %1/%2.html »").arg(Initiale(entree), entree)));
     }
 
     // A file of a letter's folder left out for being no page.
@@ -193,19 +210,14 @@ public:
     {
         if (!lecture::DansDossierUnOctet(nom.toUtf8()))
             return;
-        Avertissement a = Sur(nom, QStringLiteral("dictionnaire texte"));
-        a.nom = QStringLiteral("« %1.html »").arg(nom.left(nom.size() - Extension(nom).size()));
-        a.ligne = QStringLiteral("AVERTISSEMENT : LE FICHIER « %1 » EST LAISSÉ HORS DE L'ARCHIVE, CAR UN ARTICLE EST "
-                                 "UNE PAGE HTML : LE DICTIONNAIRE NE LISTERA PAS CET ARTICLE ; ÉCRIVEZ-LE EN HTML "
-                                 "SOUS %2 !")
-                      .arg(a.fichier, a.nom);
-        a.groupe = [](int nombre, const Avertissement& premier, const Avertissement& dernier) {
-            return QStringLiteral("AVERTISSEMENT : %1, SONT LAISSÉS HORS DE L'ARCHIVE, CAR UN ARTICLE EST UNE PAGE "
-                                  "HTML : LE DICTIONNAIRE NE LISTERA PAS CES ARTICLES ; ÉCRIVEZ-LES EN HTML, DE %2 À "
-                                  "%3 !")
-                .arg(Fichiers(nombre, premier, dernier), premier.nom, dernier.nom);
-        };
-        lignes.append(a);
+        lignes.append(Sur(nom, QStringLiteral("dictionnaire texte"),
+                          QStringLiteral("LE FICHIER « {fichier} » EST LAISSÉ HORS DE L'ARCHIVE, CAR UN ARTICLE EST UNE "
+                                         "PAGE HTML : LE DICTIONNAIRE NE LISTERA PAS CET ARTICLE ; ÉCRIVEZ-LE EN HTML "
+                                         "SOUS {nom} !"),
+                          QStringLiteral("{fichiers}, SONT LAISSÉS HORS DE L'ARCHIVE, CAR UN ARTICLE EST UNE PAGE HTML : "
+                                         "LE DICTIONNAIRE NE LISTERA PAS CES ARTICLES ; ÉCRIVEZ-LES EN HTML, DE "
+                                         "{premier} À {dernier} !"),
+                          QStringLiteral("« %1.html »").arg(nom.left(nom.size() - Extension(nom).size()))));
     }
 
     // A stored page's contents: an article without text, the links to the
@@ -213,18 +225,12 @@ public:
     void Lire(const QString& nom, const QByteArray& contenu, const QSet<QByteArray>& articles,
               QVector<Avertissement>& lignes) const
     {
-        if (lecture::EstArticle(nom.toUtf8()) && SansTexte(contenu)) {
-            Avertissement a = Sur(nom, QStringLiteral("dictionnaire vide"));
-            a.ligne = QStringLiteral("AVERTISSEMENT : L'ARTICLE « %1 » NE CONTIENT AUCUN TEXTE : LE DICTIONNAIRE LE "
-                                     "LISTERA, MAIS SA PAGE SERA BLANCHE ; ÉCRIVEZ-LE OU RETIREZ-LE !")
-                          .arg(a.fichier);
-            a.groupe = [](int nombre, const Avertissement& premier, const Avertissement& dernier) {
-                return QStringLiteral("AVERTISSEMENT : %1, NE CONTIENNENT AUCUN TEXTE : LE DICTIONNAIRE LES LISTERA, "
-                                      "MAIS LEURS PAGES SERONT BLANCHES ; ÉCRIVEZ-LES OU RETIREZ-LES !")
-                    .arg(Fichiers(nombre, premier, dernier));
-            };
-            lignes.append(a);
-        }
+        if (lecture::EstArticle(nom.toUtf8()) && SansTexte(contenu))
+            lignes.append(Sur(nom, QStringLiteral("dictionnaire vide"),
+                              QStringLiteral("L'ARTICLE « {fichier} » NE CONTIENT AUCUN TEXTE : LE DICTIONNAIRE LE "
+                                             "LISTERA, MAIS SA PAGE SERA BLANCHE ; ÉCRIVEZ-LE OU RETIREZ-LE !"),
+                              QStringLiteral("{fichiers}, NE CONTIENNENT AUCUN TEXTE : LE DICTIONNAIRE LES LISTERA, "
+                                             "MAIS LEURS PAGES SERONT BLANCHES ; ÉCRIVEZ-LES OU RETIREZ-LES !")));
         for (const QString& cible : Cibles(contenu)) {
             // As the window reads a dictionary link: its code up to the
             // first '*' after its first byte, then the folder up to the
@@ -243,19 +249,16 @@ public:
             const QByteArray demande = (barre < 0 ? QByteArray() : suite.left(barre)) + '/' + entree + ".html";
             if (articles.contains(demande))
                 continue;
-            Avertissement a = Sur(nom, QStringLiteral("dictionnaire lien|") + QString::fromUtf8(demande));
+            Avertissement a =
+                Sur(nom, QStringLiteral("dictionnaire lien|") + QString::fromUtf8(demande),
+                    QStringLiteral("LE LIEN DE « {fichier} » VERS « {nom} » NE MÈNE À AUCUN ARTICLE DU DICTIONNAIRE : "
+                                   "SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ LE LIEN OU AJOUTEZ L'ARTICLE !"),
+                    QStringLiteral("LES {nombre} LIENS VERS « {premier} », DE « {de} » À « {a} », NE MÈNENT À AUCUN "
+                                   "ARTICLE DU DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ-LES OU "
+                                   "AJOUTEZ L'ARTICLE !"),
+                    QString::fromUtf8(demande));
+            // The links to one article share a line, from any folder.
             a.dossier.clear();
-            a.nom = QString::fromUtf8(demande);
-            a.ligne = QStringLiteral("AVERTISSEMENT : LE LIEN DE « %1 » VERS « %2 » NE MÈNE À AUCUN ARTICLE DU "
-                                     "DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ LE LIEN OU AJOUTEZ "
-                                     "L'ARTICLE !")
-                          .arg(a.fichier, a.nom);
-            a.groupe = [](int nombre, const Avertissement& premier, const Avertissement& dernier) {
-                return QStringLiteral("AVERTISSEMENT : LES %1 LIENS VERS « %2 », DE « %3 » À « %4 », NE MÈNENT À "
-                                      "AUCUN ARTICLE DU DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; "
-                                      "CORRIGEZ-LES OU AJOUTEZ L'ARTICLE !")
-                    .arg(QString::number(nombre), premier.nom, premier.fichier, dernier.fichier);
-            };
             lignes.append(a);
         }
     }
@@ -306,42 +309,33 @@ public:
             if (numero >= 1)
                 return -1;
             const int page = numero == 0 ? 0 : PageDesChiffres(nom);
-            Avertissement a = Sur(nom, QStringLiteral("livre nom"));
-            a.nom = page == 0 ? QStringLiteral("« index.html » S'IL EST LA PAGE 0, L'INDEX DU LIVRE")
-                    : page > 0 ? QStringLiteral("« %1 » S'IL EST LA PAGE %2")
-                                     .arg(QString::fromLatin1(bibliotheque::NomPageBook(page)))
-                                     .arg(page)
-                               : QStringLiteral("DU NUMÉRO DE SA PAGE, « 001.html » POUR LA PAGE 1");
-            a.ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : UNE PAGE DE "
-                                     "LIVRE SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES AU MOINS, SUIVI DE « .html » ; "
-                                     "NOMMEZ-LE %2 !")
-                          .arg(a.fichier, a.nom);
-            a.groupe = [](int nombre, const Avertissement& premier, const Avertissement& dernier) {
-                return QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA %1 : UNE PAGE DE LIVRE SE NOMME PAR "
-                                      "SON NUMÉRO SUR TROIS CHIFFRES AU MOINS, SUIVI DE « .html » ; NOMMEZ-LES DU "
-                                      "NUMÉRO DE LEUR PAGE !")
-                    .arg(Fichiers(nombre, premier, dernier));
-            };
-            lignes.append(a);
+            lignes.append(Sur(
+                nom, QStringLiteral("livre nom"),
+                QStringLiteral("AUCUNE FENÊTRE NE MONTRERA LE FICHIER « {fichier} » : UNE PAGE DE LIVRE SE NOMME PAR SON "
+                               "NUMÉRO SUR TROIS CHIFFRES AU MOINS, SUIVI DE « .html » ; NOMMEZ-LE {nom} !"),
+                QStringLiteral("AUCUNE FENÊTRE NE MONTRERA {fichiers} : UNE PAGE DE LIVRE SE NOMME PAR SON NUMÉRO SUR "
+                               "TROIS CHIFFRES AU MOINS, SUIVI DE « .html » ; NOMMEZ-LES DU NUMÉRO DE LEUR PAGE !"),
+                page == 0  ? QStringLiteral("« index.html » S'IL EST LA PAGE 0, L'INDEX DU LIVRE")
+                : page > 0 ? QStringLiteral("« %1 » S'IL EST LA PAGE %2")
+                                 .arg(QString::fromLatin1(bibliotheque::NomPageBook(page)))
+                                 .arg(page)
+                           : QStringLiteral("DU NUMÉRO DE SA PAGE, « 001.html » POUR LA PAGE 1")));
             return -1;
         }
         // Its glossary is the one folder whose pages a window reads.
         if (nom.startsWith(QLatin1String("glossaire/")))
             return -1;
         const int page = PageDesChiffres(nom);
-        Avertissement a = Sur(nom, QStringLiteral("livre dossier"));
+        Avertissement a =
+            Sur(nom, QStringLiteral("livre dossier"),
+                QStringLiteral("AUCUNE FENÊTRE NE MONTRERA LE FICHIER « {fichier} » : LES PAGES D'UN LIVRE SE TROUVENT "
+                               "À LA RACINE DE SON DOSSIER, SON GLOSSAIRE DANS « glossaire » ; PLACEZ-LE À LA RACINE, "
+                               "SOUS {nom} !"),
+                QStringLiteral("AUCUNE FENÊTRE NE MONTRERA {fichiers} : LES PAGES D'UN LIVRE SE TROUVENT À LA RACINE DE "
+                               "SON DOSSIER, SON GLOSSAIRE DANS « glossaire » ; PLACEZ-LES À LA RACINE, SOUS LE NUMÉRO "
+                               "DE LEUR PAGE !"),
+                page >= 0 ? PageNommee(page) : QStringLiteral("LE NUMÉRO DE SA PAGE"));
         a.numero = page;
-        a.nom = page >= 0 ? PageNommee(page) : QStringLiteral("LE NUMÉRO DE SA PAGE");
-        a.ligne = QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « %1 » : LES PAGES D'UN LIVRE "
-                                 "SE TROUVENT À LA RACINE DE SON DOSSIER, SON GLOSSAIRE DANS « glossaire » ; PLACEZ-LE "
-                                 "À LA RACINE, SOUS %2 !")
-                      .arg(a.fichier, a.nom);
-        a.groupe = [](int nombre, const Avertissement& premier, const Avertissement& dernier) {
-            return QStringLiteral("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA %1 : LES PAGES D'UN LIVRE SE TROUVENT À "
-                                  "LA RACINE DE SON DOSSIER, SON GLOSSAIRE DANS « glossaire » ; PLACEZ-LES À LA "
-                                  "RACINE, SOUS LE NUMÉRO DE LEUR PAGE !")
-                .arg(Fichiers(nombre, premier, dernier));
-        };
         lignes.append(a);
         return -1;
     }
@@ -354,18 +348,15 @@ public:
         const QRegularExpressionMatch m = numero.match(nom);
         if (!m.hasMatch())
             return;
-        Avertissement a = Sur(nom, QStringLiteral("livre texte"));
-        a.numero = m.captured(1).toInt();
-        a.nom = PageNommee(a.numero);
-        a.ligne = QStringLiteral("AVERTISSEMENT : LE FICHIER « %1 » EST LAISSÉ HORS DE L'ARCHIVE, CAR UNE PAGE DE "
-                                 "LIVRE EST UNE PAGE HTML : AUCUNE FENÊTRE NE MONTRERA CETTE PAGE ; ÉCRIVEZ-LA EN HTML "
-                                 "SOUS %2 !")
-                      .arg(a.fichier, a.nom);
-        a.groupe = [](int nombre, const Avertissement& premier, const Avertissement& dernier) {
-            return QStringLiteral("AVERTISSEMENT : %1, SONT LAISSÉS HORS DE L'ARCHIVE, CAR UNE PAGE DE LIVRE EST UNE "
-                                  "PAGE HTML : AUCUNE FENÊTRE NE MONTRERA CES PAGES ; ÉCRIVEZ-LES EN HTML, DE %2 À %3 !")
-                .arg(Fichiers(nombre, premier, dernier), premier.nom, dernier.nom);
-        };
+        const int page = m.captured(1).toInt();
+        Avertissement a =
+            Sur(nom, QStringLiteral("livre texte"),
+                QStringLiteral("LE FICHIER « {fichier} » EST LAISSÉ HORS DE L'ARCHIVE, CAR UNE PAGE DE LIVRE EST UNE "
+                               "PAGE HTML : AUCUNE FENÊTRE NE MONTRERA CETTE PAGE ; ÉCRIVEZ-LA EN HTML SOUS {nom} !"),
+                QStringLiteral("{fichiers}, SONT LAISSÉS HORS DE L'ARCHIVE, CAR UNE PAGE DE LIVRE EST UNE PAGE HTML : "
+                               "AUCUNE FENÊTRE NE MONTRERA CES PAGES ; ÉCRIVEZ-LES EN HTML, DE {premier} À {dernier} !"),
+                PageNommee(page));
+        a.numero = page;
         lignes.append(a);
     }
 
@@ -410,17 +401,13 @@ public:
                      QVector<Avertissement>& lignes)
     {
         if (SansTexte(contenu)) {
-            Avertissement a = Sur(nom, QStringLiteral("livre vide"));
+            Avertissement a = Sur(nom, QStringLiteral("livre vide"),
+                                  QStringLiteral("LA PAGE « {fichier} » (PAGE {nom}) NE CONTIENT AUCUN TEXTE : LA "
+                                                 "FENÊTRE DU LIVRE LA MONTRERA BLANCHE ; ÉCRIVEZ-LA !"),
+                                  QStringLiteral("{fichiers}, NE CONTIENNENT AUCUN TEXTE : LA FENÊTRE DU LIVRE LES "
+                                                 "MONTRERA BLANCHES ; ÉCRIVEZ-LES !"),
+                                  QString::number(page));
             a.numero = page;
-            a.ligne = QStringLiteral("AVERTISSEMENT : LA PAGE « %1 » (PAGE %2) NE CONTIENT AUCUN TEXTE : LA FENÊTRE DU "
-                                     "LIVRE LA MONTRERA BLANCHE ; ÉCRIVEZ-LA !")
-                          .arg(a.fichier)
-                          .arg(page);
-            a.groupe = [](int nombre, const Avertissement& premier, const Avertissement& dernier) {
-                return QStringLiteral("AVERTISSEMENT : %1, NE CONTIENNENT AUCUN TEXTE : LA FENÊTRE DU LIVRE LES "
-                                      "MONTRERA BLANCHES ; ÉCRIVEZ-LES !")
-                    .arg(Fichiers(nombre, premier, dernier));
-            };
             lignes.append(a);
         }
         for (const QString& cible : Cibles(contenu)) {
@@ -432,18 +419,18 @@ public:
             const int vers = outils::EntierC(reste);
             if (vers >= 0 && vers <= derniere)
                 continue;
-            Avertissement a = Sur(nom, QStringLiteral("livre lien|%1").arg(vers));
-            a.dossier.clear();
-            a.nom = QString::number(vers);
             const QString fin = QStringLiteral("LE LIVRE S'ARRÊTE À LA PAGE %1").arg(derniere);
-            a.ligne = QStringLiteral("AVERTISSEMENT : LE LIEN DE « %1 » VERS LA PAGE %2 NE MÈNE À AUCUNE PAGE : %3, ET "
-                                     "SA FENÊTRE NE SUIVRA PAS CE LIEN ; CORRIGEZ-LE !")
-                          .arg(a.fichier, a.nom, fin);
-            a.groupe = [fin](int nombre, const Avertissement& premier, const Avertissement& dernier) {
-                return QStringLiteral("AVERTISSEMENT : LES %1 LIENS VERS LA PAGE %2, DE « %3 » À « %4 », NE MÈNENT À "
-                                      "AUCUNE PAGE : %5, ET SA FENÊTRE NE LES SUIVRA PAS ; CORRIGEZ-LES !")
-                    .arg(QString::number(nombre), premier.nom, premier.fichier, dernier.fichier, fin);
-            };
+            Avertissement a =
+                Sur(nom, QStringLiteral("livre lien|%1").arg(vers),
+                    QStringLiteral("LE LIEN DE « {fichier} » VERS LA PAGE {nom} NE MÈNE À AUCUNE PAGE : %1, ET SA "
+                                   "FENÊTRE NE SUIVRA PAS CE LIEN ; CORRIGEZ-LE !")
+                        .arg(fin),
+                    QStringLiteral("LES {nombre} LIENS VERS LA PAGE {premier}, DE « {de} » À « {a} », NE MÈNENT À "
+                                   "AUCUNE PAGE : %1, ET SA FENÊTRE NE LES SUIVRA PAS ; CORRIGEZ-LES !")
+                        .arg(fin),
+                    QString::number(vers));
+            // The links to one page share a line, from any folder.
+            a.dossier.clear();
             lignes.append(a);
         }
     }
