@@ -11,9 +11,12 @@ chapter's reflection, a line "Notes" its notes, each "[n] text"; a "[n]"
 in the text calls note n. Short lines such as "Voix du disciple." are
 speaker headings. Bible references of the notes ("Matth., XI, 28",
 "Ps. L, 19", "I. Cor., XIII, 12", "Ibid., 12") become reference links,
-psalms being renumbered from the Latin to the Hebrew numbering; the ASCII
-apostrophe becomes the typographic one, so that the book search finds
-"homme" in "l’homme".
+psalms being renumbered from the Latin to the Hebrew numbering, and the
+references that would lead to no verse of the program read as the passage
+they quote (REFERENCES_LUES); the ASCII apostrophe becomes the typographic one, so that the
+book search finds "homme" in "l’homme", and the text gets the blanks of
+French typography that the French Bibles have: a narrow no-break space
+before ; : ! ? and » and after «.
 
 Usage: livres.py SOURCE_DIR OUT_DIR
 Python standard library only.
@@ -48,6 +51,38 @@ PAIRES = {
     "pet": ["1PE", "2PE"], "joan": ["1JN", "2JN", "3JN"], "joann": ["1JN", "2JN", "3JN"],
 }
 ROMAINS = {"I": 1, "V": 5, "X": 10, "L": 50, "C": 100}
+
+# The references that would lead to no verse of the program, read as the
+# passage they quote: (chapter file, the reference as printed, the same as
+# the edition means it). The printed words stay as they are; the link, and
+# an "Ibid." after it, follow the reading. The edition misprints a book
+# ("Luc." for the wise virgins and their lamps, Matthew XXV, whose verse 12
+# the next note's "Ibid." names; "Levit." for "comme un ami parle à son
+# ami", Exodus XXXIII; "Matth." for "veillez et priez", Mark XIV; "I. Reg."
+# for "les Cieux des cieux ne peuvent vous contenir", III Kings VIII) or a
+# number (John XXXV for VI, as the book numbers its other verses of that
+# chapter; the psalms L, 29 for 19, CXIII for CXVIII, XXVIII for XXXVIII,
+# LIX, 21 for XXI, whose verses 27 and 30 say "Les pauvres mangeront" and
+# "Tous les riches de la terre"), and gives the Latin verses of psalm IV,
+# whose 9 and 10 are the program's 9 ("je dormirai et je me reposerai");
+# "Eccl." and "Eccles." name Ecclesiasticus ("N'ouvrez pas votre cœur à
+# tous", "Ne recherchez point ce qui est au-dessus de vous"), numbered as
+# the program numbers Sirach.
+REFERENCES_LUES = [
+    ("009", "Eccl., VIII, 22", "Eccli., VIII, 19"),
+    ("050", "Ps. IV, 6, 7, 9, 10", "Ps. IV, 6, 7, 9"),
+    ("053", "Ps. IV, 10", "Ps. IV, 9"),
+    ("069", "Joann., XXXV, 69", "Joann., VI, 69"),
+    ("073", "Matth., XIV, 38", "Marc., XIV, 38"),
+    ("090", "Ps. L, 29", "Ps. L, 19"),
+    ("096", "Ps. CXIII, 137", "Ps. CXVIII, 137"),
+    ("096", "Eccles., III, 22, 23", "Eccli., III, 21, 22"),
+    ("098", "Ps. LIX, 21, 27, 30", "Ps. XXI, 27, 30"),
+    ("099", "I. Reg., VIII, 27", "III. Reg., VIII, 27"),
+    ("110", "Luc., XXV, 4", "Matth., XXV, 4"),
+    ("113", "Ps. XXVIII, 14", "Ps. XXXVIII, 14"),
+    ("114", "Levit., XXXIII, 11", "Exod., XXXIII, 11"),
+]
 
 REFERENCE = re.compile(
     r"(?P<livre>(?:(?P<num>III|II|IV|I)\.?\s+)?(?P<nom>Ibid|Ib|[A-ZÉ][a-zéèô]+)\.?),?\s*"
@@ -103,23 +138,31 @@ def versets(premier, suite):
     return ",".join(str(n) for n in nombres)
 
 
-def lier_references(texte, precedent):
+def lier_references(texte, precedent, chapitre_fichier=None, corriges=None):
     """Reference links for the Bible references of a note (escaped HTML);
     `precedent` holds the book and chapter of the chapter's last reference,
-    which "Ibid." refers to."""
+    which "Ibid." refers to. A reference that REFERENCES_LUES names for the
+    chapter file `chapitre_fichier` leads to the passage it means, and its
+    row is added to `corriges`, when given."""
 
-    def remplacer(m):
+    def remplacer(imprime):
+        m = imprime
+        for ligne in REFERENCES_LUES:
+            if ligne[:2] == (chapitre_fichier, imprime.group(0)):
+                m = REFERENCE.fullmatch(ligne[2])
+                if corriges is not None:
+                    corriges.add(ligne)
         nom = m.group("nom")
         if m.group("seul"):
             # A whole chapter: "I. Cor., XIII."
             livre = code_livre(m.group("num"), nom) if nom not in ("Ibid", "Ib") else precedent["livre"]
             if not livre:
-                return m.group(0)
+                return imprime.group(0)
             chapitre = romain(m.group("seul"))
             precedent.update(livre=livre, chapitre=chapitre)
             if livre == "PSA":
                 chapitre = psaume_hebreu(chapitre, 1)
-            return '<a class="ref" href="r.php?v=%s&r=%s%d">%s</a>' % (VERSION, livre, chapitre, m.group(0))
+            return '<a class="ref" href="r.php?v=%s&r=%s%d">%s</a>' % (VERSION, livre, chapitre, imprime.group(0))
         if nom in ("Ibid", "Ib"):
             livre = precedent["livre"]
             chapitre = romain(m.group("chapitre")) if m.group("chapitre") else precedent["chapitre"]
@@ -127,9 +170,9 @@ def lier_references(texte, precedent):
             livre = code_livre(m.group("num"), nom)
             chapitre = romain(m.group("chapitre")) if m.group("chapitre") else None
             if chapitre is None and livre not in ("OBA", "PHM", "2JN", "3JN", "JUD"):
-                return m.group(0)
+                return imprime.group(0)
         if not livre:
-            return m.group(0)
+            return imprime.group(0)
         chapitre = chapitre or 1
         if livre == "ECC" and chapitre > 12:
             livre = "SIR"  # "Eccl." also abbreviates Ecclesiasticus
@@ -138,20 +181,33 @@ def lier_references(texte, precedent):
         if livre == "PSA":
             chapitre = psaume_hebreu(chapitre, verset)
         reference = "%s%d.%s" % (livre, chapitre, versets(verset, m.group("suite")))
-        return '<a class="ref" href="r.php?v=%s&r=%s">%s</a>' % (VERSION, reference, m.group(0))
+        return '<a class="ref" href="r.php?v=%s&r=%s">%s</a>' % (VERSION, reference, imprime.group(0))
 
     return REFERENCE.sub(remplacer, texte)
 
 
+# The blank before ; : ! ? and » and after «, whatever it was (none, a
+# plain blank), becomes the narrow no-break space (U+202F), as in the French
+# Bibles: it keeps the sign on the line of its word and its width in a
+# justified line.
+AVANT_SIGNE = re.compile(r"(?<![^\S\n])[^\S\n]*(?=[;:!?»])|(?<=«)[^\S\n]*")
+
+
 def typographie(texte):
-    return texte.replace("'", "’")
+    """The text, not yet escaped, with the typographic apostrophe and the
+    blanks of French typography."""
+    texte = texte.replace("'", "’")
+    return AVANT_SIGNE.sub("\u202f", texte)
 
 
 def appels(texte):
     return re.sub(r"\[(\d+)\]", r'<sup><a href="#note\1" id="appel\1">[\1]</a></sup>', texte)
 
 
-def page_chapitre(lignes):
+def page_chapitre(lignes, chapitre_fichier=None, corriges=None):
+    """The page of a chapter file's lines (its number `chapitre_fichier`,
+    "001"): (its heading, its body); the misprints put right are added to
+    `corriges`, when given."""
     entete = lignes[0].strip()
     corps = []
     paragraphes = []
@@ -164,11 +220,11 @@ def page_chapitre(lignes):
             courant = []
     if courant:
         paragraphes.append(" ".join(courant))
-    corps.append("<h1>%s</h1>" % typographie(html.escape(entete, quote=False)))
+    corps.append("<h1>%s</h1>" % html.escape(typographie(entete), quote=False))
     notes = False
     precedent = {"livre": None, "chapitre": None}
     for p in paragraphes:
-        texte = typographie(html.escape(p, quote=False))
+        texte = html.escape(typographie(p), quote=False)
         if p == "Notes":
             notes = True
             corps.append("<h2>Notes</h2>")
@@ -178,7 +234,7 @@ def page_chapitre(lignes):
             corps.append('<p class="centre">* * *</p>')
         elif notes and re.match(r"\[\d+\] ", p):
             n, reste = re.match(r"\[(\d+)\] (.*)", texte).groups()
-            corps.append('<p id="note%s"><a href="#appel%s">[%s]</a> %s</p>' % (n, n, n, lier_references(reste, precedent)))
+            corps.append('<p id="note%s"><a href="#appel%s">[%s]</a> %s</p>' % (n, n, n, lier_references(reste, precedent, chapitre_fichier, corriges)))
         elif len(p) < 40 and p.endswith(".") and p.startswith("Voix "):
             corps.append("<h3>%s</h3>" % texte)
         else:
@@ -195,9 +251,9 @@ PARTIES = [
 
 
 def page_index(titre, sous_titre, auteurs, chapitres, source):
-    lignes = ["<h1>%s</h1>" % typographie(html.escape(titre, quote=False)),
-              "<p>%s</p>" % typographie(html.escape(sous_titre, quote=False))]
-    lignes += ["<p>%s</p>" % typographie(html.escape(a, quote=False)) for a in auteurs]
+    lignes = ["<h1>%s</h1>" % html.escape(typographie(titre), quote=False),
+              "<p>%s</p>" % html.escape(typographie(sous_titre), quote=False)]
+    lignes += ["<p>%s</p>" % html.escape(typographie(a), quote=False) for a in auteurs]
     lignes.append("<h2>Table des matières</h2>")
     partie = None
     liste = []
@@ -209,20 +265,20 @@ def page_index(titre, sous_titre, auteurs, chapitres, source):
                 liste = []
             partie = m.group(1)
             intitule = dict(PARTIES).get(partie, "")
-            lignes.append("<h3>%s. %s</h3>" % (partie, typographie(html.escape(intitule, quote=False))))
+            lignes.append("<h3>%s. %s</h3>" % (partie, html.escape(typographie(intitule), quote=False)))
         libelle = entete
         if m:
             libelle = m.group(2)
             if re.match(r"[IVXLC]+\. ", libelle):
                 libelle = "Chapitre " + libelle
-        lien = '<a href="l.php?p=%d">%s</a>' % (numero, typographie(html.escape(libelle.rstrip("."), quote=False)))
+        lien = '<a href="l.php?p=%d">%s</a>' % (numero, html.escape(typographie(libelle.rstrip(".")), quote=False))
         if partie is None:
             lignes.append("<p>%s</p>" % lien)
         else:
             liste.append("<li>%s</li>" % lien)
     if liste:
         lignes.append("<ul>%s</ul>" % "".join(liste))
-    lignes.append('<p class="source">%s</p>' % typographie(html.escape(source, quote=False)))
+    lignes.append('<p class="source">%s</p>' % html.escape(typographie(source), quote=False))
     return "\n".join(lignes) + "\n"
 
 
@@ -237,13 +293,17 @@ def main():
         shutil.rmtree(sortie)
     os.makedirs(sortie)
     chapitres = []
+    corriges = set()
     for f in fichiers:
         numero = int(f[:3])
         with open(os.path.join(source, f), encoding="utf-8") as e:
-            entete, corps = page_chapitre(e.read().split("\n"))
+            entete, corps = page_chapitre(e.read().split("\n"), f[:3], corriges)
         with open(os.path.join(sortie, "%03d.html" % numero), "w", encoding="utf-8") as s:
             s.write(corps)
         chapitres.append((numero, entete))
+    for ligne in REFERENCES_LUES:
+        if ligne not in corriges:
+            sys.exit("the reference %r is not in chapter %s: the text has changed" % (ligne[1], ligne[0]))
     with open(os.path.join(source, "title.txt"), encoding="utf-8") as e:
         titre = [l.strip() for l in e.read().split("\n")]
     index = page_index(titre[0], titre[1], ["Thomas a Kempis (attribué)",

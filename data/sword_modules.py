@@ -556,6 +556,29 @@ SCAN_FAULTS = [
     ("TDA", "Psalms 102:1", "Verse l0 (", "Verse 10 ("),
     ("TDA", "Psalms 130:1", "4 vols., 8yD., 1725", "4 vols., 8vo., 1725"),
     ("NAV", "LOVE", "→ 0F MAN FOR JESUS", "→ OF MAN FOR JESUS"),
+    # Nave's references that its module reads wrong: "Titus 2Co 8:16" (the
+    # man, then Second Corinthians) as Titus 2 and Colossians 8.16, "Wisdom
+    # 2Ch 1:12" as Wisdom 2; and three that name no verse of the King James
+    # Version, left as text ("Ex 3:19,29", "Mr 2:9-12; 18:42,43", "1Ch
+    # 22:3,5,6,27,30"), whose meaning the dictionary does not tell.
+    ("NAV", "CORINTH",
+     '<ref osisRef="Titus.2">Titus 2</ref><ref osisRef="Col.8.16">Co 8:16</ref>,<ref osisRef="Col.8.17">17</ref>; '
+     '<ref osisRef="Col.12.18">12:18</ref>',
+     'Titus <ref osisRef="2Cor.8.16">2Co 8:16</ref>,<ref osisRef="2Cor.8.17">17</ref>; '
+     '<ref osisRef="2Cor.12.18">12:18</ref>'),
+    ("NAV", "DILIGENCE", '<ref osisRef="Titus.2">Titus 2</ref><ref osisRef="Col.8.22">Co 8:22</ref>',
+     'Titus <ref osisRef="2Cor.8.22">2Co 8:22</ref>'),
+    ("NAV", "MINISTER, CHRISTIAN",
+     '<ref osisRef="Titus.2">Titus 2</ref><ref osisRef="Col.8.19">Co 8:19</ref>,<ref osisRef="Col.8.23">23</ref>',
+     'Titus <ref osisRef="2Cor.8.19">2Co 8:19</ref>,<ref osisRef="2Cor.8.23">23</ref>'),
+    ("NAV", "MINISTER, CHRISTIAN",
+     '<ref osisRef="Titus.2">Titus 2</ref><ref osisRef="Col.8.16">Co 8:16</ref>,<ref osisRef="Col.8.17">17</ref>',
+     'Titus <ref osisRef="2Cor.8.16">2Co 8:16</ref>,<ref osisRef="2Cor.8.17">17</ref>'),
+    ("NAV", "GIFTS FROM GOD", '<ref osisRef="Wis.2">Wisdom 2</ref>Ch 1:12',
+     'Wisdom <ref osisRef="2Chr.1.12">2Ch 1:12</ref>'),
+    ("NAV", "MIRACLES", '<ref osisRef="Exod.3.29">29</ref>', "29"),
+    ("NAV", "MIRACLES", '<ref osisRef="Mark.18.42">18:42</ref>,<ref osisRef="Mark.18.43">43</ref>', "18:42,43"),
+    ("NAV", "MUSIC", '<ref osisRef="1Chr.22.27">27</ref>,<ref osisRef="1Chr.22.30">30</ref>', "27,30"),
     # Elisions whose apostrophe was lost (or moved onto the next word), the
     # letter left standing alone before its word; written with the apostrophe
     # the Martin uses elsewhere.
@@ -1978,7 +2001,7 @@ SAMPLES = {
                   fitted=ENDS_OF_JOEL_AND_MALACHI),
     "NAV": Sample("Nave's Topical Bible (1896)",
                   ["L’index thématique de la Bible d’Orville J. Nave, en anglais : plus de 20 000 sujets et "
-                   "sous-sujets et 100 000 références, en 5 322 articles.",
+                   "sous-sujets et 100 000 références, en {articles} articles.",
                    "Licence : domaine public. Les références ouvrent la King James Version ; les renvois "
                    "mènent aux autres articles."],
                   fitted=ENDS_OF_JOEL_AND_MALACHI),
@@ -2081,12 +2104,15 @@ def french_number(n):
     return "{:,}".format(n).replace(",", " ")
 
 
-def build_front_page(abbreviation, note=None, titles=None):
+def build_front_page(abbreviation, note=None, titles=None, articles=None):
     """The front page; `titles`, the number of section titles, takes the
-    place of "{titres}" in the sample's words."""
+    place of "{titres}" in the sample's words, `articles`, the number of a
+    dictionary's articles, that of "{articles}"."""
     sample = SAMPLES[abbreviation]
-    paragraphs = [p.replace("{titres}", french_number(titles)) if titles is not None else p
-                  for p in sample.paragraphs]
+    paragraphs = sample.paragraphs
+    for mark, number in (("{titres}", titles), ("{articles}", articles)):
+        if number is not None:
+            paragraphs = [p.replace(mark, french_number(number)) for p in paragraphs]
     if note:
         paragraphs.append(note)
     paragraphs.append(sample.source)
@@ -2172,6 +2198,185 @@ def build_commentary(export, module, abbreviation, out, model, bible):
     return placement
 
 
+# The links of Nave's dictionary to an entry it does not hold, as its
+# source writes them ("See AFFLICTION, COMFORT IN": the dictionary has
+# "AFFLICTIONS AND ADVERSITIES"; "See JESUS, DEATH OF": it has "JESUS, THE
+# CHRIST"). Each leads to the article it plainly means (mend_entry_links):
+# first the row of this table that names the entry, then the article of the
+# name with the subtopic that follows the link ("ACCUSATION, FALSE"), the
+# one article of the name with what qualifies it ("OBDURACY (HARDNESS)",
+# "ZEAL, RELIGIOUS", "THEFT AND THIEVES", "DEPRAVITY OF MAN"), the article
+# of its singular or plural ("PRIESTS" → "PRIEST"), the one article of that
+# form with what qualifies it ("MARINER" → "MARINERS (SAILORS)"), and for
+# an entry of a topic and its subtopic ("GOD, NAME OF") the topic's article
+# found so. A link that would lead nowhere else, or back to the article it
+# stands in (FEAR's "See FEAR OF GOD, below", a subtopic of its own), leaves
+# its words as text. The rows: (dictionary, entry linked, the article where
+# the link stands or None for all, the article meant or None for none), each
+# read off the articles: the misspelt names, the entries named by a
+# subtopic of another article ("ANGER OF GOD" is ANGER's "OF GOD"; the
+# intercession that MOSES lists as "SOLICITED" and "ANSWERED"), the names
+# that the rules above would take for another article ("CLEAN" is not
+# "CLEAN AND UNCLEAN ANIMALS"; "MINISTERS" are those of the church, not
+# civil ones) or that none of them finds ("WOMAN", "TREASURY"). "FALSE
+# WITNESS", "GIFT" (of PRESENT) and JESUS's own subtopics ("FAITH IN",
+# "MIRACLES OF", "SUFFERING OF") have no article: their words stay text.
+ENTRY_LINK_ROWS = [
+    ("NAV", "ADJUDICATION", None, "ADJUDICATION AT LAW"),
+    ("NAV", "ADRAMMELECK", None, "ADRAMMELECH"),
+    ("NAV", "AFFILICTION", None, "AFFLICTIONS AND ADVERSITIES"),
+    ("NAV", "ALTAR OF INCENSE", None, "ALTAR"),
+    ("NAV", "ANGEL", None, "ANGEL (A SPIRIT)"),
+    ("NAV", "ANGELS", None, "ANGEL (A SPIRIT)"),
+    ("NAV", "ANGER OF GOD", None, "ANGER"),
+    ("NAV", "ANSWERED", "MOSES", "INTERCESSION"),
+    ("NAV", "BACKSLIDING", None, "BACKSLIDERS"),
+    ("NAV", "BAY", None, "BAY TREE"),
+    ("NAV", "BE-ZALEEL", None, "BEZALEL"),
+    ("NAV", "BOLDNESS OF THE RIGHTEOUS", None, "BOLDNESS"),
+    ("NAV", "CARPENTER", None, "CARPENTRY"),
+    ("NAV", "CHESTNUT", None, "CHESTNUT TREE"),
+    ("NAV", "CHRYSOLITE", None, "CHRYSOLYTE"),
+    ("NAV", "CLAUDIUS LYSIAS", None, "CLAUDIUS LYSIUS"),
+    ("NAV", "CLEAN", "HAND", None),
+    ("NAV", "COMMANDMENTS OF MEN", None, "COMMANDMENTS"),
+    ("NAV", "COMMUNION OF SAINTS", None, "COMMUNION"),
+    ("NAV", "CONFIDENCE BETRAYED", None, "CONFIDENCE"),
+    ("NAV", "CONVICTION OF SIN", None, "CONVICTION"),
+    ("NAV", "DEKAH", None, "DEKAR"),
+    ("NAV", "DOUBT", None, "DOUBTING"),
+    ("NAV", "DUTY OF MAN TO MAN", None, "DUTY"),
+    ("NAV", "DUTY TO GOD", None, "DUTY"),
+    ("NAV", "EARRINGS", None, "EAR-RING"),
+    ("NAV", "FAITH IN CHRIST", None, "FAITH"),
+    ("NAV", "FEAR OF GOD", None, "FEAR"),
+    ("NAV", "FIRSTFRUITS", None, "FIRST FRUITS"),
+    ("NAV", "GOATS' HAIR", None, "GOAT"),
+    ("NAV", "GOPHERWOOD", None, "GOPHER WOOD"),
+    ("NAV", "HAZAR-ADAR", None, "HAZAR-ADDAR"),
+    ("NAV", "IMPENITENT", None, "IMPENITENCE"),
+    ("NAV", "JOHN THE BAPTIST", None, "JOHN"),
+    ("NAV", "JUDGEMENT", None, "JUDGMENTS"),
+    ("NAV", "JUDGMENT ACCORDING TO OPPORTUNITY", None, "JUDGMENT"),
+    ("NAV", "LAW OF MOSES", None, "LAW"),
+    ("NAV", "LIFE EVERLASTING", None, "LIFE"),
+    ("NAV", "LIFE FROM GOD", None, "LIFE"),
+    ("NAV", "LOVE OF MAN FOR GOD", None, "LOVE"),
+    ("NAV", "MARY MAGDALENE", None, "MARY"),
+    ("NAV", "MERCY SEAT", None, "MERCY-SEAT"),
+    ("NAV", "MIDWIFE", None, "MIDWIFERY"),
+    ("NAV", "MINISTER", None, "MINISTER, CHRISTIAN"),
+    ("NAV", "MINISTER, PRIME", None, "MINISTER, CIVIL"),
+    ("NAV", "MINISTERS", None, "MINISTER, CHRISTIAN"),
+    ("NAV", "MIRACLES OF MOSES", None, "MIRACLES"),
+    ("NAV", "MULBERRY", None, "MULBERRY TREE"),
+    ("NAV", "NIGHT TIME", None, "NIGHT"),
+    ("NAV", "PALM", None, "PALM TREE"),
+    ("NAV", "PALMERWORM", None, "PALMER-WORM"),
+    ("NAV", "PARABLES: SYMBOLS", None, "PARABLES"),
+    ("NAV", "PERSERVERANCE", None, "PERSEVERANCE"),
+    ("NAV", "PRAYER ANSWERED", None, "PRAYER"),
+    ("NAV", "PRAYER BEFORE RECEIVING FOOD", None, "PRAYER"),
+    ("NAV", "PRISONERS OF WAR", None, "PRISONERS"),
+    ("NAV", "PRUNING-HOOK", None, "PRUNING"),
+    ("NAV", "PSALMS OF DAVID", None, "PSALMS"),
+    ("NAV", "REASON", None, "REASONING"),
+    ("NAV", "SELF-CRIMINATION", None, "SELF-INCRIMINATION"),
+    ("NAV", "SERIAH", None, "SERAIAH"),
+    ("NAV", "SHELAMITES", None, "SHELANITES"),
+    ("NAV", "SOLICITED", "MOSES", "INTERCESSION"),
+    ("NAV", "SPEAKING EVIL", None, "EVIL SPEAKING"),
+    ("NAV", "TABERNACLES", "GOAT", None),
+    ("NAV", "TABLES OF STONE", None, "TABLE"),
+    ("NAV", "TALE-BEARER", None, "TALEBEARER"),
+    ("NAV", "TEIL", None, "TEIL TREE"),
+    ("NAV", "THANKSGIVING AND PRAYER BEFORE TAKING FOOD", None, "PRAYER"),
+    ("NAV", "TREASURY", None, "TREASURE-HOUSES"),
+    ("NAV", "UNCHARITABLNESS", None, "UNCHARITABLENESS"),
+    ("NAV", "WAR OF", None, "WAR"),
+    ("NAV", "WOMAN", None, "WOMEN"),
+    ("NAV", "ZERUBBABAL", None, "ZERUBBABEL"),
+]
+
+ENTRY_LINK = re.compile(r'<a class="glossaire" href="d\.php\?d=(?P<dictionary>[^"&]*)&e=(?P<path>[^"]*)">'
+                        r'(?P<text>(?:(?!</a>).)*)</a>(?=(?P<following>[^<]*))', re.S)
+SUBTOPIC = re.compile(r",\s*(?P<subtopic>[A-Z][A-Z' -]*[A-Z])")
+QUALIFIERS = (" (", ", ", " AND ", " OF ")
+
+
+def number_forms(name):
+    """The name, then the forms of its other number: "PRIESTS", "PRIEST";
+    "MYSTERY", "MYSTERIES"; "AMBUSHES", "AMBUSH"."""
+    forms = [name]
+    if name.endswith("IES"):
+        forms.append(name[:-3] + "Y")
+    if name.endswith("ES"):
+        forms.append(name[:-2])
+    if name.endswith("S"):
+        forms.append(name[:-1])
+    if name.endswith("Y"):
+        forms.append(name[:-1] + "IES")
+    return forms + [name + "S", name + "ES"]
+
+
+def meant_by_rules(name, following, names):
+    """The article of `names` that the link to the entry `name`, followed by
+    the text `following`, means by the rules of ENTRY_LINK_ROWS; None."""
+    m = SUBTOPIC.match(following)
+    if m:
+        for form in number_forms(name):
+            if "%s, %s" % (form, m.group("subtopic")) in names:
+                return "%s, %s" % (form, m.group("subtopic"))
+
+    def qualified(form):
+        found = [n for n in names if any(n.startswith(form + q) for q in QUALIFIERS)]
+        return found[0] if len(found) == 1 else None
+
+    if qualified(name):
+        return qualified(name)
+    for form in number_forms(name)[1:]:
+        if form in names:
+            return form
+    for form in number_forms(name)[1:]:
+        if qualified(form):
+            return qualified(form)
+    if ", " in name:
+        topic = name.split(", ")[0]
+        return topic if topic in names else meant_by_rules(topic, "", names)
+    return None
+
+
+def mend_entry_links(dictionary, name, html, names, rows=ENTRY_LINK_ROWS, used=None):
+    """The article `name` of `dictionary` (whose articles are `names`) with
+    each link to an entry it does not hold led to the article it means
+    (ENTRY_LINK_ROWS), or left as its words; (html, links mended, links
+    left as text). The rows found are added to `used`, when given."""
+    mended = [0, 0]
+
+    def mend(m):
+        if m.group("dictionary") != dictionary:
+            return m.group(0)
+        linked = m.group("path")[2:-5]
+        if entry_path(linked) != m.group("path") or linked in names:
+            return m.group(0)
+        rows_found = [r for r in rows if r[0] == dictionary and r[1] == linked and r[2] in (None, name)]
+        if rows_found:
+            row = max(rows_found, key=lambda r: r[2] is not None)
+            meant = row[3]
+            if used is not None:
+                used.add(row)
+        else:
+            meant = meant_by_rules(linked, m.group("following"), names)
+        if meant is None or meant == name:
+            mended[1] += 1
+            return m.group("text")
+        mended[0] += 1
+        return entry_link(dictionary, meant, m.group("text"))
+
+    html = ENTRY_LINK.sub(mend, html)
+    return html, mended[0], mended[1]
+
+
 def dictionary_entry(converter, name, texts):
     """One article: the entry's name as heading, then its text, or the texts
     of the entries of the same name one after the other."""
@@ -2193,11 +2398,23 @@ def build_dictionary(export, module, abbreviation, out, model, bible):
                if has_text(text)]
     for key, text in entries:
         articles.setdefault(entry_path(key), (key, []))[1].append(text)
+    names = {key for key, _ in articles.values()}
+    used, mended, left = set(), 0, 0
     for path, (key, texts) in articles.items():
         converter.notes = 0
-        write(os.path.join(out, *path.split("/")), dictionary_entry(converter, key, texts))
-    write(os.path.join(out, "index.html"), build_front_page(abbreviation, REFERENCES_NOTE))
-    print("%s: %d entries in %d articles" % (abbreviation, len(entries), len(articles)))
+        html, to_article, as_text = mend_entry_links(abbreviation, key, dictionary_entry(converter, key, texts), names,
+                                                     used=used)
+        mended += to_article
+        left += as_text
+        write(os.path.join(out, *path.split("/")), html)
+    for row in ENTRY_LINK_ROWS:
+        if row[0] == abbreviation and (row not in used or (row[3] is not None and row[3] not in names)):
+            raise SourceChanged("%s: the link to %r that the row %r mends is not there, or the article it means "
+                                "is missing; the source has changed" % (abbreviation, row[1], row))
+    write(os.path.join(out, "index.html"),
+          build_front_page(abbreviation, REFERENCES_NOTE, articles=len(articles)))
+    print("%s: %d entries in %d articles; of the links to entries it does not hold, %d lead to the article they "
+          "mean, %d left as text" % (abbreviation, len(entries), len(articles), mended, left))
 
 
 LEXICON = {"pron": ("<i>(", ")</i>"), "foreign": ("<i>", "</i>")}

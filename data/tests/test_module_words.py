@@ -1356,6 +1356,17 @@ class TestWords(unittest.TestCase):
                         found = text + " " + verse(read(following), 1)
                 else:
                     text = plain(read(os.path.join(MODULES, version, sm.entry_path(key))))
+                if plain(wrong) == plain(right):
+                    # A row that mends what the words link to, not the words:
+                    # the references of its right text are links of the
+                    # entry, those only its wrong text had are none.
+                    html = read(os.path.join(MODULES, version, sm.entry_path(key)))
+                    links = set(re.findall(r'href="r\.php\?v=\w+&r=([^"]*)"', html))
+                    rows = {t: {sm.osis_reference(r) for r in re.findall(r'osisRef="([^"]*)"', t)}
+                            for t in (wrong, right)}
+                    self.assertEqual(rows[right] - links, set())
+                    self.assertEqual((rows[wrong] - rows[right]) & links, set())
+                    continue
                 # The texts are long (a psalm's whole commentary): only the words are shown.
                 self.assertTrue(spaced(plain(right)) in spaced(found or text), "%r is missing" % plain(right))
                 self.assertFalse(spaced(plain(wrong)) in spaced(text), "%r is still there" % plain(wrong))

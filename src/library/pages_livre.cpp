@@ -1,5 +1,8 @@
 #include "library/pages_livre.h"
 
+#include "library/catalogue_livres.h"
+#include "modules/conteneur.h"
+#include "modules/conteneur_interne.h"
 #include "runtime/balises.h"
 
 namespace bibliotheque {
@@ -28,6 +31,28 @@ QByteArray NomPageBook(int page)
     if (nom.size() < 3)
         nom.prepend(QByteArray(3 - nom.size(), '0'));
     return nom + ".html";
+}
+
+int NombrePagesBook(int livre)
+{
+    QFile fichier;
+    if (!data::BookDisponible(livre) || !data::OuvrirConteneur(fichier, data::NomFichierBook(livre)))
+        return data::NombreChapitreBook(livre);
+    const QByteArray table = lecture::LireTable(fichier);
+    if (table.isEmpty())
+        return data::NombreChapitreBook(livre);
+    int derniere = 0;
+    lecture::ParcourirTable(table, [&](const QByteArray& nom, bool, qint64) {
+        // A page's name: its number on three digits at least, ".html".
+        if (nom.size() >= 8 && nom.endsWith(".html")) {
+            bool nombre = false;
+            const int page = nom.left(nom.size() - 5).toInt(&nombre);
+            if (nombre && page > derniere && NomPageBook(page) == nom)
+                derniere = page;
+        }
+        return true;
+    });
+    return derniere;
 }
 
 } // namespace bibliotheque

@@ -27,4 +27,13 @@ LienPage LirePageLien(const QUrl& url, int pages);
 // "001.html" … "099.html", "100.html" …; empty for a negative page.
 QByteArray NomPageBook(int page);
 
+// The number of pages after the index page of library book `livre` that
+// its window, its page links and its search reach: the last page its
+// container holds, so that a book compiled longer than its catalogue row
+// shows every page, and one compiled shorter no blank pages after its
+// last; the catalogue row's count when its container is not installed or
+// cannot be read. A page the run lacks still shows blank, as the compiler
+// says when it writes the book.
+int NombrePagesBook(int livre);
+
 } // namespace bibliotheque

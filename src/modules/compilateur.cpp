@@ -1,4 +1,6 @@
 #include "modules/compilateur.h"
+#include "modules/compilateur_interne.h"
+#include "modules/compilateur_ouvrages.h"
 
 #include "library/pages_livre.h"
 #include "model/livres.h"
@@ -28,6 +30,8 @@
 #include <vector>
 
 namespace outils {
+
+using namespace compilation;
 
 namespace {
 
@@ -85,23 +89,27 @@ private:
     QString canonique, propre;
 };
 
-// The entry name of a listed file: its path inside the module folder.
-QString NomEntree(const QString& dossier, const QString& fichier)
+} // namespace
+
+// Some systems save an accented name decomposed ("E" and U+0301): stored
+// so, it would be reached by no name typed or written in a link, and
+// beside the composed one it would make two entries that look alike.
+QString compilation::NomEntree(const QString& dossier, const QString& fichier)
 {
     QString prefixe = dossier;
     while (prefixe.size() > 1 && (prefixe.endsWith(QLatin1Char('/')) || prefixe.endsWith(QLatin1Char('\\'))))
         prefixe.chop(1);
-    return fichier.mid(prefixe.size() + 1);
+    return fichier.mid(prefixe.size() + 1).normalized(QString::NormalizationForm_C);
 }
 
-// A name shown on one line of the log: a line feed in it is shown by its
-// sign.
-QString NomAffiche(const QString& dossier, const QString& fichier)
+QString compilation::NomAffiche(const QString& dossier, const QString& fichier)
 {
     QString nom = NomEntree(dossier, fichier);
     nom.replace(QLatin1Char('\n'), QChar(0x240A));
     return nom;
 }
+
+namespace {
 
 // Why a folder is refused: the files in cause and the line of the log.
 struct Refus {
@@ -154,7 +162,7 @@ QString ArticleHorsListe(const QString& dossier, const QString& fichier, const Q
 {
     const QString entree = NomEntree(dossier, fichier);
     const int barre = entree.indexOf(QLatin1Char('/'));
-    if (lecture::EstArticle(nom) || barre < 1 || !entree.endsWith(QLatin1String(".html")))
+    if (lecture::DansDossierUnOctet(nom) || barre < 1 || !entree.endsWith(QLatin1String(".html")))
         return QString();
     const QString lettre = entree.left(barre).normalized(QString::NormalizationForm_C);
     if (lettre.toUcs4().size() != 1)
@@ -227,6 +235,12 @@ QString ChapitreHorsModele(const QString& dossier, const QString& fichier)
 // the log's line.
 bool NomsLisibles(int type, const QString& dossier, const QStringList& fichiers, Refus* refus)
 {
+    QStringList confondus;
+    const QString accents = NomsConfondusParAccents(dossier, fichiers, confondus);
+    if (!accents.isEmpty()) {
+        Refuser(refus, confondus, accents);
+        return false;
+    }
     QByteArray table;
     std::vector<int> lignes;
     lignes.reserve(size_t(fichiers.size()));
@@ -641,13 +655,6 @@ bool ContenuLisible(int type, const QString& dossier, const QString& fichier, co
 
 // ---- What is stored or left out without a window to show it ----------
 
-// A source file as the listing meets it: stored, or left out for an
-// extension that differs from a stored one only by its case or spelling.
-struct Source {
-    QString chemin;
-    bool incorpore;
-};
-
 // A designation as a folder may spell it: in upper case, without accents
 // or blanks ("Osée" and "OSEE", "1 Jean" and "1JEAN").
 QString Simplifiee(const QString& texte)
@@ -694,9 +701,9 @@ QVector<int> LivresDuDossier(const QString& dossier)
     return livres;
 }
 
-// The number that a page's name gives when it is digits and an extension
-// of a page ("08.html", "1.htm", "011.HTML" once rectified): -1 otherwise.
-int NumeroDePage(const QString& nom)
+} // namespace
+
+int compilation::NumeroDePage(const QString& nom)
 {
     const int point = nom.lastIndexOf(QLatin1Char('.'));
     const QString extension = nom.mid(point);
@@ -713,29 +720,19 @@ int NumeroDePage(const QString& nom)
     return numero;
 }
 
-// One line of the log about a file that no window will show as it is
-// meant: the files of one folder with one cause share a line, which
-// counts them and names the first and the last, so that a misnamed
-// folder of 36 chapters says so once.
-struct Avertissement {
-    QString dossier;   // the folder of the file in the module ("" at its root)
-    QString cause;     // the files of a folder with the same cause share a line
-    QString fichier;   // its name in the module, as shown
-    int numero = -1;   // its chapter's or page's number, which orders a line's files
-    QString ligne;     // the line of the file alone
-    // The line of `nombre` files of the folder, from the first to the last.
-    std::function<QString(int nombre, const Avertissement& premier, const Avertissement& dernier)> groupe;
-    QString nom;       // the name to give it, in a line of several files
-};
+namespace {
 
-// "LES 36 FICHIERS DU DOSSIER « NOM », DE « NOM/001.html » À « NOM/036.html »".
-QString Fichiers(int nombre, const Avertissement& premier, const Avertissement& dernier)
+} // namespace
+
+QString compilation::Fichiers(int nombre, const Avertissement& premier, const Avertissement& dernier)
 {
     const QString ou = premier.dossier.isEmpty() ? QStringLiteral("DU DOSSIER DU MODULE")
                                                  : QStringLiteral("DU DOSSIER « %1 »").arg(premier.dossier);
     return QStringLiteral("LES %1 FICHIERS %2, DE « %3 » À « %4 »")
         .arg(QString::number(nombre), ou, premier.fichier, dernier.fichier);
 }
+
+namespace {
 
 // A file that no window will show for `raison`: its line alone, which
 // names it `nommez`, and that of several files of its folder, each named
@@ -996,10 +993,9 @@ private:
     QHash<QString, QVector<int>> livresDossiers;
 };
 
-// The lines of the warnings, in the order of their first file: one per
-// folder and cause. A line of several files names the first and the last
-// by their number when they have one.
-QStringList Regrouper(const QVector<Avertissement>& avertissements)
+} // namespace
+
+QStringList compilation::Regrouper(const QVector<Avertissement>& avertissements)
 {
     QVector<QVector<int>> groupes;
     QHash<QPair<QString, QString>, int> indices;
@@ -1036,6 +1032,8 @@ QStringList Regrouper(const QVector<Avertissement>& avertissements)
     }
     return lignes;
 }
+
+namespace {
 
 // The log's lines about the files that no window will show, in the order
 // of the listing, then those about the headings of a Bible's chapters
@@ -1296,6 +1294,12 @@ int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString
             e.Terminer();
             return EchecContenu;
         }
+        const QString horsUtf8 = TexteHorsUtf8(dossier, fichiers[i], contenu);
+        if (!horsUtf8.isEmpty()) {
+            Refuser(refus, {fichiers[i]}, horsUtf8);
+            e.Terminer();
+            return EchecContenu;
+        }
         if (titres && type == 1)
             NoterTitres(dossier, fichiers[i], contenu, *titres);
         e.Ecrire("<file>\n<size>");
@@ -1416,8 +1420,11 @@ QString JournalCompilation(int type, bool concordance, const QString& dossier, c
     // goes before the outcome, which may be a long list, so that the log
     // opens on it.
     // The headings are known of every file only once all were read.
+    // So are the pages of a dictionary or a library book.
     if (code != CompilationReussie)
         titres.clear();
+    else
+        titres += AvertissementsOuvrage(type, dossier, conteneur, fichiers);
     const QStringList avertissements = Avertissements(type, dossier, sources, refus.fichiers, titres);
     const QString lignesAvertissements =
         avertissements.isEmpty() ? QString() : QLatin1Char('\n') + avertissements.join(QLatin1Char('\n'));

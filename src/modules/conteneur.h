@@ -145,7 +145,9 @@ QString MessageDictionnaireIllisible(int dictionnaire);
 
 // Page `page` of library book `livre` ("index.html" for page 0).
 QByteArray LireChapitreLivre(int livre, int page);
-// Entry names of a dictionary whose second byte is '/', in table order.
+// The articles of a dictionary, in table order: the names of its pages in
+// a one-byte folder ("A/ABBA.html"), which its window lists; a picture or
+// a style sheet beside them is none.
 QStringList NomsFichiersDictionnaire(int dictionnaire);
 // The n-th (from 1) of those names, or the last name of the table.
 QByteArray NomSousFichierDictionnaire(int dictionnaire, int n);

@@ -96,12 +96,23 @@ void ParcourirTable(const QByteArray& table, Visiteur visiter, bool apresAdresse
 // table, in table order; the writer uses them to name the files.
 bool NomsUniques(const QByteArray& table, int lignes, int* premier = nullptr, int* second = nullptr);
 
-// Whether a dictionary's entry is one of its articles, which the
-// dictionary lists: an entry in a one-byte folder ("A/ABBA.html"). A folder
-// whose letter takes two bytes or more ("É/ÉDEN.html") holds none.
-inline bool EstArticle(const QByteArray& nom)
+// Whether a dictionary's entry lies in a one-byte folder ("A/ABBA.html",
+// "A/aaron.png"). A folder whose letter takes two bytes or more
+// ("É/ÉDEN.html") is none.
+inline bool DansDossierUnOctet(const QByteArray& nom)
 {
     return nom.size() >= 2 && nom[1] == '/';
+}
+
+// Whether a dictionary's entry is one of its articles, which the
+// dictionary lists: a page in a one-byte folder named as the window asks
+// for an article, the folder, '/', the entry's name and ".html"
+// ("A/ABBA.html"). A picture, a style sheet or an ".htm" page beside the
+// articles ("A/aaron.png", "A/style.css", "A/ACTE.htm") is none: listed, it
+// would show a name cut short that opens nothing.
+inline bool EstArticle(const QByteArray& nom)
+{
+    return DansDossierUnOctet(nom) && nom.size() >= 8 && nom.endsWith(".html");
 }
 
 // What keeps the bytes read as the entry `nom` from being what an entry of

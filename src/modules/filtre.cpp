@@ -775,19 +775,38 @@ QByteArray Substituer(const QByteArray& href)
     if (n < 6 || !std::memchr(lettres, href.at(0), 8)
         || std::memcmp(href.constData() + 1, ".php?", 5) != 0)
         return QByteArray(href.constData(), n);
+    const auto cle = [&](int i) {
+        return i + 1 < n && href.at(i) >= 'a' && href.at(i) <= 'z' && href.at(i + 1) == '=';
+    };
     QByteArray sortie;
     sortie.reserve(n);
     sortie.append(href.at(0));
     for (int i = 6; i < n; ++i) {
         const char c = href.at(i);
-        if (c == '&')
+        if (c == '&') {
+            // The page's source may write it as HTML does ("&amp;").
+            if (href.mid(i + 1, 4) == "amp;")
+                i += 4;
+            // A '&' that opens no pair belongs to the value: an entry named
+            // "BEL & DRAGON".
+            if (!cle(i + 1))
+                sortie.append("%26");
             continue;
-        if (c >= 'a' && c <= 'z' && i + 1 < n && href.at(i + 1) == '=') {
+        }
+        if (cle(i)) {
             sortie.append('*');
             ++i;
             continue;
         }
-        sortie.append(c);
+        // Written as a web address holds it, so that the address the page
+        // hands back keeps it in its path, where the link's readers look:
+        // a bare '?' or '#' would cut it there ("DOG (SODOMITE?)").
+        if (c == '?')
+            sortie.append("%3F");
+        else if (c == '#')
+            sortie.append("%23");
+        else
+            sortie.append(c);
     }
     return sortie;
 }

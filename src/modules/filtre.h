@@ -143,5 +143,9 @@ QByteArray Equilibrer(const QByteArray& html, int profondeurMax = ImbricationPie
 
 // The internal link for a link target: for a module link (c, d, g, h, i, k,
 // l or r followed by ".php?") the letter, then every value preceded by '*';
-// any other target unchanged.
+// any other target unchanged. The pairs are joined by '&' (or "&amp;", as
+// HTML writes it) before their key; any other '&' is the value's own, and
+// so are '?' and '#', each written as a web address writes it ("%26",
+// "%3F", "%23") so that the link's readers, which take the address's
+// decoded path, find the value whole.
 QByteArray Substituer(const QByteArray& href);

@@ -3,7 +3,8 @@
 // character classes: the prefix search through a Bible's chapters and the
 // highlighting of a library page. Every byte that is none of these belongs
 // to a word (letters, digits, any other UTF-8 character, control bytes), but
-// the no-break spaces in a Bible's chapters.
+// the no-break spaces in a Bible's chapters and the narrow one in a library
+// page.
 
 #include <QByteArray>
 
@@ -45,7 +46,8 @@ inline int Ponctuation(const char* texte, int i, int n)
 // that starts at `i`, when the whole of it lies in the text; 0 otherwise.
 // The French Bibles set one before ; : ! ? and » and after «: the scan of a
 // Bible's chapters takes it as a blank, as the word index and every other
-// search do, where the highlighting of a library page keeps it in its word.
+// search do. The highlighting of a library page keeps the no-break space
+// in its word, and takes the narrow one as a blank (EspaceFine).
 inline int EspaceInsecable(const char* texte, int i, int n)
 {
     const auto octet = [&](int k) { return static_cast<unsigned char>(texte[k]); };
@@ -63,11 +65,20 @@ inline bool FinMot(const char* texte, int i, int n)
     return Separateur(c) || c == '&' || c == '<' || Ponctuation(texte, i, n) > 0;
 }
 
-// End of the word that starts at `i`.
+// Length of the narrow no-break space (U+202F) that starts at `i`, when
+// the whole of it lies in the text; 0 otherwise. The library's books set
+// it before ; : ! ? and » and after «, as the French Bibles do: kept in a
+// word, it would hide every word before a sign from the book's search.
+inline int EspaceFine(const char* texte, int i, int n)
+{
+    return EspaceInsecable(texte, i, n) == 3 ? 3 : 0;
+}
+
+// End of the word of a library page that starts at `i`.
 inline int FinDuMot(const char* texte, int i, int n)
 {
     int j = i;
-    while (j < n && !FinMot(texte, j, n))
+    while (j < n && !FinMot(texte, j, n) && !EspaceFine(texte, j, n))
         ++j;
     return j;
 }

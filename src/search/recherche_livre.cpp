@@ -1,6 +1,7 @@
 #include "search/recherche_livre.h"
 
 #include "library/catalogue_livres.h"
+#include "library/pages_livre.h"
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "pages/squelette.h"
@@ -175,7 +176,7 @@ RechercheLivre RechercherLivre(int livre, const QString& texte, int option)
     pages::Ajouter(page, entete, {titre, pages::TexteHtml(montre)});
 
     bool trouve = false;
-    const int dernierePage = data::NombreChapitreBook(livre);
+    const int dernierePage = bibliotheque::NombrePagesBook(livre);
     for (int p = 0; p <= dernierePage; ++p) {
         const QByteArray brut = data::LireChapitreLivre(livre, p);
         if (brut.isEmpty())

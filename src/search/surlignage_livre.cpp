@@ -33,6 +33,9 @@ void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot)
         } else if (const int p = find::octets::Ponctuation(t, i, n)) {
             copier(i, i + p);
             i += p;
+        } else if (const int e = find::octets::EspaceFine(t, i, n)) {
+            copier(i, i + e);
+            i += e;
         } else {
             const int j = find::octets::FinDuMot(t, i, n);
             mot(i, j);

@@ -26,6 +26,7 @@ private slots:
     void references_data();
     void references();
     void apostrophes();
+    void signes();
 };
 
 void TestLivreImitation::initTestCase()
@@ -69,6 +70,10 @@ void TestLivreImitation::references_data()
     QTest::newRow("psalm") << 1 << QByteArray("<a class=\"ref\" href=\"r*LSG*PSA34.9\">Ps. XXXIII, 9</a>");
     QTest::newRow("ibid, same book") << 1 << QByteArray("<a class=\"ref\" href=\"r*LSG*SNG3.4\">Ibid., III, 4</a>");
     QTest::newRow("note call") << 5 << QByteArray("<a href=\"#note1\" id=\"appel1\">[1]</a>");
+    // The edition's misprints, read as the passage quoted, the printed
+    // words kept: the wise virgins, and the "Ibid." that follows.
+    QTest::newRow("a book misprinted") << 110 << QByteArray("<a class=\"ref\" href=\"r*LSG*MAT25.4\">Luc., XXV, 4</a>");
+    QTest::newRow("ibid after it") << 110 << QByteArray("<a class=\"ref\" href=\"r*LSG*MAT25.12\">Ibid., 12</a>");
 }
 
 void TestLivreImitation::references()
@@ -90,6 +95,16 @@ void TestLivreImitation::apostrophes()
     const find::RechercheLivre r = find::RechercherLivre(Livre, "homme", 1);
     QCOMPARE(int(r.issue), int(find::IssueRechercheLivre::Trouve));
     QVERIFY(r.page.contains("l’<font color=\"orangered\">homme</font>"));
+}
+
+void TestLivreImitation::signes()
+{
+    // The narrow no-break space before a sign, as the Bibles set it; the
+    // search takes it as a blank, and finds the word before it.
+    QVERIFY(data::LireChapitreLivre(Livre, 2).contains("des Saints\xe2\x80\xaf; et"));
+    const find::RechercheLivre r = find::RechercherLivre(Livre, "Saints", 1);
+    QCOMPARE(int(r.issue), int(find::IssueRechercheLivre::Trouve));
+    QVERIFY(r.page.contains("<font color=\"orangered\">Saints</font>\xe2\x80\xaf; et"));
 }
 
 QTEST_GUILESS_MAIN(TestLivreImitation)

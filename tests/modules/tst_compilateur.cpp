@@ -950,7 +950,10 @@ private slots:
             << 4 << QStringList{"1.html", "002.html"}
             << QStringList{QString::fromUtf8("AVERTISSEMENT : AUCUNE FENÊTRE NE MONTRERA LE FICHIER « 1.html » : UNE "
                                              "PAGE DE LIVRE SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES AU MOINS, "
-                                             "SUIVI DE « .html » ; NOMMEZ-LE « 001.html » (PAGE 1) !")}
+                                             "SUIVI DE « .html » ; NOMMEZ-LE « 001.html » (PAGE 1) !"),
+                           QString::fromUtf8("AVERTISSEMENT : LA PAGE 1 DU LIVRE MANQUE, « 001.html » : SA FENÊTRE "
+                                             "MONTRERA UNE PAGE BLANCHE À SA PLACE ; AJOUTEZ-LA, OU NUMÉROTEZ LES "
+                                             "PAGES SANS LA SAUTER !")}
             << QStringList{"002.html", "1.html"};
 
         // Extensions compared as they stand: left out.
@@ -1015,10 +1018,18 @@ private slots:
             << 1 << QStringList{"images/carte.png", "images/carte.PNG"} << QStringList{}
             << QStringList{"images/carte.png"};
         QTest::newRow("library book: other extensions are no module's")
-            << 4 << QStringList{"notes.txt", "lisezmoi.TXT", "son.mp3", "100.html"} << QStringList{}
-            << QStringList{"100.html"};
+            << 4 << QStringList{"notes.txt", "lisezmoi.TXT", "son.mp3", "001.html"} << QStringList{}
+            << QStringList{"001.html"};
+        // A dictionary's pages named as chapters: no line of a chapter, but
+        // its own, as its window lists only the articles of one-byte folders.
+        const auto sousInitiale = [](const QString& f, const QString& place) {
+            return QString::fromUtf8("AVERTISSEMENT : LE DICTIONNAIRE NE LISTERA PAS « %1 » : SES ARTICLES SE RANGENT "
+                                     "DANS DES DOSSIERS D'UN OCTET, CHACUN SOUS SON INITIALE ; PLACEZ-LE SOUS « %2 » !")
+                .arg(f, place);
+        };
         QTest::newRow("dictionary: articles under three-letter folders")
-            << 3 << QStringList{"NOM/001.html", "ROM/08.html"} << QStringList{}
+            << 3 << QStringList{"NOM/001.html", "ROM/08.html"}
+            << QStringList{sousInitiale("NOM/001.html", "0/001.html"), sousInitiale("ROM/08.html", "0/08.html")}
             << QStringList{"NOM/001.html", "ROM/08.html"};
     }
     void avertissements()

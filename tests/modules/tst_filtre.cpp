@@ -187,6 +187,17 @@ void TestFiltre::substituer_data()
     QTest::newRow("même clé deux fois") << QByteArray("r.php?v=A&v=B") << QByteArray("r*A*B");
     QTest::newRow("clé majuscule gardée") << QByteArray("r.php?V=A") << QByteArray("rV=A");
     QTest::newRow("minuscule suivie de = dans la valeur") << QByteArray("r.php?v=ab=c") << QByteArray("r*a*c");
+    // A dictionary's entry named with '&', '?' or '#' is reached by a link
+    // that writes its name as it reads: the signs stay in the value, as a
+    // web address writes them; a pair's "&" may be written "&amp;".
+    QTest::newRow("& du nom") << QByteArray("d.php?d=DIC&e=B/BEL & DRAGON.html")
+                              << QByteArray("d*DIC*B/BEL %26 DRAGON.html");
+    QTest::newRow("&amp; du nom") << QByteArray("d.php?d=DIC&amp;e=B/BEL &amp; DRAGON.html")
+                                  << QByteArray("d*DIC*B/BEL %26 DRAGON.html");
+    QTest::newRow("& en fin") << QByteArray("d.php?d=DIC&e=A/AT&.html&") << QByteArray("d*DIC*A/AT%26.html%26");
+    QTest::newRow("? du nom") << QByteArray("d.php?d=NAV&e=D/DOG (SODOMITE?).html")
+                              << QByteArray("d*NAV*D/DOG (SODOMITE%3F).html");
+    QTest::newRow("# du nom") << QByteArray("d.php?d=DIC&e=B/BH#1.html") << QByteArray("d*DIC*B/BH%231.html");
     QTest::newRow("autre lettre") << QByteArray("x.php?v=A") << QByteArray("x.php?v=A");
     QTest::newRow("page") << QByteArray("index.html") << QByteArray("index.html");
     QTest::newRow("trop court") << QByteArray("r.php") << QByteArray("r.php");

@@ -58,6 +58,13 @@ private slots:
                                          << "\xC2\xAB" + M("Dieu") + "\xE2\x80\xA6" << 1 << 1;
         QTest::newRow("espace insécable") << QByteArray("Dieu\xC2\xA0!") << dieu << QByteArray("Dieu\xC2\xA0!") << 0
                                           << 0;
+        // The narrow one that French typography sets before a sign and
+        // after «, as the library's books do: a blank.
+        QTest::newRow("espace fine insécable")
+            << QByteArray("Dieu\xE2\x80\xAF! \xC2\xAB\xE2\x80\xAF" "Dieu\xE2\x80\xAF\xC2\xBB Dieu\xE2\x80")
+            << dieu
+            << M("Dieu") + "\xE2\x80\xAF! \xC2\xAB\xE2\x80\xAF" + M("Dieu") + "\xE2\x80\xAF\xC2\xBB Dieu\xE2\x80" << 2
+            << 1;
         QTest::newRow("saut de ligne") << QByteArray("fin\nDieu") << dieu << QByteArray("fin\nDieu") << 0 << 0;
         QTest::newRow("entité") << QByteArray("Dieu&nbsp;") << dieu << M("Dieu") + "&nbsp;" << 1 << 1;
         QTest::newRow("lien") << QByteArray("<a href=\"dieu\">Dieu</a>") << dieu

@@ -27,10 +27,15 @@ void TestVmdevEntries::initTestCase()
     QVERIFY(Ecrire(racine.path() + "/Resources/dictionnaires/DIC.xml",
                    Conteneur({{"index.html", "<p/>"},
                               {"A/ABBA.html", "<p>Abba</p>"},
+                              {"A/abba.png", "png"},
+                              {"A/style.css", "p {}"},
+                              {"A/ACTE.htm", "<p>Acte</p>"},
                               {"L/LIGHT.html", "<p>Light</p>"},
                               {"S/S\xc3\x89RAPHIN.html", "<p/>"}})));
 }
 
+// The articles, as the window lists them: not the pictures, style sheets
+// or ".htm" pages beside them.
 void TestVmdevEntries::entrees()
 {
     const Sortie s = LancerVmdev({"entries", "DIC"}, Vmdev());

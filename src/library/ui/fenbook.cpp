@@ -43,7 +43,7 @@ FenBook::FenBook(int livre_, int page, int numero)
     combo->setCurrentIndex(position - 1);
     AjouterControle(combo);
     connect(AjouterBouton(QStringLiteral("home.png")), &QToolButton::clicked, this, &FenBook::Index);
-    const int pages = data::NombreChapitreBook(livre);
+    const int pages = bibliotheque::NombrePagesBook(livre);
     AjouterCurseur(1, pages + 1, page + 1, false);
     afficheur->setSegmentStyle(QLCDNumber::Flat);
     // Room for the longest book's page numbers, drawn whole.
@@ -109,7 +109,7 @@ void FenBook::SelectionLivre(int index)
     livre = carte.at(position);
     // Back to the index page first: the new book may be shorter.
     Curseur()->setValue(1);
-    Curseur()->setMaximum(data::NombreChapitreBook(livre) + 1);
+    Curseur()->setMaximum(bibliotheque::NombrePagesBook(livre) + 1);
     ChangerTitre();
     bureau::MettreAJourListeFenetres(false);
     AfficherPage();
@@ -140,7 +140,7 @@ void FenBook::Rechercher()
 
 void FenBook::Lien(const QUrl& url)
 {
-    const bibliotheque::LienPage lien = bibliotheque::LirePageLien(url, data::NombreChapitreBook(livre));
+    const bibliotheque::LienPage lien = bibliotheque::LirePageLien(url, bibliotheque::NombrePagesBook(livre));
     if (!lien.pageLivre) {
         FenLecture::Lien(url);
         return;
@@ -182,7 +182,7 @@ void bureau::LireBook(const QByteArray& enregistrement)
     const ChampsEnregistrement champs(enregistrement);
     const int livre = champs.present(balise::Livre) ? data::NumeroBook(QString::fromUtf8(champs.texte(balise::Livre)))
                                                      : 1;
-    const int page = qBound(0, champs.entier(balise::Chapitre), data::NombreChapitreBook(livre));
+    const int page = qBound(0, champs.entier(balise::Chapitre), bibliotheque::NombrePagesBook(livre));
     if (OuvrirFenBook(livre, page, true))
         AppliquerGeometrie(champs.geometrie());
 }

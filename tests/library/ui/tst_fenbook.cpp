@@ -9,6 +9,7 @@
 #include "library/catalogue_livres.h"
 #include "library/livres_dates.h"
 #include "library/menus_livres.h"
+#include "library/pages_livre.h"
 #include "library/ui/fenbook.h"
 #include "search/ui/dialrecherchelivre.h"
 #include "windows/reading/traiterlien.h"
@@ -31,16 +32,26 @@ namespace {
 // 264 none, 52 and 57 are the "Autres" group, 91 a dated book.
 const int livresInstalles[] = {416, 264, 52, 57, 91};
 
-void Installer()
+// Installs book `livre` with `pages` pages after its index page, the
+// second saying "Page deux", each page ending on its number.
+void InstallerLivre(int livre, int pages)
 {
-    const QString source = resDir + "/source";
+    const QString source = resDir + "/source" + QString::number(livre);
     QVERIFY(Ecrire(source + "/index.html", "<h1>Index</h1><p><a href=\"l.php?p=2\">deux</a> Dieu</p>"));
-    QVERIFY(Ecrire(source + "/001.html", "<p>Page une.</p>"));
-    QVERIFY(Ecrire(source + "/002.html", "<p>Page deux : Dieu dit.</p>"));
+    for (int p = 1; p <= pages; ++p)
+        QVERIFY(Ecrire(source + "/" + QString::fromLatin1(bibliotheque::NomPageBook(p)),
+                       p == 1   ? QByteArray("<p>Page une.</p>")
+                       : p == 2 ? QByteArray("<p>Page deux : Dieu dit.</p>")
+                                : "<p>Page " + QByteArray::number(p) + ".</p>"));
     QStringList fichiers;
     outils::ListeFichiersCompilation(source, fichiers);
+    QCOMPARE(outils::Compilation(4, false, data::NomFichierBook(livre), source, fichiers), 0);
+}
+
+void Installer()
+{
     for (int n : livresInstalles)
-        QCOMPARE(outils::Compilation(4, false, data::NomFichierBook(n), source, fichiers), 0);
+        InstallerLivre(n, n == 264 ? 0 : n == 91 ? 366 : 2);
 }
 
 // A run with the library books installed before the main window is built.
@@ -163,7 +174,10 @@ private slots:
         QCOMPARE(f->PageLivre(), 0);
         QCOMPARE(f->AfficheurPage()->intValue(), 0);
         QCOMPARE(f->windowTitle(), data::NomBook(premier) + " (livre)");
-        QCOMPARE(f->Curseur()->maximum(), data::NombreChapitreBook(premier) + 1);
+        // The window reaches the pages the book's container holds, whatever
+        // its catalogue row says.
+        QVERIFY(data::NombreChapitreBook(premier) != 2);
+        QCOMPARE(f->Curseur()->maximum(), 3);
         QVERIFY(PageDe(f).contains("<title>" + data::NomBookUtf8(premier) + "</title>"));
         // Alt+R on the first book goes to the last, Alt+V back to the first.
         f->LivrePrecedent();
@@ -171,6 +185,40 @@ private slots:
         f->LivreSuivant();
         QCOMPARE(f->ComboLivres()->currentIndex(), 0);
         QCOMPARE(f->Livre(), premier);
+    }
+
+    // A book compiled with more pages than its catalogue row (JA_TVR, 160)
+    // shows all of them, in its slider, its page links, its record and its
+    // search; one compiled with fewer shows no blank page past its last.
+    void pagesDuConteneur_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::newRow("170 pages for a row of 160") << 170;
+        QTest::newRow("3 pages for a row of 160") << 3;
+    }
+    void pagesDuConteneur()
+    {
+        QFETCH(int, pages);
+        EnvironnementLivres env;
+        InstallerLivre(1, pages);
+        QCOMPARE(data::NombreChapitreBook(1), 160);
+        QCOMPARE(bibliotheque::NombrePagesBook(1), pages);
+        FenBook* f = OuvrirFenBook(1, 0);
+        QCOMPARE(f->Curseur()->maximum(), pages + 1);
+        f->Lien(QUrl::fromLocalFile(resDir + "/l*" + QString::number(pages)));
+        QCOMPARE(f->PageLivre(), pages);
+        QVERIFY(PageDe(f).contains("Page " + QByteArray::number(pages) + "."));
+        // One past the last page: ignored.
+        f->Lien(QUrl::fromLocalFile(resDir + "/l*" + QString::number(pages + 1)));
+        QCOMPARE(f->PageLivre(), pages);
+        f->Forward();
+        QCOMPARE(f->PageLivre(), pages);
+        // A record brings the last page back, and no page past it.
+        for (int page : {pages, pages + 5}) {
+            bureau::LireBook("<fenetre>book</fenetre>\n<livre>JA_TVR</livre>\n<chapitre>" + QByteArray::number(page)
+                             + "</chapitre>\n");
+            QCOMPARE(SousFenetresDe<FenBook>().last()->PageLivre(), pages);
+        }
     }
 
     void enregistrement()

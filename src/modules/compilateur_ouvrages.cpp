@@ -1,0 +1,558 @@
+#include "modules/compilateur_ouvrages.h"
+
+#include "library/pages_livre.h"
+#include "modules/conteneur.h"
+#include "modules/conteneur_interne.h"
+#include "modules/filtre.h"
+#include "runtime/balises.h"
+#include "tools/fichiers.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUrl>
+
+namespace outils {
+namespace compilation {
+
+namespace {
+
+// The extension of a file's name, its point included ("" without one).
+QString Extension(const QString& nom)
+{
+    const int point = nom.lastIndexOf(QLatin1Char('.'));
+    return point < 0 || nom.indexOf(QLatin1Char('/'), point) >= 0 ? QString() : nom.mid(point);
+}
+
+bool EstPage(const QString& nom)
+{
+    const QString extension = Extension(nom);
+    return extension == QLatin1String(".html") || extension == QLatin1String(".htm")
+        || extension == QLatin1String(".xhtml");
+}
+
+bool EstTexte(const QString& nom)
+{
+    return EstPage(nom) || Extension(nom) == QLatin1String(".css") || Extension(nom) == QLatin1String(".xml");
+}
+
+// The files an author may have meant as pages that the compiler leaves
+// out: written as plain text, or without an extension.
+bool TexteSansPage(const QString& nom)
+{
+    const QString fichier = nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
+    return Extension(fichier) == QLatin1String(".txt") || !fichier.contains(QLatin1Char('.'));
+}
+
+// Where the bytes stop being UTF-8 (a byte that no sequence allows, a
+// sequence cut short, too long, or naming a surrogate or a code point past
+// U+10FFFF); -1 when they are UTF-8 throughout.
+int PremierOctetHorsUtf8(const QByteArray& octets)
+{
+    const int n = octets.size();
+    for (int i = 0; i < n;) {
+        const unsigned char c = static_cast<unsigned char>(octets.at(i));
+        int suite = 0;
+        unsigned minimum = 0, valeur = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            suite = 1, minimum = 0x80, valeur = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            suite = 2, minimum = 0x800, valeur = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            suite = 3, minimum = 0x10000, valeur = c & 0x07;
+        } else {
+            return i;
+        }
+        for (int k = 1; k <= suite; ++k) {
+            if (i + k >= n || (static_cast<unsigned char>(octets.at(i + k)) & 0xC0) != 0x80)
+                return i;
+            valeur = (valeur << 6) | (static_cast<unsigned char>(octets.at(i + k)) & 0x3F);
+        }
+        if (valeur < minimum || valeur > 0x10FFFF || (valeur >= 0xD800 && valeur <= 0xDFFF))
+            return i;
+        i += suite + 1;
+    }
+    return -1;
+}
+
+// The one-byte folder an entry is meant to lie in: its initial without its
+// accent, in capitals ("é" → "E"), or "_" for one that is no letter nor
+// digit, as the data step files them.
+QString Initiale(const QString& nom)
+{
+    const QString decompose = nom.normalized(QString::NormalizationForm_D);
+    if (decompose.isEmpty())
+        return QStringLiteral("_");
+    const QChar c = decompose.at(0).toUpper();
+    return c.unicode() < 128 && c.isLetterOrNumber() ? QString(c) : QStringLiteral("_");
+}
+
+// `modele` with each "{clé}" of `valeurs` replaced by its text.
+QString Remplir(QString modele, std::initializer_list<std::pair<const char*, QString>> valeurs)
+{
+    for (const auto& v : valeurs)
+        modele.replace(QLatin1Char('{') + QLatin1String(v.first) + QLatin1Char('}'), v.second);
+    return modele;
+}
+
+// A warning about the file `nom` of the module (its name there), whose
+// lines say `seul` of it alone and `plusieurs` of the files of its folder
+// with the same cause, "AVERTISSEMENT : " before each. In `seul`,
+// "{fichier}" stands for the file and "{nom}" for `donne`, the name to
+// give it or what it names; in `plusieurs`, "{fichiers}" for "LES 2
+// FICHIERS DU DOSSIER « A », DE « … » À « … »", "{nombre}" for their
+// count, "{premier}" and "{dernier}" for the first's and the last's
+// `donne`, "{de}" and "{a}" for the first and the last file.
+Avertissement Sur(const QString& nom, const QString& cause, const QString& seul, const QString& plusieurs,
+                  const QString& donne = QString())
+{
+    Avertissement a;
+    a.fichier = nom;
+    a.fichier.replace(QLatin1Char('\n'), QChar(0x240A));
+    a.dossier = a.fichier.left(qMax(0, a.fichier.lastIndexOf(QLatin1Char('/'))));
+    a.cause = cause;
+    a.nom = donne;
+    a.ligne = QStringLiteral("AVERTISSEMENT : ") + Remplir(seul, {{"fichier", a.fichier}, {"nom", donne}});
+    a.groupe = [plusieurs](int nombre, const Avertissement& premier, const Avertissement& dernier) {
+        return QStringLiteral("AVERTISSEMENT : ")
+            + Remplir(plusieurs, {{"fichiers", Fichiers(nombre, premier, dernier)},
+                                  {"nombre", QString::number(nombre)},
+                                  {"premier", premier.nom},
+                                  {"dernier", dernier.nom},
+                                  {"de", premier.fichier},
+                                  {"a", dernier.fichier}});
+    };
+    return a;
+}
+
+// A warning of its own, about no file.
+Avertissement Seule(const QString& cause, const QString& ligne)
+{
+    Avertissement a;
+    a.cause = cause;
+    a.ligne = ligne;
+    return a;
+}
+
+// The targets of the links of a page, as the page hands them back to a
+// window once the filter has rewritten them: the decoded path of the
+// address, relative to a page of the resources folder, where the links'
+// readers look for their markers ("/d*", "/l*").
+QStringList Cibles(const QByteArray& page)
+{
+    static const QRegularExpression lien(QStringLiteral("<a\\s[^>]*?\\bhref=\"([^\"]*)\""),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QUrl base = QUrl::fromLocalFile(QStringLiteral("/ressources/1.html"));
+    QStringList cibles;
+    const QString texte = QString::fromUtf8(page);
+    auto it = lien.globalMatch(texte);
+    while (it.hasNext()) {
+        const QByteArray href = CouperUtf8(it.next().captured(1).toUtf8(), 255);
+        cibles.append(base.resolved(QUrl(QString::fromUtf8(Substituer(href)))).path(QUrl::FullyDecoded));
+    }
+    return cibles;
+}
+
+// What follows a link's marker in its target, as its readers keep it;
+// false when the marker is not there after the first character.
+bool ApresMarqueur(const QString& cible, const char* marqueur, QByteArray& reste)
+{
+    const int position = cible.indexOf(QLatin1String(marqueur));
+    if (position < 1)
+        return false;
+    reste = CouperUtf8(cible.mid(position + 3).toUtf8(), 255);
+    return true;
+}
+
+// ---- A dictionary ----------------------------------------------------
+
+class Dictionnaire
+{
+public:
+    explicit Dictionnaire(const QString& code) : code(code) {}
+
+    // What its window will not list of the stored files.
+    static void Placer(const QString& nom, QVector<Avertissement>& lignes)
+    {
+        const QByteArray utf8 = nom.toUtf8();
+        if (nom == QLatin1String("index.html") || !EstPage(nom) || lecture::EstArticle(utf8))
+            return;
+        const QString fichier = nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString entree = fichier.left(fichier.size() - Extension(fichier).size());
+        if (lecture::DansDossierUnOctet(utf8)) {
+            // An ".htm" or ".xhtml" page in a letter's folder.
+            lignes.append(Sur(nom, QStringLiteral("dictionnaire extension"),
+                              QStringLiteral("LE DICTIONNAIRE NE LISTERA PAS « {fichier} » : SES ARTICLES SE NOMMENT EN "
+                                             "« .html » ; NOMMEZ-LE {nom} !"),
+                              QStringLiteral("LE DICTIONNAIRE NE LISTERA PAS {fichiers} : SES ARTICLES SE NOMMENT EN "
+                                             "« .html » ; NOMMEZ-LES DE MÊME !"),
+                              QStringLiteral("« %1.html »").arg(nom.left(nom.size() - Extension(nom).size()))));
+            return;
+        }
+        // At the root, in a folder of two bytes or more ("AB/", "A /"), or
+        // deeper: no window lists it.
+        lignes.append(Sur(nom, QStringLiteral("dictionnaire place"),
+                          QStringLiteral("LE DICTIONNAIRE NE LISTERA PAS « {fichier} » : SES ARTICLES SE RANGENT DANS "
+                                         "DES DOSSIERS D'UN OCTET, CHACUN SOUS SON INITIALE ; PLACEZ-LE SOUS {nom} !"),
+                          QStringLiteral("LE DICTIONNAIRE NE LISTERA PAS {fichiers} : SES ARTICLES SE RANGENT DANS DES "
+                                         "DOSSIERS D'UN OCTET, CHACUN SOUS SON INITIALE ; PLACEZ-LES DE MÊME, DE "
+                                         "{premier} À {dernier} !"),
+                          QStringLiteral("« %1/%2.html »").arg(Initiale(entree), entree)));
+    }
+
+    // A file of a letter's folder left out for being no page.
+    static void Laisser(const QString& nom, QVector<Avertissement>& lignes)
+    {
+        if (!lecture::DansDossierUnOctet(nom.toUtf8()))
+            return;
+        lignes.append(Sur(nom, QStringLiteral("dictionnaire texte"),
+                          QStringLiteral("LE FICHIER « {fichier} » EST LAISSÉ HORS DE L'ARCHIVE, CAR UN ARTICLE EST UNE "
+                                         "PAGE HTML : LE DICTIONNAIRE NE LISTERA PAS CET ARTICLE ; ÉCRIVEZ-LE EN HTML "
+                                         "SOUS {nom} !"),
+                          QStringLiteral("{fichiers}, SONT LAISSÉS HORS DE L'ARCHIVE, CAR UN ARTICLE EST UNE PAGE HTML : "
+                                         "LE DICTIONNAIRE NE LISTERA PAS CES ARTICLES ; ÉCRIVEZ-LES EN HTML, DE "
+                                         "{premier} À {dernier} !"),
+                          QStringLiteral("« %1.html »").arg(nom.left(nom.size() - Extension(nom).size()))));
+    }
+
+    // A stored page's contents: an article without text, the links to the
+    // dictionary's own entries.
+    void Lire(const QString& nom, const QByteArray& contenu, const QSet<QByteArray>& articles,
+              QVector<Avertissement>& lignes) const
+    {
+        if (lecture::EstArticle(nom.toUtf8()) && SansTexte(contenu))
+            lignes.append(Sur(nom, QStringLiteral("dictionnaire vide"),
+                              QStringLiteral("L'ARTICLE « {fichier} » NE CONTIENT AUCUN TEXTE : LE DICTIONNAIRE LE "
+                                             "LISTERA, MAIS SA PAGE SERA BLANCHE ; ÉCRIVEZ-LE OU RETIREZ-LE !"),
+                              QStringLiteral("{fichiers}, NE CONTIENNENT AUCUN TEXTE : LE DICTIONNAIRE LES LISTERA, "
+                                             "MAIS LEURS PAGES SERONT BLANCHES ; ÉCRIVEZ-LES OU RETIREZ-LES !")));
+        for (const QString& cible : Cibles(contenu)) {
+            // As the window reads a dictionary link: its code up to the
+            // first '*' after its first byte, then the folder up to the
+            // first '/', the entry and ".html".
+            QByteArray reste;
+            if (!ApresMarqueur(cible, "/d*", reste))
+                continue;
+            const int etoile = qMax(0, reste.indexOf('*', 1));
+            if (QString::fromUtf8(reste.left(etoile)) != code)
+                continue;
+            const QByteArray suite = reste.mid(etoile + 1);
+            const int barre = suite.indexOf('/');
+            QByteArray entree = suite.mid(barre + 1);
+            if (entree.endsWith(".html"))
+                entree.chop(5);
+            const QByteArray demande = (barre < 0 ? QByteArray() : suite.left(barre)) + '/' + entree + ".html";
+            if (articles.contains(demande))
+                continue;
+            Avertissement a =
+                Sur(nom, QStringLiteral("dictionnaire lien|") + QString::fromUtf8(demande),
+                    QStringLiteral("LE LIEN DE « {fichier} » VERS « {nom} » NE MÈNE À AUCUN ARTICLE DU DICTIONNAIRE : "
+                                   "SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ LE LIEN OU AJOUTEZ L'ARTICLE !"),
+                    QStringLiteral("LES {nombre} LIENS VERS « {premier} », DE « {de} » À « {a} », NE MÈNENT À AUCUN "
+                                   "ARTICLE DU DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ-LES OU "
+                                   "AJOUTEZ L'ARTICLE !"),
+                    QString::fromUtf8(demande));
+            // The links to one article share a line, from any folder.
+            a.dossier.clear();
+            lignes.append(a);
+        }
+    }
+
+private:
+    const QString code;
+};
+
+// ---- A library book --------------------------------------------------
+
+// "« 002.html » (PAGE 2)", "« index.html » (PAGE 0)".
+QString PageNommee(int page)
+{
+    return QStringLiteral("« %1 » (PAGE %2)").arg(QString::fromLatin1(bibliotheque::NomPageBook(page))).arg(page);
+}
+
+// The page a name seems to mean by its digits ("page2.html": 2); -1 when
+// it holds none.
+int PageDesChiffres(const QString& nom)
+{
+    static const QRegularExpression chiffres(QStringLiteral("(\\d{1,4})"));
+    const QString fichier = nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
+    QString dernier;
+    auto it = chiffres.globalMatch(fichier);
+    while (it.hasNext())
+        dernier = it.next().captured(1);
+    return dernier.isEmpty() ? -1 : dernier.toInt();
+}
+
+class Livre
+{
+public:
+    // A stored page that its window does not ask for, or the number of the
+    // page it is (0 for "index.html"); -1 for any other file.
+    static int Placer(const QString& nom, QVector<Avertissement>& lignes)
+    {
+        if (nom == QLatin1String("index.html"))
+            return 0;
+        if (!EstPage(nom))
+            return -1;
+        const int barre = nom.indexOf(QLatin1Char('/'));
+        if (barre < 0) {
+            const int numero = NumeroDePage(nom);
+            if (numero >= 1 && QString::fromLatin1(bibliotheque::NomPageBook(numero)) == nom)
+                return numero;
+            // Named by its number otherwise ("1.html"): the compiler's line
+            // of the pages so named says it.
+            if (numero >= 1)
+                return -1;
+            const int page = numero == 0 ? 0 : PageDesChiffres(nom);
+            lignes.append(Sur(
+                nom, QStringLiteral("livre nom"),
+                QStringLiteral("AUCUNE FENÊTRE NE MONTRERA LE FICHIER « {fichier} » : UNE PAGE DE LIVRE SE NOMME PAR SON "
+                               "NUMÉRO SUR TROIS CHIFFRES AU MOINS, SUIVI DE « .html » ; NOMMEZ-LE {nom} !"),
+                QStringLiteral("AUCUNE FENÊTRE NE MONTRERA {fichiers} : UNE PAGE DE LIVRE SE NOMME PAR SON NUMÉRO SUR "
+                               "TROIS CHIFFRES AU MOINS, SUIVI DE « .html » ; NOMMEZ-LES DU NUMÉRO DE LEUR PAGE !"),
+                page == 0  ? QStringLiteral("« index.html » S'IL EST LA PAGE 0, L'INDEX DU LIVRE")
+                : page > 0 ? QStringLiteral("« %1 » S'IL EST LA PAGE %2")
+                                 .arg(QString::fromLatin1(bibliotheque::NomPageBook(page)))
+                                 .arg(page)
+                           : QStringLiteral("DU NUMÉRO DE SA PAGE, « 001.html » POUR LA PAGE 1")));
+            return -1;
+        }
+        // Its glossary is the one folder whose pages a window reads.
+        if (nom.startsWith(QLatin1String("glossaire/")))
+            return -1;
+        const int page = PageDesChiffres(nom);
+        Avertissement a =
+            Sur(nom, QStringLiteral("livre dossier"),
+                QStringLiteral("AUCUNE FENÊTRE NE MONTRERA LE FICHIER « {fichier} » : LES PAGES D'UN LIVRE SE TROUVENT "
+                               "À LA RACINE DE SON DOSSIER, SON GLOSSAIRE DANS « glossaire » ; PLACEZ-LE À LA RACINE, "
+                               "SOUS {nom} !"),
+                QStringLiteral("AUCUNE FENÊTRE NE MONTRERA {fichiers} : LES PAGES D'UN LIVRE SE TROUVENT À LA RACINE DE "
+                               "SON DOSSIER, SON GLOSSAIRE DANS « glossaire » ; PLACEZ-LES À LA RACINE, SOUS LE NUMÉRO "
+                               "DE LEUR PAGE !"),
+                page >= 0 ? PageNommee(page) : QStringLiteral("LE NUMÉRO DE SA PAGE"));
+        a.numero = page;
+        lignes.append(a);
+        return -1;
+    }
+
+    // A page of the root written as plain text, or without extension, and
+    // named by its number ("004.txt"), which the compiler leaves out.
+    static void Laisser(const QString& nom, QVector<Avertissement>& lignes)
+    {
+        static const QRegularExpression numero(QStringLiteral("^(\\d{1,4})(\\.txt)?$"));
+        const QRegularExpressionMatch m = numero.match(nom);
+        if (!m.hasMatch())
+            return;
+        const int page = m.captured(1).toInt();
+        Avertissement a =
+            Sur(nom, QStringLiteral("livre texte"),
+                QStringLiteral("LE FICHIER « {fichier} » EST LAISSÉ HORS DE L'ARCHIVE, CAR UNE PAGE DE LIVRE EST UNE "
+                               "PAGE HTML : AUCUNE FENÊTRE NE MONTRERA CETTE PAGE ; ÉCRIVEZ-LA EN HTML SOUS {nom} !"),
+                QStringLiteral("{fichiers}, SONT LAISSÉS HORS DE L'ARCHIVE, CAR UNE PAGE DE LIVRE EST UNE PAGE HTML : "
+                               "AUCUNE FENÊTRE NE MONTRERA CES PAGES ; ÉCRIVEZ-LES EN HTML, DE {premier} À {dernier} !"),
+                PageNommee(page));
+        a.numero = page;
+        lignes.append(a);
+    }
+
+    // The pages missing in the run from page 1 to the last `pages` holds,
+    // a line for each run of them; and an index page missing.
+    static void Manquantes(const QSet<int>& pages, QVector<Avertissement>& lignes)
+    {
+        if (!pages.contains(0))
+            lignes.append(Seule(QStringLiteral("livre index"),
+                                QStringLiteral("AVERTISSEMENT : LE LIVRE N'A PAS DE PAGE « index.html » : SA FENÊTRE "
+                                               "S'OUVRE SUR SA PAGE 0, QUI SERA BLANCHE ; AJOUTEZ-LA, AVEC LA TABLE DE "
+                                               "SES PAGES !")));
+        int derniere = 0;
+        for (int p : pages)
+            derniere = qMax(derniere, p);
+        for (int p = 1; p <= derniere; ++p) {
+            if (pages.contains(p))
+                continue;
+            int fin = p;
+            while (!pages.contains(fin + 1))
+                ++fin;
+            const QString premier = QString::fromLatin1(bibliotheque::NomPageBook(p));
+            const QString ligne =
+                fin == p ? QStringLiteral("AVERTISSEMENT : LA PAGE %1 DU LIVRE MANQUE, « %2 » : SA FENÊTRE MONTRERA UNE "
+                                          "PAGE BLANCHE À SA PLACE ; AJOUTEZ-LA, OU NUMÉROTEZ LES PAGES SANS LA "
+                                          "SAUTER !")
+                               .arg(p)
+                               .arg(premier)
+                         : QStringLiteral("AVERTISSEMENT : LES PAGES %1 À %2 DU LIVRE MANQUENT, DE « %3 » À « %4 » : "
+                                          "SA FENÊTRE MONTRERA DES PAGES BLANCHES À LEUR PLACE ; AJOUTEZ-LES, OU "
+                                          "NUMÉROTEZ LES PAGES SANS LES SAUTER !")
+                               .arg(p)
+                               .arg(fin)
+                               .arg(premier, QString::fromLatin1(bibliotheque::NomPageBook(fin)));
+            lignes.append(Seule(QStringLiteral("livre manque|%1").arg(p), ligne));
+            p = fin;
+        }
+    }
+
+    // A stored page's contents: no text, a link to a page past the last.
+    static void Lire(const QString& nom, int page, int derniere, const QByteArray& contenu,
+                     QVector<Avertissement>& lignes)
+    {
+        if (SansTexte(contenu)) {
+            Avertissement a = Sur(nom, QStringLiteral("livre vide"),
+                                  QStringLiteral("LA PAGE « {fichier} » (PAGE {nom}) NE CONTIENT AUCUN TEXTE : LA "
+                                                 "FENÊTRE DU LIVRE LA MONTRERA BLANCHE ; ÉCRIVEZ-LA !"),
+                                  QStringLiteral("{fichiers}, NE CONTIENNENT AUCUN TEXTE : LA FENÊTRE DU LIVRE LES "
+                                                 "MONTRERA BLANCHES ; ÉCRIVEZ-LES !"),
+                                  QString::number(page));
+            a.numero = page;
+            lignes.append(a);
+        }
+        for (const QString& cible : Cibles(contenu)) {
+            // As the book's window reads a page link: the number after
+            // "/l*", read as atoi reads it.
+            QByteArray reste;
+            if (!ApresMarqueur(cible, "/l*", reste))
+                continue;
+            const int vers = outils::EntierC(reste);
+            if (vers >= 0 && vers <= derniere)
+                continue;
+            const QString fin = QStringLiteral("LE LIVRE S'ARRÊTE À LA PAGE %1").arg(derniere);
+            Avertissement a =
+                Sur(nom, QStringLiteral("livre lien|%1").arg(vers),
+                    QStringLiteral("LE LIEN DE « {fichier} » VERS LA PAGE {nom} NE MÈNE À AUCUNE PAGE : %1, ET SA "
+                                   "FENÊTRE NE SUIVRA PAS CE LIEN ; CORRIGEZ-LE !")
+                        .arg(fin),
+                    QStringLiteral("LES {nombre} LIENS VERS LA PAGE {premier}, DE « {de} » À « {a} », NE MÈNENT À "
+                                   "AUCUNE PAGE : %1, ET SA FENÊTRE NE LES SUIVRA PAS ; CORRIGEZ-LES !")
+                        .arg(fin),
+                    QString::number(vers));
+            // The links to one page share a line, from any folder.
+            a.dossier.clear();
+            lignes.append(a);
+        }
+    }
+};
+
+} // namespace
+
+QString NomsConfondusParAccents(const QString& dossier, const QStringList& fichiers, QStringList& confondus)
+{
+    QHash<QString, int> vus;
+    for (int i = 0; i < fichiers.size(); ++i) {
+        const QString nom = NomEntree(dossier, fichiers.at(i));
+        const auto trouve = vus.constFind(nom);
+        if (trouve == vus.constEnd()) {
+            vus.insert(nom, i);
+            continue;
+        }
+        confondus = QStringList{fichiers.at(trouve.value()), fichiers.at(i)};
+        // Both show alike: the log says which is saved decomposed.
+        const auto nomme = [&](const QString& fichier) {
+            const QString affiche = NomAffiche(dossier, fichier);
+            const bool decompose = !fichier.endsWith(affiche.mid(affiche.lastIndexOf(QLatin1Char('/')) + 1));
+            return QStringLiteral("« %1 »%2").arg(affiche, decompose ? QStringLiteral(" (EN CARACTÈRES DÉCOMPOSÉS)")
+                                                                    : QString());
+        };
+        return QStringLiteral("PROBLÈME DE NOM : LES FICHIERS %1 ET %2 NE DIFFÈRENT QUE PAR LA FORME DE LEURS "
+                              "ACCENTS : L'ARCHIVE, QUI ÉCRIT LES NOMS AVEC LEURS ACCENTS COMPOSÉS, N'EN FERAIT QU'UN "
+                              "; GARDEZ-EN UN !")
+            .arg(nomme(confondus.at(0)), nomme(confondus.at(1)));
+    }
+    confondus.clear();
+    return QString();
+}
+
+QString TexteHorsUtf8(const QString& dossier, const QString& fichier, const QByteArray& contenu)
+{
+    if (!EstTexte(fichier))
+        return QString();
+    const int position = PremierOctetHorsUtf8(contenu);
+    if (position < 0)
+        return QString();
+    return QStringLiteral("PROBLÈME DE CONTENU : LE FICHIER « %1 » N'EST PAS ENREGISTRÉ EN UTF-8 (L'OCTET 0x%2 À "
+                          "L'ADRESSE %3 N'EN EST PAS) : SES LETTRES ACCENTUÉES SE LIRAIENT « � » ; ENREGISTREZ-LE EN "
+                          "UTF-8 !")
+        .arg(NomAffiche(dossier, fichier),
+             QStringLiteral("%1").arg(static_cast<unsigned char>(contenu.at(position)), 2, 16, QLatin1Char('0'))
+                 .toUpper(),
+             QString::number(position));
+}
+
+bool SansTexte(const QByteArray& contenu)
+{
+    static const QRegularExpression cache(
+        QStringLiteral("<!--.*?(-->|$)|<(style|script|title|head)\\b.*?(</\\2\\s*>|$)"),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression image(QStringLiteral("<(img|svg|object|embed|video|audio|iframe)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression balise(QStringLiteral("<[^>]*>?"));
+    static const QRegularExpression blanc(QStringLiteral("&(nbsp|#160|#x[aA]0|#8239|#x202[fF]);"));
+    QString texte = QString::fromUtf8(contenu);
+    texte.remove(cache);
+    if (texte.contains(image))
+        return false;
+    texte.remove(balise);
+    texte.replace(blanc, QStringLiteral(" "));
+    return texte.trimmed().isEmpty();
+}
+
+QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, const QString& conteneur,
+                                             const QStringList& stockes)
+{
+    QVector<Avertissement> lignes;
+    if (type != 3 && type != 4)
+        return lignes;
+    QStringList laisses;
+    ListerArbre(dossier, [](const QFileInfo& e) { return TexteSansPage(e.fileName()); }, laisses);
+
+    if (type == 3) {
+        const Dictionnaire dictionnaire(QFileInfo(conteneur).completeBaseName());
+        QSet<QByteArray> articles;
+        bool index = false;
+        for (const QString& f : stockes) {
+            const QString nom = NomEntree(dossier, f);
+            index = index || nom == QLatin1String("index.html");
+            if (lecture::EstArticle(nom.toUtf8()))
+                articles.insert(nom.toUtf8());
+            Dictionnaire::Placer(nom, lignes);
+        }
+        for (const QString& f : laisses)
+            Dictionnaire::Laisser(NomEntree(dossier, f), lignes);
+        if (!index)
+            lignes.append(Seule(QStringLiteral("dictionnaire index"),
+                                QStringLiteral("AVERTISSEMENT : LE DICTIONNAIRE N'A PAS DE PAGE « index.html » : SA PAGE "
+                                               "D'ACCUEIL SERA BLANCHE ; AJOUTEZ-LA !")));
+        for (const QString& f : stockes) {
+                const QString nom = NomEntree(dossier, f);
+                QByteArray contenu;
+                if (EstPage(nom) && LireFichier(f, contenu))
+                    dictionnaire.Lire(nom, contenu, articles, lignes);
+            }
+        return lignes;
+    }
+
+    QMap<int, QString> pages;  // the book's pages by number, index page 0 included
+    for (const QString& f : stockes) {
+        const QString nom = NomEntree(dossier, f);
+        const int page = Livre::Placer(nom, lignes);
+        if (page >= 0)
+            pages.insert(page, f);
+    }
+    for (const QString& f : laisses)
+        Livre::Laisser(NomEntree(dossier, f), lignes);
+    const QList<int> numeros = pages.keys();
+    Livre::Manquantes(QSet<int>(numeros.begin(), numeros.end()), lignes);
+    const int derniere = numeros.isEmpty() ? 0 : numeros.last();
+    for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
+        QByteArray contenu;
+        if (LireFichier(it.value(), contenu))
+            Livre::Lire(NomEntree(dossier, it.value()), it.key(), derniere, contenu, lignes);
+    }
+    return lignes;
+}
+
+} // namespace compilation
+} // namespace outils

@@ -1,0 +1,56 @@
+#pragma once
+// The module compiler's checks of what an author's own dictionary or
+// library book would show otherwise than as meant: refused before anything
+// is written when a window would read it wrong, named in the log when no
+// window will show it (the file, the cause, what to do).
+
+#include "modules/compilateur_interne.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace outils {
+namespace compilation {
+
+// Two files whose names are the same once their accents are composed: one
+// saved decomposed ("E" and U+0301, as some systems save accented names)
+// beside the composed one ("É"). The container holds names composed, so
+// that a name typed or written in a link reaches them: the two would be
+// one entry. The refusal's line, the two files in `confondus`; empty when
+// there are none.
+QString NomsConfondusParAccents(const QString& dossier, const QStringList& fichiers, QStringList& confondus);
+
+// The refusal's line for a page, a style sheet or an XML file that is not
+// UTF-8 (a page saved in Latin-1 would read "p�re" where it says "père");
+// empty for one that is, and for a picture.
+QString TexteHorsUtf8(const QString& dossier, const QString& fichier, const QByteArray& contenu);
+
+// The warnings of the log about a dictionary's (type 3) or a library
+// book's (type 4) folder once its container is written, from its files
+// `stockes` (stored, in the order of the listing), their contents and the
+// files of the folder left out; nothing for another type. The links
+// checked are those to the module itself, whose code is the container's
+// name ("DIC" for "DIC.xml").
+//
+// A dictionary: a page that its window will not list (at the root, in a
+// folder of two bytes or more, "AB/", "A /", or deeper, or in a letter's
+// folder named otherwise than "A/ENTRÉE.html", "A/ACTE.htm"); a ".txt" or
+// extension-less file of a letter's folder, which stays out of the
+// container; an article with no text, which its window lists and shows
+// blank; a link to an article it does not hold.
+//
+// A library book: a page that its window does not ask for ("page2.html",
+// "chapitres/002.html"), a ".txt" or extension-less page ("004.txt"), a
+// page missing in the run of its pages, a page with no text, a link to a
+// page past its last, and a book without "index.html", its page 0.
+QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, const QString& conteneur,
+                                             const QStringList& stockes);
+
+// Whether a page shows no text: empty, blanks, markup without a word
+// (comments, a title or a style sheet only), no picture.
+bool SansTexte(const QByteArray& contenu);
+
+} // namespace compilation
+} // namespace outils

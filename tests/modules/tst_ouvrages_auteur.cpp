@@ -1,0 +1,412 @@
+// An author's own dictionary and library book, through the compiler (its
+// result and its log), the dictionary's list of entries, its links and its
+// readers, and the book's pages as its window, its links and its search
+// reach them.
+
+#include "dossiers_test.h"
+
+#include "library/catalogue_livres.h"
+#include "model/catalogues.h"
+#include "library/pages_livre.h"
+#include "modules/compilateur.h"
+#include "modules/conteneur.h"
+#include "modules/filtre.h"
+#include "search/recherche_livre.h"
+#include "windows/reading/core/liens.h"
+#include "windows/reference/core/entrees.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The files an author adds to a module's folder: name, bytes.
+using Fichiers = QList<QPair<QString, QByteArray>>;
+
+const int numeroDictionnaire = 7;  // DIC in the catalog
+
+// The warning lines of a compiler's log, and its refusal line when there is
+// one, in their order.
+QStringList Lignes(const QString& journal)
+{
+    QStringList lignes;
+    for (const QString& ligne : journal.split('\n'))
+        if (ligne.startsWith("AVERTISSEMENT") || ligne.startsWith(QString::fromUtf8("PROBLÈME")))
+            lignes.append(ligne);
+    return lignes;
+}
+
+// "A\tAARON": the entries of the installed dictionary as its window lists
+// them.
+QStringList Entrees()
+{
+    QStringList liste;
+    for (const entrees::EntreeDictionnaire& e : entrees::EntreesDictionnaire(numeroDictionnaire))
+        liste.append(QString::fromUtf8(e.repertoire + '\t' + e.entree));
+    return liste;
+}
+
+// The entry a link written in a page leads the dictionary window to, as
+// the filter rewrites it and the page hands it back: "A/ABBA.html".
+QByteArray EntreeDuLien(const QByteArray& href)
+{
+    const lien::Decision d = lien::Decider(lien::UrlDansPage(QString::fromUtf8(Substituer(href))), "111111111");
+    if (d.genre != lien::Genre::EntreeDictionnaire)
+        return QByteArray();
+    return d.sousDossier + '/' + d.entree + ".html";
+}
+
+QString Avertir(const char* texte)
+{
+    return QString::fromUtf8("AVERTISSEMENT : ") + QString::fromUtf8(texte);
+}
+
+QString PasListe(const QString& fichier, const QString& place)
+{
+    return Avertir("LE DICTIONNAIRE NE LISTERA PAS « %1 » : SES ARTICLES SE RANGENT DANS DES DOSSIERS D'UN OCTET, "
+                   "CHACUN SOUS SON INITIALE ; PLACEZ-LE SOUS « %2 » !")
+        .arg(fichier, place);
+}
+
+QString SansTexte(const QString& fichier)
+{
+    return Avertir("L'ARTICLE « %1 » NE CONTIENT AUCUN TEXTE : LE DICTIONNAIRE LE LISTERA, MAIS SA PAGE SERA BLANCHE "
+                   "; ÉCRIVEZ-LE OU RETIREZ-LE !")
+        .arg(fichier);
+}
+
+// A library book's pages 1 to n, each saying its number, its index page
+// linking the last.
+Fichiers Pages(int n)
+{
+    Fichiers pages{{"index.html", "<h1>Table</h1><p><a href=\"l.php?p=" + QByteArray::number(n) + "\">Fin</a></p>"}};
+    for (int p = 1; p <= n; ++p)
+        pages.append({QString::fromLatin1(bibliotheque::NomPageBook(p)),
+                      "<p>Page " + QByteArray::number(p) + (p == 165 ? " : Zachée." : ".") + "</p>"});
+    return pages;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fichiers)
+
+class TestOuvragesAuteur : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir racine;
+
+    // Compiles the folder `m` with its files into the container `conteneur`;
+    // the log, the result in `code`.
+    static QString Compiler(int type, const QString& m, const Fichiers& fichiers, const QString& conteneur, int& code)
+    {
+        QDir(m).removeRecursively();
+        for (const auto& f : fichiers)
+            if (!Ecrire(m + "/" + f.first, f.second))
+                return QString();
+        QFile::remove(conteneur);
+        return outils::JournalCompilation(type, false, m, conteneur, &code);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(PreparerDossiers(racine.path(), {"dictionnaires", "livres"}));
+        QCOMPARE(data::NomFichierDictionnaire(numeroDictionnaire), resDir + "/dictionnaires/DIC.xml");
+    }
+
+    // What a file of the author's dictionary gives: the compiler's result
+    // and the lines of its log (a refusal writes nothing), the entries its
+    // window lists, and where a link written as the entry's name reads
+    // leads (`lien`, in the article AARON, to the entry `atteinte`, whose
+    // text is `texte`).
+    void dictionnaire_data()
+    {
+        QTest::addColumn<Fichiers>("fichiers");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QStringList>("entrees");
+        QTest::addColumn<QByteArray>("lien");
+        QTest::addColumn<QByteArray>("atteinte");
+        const int ok = outils::CompilationReussie;
+        const QString aaron = QStringLiteral("A\tAARON");
+        const QByteArray e = QString::fromUtf8("É").toUtf8();
+        const QByteArray eDecompose = "E\xcc\x81";
+
+        // A picture or a style sheet beside the articles: the pages' own,
+        // never listed (they were, cut five bytes short: "aaro", "styl").
+        QTest::newRow("a picture beside its article")
+            << Fichiers{{"A/aaron.png", "\x89PNG\r\n\x1a\n"}} << ok << QStringList{} << QStringList{aaron}
+            << QByteArray() << QByteArray();
+        QTest::newRow("a style sheet in a letter's folder")
+            << Fichiers{{"A/style.css", "p { color: red; }"}} << ok << QStringList{} << QStringList{aaron}
+            << QByteArray() << QByteArray();
+        QTest::newRow("an .htm page in a letter's folder")
+            << Fichiers{{"A/ACTE.htm", "<p>Acte</p>"}} << ok
+            << QStringList{Avertir("LE DICTIONNAIRE NE LISTERA PAS « A/ACTE.htm » : SES ARTICLES SE NOMMENT EN "
+                                   "« .html » ; NOMMEZ-LE « A/ACTE.html » !")}
+            << QStringList{aaron} << QByteArray() << QByteArray();
+
+        // Stored where the window lists nothing.
+        QTest::newRow("an article at the root")
+            << Fichiers{{"ABBA.html", "<p>Abba</p>"}} << ok << QStringList{PasListe("ABBA.html", "A/ABBA.html")}
+            << QStringList{aaron} << QByteArray() << QByteArray();
+        QTest::newRow("articles under a two-letter folder, one line")
+            << Fichiers{{"AB/ABBA.html", "<p>Abba</p>"}, {"AB/ABEL.html", "<p>Abel</p>"}} << ok
+            << QStringList{Avertir("LE DICTIONNAIRE NE LISTERA PAS LES 2 FICHIERS DU DOSSIER « AB », DE "
+                                   "« AB/ABBA.html » À « AB/ABEL.html » : SES ARTICLES SE RANGENT DANS DES DOSSIERS "
+                                   "D'UN OCTET, CHACUN SOUS SON INITIALE ; PLACEZ-LES DE MÊME, DE « A/ABBA.html » À "
+                                   "« A/ABEL.html » !")}
+            << QStringList{aaron} << QByteArray() << QByteArray();
+        QTest::newRow("an article deeper")
+            << Fichiers{{"AB/C/abel.html", "<p>Abel</p>"}} << ok
+            << QStringList{PasListe("AB/C/abel.html", "A/abel.html")} << QStringList{aaron} << QByteArray()
+            << QByteArray();
+        QTest::newRow("an article in the folder \"A \"")
+            << Fichiers{{"A /ASPIC.html", "<p>Aspic</p>"}} << ok << QStringList{PasListe("A /ASPIC.html", "A/ASPIC.html")}
+            << QStringList{aaron} << QByteArray() << QByteArray();
+        QTest::newRow("an article of a letter with an accent, at the root")
+            << Fichiers{{QString::fromUtf8("Éden.html"), "<p>Éden</p>"}} << ok
+            << QStringList{PasListe(QString::fromUtf8("Éden.html"), QString::fromUtf8("E/Éden.html"))}
+            << QStringList{aaron} << QByteArray() << QByteArray();
+
+        // Left out of the container.
+        QTest::newRow("an article written as text, and one without extension")
+            << Fichiers{{"A/ABBA.txt", "Abba"}, {"A/ABEL", "Abel"}} << ok
+            << QStringList{Avertir("LES 2 FICHIERS DU DOSSIER « A », DE « A/ABBA.txt » À « A/ABEL », SONT LAISSÉS "
+                                   "HORS DE L'ARCHIVE, CAR UN ARTICLE EST UNE PAGE HTML : LE DICTIONNAIRE NE LISTERA "
+                                   "PAS CES ARTICLES ; ÉCRIVEZ-LES EN HTML, DE « A/ABBA.html » À « A/ABEL.html » !")}
+            << QStringList{aaron} << QByteArray() << QByteArray();
+        QTest::newRow("notes of the author's, at the root")
+            << Fichiers{{"lisezmoi.txt", "notes"}, {"LICENCE", "texte"}} << ok << QStringList{} << QStringList{aaron}
+            << QByteArray() << QByteArray();
+
+        // Read as it is meant, or refused.
+        QTest::newRow("an article saved in Latin-1")
+            << Fichiers{{"P/PERE.html", "<p>p\xe8re</p>"}} << int(outils::EchecContenu)
+            << QStringList{QString::fromUtf8(
+                   "PROBLÈME DE CONTENU : LE FICHIER « P/PERE.html » N'EST PAS ENREGISTRÉ EN UTF-8 (L'OCTET 0xE8 À "
+                   "L'ADRESSE 4 N'EN EST PAS) : SES LETTRES ACCENTUÉES SE LIRAIENT « � » ; ENREGISTREZ-LE EN UTF-8 !")}
+            << QStringList{} << QByteArray() << QByteArray();
+        QTest::newRow("a style sheet saved in Latin-1")
+            << Fichiers{{"A/style.css", "/* \xe9t\xe9 */"}} << int(outils::EchecContenu)
+            << QStringList{QString::fromUtf8(
+                   "PROBLÈME DE CONTENU : LE FICHIER « A/style.css » N'EST PAS ENREGISTRÉ EN UTF-8 (L'OCTET 0xE9 À "
+                   "L'ADRESSE 3 N'EN EST PAS) : SES LETTRES ACCENTUÉES SE LIRAIENT « � » ; ENREGISTREZ-LE EN UTF-8 !")}
+            << QStringList{} << QByteArray() << QByteArray();
+        QTest::newRow("a picture is no text")
+            << Fichiers{{"A/aaron.jpg", "\xff\xd8\xff\xe0\xe8\xe9"}} << ok << QStringList{} << QStringList{aaron}
+            << QByteArray() << QByteArray();
+        QTest::newRow("an article in UTF-8")
+            << Fichiers{{"P/PERE.html", "<p>p\xc3\xa8re</p>"}} << ok << QStringList{}
+            << QStringList{aaron, "P\tPERE"} << QByteArray("d.php?d=DIC&e=P/PERE.html") << QByteArray("P/PERE.html");
+
+        QTest::newRow("empty articles, one line")
+            << Fichiers{{"L/LEMPTY.html", ""}, {"L/LBLANK.html", " \n\t&nbsp;"}} << ok
+            << QStringList{Avertir("LES 2 FICHIERS DU DOSSIER « L », DE « L/LBLANK.html » À « L/LEMPTY.html », NE "
+                                   "CONTIENNENT AUCUN TEXTE : LE DICTIONNAIRE LES LISTERA, MAIS LEURS PAGES SERONT "
+                                   "BLANCHES ; ÉCRIVEZ-LES OU RETIREZ-LES !")}
+            << QStringList{aaron, "L\tLBLANK", "L\tLEMPTY"} << QByteArray() << QByteArray();
+        QTest::newRow("an article of markup without a word")
+            << Fichiers{{"M/MARKUP.html", "<p> </p><!-- à écrire --><style>p{}</style>"}} << ok
+            << QStringList{SansTexte("M/MARKUP.html")} << QStringList{aaron, "M\tMARKUP"} << QByteArray()
+            << QByteArray();
+        QTest::newRow("an article holding only a picture")
+            << Fichiers{{"M/MAP.html", "<p><img src=\"carte.png\"/></p>"}} << ok << QStringList{}
+            << QStringList{aaron, "M\tMAP"} << QByteArray() << QByteArray();
+
+        QTest::newRow("links to an article it does not hold, one line")
+            << Fichiers{{"B/BETH.html", "<p><a class=\"glossaire\" href=\"d.php?d=DIC&e=A/ABSENT.html\">x</a> "
+                                        "<a href=\"d.php?d=DIC&amp;e=A/ABSENT.html\">y</a> "
+                                        "<a href=\"d.php?d=NAV&e=A/ABSENT.html\">un autre dictionnaire</a> "
+                                        "<a href=\"d.php?d=DIC&e=A/AARON.html\">Aaron</a></p>"}}
+            << ok
+            << QStringList{Avertir("LES 2 LIENS VERS « A/ABSENT.html », DE « B/BETH.html » À « B/BETH.html », NE "
+                                   "MÈNENT À AUCUN ARTICLE DU DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; "
+                                   "CORRIGEZ-LES OU AJOUTEZ L'ARTICLE !")}
+            << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
+        QTest::newRow("a link to a picture")
+            << Fichiers{{"B/BETH.html", "<p><a href=\"d.php?d=DIC&e=A/aaron.png\">x</a></p>"}, {"A/aaron.png", "png"}}
+            << ok
+            << QStringList{Avertir("LE LIEN DE « B/BETH.html » VERS « A/aaron.png.html » NE MÈNE À AUCUN ARTICLE DU "
+                                   "DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ LE LIEN OU AJOUTEZ "
+                                   "L'ARTICLE !")}
+            << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
+
+        // A name saved decomposed is stored composed: the name typed or
+        // written in a link reaches it; beside the composed one, refused.
+        QTest::newRow("a name saved decomposed")
+            << Fichiers{{QString::fromUtf8("E/" + eDecompose + "DEN.html"), "<p>Eden</p>"}} << ok << QStringList{}
+            << QStringList{aaron, QString::fromUtf8("E\t" + e + "DEN")} << QByteArray("d.php?d=DIC&e=E/" + e + "DEN.html")
+            << QByteArray("E/" + e + "DEN.html");
+        QTest::newRow("a name saved decomposed beside the composed one")
+            << Fichiers{{QString::fromUtf8("E/" + eDecompose + "DEN.html"), "<p>1</p>"},
+                        {QString::fromUtf8("E/" + e + "DEN.html"), "<p>2</p>"}}
+            << int(outils::EchecNoms)
+            << QStringList{QString::fromUtf8("PROBLÈME DE NOM : LES FICHIERS « E/" + e + "DEN.html » (EN CARACTÈRES "
+                                             "DÉCOMPOSÉS) ET « E/" + e + "DEN.html » NE DIFFÈRENT QUE PAR LA FORME DE "
+                                               "LEURS ACCENTS : L'ARCHIVE, QUI ÉCRIT LES NOMS AVEC LEURS ACCENTS "
+                                               "COMPOSÉS, N'EN FERAIT QU'UN ; GARDEZ-EN UN !")}
+            << QStringList{} << QByteArray() << QByteArray();
+
+        // Names holding a sign of a web address, reached by a link that
+        // writes the name as it reads.
+        QTest::newRow("a name with &")
+            << Fichiers{{"B/BEL & DRAGON.html", "<p>Bel</p>"}} << ok << QStringList{}
+            << QStringList{aaron, "B\tBEL & DRAGON"} << QByteArray("d.php?d=DIC&amp;e=B/BEL &amp; DRAGON.html")
+            << QByteArray("B/BEL & DRAGON.html");
+        QTest::newRow("a name with & written bare")
+            << Fichiers{{"B/BEL & DRAGON.html", "<p>Bel</p>"}} << ok << QStringList{}
+            << QStringList{aaron, "B\tBEL & DRAGON"} << QByteArray("d.php?d=DIC&e=B/BEL & DRAGON.html")
+            << QByteArray("B/BEL & DRAGON.html");
+        QTest::newRow("a name with ?")
+            << Fichiers{{"D/DOG (SODOMITE?).html", "<p>Dog</p>"}} << ok << QStringList{}
+            << QStringList{aaron, "D\tDOG (SODOMITE?)"} << QByteArray("d.php?d=DIC&e=D/DOG (SODOMITE?).html")
+            << QByteArray("D/DOG (SODOMITE?).html");
+        QTest::newRow("a name with #")
+            << Fichiers{{"P/PSAUME #23.html", "<p>Psaume</p>"}} << ok << QStringList{}
+            << QStringList{aaron, "P\tPSAUME #23"} << QByteArray("d.php?d=DIC&e=P/PSAUME #23.html")
+            << QByteArray("P/PSAUME #23.html");
+    }
+    void dictionnaire()
+    {
+        QFETCH(Fichiers, fichiers);
+        QFETCH(int, code);
+        QFETCH(QStringList, lignes);
+        QFETCH(QStringList, entrees);
+        QFETCH(QByteArray, lien);
+        QFETCH(QByteArray, atteinte);
+        const QString conteneur = data::NomFichierDictionnaire(numeroDictionnaire);
+        QByteArray aaron = "<h3>AARON</h3><p>Aaron</p>";
+        if (!lien.isEmpty())
+            aaron += "<p><a class=\"glossaire\" href=\"" + lien + "\">voir</a></p>";
+        int resultat = -1;
+        const QString journal = Compiler(
+            3, racine.path() + "/m", Fichiers{{"index.html", "<p>Accueil</p>"}, {"A/AARON.html", aaron}} + fichiers,
+            conteneur, resultat);
+        QCOMPARE(resultat, code);
+        QCOMPARE(Lignes(journal), lignes);
+        QCOMPARE(QFileInfo::exists(conteneur), code == outils::CompilationReussie);
+        QCOMPARE(Entrees(), entrees);
+        // Each entry listed opens its own text.
+        for (const entrees::EntreeDictionnaire& e : entrees::EntreesDictionnaire(numeroDictionnaire))
+            QVERIFY(!data::LireFichier(conteneur, e.repertoire + '/' + e.entree + ".html").isNull());
+        if (lien.isEmpty())
+            return;
+        QCOMPARE(EntreeDuLien(lien), atteinte);
+        const QByteArray texte = data::LireFichier(conteneur, atteinte);
+        QVERIFY(!texte.isEmpty());
+        QCOMPARE(texte, fichiers.first().second);
+    }
+
+    // What an author's library book gives: the lines of the compiler's log,
+    // and the pages its window, its links and its search reach.
+    void livre_data()
+    {
+        QTest::addColumn<Fichiers>("fichiers");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<int>("pages");
+
+        QTest::newRow("170 pages, where its catalogue row says 160") << Pages(170) << QStringList{} << 170;
+        QTest::newRow("3 pages, where its catalogue row says 160") << Pages(3) << QStringList{} << 3;
+        QTest::newRow("index page alone") << Pages(0) << QStringList{} << 0;
+        QTest::newRow("a page named otherwise")
+            << Pages(3) + Fichiers{{"page4.html", "<p>Quatre</p>"}, {"preface.html", "<p>Préface</p>"}}
+            << QStringList{Avertir("AUCUNE FENÊTRE NE MONTRERA LES 2 FICHIERS DU DOSSIER DU MODULE, DE « page4.html » "
+                                   "À « preface.html » : UNE PAGE DE LIVRE SE NOMME PAR SON NUMÉRO SUR TROIS CHIFFRES "
+                                   "AU MOINS, SUIVI DE « .html » ; NOMMEZ-LES DU NUMÉRO DE LEUR PAGE !")}
+            << 3;
+        QTest::newRow("a page named otherwise, alone")
+            << Pages(3) + Fichiers{{"page4.html", "<p>Quatre</p>"}}
+            << QStringList{Avertir("AUCUNE FENÊTRE NE MONTRERA LE FICHIER « page4.html » : UNE PAGE DE LIVRE SE NOMME "
+                                   "PAR SON NUMÉRO SUR TROIS CHIFFRES AU MOINS, SUIVI DE « .html » ; NOMMEZ-LE "
+                                   "« 004.html » S'IL EST LA PAGE 4 !")}
+            << 3;
+        QTest::newRow("pages in a folder")
+            << Fichiers{{"index.html", "<p>Table</p>"}, {"chapitres/001.html", "<p>Un</p>"},
+                        {"chapitres/002.html", "<p>Deux</p>"}, {"glossaire/Agape.html", "<p>Amour</p>"},
+                        {"images/carte.png", "png"}}
+            << QStringList{Avertir("AUCUNE FENÊTRE NE MONTRERA LES 2 FICHIERS DU DOSSIER « chapitres », DE "
+                                   "« chapitres/001.html » À « chapitres/002.html » : LES PAGES D'UN LIVRE SE TROUVENT "
+                                   "À LA RACINE DE SON DOSSIER, SON GLOSSAIRE DANS « glossaire » ; PLACEZ-LES À LA "
+                                   "RACINE, SOUS LE NUMÉRO DE LEUR PAGE !")}
+            << 0;
+        QTest::newRow("a page in a folder, alone")
+            << Pages(1) + Fichiers{{"chapitres/002.html", "<p>Deux</p>"}}
+            << QStringList{Avertir("AUCUNE FENÊTRE NE MONTRERA LE FICHIER « chapitres/002.html » : LES PAGES D'UN "
+                                   "LIVRE SE TROUVENT À LA RACINE DE SON DOSSIER, SON GLOSSAIRE DANS « glossaire » ; "
+                                   "PLACEZ-LE À LA RACINE, SOUS « 002.html » (PAGE 2) !")}
+            << 1;
+        QTest::newRow("pages missing in the run")
+            << Fichiers{{"index.html", "<p>Table</p>"}, {"002.html", "<p>Deux</p>"}, {"006.html", "<p>Six</p>"}}
+            << QStringList{Avertir("LA PAGE 1 DU LIVRE MANQUE, « 001.html » : SA FENÊTRE MONTRERA UNE PAGE BLANCHE À SA "
+                                   "PLACE ; AJOUTEZ-LA, OU NUMÉROTEZ LES PAGES SANS LA SAUTER !"),
+                           Avertir("LES PAGES 3 À 5 DU LIVRE MANQUENT, DE « 003.html » À « 005.html » : SA FENÊTRE "
+                                   "MONTRERA DES PAGES BLANCHES À LEUR PLACE ; AJOUTEZ-LES, OU NUMÉROTEZ LES PAGES SANS "
+                                   "LES SAUTER !")}
+            << 6;
+        QTest::newRow("an empty page and a blank one")
+            << Fichiers{{"index.html", "<p>Table</p>"}, {"001.html", ""}, {"002.html", "<p>\n</p>"},
+                        {"003.html", "<p>Trois</p>"}}
+            << QStringList{Avertir("LES 2 FICHIERS DU DOSSIER DU MODULE, DE « 001.html » À « 002.html », NE CONTIENNENT "
+                                   "AUCUN TEXTE : LA FENÊTRE DU LIVRE LES MONTRERA BLANCHES ; ÉCRIVEZ-LES !")}
+            << 3;
+        QTest::newRow("no index page")
+            << Fichiers{{"001.html", "<p>Un</p>"}}
+            << QStringList{Avertir("LE LIVRE N'A PAS DE PAGE « index.html » : SA FENÊTRE S'OUVRE SUR SA PAGE 0, QUI "
+                                   "SERA BLANCHE ; AJOUTEZ-LA, AVEC LA TABLE DE SES PAGES !")}
+            << 1;
+        QTest::newRow("links to a page past the last")
+            << Fichiers{{"index.html", "<p><a href=\"l.php?p=999\">fin</a> <a href=\"l.php?p=2\">deux</a></p>"},
+                        {"001.html", "<p>Un <a href=\"l.php?p=999\">fin</a></p>"}, {"002.html", "<p>Deux</p>"}}
+            << QStringList{Avertir("LES 2 LIENS VERS LA PAGE 999, DE « index.html » À « 001.html », NE MÈNENT À AUCUNE "
+                                   "PAGE : LE LIVRE S'ARRÊTE À LA PAGE 2, ET SA FENÊTRE NE LES SUIVRA PAS ; "
+                                   "CORRIGEZ-LES !")}
+            << 2;
+        QTest::newRow("a page written as text")
+            << Pages(3) + Fichiers{{"004.txt", "Quatre"}, {"notes.txt", "notes"}}
+            << QStringList{Avertir("LE FICHIER « 004.txt » EST LAISSÉ HORS DE L'ARCHIVE, CAR UNE PAGE DE LIVRE EST UNE "
+                                   "PAGE HTML : AUCUNE FENÊTRE NE MONTRERA CETTE PAGE ; ÉCRIVEZ-LA EN HTML SOUS "
+                                   "« 004.html » (PAGE 4) !")}
+            << 3;
+    }
+    void livre()
+    {
+        QFETCH(Fichiers, fichiers);
+        QFETCH(QStringList, lignes);
+        QFETCH(int, pages);
+        const int livre = 1;  // JA_TVR, 160 pages in the catalogue
+        QCOMPARE(data::NombreChapitreBook(livre), 160);
+        int resultat = -1;
+        const QString journal = Compiler(4, racine.path() + "/l", fichiers, data::NomFichierBook(livre), resultat);
+        QCOMPARE(resultat, int(outils::CompilationReussie));
+        QCOMPARE(Lignes(journal), lignes);
+        QCOMPARE(bibliotheque::NombrePagesBook(livre), pages);
+        // The last page is read and its link followed; none past it.
+        QCOMPARE(bibliotheque::LirePageLien(QUrl::fromLocalFile(resDir + "/l*" + QString::number(pages)), pages).page,
+                 pages);
+        QCOMPARE(bibliotheque::LirePageLien(QUrl::fromLocalFile(resDir + "/l*" + QString::number(pages + 1)), pages)
+                     .page,
+                 -1);
+        if (pages >= 165) {
+            QVERIFY(data::LireChapitreLivre(livre, 170).contains("Page 170."));
+            const find::RechercheLivre r = find::RechercherLivre(livre, QString::fromUtf8("Zachée"), 1);
+            QCOMPARE(int(r.issue), int(find::IssueRechercheLivre::Trouve));
+            QCOMPARE(r.total, qint64(1));
+        }
+    }
+
+    // A book that is not installed keeps its catalogue row's count; one
+    // whose container cannot be read too.
+    void livreAbsent()
+    {
+        QFile::remove(data::NomFichierBook(2));
+        QCOMPARE(bibliotheque::NombrePagesBook(2), 36);
+        QVERIFY(Ecrire(data::NomFichierBook(2), "pas un conteneur"));
+        QCOMPARE(bibliotheque::NombrePagesBook(2), 36);
+        QVERIFY(QFile::remove(data::NomFichierBook(2)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOuvragesAuteur)
+#include "tst_ouvrages_auteur.moc"
