@@ -1,10 +1,18 @@
-// Compiling a Bible with its word index, one core: the King James Version
-// (about 26 MB of module HTML with Strong links in 1190 files) and the
-// three French Bibles (Martin, Darby with Strong links, Crampon with the
-// deuterocanonical books). Prints the median of several runs for each. Uses
-// the sources that the build makes under build/modules/, or the folder given
-// as first argument alone. With --verifier, also checks that the index is
-// byte for byte the one the word items give once sorted and grouped (slow).
+// Compiling a Bible with its word index, one core, as the compiler dialog
+// and `vmdev compile` do: with the log's checks (the headings that are no
+// section titles, the chapters that end with headings, the empty chapters,
+// the files that no window shows). The King James Version (about 26 MB of
+// module HTML with Strong links in 1190 files) and the three French Bibles
+// (Martin, Darby with Strong links, Crampon with the deuterocanonical
+// books). Prints the median of several runs for each, then the time the
+// compiler takes to refuse a book in one file of 7 MB whose 1,000 chapter
+// marks follow markup without a word, with where to cut each chapter. Uses
+// the sources that the build makes under build/modules/, or the folder
+// given as first argument alone. With --verifier, also checks that the
+// index is byte for byte the one the word items give once sorted and
+// grouped (slow). With --once, compiles each folder once and prints nothing
+// else: the run to give callgrind, whose count of instructions moves far
+// less than a time.
 
 #include "modules/compilateur.h"
 #include "modules/index.h"
@@ -40,26 +48,71 @@ QList<QPair<QByteArray, QPair<int, int>>> Chapitres(const QStringList& fichiers)
     return chapitres;
 }
 
-// Compiles the folder seven times; prints the median and the best time.
+// One compilation as the dialog makes it, its log with it.
+bool Compiler(const QString& dossier, const QString& conteneur)
+{
+    int resultat = -1;
+    outils::JournalCompilation(1, true, dossier, conteneur, &resultat);
+    return resultat == outils::CompilationReussie;
+}
+
+// Compiles the folder `essais` times; prints the median and the best time.
 // False when a compilation fails.
-bool Mesurer(QTextStream& out, const QString& nom, const QString& dossier, const QString& conteneur)
+bool Mesurer(QTextStream& out, const QString& nom, const QString& dossier, const QString& conteneur, int essais)
 {
     std::vector<double> durees;
-    for (int essai = 0; essai < 7; ++essai) {
+    for (int essai = 0; essai < essais; ++essai) {
         QElapsedTimer chrono;
         chrono.start();
-        QStringList fichiers;
-        outils::ListeFichiersCompilation(dossier, fichiers, conteneur);
-        if (outils::Compilation(1, true, conteneur, dossier, fichiers) != outils::CompilationReussie) {
+        if (!Compiler(dossier, conteneur)) {
             out << "compilation of " << nom << " failed\n";
             return false;
         }
         durees.push_back(chrono.nsecsElapsed() / 1e6);
     }
-    out << "compile " << nom << " with word index: median " << QString::number(Mediane(durees), 'f', 1)
-        << " ms, best " << QString::number(*std::min_element(durees.begin(), durees.end()), 'f', 1) << " ms over "
+    if (essais == 1)
+        return true;
+    out << "compile " << nom << " with word index and the log's checks: median "
+        << QString::number(Mediane(durees), 'f', 1) << " ms, best "
+        << QString::number(*std::min_element(durees.begin(), durees.end()), 'f', 1) << " ms over "
         << durees.size() << " runs (" << QFileInfo(conteneur).size() << " bytes written, limit 1000 ms)\n";
     out.flush();
+    return true;
+}
+
+// The refusal of Romans in one file of 7 MB: a million empty paragraphs,
+// then 1,000 chapter marks, each after its verse marker. Where to cut each
+// chapter asks whether words stand before its cut, which once took a walk
+// from the start of the file for every mark (22 s).
+bool MesurerLivreEntier(QTextStream& out, const QString& temporaire)
+{
+    const QString dossier = temporaire + "/entier";
+    QDir().mkpath(dossier + "/ROM");
+    QByteArray texte;
+    texte.reserve(7100000);
+    for (int k = 0; k < 1000000; ++k)
+        texte += "<p></p>";
+    for (int c = 1; c <= 1000; ++c)
+        texte += "<p><v/><span class=\"cn\">" + QByteArray::number(c) + "</span> </p>";
+    QFile f(dossier + "/ROM/001.html");
+    if (!f.open(QIODevice::WriteOnly) || f.write(texte) != texte.size())
+        return false;
+    f.close();
+    std::vector<double> durees;
+    for (int essai = 0; essai < 5; ++essai) {
+        QElapsedTimer chrono;
+        chrono.start();
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(1, true, dossier, temporaire + "/entier.xml", &resultat);
+        if (resultat != outils::EchecContenu || !journal.contains(QStringLiteral("EN COUPANT CHACUN"))) {
+            out << "the book in one file was not refused with where to cut it\n";
+            return false;
+        }
+        durees.push_back(chrono.nsecsElapsed() / 1e6);
+    }
+    out << "refuse a book in one file of " << texte.size() << " bytes with 1000 chapter marks after markup without "
+        << "a word: median " << QString::number(Mediane(durees), 'f', 1) << " ms over " << durees.size()
+        << " runs (limit 1000 ms)\n";
     return true;
 }
 
@@ -71,6 +124,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QStringList arguments = application.arguments().mid(1);
     const bool verifier = arguments.removeAll(QStringLiteral("--verifier")) > 0;
+    const bool uneFois = arguments.removeAll(QStringLiteral("--once")) > 0;
     const QString modules = QStringLiteral(BUNDLE_RES_DIR "/../../modules/");
     QStringList dossiers;
     if (!arguments.isEmpty())
@@ -88,7 +142,7 @@ int main(int argc, char** argv)
     for (const QString& dossier : dossiers) {
         const QString nom = QFileInfo(dossier).fileName();
         const QString conteneur = temporaire.path() + "/" + nom + ".xml";
-        if (!Mesurer(out, nom, dossier, conteneur))
+        if (!Mesurer(out, nom, dossier, conteneur, uneFois ? 1 : 7))
             return 1;
         if (!verifier)
             continue;
@@ -105,5 +159,7 @@ int main(int argc, char** argv)
         if (!identique)
             return 1;
     }
-    return 0;
+    if (uneFois)
+        return 0;
+    return MesurerLivreEntier(out, temporaire.path()) ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "modules/balisage.h"
 #include "modules/conteneur.h"
 #include "modules/conteneur_interne.h"
+#include "modules/decoupage.h"
 #include "modules/ecrivain.h"
 #include "modules/index.h"
 #include "modules/lecteurs.h"
@@ -285,321 +286,18 @@ bool NomsLisibles(int type, const QString& dossier, const QStringList& fichiers,
     return true;
 }
 
-// The plain numbers that the chapter marks of a text name
-// (`<span class="cn">12</span>`, blanks around the number allowed), each
-// once, in rising order; a mark that holds anything else ("9 (10)") names
-// none.
-std::vector<int> NumerosMarques(const QByteArray& texte)
+// Whether the entry name is that of a book's introduction page
+// ("ROM/000.html", as the converter writes it); `livre` its book.
+bool IntroductionLivre(const QString& nom, int& livre)
 {
-    static const QByteArrayMatcher chercheur(lecture::MarqueChapitre, int(sizeof(lecture::MarqueChapitre)) - 1);
-    std::vector<int> numeros;
-    for (int debut = chercheur.indexIn(texte); debut >= 0; debut = chercheur.indexIn(texte, debut + 1)) {
-        const int numero = lecture::NumeroMarqueChapitre(texte, debut);
-        if (numero > 0)
-            numeros.push_back(numero);
-    }
-    std::sort(numeros.begin(), numeros.end());
-    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
-    return numeros;
-}
-
-// The verse marker that a chapter mark at `marque` follows with nothing but
-// markup and blanks between them, not before `depuis`; -1 when there is none.
-qint64 MarqueurDevantMarque(const QByteArray& texte, qint64 depuis, qint64 marque)
-{
-    qint64 j = marque;
-    while (j > depuis) {
-        const char c = texte.at(int(j - 1));
-        if (balisage::Blanc(c)) {
-            --j;
-            continue;
-        }
-        if (c != '>')
-            return -1;
-        const qint64 o = texte.lastIndexOf('<', int(j - 1));
-        if (o < depuis)
-            return -1;
-        if (texte.mid(int(o), 4) == "<v/>")
-            return o;
-        j = o;
-    }
-    return -1;
-}
-
-// Whether the tag `j` opens or closes a heading ("<h1>" to "<h6>", any case,
-// attributes allowed).
-bool BaliseTitre(const char* s, const balisage::Jeton& j)
-{
-    return (j.sorte == balisage::Sorte::Debut || j.sorte == balisage::Sorte::Fin) && j.finNom - j.nom == 2
-        && balisage::Minuscule(s[j.nom]) == 'h' && s[j.nom + 1] >= '1' && s[j.nom + 1] <= '6';
-}
-
-// The first byte of words in the text from `debut` to `fin`: what stands
-// outside tags and comments, and outside headings when `sansTitres` is set,
-// the blanks that show nothing aside (a chapter mark's number is a word). -1
-// when there is none. `titres`, when given, is set when a heading was met.
-qint64 PremierMot(const QByteArray& texte, qint64 debut, qint64 fin, bool sansTitres, bool* titres = nullptr)
-{
-    const char* s = texte.constData();
-    fin = qMin<qint64>(fin, texte.size());
-    bool dansTitre = false;
-    balisage::Jeton jeton;
-    for (qint64 i = qMax<qint64>(debut, 0); i < fin;) {
-        const void* p = std::memchr(s + i, '<', size_t(fin - i));
-        const qint64 balise = p ? static_cast<const char*>(p) - s : fin;
-        for (qint64 k = i; k < balise && !dansTitre; ++k) {
-            if (balisage::Blanc(s[k]))
-                continue;
-            const qint64 l = data::LongueurBlancMuet(s, balise, k);
-            if (l == 0)
-                return k;
-            k += l - 1;
-        }
-        if (balise >= fin)
-            break;
-        balisage::LireJeton(s, fin, balise, false, false, jeton);
-        if (jeton.sorte == balisage::Sorte::Texte && !dansTitre)
-            return balise;
-        if (sansTitres && BaliseTitre(s, jeton)) {
-            dansTitre = jeton.sorte == balisage::Sorte::Debut;
-            if (titres)
-                *titres = true;
-        }
-        i = qMax(jeton.fin, balise + 1);
-    }
-    return -1;
-}
-
-// How the chapters of a book in one file open ahead of their marks: the
-// cut that gives each file its chapter whole goes ahead of what opens it.
-enum Ouverture : unsigned {
-    // `…</p>\n<v/><h3>…</h3>\n<p><span class="cn">9</span>`, the layout
-    // the unpacker writes: ahead of the marker.
-    MarqueurPuisTitres = 1u << 0,
-    // `<h3>…</h3>\n<p><v/><span class="cn">9</span>`, the older layout, or
-    // the mark right after the headings: ahead of the headings.
-    TitresPuisMarqueur = 1u << 1,
-    // `…</p>\n<p><v/><span class="cn">9</span>`, no heading: ahead of the
-    // marker.
-    MarqueurSeul = 1u << 2,
-    // `<p><span class="cn">9</span><v/>…`, the mark ahead of its verse's
-    // marker: at the mark.
-    MarqueSeule = 1u << 3,
-};
-
-// The ways the chapters of the text open, for every chapter mark that has
-// words before the place of its cut (the book's first chapter, at the
-// start of the file, needs none).
-unsigned OuverturesChapitres(const QByteArray& texte)
-{
-    static const QByteArrayMatcher chercheur(lecture::MarqueChapitre, int(sizeof(lecture::MarqueChapitre)) - 1);
-    unsigned ouvertures = 0;
-    qint64 depuis = 0;
-    for (int debut = chercheur.indexIn(texte); debut >= 0; debut = chercheur.indexIn(texte, debut + 1)) {
-        qint64 coupe = debut;
-        Ouverture ouverture = MarqueSeule;
-        const qint64 titres = data::DebutTitres(texte, depuis, debut);
-        const qint64 marqueur = MarqueurDevantMarque(texte, depuis, debut);
-        if (titres >= 0) {
-            // A marker that the headings follow with nothing but markup
-            // between them opens the verse that they and the mark head.
-            const qint64 avant = MarqueurDevantMarque(texte, depuis, titres);
-            ouverture = avant >= 0 ? MarqueurPuisTitres : TitresPuisMarqueur;
-            coupe = avant >= 0 ? avant : titres;
-        } else if (marqueur >= 0) {
-            const qint64 titresMarqueur = data::DebutTitres(texte, depuis, marqueur);
-            ouverture = titresMarqueur >= 0 ? TitresPuisMarqueur : MarqueurSeul;
-            coupe = titresMarqueur >= 0 ? titresMarqueur : marqueur;
-        }
-        if (PremierMot(texte, 0, coupe, false) >= 0)
-            ouvertures |= ouverture;
-        depuis = debut;
-    }
-    return ouvertures;
-}
-
-// Where to cut a book in one file, said for the ways its chapters open: a
-// book whose chapters open in several ways is told a cut true of each.
-// Empty when each opens with its mark.
-QString ConseilCoupe(unsigned ouvertures)
-{
-    const unsigned autres = ouvertures & ~unsigned(MarqueSeule);
-    if (autres == 0)
-        return QString();
-    if (ouvertures & MarqueSeule)
-        return QStringLiteral(", EN COUPANT CHACUN AVANT SES TITRES, LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET OU "
-                              "SA MARQUE, CELUI DES TROIS QUI VIENT EN PREMIER");
-    if (autres == TitresPuisMarqueur)
-        return QStringLiteral(", EN COUPANT CHACUN AVANT LES TITRES QUI PRÉCÈDENT SA MARQUE");
-    if (autres & TitresPuisMarqueur)
-        return QStringLiteral(", EN COUPANT CHACUN AVANT SES TITRES S'ILS PRÉCÈDENT LE MARQUEUR <v/> QUI OUVRE SON "
-                              "PREMIER VERSET, SINON AVANT CE MARQUEUR");
-    if (autres == MarqueurPuisTitres)
-        return QStringLiteral(", EN COUPANT CHACUN AVANT LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET (AVANT SES "
-                              "TITRES)");
-    if (autres == MarqueurSeul)
-        return QStringLiteral(", EN COUPANT CHACUN AVANT LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET");
-    return QStringLiteral(", EN COUPANT CHACUN AVANT LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET (AVANT SES TITRES, "
-                          "S'IL EN A)");
-}
-
-// A Bible's chapter (chapter `chapitre` of `livre` by its name) that holds
-// the chapters of a whole book (each with its mark), which its readers
-// would read as one chapter whose verses run on, their index codes
-// spilling into the chapters after it. Empty when its marks name one
-// chapter at most.
-QString PlusieursChapitres(const QString& dossier, const QString& fichier, const QByteArray& contenu, int livre,
-                           int chapitre)
-{
-    const std::vector<int> marques = NumerosMarques(contenu);
-    if (marques.size() < 2)
-        return QString();
-    // A cut at the mark would leave what opens the chapter ahead of it (its
-    // first verse's marker, its headings) at the end of the chapter before,
-    // and that verse's marker there reads every verse after it one off.
-    const QString ou = ConseilCoupe(OuverturesChapitres(contenu));
-    return QStringLiteral("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » PORTE LES MARQUES DE %2 CHAPITRES, DU %3 AU %4 : "
-                          "IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR CHAPITRE, DE « %5 » À "
-                          "« %6 »%7 !")
-        .arg(NomAffiche(dossier, fichier), QString::number(marques.size()), QString::number(marques.front()),
-             QString::number(marques.back()), data::NomFichierChapitre(livre, qMin(chapitre, marques.front())),
-             data::NomFichierChapitre(livre, qMax(chapitre, marques.back())), ou);
-}
-
-// A Bible's chapter of more verses than a chapter of the program has.
-// Empty when it has no more.
-QString TropDeVersets(const QString& dossier, const QString& fichier, const QByteArray& contenu)
-{
-    // The readers count the markers as they stand, the word index once the
-    // text is in lower case. Found from their letter, far rarer in module
-    // text than the '<' of its many tags, so that a whole Bible is gone
-    // through at memory speed.
-    int versets = 0;
-    const char* const debut = contenu.constData();
-    const char* const fin = debut + contenu.size();
-    for (const char lettre : {'v', 'V'})
-        for (const char* p = debut + 1; fin - p > 2; ++p) {
-            p = static_cast<const char*>(std::memchr(p, lettre, size_t(fin - p - 2)));
-            if (!p)
-                break;
-            versets += p[-1] == '<' && p[1] == '/' && p[2] == '>';
-        }
-    if (versets <= data::VersetsMax)
-        return QString();
-    const QString auDela = versets == data::VersetsMax + 1
-        ? QStringLiteral("SON VERSET %1 NE POURRAIT ÊTRE NI CHOISI, NI ANNOTÉ, NI MARQUÉ").arg(versets)
-        : QStringLiteral("SES VERSETS %1 À %2 NE POURRAIENT ÊTRE NI CHOISIS, NI ANNOTÉS, NI MARQUÉS")
-              .arg(data::VersetsMax + 1)
-              .arg(versets);
-    return QStringLiteral("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » COMPTE %2 VERSETS, ET LE PROGRAMME N'EN NUMÉROTE "
-                          "QUE %3 AU PLUS DANS UN CHAPITRE : %4 ; RÉPARTISSEZ SES VERSETS SELON LA NUMÉROTATION DU "
-                          "PROGRAMME, %3 AU PLUS !")
-        .arg(NomAffiche(dossier, fichier), QString::number(versets), QString::number(data::VersetsMax), auDela);
-}
-
-// ---- A book cut one marker late ----------------------------------------
-
-// A Bible's chapter whose text ends with a verse marker that holds no
-// words: nothing after it but markup, blanks and headings. Cut from a book
-// in one file after its next chapter's first verse marker (ahead of its
-// headings, in the layout the unpacker writes, or at its mark), the
-// chapter keeps that marker, and the next begins without one.
-struct FinSansTexte {
-    int chapitre = 0;
-    QString fichier;
-    int marqueurs = 0;    // the chapter's verse markers, as the readers count them
-    bool titres = false;  // headings stand with that marker, on either side
-};
-
-bool FinitSansTexte(const QByteArray& contenu, FinSansTexte& fin)
-{
-    const int marqueur = contenu.lastIndexOf("<v/>");
-    if (marqueur < 0)
+    if (nom.size() != 12 || nom.mid(3) != QLatin1String("/000.html"))
         return false;
-    bool titres = false;
-    if (PremierMot(contenu, marqueur + 4, contenu.size(), true, &titres) >= 0)
+    const int numero = data::NumeroLivre(nom.left(3));
+    if (numero == 0 || data::AbbreviationLivre(numero) != nom.left(3))
         return false;
-    // Headings set ahead of the marker, as in the older layout, which the
-    // readers take after it.
-    const int precedent = marqueur > 0 ? contenu.lastIndexOf("<v/>", marqueur - 1) : -1;
-    titres = titres || data::DebutTitres(contenu, precedent < 0 ? 0 : precedent + 4, marqueur) >= 0;
-    fin.marqueurs = contenu.count("<v/>");
-    fin.titres = titres;
+    livre = numero;
     return true;
 }
-
-// Whether a chapter opens with its mark and the words that follow it
-// ahead of any verse marker, as the cut one marker late leaves it: read
-// from its first marker on, its first verse's words belong to none. A
-// chapter whose mark stands ahead of its first verse's marker with no word
-// between them (`<p><span class="cn">9</span><v/>…`), or whose words ahead
-// of its marker come before its mark (an introduction), is read right.
-bool CommenceSansMarqueur(const QByteArray& contenu)
-{
-    const int marqueur = contenu.indexOf("<v/>");
-    const int marque = contenu.indexOf(lecture::MarqueChapitre);
-    if (marque < 0 || (marqueur >= 0 && marque > marqueur))
-        return false;
-    const int finMarque = contenu.indexOf("</span>", marque);
-    if (finMarque < 0 || (marqueur >= 0 && finMarque > marqueur))
-        return false;
-    return PremierMot(contenu, finMarque + 7, marqueur < 0 ? contenu.size() : marqueur, true) >= 0;
-}
-
-// Follows the chapters of a Bible as they are read, in the listing's order
-// (a book's chapters one after the other): a chapter that ends with a
-// verse marker holding no words while the next chapter of its book opens
-// with its mark and its first verse's words ahead of any marker is a cut
-// one marker late, which would read every verse of
-// the next chapter one off (its first verse's words in none, the next
-// verse's words in its place) and end the chapter before with a verse of
-// no text, with no word from any reader.
-class SuiteChapitres
-{
-public:
-    explicit SuiteChapitres(const QString& dossier) : dossier(dossier) {}
-
-    // False, with the refusal, when the file is the next chapter of one
-    // that ended so, and opens without a marker (CommenceSansMarqueur).
-    bool Examiner(const QString& fichier, const QByteArray& contenu, Refus* refus)
-    {
-        int livre = 0, chapitre = 0;
-        if (!data::ChapitreDuNomFichier(NomEntree(dossier, fichier).toUtf8(), livre, chapitre))
-            return true;
-        const auto avant = fins.constFind(livre);
-        if (avant != fins.constEnd() && avant->chapitre == chapitre - 1 && CommenceSansMarqueur(contenu)) {
-            Refuser(refus, {avant->fichier, fichier}, Message(livre, chapitre, *avant, fichier));
-            return false;
-        }
-        FinSansTexte fin;
-        if (FinitSansTexte(contenu, fin)) {
-            fin.chapitre = chapitre;
-            fin.fichier = fichier;
-            fins.insert(livre, fin);
-        } else {
-            fins.remove(livre);
-        }
-        return true;
-    }
-
-private:
-    QString Message(int livre, int chapitre, const FinSansTexte& avant, const QString& fichier) const
-    {
-        const QString premier = NomAffiche(dossier, avant.fichier), second = NomAffiche(dossier, fichier);
-        const QString suivant = QString::number(chapitre);
-        return QStringLiteral("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » FINIT PAR UN MARQUEUR <v/>%2 SANS TEXTE, ET LE "
-                              "CHAPITRE « %3 » COMMENCE SANS MARQUEUR AVANT SON TEXTE : %4 %5.%6 SERAIT LU SANS "
-                              "TEXTE, ET %4 %7 UN VERSET EN DÉCALAGE, LE TEXTE DE %7.1 HORS DE TOUT VERSET, CELUI DE "
-                              "%7.2 LU COMME %7.1, ET AINSI DE SUITE ; DÉPLACEZ CE MARQUEUR%8 DE LA FIN DE « %1 » AU "
-                              "DÉBUT DE « %3 » !")
-            .arg(premier, avant.titres ? QStringLiteral(" ET SES TITRES,") : QString(), second, data::NomLivre(livre),
-                 QString::number(avant.chapitre), QString::number(avant.marqueurs), suivant,
-                 avant.titres ? QStringLiteral(" ET SES TITRES") : QString());
-    }
-
-    const QString dossier;
-    QHash<int, FinSansTexte> fins;  // per book, its last chapter read, when it ended so
-};
 
 // Whether the bytes of a listed file will be read back as what its name
 // holds: the readers' own check of every entry they read, and for a
@@ -611,23 +309,21 @@ bool ContenuLisible(int type, const QString& dossier, const QString& fichier, co
     const QString nom = NomEntree(dossier, fichier);
     const lecture::ExamenEntree examen = lecture::ExaminerEntree(nom.toUtf8(), contenu, type == 1);
     // A whole book in one file, its first mark another chapter's or not,
-    // is told as what it is.
+    // is told as what it is; so is one in the book's introduction page,
+    // which no window reads as chapters.
     int livre = 0, chapitre = 0;
-    const bool chapitreBible = type == 1 && data::ChapitreDuNomFichier(nom.toUtf8(), livre, chapitre);
+    const bool chapitreBible = type == 1
+        && (data::ChapitreDuNomFichier(nom.toUtf8(), livre, chapitre) || IntroductionLivre(nom, livre));
     QString message;
     if (chapitreBible && examen.defaut != lecture::DefautEntree::OctetNul)
-        message = PlusieursChapitres(dossier, fichier, contenu, livre, chapitre);
+        message = decoupage::PlusieursChapitres(NomAffiche(dossier, fichier), contenu, livre, chapitre);
     if (!message.isEmpty()) {
         Refuser(refus, {fichier}, message);
         return false;
     }
     switch (examen.defaut) {
     case lecture::DefautEntree::Aucun:
-        if (chapitreBible)
-            message = TropDeVersets(dossier, fichier, contenu);
-        if (message.isEmpty())
-            return true;
-        break;
+        return true;
     case lecture::DefautEntree::OctetNul:
         // Text saved in UTF-16 holds a NUL byte beside every ASCII
         // character, its first or second one already.
@@ -649,6 +345,27 @@ bool ContenuLisible(int type, const QString& dossier, const QString& fichier, co
                            QString::number(examen.chapitre));
         break;
     }
+    Refuser(refus, {fichier}, message);
+    return false;
+}
+
+// Follows a Bible's or a commentary's chapter (`suite`); false, with the
+// refusal, when the chapter is refused on its own.
+bool SuivreChapitre(decoupage::Suite& suite, int type, const QString& dossier, const QString& fichier,
+                    const QByteArray& contenu, Refus* refus)
+{
+    int livre = 0, chapitre = 0;
+    if (type > 2 || !data::ChapitreDuNomFichier(NomEntree(dossier, fichier).toUtf8(), livre, chapitre))
+        return true;
+    const QString affiche = NomAffiche(dossier, fichier);
+    if (type == 2) {
+        suite.NoterCommentaire(livre, chapitre, affiche, fichier, contenu);
+        return true;
+    }
+    const QString message =
+        suite.NoterChapitre(livre, chapitre, affiche, fichier, contenu, decoupage::Relever(contenu));
+    if (message.isEmpty())
+        return true;
     Refuser(refus, {fichier}, message);
     return false;
 }
@@ -1053,13 +770,33 @@ QStringList Avertissements(int type, const QString& dossier, const QVector<Sourc
     return Regrouper(avertissements + titres);
 }
 
+// Whether a text may hold a comment: a '<' before a '!' or a '?'. Found
+// from those signs, far rarer in module text than the '<' of its tags, so
+// that the chapters, which hold none, are gone through at memory speed.
+bool ContientCommentaire(const QByteArray& texte)
+{
+    const char* const s = texte.constData();
+    const qint64 n = texte.size();
+    for (const char signe : {'!', '?'}) {
+        for (qint64 i = 1; i < n; ++i) {
+            const void* p = std::memchr(s + i, signe, size_t(n - i));
+            if (!p)
+                break;
+            i = static_cast<const char*>(p) - s;
+            if (s[i - 1] == '<')
+                return true;
+        }
+    }
+    return false;
+}
+
 // The text with its comments ("<!-- … -->", and the "<!…>" and "<?…>"
 // that the web engine reads as comments) turned to blanks, in their
 // place: no window shows what they hold, a heading or a marker set aside
 // there by the author. The text itself when it holds none.
 QByteArray HorsCommentaires(const QByteArray& texte)
 {
-    if (!texte.contains("<!") && !texte.contains("<?"))
+    if (!ContientCommentaire(texte))
         return texte;
     QByteArray sortie = texte;
     const char* s = texte.constData();
@@ -1102,7 +839,7 @@ QString TitreHorsTable(const QByteArray& texte)
 // at its chapter marks.
 bool TitresApresDernierVerset(const QByteArray& texte)
 {
-    const int marqueur = texte.lastIndexOf("<v/>");
+    const qint64 marqueur = decoupage::DernierMarqueur(texte, texte.size());
     if (marqueur < 0)
         return false;
     const qint64 debut = data::DebutTitres(texte, marqueur + 4, texte.size());
@@ -1123,9 +860,19 @@ bool TitresApresDernierVerset(const QByteArray& texte)
     return false;
 }
 
-// What a Bible's chapter says of its headings, noted as its file is read:
-// headings that are no section titles, and the headings that stand after
-// the words of its last verse.
+// Whether a text holds an image ("<img", any case), which shows something
+// where no word stands.
+bool ContientImage(const QByteArray& texte)
+{
+    for (int i = texte.indexOf('<'); i >= 0 && i + 4 <= texte.size(); i = texte.indexOf('<', i + 1))
+        if (balisage::MemeNom(texte.constData(), texte.size(), i + 1, i + 4, "img"))
+            return true;
+    return false;
+}
+
+// What a Bible's chapter says of itself, noted as its file is read: that it
+// shows nothing, or its headings that are no section titles and those
+// that stand after the words of its last verse.
 void NoterTitres(const QString& dossier, const QString& fichier, const QByteArray& contenu,
                  QVector<Avertissement>& notes)
 {
@@ -1137,6 +884,22 @@ void NoterTitres(const QString& dossier, const QString& fichier, const QByteArra
     a.fichier = Affiche(entree);
     a.dossier = a.fichier.left(qMax(0, a.fichier.lastIndexOf(QLatin1Char('/'))));
     a.numero = chapitre;
+    // A placeholder for a chapter to come is sound, but its window shows
+    // nothing.
+    if (decoupage::PremierMot(contenu, 0, contenu.size(), 0) < 0 && !ContientImage(contenu)) {
+        Avertissement v = a;
+        v.cause = QStringLiteral("vide");
+        v.ligne = QStringLiteral("AVERTISSEMENT : LE CHAPITRE « %1 » EST VIDE : SA FENÊTRE NE MONTRERA RIEN TANT "
+                                 "QU'IL N'AURA PAS SES VERSETS !")
+                      .arg(v.fichier);
+        v.groupe = [](int nombre, const Avertissement& premier, const Avertissement& dernier) {
+            return QStringLiteral("AVERTISSEMENT : %1, SONT VIDES : LEURS FENÊTRES NE MONTRERONT RIEN TANT QU'ILS "
+                                  "N'AURONT PAS LEURS VERSETS !")
+                .arg(Fichiers(nombre, premier, dernier));
+        };
+        notes.append(v);
+        return;
+    }
     // A heading inside a comment is shown nowhere: the checks leave it.
     const QByteArray texte = HorsCommentaires(contenu);
     const QString balise = TitreHorsTable(texte);
@@ -1272,7 +1035,7 @@ int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString
     }
 
     ConstructeurIndex index;
-    SuiteChapitres suite(dossier);
+    decoupage::Suite suite;
     for (int i = 0; i < fichiers.size(); ++i) {
         adresses[size_t(i)] = e.Position();
         QByteArray contenu;
@@ -1290,7 +1053,7 @@ int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString
             e.Terminer();
             return EchecContenu;
         }
-        if (type == 1 && !suite.Examiner(fichiers[i], contenu, refus)) {
+        if (!SuivreChapitre(suite, type, dossier, fichiers[i], contenu, refus)) {
             e.Terminer();
             return EchecContenu;
         }
@@ -1310,6 +1073,15 @@ int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString
         int livre = 0, chapitre = 0;
         if (concordance && EstChapitreIndexe(fichiers[i], livre, chapitre))
             index.AjouterChapitre(contenu, livre, chapitre);
+    }
+    // What the chapters read say of their boundaries and markers, once all
+    // are read: every fault of the folder at once.
+    QStringList enCause;
+    const QStringList lignes = suite.Refus(enCause);
+    if (!lignes.isEmpty()) {
+        Refuser(refus, enCause, lignes.join(QLatin1Char('\n')));
+        e.Terminer();
+        return EchecContenu;
     }
     const qint64 premiere = fichiers.isEmpty() ? 0 : adresses.front();
     const qint64 finEntrees = fichiers.isEmpty() ? 0 : e.Position();

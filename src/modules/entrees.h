@@ -69,29 +69,60 @@ struct MarqueurEntree {
     int numero;
 };
 
-// Where the content of the entry that marker `m` opens begins: past the
-// marker's "/>", which may follow the closing quote after blanks, as in any
-// tag (`<c v="2" />`, as an HTML editor writes it); for a marker written
-// otherwise, three bytes after the closing quote, as texts have always
-// been read. Never past the text's end.
-inline qint64 DebutContenu(const QByteArray& texte, const MarqueurEntree& m)
+// Where marker `m` ends as a tag, when the bytes after its number's
+// closing quote close it: "/>", which may follow blanks, as in any tag
+// (`<c v="2" />`, as an HTML editor writes it), or the '>' of a tag that
+// an editor wrote without its slash or with blanks around it
+// (`<c v="2">`, `<c v="2" / >`), with the end tag right after it that an
+// XHTML editor gives such a tag (`<c v="2"></c>`). -1 for a marker written
+// otherwise.
+inline qint64 FinBaliseMarqueur(const QByteArray& texte, const MarqueurEntree& m)
 {
     const char* s = texte.constData();
     const qint64 n = texte.size();
+    const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; };
     qint64 k = m.guillemet + 1;
-    while (k < n && (s[k] == ' ' || s[k] == '\t' || s[k] == '\n' || s[k] == '\f' || s[k] == '\r'))
+    while (k < n && blanc(s[k]))
         ++k;
-    if (k > m.guillemet + 1 && k + 2 <= n && s[k] == '/' && s[k + 1] == '>')
-        return k + 2;
-    return qMin(m.guillemet + 3, n);
+    const bool barre = k < n && s[k] == '/';
+    if (barre) {
+        ++k;
+        while (k < n && blanc(s[k]))
+            ++k;
+    }
+    if (k >= n || s[k] != '>')
+        return -1;
+    ++k;
+    if (!barre && k + 4 <= n && std::memcmp(s + k, "</c>", 4) == 0)
+        k += 4;
+    return k;
 }
 
-// Whether marker `m` is whole: its number's closing quote, then "/>",
-// blanks allowed between them.
+// Where the content of the entry that marker `m` opens begins: past the
+// marker's tag (FinBaliseMarqueur), so that "<c v="2"/>" and its other
+// spellings as a tag open the same entry; for a marker written otherwise,
+// three bytes after the closing quote, as texts have always been read.
+// Never past the text's end.
+inline qint64 DebutContenu(const QByteArray& texte, const MarqueurEntree& m)
+{
+    const qint64 fin = FinBaliseMarqueur(texte, m);
+    return fin >= 0 ? fin : qMin(m.guillemet + 3, qint64(texte.size()));
+}
+
+// Whether marker `m` is whole: a tag read to its end (FinBaliseMarqueur).
 inline bool MarqueurEntier(const QByteArray& texte, const MarqueurEntree& m)
 {
-    const qint64 fin = DebutContenu(texte, m);
-    return fin >= 2 && fin - 2 > m.guillemet && texte.at(int(fin - 2)) == '/' && texte.at(int(fin - 1)) == '>';
+    return FinBaliseMarqueur(texte, m) >= 0;
+}
+
+// Whether marker `m` is written as the program writes it, `<c v="2"/>`,
+// or with blanks before its "/>" as in any tag; the other spellings that
+// FinBaliseMarqueur reads are read alike, but only these two have always
+// been.
+inline bool MarqueurCanonique(const QByteArray& texte, const MarqueurEntree& m)
+{
+    const qint64 fin = FinBaliseMarqueur(texte, m);
+    return fin >= 2 && texte.at(int(fin - 2)) == '/' && texte.at(int(fin - 1)) == '>' && fin - 2 > m.guillemet;
 }
 
 // Calls `f(marqueur)` for every entry marker in text order, until it

@@ -3,6 +3,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/conteneur.h"
+#include "modules/ecritures.h"
 #include "modules/entrees.h"
 #include "tools/fichiers.h"
 #include "tools/octets.h"
@@ -56,6 +57,22 @@ Chapitre LireChapitre(const QByteArray& octets)
             chapitre.horsEmplacements += octets.mid(int(marqueur.debut), finContenu - int(marqueur.debut));
     }
     return chapitre;
+}
+
+// The first tag of a text that looks like an entry marker and is none to
+// any reader (`<c v='3'/>`, `<C V="3"/>`), said with the marker to write in
+// its place; empty when there is none. The markers that the readers take
+// in another spelling (`<c v="3"></c>`) are read, and written back as
+// markers.
+QString FausseEcriture(const QByteArray& texte)
+{
+    for (const data::AutreEcriture& e : data::AutresEcrituresEntree(texte)) {
+        if (texte.mid(int(e.debut), debutMarqueur.size()) == debutMarqueur)
+            continue;
+        return QStringLiteral("« %1 », qui n'est pas un marqueur de verset : écrivez « %2 »")
+            .arg(QString::fromUtf8(data::EcritureAffichee(texte, e)), QString::fromUtf8(Marqueur(e.numero)));
+    }
+    return QString();
 }
 
 } // namespace
@@ -161,6 +178,11 @@ bool StockerCommentaire(const QString& page, int chapitre, int verset, bool lati
     // place.
     if (texte.contains(debutMarqueur))
         return echec(QStringLiteral("le texte contient un marqueur de verset « <c v=\" »"));
+    // A tag that looks like a marker would be taken for none, and the next
+    // compilation would refuse the chapter for it.
+    const QString pareil = FausseEcriture(texte);
+    if (!pareil.isEmpty())
+        return echec(QStringLiteral("le texte contient %1").arg(pareil));
 
     const QString cheminChapitre = NomDossier(page) + QLatin1Char('/') + NomFichierNumero(chapitre);
     Chapitre ancien;
@@ -168,6 +190,12 @@ bool StockerCommentaire(const QString& page, int chapitre, int verset, bool lati
         QByteArray existant;
         if (!LireFichier(cheminChapitre, existant))
             return echec(QStringLiteral("fichier %1 illisible").arg(NomFichierNumero(chapitre)));
+        // Its entries are read as every reader reads them; a tag that
+        // looks like a marker and is none would be written back inside the
+        // entry before it.
+        const QString pareil = FausseEcriture(existant);
+        if (!pareil.isEmpty())
+            return echec(QStringLiteral("le fichier %1 contient %2").arg(NomFichierNumero(chapitre), pareil));
         ancien = LireChapitre(existant);
     }
 

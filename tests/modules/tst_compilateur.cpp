@@ -66,22 +66,72 @@ QStringList Avertissements(const QString& journal)
     return lignes;
 }
 
-// Romans 1 to 3, three verses a chapter, in a layout of a module's
-// chapters: `ouverture` opens chapter %1 up to the words of its first
-// verse, its headings (%T) where the layout sets them. Each chapter as its
-// own file holds it, the book in one file their sequence.
+// Chapter `c` of `livre` with the model's count of verses: `ouverture`
+// (its headings %T, its number %1) up to the words of its first verse, then
+// each further verse's marker, number and words ("Mots 2.7.").
+QString ChapitreModele(int livre, int c, const QString& ouverture, const QString& titres)
+{
+    QString chapitre = QString(ouverture).replace("%T", titres).replace("%1", QString::number(c))
+        + QStringLiteral(" Mots %1.1.").arg(c);
+    for (int v = 2; v <= data::NombreVersets(livre, c); ++v)
+        chapitre += QStringLiteral(" <v/><span class=\"vn\">%2</span> Mots %1.%2.").arg(c).arg(v);
+    return chapitre + QStringLiteral("</p>\n");
+}
+
+// Romans 1 to 3 as the program counts them (32, 29 and 31 verses), in a
+// layout of a module's chapters (ChapitreModele). Each chapter as its own
+// file holds it, the book in one file their sequence.
 QStringList Romains(const QString& ouverture)
 {
     QStringList chapitres;
-    for (int c = 1; c <= 3; ++c) {
-        const QString titres = c == 1 ? QStringLiteral("<h2>Romains</h2>\n<h3>Salutation</h3>")
-                                      : QStringLiteral("<h3>Titre %1</h3>").arg(c);
-        chapitres.append(QString(ouverture).replace("%T", titres).replace("%1", QString::number(c))
-                         + QStringLiteral(" Mots %1.1.</p>\n<p><v/><span class=\"vn\">2</span> Mots %1.2. <v/><span "
-                                          "class=\"vn\">3</span> Mots %1.3.</p>\n")
-                               .arg(c));
-    }
+    for (int c = 1; c <= 3; ++c)
+        chapitres.append(ChapitreModele(data::NumeroLivre("ROM"), c, ouverture,
+                                        c == 1 ? QStringLiteral("<h2>Romains</h2>\n<h3>Salutation</h3>")
+                                               : QStringLiteral("<h3>Titre %1</h3>").arg(c)));
     return chapitres;
+}
+
+// The chapters of a book cut one marker off at the boundary after chapter
+// `k` (from 0): late, the next chapter's first verse marker moved to the
+// end of chapter `k` (with all that stands before it up to its chapter's
+// mark when `jusquALaMarque` is set); early, chapter `k`'s last verse, its
+// marker and its words, moved to the start of the next.
+QStringList CoupeTardive(QStringList chapitres, int k, bool jusquALaMarque = false)
+{
+    QString& suivant = chapitres[k + 1];
+    const int debut = jusquALaMarque ? 0 : suivant.indexOf("<v/>");
+    const int fin = jusquALaMarque ? suivant.indexOf("<span class=\"cn\">") : debut + 4;
+    chapitres[k] += suivant.mid(debut, fin - debut);
+    suivant.remove(debut, fin - debut);
+    return chapitres;
+}
+QStringList CoupePrecoce(QStringList chapitres, int k)
+{
+    const int dernier = chapitres[k].lastIndexOf("<v/>");
+    chapitres[k + 1].prepend(chapitres[k].mid(dernier));
+    chapitres[k].truncate(dernier);
+    return chapitres;
+}
+
+// Whether every verse of Romans 1 to 3 in the version reads at its number,
+// its own words alone (no introduction, no other verse's words), and each
+// chapter has the model's count. Says which does not, or empty.
+QString VersetsASontNumero(int version)
+{
+    const int romains = data::NumeroLivre("ROM");
+    const QString conteneur = data::NomFichierVersion(version);
+    for (int c = 1; c <= 3; ++c) {
+        const int n = data::NombreVersets(romains, c);
+        if (data::NombreVersets(version, romains, c) != n)
+            return QStringLiteral("Romains %1 : %2 versets").arg(c).arg(data::NombreVersets(version, romains, c));
+        for (int v = 1; v <= n; ++v) {
+            const QByteArray verset = data::LireVersetSansMarqueurs(conteneur, romains, c, v);
+            if (!verset.contains(QStringLiteral(" Mots %1.%2.").arg(c).arg(v).toUtf8()) || verset.count("Mots") != 1
+                || verset.contains("Introduction"))
+                return QStringLiteral("Romains %1.%2 : %3").arg(c).arg(v).arg(QString::fromUtf8(verset));
+        }
+    }
+    return QString();
 }
 
 QStringList Relatifs(const QString& dossier, const QStringList& fichiers)
@@ -499,7 +549,7 @@ private slots:
             << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « RUT/001.html » PORTE LES MARQUES DE 2 CHAPITRES, "
                                  "DU 1 AU 2 : IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR "
                                  "CHAPITRE, DE « RUT/001.html » À « RUT/002.html », EN COUPANT CHACUN AVANT LES TITRES "
-                                 "QUI PRÉCÈDENT SA MARQUE !");
+                                 "QUI PRÉCÈDENT SA MARQUE, ET AVANT SON INTRODUCTION S'IL EN A UNE !");
         // Most often the older layout opens the chapter's first verse with
         // its marker between the headings and the mark.
         QTest::newRow("Bible: Ruth in one file, its headings ahead of its verse markers")
@@ -510,7 +560,7 @@ private slots:
             << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « RUT/001.html » PORTE LES MARQUES DE 2 CHAPITRES, "
                                  "DU 1 AU 2 : IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR "
                                  "CHAPITRE, DE « RUT/001.html » À « RUT/002.html », EN COUPANT CHACUN AVANT LES TITRES "
-                                 "QUI PRÉCÈDENT SA MARQUE !");
+                                 "QUI PRÉCÈDENT SA MARQUE, ET AVANT SON INTRODUCTION S'IL EN A UNE !");
         // The layout that the unpacker writes sets the marker of a chapter's
         // first verse ahead of its headings: the cut goes ahead of that
         // marker, which a cut ahead of the headings would leave at the end
@@ -520,7 +570,7 @@ private slots:
             return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « RUT/001.html » PORTE LES MARQUES DE %1 "
                                      "CHAPITRES, DU 1 AU %1 : IL SERAIT LU COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN "
                                      "FICHIER PAR CHAPITRE, DE « RUT/001.html » À « RUT/00%1.html », EN COUPANT CHACUN "
-                                     "AVANT %2 !")
+                                     "AVANT %2, ET AVANT SON INTRODUCTION S'IL EN A UNE !")
                 .arg(dernier)
                 .arg(conseil);
         };
@@ -553,6 +603,75 @@ private slots:
             << contenu
             << ruthEnUnFichier(3, "SES TITRES, LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET OU SA MARQUE, CELUI DES "
                                   "TROIS QUI VIENT EN PREMIER");
+        // The book's introduction page, which no window reads as chapters.
+        QTest::newRow("Bible: Romans 1 to 16 in the book's introduction page")
+            << 1 << "ROM/000.html" << "<p>Introduction.</p>\n" + livreEntier(1, 16, 2) << contenu
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE FICHIER « ROM/000.html », INTRODUCTION DU LIVRE, PORTE LES "
+                                 "MARQUES DE 16 CHAPITRES, DU 1 AU 16 : AUCUNE FENÊTRE NE LES MONTRERAIT ; PARTAGEZ-LE "
+                                 "EN UN FICHIER PAR CHAPITRE, DE « ROM/001.html » À « ROM/016.html » !");
+        QTest::newRow("Bible: Romans 1 in the book's introduction page")
+            << 1 << "ROM/000.html" << livreEntier(1, 1, 2) << contenu
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE FICHIER « ROM/000.html », INTRODUCTION DU LIVRE, PORTE LA "
+                                 "MARQUE DU CHAPITRE 1 ET SES VERSETS : AUCUNE FENÊTRE NE LES MONTRERAIT ; "
+                                 "PLACEZ-LES DANS « ROM/001.html » !");
+
+        // Verse markers in another spelling, which no reader takes for one
+        // (the word index took "<V/>"): named, with the verse it would open.
+        const auto versets = [](const QString& f, const QString& forme, const QString& lieu, int nombre) {
+            if (nombre == 1)
+                return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » MARQUE UN VERSET (%3) PAR « %2 », "
+                                         "QUI N'EST PAS LE MARQUEUR DE VERSET : AUCUN LECTEUR N'Y OUVRE CE VERSET, QUI "
+                                         "SERAIT LU AVEC CELUI QUI LE PRÉCÈDE ; ÉCRIVEZ « <v/> » !")
+                    .arg(f, forme, lieu);
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « %1 » MARQUE %4 VERSETS PAR « %2 », DÈS %3, "
+                                     "QUI N'EST PAS LE MARQUEUR DE VERSET : AUCUN LECTEUR N'Y OUVRE UN VERSET, ET CHACUN "
+                                     "SERAIT LU AVEC CELUI QUI LE PRÉCÈDE ; ÉCRIVEZ « <v/> » !")
+                .arg(f, forme, lieu, QString::number(nombre));
+        };
+        const QByteArray romains13 = "<v/><p><span class=\"cn\">13</span> Un. <v/><span class=\"vn\">2</span> Deux. "
+                                     "<v/><span class=\"vn\">3</span> Trois. <v/><span class=\"vn\">4</span> Quatre. "
+                                     "%5<span class=\"vn\">5</span> Cinq. <v/><span class=\"vn\">6</span> Six.</p>";
+        QTest::newRow("Bible: verse markers as an XHTML editor writes them")
+            << 1 << "ROM/012.html"
+            << QByteArray("<v /><p><span class=\"cn\">12</span> Je vous exhorte. <v /><span class=\"vn\">2</span> Ne "
+                          "vous conformez pas.</p>")
+            << contenu << versets("ROM/012.html", "<v />", QString::fromUtf8("Romains 12.1"), 2);
+        QTest::newRow("Bible: a verse marker in capitals")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<V/>") << contenu
+            << versets("ROM/013.html", "<V/>", QString::fromUtf8("Romains 13.5"), 1);
+        QTest::newRow("Bible: a verse marker with its end tag")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<v></v>") << contenu
+            << versets("ROM/013.html", "<v></v>", QString::fromUtf8("Romains 13.5"), 1);
+        QTest::newRow("Bible: a verse marker with a blank after its slash")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<v/ >") << contenu
+            << versets("ROM/013.html", "<v/ >", QString::fromUtf8("Romains 13.5"), 1);
+        // Entry markers: those that no reader takes, and those that the
+        // readers take in another spelling than the program's.
+        const auto entree = [](const QString& forme, int numero, bool lue) {
+            const QString pourquoi = lue ? QString::fromUtf8("QUI N'EST PAS LA FORME D'UN MARQUEUR D'ENTRÉE")
+                                         : QString::fromUtf8("QUI N'EST PAS UN MARQUEUR D'ENTRÉE : AUCUN LECTEUR N'Y "
+                                                             "OUVRE CETTE ENTRÉE, QUI SERAIT LUE AVEC CELLE QUI LA "
+                                                             "PRÉCÈDE");
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/003.html » OUVRE L'ENTRÉE %1 PAR « %2 », "
+                                     "%3 ; ÉCRIVEZ « <c v=\"%1\"/> » !")
+                .arg(QString::number(numero), forme, pourquoi);
+        };
+        const auto commentaire = [](const QByteArray& marqueur) {
+            return "<c v=\"1\"/><p>Entrée 1.</p>\n<h3>II.</h3>\n" + marqueur + "<p>Entrée suivante.</p>";
+        };
+        QTest::newRow("commentary: an entry marker in single quotes")
+            << 2 << "ROM/003.html" << commentaire("<c v='3'/>") << contenu << entree("<c v='3'/>", 3, false);
+        QTest::newRow("commentary: an entry marker of two blanks")
+            << 2 << "ROM/003.html" << commentaire("<c  v=\"4\"/>") << contenu << entree("<c  v=\"4\"/>", 4, false);
+        QTest::newRow("commentary: an entry marker in capitals")
+            << 2 << "ROM/003.html" << commentaire("<C V=\"5\"/>") << contenu << entree("<C V=\"5\"/>", 5, false);
+        QTest::newRow("commentary: an entry marker with its end tag")
+            << 2 << "ROM/003.html" << commentaire("<c v=\"6\"></c>") << contenu << entree("<c v=\"6\"></c>", 6, true);
+        QTest::newRow("commentary: an entry marker with blanks around its slash")
+            << 2 << "ROM/003.html" << commentaire("<c v=\"9\" / >") << contenu << entree("<c v=\"9\" / >", 9, true);
+        QTest::newRow("commentary: an entry marker without its slash")
+            << 2 << "ROM/003.html" << commentaire("<c v=\"10\">") << contenu << entree("<c v=\"10\">", 10, true);
+
         // An edition's own numbering of Psalm 119.
         const auto psaume119 = [](int versets) {
             QByteArray t = "<p><span class=\"cn\">119</span>";
@@ -584,6 +703,17 @@ private slots:
         QTest::newRow("Bible: the last psalm") << 1 << "PSA/150.html" << marque("150") << compile << QString();
         QTest::newRow("Bible: a book's introduction") << 1 << "GEN/000.html" << QByteArray("<p>Genèse</p>") << compile
                                                       << QString();
+        QTest::newRow("Bible: elements whose names begin with v")
+            << 1 << "ROM/013.html"
+            << QByteArray(romains13).replace("%5", "<v/><var>x</var><video src=\"a.ogg\"></video><v:shape/>") << compile
+            << QString();
+        QTest::newRow("Bible: a verse marker in another spelling inside a comment")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<v/><!-- <v /> -->") << compile << QString();
+        QTest::newRow("commentary: an entry marker with a blank before its slash")
+            << 2 << "ROM/003.html" << commentaire("<c v=\"2\" />") << compile << QString();
+        QTest::newRow("commentary: other elements named c")
+            << 2 << "ROM/003.html" << commentaire("<c class=\"x\">y</c><c v=\"2\"/><!-- <c v='3'/> -->")
+            << compile << QString();
         QTest::newRow("Bible: NUL bytes in a picture")
             << 1 << "images/sabbat.png" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << compile << QString();
         QTest::newRow("commentary: a chapter mark of another number") << 2 << "PSA/010.html" << marque("9")
@@ -638,56 +768,129 @@ private slots:
             QCOMPARE(t.taille, qint64(0));
     }
 
-    // A book in one file, in each layout of a module's chapters, is refused
-    // with the cut that gives each file its chapter whole (`conseil`). Cut
-    // so, it compiles and every verse reads at its number. Cut ahead of
-    // `motif` instead, what opens the next chapter ahead of it left at the
-    // end of the chapter before (the marker of its first verse, with or
-    // without its headings), the chapter before would end with a verse of
-    // no text and every verse of the next would read one off: refused
-    // before anything is written, with the two files.
+    // A book in one file, in each layout of a module's chapters, with and
+    // without chapter marks, with introductions, is refused with the cut
+    // that gives each file its chapter whole (`conseil`, empty when it is
+    // refused for none). Cut as told, it compiles and every verse reads at
+    // its number. Cut one marker off (`coupe`): late, the next chapter's
+    // first verse marker left at the end of the chapter before (alone, or
+    // with all that stands before the next chapter's mark), or early, the
+    // last verse of a chapter opening the next file; at one boundary or at
+    // each. Each cut either reads every verse at its number or is refused
+    // before anything is written, naming every boundary of the folder with
+    // its files (`message`, the whole refusal when it is given).
     void livreCoupe_data()
     {
         QTest::addColumn<QString>("ouverture");
         QTest::addColumn<QString>("conseil");
-        QTest::addColumn<QString>("motif");
+        QTest::addColumn<QString>("coupe");
         QTest::addColumn<QString>("message");
 
         const QString actuelle = "<v/>%T\n<p><span class=\"cn\">%1</span>";
         const QString ancienne = "%T\n<p><v/><span class=\"cn\">%1</span>";
         const QString sansTitre = "<p><v/><span class=\"cn\">%1</span>";
-        const QString avantMarqueur = QString::fromUtf8("LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET");
-        const QString marque = "<span class=\"cn\">";
-        const auto tardif = [](const QString& titres, const QString& deplacez) {
-            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/001.html » FINIT PAR UN MARQUEUR <v/>%1 "
-                                     "SANS TEXTE, ET LE CHAPITRE « ROM/002.html » COMMENCE SANS MARQUEUR AVANT SON "
-                                     "TEXTE : Romains 1.4 SERAIT LU SANS TEXTE, ET Romains 2 UN VERSET EN DÉCALAGE, LE "
-                                     "TEXTE DE 2.1 HORS DE TOUT VERSET, CELUI DE 2.2 LU COMME 2.1, ET AINSI DE SUITE ; "
-                                     "DÉPLACEZ CE MARQUEUR%2 DE LA FIN DE « ROM/001.html » AU DÉBUT DE "
-                                     "« ROM/002.html » !")
-                .arg(titres, deplacez);
-        };
-        const QString sansTitres = tardif(QString(), QString());
-        const QString avecTitres = tardif(" ET SES TITRES,", " ET SES TITRES");
+        const QString marqueDevant = "<p><span class=\"cn\">%1</span><v/>";
+        const QString introduction = "<intro>Introduction %1.</intro>\n<v/>%T\n<p><span class=\"cn\">%1</span>";
+        const QString introductionAncienne =
+            "<p><span class=\"intro\">Introduction %1.</span></p>\n%T\n<p><v/><span class=\"cn\">%1</span>";
+        // The README allows a chapter without mark: no mark, or a number
+        // that the readers do not take for one.
+        const QString sansMarque = "<v/>%T\n<p>";
+        const QString gras = "<v/>%T\n<p><b>%1</b>";
+        const QString guillemetsSimples = "<v/>%T\n<p><span class='cn'>%1</span>";
+        const QString introductionSansMarque = "<intro>Introduction %1.</intro>\n<v/>%T\n<p>";
+        // A speaker's name after the first verse's marker, ahead of the mark
+        // (the Song of Songs of the World English Bible).
+        const QString voix = "<v/><p><b>Voix %1</b></p>\n<p><span class=\"cn\">%1</span>";
 
-        QTest::newRow("the layout the unpacker writes, cut as told")
-            << actuelle << avantMarqueur + " (AVANT SES TITRES)" << QString() << QString();
-        QTest::newRow("the layout the unpacker writes, cut ahead of its headings")
-            << actuelle << avantMarqueur + " (AVANT SES TITRES)" << "<h3>" << sansTitres;
-        QTest::newRow("the layout the unpacker writes, cut at its chapter marks")
-            << actuelle << avantMarqueur + " (AVANT SES TITRES)" << marque << avecTitres;
-        QTest::newRow("the older layout, cut as told")
-            << ancienne << QString::fromUtf8("LES TITRES QUI PRÉCÈDENT SA MARQUE") << QString() << QString();
-        QTest::newRow("the older layout, cut at its chapter marks")
-            << ancienne << QString::fromUtf8("LES TITRES QUI PRÉCÈDENT SA MARQUE") << marque << avecTitres;
-        QTest::newRow("no heading, cut as told") << sansTitre << avantMarqueur << QString() << QString();
-        QTest::newRow("no heading, cut at its chapter marks") << sansTitre << avantMarqueur << marque << sansTitres;
+        const QString avantMarqueur = QString::fromUtf8("LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET");
+        const QString introduite = QString::fromUtf8(", ET AVANT SON INTRODUCTION S'IL EN A UNE");
+        const QString tardif = QString::fromUtf8(
+            "PROBLÈME DE CONTENU : LE CHAPITRE « ROM/001.html » FINIT PAR LE MARQUEUR <v/>%1 QUI OUVRE%2 Romains 2.1, "
+            "ET LE CHAPITRE « ROM/002.html » COMMENCE SANS LUI : 2.1 SERAIT LU AVEC LES MOTS DE 2.2, ET AINSI DE SUITE "
+            "JUSQU'À 2.28 AVEC CEUX DE 2.29, 2.29 SANS TEXTE, LES MOTS DE 2.1 DANS AUCUN VERSET, ET Romains 1 "
+            "COMPTERAIT UN VERSET SANS TEXTE APRÈS SES 32 VERSETS ; DÉPLACEZ CE MARQUEUR%3 DE LA FIN DE "
+            "« ROM/001.html » AU DÉBUT DE « ROM/002.html » !");
+        const QString precoce = QString::fromUtf8(
+            "PROBLÈME DE CONTENU : LE CHAPITRE « ROM/002.html » COMMENCE PAR LE DERNIER VERSET DE « ROM/001.html », "
+            "Romains 1.32%1 : 2.1 SERAIT LU AVEC LES MOTS DE 1.32, 2.2 AVEC CEUX DE 2.1, ET AINSI DE SUITE JUSQU'À "
+            "2.29 AVEC CEUX DE 2.28, LES MOTS DE 2.29 AU-DELÀ DE SES 29 VERSETS, ET 1.32 SANS TEXTE ; DÉPLACEZ CE "
+            "VERSET, SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE « ROM/002.html » À LA FIN DE « ROM/001.html » !");
+        const QString tardifs = QString::fromUtf8(
+            "PROBLÈME DE CONTENU : LES CHAPITRES DE « ROM/001.html » À « ROM/002.html » FINISSENT CHACUN PAR LE "
+            "MARQUEUR <v/> QUI OUVRE LE PREMIER VERSET DU SUIVANT, ET CEUX DE « ROM/002.html » À « ROM/003.html » "
+            "COMMENCENT SANS LUI : DE Romains 2 À 3, CHAQUE VERSET SERAIT LU AVEC LES MOTS DU SUIVANT (2.1 AVEC CEUX "
+            "DE 2.2), LE DERNIER DE CHAQUE CHAPITRE SANS TEXTE, ET Romains 1 COMPTERAIT UN VERSET SANS TEXTE APRÈS SES "
+            "32 VERSETS ; DÉPLACEZ CHACUN DE CES MARQUEURS DE LA FIN DE SON FICHIER AU DÉBUT DU SUIVANT !");
+        const QString precoces = QString::fromUtf8(
+            "PROBLÈME DE CONTENU : LES CHAPITRES DE « ROM/002.html » À « ROM/003.html » COMMENCENT CHACUN PAR LE "
+            "DERNIER VERSET DU PRÉCÉDENT : DE Romains 2 À 3, CHAQUE VERSET SERAIT LU AVEC LES MOTS DU PRÉCÉDENT (2.1 "
+            "AVEC CEUX DE 1.32), LES MOTS DE 3.31 AU-DELÀ DE SES 31 VERSETS, ET Romains 1.32 SANS TEXTE ; DÉPLACEZ "
+            "CHACUN DE CES VERSETS, SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE SON FICHIER À LA FIN DU PRÉCÉDENT !");
+        // Refused, the two files named.
+        const QString refuse = "refus";
+
+        struct Disposition {
+            const char* nom;
+            QString ouverture;
+            QString conseil;
+        };
+        const Disposition dispositions[] = {
+            {"the layout the unpacker writes", actuelle, avantMarqueur + " (AVANT SES TITRES)" + introduite},
+            {"the older layout", ancienne, QString::fromUtf8("LES TITRES QUI PRÉCÈDENT SA MARQUE") + introduite},
+            {"no heading", sansTitre, avantMarqueur + introduite},
+            {"the mark ahead of the marker", marqueDevant, QString()},
+            {"introductions ahead of the marker", introduction,
+             avantMarqueur + " (AVANT SES TITRES)" + introduite},
+            {"introductions in the older layout", introductionAncienne,
+             QString::fromUtf8("LES TITRES QUI PRÉCÈDENT SA MARQUE") + introduite},
+            {"a speaker's name between the marker and the mark", voix, avantMarqueur + introduite},
+            {"no mark", sansMarque, QString()},
+            {"a number in bold for a mark", gras, QString()},
+            {"a mark in single quotes", guillemetsSimples, QString()},
+            {"introductions without marks", introductionSansMarque, QString()},
+        };
+        for (const Disposition& d : dispositions) {
+            const bool marques = d.ouverture.contains("class=\"cn\"");
+            const bool titresAvant = d.ouverture.contains("%T\n<p><v/>");
+            QTest::newRow(qPrintable(QString("%1, cut as told").arg(d.nom)))
+                << d.ouverture << d.conseil << "conseil" << QString();
+            // The marker alone one file early: in the layouts that set it
+            // after the headings, all that stands before it goes with it.
+            // A cut ahead of the mark leaves the speaker's name with the
+            // marker at the end of the chapter before.
+            if (d.ouverture == voix)
+                QTest::newRow(qPrintable(QString("%1, cut ahead of its mark").arg(d.nom)))
+                    << d.ouverture << d.conseil << "marques"
+                    << tardif.arg(QString::fromUtf8(" ET LES MOTS"), "NT", QString::fromUtf8(" ET CE QUI LE SUIT"))
+                           .replace(QString::fromUtf8("UN VERSET SANS TEXTE APRÈS"),
+                                    QString::fromUtf8("UN VERSET DE PLUS APRÈS"));
+            QTest::newRow(qPrintable(QString("%1, one marker late").arg(d.nom)))
+                << d.ouverture << d.conseil << "tardif"
+                << (d.ouverture == actuelle ? tardif.arg(QString(), QString(), QString()) : refuse);
+            if (marques && !titresAvant && d.ouverture != sansTitre && d.ouverture != voix)
+                QTest::newRow(qPrintable(QString("%1, cut at its chapter marks").arg(d.nom)))
+                    << d.ouverture << d.conseil << "marques"
+                    << (d.ouverture == actuelle
+                            ? tardif.arg(QString::fromUtf8(" ET LES TITRES"), "NT", QString::fromUtf8(" ET SES TITRES"))
+                        : d.ouverture == marqueDevant ? QString()
+                                                      : refuse);
+            QTest::newRow(qPrintable(QString("%1, one marker late at each chapter").arg(d.nom)))
+                << d.ouverture << d.conseil << "tardifs" << (d.ouverture == actuelle ? tardifs : refuse);
+            QTest::newRow(qPrintable(QString("%1, one marker early").arg(d.nom)))
+                << d.ouverture << d.conseil << "precoce"
+                << (d.ouverture == actuelle ? precoce.arg(QString::fromUtf8(", AVANT SA MARQUE"))
+                    : d.ouverture == sansMarque ? precoce.arg(QString())
+                                                : refuse);
+            QTest::newRow(qPrintable(QString("%1, one marker early at each chapter").arg(d.nom)))
+                << d.ouverture << d.conseil << "precoces" << (d.ouverture == actuelle ? precoces : refuse);
+        }
     }
     void livreCoupe()
     {
         QFETCH(QString, ouverture);
         QFETCH(QString, conseil);
-        QFETCH(QString, motif);
+        QFETCH(QString, coupe);
         QFETCH(QString, message);
         const int version = 12;
         const int romains = data::NumeroLivre("ROM");
@@ -700,84 +903,123 @@ private slots:
         QVERIFY(Ecrire(m + "/index.html", "<p>accueil</p>"));
         const QStringList chapitres = Romains(ouverture);
 
+        // The book in one file.
         QVERIFY(Ecrire(m + "/ROM/001.html", chapitres.join(QString()).toUtf8()));
         int resultat = -1;
         QString journal = outils::JournalCompilation(1, true, m, conteneur, &resultat);
-        QCOMPARE(resultat, int(outils::EchecContenu));
-        QVERIFY2(journal.endsWith(QString::fromUtf8(", EN COUPANT CHACUN AVANT %1 !").arg(conseil)),
-                 qPrintable(journal));
-
-        // Each chapter's file ends where the next one's `motif` stands.
-        QStringList fichiers = chapitres;
-        for (int c = 1; c < fichiers.size(); ++c) {
-            const int coupe = motif.isEmpty() ? 0 : fichiers[c].indexOf(motif);
-            QVERIFY(coupe >= 0);
-            fichiers[c - 1] += fichiers[c].left(coupe);
-            fichiers[c].remove(0, coupe);
+        if (!conseil.isEmpty()) {
+            QCOMPARE(resultat, int(outils::EchecContenu));
+            QVERIFY2(journal.endsWith(QString::fromUtf8(", EN COUPANT CHACUN AVANT %1 !").arg(conseil)),
+                     qPrintable(journal));
         }
+
+        // Without marks, the book in one file compiles: the container in
+        // place is the old one again.
+        QVERIFY(Ecrire(conteneur, "ancien conteneur"));
+        QStringList fichiers = chapitres;
+        if (coupe == "tardif" || coupe == "marques")
+            fichiers = CoupeTardive(fichiers, 0, coupe == "marques");
+        else if (coupe == "tardifs")
+            fichiers = CoupeTardive(CoupeTardive(fichiers, 0), 1);
+        else if (coupe == "precoce")
+            fichiers = CoupePrecoce(fichiers, 0);
+        else if (coupe == "precoces")
+            fichiers = CoupePrecoce(CoupePrecoce(fichiers, 1), 0);
         for (int c = 1; c <= fichiers.size(); ++c)
             QVERIFY(Ecrire(m + "/" + data::NomFichierChapitre(romains, c), fichiers[c - 1].toUtf8()));
         journal = outils::JournalCompilation(1, true, m, conteneur, &resultat);
-        if (!message.isEmpty()) {
-            QCOMPARE(resultat, int(outils::EchecContenu));
-            QVERIFY2(journal.endsWith("\n" + message), qPrintable(journal));
-            QCOMPARE(Lire(conteneur), QByteArray("ancien conteneur"));
-            QCOMPARE(QDir(resDir + "/bibles").entryList(QDir::Files | QDir::Hidden),
-                     QStringList{QFileInfo(conteneur).fileName()});
-            const SurTampon t = CompilerSurTampon(1, m);
-            QCOMPARE(t.enCause, QStringList({m + "/ROM/001.html", m + "/ROM/002.html"}));
-            QCOMPARE(t.probleme, message);
+        if (message.isEmpty()) {
+            QVERIFY2(resultat == outils::CompilationReussie, qPrintable(journal));
+            QVERIFY2(Avertissements(journal).isEmpty(), qPrintable(journal));
+            const QString faux = VersetsASontNumero(version);
+            QVERIFY2(faux.isEmpty(), qPrintable(faux));
+            // Each chapter's section opens at its first verse ("ROM2.1-…",
+            // not "ROM2.0-…").
+            QStringList sections;
+            data::ListeReferencesTitres(version, sections);
+            for (QString& section : sections)
+                section = section.section('-', 0, 0);
+            QCOMPARE(sections, ouverture.contains("%T") ? QStringList({"ROM1.1", "ROM2.1", "ROM3.1"}) : QStringList());
             return;
         }
-        QCOMPARE(resultat, int(outils::CompilationReussie));
-        QVERIFY2(Avertissements(journal).isEmpty(), qPrintable(journal));
-        for (int c = 1; c <= 3; ++c) {
-            QCOMPARE(data::NombreVersets(version, romains, c), 3);
-            for (int v = 1; v <= 3; ++v) {
-                const QByteArray verset = data::LireVersetSansMarqueurs(conteneur, romains, c, v);
-                QVERIFY2(verset.contains(QStringLiteral(" Mots %1.%2.").arg(c).arg(v).toUtf8()), verset.constData());
-                QCOMPARE(verset.count("Mots"), 1);
-            }
+        QVERIFY2(resultat == outils::EchecContenu, qPrintable(journal));
+        QCOMPARE(Lire(conteneur), QByteArray("ancien conteneur"));
+        QCOMPARE(QDir(resDir + "/bibles").entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(conteneur).fileName()});
+        const SurTampon t = CompilerSurTampon(1, m);
+        QStringList enCause = t.enCause;
+        enCause.sort();
+        QStringList attendus{m + "/ROM/001.html", m + "/ROM/002.html"};
+        if (coupe == "tardifs" || coupe == "precoces")
+            attendus.append(m + "/ROM/003.html");
+        QCOMPARE(enCause, attendus);
+        if (message != "refus") {
+            QVERIFY2(journal.endsWith("\n" + message), qPrintable(journal));
+            QCOMPARE(t.probleme, message);
         }
-        // Each chapter's section opens at its first verse ("ROM2.1-…", not
-        // "ROM2.0-…").
-        QStringList sections;
-        data::ListeReferencesTitres(version, sections);
-        for (QString& section : sections)
-            section = section.section('-', 0, 0);
-        QCOMPARE(sections, ouverture.contains("%T") ? QStringList({"ROM1.1", "ROM2.1", "ROM3.1"}) : QStringList());
     }
 
-    // A chapter whose last verse is left empty (its marker and nothing
-    // after it, not even its number: a version in progress) before a
-    // chapter read right is no cut one marker late: the next chapter's mark
-    // ahead of its first verse's marker, or an introduction ahead of the
-    // mark, hold no word of its first verse. It compiles, and its verses
-    // read at their numbers; a chapter that opens with its mark and its
-    // first verse's words ahead of any marker is refused. `lu` is what
-    // verse 2.1 reads, empty when refused.
-    void dernierVersetVide_data()
+    // Sound sources, which compile and read every verse at its number: a
+    // version in progress whose chapter 1 still ends with its last verse's
+    // empty marker, before a chapter 2 that opens otherwise than its first
+    // verse's marker (a summary after its mark, its first verse's number
+    // ahead of the marker, an introduction, no marker yet), and an edition
+    // that ends a chapter a verse later than the program (the King James
+    // Version's Genesis 31), which counts alone do not refuse. `lu` is what
+    // verse 2.1 reads (`-` for a chapter 2 without verse), `fin` what verse
+    // 1.32 reads.
+    void versionEnCours_data()
     {
+        QTest::addColumn<QByteArray>("fin");
         QTest::addColumn<QByteArray>("deuxieme");
         QTest::addColumn<QByteArray>("lu");
+        QTest::addColumn<QByteArray>("lu132");
 
-        const QByteArray suite = " <v/><span class=\"vn\">2</span> Mots 2.2.</p>\n";
-        QTest::newRow("the mark ahead of its first verse's marker")
-            << "<p><span class=\"cn\">2</span><v/> Mots 2.1." + suite << QByteArray("Mots 2.1.");
-        QTest::newRow("the mark, a blank and a no-break space ahead of the marker")
-            << "<p><span class=\"cn\">2</span> &nbsp;<v/>Mots 2.1." + suite << QByteArray("Mots 2.1.");
+        QByteArray suite;
+        for (int v = 2; v <= 29; ++v)
+            suite += " <v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Mots 2." + QByteArray::number(v)
+                + ".";
+        suite += "</p>\n";
+        const QByteArray vide = " <v/>";
+        const QByteArray dernier = " <v/><span class=\"vn\">32</span> Mots 1.32.";
+        QTest::newRow("a summary between the mark and the first marker")
+            << vide
+            << "<h3>Titre 2</h3> <p><span class=\"cn\">2</span> <i>Sommaire : l'élection de grâce.</i></p> <p><v/>Mots "
+               "2.1."
+                + suite
+            << QByteArray("Mots 2.1.") << QByteArray();
+        QTest::newRow("the first verse's number ahead of its marker")
+            << vide << "<p><span class=\"cn\">2</span> <span class=\"vn\">1</span><v/>Mots 2.1." + suite
+            << QByteArray("Mots 2.1.") << QByteArray();
+        QTest::newRow("the mark ahead of the first marker")
+            << vide << "<p><span class=\"cn\">2</span><v/> Mots 2.1." + suite << QByteArray("Mots 2.1.")
+            << QByteArray();
         QTest::newRow("an introduction ahead of the chapter")
-            << "<p class=\"intro\">Ce que dit ce chapitre.</p>\n<p><span class=\"cn\">2</span><v/>Mots 2.1." + suite
-            << QByteArray("Mots 2.1.");
-        QTest::newRow("a chapter without mark, its marker first")
-            << "<p><v/>Mots 2.1." + suite << QByteArray("Mots 2.1.");
-        QTest::newRow("the mark and the first verse's words ahead of any marker")
-            << "<p><span class=\"cn\">2</span> Mots 2.1." + suite << QByteArray();
+            << vide << "<p class=\"intro\">Ce que dit ce chapitre.</p>\n<p><span class=\"cn\">2</span><v/>Mots 2.1." + suite
+            << QByteArray("Mots 2.1.") << QByteArray();
+        QTest::newRow("a chapter without marker yet")
+            << vide << QByteArray("<p><span class=\"cn\">2</span> Mots 2.1. Mots 2.2.</p>") << QByteArray("-")
+            << QByteArray();
+        QTest::newRow("a chapter without mark nor marker yet")
+            << vide << QByteArray("<p>Mots 2.1. Mots 2.2.</p>") << QByteArray("-") << QByteArray();
+        // Romans 1 of 33 verses and 2 of 28, as another edition may divide
+        // them: no trace of a cut.
+        QTest::newRow("an edition that divides its chapters elsewhere")
+            << dernier + " <v/><span class=\"vn\">33</span> Mots 2.1."
+            << "<v/><p><span class=\"cn\">2</span>" + suite.mid(suite.indexOf("<v/>") + 4) << QByteArray("Mots 2.2.")
+            << QByteArray("Mots 1.32.");
+        // The same edition in progress: its Romans 1 ends with a marker of
+        // no word, its 33rd, and Romans 2 opens with its marker.
+        QTest::newRow("an edition that divides its chapters elsewhere, in progress")
+            << dernier + " <v/>" << "<v/><p><span class=\"cn\">2</span>" + suite.mid(suite.indexOf("<v/>") + 4)
+            << QByteArray("Mots 2.2.") << QByteArray("Mots 1.32.");
     }
-    void dernierVersetVide()
+    void versionEnCours()
     {
+        QFETCH(QByteArray, fin);
         QFETCH(QByteArray, deuxieme);
         QFETCH(QByteArray, lu);
+        QFETCH(QByteArray, lu132);
         const int version = 12;
         const int romains = data::NumeroLivre("ROM");
         QTemporaryDir d;
@@ -785,22 +1027,83 @@ private slots:
         QVERIFY(PreparerDossiers(d.path() + "/r", {"bibles"}));
         const QString conteneur = data::NomFichierVersion(version);
         const QString m = d.path() + "/m";
-        QVERIFY(Ecrire(m + "/ROM/001.html", "<v/><p><span class=\"cn\">1</span> Mots 1.1. <v/><span "
-                                             "class=\"vn\">2</span> Mots 1.2. <v/></p>\n"));
+        // Romans 1 without the words of its last verse: its marker alone.
+        QString premier = Romains("<v/>%T\n<p><span class=\"cn\">%1</span>").first();
+        premier.truncate(premier.lastIndexOf("<v/>") - 1);
+        QVERIFY(Ecrire(m + "/ROM/001.html", premier.toUtf8() + fin + "</p>\n"));
         QVERIFY(Ecrire(m + "/ROM/002.html", deuxieme));
         int resultat = -1;
         const QString journal = outils::JournalCompilation(1, true, m, conteneur, &resultat);
-        if (lu.isEmpty()) {
-            QCOMPARE(resultat, int(outils::EchecContenu));
-            QVERIFY2(journal.contains(QString::fromUtf8("« ROM/001.html » FINIT PAR UN MARQUEUR <v/> SANS TEXTE")),
-                     qPrintable(journal));
-            return;
-        }
-        QCOMPARE(resultat, int(outils::CompilationReussie));
+        QVERIFY2(resultat == outils::CompilationReussie, qPrintable(journal));
         QVERIFY2(Avertissements(journal).isEmpty(), qPrintable(journal));
-        QVERIFY(data::LireVersetSansMarqueurs(conteneur, romains, 2, 1).contains(lu));
-        QVERIFY(data::LireVersetSansMarqueurs(conteneur, romains, 2, 2).contains("Mots 2.2."));
-        QVERIFY(data::LireVersetSansMarqueurs(conteneur, romains, 1, 2).contains("Mots 1.2."));
+        if (lu == "-")
+            QCOMPARE(data::NombreVersets(version, romains, 2), 0);
+        else
+            QVERIFY(data::LireVersetSansMarqueurs(conteneur, romains, 2, 1).contains(lu));
+        for (int v = 2; v <= 31; ++v)
+            QVERIFY(data::LireVersetSansMarqueurs(conteneur, romains, 1, v).contains(
+                QStringLiteral("Mots 1.%1.").arg(v).toUtf8()));
+        const QByteArray verset132 = data::LireVersetSansMarqueurs(conteneur, romains, 1, 32);
+        QVERIFY2(lu132.isEmpty() ? !verset132.contains("Mots") : verset132.contains(lu132), verset132.constData());
+        if (lu != "-")
+            QVERIFY(data::LireVersetSansMarqueurs(conteneur, romains, 2, data::NombreVersets(version, romains, 2))
+                        .contains("Mots 2.29."));
+    }
+
+    // Every fault of a folder is named at once, before anything is
+    // written: each run of boundaries cut one marker off, late or early,
+    // in each book, and each spelling of a verse marker that no reader
+    // takes, its files counted. A Psalm 119 that the marker of 120.1 ends
+    // is told as the cut it is, not as a chapter of 177 verses.
+    void refusDuDossier()
+    {
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(Ecrire(m + "/index.html", "<p>accueil</p>"));
+        const QString actuelle = "<v/>%T\n<p><span class=\"cn\">%1</span>";
+        // Romans cut late after chapter 1 and early after chapter 2.
+        const QStringList romains = CoupePrecoce(CoupeTardive(Romains(actuelle), 0), 1);
+        for (int c = 1; c <= 3; ++c)
+            QVERIFY(Ecrire(m + QStringLiteral("/ROM/00%1.html").arg(c), romains[c - 1].toUtf8()));
+        const int psaumes = data::NumeroLivre("PSA");
+        const QStringList psaumes119 = CoupeTardive(
+            {ChapitreModele(psaumes, 119, actuelle, "<h3>Aleph</h3>"), ChapitreModele(psaumes, 120, actuelle, "")}, 0);
+        QVERIFY(Ecrire(m + "/PSA/119.html", psaumes119[0].toUtf8()));
+        QVERIFY(Ecrire(m + "/PSA/120.html", psaumes119[1].toUtf8()));
+        const int ruth = data::NumeroLivre("RUT");
+        for (int c = 1; c <= 2; ++c)
+            QVERIFY(Ecrire(m + QStringLiteral("/RUT/00%1.html").arg(c),
+                           ChapitreModele(ruth, c, actuelle, "").replace("<v/>", "<v />").toUtf8()));
+        const QString conteneur = d.path() + "/c.xml";
+        QVERIFY(Ecrire(conteneur, "ancien conteneur"));
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(1, true, m, conteneur, &resultat);
+        QCOMPARE(resultat, int(outils::EchecContenu));
+        QVERIFY(RienEcrit(d.path()));
+        QStringList refus;
+        for (const QString& ligne : journal.split('\n'))
+            if (ligne.startsWith(QString::fromUtf8("PROBLÈME")))
+                refus.append(ligne);
+        QCOMPARE(refus.size(), 4);
+        QVERIFY2(refus[0].startsWith(QString::fromUtf8("PROBLÈME DE CONTENU : 2 CHAPITRES, DE « RUT/001.html » À "
+                                                       "« RUT/002.html », MARQUENT 45 VERSETS PAR « <v /> », DÈS "
+                                                       "Ruth 1.1, QUI N'EST PAS LE MARQUEUR DE VERSET")),
+                 qPrintable(refus[0]));
+        QVERIFY2(refus[1].startsWith(QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « PSA/119.html » FINIT PAR "
+                                                       "LE MARQUEUR <v/> QUI OUVRE Psaumes 120.1")),
+                 qPrintable(refus[1]));
+        QVERIFY2(refus[2].startsWith(QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/001.html » FINIT PAR "
+                                                       "LE MARQUEUR <v/> QUI OUVRE Romains 2.1")),
+                 qPrintable(refus[2]));
+        QVERIFY2(refus[3].startsWith(QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/003.html » COMMENCE "
+                                                       "PAR LE DERNIER VERSET DE « ROM/002.html », Romains 2.29")),
+                 qPrintable(refus[3]));
+        const SurTampon t = CompilerSurTampon(1, m);
+        QStringList enCause = Relatifs(m, t.enCause);
+        enCause.sort();
+        QCOMPARE(enCause, QStringList({"PSA/119.html", "PSA/120.html", "ROM/001.html", "ROM/002.html",
+                                       "ROM/003.html", "RUT/001.html", "RUT/002.html"}));
+        QCOMPARE(t.probleme, refus.join('\n'));
     }
 
     // A file that no window of the module will show, stored or left out,
@@ -1149,6 +1452,24 @@ private slots:
         QTest::newRow("a chapter without verse marker") << QStringList{"RUT/000.html"}
                                                         << QStringList{"<p>Introduction</p>\n<h3>Ruth</h3>"}
                                                         << QStringList{};
+
+        // A placeholder for a chapter to come compiles: its window shows
+        // nothing, which the log says.
+        QTest::newRow("an empty chapter")
+            << QStringList{"RUT/001.html", "RUT/002.html"} << QStringList{chapitre(1, QString()), QString()}
+            << QStringList{QString::fromUtf8("AVERTISSEMENT : LE CHAPITRE « RUT/002.html » EST VIDE : SA FENÊTRE NE "
+                                             "MONTRERA RIEN TANT QU'IL N'AURA PAS SES VERSETS !")};
+        QTest::newRow("chapters of blanks, empty paragraphs and comments")
+            << QStringList{"RUT/001.html", "RUT/002.html", "RUT/003.html", "RUT/004.html"}
+            << QStringList{chapitre(1, QString()), "<p>&nbsp;</p>\n", "<p></p><!-- <h3>Booz</h3> --> \xC2\xA0<v/>",
+                           "<p>\n</p>"}
+            << QStringList{QString::fromUtf8("AVERTISSEMENT : LES 3 FICHIERS DU DOSSIER « RUT », DE « RUT/002.html » "
+                                             "À « RUT/004.html », SONT VIDES : LEURS FENÊTRES NE MONTRERONT RIEN TANT "
+                                             "QU'ILS N'AURONT PAS LEURS VERSETS !")};
+        QTest::newRow("chapters that show a heading, a number or a picture")
+            << QStringList{"RUT/001.html", "RUT/002.html", "RUT/003.html"}
+            << QStringList{"<h3>Ruth</h3>", "<p><span class=\"cn\">2</span></p>", "<p><img src=\"ruth.png\"></p>"}
+            << QStringList{};
 
         const auto forme = [](const QString& sujet, const QString& balise) {
             return QString::fromUtf8("AVERTISSEMENT : %1 DES TITRES TELS QUE « %2 », QUI NE SONT PAS DES TITRES DE "

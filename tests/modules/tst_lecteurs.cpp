@@ -45,6 +45,8 @@ private slots:
     void entreesEnTete();
     void marqueurEntreeAvecBlanc_data();
     void marqueurEntreeAvecBlanc();
+    void marqueurEntreeAutreEcriture_data();
+    void marqueurEntreeAutreEcriture();
     void exempleComplet();
     void sansEncoche();
     void coches();
@@ -177,9 +179,17 @@ void TestLecteurs::entreesEnTete_data()
         << QByteArray("<c v=\"1\"/><c v=\"2\"/><h3>T</h3><p>&nbsp;</p>b");
     QTest::newRow("des mots entre le titre et le marqueur")
         << QByteArray("<c v=\"1\"/>a<h3>T</h3>b<c v=\"2\"/>c") << QByteArray("<c v=\"1\"/>a<h3>T</h3>b<c v=\"2\"/>c");
-    QTest::newRow("marqueur sans sa fin")
+    // A marker that the content readers take, written without its slash,
+    // heads its heading as well; one cut off before its end is no tag.
+    QTest::newRow("marqueur écrit sans sa barre, marqueur sans sa fin")
         << QByteArray("<c v=\"1\"/>a<h3>T</h3><c v=\"2\">b<h3>U</h3><c v=\"3")
-        << QByteArray("<c v=\"1\"/>a<h3>T</h3><c v=\"2\">b<h3>U</h3><c v=\"3");
+        << QByteArray("<c v=\"1\"/>a<c v=\"2\"><h3>T</h3>b<h3>U</h3><c v=\"3");
+    QTest::newRow("marqueur écrit avec sa balise de fin")
+        << QByteArray("<c v=\"1\"/>a<h3>T</h3><c v=\"2\"></c>b")
+        << QByteArray("<c v=\"1\"/>a<c v=\"2\"></c><h3>T</h3>b");
+    // What no reader takes for a marker keeps its place.
+    QTest::newRow("balise qui ressemble à un marqueur")
+        << QByteArray("<c v=\"1\"/>a<h3>T</h3><c v='2'/>b") << QByteArray("<c v=\"1\"/>a<h3>T</h3><c v='2'/>b");
     // A blank before "/>", as in any tag, as HTML editors write it.
     QTest::newRow("marqueur écrit avec un blanc avant \"/>\"")
         << QByteArray("<c v=\"1\" />\n<p>a</p>\n<h3>II.</h3>\n<c v=\"2\" />\n<p>b</p>")
@@ -203,10 +213,13 @@ void TestLecteurs::entreesEnTete()
     QCOMPARE(data::EntreesEnTete(lu), lu);
 }
 
-// An entry marker written with blanks before its "/>" (`<c v="2" />`) is
-// read as `<c v="2"/>` by every commentary reader: the entry's heading
-// belongs to it, its content starts after the marker, a book renumbers it
-// whole. The texts, their markers written back as `"/>`, are the same.
+// An entry marker written with blanks before its "/>" (`<c v="2" />`), or
+// in the other spellings of a tag that every reader takes for a marker
+// (`<c v="2">`, `<c v="2"></c>`, `<c v="2" / >`), is read as `<c v="2"/>`
+// by every commentary reader: the entry's heading belongs to it, its
+// content starts after the marker's tag (no stray "/c>", ">" or first
+// letter dropped), a book renumbers it whole, a mark takes its digit. The
+// texts, their markers written back as `"/>`, are the same.
 void TestLecteurs::marqueurEntreeAvecBlanc_data()
 {
     QTest::addColumn<QByteArray>("fin");
@@ -214,6 +227,10 @@ void TestLecteurs::marqueurEntreeAvecBlanc_data()
     QTest::newRow("deux espaces") << QByteArray("  />");
     QTest::newRow("une tabulation") << QByteArray("\t/>");
     QTest::newRow("une fin de ligne") << QByteArray("\r\n/>");
+    QTest::newRow("sans barre") << QByteArray(">");
+    QTest::newRow("avec sa balise de fin") << QByteArray("></c>");
+    QTest::newRow("des blancs autour de la barre") << QByteArray(" / >");
+    QTest::newRow("une espace après la barre") << QByteArray("/ >");
 }
 
 void TestLecteurs::marqueurEntreeAvecBlanc()
@@ -255,6 +272,45 @@ void TestLecteurs::marqueurEntreeAvecBlanc()
     QCOMPARE(CalculerCouleurs("<c v=\"2\"" + fin + "3\n<c v=\"4\"" + fin, marques), 4);
     QCOMPARE(marques[1], short(3));
     QCOMPARE(marques[3], short(-1));
+}
+
+// A tag that looks like an entry marker and is not written as one
+// (`<c v='3'/>`, `<c  v="3"/>`, `<C V="3"/>`) is none to any reader: entry
+// 3 does not exist, what it holds is read in entry 2 with its heading, a
+// book leaves it as it is, and a marks file gives it no mark.
+void TestLecteurs::marqueurEntreeAutreEcriture_data()
+{
+    QTest::addColumn<QByteArray>("marqueur");
+    QTest::newRow("entre apostrophes") << QByteArray("<c v='3'/>");
+    QTest::newRow("deux espaces") << QByteArray("<c  v=\"3\"/>");
+    QTest::newRow("en capitales") << QByteArray("<C V=\"3\"/>");
+    QTest::newRow("sans guillemets") << QByteArray("<c v=3/>");
+}
+
+void TestLecteurs::marqueurEntreeAutreEcriture()
+{
+    QFETCH(QByteArray, marqueur);
+    const int commentaire = 2;
+    const QString chemin = data::NomFichierCommentaire(commentaire);
+    const QByteArray chapitre = "<c v=\"1\"/><p>a</p>\n<c v=\"2\"/><p>b</p>\n<h3>III.</h3>\n" + marqueur
+        + "<p>c</p>\n<c v=\"4\"/><p>d</p>";
+    QVERIFY(Ecrire(chemin, Conteneur({{"GEN/001.html", chapitre}}, "commentary")));
+    const QByteArray deux = "<c v=\"2\"/><p>b</p>\n<h3>III.</h3>\n" + marqueur + "<p>c</p>\n";
+    QCOMPARE(data::LireCommentaire(chemin, 1, 1, 2), deux);
+    QVERIFY(data::LireCommentaire(chemin, 1, 1, 3).isNull());
+    QVERIFY(!data::CommentaireDisponible(commentaire, 1, 1, 3));
+    QVERIFY(data::LireReferenceCommentaire(commentaire, 1, "1.3").isEmpty());
+    QCOMPARE(data::LireChapitreCommentaire(chemin, 1, 1), chapitre);
+    QVERIFY(data::LireLivreCommentaire(chemin, 1).contains(marqueur));
+    QByteArray texte;
+    data::TableEntrees debuts, fins;
+    QCOMPARE(data::LireCommentaires(chemin, 1, 1, texte, debuts, fins), 4L);
+    QCOMPARE(debuts[2], qint64(-1));
+    QCOMPARE(texte.mid(int(debuts[1]), int(fins[1] - debuts[1])), deux.mid(10));
+    data::TableMarques marques;
+    QCOMPARE(CalculerCouleurs("<c v=\"2\"/>" + marqueur + "5\n", marques), 2);
+    QCOMPARE(marques[1], short(1));
+    QCOMPARE(marques[2], short(-1));
 }
 
 // A chapter in the earlier layout and the same in the layout with its

@@ -121,6 +121,62 @@ private slots:
         QVERIFY(!QFile::exists(d + "/c3_9.htm"));
     }
 
+    // The entries of the chapter file in place are read as every reader
+    // reads them, whatever the spelling of a marker that the readers take
+    // for one, and written back as markers: never a broken tag ("/c>",
+    // " >", a '<' lost).
+    void ecrituresDesMarqueursExistants_data()
+    {
+        QTest::addColumn<QByteArray>("marqueur");
+        QTest::newRow("avec un blanc") << QByteArray("<c v=\"6\" />");
+        QTest::newRow("avec sa balise de fin") << QByteArray("<c v=\"6\"></c>");
+        QTest::newRow("des blancs autour de la barre") << QByteArray("<c v=\"6\" / >");
+        QTest::newRow("sans barre") << QByteArray("<c v=\"6\">");
+    }
+    void ecrituresDesMarqueursExistants()
+    {
+        QFETCH(QByteArray, marqueur);
+        QTemporaryDir tmp;
+        const QString d = tmp.path();
+        QVERIFY(Ecrire(d + "/003.html", "<c v=\"1\"/><p>Entrée 1</p>\n" + marqueur + "<p>Entrée 6</p>\n"));
+        QVERIFY(Ecrire(d + "/c3_2.htm", Page("deux")));
+        QVERIFY(outils::EcrireCommentaire(d + "/c3_2.htm", 3, 2, false));
+        QCOMPARE(Lire(d + "/003.html"),
+                 QByteArray("<c v=\"1\"/><p>Entrée 1</p>\n<c v=\"2\"/>deux\n<c v=\"6\"/><p>Entrée 6</p>\n"));
+    }
+
+    // A tag that looks like an entry marker and is none to any reader
+    // (`<c v='3'/>`, `<C V="3"/>`), in the chapter file in place or in the
+    // page, is named, with the marker to write: nothing is written, as it
+    // would stay inside the entry before it.
+    void fausseEcritureRefusee_data()
+    {
+        QTest::addColumn<QByteArray>("chapitre");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("probleme");
+        QTest::newRow("dans le chapitre") << QByteArray("<c v=\"1\"/>un<c v='3'/>trois") << Page("deux")
+                                          << QString::fromUtf8("le fichier 003.html contient « <c v='3'/> », qui n'est "
+                                                               "pas un marqueur de verset : écrivez « <c v=\"3\"/> »");
+        QTest::newRow("dans la page") << QByteArray("<c v=\"1\"/>un") << Page("deux <C V=\"4\"/> quatre")
+                                      << QString::fromUtf8("le texte contient « <C V=\"4\"/> », qui n'est pas un "
+                                                           "marqueur de verset : écrivez « <c v=\"4\"/> »");
+    }
+    void fausseEcritureRefusee()
+    {
+        QFETCH(QByteArray, chapitre);
+        QFETCH(QByteArray, page);
+        QFETCH(QString, probleme);
+        QTemporaryDir tmp;
+        const QString d = tmp.path();
+        QVERIFY(Ecrire(d + "/003.html", chapitre));
+        QVERIFY(Ecrire(d + "/c3_2.htm", page));
+        QString dit;
+        QVERIFY(!outils::EcrireCommentaire(d + "/c3_2.htm", 3, 2, false, &dit));
+        QCOMPARE(dit, probleme);
+        QCOMPARE(Lire(d + "/003.html"), chapitre);
+        QCOMPARE(Lire(d + "/c3_2.htm"), page);
+    }
+
     // A page without a body tag would come out empty and be deleted, its
     // text lost: it stays, the chapter file stays, and the log lists it.
     void pageSansCorpsGardee()

@@ -1,0 +1,897 @@
+#include "modules/decoupage.h"
+
+#include "model/livres.h"
+#include "modules/balisage.h"
+#include "modules/conteneur_interne.h"
+#include "modules/entrees.h"
+#include "modules/lecteurs.h"
+#include "modules/versetsvides.h"
+
+#include <QByteArrayMatcher>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+namespace outils {
+namespace decoupage {
+
+namespace {
+
+const char Marqueur[] = "<v/>";
+
+const QByteArrayMatcher& ChercheurMarques()
+{
+    static const QByteArrayMatcher chercheur(lecture::MarqueChapitre, int(sizeof(lecture::MarqueChapitre)) - 1);
+    return chercheur;
+}
+
+// The verse number spans (`<span class="vn">`), which open with as many
+// bytes as a chapter mark: their number reads alike
+// (lecture::NumeroMarqueChapitre).
+const QByteArrayMatcher& ChercheurNumeros()
+{
+    static const QByteArrayMatcher chercheur("<span class=\"vn\">", 17);
+    return chercheur;
+}
+
+// Whether the tag `j` opens or closes a heading ("<h1>" to "<h6>", any case,
+// attributes allowed).
+bool BaliseTitre(const char* s, const balisage::Jeton& j)
+{
+    return (j.sorte == balisage::Sorte::Debut || j.sorte == balisage::Sorte::Fin) && j.finNom - j.nom == 2
+        && balisage::Minuscule(s[j.nom]) == 'h' && s[j.nom + 1] >= '1' && s[j.nom + 1] <= '6';
+}
+
+// Whether the start tag `j` opens an introduction: "<intro>", or an element
+// of class "intro" as the module dialect writes its classes
+// (`<span class="intro">`, `<p class="intro">`).
+bool OuvreIntroduction(const char* s, qint64 n, const balisage::Jeton& j)
+{
+    if (j.sorte != balisage::Sorte::Debut)
+        return false;
+    if (balisage::MemeNom(s, n, j.nom, j.finNom, "intro"))
+        return true;
+    static const char classe[] = " class=\"intro\"";
+    const qint64 l = qint64(sizeof(classe)) - 1;
+    for (qint64 k = j.finNom; k + l <= j.fin; ++k)
+        if (std::memcmp(s + k, classe, size_t(l)) == 0)
+            return true;
+    return false;
+}
+
+// Whether the names of two tags are the same, in any case.
+bool MemesNoms(const char* s, const balisage::Jeton& a, const balisage::Jeton& b)
+{
+    if (a.finNom - a.nom != b.finNom - b.nom)
+        return false;
+    for (qint64 k = 0; k < a.finNom - a.nom; ++k)
+        if (balisage::Minuscule(s[a.nom + k]) != balisage::Minuscule(s[b.nom + k]))
+            return false;
+    return true;
+}
+
+// Just past the end tag that closes the element `ouverture` opens, elements
+// of its name nested inside it counted; `n` when there is none.
+qint64 FinElement(const char* s, qint64 n, const balisage::Jeton& ouverture)
+{
+    if (ouverture.autoFerme)
+        return ouverture.fin;
+    int profondeur = 1;
+    balisage::Jeton j;
+    for (qint64 i = ouverture.fin; balisage::JetonSuivant(s, n, i, false, j);) {
+        if ((j.sorte == balisage::Sorte::Debut && !j.autoFerme) || j.sorte == balisage::Sorte::Fin) {
+            if (MemesNoms(s, j, ouverture)) {
+                profondeur += j.sorte == balisage::Sorte::Debut ? 1 : -1;
+                if (profondeur == 0)
+                    return j.fin;
+            }
+        }
+        i = qMax(j.fin, j.debut + 1);
+    }
+    return n;
+}
+
+bool SpanNumero(const char* s, qint64 n, qint64 i)
+{
+    return data::Motif(s, n, i, "<span class=\"vn\">", 17) || data::Motif(s, n, i, "<span class=\"cn\">", 17);
+}
+
+// ---- A book in one file -------------------------------------------------
+
+// The plain numbers that the chapter marks of a text name
+// (`<span class="cn">12</span>`, blanks around the number allowed), each
+// once, in rising order; a mark that holds anything else ("9 (10)") names
+// none.
+std::vector<int> NumerosMarques(const QByteArray& texte)
+{
+    std::vector<int> numeros;
+    const QByteArrayMatcher& chercheur = ChercheurMarques();
+    for (int debut = chercheur.indexIn(texte); debut >= 0; debut = chercheur.indexIn(texte, debut + 1)) {
+        const int numero = lecture::NumeroMarqueChapitre(texte, debut);
+        if (numero > 0)
+            numeros.push_back(numero);
+    }
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    return numeros;
+}
+
+// The start tag of the element that the end tag `fin` (at `o`) closes,
+// elements of its name nested inside it counted, looked for no further
+// back than `depuis`; -1 when there is none.
+qint64 DebutElement(const QByteArray& texte, qint64 depuis, qint64 o, const balisage::Jeton& fin)
+{
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    balisage::Jeton j;
+    int profondeur = 1;
+    for (qint64 k = o; k > depuis;) {
+        k = texte.lastIndexOf('<', int(k - 1));
+        if (k < depuis)
+            return -1;
+        balisage::LireJeton(s, n, k, false, false, j);
+        if ((j.sorte != balisage::Sorte::Debut && j.sorte != balisage::Sorte::Fin) || j.autoFerme
+            || !MemesNoms(s, j, fin))
+            continue;
+        profondeur += j.sorte == balisage::Sorte::Fin ? 1 : -1;
+        if (profondeur == 0)
+            return k;
+    }
+    return -1;
+}
+
+// How the chapters of a book in one file open ahead of their marks: the
+// cut that gives each file its chapter whole goes ahead of what opens it.
+enum Ouverture : unsigned {
+    // `…</p>\n<v/><h3>…</h3>\n<p><span class="cn">9</span>`, the layout
+    // the unpacker writes: ahead of the marker.
+    MarqueurPuisTitres = 1u << 0,
+    // `<h3>…</h3>\n<p><v/><span class="cn">9</span>`, the older layout, or
+    // the mark right after the headings: ahead of the headings.
+    TitresPuisMarqueur = 1u << 1,
+    // `…</p>\n<p><v/><span class="cn">9</span>`, no heading: ahead of the
+    // marker.
+    MarqueurSeul = 1u << 2,
+    // `<p><span class="cn">9</span><v/>…`, the mark ahead of its verse's
+    // marker: at the mark.
+    MarqueSeule = 1u << 3,
+    // An introduction (`<intro>`, an element of class "intro") ahead of
+    // all that: ahead of the introduction.
+    IntroductionDevant = 1u << 4,
+};
+
+// What opens a chapter ahead of its mark at `marque`, looked for no
+// further back than `depuis` (the mark before): the run of its first
+// verse's marker, its headings, its introductions (OuvreIntroduction),
+// markup and blanks that show nothing, up to the words of the chapter
+// before. `numerote` tells whether the text numbers its verses. `debut`
+// receives where that run begins, the cut that gives the chapter its file
+// whole.
+unsigned OuvertureDevant(const QByteArray& texte, qint64 depuis, qint64 marque, bool numerote, qint64& debut)
+{
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    bool marqueur = false, titres = false, marqueurAvantTitres = false, introduction = false;
+    balisage::Jeton jeton, ouvrant;
+    // Where the run goes back to: the words before it, or `depuis`.
+    const auto remonter = [&](qint64 j) {
+        while (j > depuis) {
+            const char c = s[j - 1];
+            if (balisage::Blanc(c)) {
+                --j;
+                continue;
+            }
+            if (c != '>') {
+                // Text between two tags: nothing there but blanks that show
+                // nothing ("&nbsp;").
+                const qint64 o = qMax<qint64>(texte.lastIndexOf('>', int(j - 1)) + 1, depuis);
+                if (PremierMot(texte, o, j, 0) >= 0)
+                    return j;
+                j = o;
+                continue;
+            }
+            const qint64 o = texte.lastIndexOf('<', int(j - 1));
+            if (o < depuis)
+                return j;
+            balisage::LireJeton(s, n, o, false, false, jeton);
+            if (jeton.fin != j || jeton.sorte == balisage::Sorte::Texte)
+                return j;
+            if (data::Motif(s, n, o, Marqueur, 4)) {
+                // The chapter's first verse marker; one before it is the
+                // chapter before's.
+                if (marqueur)
+                    return j;
+                marqueur = true;
+                marqueurAvantTitres = titres;
+                j = o;
+                continue;
+            }
+            if (jeton.sorte != balisage::Sorte::Fin) {
+                j = o;
+                continue;
+            }
+            const qint64 element = DebutElement(texte, depuis, o, jeton);
+            if (element < 0)
+                return j;
+            balisage::LireJeton(s, n, element, false, false, ouvrant);
+            if (BaliseTitre(s, ouvrant)) {
+                titres = true;
+            } else if (OuvreIntroduction(s, n, ouvrant)) {
+                introduction = true;
+            } else {
+                // An element of no words of its own (an empty paragraph, one
+                // that holds an introduction): the words of the verse before
+                // end the run.
+                if (PremierMot(texte, ouvrant.fin, o, HorsTitres | HorsIntroductions) >= 0)
+                    return j;
+                introduction = introduction || PremierMot(texte, ouvrant.fin, o, HorsTitres) >= 0;
+            }
+            j = element;
+        }
+        return j;
+    };
+    qint64 j = remonter(marque);
+    if (!marqueur && j > depuis) {
+        // Words of the chapter's own between its first verse's marker and its
+        // mark (a speaker's name): in a module that numbers its verses, that
+        // marker opens no number ahead of the mark, where the last verse of
+        // the chapter before opens its own.
+        const qint64 m = DernierMarqueur(texte, j, depuis);
+        if (m >= 0 && numerote && ChercheurNumeros().indexIn(texte.constData(), int(marque), int(m)) < 0) {
+            marqueur = true;
+            marqueurAvantTitres = titres;
+            j = remonter(m);
+        }
+    }
+    debut = j;
+    unsigned ouverture = MarqueSeule;
+    if (marqueur && titres)
+        ouverture = marqueurAvantTitres ? MarqueurPuisTitres : TitresPuisMarqueur;
+    else if (marqueur)
+        ouverture = MarqueurSeul;
+    else if (titres)
+        ouverture = TitresPuisMarqueur;
+    return introduction ? ouverture | IntroductionDevant : ouverture;
+}
+
+// The ways the chapters of the text open, for every chapter mark that has
+// words before the place of its cut (the book's first chapter, at the
+// start of the file, needs none). The text's first word is looked for once:
+// a mark has words before its cut when it stands before the cut.
+unsigned OuverturesChapitres(const QByteArray& texte)
+{
+    const QByteArrayMatcher& chercheur = ChercheurMarques();
+    const qint64 premierMot = PremierMot(texte, 0, texte.size(), 0);
+    const bool numerote = ChercheurNumeros().indexIn(texte) >= 0;
+    unsigned ouvertures = 0;
+    qint64 depuis = 0;
+    for (int debut = chercheur.indexIn(texte); debut >= 0; debut = chercheur.indexIn(texte, debut + 1)) {
+        qint64 coupe = debut;
+        const unsigned ouverture = OuvertureDevant(texte, depuis, debut, numerote, coupe);
+        if (premierMot >= 0 && premierMot < coupe)
+            ouvertures |= ouverture;
+        depuis = debut;
+    }
+    return ouvertures;
+}
+
+// Where to cut a book in one file, said for the ways its chapters open: a
+// book whose chapters open in several ways is told a cut true of each. An
+// introduction that a chapter sets ahead of all that goes with it, where
+// the module dialect tells it from the words of the verse before, and
+// where it does not as well. Empty when each opens with its mark.
+QString ConseilCoupe(unsigned ouvertures)
+{
+    const unsigned autres = ouvertures & ~unsigned(MarqueSeule | IntroductionDevant);
+    const QString introduction = QStringLiteral(", ET AVANT SON INTRODUCTION S'IL EN A UNE");
+    if (autres == 0)
+        return ouvertures & IntroductionDevant
+            ? QStringLiteral(", EN COUPANT CHACUN AVANT SA MARQUE") + introduction
+            : QString();
+    QString ou;
+    if (ouvertures & MarqueSeule)
+        ou = QStringLiteral(", EN COUPANT CHACUN AVANT SES TITRES, LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET OU "
+                            "SA MARQUE, CELUI DES TROIS QUI VIENT EN PREMIER");
+    else if (autres == TitresPuisMarqueur)
+        ou = QStringLiteral(", EN COUPANT CHACUN AVANT LES TITRES QUI PRÉCÈDENT SA MARQUE");
+    else if (autres & TitresPuisMarqueur)
+        ou = QStringLiteral(", EN COUPANT CHACUN AVANT SES TITRES S'ILS PRÉCÈDENT LE MARQUEUR <v/> QUI OUVRE SON "
+                            "PREMIER VERSET, SINON AVANT CE MARQUEUR");
+    else if (autres == MarqueurPuisTitres)
+        ou = QStringLiteral(", EN COUPANT CHACUN AVANT LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET (AVANT SES "
+                            "TITRES)");
+    else if (autres == MarqueurSeul)
+        ou = QStringLiteral(", EN COUPANT CHACUN AVANT LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET");
+    else
+        ou = QStringLiteral(", EN COUPANT CHACUN AVANT LE MARQUEUR <v/> QUI OUVRE SON PREMIER VERSET (AVANT SES "
+                            "TITRES, S'IL EN A)");
+    return ou + introduction;
+}
+
+// ---- Messages -------------------------------------------------------------
+
+QString Ref(int chapitre, int verset)
+{
+    return QStringLiteral("%1.%2").arg(chapitre).arg(verset);
+}
+
+// "1 VERSET", "33 VERSETS".
+QString Versets(int nombre)
+{
+    return nombre > 1 ? QStringLiteral("SES %1 VERSETS").arg(nombre) : QStringLiteral("SON VERSET");
+}
+
+// What chapter `d` of `livre` would read when its file lacks its first
+// verse's marker: its first verse's words in none, each verse with the
+// words of the next, its last verse `d`.N left without text.
+QString LectureSansPremier(int livre, int d)
+{
+    const int n = data::NombreVersets(livre, d);
+    QString lecture;
+    if (n >= 3)
+        lecture = QStringLiteral("%1 SERAIT LU AVEC LES MOTS DE %2, ET AINSI DE SUITE JUSQU'À %3 AVEC CEUX DE %4, %4 "
+                                 "SANS TEXTE")
+                      .arg(Ref(d, 1), Ref(d, 2), Ref(d, n - 1), Ref(d, n));
+    else if (n == 2)
+        lecture = QStringLiteral("%1 SERAIT LU AVEC LES MOTS DE %2, %2 SANS TEXTE").arg(Ref(d, 1), Ref(d, 2));
+    else
+        lecture = QStringLiteral("%1 SANS TEXTE").arg(Ref(d, 1));
+    return lecture + QStringLiteral(", LES MOTS DE %1 DANS AUCUN VERSET").arg(Ref(d, 1));
+}
+
+// What chapter `d` of `livre` would read when its file opens with the last
+// verse of chapter `c`.
+QString LectureAvecPrecedent(int livre, int c, int d)
+{
+    const int nc = data::NombreVersets(livre, c), nd = data::NombreVersets(livre, d);
+    QString lecture = QStringLiteral("%1 SERAIT LU AVEC LES MOTS DE %2").arg(Ref(d, 1), Ref(c, nc));
+    if (nd >= 3)
+        lecture += QStringLiteral(", %1 AVEC CEUX DE %2, ET AINSI DE SUITE JUSQU'À %3 AVEC CEUX DE %4")
+                       .arg(Ref(d, 2), Ref(d, 1), Ref(d, nd), Ref(d, nd - 1));
+    else if (nd == 2)
+        lecture += QStringLiteral(", %1 AVEC CEUX DE %2").arg(Ref(d, 2), Ref(d, 1));
+    return lecture;
+}
+
+QString Message(const QString& texte)
+{
+    return QStringLiteral("PROBLÈME DE CONTENU : ") + texte + QStringLiteral(" !");
+}
+
+} // namespace
+
+namespace {
+
+// The verse number that the marker at `marqueur` opens: the number of the
+// first verse number span that follows it before `fin` (the next marker),
+// whatever stands between them (a heading, a speaker's name); 0 when there
+// is none. `position` receives where that span stands.
+int NumeroOuvert(const QByteArray& texte, qint64 marqueur, qint64 fin, qint64* position = nullptr)
+{
+    const qint64 numero = ChercheurNumeros().indexIn(texte.constData(), int(fin), int(marqueur + 4));
+    if (position)
+        *position = numero;
+    return numero < 0 ? 0 : lecture::NumeroMarqueChapitre(texte, int(numero));
+}
+
+} // namespace
+
+qint64 DernierMarqueur(const QByteArray& texte, qint64 avant, qint64 depuis)
+{
+    // Looked for from the end, byte by byte: a chapter's last marker
+    // stands within its last verse.
+    const char* s = texte.constData();
+    for (qint64 i = qMin<qint64>(avant, texte.size()) - 4; i >= qMax<qint64>(depuis, 0); --i)
+        if (s[i] == '<' && s[i + 1] == 'v' && s[i + 2] == '/' && s[i + 3] == '>')
+            return i;
+    return -1;
+}
+
+qint64 PremierMot(const QByteArray& texte, qint64 debut, qint64 fin, unsigned hors, bool* titres)
+{
+    const char* s = texte.constData();
+    fin = qMin<qint64>(fin, texte.size());
+    bool dansTitre = false;
+    balisage::Jeton jeton;
+    for (qint64 i = qMax<qint64>(debut, 0); i < fin;) {
+        const void* p = std::memchr(s + i, '<', size_t(fin - i));
+        const qint64 balise = p ? static_cast<const char*>(p) - s : fin;
+        for (qint64 k = i; k < balise && !dansTitre; ++k) {
+            if (balisage::Blanc(s[k]))
+                continue;
+            const qint64 l = data::LongueurBlancMuet(s, balise, k);
+            if (l == 0)
+                return k;
+            k += l - 1;
+        }
+        if (balise >= fin)
+            break;
+        if ((hors & HorsNumeros) && !dansTitre && SpanNumero(s, fin, balise)) {
+            const qint64 f = data::ChercherMotif(texte, balise + 17, "</span>");
+            i = f < 0 || f + 7 > fin ? fin : f + 7;
+            continue;
+        }
+        balisage::LireJeton(s, fin, balise, false, false, jeton);
+        if (jeton.sorte == balisage::Sorte::Texte && !dansTitre)
+            return balise;
+        if ((hors & HorsTitres) && BaliseTitre(s, jeton)) {
+            dansTitre = jeton.sorte == balisage::Sorte::Debut;
+            if (titres)
+                *titres = true;
+        } else if ((hors & HorsIntroductions) && !dansTitre && OuvreIntroduction(s, fin, jeton)) {
+            i = FinElement(s, fin, jeton);
+            continue;
+        }
+        i = qMax(jeton.fin, balise + 1);
+    }
+    return -1;
+}
+
+Releve Relever(const QByteArray& contenu)
+{
+    Releve r;
+    r.marqueurs = data::MarqueursVerset(contenu, &r.autres);
+    const qint64 n = contenu.size();
+    const qint64 marque = ChercheurMarques().indexIn(contenu);
+    r.marque = marque >= 0;
+    const unsigned horsTete = HorsTitres | HorsNumeros | HorsIntroductions;
+    if (r.marqueurs == 0) {
+        r.teteMots = PremierMot(contenu, 0, n, horsTete) >= 0;
+        return r;
+    }
+    const qint64 premier = data::ChercherMotif(contenu, 0, Marqueur);
+    const qint64 dernier = DernierMarqueur(contenu, n);
+    r.teteMots = PremierMot(contenu, 0, premier, horsTete) >= 0;
+    bool titres = false;
+    // A verse's number is a word here: an edition that lacks a verse lists
+    // it by its marker and its number (versetsvides.h), where a cut leaves
+    // the marker alone.
+    r.finVide = PremierMot(contenu, dernier + 4, n, HorsTitres, &titres) < 0;
+    if (r.finVide) {
+        // Headings set ahead of the marker, as in the older layout, which
+        // the readers take after it.
+        const qint64 precedent = DernierMarqueur(contenu, dernier);
+        r.titresFin = titres || data::DebutTitres(contenu, precedent < 0 ? 0 : precedent + 4, dernier) >= 0;
+    }
+    // The verse numbers that the first and the last marker open: in a book
+    // cut one marker late, the next file's first marker opens its verse 2
+    // and the file before ends with a marker of no number; cut one marker
+    // early, the next file's first marker opens the verse after the last
+    // one of the file before.
+    const qint64 second = data::ChercherMotif(contenu, premier + 4, Marqueur);
+    const qint64 finPremier = second < 0 ? n : second;
+    qint64 numero = -1;
+    r.numeroPremier = NumeroOuvert(contenu, premier, finPremier, &numero);
+    r.numeroDernier = NumeroOuvert(contenu, dernier, n);
+    // A verse ahead of the chapter it opens: its marker, its own number
+    // (another than 1) and its words, all before the chapter's mark, or in a
+    // chapter without mark, before the next marker (`<v/><span
+    // class="vn">39</span> Ni la hauteur…` at the top of the next file). A
+    // paragraph of the edition's own between the first marker and the mark
+    // (a speaker's name, a summary) holds no such number.
+    if (r.teteMots || r.numeroPremier <= 1 || (marque >= 0 && marque < premier))
+        return r;
+    const qint64 limite = marque > premier ? qMin(marque, finPremier) : finPremier;
+    r.debutAvance = numero < limite && PremierMot(contenu, numero, limite, HorsTitres | HorsNumeros) >= 0;
+    return r;
+}
+
+QString PlusieursChapitres(const QString& fichier, const QByteArray& contenu, int livre, int chapitre)
+{
+    const std::vector<int> marques = NumerosMarques(contenu);
+    if (chapitre == 0) {
+        // The book's introduction: no window reads its verses.
+        if (marques.empty() || (marques.size() == 1 && data::MarqueursVerset(contenu) == 0))
+            return QString();
+        if (marques.size() == 1)
+            return Message(QStringLiteral("LE FICHIER « %1 », INTRODUCTION DU LIVRE, PORTE LA MARQUE DU CHAPITRE %2 "
+                                          "ET SES VERSETS : AUCUNE FENÊTRE NE LES MONTRERAIT ; PLACEZ-LES DANS « %3 »")
+                               .arg(fichier, QString::number(marques.front()),
+                                    data::NomFichierChapitre(livre, marques.front())));
+    } else if (marques.size() < 2) {
+        return QString();
+    }
+    // A cut at the mark would leave what opens the chapter ahead of it (its
+    // first verse's marker, its headings) at the end of the chapter before,
+    // and that verse's marker there reads every verse after it one off.
+    const QString ou = ConseilCoupe(OuverturesChapitres(contenu));
+    const QString debut = data::NomFichierChapitre(livre, chapitre == 0 ? marques.front()
+                                                                        : qMin(chapitre, marques.front()));
+    const QString fin = data::NomFichierChapitre(livre, qMax(chapitre, marques.back()));
+    if (chapitre == 0)
+        return Message(QStringLiteral("LE FICHIER « %1 », INTRODUCTION DU LIVRE, PORTE LES MARQUES DE %2 CHAPITRES, "
+                                      "DU %3 AU %4 : AUCUNE FENÊTRE NE LES MONTRERAIT ; PARTAGEZ-LE EN UN FICHIER PAR "
+                                      "CHAPITRE, DE « %5 » À « %6 »%7")
+                           .arg(fichier, QString::number(marques.size()), QString::number(marques.front()),
+                                QString::number(marques.back()), debut, fin, ou));
+    return Message(QStringLiteral("LE CHAPITRE « %1 » PORTE LES MARQUES DE %2 CHAPITRES, DU %3 AU %4 : IL SERAIT LU "
+                                  "COMME UN SEUL CHAPITRE ; PARTAGEZ-LE EN UN FICHIER PAR CHAPITRE, DE « %5 » À "
+                                  "« %6 »%7")
+                       .arg(fichier, QString::number(marques.size()), QString::number(marques.front()),
+                            QString::number(marques.back()), debut, fin, ou));
+}
+
+namespace {
+
+// A Bible's chapter of more verses than a chapter of the program has.
+QString TropDeVersets(const QString& fichier, int versets)
+{
+    const QString auDela = versets == data::VersetsMax + 1
+        ? QStringLiteral("SON VERSET %1 NE POURRAIT ÊTRE NI CHOISI, NI ANNOTÉ, NI MARQUÉ").arg(versets)
+        : QStringLiteral("SES VERSETS %1 À %2 NE POURRAIENT ÊTRE NI CHOISIS, NI ANNOTÉS, NI MARQUÉS")
+              .arg(data::VersetsMax + 1)
+              .arg(versets);
+    return Message(QStringLiteral("LE CHAPITRE « %1 » COMPTE %2 VERSETS, ET LE PROGRAMME N'EN NUMÉROTE QUE %3 AU "
+                                  "PLUS DANS UN CHAPITRE : %4 ; RÉPARTISSEZ SES VERSETS SELON LA NUMÉROTATION DU "
+                                  "PROGRAMME, %3 AU PLUS")
+                       .arg(fichier, QString::number(versets), QString::number(data::VersetsMax), auDela));
+}
+
+} // namespace
+
+QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, const QString& chemin,
+                             const QByteArray& contenu, const Releve& releve)
+{
+    if (!releve.autres.isEmpty())
+        NoterEcritures(true, fichier, chemin, contenu, releve.autres, livre, chapitre);
+    if (chapitre < 1)
+        return QString();
+    Chapitre& c = livres_[livre][chapitre];
+    c.fichier = fichier;
+    c.chemin = chemin;
+    c.marqueurs = releve.marqueurs;
+    c.finVide = releve.finVide;
+    c.titresFin = releve.titresFin;
+    c.teteMots = releve.teteMots;
+    c.debutAvance = releve.debutAvance;
+    c.marque = releve.marque;
+    c.numeroPremier = releve.numeroPremier;
+    c.numeroDernier = releve.numeroDernier;
+    c.ecritures = !releve.autres.isEmpty();
+    // A cut one marker late gives the chapter one marker more than it
+    // holds: the refusal, if any, is the cut's, once the next file is read.
+    if (releve.marqueurs > data::VersetsMax && !(releve.finVide && releve.marqueurs - 1 <= data::VersetsMax))
+        return TropDeVersets(fichier, releve.marqueurs);
+    return QString();
+}
+
+void Suite::NoterCommentaire(int livre, int chapitre, const QString& fichier, const QString& chemin,
+                             const QByteArray& contenu)
+{
+    const QVector<data::AutreEcriture> autres = data::AutresEcrituresEntree(contenu);
+    if (!autres.isEmpty())
+        NoterEcritures(false, fichier, chemin, contenu, autres, livre, chapitre);
+}
+
+void Suite::NoterEcritures(bool bible, const QString& fichier, const QString& chemin, const QByteArray& contenu,
+                           const QVector<data::AutreEcriture>& autres, int livre, int chapitre)
+{
+    // The spellings of a folder share a line, their numbers aside: a Bible
+    // written by an XHTML editor, "<v />" in each of its chapters, is told
+    // once.
+    QHash<QByteArray, int> vues;
+    for (const data::AutreEcriture& a : autres) {
+        const QByteArray forme = data::EcritureAffichee(contenu, a);
+        QByteArray cle = bible ? QByteArray("v") : QByteArray("c");
+        for (const char c : forme)
+            if (c < '0' || c > '9')
+                cle += c;
+            else if (!cle.endsWith('#'))
+                cle += '#';
+        auto trouve = formes_.find(cle);
+        if (trouve == formes_.end()) {
+            Ecriture e;
+            e.bible = bible;
+            e.forme = forme;
+            e.premier = fichier;
+            e.numero = a.numero;
+            if (bible) {
+                // The verse it would open, were it a marker: the markers and
+                // such tags before it, and itself.
+                int rang = data::MarqueursVerset(contenu.left(int(a.debut))) + 1;
+                for (const data::AutreEcriture& b : autres)
+                    rang += b.debut < a.debut;
+                e.lieu = chapitre >= 1 ? QStringLiteral("%1 %2").arg(data::NomLivre(livre), Ref(chapitre, rang))
+                                       : QString();
+            } else {
+                e.lue = contenu.mid(int(a.debut), 6) == "<c v=\"";
+            }
+            trouve = formes_.insert(cle, ecritures_.size());
+            ecritures_.append(e);
+        }
+        Ecriture& e = ecritures_[trouve.value()];
+        ++e.nombre;
+        if (!vues.contains(cle)) {
+            vues.insert(cle, 1);
+            ++e.fichiers;
+            e.dernier = fichier;
+            e.chemins.append(chemin);
+        }
+    }
+}
+
+namespace {
+
+// A chapter file of a book as the boundaries around it are weighed.
+struct Bord {
+    int marqueurs;
+    int attendus;
+    bool tardif;        // its last marker holds no word: the next one's first, cut one marker late?
+    bool teteMots;      // its first verse's words stand ahead of any marker
+    bool precoce;       // it opens with the last verse of the one before, cut one marker early?
+    int numeroPremier;  // the verse numbers its first and last markers open (NumeroOuvert; 0: none)
+    int numeroDernier;
+    bool fiable;        // its markers are all written as markers
+};
+
+// The shift that the traces at the boundary after chapter `i` allow (0
+// when none), and whether its verse numbers make it sure, whatever the
+// counts: the next file's first marker opens its verse 2, or the verse
+// after the last one of the file before.
+int Trace(const std::vector<Bord>& c, size_t i, bool& sure)
+{
+    sure = false;
+    if (i + 1 >= c.size() || !c[i].fiable || !c[i + 1].fiable)
+        return 0;
+    // Late: the next chapter's first verse's words stand ahead of any
+    // marker, and the chapter ends with a marker of no word; or, in a module
+    // that numbers its verses, with a marker of no number (what stood before
+    // the next chapter's mark came with it: a speaker's name), while the
+    // next file's first marker opens its verse 2.
+    const bool ouvreDeux = c[i + 1].numeroPremier == 2 && c[i].numeroDernier == 0;
+    if (c[i + 1].teteMots && (c[i].tardif || ouvreDeux)) {
+        sure = ouvreDeux;
+        return 1;
+    }
+    if (c[i + 1].precoce) {
+        sure = c[i].numeroDernier > 0 && c[i + 1].numeroPremier == c[i].numeroDernier + 1;
+        return -1;
+    }
+    return 0;
+}
+
+// The shifts of the boundaries of consecutive chapters of a book: +1
+// where the next chapter's first marker ends the file (late), -1 where the
+// chapter's last verse opens the next file (early), 0 elsewhere. A
+// boundary shifts only where its two files bear the cut's trace (late: a
+// last marker of no word, and the next chapter's first verse's words ahead
+// of any marker; early: the next chapter opening with a verse of its own
+// number ahead of its mark). The shifts taken are those that the verse
+// numbers make sure, and of the others those that bring the most chapters
+// to the model's counts, every chapter they touch brought to it; fewer
+// where as many come out right.
+std::vector<int> Decalages(const std::vector<Bord>& c)
+{
+    const int l = int(c.size());
+    std::vector<int> decalages(size_t(qMax(l - 1, 0)), 0);
+    if (l < 2)
+        return decalages;
+    std::vector<int> traces(size_t(l), 0);
+    std::vector<bool> surs(size_t(l), false);
+    for (int i = 0; i + 1 < l; ++i) {
+        bool sure = false;
+        traces[size_t(i)] = Trace(c, size_t(i), sure);
+        surs[size_t(i)] = sure;
+    }
+    constexpr int infini = INT_MAX / 4;
+    // couts[i][s + 1]: the least cost of chapters 0 to i with the shift `s`
+    // at the boundary after chapter i; `choix` the shift before it.
+    std::vector<std::array<int, 3>> couts(static_cast<size_t>(l)), choix(static_cast<size_t>(l));
+    const auto permis = [&](int i, int s) {
+        if (surs[size_t(i)])
+            return s == traces[size_t(i)];
+        return s == 0 || s == traces[size_t(i)];
+    };
+    // A shift that the numbers do not make sure holds only where the counts
+    // bear it out: each chapter it touches comes to the model's.
+    const auto coutChapitre = [&](int i, int avant, int apres) {
+        const int lu = c[size_t(i)].marqueurs - apres + avant;
+        const bool juste = lu == c[size_t(i)].attendus;
+        const bool appuye = (avant != 0 && !surs[size_t(i - 1)]) || (apres != 0 && !surs[size_t(i)]);
+        if (appuye && !juste)
+            return infini;
+        return juste ? 0 : 1000;
+    };
+    for (int i = 0; i < l; ++i) {
+        for (int s = -1; s <= 1; ++s) {
+            couts[size_t(i)][size_t(s + 1)] = infini;
+            if ((i == l - 1 && s != 0) || (i < l - 1 && !permis(i, s)))
+                continue;
+            for (int avant = -1; avant <= 1; ++avant) {
+                const int precedent = i == 0 ? (avant == 0 ? 0 : infini) : couts[size_t(i - 1)][size_t(avant + 1)];
+                if (precedent >= infini)
+                    continue;
+                const int chapitre = coutChapitre(i, avant, s);
+                if (chapitre >= infini)
+                    continue;
+                const int total = precedent + chapitre + (s != 0 && !surs[size_t(i)]);
+                if (total < couts[size_t(i)][size_t(s + 1)]) {
+                    couts[size_t(i)][size_t(s + 1)] = total;
+                    choix[size_t(i)][size_t(s + 1)] = avant;
+                }
+            }
+        }
+    }
+    int s = 0;
+    for (int i = l - 1; i > 0; --i) {
+        s = choix[size_t(i)][size_t(s + 1)];
+        decalages[size_t(i - 1)] = s;
+    }
+    return decalages;
+}
+
+} // namespace
+
+QStringList Suite::Refus(QStringList& fichiers) const
+{
+    QStringList lignes;
+    const auto ajouter = [&fichiers](const QString& chemin) {
+        if (!fichiers.contains(chemin))
+            fichiers.append(chemin);
+    };
+    for (const Ecriture& e : ecritures_) {
+        const QString forme = QString::fromUtf8(e.forme);
+        QString ou;
+        if (e.fichiers > 1)
+            ou = QStringLiteral("%1 CHAPITRES, DE « %2 » À « %3 », ").arg(e.fichiers).arg(e.premier, e.dernier);
+        else
+            ou = QStringLiteral("LE CHAPITRE « %1 » ").arg(e.premier);
+        const QString verbe = e.fichiers > 1 ? QStringLiteral("MARQUENT") : QStringLiteral("MARQUE");
+        if (e.bible) {
+            const QString lieu = e.lieu.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(e.lieu);
+            if (e.nombre == 1)
+                lignes.append(Message(QStringLiteral("%1%2 UN VERSET%3 PAR « %4 », QUI N'EST PAS LE MARQUEUR DE "
+                                                     "VERSET : AUCUN LECTEUR N'Y OUVRE CE VERSET, QUI SERAIT LU AVEC "
+                                                     "CELUI QUI LE PRÉCÈDE ; ÉCRIVEZ « <v/> »")
+                                          .arg(ou, verbe, lieu, forme)));
+            else
+                lignes.append(Message(QStringLiteral("%1%2 %3 VERSETS PAR « %4 »%5, QUI N'EST PAS LE MARQUEUR DE "
+                                                     "VERSET : AUCUN LECTEUR N'Y OUVRE UN VERSET, ET CHACUN SERAIT LU "
+                                                     "AVEC CELUI QUI LE PRÉCÈDE ; ÉCRIVEZ « <v/> »")
+                                          .arg(ou, verbe, QString::number(e.nombre), forme,
+                                               e.lieu.isEmpty() ? QString() : QStringLiteral(", DÈS ") + e.lieu)));
+        } else {
+            const QString voulue = QStringLiteral("<c v=\"%1\"/>").arg(e.numero);
+            const QString verbeEntree = e.fichiers > 1 ? QStringLiteral("OUVRENT") : QStringLiteral("OUVRE");
+            const QString pourquoi = e.lue
+                ? QStringLiteral("QUI N'EST PAS LA FORME D'UN MARQUEUR D'ENTRÉE")
+                : (e.nombre == 1 ? QStringLiteral("QUI N'EST PAS UN MARQUEUR D'ENTRÉE : AUCUN LECTEUR N'Y OUVRE "
+                                                  "CETTE ENTRÉE, QUI SERAIT LUE AVEC CELLE QUI LA PRÉCÈDE")
+                                 : QStringLiteral("QUI N'EST PAS UN MARQUEUR D'ENTRÉE : AUCUN LECTEUR N'Y OUVRE UNE "
+                                                  "ENTRÉE, ET CHACUNE SERAIT LUE AVEC CELLE QUI LA PRÉCÈDE"));
+            if (e.nombre == 1)
+                lignes.append(Message(QStringLiteral("%1%2 L'ENTRÉE %3 PAR « %4 », %5 ; ÉCRIVEZ « %6 »")
+                                          .arg(ou, verbeEntree, QString::number(e.numero), forme, pourquoi, voulue)));
+            else
+                lignes.append(Message(QStringLiteral("%1%2 %3 ENTRÉES PAR « %4 », DÈS L'ENTRÉE %5, %6 ; ÉCRIVEZ "
+                                                     "« %7 », ET AINSI DES AUTRES")
+                                          .arg(ou, verbeEntree, QString::number(e.nombre), forme,
+                                               QString::number(e.numero), pourquoi, voulue)));
+        }
+        for (const QString& chemin : e.chemins)
+            ajouter(chemin);
+    }
+
+    for (auto livre = livres_.constBegin(); livre != livres_.constEnd(); ++livre) {
+        const int numeroLivre = livre.key();
+        const QString nomLivre = data::NomLivre(numeroLivre);
+        const QMap<int, Chapitre>& chapitres = livre.value();
+        for (auto debut = chapitres.constBegin(); debut != chapitres.constEnd();) {
+            // The chapters that follow one another without a gap.
+            std::vector<int> numeros;
+            std::vector<const Chapitre*> suite;
+            auto fin = debut;
+            for (; fin != chapitres.constEnd() && fin.key() == debut.key() + int(numeros.size()); ++fin) {
+                numeros.push_back(fin.key());
+                suite.push_back(&fin.value());
+            }
+            debut = fin;
+            std::vector<Bord> bords;
+            for (size_t i = 0; i < suite.size(); ++i)
+                bords.push_back({suite[i]->marqueurs, data::NombreVersets(numeroLivre, numeros[i]), suite[i]->finVide,
+                                 suite[i]->teteMots, suite[i]->debutAvance, suite[i]->numeroPremier,
+                                 suite[i]->numeroDernier, !suite[i]->ecritures});
+            const std::vector<int> decalages = Decalages(bords);
+            for (size_t i = 0; i < decalages.size();) {
+                const int s = decalages[i];
+                if (s == 0) {
+                    ++i;
+                    continue;
+                }
+                size_t j = i;
+                // What came with the marker: its headings, or words of the
+                // next chapter's own (a speaker's name) before its mark.
+                bool titres = false, mots = false;
+                while (j < decalages.size() && decalages[j] == s) {
+                    titres = titres || suite[j]->titresFin;
+                    mots = mots || !suite[j]->finVide;
+                    ++j;
+                }
+                const QString avec = mots ? QStringLiteral(" ET LES MOTS") : titres ? QStringLiteral(" ET LES TITRES")
+                                                                                   : QString();
+                const QString deplacez = mots ? QStringLiteral(" ET CE QUI LE SUIT")
+                    : titres                  ? QStringLiteral(" ET SES TITRES")
+                                              : QString();
+                const QString enTrop = mots ? QStringLiteral("UN VERSET DE PLUS")
+                                            : QStringLiteral("UN VERSET SANS TEXTE");
+                // Boundaries i to j - 1: chapters numeros[i] to numeros[j].
+                const int a = numeros[i], b = numeros[j];
+                const Chapitre& premier = *suite[i];
+                const Chapitre& dernier = *suite[j];
+                if (s > 0 && j == i + 1) {
+                    lignes.append(Message(
+                        QStringLiteral("LE CHAPITRE « %1 » FINIT PAR LE MARQUEUR <v/>%2 QUI OUVRE%3 %4 %5, ET LE "
+                                       "CHAPITRE « %6 » COMMENCE SANS LUI : %7, ET %4 %8 COMPTERAIT %9 APRÈS %10 ; "
+                                       "DÉPLACEZ CE MARQUEUR%11 DE LA FIN DE « %1 » AU DÉBUT DE « %6 »")
+                            .arg(premier.fichier, avec, avec.isEmpty() ? QString() : QStringLiteral("NT"), nomLivre,
+                                 Ref(b, 1), dernier.fichier, LectureSansPremier(numeroLivre, b), QString::number(a),
+                                 enTrop)
+                            .arg(Versets(data::NombreVersets(numeroLivre, a)), deplacez)));
+                } else if (s > 0) {
+                    lignes.append(Message(
+                        QStringLiteral("LES CHAPITRES DE « %1 » À « %2 » FINISSENT CHACUN PAR LE MARQUEUR <v/> QUI "
+                                       "OUVRE LE PREMIER VERSET DU SUIVANT%3, ET CEUX DE « %4 » À « %5 » COMMENCENT "
+                                       "SANS LUI : DE %6 %7 À %8, CHAQUE VERSET SERAIT LU AVEC LES MOTS DU SUIVANT (%9 "
+                                       "AVEC CEUX DE %10), LE DERNIER DE CHAQUE CHAPITRE SANS TEXTE, ET %6 %11 COMPTERAIT "
+                                       "%12 APRÈS %13 ; DÉPLACEZ CHACUN DE CES MARQUEURS%14 DE LA FIN DE SON FICHIER AU "
+                                       "DÉBUT DU SUIVANT")
+                            .arg(premier.fichier, suite[j - 1]->fichier,
+                                 mots     ? QStringLiteral(", AVEC CE QUI LE SUIT")
+                                 : titres ? QStringLiteral(", AVEC SES TITRES S'IL EN A")
+                                          : QString(),
+                                 suite[i + 1]->fichier, dernier.fichier, nomLivre, QString::number(a + 1),
+                                 QString::number(b), Ref(a + 1, 1))
+                            .arg(Ref(a + 1, 2), QString::number(a), enTrop,
+                                 Versets(data::NombreVersets(numeroLivre, a)),
+                                 mots     ? QStringLiteral(" AVEC CE QUI LE SUIT")
+                                 : titres ? QStringLiteral(" AVEC SES TITRES")
+                                          : QString())));
+                } else if (j == i + 1) {
+                    lignes.append(Message(
+                        QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LE DERNIER VERSET DE « %2 », %3 %4%5 : %6, "
+                                       "LES MOTS DE %7 AU-DELÀ DE %8, ET %4 SANS TEXTE ; DÉPLACEZ CE VERSET, SON "
+                                       "MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE « %1 » À LA FIN DE « %2 »")
+                            .arg(dernier.fichier, premier.fichier, nomLivre,
+                                 Ref(a, data::NombreVersets(numeroLivre, a)),
+                                 dernier.marque ? QStringLiteral(", AVANT SA MARQUE") : QString(),
+                                 LectureAvecPrecedent(numeroLivre, a, b),
+                                 Ref(b, data::NombreVersets(numeroLivre, b)),
+                                 Versets(data::NombreVersets(numeroLivre, b)))));
+                } else {
+                    lignes.append(Message(
+                        QStringLiteral("LES CHAPITRES DE « %1 » À « %2 » COMMENCENT CHACUN PAR LE DERNIER VERSET DU "
+                                       "PRÉCÉDENT : DE %3 %4 À %5, CHAQUE VERSET SERAIT LU AVEC LES MOTS DU PRÉCÉDENT "
+                                       "(%6 AVEC CEUX DE %7), LES MOTS DE %8 AU-DELÀ DE %9, ET %3 %10 SANS TEXTE ; "
+                                       "DÉPLACEZ CHACUN DE CES VERSETS, SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE SON "
+                                       "FICHIER À LA FIN DU PRÉCÉDENT")
+                            .arg(suite[i + 1]->fichier, dernier.fichier, nomLivre, QString::number(a + 1),
+                                 QString::number(b), Ref(a + 1, 1), Ref(a, data::NombreVersets(numeroLivre, a)),
+                                 Ref(b, data::NombreVersets(numeroLivre, b)),
+                                 Versets(data::NombreVersets(numeroLivre, b)))
+                            .arg(Ref(a, data::NombreVersets(numeroLivre, a)))));
+                }
+                for (size_t k = i; k <= j; ++k)
+                    ajouter(suite[k]->chemin);
+                i = j;
+            }
+            // A chapter of more verses than the program numbers that no cut
+            // accounts for.
+            for (size_t i = 0; i < suite.size(); ++i) {
+                const int avant = i > 0 ? decalages[i - 1] : 0;
+                const int apres = i < decalages.size() ? decalages[i] : 0;
+                const int lus = suite[i]->marqueurs - apres + avant;
+                if (suite[i]->marqueurs > data::VersetsMax && lus > data::VersetsMax) {
+                    lignes.append(TropDeVersets(suite[i]->fichier, suite[i]->marqueurs));
+                    ajouter(suite[i]->chemin);
+                }
+            }
+        }
+    }
+    return lignes;
+}
+
+} // namespace decoupage
+} // namespace outils

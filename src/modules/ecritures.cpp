@@ -1,0 +1,159 @@
+#include "modules/ecritures.h"
+
+#include "modules/balisage.h"
+#include "modules/entrees.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace data {
+
+namespace {
+
+// The comments of a text ("<!-- … -->", and the "<!…>" and "<?…>" that the
+// web engine reads as comments), each from its '<' to just past its end,
+// in text order: no window shows what they hold. Looked for only once a
+// tag that looks like a marker is found, which sound chapters lack.
+std::vector<std::pair<qint64, qint64>> Commentaires(const QByteArray& texte)
+{
+    std::vector<std::pair<qint64, qint64>> commentaires;
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    balisage::Jeton jeton;
+    for (qint64 i = 0; balisage::JetonSuivant(s, n, i, false, jeton);) {
+        if (jeton.sorte == balisage::Sorte::Commentaire)
+            commentaires.emplace_back(jeton.debut, jeton.fin);
+        i = qMax(jeton.fin, jeton.debut + 1);
+    }
+    return commentaires;
+}
+
+// The tags found, those that a comment holds left out.
+QVector<AutreEcriture> HorsCommentaires(const QByteArray& texte, QVector<AutreEcriture> trouvees)
+{
+    if (trouvees.isEmpty())
+        return trouvees;
+    const auto commentaires = Commentaires(texte);
+    QVector<AutreEcriture> gardees;
+    for (const AutreEcriture& e : trouvees) {
+        const auto apres = std::upper_bound(commentaires.begin(), commentaires.end(), std::make_pair(e.debut, qint64(-1)),
+                                            [](const std::pair<qint64, qint64>& a, const std::pair<qint64, qint64>& b) {
+                                                return a.first < b.first;
+                                            });
+        const bool dedans = apres != commentaires.begin() && std::prev(apres)->second > e.debut;
+        if (!dedans)
+            gardees.append(e);
+    }
+    return gardees;
+}
+
+// The tag at `debut` as far as it reaches; its end tag too, when it is one
+// of a pair with nothing between them ("<v></v>", "<c v="3"></c>").
+qint64 FinEcriture(const char* s, qint64 n, qint64 debut, const char* nom)
+{
+    balisage::Jeton jeton;
+    balisage::LireJeton(s, n, debut, false, false, jeton);
+    qint64 fin = jeton.fin;
+    if (!jeton.autoFerme && fin + 3 < n && s[fin] == '<' && s[fin + 1] == '/') {
+        balisage::LireJeton(s, n, fin, false, false, jeton);
+        if (jeton.sorte == balisage::Sorte::Fin && balisage::MemeNom(s, n, jeton.nom, jeton.finNom, nom))
+            fin = jeton.fin;
+    }
+    return fin;
+}
+
+} // namespace
+
+int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres)
+{
+    int marqueurs = 0;
+    QVector<AutreEcriture> trouvees;
+    const char* const s = texte.constData();
+    const qint64 n = texte.size();
+    for (const char lettre : {'v', 'V'}) {
+        for (qint64 i = 1; i < n;) {
+            const void* p = std::memchr(s + i, lettre, size_t(n - i));
+            if (!p)
+                break;
+            i = static_cast<const char*>(p) - s;
+            const qint64 debut = i - 1;
+            ++i;
+            if (s[debut] != '<')
+                continue;
+            if (lettre == 'v' && n - debut >= 4 && s[debut + 2] == '/' && s[debut + 3] == '>') {
+                ++marqueurs;
+                continue;
+            }
+            // A tag named "v": the letter ends its name.
+            const char apres = debut + 2 < n ? s[debut + 2] : '>';
+            if (autres && (balisage::Blanc(apres) || apres == '/' || apres == '>'))
+                trouvees.append({debut, FinEcriture(s, n, debut, "v"), 0});
+        }
+    }
+    if (autres) {
+        std::sort(trouvees.begin(), trouvees.end(),
+                  [](const AutreEcriture& a, const AutreEcriture& b) { return a.debut < b.debut; });
+        *autres = HorsCommentaires(texte, trouvees);
+    }
+    return marqueurs;
+}
+
+QVector<AutreEcriture> AutresEcrituresEntree(const QByteArray& texte)
+{
+    QVector<AutreEcriture> trouvees;
+    const char* const s = texte.constData();
+    const qint64 n = texte.size();
+    balisage::Jeton jeton;
+    for (qint64 i = 0; i < n;) {
+        const void* p = std::memchr(s + i, '<', size_t(n - i));
+        if (!p)
+            break;
+        i = static_cast<const char*>(p) - s;
+        const qint64 debut = i++;
+        if (debut + 2 >= n || balisage::Minuscule(s[debut + 1]) != 'c' || !balisage::Blanc(s[debut + 2]))
+            continue;
+        if (Motif(s, n, debut, "<c v=\"", 6)) {
+            // A marker to every reader: its spelling only is in question.
+            const qint64 guillemet = texte.indexOf('"', int(debut + 6));
+            const qint64 q = guillemet < 0 ? n : guillemet;
+            const MarqueurEntree m{debut, q, outils::EntierC(s + debut + 6, qMin<qint64>(q - debut - 6, 31))};
+            if (!MarqueurCanonique(texte, m)) {
+                const qint64 fin = FinBaliseMarqueur(texte, m);
+                trouvees.append({debut, fin >= 0 ? fin : qMin(q + 1, n), m.numero});
+            }
+            continue;
+        }
+        balisage::LireJeton(s, n, debut, false, true, jeton);
+        if (jeton.sorte != balisage::Sorte::Debut)
+            continue;
+        for (const balisage::Attribut& a : jeton.attributs) {
+            if (a.finNom - a.nom != 1 || balisage::Minuscule(s[a.nom]) != 'v')
+                continue;
+            const int numero =
+                a.valeur < 0 ? 0 : outils::EntierC(s + a.valeur, qMin<qint64>(a.finValeur - a.valeur, 31));
+            trouvees.append({debut, FinEcriture(s, n, debut, "c"), numero});
+            break;
+        }
+    }
+    return HorsCommentaires(texte, trouvees);
+}
+
+QByteArray EcritureAffichee(const QByteArray& texte, const AutreEcriture& e)
+{
+    QByteArray affichee;
+    for (qint64 i = e.debut; i < e.fin && i < texte.size(); ++i) {
+        const char c = texte.at(int(i));
+        affichee += balisage::Blanc(c) ? ' ' : c;
+        // Cut between two characters, never inside one.
+        if (affichee.size() >= 40 && (i + 1 >= texte.size() || (uchar(texte.at(int(i + 1))) & 0xC0) != 0x80)) {
+            if (i + 1 < e.fin)
+                affichee += "\xE2\x80\xA6";
+            break;
+        }
+    }
+    return affichee;
+}
+
+} // namespace data
