@@ -358,8 +358,8 @@ bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QBy
         LireCommentaireChapitre(c, commentaire, livre, chapitre, true);
         const int n = bible.nombreVersets();
         bool ligneMise = data::EstLigneIllisible(bible.texte);
-        if (n > 0 && !ligneMise && !c.sansEntree)
-            livreSansEntree = false;
+        // A chapter the version lacks may hold entries all the same.
+        livreSansEntree = livreSansEntree && c.sansEntree;
         bool absenceMise = ligneMise || !c.sansEntree;
         for (int i = 0; i < n; ++i) {
             const QByteArray verset = FiltrerVSlash(bible.tranche(i), filtre);

@@ -742,11 +742,11 @@ void TestLieuxAbsents::colonnesCommentaireAbsent_data()
         return Fines(("Le commentaire « Sondez les Écritures » ne commente " + QByteArray(suite)).constData());
     };
     const QByteArray romains8 = phrase("aucun verset du chapitre « Romains 8 ». Verset commenté le plus proche "
-                                       "après : Romains 9.2.");
+                                       "avant : Josué 22.1 ; après : Romains 9.2.");
     const QByteArray passage8 = phrase("aucun verset du passage « Romains 8.1-3 ». Verset commenté le plus proche "
-                                       "après : Romains 9.2.");
-    const QByteArray matthieu = phrase("aucun verset du livre « Matthieu ». Verset commenté le plus proche après : "
-                                       "Romains 9.2.");
+                                       "avant : Josué 22.1 ; après : Romains 9.2.");
+    const QByteArray matthieu = phrase("aucun verset du livre « Matthieu ». Verset commenté le plus proche avant : "
+                                       "Josué 22.1 ; après : Romains 9.2.");
     const QByteArray verset93 = phrase("pas le verset « Romains 9.3 ». Verset commenté le plus proche avant : "
                                        "Romains 9.2.");
     const QByteArray paragraphe = "<p><b style='color: chocolate'>Sondez les Écritures</b> ";
@@ -765,6 +765,12 @@ void TestLieuxAbsents::colonnesCommentaireAbsent_data()
     ligne("livre sans entrée", "livre", sle, "MAT", {}, {},
           "T5.1 </td><td valign='top' rowspan='4'>" + matthieu + "</td></tr>", "T5.4");
     ligne("livre, notes personnelles", "livre", 0, "ROM", {}, {}, {}, "T9.3");
+    // Its entries in a chapter the version lacks: the book is not said.
+    ligne("livre commenté dans un chapitre absent", "livre", sle, "JOS", {}, {},
+          "T21.1 </td><td valign='top' rowspan='10'>"
+              + phrase("aucun verset du chapitre « Josué 21 ». Verset commenté le plus proche après : Josué 22.1.")
+              + "</td></tr>",
+          "T21.10");
     // The chapter page shows a head where the commentary has one.
     ligne("chapitre et sa tête sans entrée", "chapitre", sle, "MAT", {5}, {}, {},
           "<tr><td valign='top'></td><td valign='top'>Sur Matthieu 5</p></td></tr>");
@@ -809,9 +815,11 @@ void TestLieuxAbsents::colonnesCommentaireAbsent()
     QFETCH(QByteArray, dit);
     QFETCH(QByteArray, texte);
     nombres.resize(4);
-    // The WEB holds Romans 8 and 9 (three verses each) and Matthew 5 (four).
+    // The WEB holds Romans 8 and 9 (three verses each), Matthew 5 (four)
+    // and Joshua 21 (ten), not Joshua 22.
     QVERIFY(Ressources::commentaire(data::NumeroCommentaire("SLE"),
-                                    {{Livre("ROM"), 9, EntreeCommentaire(2, "<p>Sur 9.2</p>")},
+                                    {{Livre("JOS"), 22, EntreeCommentaire(1, "<p>Sur Josué 22.1</p>")},
+                                     {Livre("ROM"), 9, EntreeCommentaire(2, "<p>Sur 9.2</p>")},
                                      {Livre("MAT"), 5, "<p>Sur Matthieu 5</p>"}}));
     Ressources::effacerNotes();
     const int l = Livre(livre), c1 = nombres[0], v1 = nombres[1], c2 = nombres[2], v2 = nombres[3];
