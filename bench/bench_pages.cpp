@@ -1,8 +1,10 @@
 // Composing the pages of Psalm 119 of the King James Version (176 verses,
 // Strong links): beside one commentary with personal notes and marks on
 // (goal under 5 ms), and in four versions (goal under 10 ms); and Psalm 23
-// beside the two sample commentaries (goal under 10 ms). Prints the median
-// of many runs of each, in milliseconds.
+// beside the two sample commentaries (goal under 10 ms); whole books beside
+// a commentary that leaves chapters without entries (Genesis beside SCO) or
+// has none for the book (Genesis beside TDA, Tobit beside SCO), and a
+// passage and a reference it has nothing for. Prints the median of many runs of each, in milliseconds.
 //
 // The sample modules come from the bundle; the notes and marks live in a
 // temporary user folder so that the bundle's own stays untouched.
@@ -10,6 +12,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "pages/commentaires.h"
+#include "pages/pagesreferences.h"
 #include "pages/versions.h"
 #include "runtime/globals.h"
 
@@ -101,8 +104,34 @@ int main(int argc, char** argv)
             [&] { return data::Afficher2Commentaires(kjv, sco, tda, Psaumes, 23, "111111111", false, "bench.html"); },
             essais);
         out << "Psalm 23 (KJV) beside the SCO and TDA commentaries: " << Texte(deux) << " (goal < 10 ms)\n";
+        const Mesure livreTda = Mesurer(
+            [&] { return data::AfficherLivreCommentaire(kjv, tda, 1, "111111111", false, "bench.html"); }, 20);
+        out << "Genesis (KJV) beside TDA, which comments on the Psalms only: " << Texte(livreTda) << "\n";
     } else {
         out << "Psalm 23 beside SCO and TDA: the sample commentary TDA is not in " << bundle << "\n";
+    }
+    const int genese = 1, tobie = data::NumeroLivre("TOB");
+    const Mesure livre = Mesurer(
+        [&] { return data::AfficherLivreCommentaire(kjv, sco, genese, "111111111", false, "bench.html"); }, 20);
+    out << "Genesis (KJV) beside SCO, five chapters without notes: " << Texte(livre) << "\n";
+    const Mesure livreNotes = Mesurer(
+        [&] { return data::AfficherLivreCommentaire(kjv, 0, genese, "111111111", false, "bench.html"); }, 20);
+    out << "Genesis (KJV) beside the personal notes: " << Texte(livreNotes) << "\n";
+    const Mesure passage = Mesurer(
+        [&] { return data::AfficherPassageCommentaire(kjv, sco, genese, 13, 1, 13, 18, "111111111", false, "bench.html"); },
+        essais);
+    out << "Genesis 13.1-18 (KJV) beside SCO, which has nothing for it: " << Texte(passage) << "\n";
+    const Mesure reference = Mesurer(
+        [&] {
+            return data::AfficherReferenceCommentaire(kjv, sco, "GEN13;38-40", "111111111", false, 1, "bench.html");
+        },
+        essais);
+    out << "Genesis 13;38-40 (KJV) beside SCO, which has nothing for them: " << Texte(reference) << "\n";
+    const int cra = data::NumeroVersion("CRA");
+    if (data::VersionDisponible(cra)) {
+        const Mesure deutero = Mesurer(
+            [&] { return data::AfficherLivreCommentaire(cra, sco, tobie, "111111111", false, "bench.html"); }, 20);
+        out << "Tobit (CRA) beside SCO, which has no note on it: " << Texte(deutero) << "\n";
     }
     return commentaire.mur < 0 || quatre.mur < 0 ? 1 : 0;
 }

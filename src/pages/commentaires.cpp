@@ -12,6 +12,7 @@
 #include "pages/squelette.h"
 #include "pages/versions.h"
 
+#include <functional>
 #include <memory>
 
 using pages::Ajouter;
@@ -47,9 +48,12 @@ struct Commentaire {
     // What a commentary sets before the chapter's first entry: the
     // chapter's title, an introduction (data::TeteCommentaire).
     QByteArray tete;
-    // What its column says of a chapter it has nothing for
-    // (pages::TexteCommentaireAbsent), in place of a blank column.
-    QByteArray absence;
+    // The commentary and the chapter read, and whether it has no verse
+    // entry in it (a damaged chapter has its line instead).
+    int numero = 0;
+    int livre = 0;
+    int chapitre = 0;
+    bool sansEntree = false;
 
     Commentaire() { vider(); }
     void vider()
@@ -57,7 +61,8 @@ struct Commentaire {
         texte = QByteArray();
         ligne = QByteArray();
         tete = QByteArray();
-        absence = QByteArray();
+        numero = livre = chapitre = 0;
+        sansEntree = false;
         debuts->fill(-1);
         fins->fill(-1);
         plusHaut = 0;
@@ -73,6 +78,14 @@ struct Commentaire {
     bool aEntree(long v) const
     {
         return !texte.isEmpty() && v >= 1 && v <= plusHaut && v <= data::NombreEntreesMax && (*debuts)[v - 1] >= 0;
+    }
+    // What its column says of a chapter it has nothing for, in place of a
+    // blank column; empty for the personal notes and a commentary that is
+    // not there. Looked for only where it is shown: it reads the chapters
+    // around.
+    QByteArray absence() const
+    {
+        return sansEntree ? pages::TexteCommentaireAbsent(numero, livre, chapitre, 0) : QByteArray();
     }
     QByteArray entree(long v) const
     {
@@ -106,8 +119,10 @@ void LireCommentaireChapitre(Commentaire& c, int commentaire, int livre, int cha
         data::LireCommentaires(data::NomFichierCommentaire(commentaire), livre, chapitre, c.texte, *c.debuts, *c.fins);
     c.ligne = suivi.LigneCommentaire();
     c.tete = c.texte.left(int(data::TeteCommentaire(c.texte)));
-    if (c.plusHaut == 0 && c.ligne.isEmpty() && c.tete.trimmed().isEmpty())
-        c.absence = pages::TexteCommentaireAbsent(commentaire, livre, chapitre, 0);
+    c.numero = commentaire;
+    c.livre = livre;
+    c.chapitre = chapitre;
+    c.sansEntree = c.plusHaut == 0 && c.ligne.isEmpty();
 }
 
 // The leading-paragraph rule of the chapter pages: a text of four bytes
@@ -132,6 +147,25 @@ void ParagrapheEntree(QByteArray& page, const QByteArray& nom, const QByteArray&
     Ajouter(page, "<p><b style='color: chocolate'>%s</b> %s</p>\n", {nom, entree});
 }
 
+// `texte` with each addition put at its position, the positions in
+// increasing order, in one pass.
+QByteArray Inserer(const QByteArray& texte, const QVector<QPair<int, QByteArray>>& ajouts)
+{
+    qint64 taille = texte.size();
+    for (const auto& a : ajouts)
+        taille += a.second.size();
+    QByteArray sortie;
+    sortie.reserve(int(qMin<qint64>(taille, INT_MAX / 2)));
+    int debut = 0;
+    for (const auto& a : ajouts) {
+        sortie.append(texte.constData() + debut, a.first - debut);
+        sortie += a.second;
+        debut = a.first;
+    }
+    sortie.append(texte.constData() + debut, texte.size() - debut);
+    return sortie;
+}
+
 void ParagrapheVerset(QByteArray& page, const QByteArray& nom, const QByteArray& verset)
 {
     Ajouter(page, "<p><b style='color: maroon'>%s</b> %s</p>\n", {nom, verset});
@@ -154,7 +188,7 @@ QByteArray TitreChapitre(int livre, int chapitre, const QByteArray& v, const QBy
 // The heads of the commentaries' chapters, above the verses: in the
 // column layout one row, each head in its commentary's column; nothing
 // when none of them shows anything. A commentary that has nothing for the
-// chapter says so there.
+// chapter but a head that shows nothing says so there.
 void EcrireTetes(QByteArray& page, const Commentaire* commentaires, const QByteArray* noms, int n,
                  const QByteArray& filtre, bool interlineaire)
 {
@@ -162,18 +196,12 @@ void EcrireTetes(QByteArray& page, const Commentaire* commentaires, const QByteA
     bool une = false;
     for (int k = 0; k < n; ++k) {
         const Commentaire& c = commentaires[k];
-        if (!c.absence.isEmpty()) {
-            tetes[k] = c.absence;
-            une = true;
+        if (!c.ligne.isEmpty())
             continue;
-        }
-        if (c.tete.isEmpty() || !c.ligne.isEmpty())
-            continue;
-        const QByteArray tete = data::Filtrer(c.tete, filtre);
-        if (data::VersetSansTexte(tete))
-            continue;
-        tetes[k] = data::Equilibrer(SansParagrapheChapitre(tete));
-        une = true;
+        const QByteArray tete = c.tete.isEmpty() ? QByteArray() : data::Filtrer(c.tete, filtre);
+        tetes[k] = tete.isEmpty() || data::VersetSansTexte(tete) ? c.absence()
+                                                                 : data::Equilibrer(SansParagrapheChapitre(tete));
+        une = une || !tetes[k].isEmpty();
     }
     if (!une)
         return;
@@ -312,12 +340,27 @@ bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QBy
     Commentaire c;
     const int chapitres = NombreChapitres(livre);
     bool lu = false;
+    // The chapters whose column would show nothing, where it says so:
+    // beside their first verse written, over their rows; a book the
+    // commentary has nothing for says it once, over all of them.
+    struct Absence {
+        int position;
+        int chapitre;
+        int etendue;
+        int ligne;
+    };
+    QVector<Absence> absences;
+    bool livreSansEntree = true;
+    int lignes = 0;
     for (int chapitre = 1; chapitre <= chapitres; ++chapitre) {
         const ChapitreVersion bible = LireChapitreVersion(version, livre, chapitre);
         lu = lu || !bible.texte.isNull();
         LireCommentaireChapitre(c, commentaire, livre, chapitre, true);
         const int n = bible.nombreVersets();
         bool ligneMise = data::EstLigneIllisible(bible.texte);
+        // A chapter the version lacks may hold entries all the same.
+        livreSansEntree = livreSansEntree && c.sansEntree;
+        bool absenceMise = ligneMise || !c.sansEntree;
         for (int i = 0; i < n; ++i) {
             const QByteArray verset = FiltrerVSlash(bible.tranche(i), filtre);
             QByteArray entree;
@@ -327,11 +370,15 @@ bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QBy
             } else if (!verset.isEmpty() && c.aEntree(i + 1)) {
                 entree = pages::SansParagrapheInitial(Filtrer(c.entree(i + 1), filtre));
             }
+            const bool absence = !verset.isEmpty() && !absenceMise;
+            absenceMise = absenceMise || absence;
             if (interlineaire) {
                 if (!verset.isEmpty())
                     ParagrapheVerset(page, v, Equilibrer(pages::SansParagrapheInitial(verset)));
                 if (!entree.isEmpty())
                     ParagrapheEntree(page, nom, Equilibrer(entree));
+                if (absence)
+                    absences.append({page.size(), chapitre, n - i, lignes});
                 continue;
             }
             page += "\n<tr><td valign='top'>";
@@ -339,9 +386,33 @@ bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QBy
             page += "</td>";
             if (!entree.isEmpty())
                 CelluleCommentaire(page, c.etendue(i, n), Equilibrer(entree), "</td>");
+            if (absence)
+                absences.append({page.size(), chapitre, n - i, lignes});
             if (!verset.isEmpty())
                 page += "</tr>";
+            ++lignes;
         }
+    }
+    if (!absences.isEmpty()) {
+        QVector<QPair<int, QByteArray>> ajouts;
+        auto ajouter = [&](int position, int etendue, const QByteArray& texte) {
+            if (texte.isEmpty())
+                return;
+            QByteArray ajout;
+            if (interlineaire)
+                ParagrapheEntree(ajout, nom, texte);
+            else
+                CelluleCommentaire(ajout, etendue, texte, "</td>");
+            ajouts.append({position, ajout});
+        };
+        if (livreSansEntree) {
+            const Absence& a = absences.first();
+            ajouter(a.position, lignes - a.ligne, pages::TexteCommentaireAbsentReference(commentaire, livre, ""));
+        } else {
+            for (const Absence& a : absences)
+                ajouter(a.position, a.etendue, pages::TexteCommentaireAbsent(commentaire, livre, a.chapitre, 0));
+        }
+        page = Inserer(page, ajouts);
     }
     // A book the version does not hold says so, with no entry beside.
     const QByteArray absence = lu ? QByteArray() : pages::TexteAbsence(version, pages::LieuLivre(livre));
@@ -416,11 +487,22 @@ bool AfficherPassageCommentaire(int version, int commentaire, int livre, int cha
 {
     const QByteArray passage = LireReference(version, livre, chapitre1, verset1, chapitre2, verset2);
     const QByteArray bible = Filtrer(passage, filtre);
+    SuiviIllisibles suivi;
     const QByteArray notes =
         commentaire == 0
             ? LireGammeChapitresNote(livre, chapitre1, chapitre2)
             : LireGammeChapitresCommentaire(NomFichierCommentaire(commentaire), livre, chapitre1, chapitre2);
     const QByteArray entrees = Filtrer(notes, filtre);
+    // A commentary that has nothing for the passage says so, and where it
+    // has something; a chapter of it that cannot be read says that instead.
+    const QByteArray illisible = suivi.LigneCommentaire();
+    auto sansEntree = [&] {
+        if (commentaire == 0)
+            return QByteArray();
+        return illisible.isNull()
+            ? pages::TexteCommentaireAbsentPassage(commentaire, livre, chapitre1, verset1, chapitre2, verset2)
+            : illisible;
+    };
 
     const QByteArray b = pages::NomLivre(livre);
     const QByteArray v = pages::NomVersion(version);
@@ -449,7 +531,7 @@ bool AfficherPassageCommentaire(int version, int commentaire, int livre, int cha
         page += pages::DebutTable;
         page += pages::LigneEnTeteCommentaire(v, nom, true);
     }
-    pages::EcrireLignesPassage(page, bible, entrees, verset1, false, interlineaire ? &v : nullptr, nom);
+    pages::EcrireLignesPassage(page, bible, entrees, verset1, false, interlineaire ? &v : nullptr, nom, sansEntree);
     if (!interlineaire)
         page += "</table>\n";
     page += "</body>\n</html>";
@@ -462,7 +544,7 @@ namespace pages {
 
 void EcrireLignesPassage(QByteArray& page, const QByteArray& bible, const QByteArray& commentaire,
                          int premiereEntree, bool celluleVide, const QByteArray* interlineaire,
-                         const QByteArray& nomCommentaire)
+                         const QByteArray& nomCommentaire, const std::function<QByteArray()>& sansEntree)
 {
     // Positions just after each verse marker; text before the first marker
     // belongs to no verse.
@@ -475,22 +557,44 @@ void EcrireLignesPassage(QByteArray& page, const QByteArray& bible, const QByteA
     c.texte = commentaire;
     c.indexer();
 
+    // Each verse and the entry beside it; a verse that shows nothing has
+    // no entry.
+    QVector<QByteArray> versets(n), entrees(n);
+    QVector<bool> remplis(n, false);
+    int premierRempli = -1;
+    bool uneEntree = false;
     for (int k = 0; k < n; ++k) {
         const int debut = positions.at(k);
         const int fin = k + 1 < n ? positions.at(k + 1) : bible.size();
         QByteArray verset = SansParagrapheInitial(bible.mid(debut, fin - debut));
         verset.replace("<v/>", "");
-        const bool rempli = !verset.isEmpty();
+        if (verset.isEmpty())
+            continue;
+        remplis[k] = true;
+        if (premierRempli < 0)
+            premierRempli = k;
         // Each verse and entry, cut from one text, is a block of its own
         // in its cell or line.
-        verset = data::Equilibrer(verset);
+        versets[k] = data::Equilibrer(verset);
         const long numero = long(premiereEntree) + k;
-        const QByteArray entree = rempli && c.aEntree(numero) ? c.entree(numero) : QByteArray();
+        if (c.aEntree(numero))
+            entrees[k] = c.entree(numero);
+        uneEntree = uneEntree || !entrees[k].isEmpty();
+    }
+    // A column that would show nothing beside the verses says why, beside
+    // the first one and over the rows of all.
+    const QByteArray absence = !uneEntree && premierRempli >= 0 && sansEntree ? sansEntree() : QByteArray();
+
+    for (int k = 0; k < n; ++k) {
+        const QByteArray& verset = versets.at(k);
+        const bool rempli = remplis.at(k);
+        const bool dit = k == premierRempli && !absence.isEmpty();
+        const QByteArray entree = dit ? absence : entrees.at(k);
         if (interlineaire) {
             if (rempli)
                 ParagrapheVerset(page, *interlineaire, verset);
             if (!entree.isEmpty())
-                ParagrapheEntree(page, nomCommentaire, data::Equilibrer(entree));
+                ParagrapheEntree(page, nomCommentaire, dit ? entree : data::Equilibrer(entree));
             continue;
         }
         if (rempli || celluleVide)
@@ -498,12 +602,12 @@ void EcrireLignesPassage(QByteArray& page, const QByteArray& bible, const QByteA
         if (!rempli)
             continue;
         if (!entree.isEmpty()) {
-            const int etendue = c.etendue(k, n, premiereEntree);
+            const int etendue = dit ? n - k : c.etendue(k, n, premiereEntree);
             if (etendue == 1)
                 page += "<td valign='top' width='50%'>";
             else
                 Ajouter(page, "<td valign='top'  width='50%' rowspan='%d'>", {etendue});
-            page += data::Equilibrer(entree);
+            page += dit ? entree : data::Equilibrer(entree);
             page += "</td>";
         }
         page += "</tr>\n";

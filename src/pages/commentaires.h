@@ -6,10 +6,16 @@
 //
 // In the column layout a commentary entry's cell spans the rows of the
 // verses up to the next verse that has an entry, so a comment on a group
-// of verses stands beside the whole group.
+// of verses stands beside the whole group. Where a commentary has nothing
+// for what the page shows (a chapter, a chapter of a book, a verse, a
+// passage, a reference part) its column says so in the words of the
+// entry's page (pages::TexteCommentaireAbsent); the personal notes leave
+// it empty.
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace data {
 
@@ -41,8 +47,11 @@ extern const char DebutTable[];
 // `celluleVide`: the verse cell is written even when the verse is empty.
 // With `interlineaire` (the version's name) the verses and entries become
 // paragraphs headed by the version's and the commentary's names.
+// `sansEntree` gives what the column says when no verse shown has an entry
+// (asked only then), set beside the first verse over the rows of all.
 void EcrireLignesPassage(QByteArray& page, const QByteArray& bible, const QByteArray& commentaire,
                          int premiereEntree, bool celluleVide, const QByteArray* interlineaire = nullptr,
-                         const QByteArray& nomCommentaire = QByteArray());
+                         const QByteArray& nomCommentaire = QByteArray(),
+                         const std::function<QByteArray()>& sansEntree = {});
 
 } // namespace pages

@@ -195,41 +195,62 @@ QByteArray NomVerset(const VersetCommente& v)
 
 namespace {
 
-QByteArray PhraseCommentaireAbsent(int commentaire, int livre, int chapitre, int verset);
+// The verses a page shows of `livre`, from verse `verset1` of `chapitre1`
+// to verse `verset2` of `chapitre2`; a verse 0 stands for the edge of its
+// chapter (its first verse for verset1, its last for verset2), so that the
+// verses commented on are looked for beside it only in the chapters around.
+struct Etendue {
+    int livre = 0;
+    int chapitre1 = 0;
+    int verset1 = 0;
+    int chapitre2 = 0;
+    int verset2 = 0;
+};
 
-} // namespace
-
-QByteArray TexteCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
+bool DansLeModele(const Etendue& e)
 {
-    // Set as the Bible pages set their signs: no « opens a line, no : ; »
-    // starts one.
-    const QByteArray phrase = PhraseCommentaireAbsent(commentaire, livre, chapitre, verset);
-    return outils::Typographier(QString::fromUtf8(phrase)).toUtf8();
+    auto chapitre = [&e](int c) { return c >= 1 && c <= data::NombreChapitres(e.livre); };
+    if (e.livre < 1 || e.livre > data::NombreLivres || !chapitre(e.chapitre1) || !chapitre(e.chapitre2))
+        return false;
+    if (e.verset1 < 0 || e.verset1 > data::NombreVersets(e.livre, e.chapitre1) || e.verset2 < 0
+        || e.verset2 > data::NombreVersets(e.livre, e.chapitre2))
+        return false;
+    if (e.chapitre1 != e.chapitre2)
+        return e.chapitre1 < e.chapitre2;
+    return e.verset1 == 0 || e.verset2 == 0 || e.verset1 <= e.verset2;
 }
 
-namespace {
-
-QByteArray PhraseCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
+QByteArray PhraseCommentaireAbsent(int commentaire, const Lieu& lieu, const Etendue& e)
 {
-    if (livre < 1 || livre > data::NombreLivres || chapitre < 1 || chapitre > data::NombreChapitres(livre)
-        || verset < 0 || verset > data::NombreVersets(livre, chapitre))
+    if (!DansLeModele(e))
         return QByteArray();
     data::Conteneur conteneur(data::NomFichierCommentaire(commentaire));
     if (!conteneur.Valide())
         return QByteArray();
     VersetCommente avant, apres;
-    if (verset > 0) {
-        for (int v : VersetsCommentes(conteneur, livre, chapitre)) {
-            if (v < verset)
-                avant = {livre, chapitre, v};
-            else if (v > verset && apres.livre == 0)
-                apres = {livre, chapitre, v};
+    QVector<int> versets1;
+    if (e.verset1 > 0) {
+        versets1 = VersetsCommentes(conteneur, e.livre, e.chapitre1);
+        for (int v : versets1) {
+            if (v < e.verset1)
+                avant = {e.livre, e.chapitre1, v};
+        }
+    }
+    if (e.verset2 > 0) {
+        const QVector<int> versets2 = e.chapitre2 == e.chapitre1 && e.verset1 > 0
+            ? versets1
+            : VersetsCommentes(conteneur, e.livre, e.chapitre2);
+        for (int v : versets2) {
+            if (v > e.verset2) {
+                apres = {e.livre, e.chapitre2, v};
+                break;
+            }
         }
     }
     if (avant.livre == 0)
-        avant = Voisin(conteneur, livre, chapitre, -1);
+        avant = Voisin(conteneur, e.livre, e.chapitre1, -1);
     if (apres.livre == 0)
-        apres = Voisin(conteneur, livre, chapitre, 1);
+        apres = Voisin(conteneur, e.livre, e.chapitre2, 1);
     const QByteArray nom = NomCommentaire(commentaire);
     if (avant.livre == 0 && apres.livre == 0) {
         if (commentaire == data::CommentaireStrong)
@@ -240,8 +261,7 @@ QByteArray PhraseCommentaireAbsent(int commentaire, int livre, int chapitre, int
                                     {nom}));
         return TexteHtml(Format("Le commentaire « %s » ne commente aucun verset.", {nom}));
     }
-    const Lieu lieu = verset > 0 ? LieuVerset(livre, chapitre, verset) : LieuChapitre(livre, chapitre);
-    QByteArray texte = verset > 0
+    QByteArray texte = lieu.genre == Lieu::Verset
         ? Format("Le commentaire « %s » ne commente pas le verset « %s ».", {nom, lieu.nom})
         : Format("Le commentaire « %s » ne commente aucun verset du %s « %s ».", {nom, Genres[lieu.genre], lieu.nom});
     if (avant.livre != 0 && apres.livre != 0)
@@ -253,7 +273,70 @@ QByteArray PhraseCommentaireAbsent(int commentaire, int livre, int chapitre, int
     return TexteHtml(texte);
 }
 
+// Set as the Bible pages set their signs: no « opens a line, no : ; »
+// starts one.
+QByteArray TexteCommentaireAbsent(int commentaire, const Lieu& lieu, const Etendue& etendue)
+{
+    const QByteArray phrase = PhraseCommentaireAbsent(commentaire, lieu, etendue);
+    return outils::Typographier(QString::fromUtf8(phrase)).toUtf8();
+}
+
 } // namespace
+
+QByteArray TexteCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
+{
+    if (verset < 0)
+        return QByteArray();
+    if (verset > 0)
+        return TexteCommentaireAbsent(commentaire, LieuVerset(livre, chapitre, verset),
+                                      {livre, chapitre, verset, chapitre, verset});
+    return TexteCommentaireAbsent(commentaire, LieuChapitre(livre, chapitre), {livre, chapitre, 0, chapitre, 0});
+}
+
+QByteArray TexteCommentaireAbsentPassage(int commentaire, int livre, int chapitre1, int verset1, int chapitre2,
+                                         int verset2)
+{
+    if (verset1 < 1 || verset2 < 1)
+        return QByteArray();
+    return TexteCommentaireAbsent(commentaire, LieuPassage(livre, chapitre1, verset1, chapitre2, verset2),
+                                  {livre, chapitre1, verset1, chapitre2, verset2});
+}
+
+QByteArray TexteCommentaireAbsentReference(int commentaire, int livre, const QByteArray& partie)
+{
+    const data::PartieReference p = data::AnalyserPartieReference(partie);
+    const int* n = p.nombres;
+    const int dernier = data::NombreChapitres(livre);
+    Etendue e;
+    switch (p.forme) {
+    case data::FormeReference::Livre:
+        e = {livre, 1, 0, dernier, 0};
+        break;
+    case data::FormeReference::Chapitre:
+        e = {livre, n[0], 0, n[0], 0};
+        break;
+    case data::FormeReference::Chapitres:
+        e = {livre, n[0], 0, n[1] == 0 ? dernier : n[1], 0};
+        break;
+    case data::FormeReference::Verset:
+        e = {livre, n[0], n[1], n[0], n[1]};
+        break;
+    case data::FormeReference::Versets:
+        // "8.3-" runs to the chapter's end.
+        e = {livre, n[0], n[1], n[0], n[2]};
+        break;
+    case data::FormeReference::Passage:
+        e = {livre, n[0], n[1], n[2], n[3]};
+        break;
+    case data::FormeReference::Incorrecte:
+        return QByteArray();
+    }
+    if ((p.forme == data::FormeReference::Verset || p.forme == data::FormeReference::Versets
+         || p.forme == data::FormeReference::Passage)
+        && e.verset1 < 1)
+        return QByteArray();
+    return TexteCommentaireAbsent(commentaire, LieuReference(livre, partie), e);
+}
 
 QByteArray AvisCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
 {

@@ -76,6 +76,15 @@ QByteArray AvisAbsence(int version, const Lieu& lieu);
 QByteArray TexteCommentaireAbsent(int commentaire, int livre, int chapitre, int verset);
 // The same as a paragraph of a page; empty when TexteCommentaireAbsent is.
 QByteArray AvisCommentaireAbsent(int commentaire, int livre, int chapitre, int verset);
+// The same sentence for the passage from verse `verset1` of `chapitre1` to
+// verse `verset2` of `chapitre2` ("… ne commente aucun verset du passage
+// « Genèse 13.1-18 ». …", a passage of one verse as that verse), with the
+// nearest verses commented on before and after it.
+QByteArray TexteCommentaireAbsentPassage(int commentaire, int livre, int chapitre1, int verset1, int chapitre2,
+                                         int verset2);
+// The same for a reference part as the reference page reads it and heads
+// it ("": the book, "13", "38-40", "13.5", "13.5-9", "13.5-14.2").
+QByteArray TexteCommentaireAbsentReference(int commentaire, int livre, const QByteArray& partie);
 
 // What a copy that would hold nothing says instead: "LA BIBLE « Martin
 // (1744) » NE CONTIENT PAS LE VERSET « Romains 8.39 » !" (the book, for a

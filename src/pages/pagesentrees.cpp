@@ -9,6 +9,7 @@
 #include "modules/lecteurs.h"
 #include "pages/lieuxabsents.h"
 #include "pages/squelette.h"
+#include "runtime/messages.h"
 
 namespace {
 
@@ -26,13 +27,39 @@ bool EcrirePageEntree(const QString& nom, const QByteArray& titre, const QByteAr
     return data::EcrireFichier(nom, page);
 }
 
-bool AfficherGlossaireModule(const QString& conteneur, const QByteArray& nomModule, const QByteArray& entree,
-                             const QString& page)
+// What an entry page says of an entry that its module does not hold, where
+// its body would be blank: "Le dictionnaire « Nave's Topical Bible
+// (1896) » ne contient pas l'entrée « AFFLICTION ».", set as the pages set
+// their signs. Nothing when the module cannot be opened (its window says
+// so) or its table names the entry, which is then damaged, not absent.
+QByteArray AvisEntreeAbsente(const QString& chemin, const QByteArray& nom, const QByteArray& module,
+                             const QByteArray& entree)
 {
-    const QByteArray texte = data::LireFichier(conteneur, "glossaire/" + entree + ".html");
+    if (entree.isEmpty())
+        return QByteArray();
+    data::Conteneur conteneur(chemin);
+    if (!conteneur.Valide() || conteneur.Nomme(nom))
+        return QByteArray();
+    const QByteArray phrase = pages::TexteHtml(pages::Format("%s ne contient pas l'entrée « %s ».", {module, entree}));
+    return "<p>" + outils::Typographier(QString::fromUtf8(phrase)).toUtf8() + "</p>\n";
+}
+
+// `module`: the module as the sentence of an absent entry names it ("La
+// version « King James Version (1769) »").
+bool AfficherGlossaireModule(const QString& conteneur, const QByteArray& nomModule, const QByteArray& module,
+                             const QByteArray& entree, const QString& page)
+{
+    const QByteArray nom = "glossaire/" + entree + ".html";
+    const QByteArray texte = data::LireFichier(conteneur, nom);
     return EcrirePageEntree(page,
                             pages::Format("<title>%s (%s)</title>\n", {pages::TexteHtml(entree), nomModule}),
-                            texte.isNull() ? QByteArray() : data::FiltrerVSlash(texte, tout));
+                            texte.isNull() ? AvisEntreeAbsente(conteneur, nom, module, entree)
+                                           : data::FiltrerVSlash(texte, tout));
+}
+
+QByteArray Module(const char* genre, const QByteArray& nom)
+{
+    return pages::Format("%s « %s »", {genre, nom});
 }
 
 } // namespace
@@ -41,27 +68,34 @@ namespace data {
 
 bool AfficherGlossaire(int version, const QByteArray& entree, const QString& page)
 {
-    return AfficherGlossaireModule(NomFichierVersion(version), NomVersionUtf8(version), entree, page);
+    return AfficherGlossaireModule(NomFichierVersion(version), NomVersionUtf8(version),
+                                   Module("La version", NomVersionUtf8(version)), entree, page);
 }
 
 bool AfficherGlossaireCommentaire(int commentaire, const QByteArray& entree, const QString& page)
 {
-    return AfficherGlossaireModule(NomFichierCommentaire(commentaire), NomCommentaireUtf8(commentaire), entree, page);
+    return AfficherGlossaireModule(NomFichierCommentaire(commentaire), NomCommentaireUtf8(commentaire),
+                                   Module("Le commentaire", NomCommentaireUtf8(commentaire)), entree, page);
 }
 
 bool AfficherGlossaireLivre(int livre, const QByteArray& entree, const QString& page)
 {
-    return AfficherGlossaireModule(NomFichierBook(livre), NomBookUtf8(livre), entree, page);
+    return AfficherGlossaireModule(NomFichierBook(livre), NomBookUtf8(livre), Module("Le livre", NomBookUtf8(livre)),
+                                   entree, page);
 }
 
 bool AfficherDictionnaire(int dictionnaire, const QByteArray& sousDossier, const QByteArray& entree,
                           const QString& page)
 {
-    const QByteArray texte = LireFichier(NomFichierDictionnaire(dictionnaire), sousDossier + "/" + entree + ".html");
+    const QByteArray nom = sousDossier + "/" + entree + ".html";
+    const QByteArray texte = LireFichier(NomFichierDictionnaire(dictionnaire), nom);
     return EcrirePageEntree(page,
                             pages::Format("<title>%s (%s) (dictionnaire)</title>\n",
                                           {pages::TexteHtml(entree), NomDictionnaireUtf8(dictionnaire)}),
-                            texte.isNull() ? QByteArray() : Filtrer(texte, tout));
+                            texte.isNull()
+                                ? AvisEntreeAbsente(NomFichierDictionnaire(dictionnaire), nom,
+                                                    Module("Le dictionnaire", NomDictionnaireUtf8(dictionnaire)), entree)
+                                : Filtrer(texte, tout));
 }
 
 bool AfficherCommentaire(int commentaire, const QByteArray& reference, const QString& page)

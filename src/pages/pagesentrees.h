@@ -3,7 +3,10 @@
 // a commentary or a library book, a dictionary entry, and the comment on
 // one verse. Entries are filtered with every display option on, whatever
 // the asking window hides, so that all their links work. A missing module
-// or entry gives a page with its title and an empty body.
+// gives a page with its title and an empty body (its window says why); an
+// entry the module does not hold says so on the page ("… ne contient pas
+// l'entrée « H8700 »."), and so does a verse the commentary has nothing
+// for, with the nearest verses it comments on.
 
 #include <QByteArray>
 #include <QString>

@@ -8,6 +8,7 @@
 #include "modules/lecteurs.h"
 #include "notes/notesreferences.h"
 #include "pages/commentaires.h"
+#include "pages/lieuxabsents.h"
 #include "pages/squelette.h"
 #include "runtime/messages.h"
 
@@ -226,10 +227,20 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
         page += pages::LigneEnTeteCommentaire(v, nom, true);
 
         const QByteArray bible = texte.isEmpty() ? QByteArray() : Filtrer(texte, filtre);
+        SuiviIllisibles suivi;
         const QByteArray notes = commentaire == 0 ? LireReferenceNote(livre, partie)
                                                   : LireReferenceCommentaire(commentaire, livre, partie);
         const QByteArray entrees = notes.isEmpty() ? QByteArray() : Filtrer(notes, filtre);
-        pages::EcrireLignesPassage(page, bible, entrees, decalage + 1, true);
+        // A commentary that has nothing for the part says so, and where it
+        // has something; a chapter of it that cannot be read says that
+        // instead.
+        const QByteArray illisible = suivi.LigneCommentaire();
+        auto sansEntree = [&] {
+            if (commentaire == 0)
+                return QByteArray();
+            return illisible.isNull() ? pages::TexteCommentaireAbsentReference(commentaire, livre, partie) : illisible;
+        };
+        pages::EcrireLignesPassage(page, bible, entrees, decalage + 1, true, nullptr, QByteArray(), sansEntree);
         page += "</table>\n";
     }
     page += "</body>\n</html>";

@@ -135,6 +135,11 @@ private slots:
     void commentaireAbsent_data();
     void commentaireAbsent();
     void pagesCommentaireAbsent();
+    void plagesCommentaireAbsent_data();
+    void plagesCommentaireAbsent();
+    void colonnesCommentaireAbsent_data();
+    void colonnesCommentaireAbsent();
+    void colonneCommentaireEndommage();
 
 private:
     Ressources ressources;
@@ -636,6 +641,232 @@ void TestLieuxAbsents::pagesCommentaireAbsent()
     QVERIFY(Ressources::page("1.html").contains("</td><td valign='top'>" + verset + "</td></tr>"));
     QVERIFY(data::AfficherVersetCommentaire(KJV, sle, Livre("ROM"), 8, 2, F, true, "1.html"));
     QVERIFY(Ressources::page("1.html").contains("<b style='color: chocolate'>Sondez les Écritures</b> " + verset));
+}
+
+// The sentence of a passage or a reference part the commentary has nothing
+// for: the place named as the page heads it, the nearest verses commented
+// on before its first verse and after its last.
+void TestLieuxAbsents::plagesCommentaireAbsent_data()
+{
+    QTest::addColumn<QString>("livre");
+    QTest::addColumn<QVector<int>>("passage");  // c1, v1, c2, v2; empty: the reference part
+    QTest::addColumn<QByteArray>("partie");
+    QTest::addColumn<QByteArray>("phrase");
+    const QByteArray sle = "Le commentaire « Sondez les Écritures » ne commente ";
+    auto passage = [](const char* nom, const char* livre, QVector<int> n, const QByteArray& phrase) {
+        QTest::newRow(nom) << livre << n << QByteArray() << phrase;
+    };
+    auto partie = [](const char* nom, const char* livre, const QByteArray& p, const QByteArray& phrase) {
+        QTest::newRow(nom) << livre << QVector<int>() << p << phrase;
+    };
+    passage("passage dans un chapitre", "GEN", {3, 1, 3, 4},
+            sle + "aucun verset du passage « Genèse 3.1-4 ». Verset commenté le plus proche avant : Genèse 1.3 ; "
+                  "après : Genèse 3.5.");
+    passage("passage sur trois chapitres", "GEN", {1, 4, 3, 4},
+            sle + "aucun verset du passage « Genèse 1.4–3.4 ». Verset commenté le plus proche avant : Genèse 1.3 ; "
+                  "après : Genèse 3.5.");
+    passage("passage d'un verset", "GEN", {1, 2, 1, 2},
+            sle + "pas le verset « Genèse 1.2 ». Verset commenté le plus proche avant : Genèse 1.1 ; après : "
+                  "Genèse 1.3.");
+    passage("passage de Jude", "JUD", {1, 3, 1, 5},
+            sle + "aucun verset du passage « Jude 3-5 ». Verset commenté le plus proche avant : Matthieu 1.1 ; "
+                  "après : Apocalypse 22.20.");
+    passage("passage à l'envers", "GEN", {3, 4, 3, 1}, QByteArray());
+    passage("passage hors du modèle", "GEN", {1, 2, 1, 40}, QByteArray());
+    partie("livre", "EXO", "", sle + "aucun verset du livre « Exode ». Verset commenté le plus proche avant : Genèse 3.5 ; "
+                                     "après : Tobie 1.2.");
+    partie("chapitre", "GEN", "2", sle + "aucun verset du chapitre « Genèse 2 ». Verset commenté le plus proche avant : "
+                                         "Genèse 1.3 ; après : Genèse 3.5.");
+    partie("chapitres", "MAT", "2-28", sle + "aucun verset du passage « Matthieu 2–28 ». Verset commenté le plus "
+                                             "proche avant : Matthieu 1.1 ; après : Apocalypse 22.20.");
+    partie("chapitres jusqu'à la fin", "GEN", "4-", sle + "aucun verset du passage « Genèse 4– ». Verset commenté le plus "
+                                                          "proche avant : Genèse 3.5 ; après : Tobie 1.2.");
+    partie("verset", "GEN", "1.2", sle + "pas le verset « Genèse 1.2 ». Verset commenté le plus proche avant : "
+                                         "Genèse 1.1 ; après : Genèse 1.3.");
+    partie("versets", "GEN", "3.1-4", sle + "aucun verset du passage « Genèse 3.1-4 ». Verset commenté le plus proche "
+                                            "avant : Genèse 1.3 ; après : Genèse 3.5.");
+    partie("versets jusqu'à la fin du chapitre", "GEN", "3.6-",
+           sle + "aucun verset du passage « Genèse 3.6- ». Verset commenté le plus proche avant : Genèse 3.5 ; après : "
+                 "Tobie 1.2.");
+    partie("passage", "GEN", "1.4-3.4", sle + "aucun verset du passage « Genèse 1.4–3.4 ». Verset commenté le plus "
+                                              "proche avant : Genèse 1.3 ; après : Genèse 3.5.");
+    partie("verset de Jude", "JUD", "1.5", sle + "pas le verset « Jude 5 ». Verset commenté le plus proche avant : "
+                                                 "Matthieu 1.1 ; après : Apocalypse 22.20.");
+    partie("forme incorrecte", "GEN", "1.2.3", QByteArray());
+    partie("verset 0", "GEN", "1.0", QByteArray());
+}
+
+void TestLieuxAbsents::plagesCommentaireAbsent()
+{
+    QFETCH(QString, livre);
+    QFETCH(QVector<int>, passage);
+    QFETCH(QByteArray, partie);
+    QFETCH(QByteArray, phrase);
+    const int sle = data::NumeroCommentaire("SLE");
+    QVERIFY(Ressources::commentaire(sle, {{Livre("GEN"), 1, EntreeCommentaire(1, "a") + EntreeCommentaire(3, "b")},
+                                          {Livre("GEN"), 3, EntreeCommentaire(5, "c")},
+                                          {Livre("TOB"), 1, EntreeCommentaire(2, "d")},
+                                          {Livre("MAT"), 1, EntreeCommentaire(1, "e")},
+                                          {Livre("REV"), 22, EntreeCommentaire(20, "f")}}));
+    const QByteArray texte = passage.isEmpty()
+        ? pages::TexteCommentaireAbsentReference(sle, Livre(livre), partie)
+        : pages::TexteCommentaireAbsentPassage(sle, Livre(livre), passage[0], passage[1], passage[2], passage[3]);
+    QCOMPARE(texte, Fines(phrase.constData()));
+}
+
+// Every page that sets a commentary beside the text says where the
+// commentary has nothing for what it shows, in the words of the entry's
+// page: beside the first verse of a chapter without entries, over its
+// rows, on the book page (once for a book the commentary has nothing
+// for); beside the first verse of a passage or of a reference part. What
+// the commentary comments on is shown as before, and the personal notes
+// leave their column empty.
+void TestLieuxAbsents::colonnesCommentaireAbsent_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<int>("commentaire");
+    QTest::addColumn<QString>("livre");
+    QTest::addColumn<QVector<int>>("nombres");  // c1, v1, c2, v2
+    QTest::addColumn<QByteArray>("reference");
+    // What the page holds once: the cell or paragraph that says it; none
+    // when the page says nothing of the commentary's absence.
+    QTest::addColumn<QByteArray>("dit");
+    // What the page still shows.
+    QTest::addColumn<QByteArray>("texte");
+
+    const int sle = data::NumeroCommentaire("SLE");
+    // Verse 9.2's entry over verses 2 and 3, as ever.
+    const QByteArray sur = "<td valign='top' rowspan='2'>Sur 9.2</p></td>";
+    const QByteArray surPassage = "<td valign='top'  width='50%' rowspan='2'><p>Sur 9.2</p></td>";
+    auto phrase = [](const char* suite) {
+        return Fines(("Le commentaire « Sondez les Écritures » ne commente " + QByteArray(suite)).constData());
+    };
+    const QByteArray romains8 = phrase("aucun verset du chapitre « Romains 8 ». Verset commenté le plus proche "
+                                       "avant : Josué 22.1 ; après : Romains 9.2.");
+    const QByteArray passage8 = phrase("aucun verset du passage « Romains 8.1-3 ». Verset commenté le plus proche "
+                                       "avant : Josué 22.1 ; après : Romains 9.2.");
+    const QByteArray matthieu = phrase("aucun verset du livre « Matthieu ». Verset commenté le plus proche avant : "
+                                       "Josué 22.1 ; après : Romains 9.2.");
+    const QByteArray verset93 = phrase("pas le verset « Romains 9.3 ». Verset commenté le plus proche avant : "
+                                       "Romains 9.2.");
+    const QByteArray paragraphe = "<p><b style='color: chocolate'>Sondez les Écritures</b> ";
+    auto ligne = [](const char* nom, const char* genre, int commentaire, const char* livre, QVector<int> n,
+                    const QByteArray& reference, const QByteArray& dit, const QByteArray& texte) {
+        QTest::newRow(nom) << genre << commentaire << livre << n << reference << dit << texte;
+    };
+
+    // The book: Romans 8 says it over its three verses, Romans 9 shows its
+    // entry; the commentary has nothing for Matthew but a head, which the
+    // book page does not show.
+    ligne("livre, chapitre sans entrée", "livre", sle, "ROM", {}, {},
+          "T8.1 </td><td valign='top' rowspan='3'>" + romains8 + "</td></tr>\n<tr><td valign='top'>", sur);
+    ligne("livre, interlinéaire", "livre, interlinéaire", sle, "ROM", {}, {},
+          "T8.1 </p>\n" + paragraphe + romains8 + "</p>\n<p><b style='color: maroon'>", "Sur 9.2");
+    ligne("livre sans entrée", "livre", sle, "MAT", {}, {},
+          "T5.1 </td><td valign='top' rowspan='4'>" + matthieu + "</td></tr>", "T5.4");
+    ligne("livre, notes personnelles", "livre", 0, "ROM", {}, {}, {}, "T9.3");
+    // Its entries in a chapter the version lacks: the book is not said.
+    ligne("livre commenté dans un chapitre absent", "livre", sle, "JOS", {}, {},
+          "T21.1 </td><td valign='top' rowspan='10'>"
+              + phrase("aucun verset du chapitre « Josué 21 ». Verset commenté le plus proche après : Josué 22.1.")
+              + "</td></tr>",
+          "T21.10");
+    // The chapter page shows a head where the commentary has one.
+    ligne("chapitre et sa tête sans entrée", "chapitre", sle, "MAT", {5}, {}, {},
+          "<tr><td valign='top'></td><td valign='top'>Sur Matthieu 5</p></td></tr>");
+    ligne("chapitre sans entrée", "chapitre", sle, "ROM", {8}, {},
+          "<tr><td valign='top'></td><td valign='top'>" + romains8 + "</td></tr>", "T8.3");
+    ligne("chapitre qui a une entrée", "chapitre", sle, "ROM", {9}, {}, {}, sur);
+    ligne("chapitre, notes personnelles", "chapitre", 0, "ROM", {8}, {}, {}, "T8.3");
+
+    // A passage.
+    const QByteArray cellule = "<td valign='top'  width='50%' rowspan='3'>";
+    ligne("passage sans entrée", "passage", sle, "ROM", {8, 1, 8, 3}, {},
+          "T8.1 </td>" + cellule + passage8 + "</td></tr>\n", "T8.3");
+    ligne("passage d'un verset", "passage", sle, "ROM", {9, 3, 9, 3}, {},
+          "T9.3 </td><td valign='top' width='50%'>" + verset93 + "</td></tr>\n", {});
+    ligne("passage qui a une entrée", "passage", sle, "ROM", {9, 1, 9, 3}, {}, {}, surPassage);
+    ligne("passage, interlinéaire", "passage, interlinéaire", sle, "ROM", {8, 1, 8, 3}, {},
+          "T8.1 </p>\n" + paragraphe + passage8 + "</p>\n", "T8.3");
+    ligne("passage, notes personnelles", "passage", 0, "ROM", {8, 1, 8, 3}, {}, {}, "T8.3");
+
+    // A reference, and the section titles' page, part by part.
+    ligne("référence, chapitre sans entrée", "référence", sle, "ROM", {}, "ROM8",
+          "T8.1 </td>" + cellule + romains8 + "</td></tr>\n", "T8.3");
+    ligne("référence, une partie sur deux", "référence", sle, "ROM", {}, "ROM8;9",
+          "T8.1 </td>" + cellule + romains8 + "</td></tr>\n", surPassage);
+    ligne("référence, livre sans entrée", "référence", sle, "MAT", {}, "MAT",
+          "T5.1 </td><td valign='top'  width='50%' rowspan='4'>" + matthieu + "</td></tr>\n", "T5.4");
+    ligne("référence, verset sans entrée", "référence", sle, "ROM", {}, "ROM9.3",
+          "T9.3 </td><td valign='top' width='50%'>" + verset93 + "</td></tr>\n", {});
+    ligne("référence qui a une entrée", "référence", sle, "ROM", {}, "ROM9", {}, surPassage);
+    ligne("référence, notes personnelles", "référence", 0, "ROM", {}, "ROM8", {}, "T8.3");
+    ligne("titres, chapitre sans entrée", "titres", sle, "ROM", {}, "ROM8",
+          "T8.1 </td>" + cellule + romains8 + "</td></tr>\n", "T8.3");
+}
+
+void TestLieuxAbsents::colonnesCommentaireAbsent()
+{
+    QFETCH(QString, genre);
+    QFETCH(int, commentaire);
+    QFETCH(QString, livre);
+    QFETCH(QVector<int>, nombres);
+    QFETCH(QByteArray, reference);
+    QFETCH(QByteArray, dit);
+    QFETCH(QByteArray, texte);
+    nombres.resize(4);
+    // The WEB holds Romans 8 and 9 (three verses each), Matthew 5 (four)
+    // and Joshua 21 (ten), not Joshua 22.
+    QVERIFY(Ressources::commentaire(data::NumeroCommentaire("SLE"),
+                                    {{Livre("JOS"), 22, EntreeCommentaire(1, "<p>Sur Josué 22.1</p>")},
+                                     {Livre("ROM"), 9, EntreeCommentaire(2, "<p>Sur 9.2</p>")},
+                                     {Livre("MAT"), 5, "<p>Sur Matthieu 5</p>"}}));
+    Ressources::effacerNotes();
+    const int l = Livre(livre), c1 = nombres[0], v1 = nombres[1], c2 = nombres[2], v2 = nombres[3];
+    const bool interlineaire = genre.endsWith(QStringLiteral(", interlinéaire"));
+    const QString p = QStringLiteral("1.html");
+    Ressources::effacer(p);
+    bool ecrit = false;
+    if (genre.startsWith(QStringLiteral("livre")))
+        ecrit = data::AfficherLivreCommentaire(WEB, commentaire, l, F, interlineaire, p);
+    else if (genre == "chapitre")
+        ecrit = data::Afficher1Commentaire("chapitre", WEB, commentaire, l, c1, F, false, p);
+    else if (genre.startsWith(QStringLiteral("passage")))
+        ecrit = data::AfficherPassageCommentaire(WEB, commentaire, l, c1, v1, c2, v2, F, interlineaire, p);
+    else
+        ecrit = data::AfficherReferenceCommentaire(WEB, commentaire, reference, F, false, genre == "titres" ? 2 : 1, p);
+    QVERIFY(ecrit);
+    const QByteArray page = Ressources::page(p);
+    if (dit.isEmpty())
+        QVERIFY2(!page.contains("ne commente"), page.constData());
+    else
+        QVERIFY2(page.count(dit) == 1 && page.count("ne commente") == 1, page.constData());
+    QVERIFY2(page.contains(texte), page.constData());
+}
+
+// A chapter of the commentary that cannot be read, beside a passage or a
+// reference, says so, and never that the commentary has nothing there.
+void TestLieuxAbsents::colonneCommentaireEndommage()
+{
+    const int sle = data::NumeroCommentaire("SLE");
+    QVERIFY(Ressources::commentaire(sle, {{Livre("ROM"), 8, EntreeCommentaire(1, "<p>Sur 8.1</p>")},
+                                          {Livre("ROM"), 9, EntreeCommentaire(2, "<p>Sur 9.2</p>")}}));
+    const QString chemin = data::NomFichierCommentaire(sle);
+    const QByteArray intact = Lire(chemin);
+    const QByteArray abime = Zeros(intact, "ROM/008.html", 2, 8);
+    QVERIFY(abime != intact);
+    QVERIFY(Ecrire(chemin, abime));
+    const bool passage = data::AfficherPassageCommentaire(WEB, sle, Livre("ROM"), 8, 1, 8, 3, F, false, "3.html");
+    const bool reference = data::AfficherReferenceCommentaire(WEB, sle, "ROM8", F, false, 1, "4.html");
+    QVERIFY(Ecrire(chemin, intact));
+    QVERIFY(passage && reference);
+    for (const QString& p : {QStringLiteral("3.html"), QStringLiteral("4.html")}) {
+        const QByteArray page = Ressources::page(p);
+        QVERIFY2(page.contains("T8.1 </td><td valign='top'  width='50%' rowspan='3'>"
+                               + data::LigneChapitreIllisible(Livre("ROM"), 8) + "</td>"),
+                 page.constData());
+        QVERIFY2(!page.contains("ne commente"), page.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLieuxAbsents)

@@ -6,6 +6,7 @@
 
 #include "library/catalogue_livres.h"
 
+#include "modules/dommages_test.h"
 #include "pages/pages_test.h"
 
 #include <QtTest>
@@ -16,6 +17,8 @@ class TestPagesEntrees : public QObject
 private slots:
     void initTestCase();
     void glossaire();
+    void entreesAbsentes_data();
+    void entreesAbsentes();
     void glossaireCommentaireEtLivre();
     void dictionnaire();
     void dictionnaireHorsCatalogue();
@@ -38,10 +41,63 @@ void TestPagesEntrees::glossaire()
     QCOMPARE(Ressources::page("1.html"),
              Tete + "<title>Jour (King James Version (1769))</title>\n</head>\n<body>\n"
                     "<h2>Jour</h2><a class=\"ref\" href=\"r*KJV*GEN1.5\">1.5</a>\n</body>\n</html>");
-    // An entry that is not there; an entry name that is markup.
+    // An entry that is not there says so; an entry name that is markup.
     QVERIFY(data::AfficherGlossaire(KJV, "<i>Nuit</i>", "1.html"));
     QCOMPARE(Ressources::page("1.html"),
-             Tete + "<title>&lt;i&gt;Nuit&lt;/i&gt; (King James Version (1769))</title>\n</head>\n<body>\n\n</body>\n</html>");
+             Tete + "<title>&lt;i&gt;Nuit&lt;/i&gt; (King James Version (1769))</title>\n</head>\n<body>\n<p>"
+                 + Fines("La version « King James Version (1769) » ne contient pas l'entrée « &lt;i&gt;Nuit&lt;/i&gt; ».")
+                 + "</p>\n\n</body>\n</html>");
+}
+
+// An entry its module does not hold says so where the page stood blank;
+// a module that is not there, or damaged where the entry lies, says nothing
+// on the page (its window says why), and an entry that is there but empty
+// stays empty.
+void TestPagesEntrees::entreesAbsentes_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QByteArray>("entree");
+    QTest::addColumn<QByteArray>("corps");
+    const QByteArray strong = Fines("Le commentaire « Lexique Strong » ne contient pas l'entrée « H8700 ».");
+    QTest::newRow("glossaire d'un commentaire") << "commentaire" << QByteArray("H8700") << "<p>" + strong + "</p>\n";
+    QTest::newRow("glossaire d'un livre")
+        << "livre" << QByteArray("Lin")
+        << "<p>" + Fines("Le livre « National Gallery of Art » ne contient pas l'entrée « Lin ».") + "</p>\n";
+    QTest::newRow("dictionnaire") << "dictionnaire" << QByteArray("AFFLICTION")
+                                  << "<p>"
+            + Fines(("Le dictionnaire « " + data::NomDictionnaireUtf8(1) + " » ne contient pas l'entrée « AFFLICTION ».")
+                        .constData())
+            + "</p>\n";
+    QTest::newRow("entrée vide") << "dictionnaire" << QByteArray("VIDE") << QByteArray();
+    QTest::newRow("nom vide") << "commentaire" << QByteArray() << QByteArray();
+    QTest::newRow("module absent") << "version" << QByteArray("Jour") << QByteArray();
+    QTest::newRow("entrée endommagée") << "dictionnaire" << QByteArray("ABBA") << QByteArray();
+}
+
+void TestPagesEntrees::entreesAbsentes()
+{
+    QFETCH(QString, genre);
+    QFETCH(QByteArray, entree);
+    QFETCH(QByteArray, corps);
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    QVERIFY(Ressources::commentaire(STR, {}, {{"glossaire/H7225.html", "<p>reshith</p>"}}));
+    QVERIFY(Ecrire(data::NomFichierBook(53), Conteneur({{"glossaire/Toile.html", "<p>t</p>"}}, "book")));
+    // ABBA's bytes written over with zeros: its table still names it.
+    const QByteArray dictionnaire = Conteneur({{"A/ABBA.html", "<p>Père</p>"}, {"V/VIDE.html", ""}});
+    QVERIFY(Ecrire(data::NomFichierDictionnaire(1), Zeros(dictionnaire, "A/ABBA.html", 0, 4)));
+    bool ecrit = false;
+    if (genre == "commentaire")
+        ecrit = data::AfficherGlossaireCommentaire(STR, entree, "1.html");
+    else if (genre == "livre")
+        ecrit = data::AfficherGlossaireLivre(53, entree, "1.html");
+    else if (genre == "version")
+        ecrit = data::AfficherGlossaire(KJV, entree, "1.html");
+    else
+        ecrit = data::AfficherDictionnaire(1, QByteArray(entree).left(1), entree, "1.html");
+    QVERIFY(ecrit);
+    const QByteArray page = Ressources::page("1.html");
+    QVERIFY2(page.endsWith("<body>\n" + corps + "\n</body>\n</html>"), page.constData());
 }
 
 void TestPagesEntrees::glossaireCommentaireEtLivre()

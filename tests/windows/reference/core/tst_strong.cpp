@@ -6,6 +6,7 @@
 #include "model/catalogues.h"
 #include "pages/pagesentrees.h"
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +76,7 @@ void TestStrong::lexiqueLivre_data()
     QTest::newRow("H8674") << QByteArray("H8674") << true;
     QTest::newRow("G5624") << QByteArray("G5624") << true;
     // Within the dialog's bounds but past the lexicon's last entry: a page
-    // without text.
+    // that says the lexicon has no such entry.
     QTest::newRow("H8853") << QByteArray("H8853") << false;
     QTest::newRow("G5799") << QByteArray("G5799") << false;
 }
@@ -98,7 +99,10 @@ void TestStrong::lexiqueLivre()
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QByteArray contenu = page.readAll();
     QVERIFY(contenu.contains("<title>" + entree + " (Lexique Strong)</title>"));
-    QCOMPARE(!contenu.contains("<body>\n\n</body>"), texte);
+    QVERIFY(!contenu.contains("<body>\n\n</body>"));
+    const QString absente = QStringLiteral("<body>\n<p>Le commentaire « Lexique Strong » ne contient pas l'entrée « %1 ».</p>")
+                                .arg(QString::fromUtf8(entree));
+    QCOMPARE(contenu.contains(outils::Typographier(absente).toUtf8()), !texte);
 }
 
 QTEST_GUILESS_MAIN(TestStrong)
