@@ -213,34 +213,72 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
             Ajouter(page, "<h1>%s</h1>\n", {b});
         else
             Ajouter(page, "<h1>%s %s</h1>\n", {b, pages::TexteHtml(partie)});
-        int decalage = 0;
-        const QByteArray texte = LireReferenceOffset(version, livre, partie, decalage);
         QByteArray absent = pages::AvisLivreAbsent(version, livre);
-        if (absent.isEmpty() && texte.isEmpty())
-            absent = pages::AvisAbsence(version, pages::LieuReference(livre, partie));
         if (!absent.isEmpty()) {
             // No verse to set a commentary beside.
             page += absent;
             continue;
         }
+        // A part that lists verses ("8.3,5") is read item by item, as the
+        // reference page reads it: read whole, it would stop at the comma
+        // and show verse 3 alone under a heading that names verse 5 too.
+        QList<QByteArray> morceaux;
+        const int point = partie.indexOf('.');
+        if (point >= 0 && partie.indexOf(',', point) >= 0) {
+            const QByteArray chapitre = partie.left(point);
+            for (const QByteArray& item : partie.mid(point + 1).split(','))
+                morceaux << chapitre + "." + item;
+        } else {
+            morceaux << partie;
+        }
+        struct Morceau {
+            QByteArray reference, texte, absence;
+            int decalage = 0;
+        };
+        QList<Morceau> lus;
+        bool unTexte = false;
+        for (const QByteArray& r : morceaux) {
+            Morceau m;
+            m.reference = r;
+            m.texte = LireReferenceOffset(version, livre, r, m.decalage);
+            if (m.texte.isEmpty())
+                m.absence = pages::AvisAbsence(version, pages::LieuReference(livre, r));
+            unTexte = unTexte || !m.texte.isEmpty();
+            lus << m;
+        }
+        if (!unTexte) {
+            for (const Morceau& m : lus)
+                page += m.absence;
+            continue;
+        }
         page += pages::DebutTable;
         page += pages::LigneEnTeteCommentaire(v, nom, true);
-
-        const QByteArray bible = texte.isEmpty() ? QByteArray() : Filtrer(texte, filtre);
-        SuiviIllisibles suivi;
-        const QByteArray notes = commentaire == 0 ? LireReferenceNote(livre, partie)
-                                                  : LireReferenceCommentaire(commentaire, livre, partie);
-        const QByteArray entrees = notes.isEmpty() ? QByteArray() : Filtrer(notes, filtre);
-        // A commentary that has nothing for the part says so, and where it
-        // has something; a chapter of it that cannot be read says that
-        // instead.
-        const QByteArray illisible = suivi.LigneCommentaire();
-        auto sansEntree = [&] {
-            if (commentaire == 0)
-                return QByteArray();
-            return illisible.isNull() ? pages::TexteCommentaireAbsentReference(commentaire, livre, partie) : illisible;
-        };
-        pages::EcrireLignesPassage(page, bible, entrees, decalage + 1, true, nullptr, QByteArray(), sansEntree);
+        for (const Morceau& m : lus) {
+            if (m.texte.isEmpty()) {
+                // A verse of the list that the version lacks keeps its place.
+                if (!m.absence.isEmpty())
+                    page += "<tr><td valign='top' colspan='2'>" + m.absence + "</td></tr>\n";
+                continue;
+            }
+            const QByteArray bible = Filtrer(m.texte, filtre);
+            SuiviIllisibles suivi;
+            const QByteArray notes = commentaire == 0 ? LireReferenceNote(livre, m.reference)
+                                                      : LireReferenceCommentaire(commentaire, livre, m.reference);
+            const QByteArray entrees = notes.isEmpty() ? QByteArray() : Filtrer(notes, filtre);
+            // A commentary that has nothing for the part says so, and where
+            // it has something; a chapter of it that cannot be read says
+            // that instead.
+            const QByteArray illisible = suivi.LigneCommentaire();
+            auto sansEntree = [&] {
+                if (commentaire == 0)
+                    return QByteArray();
+                return illisible.isNull()
+                           ? pages::TexteCommentaireAbsentReference(commentaire, livre, m.reference)
+                           : illisible;
+            };
+            pages::EcrireLignesPassage(page, bible, entrees, m.decalage + 1, true, nullptr, QByteArray(),
+                                       sansEntree);
+        }
         page += "</table>\n";
     }
     page += "</body>\n</html>";

@@ -55,6 +55,8 @@ private slots:
     void commentaireNotes();
     void commentaireLivreInconnu();
     void commentairePlusieursLivres();
+    void commentaireListeVersets_data();
+    void commentaireListeVersets();
     void regleTiret_data();
     void regleTiret();
     void livreAbsent_data();
@@ -298,6 +300,49 @@ void TestPagesReferences::commentairePlusieursLivres()
     QVERIFY(page.contains(Texte(73, 1, 2)));
     QVERIFY(page.contains(Texte(1, 1, 4) + "</td><td valign='top' width='50%'>A4</td></tr>\n"));
     QCOMPARE(page.count("<table"), 2);
+}
+
+void TestPagesReferences::commentaireListeVersets_data()
+{
+    QTest::addColumn<int>("commentaire");
+    QTest::addColumn<QByteArray>("reference");
+    QTest::addColumn<QList<QByteArray>>("montres");
+    QTest::addColumn<QList<QByteArray>>("caches");
+
+    // Every verse of a list beside the commentary, each meeting its own
+    // entry, in one table under the part's heading as typed.
+    QTest::newRow("deux versets") << SCO << QByteArray("GEN1.1,4")
+                                  << QList<QByteArray>{Texte(1, 1, 1) + "</td><td valign='top' width='50%'>A1</td>",
+                                                       Texte(1, 1, 4) + "</td><td valign='top' width='50%'>A4</td>",
+                                                       "<h1>Genèse 1.1,4</h1>\n"}
+                                  << QList<QByteArray>{Texte(1, 1, 2), Texte(1, 1, 3), Texte(1, 1, 5)};
+    QTest::newRow("un verset et une étendue")
+        << SCO << QByteArray("GEN1.2,4-5")
+        << QList<QByteArray>{Texte(1, 1, 2), Texte(1, 1, 4) + "</td><td valign='top'  width='50%' rowspan='2'>A4</td>",
+                             Texte(1, 1, 5)}
+        << QList<QByteArray>{Texte(1, 1, 1), Texte(1, 1, 3), "A1"};
+    QTest::newRow("notes personnelles") << 0 << QByteArray("GEN2.1,3")
+                                        << QList<QByteArray>{Texte(1, 2, 1), Texte(1, 2, 3), "Notes personnelles"}
+                                        << QList<QByteArray>{Texte(1, 2, 2)};
+    QTest::newRow("un verset que la version n'a pas")
+        << SCO << QByteArray("GEN1.1,20") << QList<QByteArray>{Texte(1, 1, 1), "<td valign='top' colspan='2'>"}
+        << QList<QByteArray>{Texte(1, 1, 2)};
+}
+
+void TestPagesReferences::commentaireListeVersets()
+{
+    QFETCH(int, commentaire);
+    QFETCH(QByteArray, reference);
+    QFETCH(QList<QByteArray>, montres);
+    QFETCH(QList<QByteArray>, caches);
+    QVERIFY(data::AfficherReferenceCommentaire(KJV, commentaire, reference, "111111111", false, 1, "10.html"));
+    const QByteArray page = Ressources::page("10.html");
+    for (const QByteArray& m : montres)
+        QVERIFY2(page.count(m) == 1, (m + "\n---\n" + page).constData());
+    for (const QByteArray& c : caches)
+        QVERIFY2(!page.contains(c), c.constData());
+    QCOMPARE(page.count("<table"), 1);
+    QVERIFY(page.endsWith("</table>\n</body>\n</html>"));
 }
 
 void TestPagesReferences::regleTiret_data()
