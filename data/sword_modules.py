@@ -1374,8 +1374,11 @@ TOKEN = re.compile(r"<[^>]*>|[^<]+")
 # Markup that a source escaped once too often, which a page would show as
 # its signs: Nave's "See SERVANTS&gt;" and "See &gt;GOD, GOODNESS OF" (a ">"
 # escaped twice, what is left of a broken tag), the Scofield's "Re20:4-6.</ol>"
-# (the end of a list written as text, before the list's own end). Dropped.
-ESCAPED_MARKUP = re.compile(r"&amp;[gl]t;|&lt;/?[a-z]+&gt;")
+# (the end of a list written as text, before the list's own end), the King
+# James Version's "the \nd LORD\+nd*" in its notes (the marks of another
+# markup around the divine name, which the text's own markup sets without a
+# look of its own). Dropped.
+ESCAPED_MARKUP = re.compile(r"&amp;[gl]t;|&lt;/?[a-z]+&gt;|\\nd |\\\+nd\*")
 TAG = re.compile(r"<(/?)([A-Za-z]+)([^>]*?)(/?)>")
 ATTRIBUTE = re.compile(r'([\w.:]+)="([^"]*)"')
 SPACES = re.compile(r"\s+")

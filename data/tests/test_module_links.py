@@ -593,9 +593,9 @@ def sign_faults(page):
 
 # Signs that a source leaves around a link and that say nothing: markup it
 # escaped once too often, which a page shows as its signs ("See
-# SERVANTS&gt;", "Re20:4-6.</ol>"), and a sign stuck to a link that no text
-# writes so ("See RULERS=", "John 12:12-19/").
-ESCAPED_MARKUP = re.compile(r"&amp;(?:#\d+|[a-zA-Z]+);|&lt;/?[a-zA-Z][^&<]*&gt;")
+# SERVANTS&gt;", "Re20:4-6.</ol>", "the \nd LORD\+nd*"), and a sign stuck to
+# a link that no text writes so ("See RULERS=", "John 12:12-19/").
+ESCAPED_MARKUP = re.compile(r"&amp;(?:#\d+|[a-zA-Z]+);|&lt;/?[a-zA-Z][^&<]*&gt;|\\\+?[a-z]+\d*\*?")
 STUCK_TO_A_LINK = re.compile(r"</a>(?:[=/]|&gt;)|(?:[=/]|&gt;)<a\s")
 
 
@@ -811,6 +811,8 @@ class TestModuleLinks(unittest.TestCase):
             ("NAV", "G/GOD.html", "See GOD, GOODNESS OF</p>"),
             ("NAV", "H/HOME.html", '<a class="glossaire" href="d.php?d=NAV&e=F/FAMILY.html">FAMILY</a></p>'),
             ("SCO", "REV/001.html", "till Re20:4-6.</p>"),
+            ("KJV", "1CH/021.html", "And…: Heb. And it was evil in the eyes of the LORD concerning this thing"),
+            ("KJV", "EXO/006.html", 'name</a> <a class="glossaire" href="h.php?c=STR&f=H3068">JEHOVAH</a> was I not'),
             ("SCO", "LUK/019.html", '<a class="ref" href="r.php?v=KJV&r=JHN12.12-19">John 12:12-19</a></p>'),
         ]
         found = {code: entries for (_, code), entries in shipped.items()}
@@ -842,11 +844,14 @@ class TestModuleLinks(unittest.TestCase):
             ('See <a href="d">DEATH</a>&amp;gt;</p>', ["&amp;gt;"]),
             ("See &amp;gt;GOD, GOODNESS OF", ["&amp;gt;"]),
             ("till Re20:4-6.&lt;/ol&gt;</p>", ["&lt;/ol&gt;"]),
+            ("the \\nd LORD\\+nd*, therefore", ["\\nd", "\\+nd*"]),
             ('See <a href="r">RULERS</a>= <br/>', ["</a>="]),
             ('<a href="r">John 12:12-19</a>/</p>', ["</a>/"]),
             ('x =<a href="r">y</a>', ["=<a "]),
             # What a page means to show.
             ('Ex 22:1 &amp;c.: <a href="r">x</a>, a &lt; b &gt; c; (<a href="r">x</a>) [<a href="r">x</a>]', []),
+            # The Greek of the lexicon written in capitals, its accents as signs.
+            ("<b>EI) DE\\ MH/</b>", []),
         ]
         for page, expected in cases:
             with self.subTest(page):

@@ -449,6 +449,8 @@ class TestConverter(unittest.TestCase):
              'href="d.php?d=NAV&e=D/DEATH.html">DEATH</a></p>'),
             ("See &amp;gt;GOD, GOODNESS OF", "See GOD, GOODNESS OF</p>"),
             ("till Re20:4-6.&lt;/ol&gt;", "till Re20:4-6.</p>"),
+            ("the throne of the \\nd LORD\\+nd*, therefore", "the throne of the LORD, therefore</p>"),
+            ("by my name \\nd JEHOVAH was I not", "by my name JEHOVAH was I not</p>"),
             # What a page shows as written stays.
             ("Ex 22:1 &amp;c.", "Ex 22:1 &amp;c.</p>"),
             ("a &lt; b &gt; c", "a &lt; b &gt; c</p>"),
