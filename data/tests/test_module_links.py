@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
-"""Checks of the links of the shipped dictionaries, library books and Strong
-lexicon, read from their containers as the program reads them: every link
-leads somewhere. A dictionary link names an article of a shipped
-dictionary (a one-byte folder, '/', a name, ".html", as the dictionary
-lists them); a reference names verses that the book model holds; a Strong
-link an entry of the lexicon; a page link a page of its book; a link to a
-place of its page ("#note3") an element of that page. Also the French
-typography of the library books: a narrow no-break space (U+202F) before
-; : ! ? and » and after «, as the French Bibles set it, and no other
-no-break space.
+"""Checks of the links of every shipped module (Bibles, commentaries, Strong
+lexicon, dictionary, library book) and shipped page (the "html" and
+"scripts" folders), each link read as the program reads it: the filter
+rewrites a module link into an internal link, the link dispatcher finds
+its marker and fields. Every link leads somewhere: a reference names verses
+that the book model numbers and that the version it opens holds with text;
+a dictionary link an article of a shipped dictionary (a one-byte folder,
+'/', a name, ".html", as the dictionary lists them); a Strong or glossary
+link an entry of the module; a commentary link an entry of the commentary;
+a front page or library link a shipped module; a page link a page of its
+book; a link to a place of its page ("#note3") an element of that page; a
+file of a shipped page a file beside it. No sign that says nothing stands
+by a link. Also the French typography of the library books: a narrow
+no-break space (U+202F) before ; : ! ? and » and after «, as the French
+Bibles set it, and no other no-break space.
 
 Usage: test_module_links.py RESOURCES_DIR (the bundle's resources folder,
-whose "dictionnaires", "livres" and "commentaires" folders the build
-fills). Python standard library only."""
+which the build fills; the program's vmdev, beside it in "bin", reads a
+few links for comparison). Python standard library only."""
 
 import html
 import os
