@@ -107,9 +107,9 @@ add_test(NAME data_sword_modules COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_L
 add_test(NAME data_module_words COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/test_module_words.py
          ${VM_MODULES_SRC} ${VM_MODULES_BUILT})
 
-# The links of the shipped dictionaries, library books and Strong lexicon,
-# and the French typography of the books: reads their containers in the
-# bundle.
+# The links of every shipped module and page, the signs around them, and
+# the French typography of the books: reads their containers and pages in
+# the bundle.
 add_test(NAME data_module_links COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/test_module_links.py
          ${VM_BUNDLE_RES})
 

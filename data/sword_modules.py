@@ -162,6 +162,10 @@ class Versification:
         books: the books to fit, None for all."""
         self.places = {}
         self.last = {}
+        self.model = model
+        # The books that keep the source's own numbering: its chapters are
+        # the version's as shipped.
+        self.own = {code: chapters for code, chapters in source.items() if books is not None and code not in books}
         for code, chapters in source.items():
             if books is not None and code not in books:
                 continue
@@ -239,6 +243,15 @@ class Versification:
 
     def renumber(self, code, chapter, verse):
         return self.place(code, chapter, verse)[:2]
+
+    def beyond_the_model(self, code, chapter, verse):
+        """Whether a verse of a book that keeps its own numbering stands in
+        its chapter past the last verse the book model numbers there
+        (Numbers 16.36-50 of the King James Version, which the model numbers
+        17.1-15): the version holds it, the program's reference check
+        refuses it, the chapter shows it."""
+        counts = self.model.get(code, [])
+        return chapter <= len(counts) and counts[chapter - 1] < verse <= self.own.get(code, {}).get(chapter, 0)
 
 
 IDENTITY = Versification({}, {})
@@ -683,6 +696,72 @@ SCAN_FAULTS = [
 # The French Bibles' misspelt, garbled and cut words and their single faults
 # of punctuation, read one by one: a table of its own, for it is long.
 SCAN_FAULTS += french_bible_faults.FAULTS
+
+# The links of the sources that lead nowhere, read one by one: each is led
+# to the place its words plainly mean, its printed words unchanged, or left
+# as its words where the version it opens holds nothing that it means. The
+# Scofield notes write a book for another ("Philemon 3:9" for Philippians,
+# "Ecclesiastes 25:1" for Proverbs, "Daniel 14:20" for the Ezekiel that
+# names Daniel), carry a book or a chapter on to the next reference
+# ("10:1-28:31" of Acts read as Luke's; Zechariah 14, which the note
+# recapitulates, read as 13) or mistype a number ("2 Samuel 27:8-17", the
+# Davidic Covenant of 7:8-17; "Joshua 21:43-55" for 43-45); the Treasury of
+# David's "Ps 3:4-3" quotes 3:4-5, its "Lu 7:47-8" is 47-48; the Darby's
+# notes name the book before ("Ruth 4.4; 1 Samuel 9.15; 20.2"; "Exode 29.36
+# et 30.10" read as Leviticus) or a verse the "Texte reçu" adds and the
+# Darby lacks, whose words the note itself gives (left as text); the
+# Reina-Valera numbers a word G11537, the ἐκ (G1537) of Matthew 23:25. Last,
+# a sign that means nothing, left after a link: Nave's "See RULERS=", the
+# Scofield's "John 12:12-19/".
+LINK_FAULTS = [
+    ("SCO", "II Samuel 1:10", 'osisRef="2sa 27:8-17"', 'osisRef="2sa 7:8-17"'),
+    ("SCO", "Acts 1:4", '<reference osisRef="lu 10:1"> 10:1</reference>-<reference osisRef="lu 28:31">',
+     '<reference osisRef="ac 10:1"> 10:1</reference>-<reference osisRef="ac 28:31">'),
+    ("SCO", "Acts 2:14", 'osisRef="eze 37:21-18"', 'osisRef="eze 37:21-28"'),
+    ("SCO", "Daniel 1:1", 'osisRef="da 14:20"', 'osisRef="eze 14:20"'),
+    ("SCO", "Genesis 2:24", 'osisRef="Mt 19.51"', 'osisRef="Mt 19.5"'),
+    ("SCO", "Isaiah 24:1", 'osisRef="Scofield:Is 4:23"', 'osisRef="Scofield:Jer 4:23"'),
+    ("SCO", "John 1:17", 'osisRef="phm 3:9"', 'osisRef="php 3:9"'),
+    ("SCO", "Luke 2:25", 'osisRef="phm 3:6"', 'osisRef="php 3:6"'),
+    ("SCO", "Joshua 1:3", 'osisRef="jos 21:43-55"', 'osisRef="jos 21:43-45"'),
+    # James the Lord's brother at Jerusalem, Acts 15:13 and 21:18, after
+    # "Mark 15:13" as printed.
+    ("SCO", "Matthew 4:21", 'osisRef="mr 21:18"', 'osisRef="ac 21:18"'),
+    ("SCO", "Matthew 8:2", 'osisRef="mt 22:43-35"', 'osisRef="mt 22:43-45"'),
+    # The note on 22:15, "In the different classes, vs. 15-40".
+    ("SCO", "Matthew 22:15", 'osisRef="mt 23:15-40"', 'osisRef="mt 22:15-40"'),
+    ("SCO", "Matthew 24:3", 'osisRef="phm 4:5"', 'osisRef="php 4:5"'),
+    # "in Micah 5:8-24 the remnant": the chapter has 15 verses; the verse
+    # it names first.
+    ("SCO", "Micah 5:1", 'osisRef="mic 5:8-24"', 'osisRef="mic 5:8"'),
+    ("SCO", "Numbers 6:2", 'osisRef="phm 3:1 phm 3:3"', 'osisRef="php 3:1 php 3:3"'),
+    ("SCO", "Numbers 6:2", 'osisRef="phm 4:4 phm 4:10"', 'osisRef="php 4:4 php 4:10"'),
+    ("SCO", "Proverbs 1:7", 'osisRef="ec 25:1"', 'osisRef="pr 25:1"'),
+    # "Ro 5: 2,15-21; 11:5,6" run together as "2111:5,6", read as 1 John.
+    ("SCO", "Romans 5:21", 'osisRef="1jo 2111:5 1jo 2111:6"', 'osisRef="ro 11:5 ro 11:6"'),
+    # "Cf. Isaiah 24:17-23; [vs.] 21,23 fix the time as the day of the
+    # LORD": Isaiah's "in that day" and "when the LORD of hosts shall reign".
+    ("SCO", "Zechariah 9:11", 'osisRef="zec 9:21 zec 9:23"', 'osisRef="isa 24:21 isa 24:23"'),
+    ("SCO", "Zechariah 12:8", '<reference osisRef="zec 13:2">', '<reference osisRef="zec 14:2">'),
+    ("SCO", "Zechariah 12:8", '<reference osisRef="zec 13:3">', '<reference osisRef="zec 14:3">'),
+    ("SCO", "Zechariah 12:8", '<reference osisRef="zec 13:4-8">', '<reference osisRef="zec 14:4-8">'),
+    ("SCO", "Zechariah 12:8", '<reference osisRef="zec 13:9-21">', '<reference osisRef="zec 14:9-21">'),
+    ("SCO", "Luke 19:27", "John 12:12-19</reference>/", "John 12:12-19</reference>"),
+    ("TDA", "Psalms 127:1", 'osisRef="Ps.3.4-Ps.3.3"', 'osisRef="Ps.3.4-Ps.3.5"'),
+    ("TDA", "Psalms 130:1", 'osisRef="Luke.7.47-Luke.7.8"', 'osisRef="Luke.7.47-Luke.7.48"'),
+    # "Ne 8:1-3 9:1-3 13:1-3", its "9:1-3" read as chapter 3.
+    ("TDA", "Psalms 74:1", '<reference osisRef="Neh.3.1-Neh.3.3">1-3</reference>',
+     '<reference osisRef="Neh.9.1-Neh.9.3">1-3</reference>'),
+    ("DBY", "II Samuel 7:27", 'osisRef="Ruth.20.2"', 'osisRef="1Sam.20.2"'),
+    ("DBY", "Leviticus 8:15", 'osisRef="Lev.30.10"', 'osisRef="Exod.30.10"'),
+    ("DBY", "Acts 8:36", '<reference osisRef="Acts.8.37">v. 37</reference>', "v. 37"),
+    ("DBY", "Acts 15:33", '<reference osisRef="Acts.15.34">v. 34</reference>', "v. 34"),
+    ("DBY", "Matthew 23:13", '<reference osisRef="Matt.23.14">v. 14</reference>', "v. 14"),
+    ("RVA", "Matthew 23:25", 'lemma="strong:G11537"', 'lemma="strong:G1537"'),
+    ("NAV", "HOME", "FAMILY</ref>=", "FAMILY</ref>"),
+    ("NAV", "REVERENCE", "RULERS</ref>=", "RULERS</ref>"),
+]
+SCAN_FAULTS += LINK_FAULTS
 
 # What the scan left all over a text, put right wherever it stands by a rule
 # that is certain for the versions named: (versions, an example as it is
@@ -1186,7 +1265,10 @@ REF = re.compile(r"(?:[A-Za-z]+:)?((?:[1-3] ?)?[A-Za-z]+\.?)\s*(\d+)(?:[:.](\d+)
 def reference(text, versification=IDENTITY):
     """Our reference string, in the model's numbering, for the first
     reference of an osisRef or of a typed reference ("mt 19:4-6" ->
-    "MAT19.4-6"); None when unreadable."""
+    "MAT19.4-6"); None when unreadable. A verse that the version holds
+    past the model's last verse of its chapter (see
+    Versification.beyond_the_model) is reached through its chapter: "nu
+    16:41" -> "NUM16", "da 4:28-37" -> "DAN4"."""
     renumber = versification.renumber
     m = REF.match(text.strip())
     if not m:
@@ -1201,9 +1283,12 @@ def reference(text, versification=IDENTITY):
             return "%s%d" % (code, renumber(code, c1, 1)[0])
         return "%s%d-%d" % (code, c1, int(v2))
     a = renumber(code, c1, int(v1))
+    b = renumber(code, int(c2) if c2 else c1, int(v2)) if v2 is not None else a
+    if versification.beyond_the_model(code, *a) or versification.beyond_the_model(code, *b):
+        # Verses that only their chapter shows: the chapter, or the chapters.
+        return "%s%d" % (code, a[0]) if a[0] == b[0] else "%s%d-%d" % (code, a[0], b[0])
     if v2 is None:
         return "%s%d.%d" % (code, a[0], a[1])
-    b = renumber(code, int(c2) if c2 else c1, int(v2))
     if b == a:
         # A range of verses that the model joins into one (the Crampon's
         # Esther 10.4-13, in 10.3).
@@ -1223,6 +1308,28 @@ def osis_reference(osis, versification=IDENTITY):
     if m:
         osis = m.group(1) + ("-" + osis.strip()[m.end():] if m.group(2) == m.group(3) else "")
     return reference(osis, versification)
+
+
+RANGE = re.compile(r"^[0-9A-Z]{3}(\d+)\.(\d+)-(?:(\d+)\.)?(\d+)$")
+
+
+def runs_backwards(ref):
+    """Whether a range of our references ends before it starts: "PSA36.5-6.1",
+    "PSA3.4-3"."""
+    m = RANGE.match(ref or "")
+    return bool(m) and (int(m.group(1)), int(m.group(2))) > (int(m.group(3) or m.group(1)), int(m.group(4)))
+
+
+def read_forwards(ref, printed, versification=IDENTITY):
+    """The reference of an osisRef range that runs backwards, read from the
+    words the link prints when they name one that runs forwards: the
+    Treasury of David's "Ps 36:5-6. 1" is the osisRef "Ps.36.5-Ps.6.1", the
+    number that follows taken for the range's end; any other as it is."""
+    if runs_backwards(ref):
+        again = reference(printed, versification)
+        if again and not runs_backwards(again):
+            return again
+    return ref
 
 
 def reference_link(version, ref, inner):
@@ -1264,6 +1371,14 @@ def entry_link(dictionary, name, inner):
 # ------------------------------------------------------------- OSIS to events
 
 TOKEN = re.compile(r"<[^>]*>|[^<]+")
+# Markup that a source escaped once too often, which a page would show as
+# its signs: Nave's "See SERVANTS&gt;" and "See &gt;GOD, GOODNESS OF" (a ">"
+# escaped twice, what is left of a broken tag), the Scofield's "Re20:4-6.</ol>"
+# (the end of a list written as text, before the list's own end), the King
+# James Version's "the \nd LORD\+nd*" in its notes (the marks of another
+# markup around the divine name, which the text's own markup sets without a
+# look of its own). Dropped.
+ESCAPED_MARKUP = re.compile(r"&amp;[gl]t;|&lt;/?[a-z]+&gt;|\\nd |\\\+nd\*")
 TAG = re.compile(r"<(/?)([A-Za-z]+)([^>]*?)(/?)>")
 ATTRIBUTE = re.compile(r'([\w.:]+)="([^"]*)"')
 SPACES = re.compile(r"\s+")
@@ -1402,7 +1517,7 @@ class Converter:
         tokens = TOKEN.findall(carried_numbers(fragment))
         for k, token in enumerate(tokens):
             if token[0] != "<":
-                text = SPACES.sub(" ", token)
+                text = SPACES.sub(" ", ESCAPED_MARKUP.sub("", token))
                 if self.elisions:
                     text = ELISION.sub("\u2019", text)
                 if after_note and not capture and text[:1].isalnum():
@@ -1444,7 +1559,7 @@ class Converter:
                         if inner and level:
                             block(("h", level, self.whole_heading(inner, level)) + (("closing",) if closing else ()))
                     elif extra[0] == "reference":
-                        emit(reference_link(self.version, extra[1], inner))
+                        emit(reference_link(self.version, read_forwards(extra[1], inner, self.versification), inner))
                     elif extra[0] == "entry":
                         emit(entry_link(self.dictionary[0], extra[1], inner))
                     elif extra[0] == "typed":

@@ -1,29 +1,36 @@
 #!/usr/bin/env python3
-"""Checks of the links of the shipped dictionaries, library books and Strong
-lexicon, read from their containers as the program reads them: every link
-leads somewhere. A dictionary link names an article of a shipped
-dictionary (a one-byte folder, '/', a name, ".html", as the dictionary
-lists them); a reference names verses that the book model holds; a Strong
-link an entry of the lexicon; a page link a page of its book; a link to a
-place of its page ("#note3") an element of that page. Also the French
-typography of the library books: a narrow no-break space (U+202F) before
-; : ! ? and » and after «, as the French Bibles set it, and no other
-no-break space.
+"""Checks of the links of every shipped module (Bibles, commentaries, Strong
+lexicon, dictionary, library book) and shipped page (the "html" and
+"scripts" folders), each link read as the program reads it: the filter
+rewrites a module link into an internal link, the link dispatcher finds
+its marker and fields. Every link leads somewhere: a reference names verses
+that the book model numbers and that the version it opens holds with text;
+a dictionary link an article of a shipped dictionary (a one-byte folder,
+'/', a name, ".html", as the dictionary lists them); a Strong or glossary
+link an entry of the module; a commentary link an entry of the commentary;
+a front page or library link a shipped module; a page link a page of its
+book; a link to a place of its page ("#note3") an element of that page; a
+file of a shipped page a file beside it. No sign that says nothing stands
+by a link. Also the French typography of the library books: a narrow
+no-break space (U+202F) before ; : ! ? and » and after «, as the French
+Bibles set it, and no other no-break space.
 
 Usage: test_module_links.py RESOURCES_DIR (the bundle's resources folder,
-whose "dictionnaires", "livres" and "commentaires" folders the build
-fills). Python standard library only."""
+which the build fills; the program's vmdev, beside it in "bin", reads a
+few links for comparison). Python standard library only."""
 
 import html
 import os
 import re
+import subprocess
 import sys
 import unittest
+import urllib.parse
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 sys.dont_write_bytecode = True
-MODEL = os.path.join(os.path.dirname(os.path.dirname(HERE)), "src", "model", "livres_tables.cpp")
+SRC = os.path.join(os.path.dirname(os.path.dirname(HERE)), "src")
 
 import sword_modules as sm  # noqa: E402
 
@@ -51,15 +58,344 @@ def read_container(path):
     return entries
 
 
-HREF = re.compile(r'<a\s[^>]*?href="([^"]*)"')
+# ------------------------------------------------------ the program's tables
+
+CATALOG_ROW = re.compile(r'/\*\s*(\d+) \*/ \{"[^"]*", "([^"]*)"')
+LIBRARY_ROW = re.compile(r'\{(\d+), "([^"]+)", "')
+DESIGNATION_ROW = re.compile(r'\{\s*(\d+), \{([^}]*)\}\}')
+
+
+class Program:
+    """The tables through which the program reads a link, read from its
+    own sources so that the scan never differs from them: the book model
+    and its designations, the catalogs of the versions, commentaries and
+    dictionaries ({abbreviation: number}) and of the library books ({code:
+    number})."""
+    loaded = None
+
+    @classmethod
+    def get(cls):
+        if cls.loaded is None:
+            program = cls()
+            program.model = sm.read_model(os.path.join(SRC, "model", "livres_tables.cpp"))
+            program.codes = list(program.model)
+            with open(os.path.join(SRC, "model", "livres_tables.cpp"), encoding="utf-8") as f:
+                text = f.read()
+            table = text[text.index("designations[74]"):]
+            table = table[:table.index("};")]
+            program.designations = {name: program.codes[int(m.group(1)) - 1]
+                                    for m in DESIGNATION_ROW.finditer(table)
+                                    for name in re.findall(r'"([^"]*)"', m.group(2))}
+            with open(os.path.join(SRC, "model", "catalogues_tables.cpp"), encoding="utf-8") as f:
+                text = f.read()
+            program.catalogs = {}
+            for name in ("versions", "commentaires", "dictionnaires"):
+                table = text[text.index("Module %s[" % name):]
+                table = table[:table.index("};")]
+                program.catalogs[name] = {m.group(2): int(m.group(1)) for m in CATALOG_ROW.finditer(table)}
+            with open(os.path.join(SRC, "library", "catalogue_livres_table.cpp"), encoding="utf-8") as f:
+                program.catalogs["livres"] = {m.group(2): int(m.group(1)) for m in LIBRARY_ROW.finditer(f.read())}
+            cls.loaded = program
+        return cls.loaded
+
+    def number(self, folder, abbreviation):
+        """The catalog number of a module: as the program looks it up, a
+        version whose abbreviation names none is the default version (60),
+        any other module 0."""
+        return self.catalogs[folder].get(abbreviation, 60 if folder == "versions" else 0)
+
+    def abbreviation(self, folder, number):
+        return next((a for a, n in self.catalogs[folder].items() if n == number), None)
+
+
+DEFAULT_VERSION = 60
+
+# ------------------------------------------- a link as the program reads it
+
+HREF = re.compile(rb'<a\s[^>]*?\bhref="([^"]*)"', re.I)
 ID = re.compile(r'\sid="([^"]*)"')
-MODULE_LINK = re.compile(r"^([cdghiklr])\.php\?(.*)$")
+MODULE_LINK = re.compile(rb"^[cdghiklr]\.php\?")
 
 
-def fields(query):
-    """The values of a module link's key=value pairs, by key."""
-    return dict(pair.split("=", 1) for pair in re.split(r"&(?=[a-z]=)", query) if "=" in pair)
+def c_int(text):
+    """A number read as the program reads one, C's atoi: blanks, a sign,
+    the digits that follow; 0 when there are none."""
+    m = re.match(r"[ \t-\r]*([+-]?)(\d*)", text)
+    value = int(m.group(2) or 0)
+    return -value if m.group(1) == "-" else value
 
+
+def cut_utf8(raw, size):
+    """The first `size` bytes of UTF-8 text, no character split."""
+    if len(raw) <= size:
+        return raw
+    while size > 0 and raw[size] & 0xC0 == 0x80:
+        size -= 1
+    return raw[:size]
+
+
+def substituted(href):
+    """The internal link that a module page's href (bytes as the source
+    writes them) becomes in the page a window shows: its first 255 bytes,
+    and a module link ("d.php?d=NAV&e=A/ABEL.html") as the letter and
+    each value after a '*' ("d*NAV*A/ABEL.html"), a '&' that opens no pair
+    kept as "%26", '?' and '#' as "%3F" and "%23"."""
+    href = href[:255]
+    if len(href) < 6 or not MODULE_LINK.match(href):
+        return href
+
+    def key(i):
+        return i + 1 < len(href) and 0x61 <= href[i] <= 0x7A and href[i + 1] == 0x3D
+
+    out = bytearray(href[:1])
+    i = 6
+    while i < len(href):
+        c = href[i]
+        if c == 0x26:
+            if href[i + 1:i + 5] == b"amp;":
+                i += 4
+            if not key(i + 1):
+                out += b"%26"
+        elif key(i):
+            out += b"*"
+            i += 1
+        else:
+            out += {0x3F: b"%3F", 0x23: b"%23"}.get(c, bytes([c]))
+        i += 1
+    return bytes(out)
+
+
+# The markers of the internal links, in the order in which the program
+# tries them, and the bytes it keeps of what follows.
+MARKERS = [("/r*", 1023), ("/g*", 255), ("/h*", 255), ("/i*", 255), ("/c*", 255), ("/n*", 255),
+           ("/k*", 255), ("/d*", 255), ("/v*", 31), ("/m*", 31), ("/p*", 31), ("/b*", 63)]
+
+
+def dispatched(link, folder="/R/"):
+    """What a click on `link` (an href of a page of the resources folder
+    `folder`, as the window shows it) asks for: ("#", id) for a place of
+    its page, ("web", address), ("l", page) for a library book's page
+    link, (marker letter, fields) for an internal link, ("file", path) for
+    anything else, the path within the resources folder. The marker found
+    first in the order above after the path's first character wins, even
+    when another stands earlier; a two-field link is cut at its first '*'
+    (from the second byte for r, c, k and d), a verse link at three."""
+    text = link.decode("utf-8", "replace")
+    if text.startswith("#"):
+        return ("#", urllib.parse.unquote(text[1:]))
+    if text.startswith(("http://", "https://")):
+        return ("web", text)
+    path = urllib.parse.unquote(urllib.parse.urlsplit(urllib.parse.urljoin("file://" + folder + "1.html",
+                                                                            text.replace(" ", "%20"))).path)
+    for marker, width in MARKERS:
+        position = path.find(marker)
+        if position >= 1:
+            rest = cut_utf8(path[position + 3:].encode("utf-8"), width).decode("utf-8", "replace")
+            letter = marker[1]
+            if letter == "n":
+                return ("n", rest.split("*", 3) if rest.count("*", 1) >= 3 else None)
+            if letter in "vmpb":
+                return (letter, rest)
+            separator = rest.find("*", 1 if letter in "rckd" else 0)
+            separator = max(separator, 0)
+            return (letter, (rest[:separator], rest[separator + 1:]))
+    position = path.find("/l*")
+    if position >= 1:
+        return ("l", path[position + 3:])
+    return ("file", path[len("/R/"):] if path.startswith("/R/") else path)
+
+
+# ------------------------------------------------------------ references
+
+def book_designation(reference):
+    """The bytes of a reference that name its book: up to its first digit
+    or ';' after the first byte."""
+    if len(reference) < 2:
+        return reference[:1]
+    m = re.search(r"[0-9;]", reference[1:])
+    return reference[:m.start() + 1] if m else reference
+
+
+def reference_parts(references, program):
+    """The parts of a list of references as the program cuts it at ';':
+    (book code or None, chapter-and-verse part); a part whose bytes before
+    its first digit hold a letter names a book of its own."""
+    name = book_designation(references)
+    parts = []
+    book = program.designations.get(name)
+    pieces = references[len(name):].split(";")
+    parts.append((book, pieces[0]))
+    for piece in pieces[1:]:
+        if not piece:
+            continue
+        own = book_designation(piece)
+        if re.search(r"[^0-9.,-]", own):
+            book, piece = program.designations.get(own), piece[len(own):]
+        parts.append((book, piece))
+    return parts
+
+
+def shape(part):
+    """(form, numbers, second given) of a chapter-and-verse part: form
+    "book" (empty), "chapter" (5), "chapters" (5-7), "verse" (5.2),
+    "verses" (5.2-4), "passage" (5.2-6.3), None when unreadable."""
+    if not part:
+        return ("book", [], False)
+    points = [i for i, c in enumerate(part) if c == "."]
+    dashes = [i for i, c in enumerate(part) if c == "-"]
+    numbers = [c_int(p) for p in re.split(r"[.-]", part)]
+    second = len(dashes) == 1 and dashes[0] + 1 < len(part)
+    if not points and not dashes:
+        return ("chapter", numbers, second)
+    if not points and len(dashes) == 1:
+        return ("chapters", numbers, second)
+    if len(points) == 1 and not dashes:
+        return ("verse", numbers, second)
+    if len(points) == 1 and len(dashes) == 1 and dashes[0] > points[0]:
+        return ("verses", numbers, second)
+    if len(points) == 2 and len(dashes) == 1 and points[0] < dashes[0] < points[1]:
+        return ("passage", numbers, second)
+    return (None, numbers, second)
+
+
+def single_references(part):
+    """The single references a part names, as the page reads them: the
+    part itself without a '.', else the bytes before its first '.' joined to
+    each item after it."""
+    if "." not in part:
+        return [part]
+    chapter, items = part.split(".", 1)
+    return ["%s.%s" % (chapter, item) for item in items.split(",")]
+
+
+def model_fault(code, part, counts):
+    """Why the book model refuses a single reference, as the reference
+    check says it ("chapter 25 of a book of 24"); None when it accepts."""
+    form, n, second = shape(part)
+    chapters = len(counts)
+
+    def verses(c):
+        return counts[c - 1]
+
+    if form is None:
+        return "unreadable %r" % (code + part)
+    if form == "book":
+        return None
+    if form == "chapter" and not 1 <= n[0] <= chapters:
+        return "chapter %d of a book of %d" % (n[0], chapters)
+    if form == "chapters":
+        for c in (n[0], n[1]) if second else (n[0],):
+            if not 1 <= c <= chapters:
+                return "chapter %d of a book of %d" % (c, chapters)
+        if second and n[1] < n[0]:
+            return "chapters %d-%d the wrong way round" % (n[0], n[1])
+    if form in ("verse", "verses"):
+        if not 1 <= n[0] <= chapters:
+            return "chapter %d of a book of %d" % (n[0], chapters)
+        for v in (n[1], n[2]) if form == "verses" and second else (n[1],):
+            if not 1 <= v <= verses(n[0]):
+                return "verse %d of a chapter of %d" % (v, verses(n[0]))
+        if form == "verses" and second and n[2] < n[1]:
+            return "verses %d-%d the wrong way round" % (n[1], n[2])
+    if form == "passage":
+        for c in (n[0], n[2]):
+            if not 1 <= c <= chapters:
+                return "chapter %d of a book of %d" % (c, chapters)
+        for c, v in ((n[0], n[1]), (n[2], n[3])):
+            if not 1 <= v <= verses(c):
+                return "verse %d of a chapter of %d" % (v, verses(c))
+        if (n[0], n[1]) > (n[2], n[3]):
+            return "passage the wrong way round"
+    return None
+
+
+def places_read(part):
+    """The places a single reference reads that must be in the version:
+    (chapter, None) for a chapter, (chapter, verse) for a verse; the first
+    and the last of a range."""
+    form, n, second = shape(part)
+    if form == "chapter":
+        return [(n[0], None)]
+    if form == "chapters":
+        return [(n[0], None)] + ([(n[1], None)] if second else [])
+    if form == "verse":
+        return [(n[0], n[1])]
+    if form == "verses":
+        return [(n[0], n[1])] + ([(n[0], n[2])] if second else [])
+    if form == "passage":
+        return [(n[0], n[1]), (n[2], n[3])]
+    return []
+
+
+def reference_fault(references, program, held=None):
+    """Why a reference link's references lead nowhere: a book or a verse
+    the book model refuses (the reference check's message), or a book, a
+    chapter or a verse that the version the link opens does not hold with
+    text (`held`: its {book code: {chapter: [verses with text]}}, None
+    for the reader's current version, which the scan cannot know); None
+    when they lead to what they name."""
+    for code, part in reference_parts(references, program):
+        if code is None:
+            return "no book in %r" % references
+        for single in single_references(part):
+            fault = model_fault(code, single, program.model[code][1])
+            if fault:
+                return fault
+            if held is None:
+                continue
+            if code not in held:
+                return "no book %s in the version" % code
+            for chapter, verse in places_read(single):
+                if chapter not in held[code]:
+                    return "no chapter %s%d in the version" % (code, chapter)
+                if verse is not None and verse not in held[code][chapter]:
+                    return "no verse %s%d.%d in the version" % (code, chapter, verse)
+    return None
+
+
+CHAPTER = re.compile(r"^([0-9A-Z]{3})/(\d{3})\.html$")
+NUMBER_SPAN = re.compile(r'<span class="[vc]n">.*?</span>', re.S)
+HEADING = re.compile(r"<h(\d)\b[^>]*>.*?</h\1>", re.S)
+MARKUP = re.compile(r"<!--.*?-->|<[^>]*>", re.S)
+SHOWS_NOTHING = re.compile(r"(?:\s|\u00a0|\u202f|[\u2000-\u200b]|&nbsp;|&#8239;|&#160;)+")
+
+
+def verse_has_text(piece):
+    """Whether a verse's slice, from its marker to the next, holds something
+    to read: not only its number, headings after the number (the next
+    verse's), markup and blanks."""
+    m = NUMBER_SPAN.search(piece)
+    if m:
+        piece = piece[:m.start()] + HEADING.sub("", piece[m.end():])
+    return "<img" in piece or bool(SHOWS_NOTHING.sub("", MARKUP.sub("", piece)))
+
+
+def verses_held(entries):
+    """The verses with text of a Bible's container: {book code: {chapter:
+    {verse numbers}}}."""
+    held = {}
+    for name, raw in entries.items():
+        m = CHAPTER.match(name)
+        if m:
+            pieces = raw.decode("utf-8").split("<v/>")[1:]
+            held.setdefault(m.group(1), {})[int(m.group(2))] = {
+                v for v, piece in enumerate(pieces, 1) if verse_has_text(piece)}
+    return held
+
+
+def comments_held(entries):
+    """The entries of a commentary's container: {(book code, chapter,
+    verse)}."""
+    held = set()
+    for name, raw in entries.items():
+        m = CHAPTER.match(name)
+        if m:
+            for verse in re.findall(rb'<c v="(\d+)"/>', raw):
+                held.add((m.group(1), int(m.group(2)), int(verse)))
+    return held
+
+
+# ------------------------------------------------------------ the scan
 
 def is_article(name):
     """Whether a dictionary lists the entry: an article in a one-byte
@@ -73,144 +409,174 @@ def page_name(page):
     return "index.html" if page == 0 else "%03d.html" % page
 
 
-VERSES = re.compile(r"^(\d+)(?:\.(\d+))?$")
-
-
-def reference_fault(reference, model):
-    """Why a reference link names verses the book model lacks ("LUK25.12":
-    Luke has 24 chapters); None when it names verses of the model. The
-    forms of the program's references: a book code, then parts separated
-    by ';', each a chapter, a chapter range, chapter.verse with verses or
-    ranges separated by ',', or chapter.verse-chapter.verse; a book of one
-    chapter names its verses without the chapter."""
-    code, rest = reference[:3], reference[3:]
-    if code not in model:
-        return "no book %r" % code
-    counts = model[code][1]
-
-    def place(text, chapter=None):
-        m = VERSES.match(text)
-        if not m:
-            return None
-        if m.group(2) is not None:
-            return int(m.group(1)), int(m.group(2))
-        if chapter is not None:
-            return chapter, int(m.group(1))
-        if len(counts) == 1:
-            return 1, int(m.group(1))
-        return int(m.group(1)), None
-
-    def outside(chapter, verse):
-        if not 1 <= chapter <= len(counts):
-            return "chapter %d of a book of %d" % (chapter, len(counts))
-        if verse is not None and not 1 <= verse <= counts[chapter - 1]:
-            return "verse %d of a chapter of %d" % (verse, counts[chapter - 1])
-        return None
-
-    for part in rest.split(";"):
-        chapter = None
-        for item in part.split(","):
-            ends = item.split("-")
-            if len(ends) > 2:
-                return "unreadable %r" % item
-            first = place(ends[0], chapter)
-            if first is None:
-                return "unreadable %r" % item
-            chapter = first[0]
-            fault = outside(*first)
-            if fault:
-                return fault
-            if len(ends) == 2:
-                last = place(ends[1], chapter if first[1] is not None and "." not in ends[1] else None)
-                if last is None:
-                    return "unreadable %r" % item
-                fault = outside(*last)
-                if fault:
-                    return fault
-                chapter = last[0]
-    return None
-
-
-CHAPTER = re.compile(r"^([0-9A-Z]{3})/(\d{3})\.html$")
-
-
-def verses_of(entries):
-    """The verse counts of a Bible's container, in the form of the book
-    model: {book code: (None, [verses of chapter 1, …])}, a chapter it lacks
-    counting none."""
-    counts = {}
-    for name, raw in entries.items():
-        m = CHAPTER.match(name)
-        if m:
-            counts.setdefault(m.group(1), {})[int(m.group(2))] = raw.count(b"<v/>")
-    return {code: (None, [chapters.get(c, 0) for c in range(1, max(chapters) + 1)])
-            for code, chapters in counts.items()}
-
-
 class Shipped:
-    """The containers of the shipped modules, read once."""
+    """The modules and pages the program ships, read once: containers by
+    (folder, code), pages of "html" and "scripts" by their path in the
+    resources folder, and what a link finds in them."""
     loaded = None
-    bibles = {}
 
-    @classmethod
-    def verses(cls, version, model):
-        """The verse counts of a version as a reference link opens it: those
-        of its container when it is shipped; the book model's for the
-        default version (LSG), which stands for the reader's current one."""
-        if version not in cls.bibles:
-            path = os.path.join(RESOURCES, "bibles", version + ".xml")
-            cls.bibles[version] = verses_of(read_container(path)) if os.path.exists(path) else model
-        return cls.bibles[version]
+    def __init__(self, resources, containers=None):
+        self.resources = resources
+        self.containers = containers if containers is not None else {}
+        self.held = {}
+        if containers is None:
+            for folder in ("bibles", "commentaires", "dictionnaires", "livres"):
+                path = os.path.join(resources, folder)
+                for name in sorted(os.listdir(path)) if os.path.isdir(path) else []:
+                    if name.endswith(".xml"):
+                        self.containers[(folder, name[:-4])] = read_container(os.path.join(path, name))
 
     @classmethod
     def get(cls):
         if cls.loaded is None:
-            cls.loaded = {}
-            for folder in ("dictionnaires", "livres", "commentaires"):
-                path = os.path.join(RESOURCES, folder)
-                for name in sorted(os.listdir(path)) if os.path.isdir(path) else []:
-                    if name.endswith(".xml"):
-                        cls.loaded[(folder, name[:-4])] = read_container(os.path.join(path, name))
+            cls.loaded = cls(RESOURCES)
         return cls.loaded
 
+    def pages(self):
+        """{path in the resources folder: bytes} of the shipped pages."""
+        found = {}
+        for folder in ("html", "scripts"):
+            for top, _, files in os.walk(os.path.join(self.resources, folder)):
+                for name in files:
+                    if name.endswith((".html", ".htm")):
+                        path = os.path.join(top, name)
+                        with open(path, "rb") as f:
+                            found[os.path.relpath(path, self.resources).replace(os.sep, "/")] = f.read()
+        return found
 
-def dead_links(folder, code, entries, shipped, model):
-    """The links of a module's pages that lead nowhere: (page, link, why)."""
+    def verses(self, version):
+        """The verses of a shipped version, None when it is not shipped."""
+        if version not in self.held:
+            entries = self.containers.get(("bibles", version))
+            self.held[version] = verses_held(entries) if entries is not None else None
+        return self.held[version]
+
+    def comments(self, commentary):
+        key = ("comments", commentary)
+        if key not in self.held:
+            self.held[key] = comments_held(self.containers.get(("commentaires", commentary), {}))
+        return self.held[key]
+
+    def fault(self, kind, fields, program):
+        """Why what a dispatched link asks for (dispatched()) is not there;
+        None when it is."""
+        if kind == "r":
+            version = program.number("versions", fields[0])
+            if version == DEFAULT_VERSION:
+                # The reader's current version, whichever it is.
+                return reference_fault(fields[1], program)
+            abbreviation = program.abbreviation("versions", version)
+            if ("bibles", abbreviation) not in self.containers:
+                return "no shipped version %r" % fields[0]
+            return reference_fault(fields[1], program, self.verses(abbreviation))
+        if kind in "ghi":
+            folder = {"g": "bibles", "h": "commentaires", "i": "livres"}[kind]
+            catalog = "versions" if kind == "g" else folder
+            number = program.catalogs[catalog].get(fields[0], 0)
+            entries = self.containers.get((folder, fields[0])) if number else None
+            if entries is None:
+                return "no shipped module %r" % fields[0]
+            if "glossaire/%s.html" % fields[1] not in entries:
+                return "no glossary entry %r in %s" % (fields[1], fields[0])
+            return None
+        if kind == "k":
+            if ("commentaires", fields[0]) not in self.containers or not program.number("commentaires", fields[0]):
+                return "no shipped commentary %r" % fields[0]
+            m = re.match(r"^(.{3})(.*)\.([^.]*)$", fields[1])
+            code = m and program.designations.get(m.group(1))
+            if not code or (code, c_int(m.group(2)), c_int(m.group(3))) not in self.comments(fields[0]):
+                return "no entry %r in %s" % (fields[1], fields[0])
+            return None
+        if kind == "d":
+            entries = self.containers.get(("dictionnaires", fields[0]))
+            if entries is None or not program.number("dictionnaires", fields[0]):
+                return "no shipped dictionary %r" % fields[0]
+            if not is_article(fields[1]) or fields[1] not in entries:
+                return "no article %r" % fields[1]
+            return None
+        if kind == "n":
+            if fields is None or not all(re.match(r"^\d{1,9}$", f) for f in fields):
+                return "an unreadable verse link"
+            version, book, chapter, verse = (int(f) for f in fields)
+            abbreviation = program.abbreviation("versions", version)
+            if ("bibles", abbreviation) not in self.containers:
+                return "no shipped version %d" % version
+            if not 1 <= book <= len(program.codes):
+                return "no book %d" % book
+            return reference_fault("%s%d.%d" % (program.codes[book - 1], chapter, verse), program,
+                                   self.verses(abbreviation))
+        if kind in "vmp":
+            folder = {"v": "bibles", "m": "commentaires", "p": "dictionnaires"}[kind]
+            abbreviation = program.abbreviation("versions" if kind == "v" else folder, c_int(fields))
+            if "index.html" not in self.containers.get((folder, abbreviation), {}):
+                return "no front page of the module numbered %r" % fields
+            return None
+        if kind == "b":
+            number = c_int(fields) if fields[:1].isdigit() else program.number("livres", fields)
+            if ("livres", program.abbreviation("livres", number)) not in self.containers:
+                return "no shipped library book %r" % fields
+            return None
+        if kind == "file":
+            return None if os.path.isfile(os.path.join(self.resources, fields)) else "no file %r" % fields
+        # A word search or an outside address: what it finds the scan
+        # cannot tell.
+        return "a link the scan does not follow (%s)" % kind
+
+
+def dead_links(folder, code, entries, shipped, program=None):
+    """The links of a module's pages that lead nowhere: (page, href, why).
+    A page shows its links once the filter has rewritten them; a place of
+    its page ("#note3") is an element of that page; a page link ("l*3") a
+    page of the library book it stands in, and nothing in other modules."""
+    program = program or Program.get()
     dead = []
+    known = {}
     for name, raw in sorted(entries.items()):
         if not name.endswith(".html"):
             continue
-        page = raw.decode("utf-8")
-        ids = set(ID.findall(page))
-        for href in HREF.findall(page):
-            target = html.unescape(href)
-            why = None
-            m = MODULE_LINK.match(target)
-            if target.startswith("#"):
-                why = None if target[1:] in ids else "no element %r in the page" % target[1:]
-            elif m and m.group(1) == "d":
-                f = fields(m.group(2))
-                dictionary = shipped.get(("dictionnaires", f.get("d", "")))
-                if dictionary is None:
-                    why = "no shipped dictionary %r" % f.get("d")
-                elif not is_article(f.get("e", "")) or f["e"] not in dictionary:
-                    why = "no article %r" % f.get("e")
-            elif m and m.group(1) == "r":
-                f = fields(m.group(2))
-                why = reference_fault(f.get("r", ""), Shipped.verses(f.get("v", ""), model))
-            elif m and m.group(1) == "h":
-                f = fields(m.group(2))
-                lexicon = shipped.get(("commentaires", f.get("c", "")))
-                if lexicon is None or "glossaire/%s.html" % f.get("f", "") not in lexicon:
-                    why = "no Strong entry %r" % f.get("f")
-            elif m and m.group(1) == "l" and folder == "livres":
-                number = fields(m.group(2)).get("p", "")
-                if not number.isdigit() or page_name(int(number)) not in entries:
-                    why = "no page %r in the book" % number
+        ids = None
+        for href in HREF.findall(raw):
+            kind, fields = dispatched(substituted(href))
+            if kind == "#":
+                if ids is None:
+                    ids = set(ID.findall(raw.decode("utf-8")))
+                why = None if fields in ids else "no element %r in the page" % fields
+            elif kind == "l":
+                why = None if folder == "livres" and re.match(r"^\d+$", fields) and page_name(int(fields)) in entries \
+                    else "no page %r in the book" % fields
+            elif kind == "file":
+                why = "a link to a file %r, which no module page reaches" % fields
             else:
-                why = "a link the scan does not know"
+                if (kind, str(fields)) not in known:
+                    known[(kind, str(fields))] = shipped.fault(kind, fields, program)
+                why = known[(kind, str(fields))]
             if why:
-                dead.append((name, href, why))
+                dead.append((name, href.decode("utf-8", "replace"), why))
+    return dead
+
+
+PAGE_RESOURCE = re.compile(rb'<(?:img|script)\s[^>]*?\bsrc="([^"]*)"', re.I)
+
+
+def dead_page_links(path, page, shipped, program=None):
+    """The links of a shipped page (not filtered: its internal links are
+    written as such) and the pictures and scripts it loads, that lead
+    nowhere: (href, why). A file is looked for beside the page, where its
+    copy sized to the text size is written too."""
+    program = program or Program.get()
+    folder = "/R/" + (path.rsplit("/", 1)[0] + "/" if "/" in path else "")
+    dead = []
+    ids = set(ID.findall(page.decode("utf-8")))
+    for href in HREF.findall(page) + PAGE_RESOURCE.findall(page):
+        kind, fields = dispatched(href, folder)
+        if kind == "#":
+            why = None if fields in ids else "no element %r in the page" % fields
+        elif kind == "l":
+            why = "a library book's page link outside its book"
+        else:
+            why = shipped.fault(kind, fields, program)
+        if why:
+            dead.append((href.decode("utf-8", "replace"), why))
     return dead
 
 
@@ -230,76 +596,243 @@ def sign_faults(page):
             + OTHER_NO_BREAK.findall(page))
 
 
+# Signs that a source leaves around a link and that say nothing: markup it
+# escaped once too often, which a page shows as its signs ("See
+# SERVANTS&gt;", "Re20:4-6.</ol>", "the \nd LORD\+nd*"), and a sign stuck to
+# a link that no text writes so ("See RULERS=", "John 12:12-19/").
+ESCAPED_MARKUP = re.compile(r"&amp;(?:#\d+|[a-zA-Z]+);|&lt;/?[a-zA-Z][^&<]*&gt;|\\\+?[a-z]+\d*\*?")
+STUCK_TO_A_LINK = re.compile(r"</a>(?:[=/]|&gt;)|(?:[=/]|&gt;)<a\s")
+
+
+def stray_signs(page):
+    """The stray signs of a module's page, as they stand in it."""
+    return ESCAPED_MARKUP.findall(page) + STUCK_TO_A_LINK.findall(page)
+
+
+# A small set of shipped modules for the cases of the scan: a version whose
+# Genesis 1 has three verses, the third without text, and whose Numbers 16
+# has 50 (the model's 35); a commentary with an entry at Genesis 1.2 and a
+# glossary entry; a dictionary with one article beside a picture; a library
+# book of two pages.
+FIXTURE = {
+    ("bibles", "KJV"): {"GEN/001.html": b"<v/>In the beginning <v/>And the earth <v/><span class=\"vn\">3</span> ",
+                        "NUM/016.html": b"<v/>x" * 50, "index.html": b""},
+    ("commentaires", "SCO"): {"GEN/001.html": b'<c v="2"/>The earth', "index.html": b""},
+    ("commentaires", "STR"): {"glossaire/H1.html": b""},
+    ("dictionnaires", "NAV"): {"A/ABBA.html": b"", "A/aaron.png": b"", "D/DOG (SODOMITE?).html": b"",
+                               "B/BEL & DRAGON.html": b"", "index.html": b""},
+    ("livres", "TK_IJC"): {"index.html": b"", "001.html": b""},
+}
+
+
 class TestModuleLinks(unittest.TestCase):
-    model = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.model = sm.read_model(MODEL)
-
     def test_the_scan_of_a_reference(self):
+        # (references, what the version the link opens holds (None: the
+        # reader's current version, the book model alone), why they lead
+        # nowhere): the reference check's bounds first, then the verses
+        # with text of the version.
+        held = verses_held(FIXTURE[("bibles", "KJV")])
         cases = [
-            ("GEN1.1", None), ("EXO12.29-33", None), ("1CO13", None), ("PSA119.130", None),
-            ("GEN50.1,4", None), ("2SA18.32;19.4", None), ("GEN1.1-2.3", None), ("JUD14", None),
-            ("LUK25.12", "chapter 25 of a book of 24"), ("JHN35.69", "chapter 35 of a book of 21"),
-            ("LEV33.11", "chapter 33 of a book of 27"), ("GEN1.32", "verse 32 of a chapter of 31"),
-            ("GEN1.30-40", "verse 40 of a chapter of 31"), ("JUD26", "verse 26 of a chapter of 25"),
-            ("XYZ1.1", "no book 'XYZ'"), ("GEN1.a", "unreadable '1.a'"),
+            ("GEN1.1", None, None), ("EXO12.29-33", None, None), ("1CO13", None, None),
+            ("GEN50.1,4", None, None), ("2SA18.32;19.4", None, None), ("GEN1.1-2.3", None, None),
+            ("JUD1.14", None, None), ("GEN1.1;EXO2.3", None, None), ("GEN1.5-", None, None), ("GEN", None, None),
+            ("LUK25.12", None, "chapter 25 of a book of 24"), ("JHN35.69", None, "chapter 35 of a book of 21"),
+            ("GEN1.32", None, "verse 32 of a chapter of 31"), ("GEN1.30-40", None, "verse 40 of a chapter of 31"),
+            # A one-chapter book's references carry its chapter: Jude 14 is
+            # chapter 14, which the check refuses.
+            ("JUD14", None, "chapter 14 of a book of 1"),
+            ("GEN1.3-2", None, "verses 3-2 the wrong way round"),
+            ("PSA16.8-11.2", None, "passage the wrong way round"),
+            ("GEN2-1", None, "chapters 2-1 the wrong way round"),
+            ("XYZ1.1", None, "no book in 'XYZ1.1'"), ("GEN1.1;XYZ2", None, "no book in 'GEN1.1;XYZ2'"),
+            ("GEN1.1.2", None, "unreadable 'GEN1.1.2'"),
+            ("GEN1.5,2.3", None, "unreadable 'GEN1.2.3'"),
+            # The version's own verses: those with text, in its chapters.
+            ("GEN1.1-2", held, None), ("NUM16", held, None), ("GEN1", held, None),
+            ("GEN1.3", held, "no verse GEN1.3 in the version"),
+            ("GEN1.2-3", held, "no verse GEN1.3 in the version"),
+            ("GEN2.1", held, "no chapter GEN2 in the version"),
+            ("EXO1.1", held, "no book EXO in the version"),
+            # The version holds Numbers 16.41, the model numbers 35 verses.
+            ("NUM16.41", held, "verse 41 of a chapter of 35"),
         ]
-        for reference, expected in cases:
-            with self.subTest(reference):
-                self.assertEqual(reference_fault(reference, self.model), expected)
+        program = Program.get()
+        for references, version, expected in cases:
+            with self.subTest(references):
+                self.assertEqual(reference_fault(references, program, version), expected)
 
-    def test_the_scan_of_a_page(self):
-        shipped = {("dictionnaires", "DIC"): {"A/ABBA.html": b"", "A/aaron.png": b""},
-                   ("commentaires", "STR"): {"glossaire/H1.html": b""}}
-        page = ('<p id="n1"><a href="#n1">1</a> <a href="#n2">2</a> '
-                '<a class="glossaire" href="d.php?d=DIC&e=A/ABBA.html">ABBA</a> '
-                '<a class="glossaire" href="d.php?d=DIC&amp;e=A/ABEL.html">ABEL</a> '
-                '<a class="glossaire" href="d.php?d=DIC&e=A/aaron.png">x</a> '
-                '<a class="glossaire" href="d.php?d=XYZ&e=A/ABBA.html">x</a> '
-                '<a class="ref" href="r.php?v=LSG&r=LUK25.12">Ibid., 12</a> '
-                '<a class="glossaire" href="h.php?c=STR&f=H1">1</a> <a href="h.php?c=STR&f=G1">1</a> '
-                '<a href="l.php?p=1">1</a> <a href="l.php?p=2">2</a> <a href="page2.html">2</a></p>')
-        entries = {"001.html": page.encode("utf-8"), "index.html": b""}
-        self.assertEqual([(link, why) for _, link, why in dead_links("livres", "XX", entries, shipped, self.model)], [
-            ("#n2", "no element 'n2' in the page"),
-            ("d.php?d=DIC&amp;e=A/ABEL.html", "no article 'A/ABEL.html'"),
-            ("d.php?d=DIC&e=A/aaron.png", "no article 'A/aaron.png'"),
-            ("d.php?d=XYZ&e=A/ABBA.html", "no shipped dictionary 'XYZ'"),
-            ("r.php?v=LSG&r=LUK25.12", "chapter 25 of a book of 24"),
-            ("h.php?c=STR&f=G1", "no Strong entry 'G1'"),
-            ("l.php?p=2", "no page '2' in the book"),
-            ("page2.html", "a link the scan does not know"),
-        ])
+    def test_the_scan_of_a_link(self):
+        # (href as a module's page writes it, the link the window reads,
+        # why it leads nowhere)
+        shipped = Shipped("/R", {key: dict(value) for key, value in FIXTURE.items()})
+        cases = [
+            ("r.php?v=KJV&r=GEN1.1-2", ("r", ("KJV", "GEN1.1-2")), None),
+            ("r.php?v=KJV&amp;r=GEN1.2", ("r", ("KJV", "GEN1.2")), None),
+            ("r.php?v=KJV&r=GEN1.3", ("r", ("KJV", "GEN1.3")), "no verse GEN1.3 in the version"),
+            ("r.php?v=KJV&r=NUM16.41", ("r", ("KJV", "NUM16.41")), "verse 41 of a chapter of 35"),
+            ("r.php?v=KJV&r=NUM16", ("r", ("KJV", "NUM16")), None),
+            # The default version and a name that names none open the
+            # reader's current version: the book model alone.
+            ("r.php?v=LSG&r=GEN1.3", ("r", ("LSG", "GEN1.3")), None),
+            ("r.php?v=ZZZ&r=GEN1.3", ("r", ("ZZZ", "GEN1.3")), None),
+            ("r.php?v=LSG&r=LUK25.12", ("r", ("LSG", "LUK25.12")), "chapter 25 of a book of 24"),
+            ("r.php?v=DBY&r=GEN1.1", ("r", ("DBY", "GEN1.1")), "no shipped version 'DBY'"),
+            ("h.php?c=STR&f=H1", ("h", ("STR", "H1")), None),
+            ("h.php?c=STR&f=G11537", ("h", ("STR", "G11537")), "no glossary entry 'G11537' in STR"),
+            ("h.php?c=XYZ&f=H1", ("h", ("XYZ", "H1")), "no shipped module 'XYZ'"),
+            ("g.php?v=KJV&g=ABBA", ("g", ("KJV", "ABBA")), "no glossary entry 'ABBA' in KJV"),
+            ("i.php?b=TK_IJC&e=x", ("i", ("TK_IJC", "x")), "no glossary entry 'x' in TK_IJC"),
+            ("k.php?c=SCO&r=GEN1.2", ("k", ("SCO", "GEN1.2")), None),
+            ("k.php?c=SCO&r=GEN1.3", ("k", ("SCO", "GEN1.3")), "no entry 'GEN1.3' in SCO"),
+            ("k.php?c=TDA&r=PSA1.1", ("k", ("TDA", "PSA1.1")), "no shipped commentary 'TDA'"),
+            ("d.php?d=NAV&e=A/ABBA.html", ("d", ("NAV", "A/ABBA.html")), None),
+            ("d.php?d=NAV&amp;e=A/ABEL.html", ("d", ("NAV", "A/ABEL.html")), "no article 'A/ABEL.html'"),
+            ("d.php?d=NAV&e=A/aaron.png", ("d", ("NAV", "A/aaron.png")), "no article 'A/aaron.png'"),
+            ("d.php?d=XYZ&e=A/ABBA.html", ("d", ("XYZ", "A/ABBA.html")), "no shipped dictionary 'XYZ'"),
+            # A name with '?', '&' or '#' reaches its article, written as it
+            # reads.
+            ("d.php?d=NAV&e=D/DOG (SODOMITE?).html", ("d", ("NAV", "D/DOG (SODOMITE?).html")), None),
+            ("d.php?d=NAV&e=B/BEL & DRAGON.html", ("d", ("NAV", "B/BEL & DRAGON.html")), None),
+            ("c.php?v=KJV&w=love", ("c", ("KJV", "love")), "a link the scan does not follow (c)"),
+            ("v*31", ("v", "31"), None),
+            ("v*60", ("v", "60"), "no front page of the module numbered '60'"),
+            ("b*TK_IJC", ("b", "TK_IJC"), None),
+            ("b*315", ("b", "315"), None),
+            ("b*JA_TVR", ("b", "JA_TVR"), "no shipped library book 'JA_TVR'"),
+            ("l.php?p=1", ("l", "1"), None),
+            ("l.php?p=2", ("l", "2"), "no page '2' in the book"),
+            ("#n1", ("#", "n1"), None),
+            ("#n2", ("#", "n2"), "no element 'n2' in the page"),
+            ("http://example.org/", ("web", "http://example.org/"), "a link the scan does not follow (web)"),
+            ("page2.html", ("file", "page2.html"), "a link to a file 'page2.html', which no module page reaches"),
+            # The first marker of the dispatcher's order wins: "/r*" before
+            # "/d*", wherever they stand.
+            ("d*NAV*A/r*KJV*GEN1.1", ("r", ("KJV", "GEN1.1")), None),
+        ]
+        for href, link, expected in cases:
+            with self.subTest(href):
+                self.assertEqual(dispatched(substituted(href.encode("utf-8"))), link)
+                page = ('<p id="n1"><a class="ref" href="%s">x</a></p>' % href).encode("utf-8")
+                dead = dead_links("livres", "TK_IJC", {"001.html": page, "index.html": b""}, shipped)
+                self.assertEqual([why for _, _, why in dead], [expected] if expected else [])
+
+    def test_the_scan_reads_a_link_as_the_program_does(self):
+        # The program's own dispatcher, on the links of the cases above as
+        # the filter writes them into a page.
+        vmdev = os.path.join(os.path.dirname(os.path.abspath(RESOURCES)), "bin", "vmdev")
+        if not os.access(vmdev, os.X_OK):
+            self.skipTest("no vmdev beside the resources")
+        program = Program.get()
+        keys = {"r": ("version", "references"), "h": ("module", "entree"), "k": ("commentaire", "reference"),
+                "c": ("version", "mot")}
+        for href in ["r.php?v=KJV&r=GEN1.1-2", "r.php?v=KJV&amp;r=GEN1.2", "r.php?v=ZZZ&r=GEN1.3",
+                     "r.php?v=KJV&r=GEN1.1;EXO2.3", "h.php?c=STR&f=H1", "k.php?c=SCO&r=GEN1.2",
+                     "c.php?v=KJV&w=love", "d.php?d=NAV&e=A/ABBA.html", "d.php?d=NAV&e=D/DOG (SODOMITE?).html",
+                     "d.php?d=NAV&e=B/BEL & DRAGON.html", "d*NAV*A/r*KJV*GEN1.1", "b*TK_IJC"]:
+            with self.subTest(href):
+                link = substituted(href.encode("utf-8"))
+                kind, fields = dispatched(link)
+                out = subprocess.run([vmdev, "link", link.decode("utf-8")], stdout=subprocess.PIPE,
+                                     check=True).stdout.decode("utf-8").rstrip("\n").split("\t")
+                said = dict(field.split("=", 1) for field in out[1:])
+                if kind == "d":
+                    self.assertEqual((int(said["dictionnaire"]), said["sousDossier"] + "/" + said["entree"]),
+                                     (program.number("dictionnaires", fields[0]), fields[1][:-len(".html")]))
+                elif kind == "b":
+                    self.assertEqual(int(said["livre"]), program.number("livres", fields))
+                else:
+                    folder = {"r": "versions", "c": "versions", "h": "commentaires", "k": "commentaires"}[kind]
+                    number, text = keys[kind]
+                    self.assertEqual((int(said[number]), said[text]),
+                                     (program.number(folder, fields[0]), fields[1]))
 
     def test_every_link_of_the_shipped_modules_leads_somewhere(self):
         shipped = Shipped.get()
-        scanned = [key for key in shipped if key[0] in ("dictionnaires", "livres") or key == ("commentaires", "STR")]
-        self.assertTrue(scanned, "no dictionary nor library book in %s" % RESOURCES)
-        for folder, code in scanned:
+        self.assertTrue(shipped.containers, "no module in %s" % RESOURCES)
+        for (folder, code), entries in sorted(shipped.containers.items()):
             with self.subTest(module=code):
-                dead = dead_links(folder, code, shipped[(folder, code)], shipped, self.model)
+                dead = dead_links(folder, code, entries, shipped)
                 self.assertEqual(dead[:20], [], "%d links lead nowhere" % len(dead))
 
+    def test_every_link_of_the_shipped_pages_leads_somewhere(self):
+        shipped = Shipped.get()
+        pages = shipped.pages()
+        self.assertTrue(pages, "no page in %s" % RESOURCES)
+        for path, page in sorted(pages.items()):
+            with self.subTest(page=path):
+                self.assertEqual(dead_page_links(path, page, shipped), [])
+
+    def test_the_scan_of_a_shipped_page(self):
+        shipped = Shipped("/nowhere", {key: dict(value) for key, value in FIXTURE.items()})
+        page = (b'<p id="haut"><a href="r*KJV*GEN1.1">1</a> <a href="r*KJV*GEN1.3">3</a> '
+                b'<a href="n*31*1*1*2">2</a> <a href="n*31*1*1*3">3</a> <a href="n*31*x">?</a> '
+                b'<a href="d*NAV*A/ABBA.html">ABBA</a> <a href="k*SCO*GEN1.2">SCO</a> <a href="#haut">^</a> '
+                b'<a href="#bas">v</a> <a href="b*315">livre</a> <a href="p*14">NAV</a> <a href="m*2">BAN</a> '
+                b'<a href="r.php?v=KJV&r=GEN1.1">1</a> <a href="l*3">3</a> <img src="images/x.png"></p>')
+        self.assertEqual(dead_page_links("html/page.html", page, shipped), [
+            ("r*KJV*GEN1.3", "no verse GEN1.3 in the version"),
+            ("n*31*1*1*3", "no verse GEN1.3 in the version"),
+            ("n*31*x", "an unreadable verse link"),
+            ("#bas", "no element 'bas' in the page"),
+            ("m*2", "no front page of the module numbered '2'"),
+            ("r.php?v=KJV&r=GEN1.1", "no file 'html/r.php'"),
+            ("l*3", "a library book's page link outside its book"),
+            ("images/x.png", "no file 'html/images/x.png'"),
+        ])
+
     def test_the_links_mended(self):
-        nave = Shipped.get().get(("dictionnaires", "NAV"))
-        if nave is None:
-            self.skipTest("Nave's dictionary was not built")
-        # The article meant, the words left as text where none is.
-        self.assertIn(b'See <a class="glossaire" href="d.php?d=NAV&e=A/AFFLICTIONS AND ADVERSITIES.html">'
-                      b'AFFLICTION</a>, COMFORT IN', nave["B/BEREAVEMENT.html"])
-        self.assertIn(b'<a class="glossaire" href="d.php?d=NAV&e=J/JESUS, THE CHRIST.html">JESUS</a>, SECOND '
-                      b'COMING OF', nave["A/ADVENT.html"])
-        self.assertIn(b'<a class="glossaire" href="d.php?d=NAV&e=D/DOG (SODOMITE?).html">DOG</a>',
-                      nave["A/ANIMALS.html"])
-        self.assertIn(b"See FALSE WITNESS", nave["P/PERJURY.html"])
-        self.assertIn(b"en 5 320 articles.", nave["index.html"])
-        articles = [name for name in nave if is_article(name)]
-        self.assertEqual(len(articles), 5320)
+        shipped = Shipped.get().containers
+        # (module, page, the link as mended: the article, the place or the
+        # chapter meant, or its words left as text)
+        cases = [
+            ("NAV", "B/BEREAVEMENT.html", 'See <a class="glossaire" href="d.php?d=NAV&e=A/AFFLICTIONS AND '
+                                          'ADVERSITIES.html">AFFLICTION</a>, COMFORT IN'),
+            ("NAV", "A/ADVENT.html", '<a class="glossaire" href="d.php?d=NAV&e=J/JESUS, THE CHRIST.html">JESUS</a>, '
+                                     'SECOND COMING OF'),
+            ("NAV", "A/ANIMALS.html", '<a class="glossaire" href="d.php?d=NAV&e=D/DOG (SODOMITE?).html">DOG</a>'),
+            ("NAV", "P/PERJURY.html", "See FALSE WITNESS"),
+            # A verse of the King James Version that the book model numbers
+            # in the next chapter: its chapter.
+            ("NAV", "A/AARON.html", '<a class="ref" href="r.php?v=KJV&r=NUM16">Nu 16:46-48</a>'),
+            ("NAV", "A/AFFLICTIONS AND ADVERSITIES.html", '<a class="ref" href="r.php?v=KJV&r=DAN4">Da 4:28-37</a>'),
+            ("SCO", "JON/004.html", '<a class="ref" href="r.php?v=KJV&r=JON1">Jonah 1:17</a>'),
+            ("TDA", "PSA/042.html", '<a class="ref" href="r.php?v=KJV&r=NUM16">Nu 16:1-50</a>'),
+            ("WEB", "ROM/009.html", '<a class="ref" href="r.php?v=WEB&r=HOS1">Hosea 1:10</a>'),
+            # A range whose end the source took from the number after it.
+            ("TDA", "PSA/036.html", '<a class="ref" href="r.php?v=KJV&r=PSA36.5-6">Ps 36:5-6. 1</a>'),
+            # Rows read one by one.
+            ("SCO", "2SA/001.html", '<a class="ref" href="r.php?v=KJV&r=2SA7.8-17">2 Samuel 27:8-17</a>'),
+            ("SCO", "JHN/001.html", '<a class="ref" href="r.php?v=KJV&r=PHP3.9">Philemon 3:9</a>'),
+            ("SCO", "ZEC/012.html", '<a class="ref" href="r.php?v=KJV&r=ZEC14.9-21">Zechariah 13:9-21</a>'),
+            ("TDA", "PSA/127.html", '<a class="ref" href="r.php?v=KJV&r=PSA3.4-5">Ps 3:4-3</a>'),
+            ("TDA", "PSA/074.html", '<a class="ref" href="r.php?v=KJV&r=NEH9.1-3">1-3</a>'),
+            ("DBY", "2SA/007.html", '<a class="ref" href="r.php?v=DBY&r=1SA20.2">20. 2</a>'),
+            ("DBY", "LEV/008.html", '<a class="ref" href="r.php?v=DBY&r=EXO30.10">30. 10</a>'),
+            ("DBY", "ACT/008.html", "Le «\u202fTexte reçu\u202f» ajoute le v. 37\u202f:"),
+            ("RVA", "MAT/023.html", '<a class="glossaire" href="h.php?c=STR&f=G1537">de</a> <a class="glossaire" '
+                                    'href="h.php?c=STR&f=G724">robo</a>'),
+            # Signs that said nothing, gone.
+            ("NAV", "B/BURIAL.html", '<a class="glossaire" href="d.php?d=NAV&e=D/DEATH.html">DEATH</a></p>'),
+            ("NAV", "G/GOD.html", "See GOD, GOODNESS OF</p>"),
+            ("NAV", "H/HOME.html", '<a class="glossaire" href="d.php?d=NAV&e=F/FAMILY.html">FAMILY</a></p>'),
+            ("SCO", "REV/001.html", "till Re20:4-6.</p>"),
+            ("KJV", "1CH/021.html", "And…: Heb. And it was evil in the eyes of the LORD concerning this thing"),
+            ("KJV", "EXO/006.html", 'name</a> <a class="glossaire" href="h.php?c=STR&f=H3068">JEHOVAH</a> was I not'),
+            ("SCO", "LUK/019.html", '<a class="ref" href="r.php?v=KJV&r=JHN12.12-19">John 12:12-19</a></p>'),
+        ]
+        found = {code: entries for (_, code), entries in shipped.items()}
+        for code, page, link in cases:
+            if code not in found:
+                continue
+            with self.subTest(module=code, page=page):
+                self.assertIn(link.encode("utf-8"), found[code][page])
+        nave = found.get("NAV")
+        if nave is not None:
+            self.assertIn(b"en 5 320 articles.", nave["index.html"])
+            self.assertEqual(len([name for name in nave if is_article(name)]), 5320)
 
     def test_the_misprinted_references_of_the_imitation(self):
-        book = Shipped.get().get(("livres", "TK_IJC"))
+        book = Shipped.get().containers.get(("livres", "TK_IJC"))
         if book is None:
             self.skipTest("the library book was not built")
         for page, link in [
@@ -310,6 +843,31 @@ class TestModuleLinks(unittest.TestCase):
         ]:
             with self.subTest(page=page, link=link):
                 self.assertTrue(link.encode("utf-8") in book[page])
+
+    def test_the_scan_of_the_stray_signs(self):
+        cases = [
+            ('See <a href="d">DEATH</a>&amp;gt;</p>', ["&amp;gt;"]),
+            ("See &amp;gt;GOD, GOODNESS OF", ["&amp;gt;"]),
+            ("till Re20:4-6.&lt;/ol&gt;</p>", ["&lt;/ol&gt;"]),
+            ("the \\nd LORD\\+nd*, therefore", ["\\nd", "\\+nd*"]),
+            ('See <a href="r">RULERS</a>= <br/>', ["</a>="]),
+            ('<a href="r">John 12:12-19</a>/</p>', ["</a>/"]),
+            ('x =<a href="r">y</a>', ["=<a "]),
+            # What a page means to show.
+            ('Ex 22:1 &amp;c.: <a href="r">x</a>, a &lt; b &gt; c; (<a href="r">x</a>) [<a href="r">x</a>]', []),
+            # The Greek of the lexicon written in capitals, its accents as signs.
+            ("<b>EI) DE\\ MH/</b>", []),
+        ]
+        for page, expected in cases:
+            with self.subTest(page):
+                self.assertEqual(stray_signs(page), expected)
+
+    def test_no_stray_sign_around_the_links_of_the_shipped_modules(self):
+        for (folder, code), entries in sorted(Shipped.get().containers.items()):
+            with self.subTest(module=code):
+                found = [(name, sign) for name, raw in sorted(entries.items()) if name.endswith(".html")
+                         for sign in stray_signs(raw.decode("utf-8"))]
+                self.assertEqual(found[:20], [], "%d stray signs" % len(found))
 
     def test_the_scan_of_the_signs(self):
         cases = [
@@ -323,7 +881,8 @@ class TestModuleLinks(unittest.TestCase):
                 self.assertEqual(sign_faults(page), expected)
 
     def test_the_books_set_their_signs_as_the_bibles(self):
-        books = [(code, entries) for (folder, code), entries in Shipped.get().items() if folder == "livres"]
+        books = [(code, entries) for (folder, code), entries in Shipped.get().containers.items()
+                 if folder == "livres"]
         if not books:
             self.skipTest("no library book was built")
         for code, entries in books:

@@ -350,6 +350,10 @@ def chapter_files(folder):
                     yield "%s/%s" % (book, name)
 
 
+# What a source's link points to, in a row that mends it.
+ATTRIBUTE_OF_A_LINK = re.compile(r'(?:osisRef|lemma)="[^"]*"')
+
+
 def read(path):
     with open(path, encoding="utf-8") as f:
         return f.read()
@@ -1336,7 +1340,7 @@ class TestWords(unittest.TestCase):
             if version not in BUILT:
                 continue
             with self.subTest(version=version, key=key):
-                m, found = sm.KEY.match(key), None
+                m, found, where = sm.KEY.match(key), None, None
                 if m:
                     code, chapter, number = sm.CODE_OF_SWORD_NAME[m.group(1)], int(m.group(2)), int(m.group(3))
                     if chapter == 0:
@@ -1350,19 +1354,22 @@ class TestWords(unittest.TestCase):
                     path = os.path.join(MODULES, version, code, "%03d.html" % chapter)
                     html = read(path)
                     text = verse(html, number) if version in BIBLES else plain(html)
+                    where = html.split("<v/>")[number] if version in BIBLES else html
                     following = os.path.join(MODULES, version, code, "%03d.html" % (chapter + 1))
                     if version in BIBLES and number == html.count("<v/>") and os.path.exists(following):
                         # A heading after a chapter's last words heads the next chapter.
                         found = text + " " + verse(read(following), 1)
                 else:
-                    text = plain(read(os.path.join(MODULES, version, sm.entry_path(key))))
-                if plain(wrong) == plain(right):
+                    where = read(os.path.join(MODULES, version, sm.entry_path(key)))
+                    text = plain(where)
+                if plain(ATTRIBUTE_OF_A_LINK.sub("", wrong)) == plain(ATTRIBUTE_OF_A_LINK.sub("", right)):
                     # A row that mends what the words link to, not the words:
-                    # the references of its right text are links of the
-                    # entry, those only its wrong text had are none.
-                    html = read(os.path.join(MODULES, version, sm.entry_path(key)))
-                    links = set(re.findall(r'href="r\.php\?v=\w+&r=([^"]*)"', html))
+                    # the references and Strong numbers of its right text are
+                    # links of the entry (the verse), those only its wrong
+                    # text had are none.
+                    links = set(re.findall(r'href="(?:r\.php\?v=\w+&r|h\.php\?c=STR&f)=([^"]*)"', where))
                     rows = {t: {sm.osis_reference(r) for r in re.findall(r'osisRef="([^"]*)"', t)}
+                            | {sm.strong_number(n) for n in re.findall(r'lemma="([^"]*)"', t)}
                             for t in (wrong, right)}
                     self.assertEqual(rows[right] - links, set())
                     self.assertEqual((rows[wrong] - rows[right]) & links, set())

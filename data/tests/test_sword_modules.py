@@ -319,6 +319,25 @@ class TestReferences(unittest.TestCase):
             ("Esth.2.1-Esth.2.13", fit([3, 13, 12], [3, 3, 12], "EST"), "EST2.1-3"),
             ("nothing", sm.IDENTITY, None),
         ]
+        # A version that keeps its own numbering (its chapter 2 has 50
+        # verses, the model's 35; its chapter 3, 13 to the model's 28): a
+        # verse past the model's last of its chapter, which the reference
+        # check refuses, is reached through its chapter; one the version
+        # lacks too stays as it is written, for the scan of the links to
+        # show it.
+        own = sm.Versification({"NUM": {1: 10, 2: 50, 3: 13}}, {"NUM": [10, 35, 28]}, set())
+        cases += [
+            ("Num.2.41", own, "NUM2"),
+            ("Num.2.30-Num.2.41", own, "NUM2"),
+            ("Num.2.46-Num.2.48", own, "NUM2"),
+            ("Num.2.41-Num.3.5", own, "NUM2-3"),
+            ("Num.2.35", own, "NUM2.35"),
+            ("Num.2.1-Num.2.35", own, "NUM2.1-35"),
+            ("Num.2.51", own, "NUM2.51"),
+            ("Num.3.20", own, "NUM3.20"),
+            # A book fitted to the model is in the model's numbering.
+            ("Num.2.41", sm.Versification({"NUM": {1: 10, 2: 50, 3: 13}}, {"NUM": [10, 35, 28]}), "NUM3.6"),
+        ]
         for osis, versification, expected in cases:
             with self.subTest(osis):
                 self.assertEqual(sm.osis_reference(osis, versification), expected)
@@ -402,6 +421,43 @@ class TestConverter(unittest.TestCase):
         self.assertEqual(html, '<p><a class="glossaire" href="h.php?c=STR&f=G2316">Dieu</a><span class="nn">a'
                                '</span><span class="note">ou : <a class="ref" href="r.php?v=KJV&r=GEN1.1">1. 1'
                                '</a></span></p>\n')
+
+    def test_a_range_that_runs_backwards_is_read_from_its_words(self):
+        # (osisRef, the words the link prints, the link's reference)
+        cases = [
+            ("Ps.36.5-Ps.6.1", "Ps 36:5-6. 1", "PSA36.5-6"),
+            ("Ps.149.1-Ps.2.2", "Ps 149:1-2. (2", "PSA149.1-2"),
+            ("1Cor.14.10-1Cor.11.26", "1Co 14:10-11,26", "1CO14.10-11"),
+            ("Zech.7.3-Zech.5.8", "Zec 7:3-5 8", "ZEC7.3-5"),
+            ("Exod.14.11-Exod.12.2", "Ex 14:11-12): (2", "EXO14.11-12"),
+            # Words that run backwards too, or name no reference, leave it
+            # as it is, for the scan of the links to show it.
+            ("Ps.3.4-Ps.3.3", "Ps 3:4-3", "PSA3.4-3"),
+            ("Ps.36.5-Ps.6.1", "the psalm", "PSA36.5-6.1"),
+            # A range that runs forwards keeps its osisRef.
+            ("Ps.36.5-Ps.36.6", "Ps 36:5-7", "PSA36.5-6"),
+            ("Ps.36.5-Ps.37.2", "Ps 36:5", "PSA36.5-37.2"),
+        ]
+        for osis, printed, expected in cases:
+            with self.subTest(osis=osis, printed=printed):
+                html = convert('<reference osisRef="%s">%s</reference>' % (osis, printed))
+                self.assertIn('<a class="ref" href="r.php?v=KJV&r=%s">%s</a>' % (expected, printed), html)
+
+    def test_markup_escaped_twice_is_dropped(self):
+        cases = [
+            ('See <ref target="Nave:DEATH">DEATH</ref>&amp;gt;', 'See <a class="glossaire" '
+             'href="d.php?d=NAV&e=D/DEATH.html">DEATH</a></p>'),
+            ("See &amp;gt;GOD, GOODNESS OF", "See GOD, GOODNESS OF</p>"),
+            ("till Re20:4-6.&lt;/ol&gt;", "till Re20:4-6.</p>"),
+            ("the throne of the \\nd LORD\\+nd*, therefore", "the throne of the LORD, therefore</p>"),
+            ("by my name \\nd JEHOVAH was I not", "by my name JEHOVAH was I not</p>"),
+            # What a page shows as written stays.
+            ("Ex 22:1 &amp;c.", "Ex 22:1 &amp;c.</p>"),
+            ("a &lt; b &gt; c", "a &lt; b &gt; c</p>"),
+        ]
+        for fragment, expected in cases:
+            with self.subTest(fragment):
+                self.assertTrue(convert(fragment, dictionary=("NAV", "Nave")).endswith(expected + "\n"))
 
     # (where it stands, a Darby verse as exported, with "{}" for a word
     # element of number H1 that holds a thin space only, the verse as
