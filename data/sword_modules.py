@@ -1034,6 +1034,43 @@ class SourceChanged(SystemExit):
     """A correction that no longer finds the text it corrects."""
 
 
+class SourceDamaged(SystemExit):
+    """A character that no text means, which no rule of the data step reads."""
+
+
+# The code page of the letters that a source holds as C1 control characters
+# (U+0080-U+009F): the bytes of a DOS or Windows text taken for Latin-1 when
+# it was made Unicode. No printed text means a control character, and no
+# font draws one: read in its code page, each is the letter of the print
+# again (the Treasury's "Fra Thom\x82 de Jesu", "h\x91c", "quotidi\x8a" are
+# "Thomé", "hæc", "quotidiè"). The rows of a version's corrections run
+# first (correct_scan_faults): a character they put right is not read again.
+SOURCE_CODE_PAGES = {"TDA": "cp437"}
+C1_CONTROL = re.compile("[\x80-\x9f]")
+# What no text means and nothing can read back: a C0 control character but
+# the blanks, a C1 one in a source of no known code page, a noncharacter,
+# and U+FFFD, the mark of a character lost before the source reached us.
+DAMAGE = re.compile("[\x00-\x08\x0b\x0c\x0e-\x1f\x7f-\x9f\ufdd0-\ufdef\ufffe\uffff\ufffd]")
+
+
+def read_code_page(entries, version, code_pages=SOURCE_CODE_PAGES):
+    """The entries with the C1 control characters of a version read in its
+    source's code page; SourceDamaged, naming the entry and the code point,
+    for a character that no text means and that stays so."""
+    page = code_pages.get(version)
+    result = []
+    for key, text in entries:
+        if page:
+            text = C1_CONTROL.sub(lambda m: bytes([ord(m.group(0))]).decode(page), text)
+        m = DAMAGE.search(text)
+        if m:
+            raise SourceDamaged("%s %s: U+%04X %r stands in the text, which no font draws and no text "
+                                "means; the source is damaged there"
+                                % (version, key, ord(m.group(0)), text[max(0, m.start() - 30):m.end() + 30]))
+        result.append((key, text))
+    return result
+
+
 def correct_scan_faults(entries, version, faults=SCAN_FAULTS, runs=VERSES_RUN_TOGETHER, rules=SCAN_RULES,
                         model=None, quotations=QUOTATION_ROWS, lacking=VERSES_THE_EDITION_LACKS,
                         divided=VERSES_DIVIDED_ELSEWHERE, done=None):
@@ -2244,7 +2281,8 @@ def report(placement, abbreviation, out, names):
 def build_bible(export, module, abbreviation, out, model):
     sample = SAMPLES[abbreviation]
     entries, leftovers, cut, headings, done, numbered = [], 0, 0, 0, [], []
-    for key, text in correct_scan_faults(export.entries(module), abbreviation, model=model, done=done):
+    corrected = correct_scan_faults(export.entries(module), abbreviation, model=model, done=done)
+    for key, text in read_code_page(corrected, abbreviation):
         text, removed = strip_leftovers(text)
         text, after_the_book = strip_after_the_book(text)
         text, made = headings_set_as_words(abbreviation, key, text, sample.stanza_headings, sample.capital_headings)
@@ -2304,7 +2342,7 @@ def build_commentary(export, module, abbreviation, out, model, bible):
     sample = SAMPLES[abbreviation]
     placement = Placement(versification_of(export, bible, model, sample.fitted))
     converter = Converter(sample.version, placement.versification)
-    entries = correct_scan_faults(export.entries(module), abbreviation)
+    entries = read_code_page(correct_scan_faults(export.entries(module), abbreviation), abbreviation)
     for (code, chapter), verses in verses_by_chapter(entries, placement, model).items():
         text = commentary_chapter(converter, verses)
         if "<c v=" in text:
@@ -2509,7 +2547,8 @@ def build_dictionary(export, module, abbreviation, out, model, bible):
     converter = Converter(sample.version, versification_of(export, bible, model, sample.fitted),
                           dictionary=(abbreviation, module))
     articles = {}
-    entries = [(key, text) for key, text in correct_scan_faults(export.entries(module), abbreviation)
+    entries = [(key, text) for key, text in read_code_page(correct_scan_faults(export.entries(module), abbreviation),
+                                                           abbreviation)
                if has_text(text)]
     for key, text in entries:
         articles.setdefault(entry_path(key), (key, []))[1].append(text)
@@ -2608,7 +2647,7 @@ def lexicon_entry(number, text):
 
 def build_strong(export, modules, abbreviation, out):
     for module, prefix in zip(modules.split(","), ("H", "G")):
-        for key, text in export.entries(module):
+        for key, text in read_code_page(export.entries(module), abbreviation):
             if not key.isdigit() or int(key) == 0:
                 continue
             number = "%s%d" % (prefix, int(key))

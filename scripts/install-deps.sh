@@ -1,11 +1,15 @@
 #!/bin/sh
 # Installs the Debian 12 packages needed to build, run and test Verbarium 3.
 # Only what is missing is installed; apt-get runs through sudo when not root.
+# The fonts draw every character of the shipped modules and pages: DejaVu
+# their Latin, Greek and Hebrew letters and signs, Ezra SIL the Hebrew
+# accents of the World English Bible's notes, which no other font has.
 set -e
 PACKAGES="cmake ninja-build g++ pkg-config python3
 qtbase5-dev qtmultimedia5-dev libqt5webkit5-dev qttranslations5-l10n
 libqt5multimedia5-plugins gstreamer1.0-plugins-good libgstreamer1.0-dev
 xvfb xauth
+fonts-dejavu-core fonts-sil-ezra
 libsword-utils sword-text-kjv sword-text-web sword-text-sparv
 sword-comm-scofield sword-comm-tdavid sword-dict-naves
 sword-dict-strongs-hebrew sword-dict-strongs-greek"

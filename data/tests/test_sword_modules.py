@@ -772,6 +772,39 @@ class TestScanFaults(unittest.TestCase):
                 with self.assertRaises(sm.SourceChanged):
                     sm.correct_scan_faults(entries, "MAR", row, runs=[], rules=[])
 
+    # (what the test shows, version, text as exported, text read, or None
+    # when the build stops)
+    CHARACTERS = [
+        ("the Treasury's DOS letters", "TDA", "<i>Fra Thom\x82 de Jesu</i>, h\x91c, quotidi\x8a, re\x88m",
+         "<i>Fra Thomé de Jesu</i>, hæc, quotidiè, reêm"),
+        ("a text of its own letters stays", "TDA", "Psalm 22: אֱלֹהִ֑ים, Thomé – «hæc»", None),
+        ("a C1 control in a source of no known code page", "MAR", "et Jésus\x96Christ", None),
+        ("a C0 control", "WEB", "God\x0b said", None),
+        ("a character lost before us", "KJV", "the \ufffd LORD", None),
+        ("a noncharacter", "STR", "H1 \uffff", None),
+        ("the blanks of the markup", "WEB", "<p>\n\tGod said\r\n</p>", None),
+    ]
+
+    def test_what_no_text_means_is_read_in_its_code_page_or_stops_the_build(self):
+        for what, version, text, read in self.CHARACTERS:
+            with self.subTest(what):
+                entries = [("Psalms 22:1", "x"), ("Psalms 22:2", text)]
+                if read is None and sm.DAMAGE.search(text):
+                    with self.assertRaises(sm.SourceDamaged) as stop:
+                        sm.read_code_page(entries, version)
+                    self.assertIn("Psalms 22:2", str(stop.exception))
+                    self.assertIn("U+%04X" % ord(sm.DAMAGE.search(text).group(0)), str(stop.exception))
+                else:
+                    self.assertEqual(sm.read_code_page(entries, version),
+                                     [("Psalms 22:1", "x"), ("Psalms 22:2", read or text)])
+
+    def test_the_martin_s_dash_is_corrected_before_it_is_read(self):
+        rows = [row for row in sm.SCAN_FAULTS if "\x96" in row[2]]
+        entries = [("I Corinthians 2:2", "et Jésus\x96Christ")]
+        corrected = sm.correct_scan_faults(entries, "MAR", rows, rules=[], runs=[], quotations=None, lacking=[],
+                                           divided=[])
+        self.assertEqual(sm.read_code_page(corrected, "MAR"), [("I Corinthians 2:2", "et Jésus-Christ")])
+
     def test_every_rule_puts_its_example_right(self):
         for versions, wrong, right, pattern, replacement in sm.SCAN_RULES:
             with self.subTest(wrong):

@@ -222,6 +222,11 @@ QByteArray ContenuFeuilleStyles(int theme, int police, int taille)
     const QByteArray b = Nombre(s.corps);
     QList<QByteArray> l;
 
+    // The chosen family alone: the web view sets the whole page in the
+    // first installed family of a list, and takes from fontconfig's fonts
+    // each character that family lacks (the Hebrew accents of a note from
+    // "Ezra SIL"). A second family here would set every page in it on a
+    // machine without the chosen one (Georgia on Debian).
     l << "body {"
       << "font-family: " + NomPolice(police).toLatin1() + ";"
       << "font-size: " + b + "px;"
