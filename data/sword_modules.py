@@ -316,6 +316,56 @@ def strip_after_the_book(text):
     return text[:m.end()], True
 
 
+# The opening of a book, in the text ahead of its first chapter (a SWORD
+# key "Book 0:0"): its osisID names the book that the text opens.
+BOOK_START = re.compile(r'<div\b(?=[^>]*\bsID=")(?=[^>]*\btype="book")[^>]*\bosisID="([^"]*)"[^>]*/>')
+
+
+def opens_another_book(key, text):
+    """Whether the text ahead of a book's first chapter opens other books
+    and not its own: the WEB's "Hosea 0:0" holds the whole of its "Daniel
+    with Greek Portions", which the versification of its module has no
+    place for, and none of Hosea, so that Hosea showed "Daniel" as its
+    title. Such a text belongs to no book of the version."""
+    m = KEY.match(key)
+    if not m or m.group(2) != "0" or m.group(3) != "0":
+        return False
+    opened = BOOK_START.findall(text)
+    return bool(opened) and CODE_OF_SWORD_NAME.get(m.group(1)) not in {book_code(o) for o in opened}
+
+
+# The titles of the books whose own text ahead of their first chapter the
+# source lost to another book's (see opens_another_book): (version, SWORD
+# book name, the title as the version's other books set theirs). The
+# WEB's Hosea, whose toc and headings went with it, is titled like every
+# other book of the prophets in it ("Joel", "Amos"). A row whose book keeps
+# its own text stops the build: the source has changed.
+LOST_BOOK_TITLES = [
+    ("WEB", "Hosea", '<title level="1" type="main">Hosea</title>'),
+]
+
+
+def give_books_their_own_openings(version, entries, rows=LOST_BOOK_TITLES):
+    """The entries without the texts ahead of a book's first chapter that
+    open another book, each replaced by its row's title when the table has
+    one; and how many were left out."""
+    out, left_out, used = [], 0, set()
+    for key, text in entries:
+        if opens_another_book(key, text):
+            left_out += 1
+            name = KEY.match(key).group(1)
+            titles = [row for row in rows if row[:2] == (version, name)]
+            used.update(titles)
+            out += [(key, row[2]) for row in titles]
+        else:
+            out.append((key, text))
+    for row in rows:
+        if row[0] == version and row not in used:
+            raise SourceChanged("%s %s: the book's own opening is there, its title row is not needed; "
+                                "the source has changed" % (version, row[1]))
+    return out, left_out
+
+
 # The names of the Hebrew letters as the French Bibles write them in
 # capitals ahead of the stanzas of an acrostic poem; "SIN, SCHIN." names one
 # stanza by both readings of its letter.
@@ -760,6 +810,60 @@ LINK_FAULTS = [
     ("RVA", "Matthew 23:25", 'lemma="strong:G11537"', 'lemma="strong:G1537"'),
     ("NAV", "HOME", "FAMILY</ref>=", "FAMILY</ref>"),
     ("NAV", "REVERENCE", "RULERS</ref>=", "RULERS</ref>"),
+    # Brackets around links that lost their other half, which a page shows
+    # as a sign after or before a link that pairs with nothing ("the four
+    # kingdoms Daniel 8:22,23)"): the Scofield's text lost the opening
+    # bracket ahead of the references it sets in brackets (15 times) or
+    # doubled the closing one (twice); the Treasury of David lost a closing one,
+    # doubled another or broke a paragraph inside the brackets. Each gets
+    # its other half where the sentence opens or closes the brackets, or
+    # loses the one doubled. The Scofield's Darius and Artaxerxes decrees
+    # are Ezra's ("Ezekiel 6:3-8" as printed), where their links lead.
+    ("SCO", "I Corinthians 1:7",
+     'trans. "brightness" <reference osisRef="2th 2:8">2\u00a0Thessalonians 2:8</reference>',
+     'trans. "brightness" (<reference osisRef="2th 2:8">2\u00a0Thessalonians 2:8</reference>'),
+    ("SCO", "I Corinthians 14:1", "1\u00a0Corinthians 1:1</reference>))", "1\u00a0Corinthians 1:1</reference>)"),
+    ("SCO", "Acts 2:4", 'insult <reference osisRef="heb 10:29">Hebrews 10:29,</reference>',
+     'insult (<reference osisRef="heb 10:29">Hebrews 10:29,</reference>'),
+    ("SCO", "Daniel 8:9", 'kingdoms <reference osisRef="da 8:22 da 8:23">Daniel 8:22,23</reference>',
+     'kingdoms (<reference osisRef="da 8:22 da 8:23">Daniel 8:22,23</reference>'),
+    ("SCO", "Daniel 9:25", 'Darius <reference osisRef="eze 6:3-8">Ezekiel 6:3-8</reference>',
+     'Darius (<reference osisRef="ezr 6:3-8">Ezekiel 6:3-8</reference>'),
+    ("SCO", "Daniel 9:25", 'year. <reference osisRef="eze 7:7">Ezekiel 7:7</reference>',
+     'year. (<reference osisRef="ezr 7:7">Ezekiel 7:7</reference>'),
+    ("SCO", "Genesis 15:2", 'husband <reference osisRef="ge 24:9 ge 24:10 ge 24:12">Genesis 24:9,10,12</reference>',
+     'husband (<reference osisRef="ge 24:9 ge 24:10 ge 24:12">Genesis 24:9,10,12</reference>'),
+    ("SCO", "Genesis 15:2", 'believer <reference osisRef="joh 13:13">John 13:13</reference>',
+     'believer (<reference osisRef="joh 13:13">John 13:13</reference>'),
+    ("SCO", "Genesis 21:33", 'age <reference osisRef="le 25:32">Leviticus 25:32,</reference>',
+     'age (<reference osisRef="le 25:32">Leviticus 25:32,</reference>'),
+    ("SCO", "Genesis 21:33", 'God, <reference osisRef="ps 90:2">Psalms 90:2</reference>',
+     'God, (<reference osisRef="ps 90:2">Psalms 90:2</reference>'),
+    ("SCO", "Genesis 46:26", 'house of Jacob" <reference osisRef="ge 46:27">Genesis 46:27</reference>',
+     'house of Jacob" (<reference osisRef="ge 46:27">Genesis 46:27</reference>'),
+    ("SCO", "Habakkuk 1:1", 'dispersion <reference osisRef="hab 1:5">Habakkuk 1:5</reference>',
+     'dispersion (<reference osisRef="hab 1:5">Habakkuk 1:5</reference>'),
+    ("SCO", "Habakkuk 2:3", '"vision" <reference osisRef="hab 2:2-20">Habakkuk 2:2-20</reference>',
+     '"vision" (<reference osisRef="hab 2:2-20">Habakkuk 2:2-20</reference>'),
+    ("SCO", "Hebrews 1:4", 'human form. <reference osisRef="ge 19:1">Genesis 19:1</reference>',
+     'human form. (<reference osisRef="ge 19:1">Genesis 19:1</reference>'),
+    ("SCO", "John 17:2", "John 17:8,14</reference>))", "John 17:8,14</reference>)"),
+    ("SCO", "Leviticus 16:5", 'high priest <reference osisRef="heb 1:3">Hebrews 1:3</reference>',
+     'high priest (<reference osisRef="heb 1:3">Hebrews 1:3</reference>'),
+    ("SCO", "Matthew 21:44", "crushed together i.e. the Jews", "crushed together [i.e. the Jews"),
+    ("TDA", "Psalms 4:1",
+     '<reference osisRef="Ps.3.5">5</reference>); <reference osisRef="Ps.92.2">Psalm 92:2</reference>',
+     '<reference osisRef="Ps.3.5">5</reference>; <reference osisRef="Ps.92.2">Psalm 92:2</reference>'),
+    ("TDA", "Psalms 16:1", 'Ezra 3:12</reference>; "They', 'Ezra 3:12</reference>); "They'),
+    ("TDA", "Psalms 100:1", 'hrwt <hi type="italic">the word used in', 'hrwt [<hi type="italic">the word used in'),
+    ("TDA", "Psalms 119:1", '(see <div eID="gen19902" type="x-p"/> <div sID="gen19903" type="x-p"/> <reference '
+     'osisRef="Ps.119.87-Ps.119.88">Psalms 119:87-88</reference>',
+     '(see <reference osisRef="Ps.119.87-Ps.119.88">Psalms 119:87-88</reference>'),
+    # A Hebrew word set in a font of its own, whose letters a page shows as
+    # signs and Latin letters ("Caterpillar. (>lyox), chasil"): the words
+    # after it give it in letters.
+    ("TDA", "Psalms 78:1", '<hi type="italic">Caterpillar.</hi> (&gt;lyox), <hi type="italic">chasil,</hi>',
+     '<hi type="italic">Caterpillar.</hi> <hi type="italic">chasil,</hi>'),
 ]
 SCAN_FAULTS += LINK_FAULTS
 
@@ -848,6 +952,26 @@ SCAN_RULES = [
      lambda m: ('<div sID="star" type="x-p"/>' if m.group("start") is not None else "") + m.group("lead")),
     (("DBY", "CRA"), "premier né. *) —", "premier né.) —",
      r"\s*\*+(?=\)|(?:\s|<\w[^>]*/>)*$)", ""),
+    # Nave's links run into the words beside them, where its source lost a
+    # blank: the blank that ends an entry's name in a link goes with the
+    # name ("See BRASS (copper)", 13), a word glued to a link gets its
+    # blank ("See SYMBOLS").
+    (("NAV",), 'See <ref target="Nave:BRASS ">BRASS </ref>(copper)',
+     'See <ref target="Nave:BRASS ">BRASS</ref> (copper)',
+     r"(?P<blank>\s+)</ref>(?=[^\s<])", "</ref>\\g<blank>"),
+    (("NAV",), 'See<ref target="Nave:SYMBOLS">', 'See <ref target="Nave:SYMBOLS">',
+     r"(?P<word>%s)(?P<link><ref\b[^>]*>)" % LETTER, "\\g<word> \\g<link>"),
+    # A name before a reference to a book whose name begins with its number,
+    # which Nave's source read as one reference: "A son of Zechariah, 1Ch
+    # 27:21" as a link to Zechariah 1 ("Zechariah 1") followed by "Ch
+    # 27:21" (49 of them). The name is words, the reference a link.
+    (("NAV",), 'of <ref osisRef="Zech.1">Zechariah 1</ref>Ch 27:21 <lb/>',
+     "of Zechariah <reference>1Ch 27:21</reference> <lb/>",
+     r'<ref osisRef="[^"]*">(?P<name>[^<]*?) (?P<number>[1-3])</ref>(?P<book>[A-Z][a-z]{1,3}) ?'
+     r"(?P<place>\d+:\d+(?:[-,]\d+)*)",
+     lambda m: ("%s <reference>%s%s %s</reference>" % (m.group("name"), m.group("number"), m.group("book"),
+                                                       m.group("place"))
+                if book_code(m.group("number") + m.group("book")) else m.group(0))),
 ]
 PROTECTED = r"<[^>]*>|&#?\w+;"
 
@@ -1403,6 +1527,49 @@ def entry_path(name):
 
 def entry_link(dictionary, name, inner):
     return '<a class="glossaire" href="d.php?d=%s&e=%s">%s</a>' % (dictionary, entry_path(name), inner)
+
+
+# A reference link of a commentary or a dictionary, and the sign after it.
+REFERENCE_LINK = re.compile(r'(?P<open><a class="ref" href="[^"]*">)(?P<words>[^<]*)</a>(?P<sign>[)\]]?)')
+BRACKETS = {"(": ")", "[": "]"}
+
+
+def first_unpaired(words):
+    """The index of the first bracket of some words that pairs with none
+    among them; None when they all pair."""
+    opened = []
+    for i, c in enumerate(words):
+        if c in BRACKETS:
+            opened.append(i)
+        elif c in ")]":
+            if not opened or BRACKETS[words[opened[-1]]] != c:
+                return i
+            opened.pop()
+    return opened[0] if opened else None
+
+
+def links_with_their_signs(html):
+    """A page of a commentary or a dictionary whose reference links hold
+    no bracket that pairs with none of their words, where their sources'
+    references took a bracket of the text: one that took the opening
+    bracket between a book and its chapter begins after it ("James
+    (<a>5:17</a>)", "Habakkuk (<a>3:3</a>, 9, 13)", not a link "James
+    (5:17" and a sign after it); one that runs past its reference into the
+    words after it, up to a bracket, ends with the reference ("<a>Ps
+    149:1-2</a>. (2.)", whose "(2" opens the next item of a list; "<a>Ps
+    147:2-3</a>). 2")."""
+    def mend(m):
+        words, sign = m.group("words"), m.group("sign")
+        i = first_unpaired(words)
+        if i is None:
+            return m.group(0)
+        if words[i] in BRACKETS and not re.search(r"\d", words[:i]) and words[i + 1:].strip():
+            return "%s%s%s</a>%s" % (words[:i + 1], m.group("open"), words[i + 1:], sign)
+        end = len(words[:i].rstrip(" .,;:"))
+        if re.search(r"\d", words[:end]):
+            return "%s%s</a>%s%s" % (m.group("open"), words[:end], words[end:], sign)
+        return m.group(0)
+    return REFERENCE_LINK.sub(mend, html)
 
 
 # ------------------------------------------------------------- OSIS to events
@@ -2281,7 +2448,8 @@ def report(placement, abbreviation, out, names):
 def build_bible(export, module, abbreviation, out, model):
     sample = SAMPLES[abbreviation]
     entries, leftovers, cut, headings, done, numbered = [], 0, 0, 0, [], []
-    corrected = correct_scan_faults(export.entries(module), abbreviation, model=model, done=done)
+    exported, others = give_books_their_own_openings(abbreviation, export.entries(module))
+    corrected = correct_scan_faults(exported, abbreviation, model=model, done=done)
     for key, text in read_code_page(corrected, abbreviation):
         text, removed = strip_leftovers(text)
         text, after_the_book = strip_after_the_book(text)
@@ -2295,7 +2463,8 @@ def build_bible(export, module, abbreviation, out, model):
         cut += after_the_book
         headings += made
     print("%s: %d leftovers of the source's web pages removed from the ends of verses, %d texts after the end "
-          "of a book left out, %d headings set as words made headings" % (abbreviation, leftovers, cut, headings))
+          "of a book left out, %d openings of another book ahead of a book's first chapter left out, %d headings "
+          "set as words made headings" % (abbreviation, leftovers, cut, others, headings))
     counts = {code: model[code][1] for code in model}
     placement = Placement(Versification(source_versification(entries, model, sample.books), counts,
                                         sample.fitted))
@@ -2344,7 +2513,7 @@ def build_commentary(export, module, abbreviation, out, model, bible):
     converter = Converter(sample.version, placement.versification)
     entries = read_code_page(correct_scan_faults(export.entries(module), abbreviation), abbreviation)
     for (code, chapter), verses in verses_by_chapter(entries, placement, model).items():
-        text = commentary_chapter(converter, verses)
+        text = links_with_their_signs(commentary_chapter(converter, verses))
         if "<c v=" in text:
             write(os.path.join(out, code, "%03d.html" % chapter), text)
     write(os.path.join(out, "index.html"), build_front_page(abbreviation, REFERENCES_NOTE))
@@ -2560,7 +2729,7 @@ def build_dictionary(export, module, abbreviation, out, model, bible):
                                                      used=used)
         mended += to_article
         left += as_text
-        write(os.path.join(out, *path.split("/")), html)
+        write(os.path.join(out, *path.split("/")), links_with_their_signs(html))
     for row in ENTRY_LINK_ROWS:
         if row[0] == abbreviation and (row not in used or (row[3] is not None and row[3] not in names)):
             raise SourceChanged("%s: the link to %r that the row %r mends is not there, or the article it means "

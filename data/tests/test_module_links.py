@@ -11,7 +11,8 @@ link an entry of the module; a commentary link an entry of the commentary;
 a front page or library link a shipped module; a page link a page of its
 book; a link to a place of its page ("#note3") an element of that page; a
 file of a shipped page a file beside it. No sign that says nothing stands
-by a link. Also the French typography of the library books: a narrow
+by a link, no link runs into the words beside it, and no bracket by a
+link pairs with nothing. Also the French typography of the library books: a narrow
 no-break space (U+202F) before ; : ! ? and » and after «, as the French
 Bibles set it, and no other no-break space.
 
@@ -606,7 +607,114 @@ STUCK_TO_A_LINK = re.compile(r"</a>(?:[=/]|&gt;)|(?:[=/]|&gt;)<a\s")
 
 def stray_signs(page):
     """The stray signs of a module's page, as they stand in it."""
-    return ESCAPED_MARKUP.findall(page) + STUCK_TO_A_LINK.findall(page)
+    return (ESCAPED_MARKUP.findall(page) + STUCK_TO_A_LINK.findall(page)
+            + GLUED_ESCAPE.findall(ESCAPED_MARKUP.sub(" ", page)) + glued_to_a_link(page))
+
+
+# A "<" or ">" that a source escaped glued to a word: not a sign of the
+# text but the letters of a word set in a font of its own, which a page
+# shows as signs ("Caterpillar. (&gt;lyox), chasil", the Hebrew word in the
+# Treasury of David's Psalm 78). Signs between blanks ("a &lt; b") stay.
+GLUED_ESCAPE = re.compile(r"&[lg]t;(?=[^\W\d_])|(?<=[^\W\d_])&[lg]t;")
+# A link of a commentary or a dictionary whose words run into the text
+# beside it: "See <a>BRASS</a>(copper)", "See<a>SYMBOLS</a>", "A son of
+# <a>Zechariah 1</a>Ch 27:21" (the name and the reference 1 Chronicles
+# 27:21 read as Zechariah 1). The Strong links of the Bibles stand on words
+# and signs that the text runs together, and are passed over.
+WHOLE_LINK = re.compile(r'<a\s[^>]*?\bhref="([^"]*)"[^>]*>.*?</a>', re.S)
+
+
+def glued_to_a_link(page):
+    """The links of a page, but the Strong links, glued to a word or a
+    bracket before or after them, as they stand with the sign."""
+    found = []
+    for link in WHOLE_LINK.finditer(page):
+        if link.group(1).startswith("h.php?c=STR"):
+            continue
+        before, after = page[link.start() - 1:link.start()], page[link.end():link.end() + 1]
+        if re.match(r"[\w)\]]", before):
+            found.append(before + link.group(0))
+        if re.match(r"[(\[\w]", after):
+            found.append(link.group(0) + after)
+    return found
+
+# The blocks of a page in which brackets pair up: paragraphs, headings,
+# notes, the entries of a commentary (a line break does not end one: the
+# lexicon's and the poems' brackets run over lines).
+NOTE_TEXT = re.compile(r'<span class="note">(.*?)</span>', re.S)
+BLOCK_END = re.compile(r'</?(?:p|h\d|li|ol|ul|td|tr)\b[^>]*>|<c v="\d+"/>')
+LINK_TEXT = re.compile(r"<a\s[^>]*>(.*?)</a>", re.S)
+OPENING = {")": "(", "]": "["}
+# What a closing sign that its text lost the opening of may follow in the
+# words after the link it closes: closing signs ("(<a>John 17:8,14</a>))"),
+# no sentence's end, no opening sign (the sign after "Ps 85:8. b)" closes
+# the letter of a list, "b)").
+SENTENCE_END = re.compile(r"[.!?]\s+[A-Z]")
+LIST_LETTER = re.compile(r"(?:^|\s)[a-z0-9]{1,2}\.?$")
+
+
+def unbalanced_by_links(page):
+    """The brackets of a page that no sign pairs with in their block and that
+    stand by a link, as a reader sees them: in the link's own words ("<a>James
+    (5:17</a>)", the link took the opening), right before a link, or after
+    one in the words that it ends ("the four kingdoms <a>Daniel 8:22,23</a>)",
+    the text lost the opening), each with the words it opens or closes.
+    The Strong links, which stand on the words of a text, are its words
+    here."""
+    found = []
+    for block in BLOCK_END.split(NOTE_TEXT.sub(" ", page)) + NOTE_TEXT.findall(page):
+        chars, start = [], 0
+        for n, link in enumerate(LINK_TEXT.finditer(block), 1):
+            chars += [(c, None) for c in html.unescape(TAG.sub("", block[start:link.start()]))]
+            strong = 'href="h.php?c=STR' in link.group(0)
+            chars += [(c, None if strong else n) for c in html.unescape(TAG.sub("", link.group(1)))]
+            start = link.end()
+        chars += [(c, None) for c in html.unescape(TAG.sub("", block[start:]))]
+        text = "".join(c for c, _ in chars)
+        opened, alone = [], []
+        for i, (c, _) in enumerate(chars):
+            if c in "([":
+                opened.append(i)
+            elif c in ")]":
+                if opened and chars[opened[-1]][0] == OPENING[c]:
+                    opened.pop()
+                else:
+                    alone.append(i)
+        for i in sorted(alone + opened):
+            c, link = chars[i]
+            if link is None and c in "([":
+                after = len(text[i + 1:]) - len(text[i + 1:].lstrip())
+                link = chars[i + 1 + after][1] if i + 1 + after < len(chars) else None
+            elif link is None:
+                j = i - 1
+                while j >= 0 and chars[j][1] is None and chars[j][0] not in "([":
+                    j -= 1
+                words = text[j + 1:i]
+                if (j >= 0 and chars[j][1] is not None and len(words) <= 40 and not SENTENCE_END.search(words)
+                        and not LIST_LETTER.search(words)):
+                    link = chars[j][1]
+            if link is not None:
+                found.append((c, text[i:i + 41].rstrip() if c in "([" else text[max(0, i - 40):i + 1].lstrip()))
+    # A link whose own words do not pair their brackets, whatever the text
+    # around pairs them with: the Strong links of the Bibles stand on a
+    # bracket alone where the translation's word has none.
+    for link in WHOLE_LINK.finditer(page):
+        words = html.unescape(TAG.sub("", link.group(0)))
+        if not link.group(1).startswith("h.php?c=STR") and words_unpaired(words):
+            found.append(("link", words))
+    return found
+
+
+def words_unpaired(words):
+    """Whether brackets of some words do not pair up."""
+    opened = []
+    for c in words:
+        if c in "([":
+            opened.append(c)
+        elif c in ")]":
+            if not opened or opened.pop() != OPENING[c]:
+                return True
+    return bool(opened)
 
 
 # A small set of shipped modules for the cases of the scan: a version whose
@@ -853,14 +961,71 @@ class TestModuleLinks(unittest.TestCase):
             ('See <a href="r">RULERS</a>= <br/>', ["</a>="]),
             ('<a href="r">John 12:12-19</a>/</p>', ["</a>/"]),
             ('x =<a href="r">y</a>', ["=<a "]),
+            # A word in a font of its own, its letters shown as signs.
+            ("<i>Caterpillar.</i> (&gt;lyox), <i>chasil,</i>", ["&gt;"]),
+            # Links glued to the words beside them.
+            ('See <a class="glossaire" href="d.php?d=NAV&e=B/BRASS.html">BRASS</a>(copper)',
+             ['<a class="glossaire" href="d.php?d=NAV&e=B/BRASS.html">BRASS</a>(']),
+            ('See<a class="glossaire" href="d">SYMBOLS</a> <br/>', ['e<a class="glossaire" href="d">SYMBOLS</a>']),
+            ('A son of <a class="ref" href="r.php?v=KJV&r=ZEC1">Zechariah 1</a>Ch 27:21',
+             ['<a class="ref" href="r.php?v=KJV&r=ZEC1">Zechariah 1</a>C']),
             # What a page means to show.
             ('Ex 22:1 &amp;c.: <a href="r">x</a>, a &lt; b &gt; c; (<a href="r">x</a>) [<a href="r">x</a>]', []),
+            ('BRASS</a> (copper), "<a href="r">x</a>", x&#8212;<a href="r">y</a>', []),
+            # The Strong links stand on the words of a text as it runs.
+            ('l’<a class="glossaire" href="h.php?c=STR&f=H1">homme</a>s<a class="glossaire" '
+             'href="h.php?c=STR&f=H2">(</a>', []),
             # The Greek of the lexicon written in capitals, its accents as signs.
             ("<b>EI) DE\\ MH/</b>", []),
         ]
         for page, expected in cases:
             with self.subTest(page):
                 self.assertEqual(stray_signs(page), expected)
+
+    def test_the_scan_of_the_brackets_by_the_links(self):
+        def link(words, href="r.php?v=KJV&r=GEN1.1"):
+            return '<a class="ref" href="%s">%s</a>' % (href, words)
+        cases = [
+            ("the text lost the opening", "<p>the four kingdoms %s). This</p>" % link("Daniel 8:22,23"),
+                [(")", "the four kingdoms Daniel 8:22,23)")]),
+            ("a closing sign doubled", "<p>words (%s)); His joy</p>" % link("John 17:8,14"),
+             [(")", "words (John 17:8,14))")]),
+            ("the words that end the link", '<p>%s "by Himself"), the people</p>' % link("Hebrews 1:3"),
+             [(")", 'Hebrews 1:3 "by Himself")')]),
+            ("a bracket after a run of links", "<p>Jews %s; %s] but</p>" % (link("Isaiah 8:14"), link("Ro 9:32")),
+             [("]", "Jews Isaiah 8:14; Ro 9:32]")]),
+            ("the text lost the closing", '<p>temple (%s; "They wept."</p>' % link("Ezra 3:12"),
+             [("(", '(Ezra 3:12; "They wept."')]),
+            ("a paragraph broken inside the brackets", "<p>deceivers (see</p>\n<p>%s).</p>" % link("Ps 119:87"),
+             [(")", "Ps 119:87)")]),
+            ("a link that took the opening", "<p>James %s) mentions</p>" % link("(5:17"),
+             [("link", "(5:17")]),
+            ("a link that ran into the next item", "<p>%s.) In</p>" % link("Ps 149:1-2. (2"),
+             [("link", "Ps 149:1-2. (2")]),
+            # Brackets that pair up, in the link or around it, across a line.
+            ("pairs", "<p>(%s; %s) and [%s] (cf.<br/>%s)</p>" % (link("a"), link("b (c)"), link("d"), link("e")), []),
+            # The letters and numbers of a list, and signs far from a link.
+            ("a list", "<p>at %s. b) But he will. 2) That</p>" % link("Ps 85:8"), []),
+            ("a sentence between", "<p>%s. Rome, then Babylon.) It</p>" % link("Ge 1:1"), []),
+            ("a note apart from its verse", '<p>(word<span class="note">%s)</span> more)</p>' % link("x"),
+             [(")", "x)")]),
+            # A Strong link stands on the words of the text.
+            ("a Strong link", '<p>word %s)</p>' % link("them", "h.php?c=STR&f=H1"), []),
+        ]
+        for name, page, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(unbalanced_by_links(page), expected)
+
+    def test_no_bracket_by_a_link_pairs_with_nothing_in_the_shipped_modules(self):
+        """In every page of every shipped module, each bracket by a link (in
+        its words, before it, after the words it ends) pairs with another
+        in its paragraph; the failure names the module, the page and the
+        words around the bracket."""
+        for (folder, code), entries in sorted(Shipped.get().containers.items()):
+            with self.subTest(module=code):
+                found = [(name, sign, words) for name, raw in sorted(entries.items()) if name.endswith(".html")
+                         for sign, words in unbalanced_by_links(raw.decode("utf-8"))]
+                self.assertEqual(found[:20], [], "%d brackets by links that pair with nothing" % len(found))
 
     def test_no_stray_sign_around_the_links_of_the_shipped_modules(self):
         for (folder, code), entries in sorted(Shipped.get().containers.items()):

@@ -15,7 +15,9 @@ paired up as the print's are; a blank before a comma or a hyphen where the
 Darby's Strong links on a blank stood, two blanks in a row in a copy, a
 star, a blank that breaks before ; : ! ? and » or after «; a section
 heading after the words of the verse before the one it heads, or closing a
-verse with nothing but headings after it; words ahead of a chapter's number;
+verse with nothing but headings after it; a book's title anywhere but
+ahead of its first verse, or one that two books of a version share (the
+title of another book); words ahead of a chapter's number;
 a stanza's letter anywhere but ahead of its first verse's number; the WEB's
 glossary in a verse; every correction
 of the data step found at its place; the verses that ran into the one before
@@ -524,6 +526,39 @@ CLOSING_WORDS = {
 }
 
 
+BOOK_TITLE = re.compile(r"<h2>(.*?)</h2>", re.S)
+
+
+def book_titles(html):
+    """The titles of books (level 2) of a chapter file: (the verse whose
+    marker they follow, 0 ahead of the first one; whether they stand ahead
+    of that verse's number; the title's text)."""
+    found = []
+    for number, part in enumerate(html.split("<v/>")):
+        m = VERSE_NUMBER.search(part)
+        for h in BOOK_TITLE.finditer(part):
+            found.append((number, number > 0 and (not m or h.start() < m.start()), spaced(plain(h.group(1)))))
+    return found
+
+
+# The titles of books that stand elsewhere than ahead of a book's first
+# verse, by chapter file: the Martin's five books of the Psalms. And the
+# books that have no title of their own: the Crampon's Letter of Jeremiah,
+# which is Baruch 6 under Baruch's title.
+TITLES_INSIDE_A_BOOK = {
+    ("MAR", "PSA/042.html"): [(1, True, "Livre 2")],
+    ("MAR", "PSA/073.html"): [(1, True, "Livre 3")],
+    ("MAR", "PSA/090.html"): [(1, True, "Livre 4")],
+    ("MAR", "PSA/107.html"): [(1, True, "Livre 5")],
+}
+UNTITLED_BOOKS = {("CRA", "LJE")}
+# The titles that a book showed of another (the book before's, carried
+# into its opening): (version, book, its own title).
+OWN_TITLES = [
+    ("WEB", "HOS", "Hosea"),
+]
+
+
 def words_ahead_of_the_chapter_number(html):
     """The words of a chapter file ahead of its number, its headings aside:
     the title of the Martin's Psalms 90 and 133 stood there, where its other
@@ -718,6 +753,48 @@ class TestWords(unittest.TestCase):
                         if last_of_book and level == 4 and v == html.count("<v/>") and name[:3] in COLOPHONS]
             with self.subTest(version=abbreviation, file=name):
                 self.assertEqual(found, colophon + CLOSING_WORDS.get((abbreviation, name), []))
+
+    def test_the_book_titles(self):
+        cases = [
+            ("a book's title ahead of its first verse", '<v/><h2>Osée</h2>\n<h3>Vocation.</h3>\n<p><span '
+             'class="cn">1</span> Parole', [(1, True, "Osée")]),
+            ("a title ahead of a chapter's first marker", '<h2>Daniel</h2>\n<v/><p><span class="cn">1</span> x',
+             [(0, False, "Daniel")]),
+            ("a title after a verse's number", '<v/><p><span class="cn">1</span> x <h2>Livre 2</h2>\n<p>y</p>',
+             [(1, False, "Livre 2")]),
+            ("a title ahead of another verse", '<v/><p><span class="cn">1</span> x</p>\n<v/><h2>Livre 2</h2>\n'
+             '<p><span class="vn">2</span> y', [(2, True, "Livre 2")]),
+            ("section titles and colophons", '<v/><h3>a</h3><h4>b</h4><p><span class="cn">1</span> x</p>', []),
+        ]
+        for name, html, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(book_titles(html), expected)
+
+    def test_every_book_has_its_own_title_ahead_of_its_first_verse(self):
+        """In every built Bible, a book's title stands ahead of the number of
+        its first verse, in its first chapter, and nowhere else; no two books
+        of a version share a title, as the one that showed the title of
+        another (the WEB's Hosea showed "Daniel") did."""
+        titles = {}
+        for abbreviation, name, html in self.chapters(BIBLES):
+            code = name[:3]
+            found = book_titles(html)
+            with self.subTest(version=abbreviation, file=name):
+                if name.endswith("/001.html") and (abbreviation, code) not in UNTITLED_BOOKS:
+                    self.assertTrue(found and found[0][:2] == (1, True), "no title ahead of the first verse")
+                    titles.setdefault(abbreviation, {})[code] = found[0][2]
+                    found = found[1:]
+                self.assertEqual(found, TITLES_INSIDE_A_BOOK.get((abbreviation, name), []))
+        for abbreviation, books in titles.items():
+            shared = {}
+            for code, title in books.items():
+                shared.setdefault(title.lower(), []).append(code)
+            with self.subTest(version=abbreviation):
+                self.assertEqual([codes for codes in shared.values() if len(codes) > 1], [])
+        for abbreviation, code, title in OWN_TITLES:
+            if abbreviation in titles:
+                with self.subTest(version=abbreviation, book=code):
+                    self.assertEqual(titles[abbreviation].get(code), title)
 
     def test_the_words_ahead_of_a_chapter_number(self):
         cases = [
@@ -1373,6 +1450,14 @@ class TestWords(unittest.TestCase):
                             for t in (wrong, right)}
                     self.assertEqual(rows[right] - links, set())
                     self.assertEqual((rows[wrong] - rows[right]) & links, set())
+                    continue
+                if (spaced(plain(wrong)) == spaced(plain(right))
+                        and wrong.count('type="x-p"') > right.count('type="x-p"')):
+                    # A row that mends where a paragraph breaks, not the
+                    # words: its words stand in one paragraph.
+                    blocks = [spaced(plain(b)) for b in re.findall(r"<p\b[^>]*>(.*?)</p>", where, re.S)]
+                    self.assertTrue(any(spaced(plain(right)) in b for b in blocks),
+                                    "%r is not in one paragraph" % plain(right))
                     continue
                 # The texts are long (a psalm's whole commentary): only the words are shown.
                 self.assertTrue(spaced(plain(right)) in spaced(found or text), "%r is missing" % plain(right))

@@ -459,6 +459,33 @@ class TestConverter(unittest.TestCase):
             with self.subTest(fragment):
                 self.assertTrue(convert(fragment, dictionary=("NAV", "Nave")).endswith(expected + "\n"))
 
+    def test_a_link_holds_its_own_brackets_only(self):
+        def link(ref, words):
+            return '<a class="ref" href="r.php?v=KJV&r=%s">%s</a>' % (ref, words)
+        cases = [
+            # The opening bracket between a book and its chapter.
+            ("closed after the link", "that which %s) mentions" % link("JAS5.17", "James (5:17"),
+             "that which James (%s) mentions" % link("JAS5.17", "5:17")),
+            ("closed further on", "book of %s, 9, 13). It" % link("HAB3.3", "Habakkuk (3:3"),
+             "book of Habakkuk (%s, 9, 13). It" % link("HAB3.3", "3:3")),
+            # The link ran on into the next item of a list.
+            ("the next item's number", "%s.) In their" % link("PSA149.1-2", "Ps 149:1-2. (2"),
+             "%s. (2.) In their" % link("PSA149.1-2", "Ps 149:1-2")),
+            ("a verse's number", "(%s) Then" % link("PSA78.13", "13): (7"), "(%s): (7) Then" % link("PSA78.13", "13")),
+            ("a closing bracket and a number", "(%s. Praise" % link("PSA147.2-3", "Ps 147:2-3). 2"),
+             "(%s). 2. Praise" % link("PSA147.2-3", "Ps 147:2-3")),
+            # What pairs up stays, and so do the links of the other kinds.
+            ("brackets that pair up", "(%s)" % link("GEN1.1", "Genesis 1:1 (LXX)"),
+             "(%s)" % link("GEN1.1", "Genesis 1:1 (LXX)")),
+            ("a dictionary link", 'See <a class="glossaire" href="d.php?d=NAV&e=B/BRASS.html">BRASS (</a>',
+             'See <a class="glossaire" href="d.php?d=NAV&e=B/BRASS.html">BRASS (</a>'),
+            ("no words but the bracket", "%s)" % link("GEN1.1", "("), "%s)" % link("GEN1.1", "(")),
+        ]
+        for name, html, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(sm.links_with_their_signs(html), expected)
+                self.assertEqual(sm.links_with_their_signs(expected), expected)
+
     # (where it stands, a Darby verse as exported, with "{}" for a word
     # element of number H1 that holds a thin space only, the verse as
     # converted, with {x} for a link of number H1 on x and {:x} for the link of
@@ -562,6 +589,45 @@ class TestWhatTheSourceSetsAsWords(unittest.TestCase):
         for name, text, kept, cut in cases:
             with self.subTest(name):
                 self.assertEqual(sm.strip_after_the_book(text), (kept, cut))
+
+    def test_the_opening_of_another_book(self):
+        other = ('<div canonical="true" osisID="DanGr" sID="g1" type="book"/> <title level="1" type="main">Daniel'
+                 '</title> <chapter n="1" osisID="DanGr.1" sID="DanGr.1"/>In the third year')
+        own = '<div canonical="true" osisID="Hos" sID="g2" type="book"/> <title level="1" type="main">Hosea</title>'
+        cases = [
+            ("another book's text ahead of the first chapter", "Hosea 0:0", other, True),
+            ("the book's own opening", "Hosea 0:0", own, False),
+            ("the book's own opening after another's", "Hosea 0:0", other + own, False),
+            ("an opening of the book named by its SWORD name", "I Samuel 0:0",
+             '<div osisID="1Sam" sID="g3" type="book"/>', False),
+            ("no book opened", "Hosea 0:0", '<title level="1" type="main">Hosea</title>', False),
+            # Only the text ahead of a book's first chapter opens a book.
+            ("a chapter's heading", "Hosea 1:0", other, False),
+            ("a verse", "Hosea 1:1", other, False),
+        ]
+        for name, key, text, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(sm.opens_another_book(key, text), expected)
+
+    def test_a_book_gets_its_own_opening(self):
+        other = '<div osisID="DanGr" sID="g1" type="book"/> <title level="1" type="main">Daniel</title>'
+        entries = [("Daniel 12:13", "rest."), ("Hosea 0:0", other), ("Hosea 1:1", "Yahweh’s word"),
+                   ("Joel 0:0", other)]
+        rows = [("WEB", "Hosea", '<title level="1" type="main">Hosea</title>')]
+        # Hosea takes its row's title; Joel, without a row, no title.
+        self.assertEqual(sm.give_books_their_own_openings("WEB", entries, rows),
+                         ([("Daniel 12:13", "rest."), ("Hosea 0:0", rows[0][2]), ("Hosea 1:1", "Yahweh’s word")],
+                          2))
+        self.assertEqual(sm.give_books_their_own_openings("KJV", entries[:1], rows), (entries[:1], 0))
+        # A source that gives Hosea its own opening again needs no row.
+        with self.assertRaises(sm.SourceChanged):
+            sm.give_books_their_own_openings("WEB", [("Hosea 0:0", '<div osisID="Hos" sID="g" type="book"/>')],
+                                             rows)
+        # The title of the row heads the book, not the other's.
+        chapters = sm.verses_by_chapter(sm.give_books_their_own_openings("WEB", entries, rows)[0],
+                                        sm.Placement(sm.IDENTITY), None, {"HOS"})
+        self.assertEqual(sm.bible_chapter(sm.Converter("WEB"), chapters[("HOS", 1)], 1),
+                         '<v/><h2>Hosea</h2>\n<p><span class="cn">1</span> Yahweh’s word</p>\n')
 
     def test_the_headings_set_as_words(self):
         p = '<div eID="a" type="x-p"/> <div sID="b" type="x-p"/> %s  <div eID="b" type="x-p"/>'
