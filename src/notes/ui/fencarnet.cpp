@@ -176,6 +176,10 @@ void FenCarnet::Selection(int index)
     // The entry the form already stands for: what is typed stays.
     if (index == carnet.Courant() && FormulaireSaisi())
         return;
+    // The question is about the record the form was typed over: the list
+    // stays on it until the answer, as the form and the position do.
+    if (FormulaireSaisi())
+        PlacerCombo(carnet.Courant());
     if (!QuitterFormulaire(index)) {
         // The typed form stays; so does the list, on the entry it stands for.
         PlacerCombo(carnet.Courant());

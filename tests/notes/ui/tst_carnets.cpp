@@ -40,6 +40,8 @@ private slots:
     void fermetureSauvegardeRatee();
     void quitterFormulaire_data();
     void quitterFormulaire();
+    void listePendantQuestion_data();
+    void listePendantQuestion();
     void bureauEnregistre();
     void tildeRevient();
     void placeDesChamps();
@@ -569,6 +571,75 @@ void TestCarnets::quitterFormulaire()
     Cliquer(f, adresses ? "Enregistrer le carnet d'adresses" : "Enregistrer le carnet de notes");
     QCOMPARE(messages, formulaireVide ? QStringList{cleVide} : QStringList());
     QCOMPARE(Lire(chemin), fichier);
+}
+
+void TestCarnets::listePendantQuestion_data()
+{
+    QTest::addColumn<bool>("adresses");
+    QTest::addColumn<QString>("tape");    // over the key field of the first record
+    QTest::addColumn<QString>("action");  // as in quitterFormulaire
+    QTest::addColumn<QString>("liste");   // the list's text while the question is asked
+
+    QTest::newRow("identifiant changé, nouvelle") << false << "x" << "nouvelle" << "a";
+    QTest::newRow("identifiant changé, autre choisie") << false << "x" << "choisir 1" << "a";
+    QTest::newRow("identifiant changé, autre cliquée") << false << "x" << "cliquer 1" << "a";
+    QTest::newRow("identifiant changé, autre entrée dans la liste") << false << "x" << "entrer c" << "a";
+    QTest::newRow("nom changé, nouvelle") << true << "x" << "nouvelle" << "Durand";
+    QTest::newRow("nom changé, autre choisie") << true << "x" << "choisir 1" << "Durand";
+}
+
+// While the question about a form typed over a record is asked, the list
+// stays on that record, as the form and its position do: the user sees
+// what the question is about, and the list moves once it is answered.
+void TestCarnets::listePendantQuestion()
+{
+    QFETCH(bool, adresses);
+    QFETCH(QString, tape);
+    QFETCH(QString, action);
+    QFETCH(QString, liste);
+    const QString chemin = vm3Dir + (adresses ? "/Adresses.js" : "/Notes.js");
+    const QByteArray vides = QByteArray(", \"\"").repeated(10);
+    QVERIFY(Ecrire(chemin, adresses ? "n=2; sel=0;\nd[0] = new data (\"Durand\", \"\", \"\"" + vides
+                                          + ");\nd[1] = new data (\"Martin\", \"Paul\", \"\"" + vides + ");"
+                                    : QByteArray("n=2; sel=0;\nd[0] = new data (\"a\", \"note a\");"
+                                                 "\nd[1] = new data (\"c\", \"note c\");")));
+    FenCarnet* f = adresses ? static_cast<FenCarnet*>(Ouvrir<FenAdresses>()) : Ouvrir<FenCarnetNotes>();
+    QComboBox* combo = f->ComboEnregistrements();
+    QWidget* cle = f->Champs().first();
+    cle->setFocus();
+    qobject_cast<QLineEdit*>(cle)->end(false);
+    Taper(cle, tape);
+    QStringList listePendant, positionPendant;
+    outils::InstallerGestionnaireQuestion([&](const QString& t) {
+        questions << t;
+        listePendant << combo->currentText();
+        positionPendant << f->EtiquettePosition()->text();
+        return true;
+    });
+    if (action.startsWith("choisir "))
+        combo->setCurrentIndex(action.mid(8).toInt());
+    else if (action.startsWith("cliquer ")) {
+        combo->showPopup();
+        QAbstractItemView* vue = combo->view();
+        QTRY_VERIFY(vue->isVisible());
+        const QModelIndex entree = vue->model()->index(action.mid(8).toInt(), 0);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(entree).center());
+    } else if (action.startsWith("entrer ")) {
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        Taper(combo->lineEdit(), action.mid(7));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    } else
+        Cliquer(f, adresses ? "Saisir une nouvelle adresse" : "Saisir une nouvelle note");
+    InstallerBoites();
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(listePendant, QStringList{liste});
+    QCOMPARE(positionPendant, QStringList{"1/2"});
+    // Once answered, the list is on the record the form shows.
+    const note::Carnet& carnet = f->Enregistrements();
+    QCOMPARE(combo->currentIndex(), carnet.Courant());
+    QCOMPARE(combo->currentText(),
+             carnet.Courant() < carnet.Nombre() ? carnet.Libelle(carnet.Courant()) : QString());
 }
 
 void TestCarnets::bureauEnregistre()
