@@ -1334,6 +1334,11 @@ private slots:
             << 3 << QStringList{"NOM/001.html", "ROM/08.html"}
             << QStringList{sousInitiale("NOM/001.html", "0/001.html"), sousInitiale("ROM/08.html", "0/08.html")}
             << QStringList{"NOM/001.html", "ROM/08.html"};
+        // One folder deeper than a letter's: no letter's list holds it.
+        QTest::newRow("dictionary: an article one folder deeper")
+            << 3 << QStringList{"A/sous/ADAM.html", "A/ABBA.html"}
+            << QStringList{sousInitiale("A/sous/ADAM.html", "A/ADAM.html")}
+            << QStringList{"A/ABBA.html", "A/sous/ADAM.html"};
     }
     void avertissements()
     {
