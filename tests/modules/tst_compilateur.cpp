@@ -189,6 +189,54 @@ private slots:
         QCOMPARE(fichiers.size(), 15);
     }
 
+    // A name saved decomposed ("E" and U+0301, as some systems save
+    // accented names) is filed by its composed name, the one it is stored
+    // under: among the articles of its letter, and as a folder. Unpacked and
+    // compiled again, the module is the same container.
+    void ordreDesNomsDecomposes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("fichiers");
+        QTest::addColumn<QStringList>("ordre");
+        const auto nfd = [](const char* nom) { return QString::fromUtf8(nom).normalized(QString::NormalizationForm_D); };
+        QTest::newRow("a dictionary's article among its letter's")
+            << 3 << QStringList{QString::fromUtf8("E/ÉGLISE.html"), nfd("E/ÉPHOD.html"), "E/ETERNEL.html"}
+            << QStringList{"E/ETERNEL.html", QString::fromUtf8("E/ÉGLISE.html"), QString::fromUtf8("E/ÉPHOD.html")};
+        QTest::newRow("a library book's folder")
+            << 4 << QStringList{"E/EDEN.html", "F/FOI.html", nfd("É/ÉLIE.html")}
+            << QStringList{"E/EDEN.html", "F/FOI.html", QString::fromUtf8("É/ÉLIE.html")};
+    }
+
+    void ordreDesNomsDecomposes()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, fichiers);
+        QFETCH(QStringList, ordre);
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        for (const QString& f : fichiers)
+            QVERIFY(Ecrire(m + "/" + f, "<p>" + f.toUtf8() + "</p>"));
+        QStringList liste;
+        outils::ListeFichiersCompilation(m, liste);
+        QStringList noms;
+        for (const QString& f : Relatifs(m, liste))
+            noms.append(f.normalized(QString::NormalizationForm_C));
+        QCOMPARE(noms, ordre);
+
+        QCOMPARE(outils::Compilation(type, false, d.path() + "/c.xml", m, liste), 0);
+        const QByteArray table = Lire(d.path() + "/c.xml");
+        int position = -1;
+        for (const QString& nom : ordre) {
+            const int ici = table.indexOf("<name>" + nom.toUtf8() + "</name>");
+            QVERIFY2(ici > position, qPrintable(nom));
+            position = ici;
+        }
+        int nombre = 0;
+        QVERIFY(outils::DecompilerArchive(d.path() + "/c.xml", d.path() + "/o", nombre));
+        QCOMPARE(Compiler(type, false, d.path() + "/o", d.path() + "/encore.xml"), 0);
+        QCOMPARE(Lire(d.path() + "/encore.xml"), Lire(d.path() + "/c.xml"));
+    }
+
     void boucleDeLiens()
     {
         QTemporaryDir d;
