@@ -1231,7 +1231,8 @@ QString JournalCompilation(int type, bool concordance, const QString& dossier, c
     return journal;
 }
 
-bool DecompilerArchive(const QString& conteneur, const QString& dossier, int& nombre, QStringList* refusees)
+bool DecompilerArchive(const QString& conteneur, const QString& dossier, int& nombre, QStringList* refusees,
+                       QStringList* problemes)
 {
     nombre = 0;
     QFile fichier;
@@ -1265,13 +1266,18 @@ bool DecompilerArchive(const QString& conteneur, const QString& dossier, int& no
         qint64 suivante = entiere ? 0 : -1;
         if (i + 1 < lignes.size())
             suivante = lignes.at(i + 1).second > 0 ? lignes.at(i + 1).second : -1;
+        const QString nom = QString::fromUtf8(lignes.at(i).first);
+        // An empty source file (a placeholder chapter) is stored as an entry
+        // of 0 bytes, which reads as empty, not null: it is written back as
+        // it was, so that a recompiled folder gives the same container.
         const QByteArray octets =
             lecture::LireEntree(fichier, adresse, lecture::FinEntree(adresse, suivante, adresseTable));
-        if (octets.isEmpty()) {
+        if (octets.isNull()) {
+            if (problemes)
+                problemes->append(QStringLiteral("PROBLÈME DE LECTURE DE L'ENTRÉE « ") + nom + QStringLiteral(" » !"));
             echec = true;
             continue;
         }
-        const QString nom = QString::fromUtf8(lignes.at(i).first);
         if (!NomSur(nom)) {
             if (refusees)
                 refusees->append(nom);
@@ -1283,6 +1289,8 @@ bool DecompilerArchive(const QString& conteneur, const QString& dossier, int& no
         if (!parent.isEmpty() && !QDir(parent).exists())
             QDir().mkpath(parent);
         if (!EcrireFichierSur(chemin, octets)) {
+            if (problemes)
+                problemes->append(QStringLiteral("PROBLÈME D'ÉCRITURE DU FICHIER « ") + nom + QStringLiteral(" » !"));
             echec = true;
             continue;
         }
@@ -1296,12 +1304,14 @@ QString JournalDecompilation(const QString& conteneur, const QString& dossier, b
     QString journal = QStringLiteral("Nom de l'archive XML : ") + conteneur;
     journal += QStringLiteral("\n\nNom du dossier d'enregistrement : ") + dossier;
     int nombre = 0;
-    QStringList refusees;
-    const bool complet = DecompilerArchive(conteneur, dossier, nombre, &refusees);
+    QStringList refusees, problemes;
+    const bool complet = DecompilerArchive(conteneur, dossier, nombre, &refusees, &problemes);
     if (reussi)
         *reussi = complet;
     for (const QString& nom : refusees)
         journal += QStringLiteral("\n\nENTRÉE REFUSÉE (HORS DU DOSSIER) : ") + nom;
+    for (const QString& ligne : problemes)
+        journal += QStringLiteral("\n\n") + ligne;
     if (!complet)
         journal += QStringLiteral("\n\nPROBLÈME SURVENU LORS DE LA DÉCOMPILATION !");
     journal += QStringLiteral("\n\nNombre de fichiers décompilés : ") + QString::number(nombre);

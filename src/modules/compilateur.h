@@ -74,10 +74,12 @@ QString JournalCompilation(int type, bool concordance, const QString& dossier, c
 
 // Writes every entry of the container into `dossier`; `nombre` counts the
 // files written. An entry name that would leave the folder (absolute, or
-// with a ".." part) is not written and is added to `refusees`. True when
-// every entry was written.
+// with a ".." part) is not written and is added to `refusees`; an entry
+// that cannot be read or written gets a line naming it in `problemes`. An
+// entry of 0 bytes is written as an empty file. True when every entry was
+// written.
 bool DecompilerArchive(const QString& conteneur, const QString& dossier, int& nombre,
-                       QStringList* refusees = nullptr);
+                       QStringList* refusees = nullptr, QStringList* problemes = nullptr);
 // Unpacks as the unpacker dialog does and returns the dialog's whole log;
 // `reussi` tells whether every entry was written.
 QString JournalDecompilation(const QString& conteneur, const QString& dossier, bool* reussi = nullptr);

@@ -173,6 +173,13 @@ bool ApresMarqueur(const QString& cible, const char* marqueur, QByteArray& reste
 
 class Dictionnaire
 {
+    // Right in a letter's folder ("A/ABBA.htm"), where the window lists
+    // the articles; not in a folder below it ("A/sous/ADAM.html").
+    static bool DansDossierLettre(const QByteArray& nom)
+    {
+        return lecture::DansDossierUnOctet(nom) && nom.indexOf('/', 2) < 0;
+    }
+
 public:
     explicit Dictionnaire(const QString& code) : code(code) {}
 
@@ -184,7 +191,7 @@ public:
             return;
         const QString fichier = nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
         const QString entree = fichier.left(fichier.size() - Extension(fichier).size());
-        if (lecture::DansDossierUnOctet(utf8)) {
+        if (DansDossierLettre(utf8)) {
             // An ".htm" or ".xhtml" page in a letter's folder.
             lignes.append(Sur(nom, QStringLiteral("dictionnaire extension"),
                               QStringLiteral("LE DICTIONNAIRE NE LISTERA PAS « {fichier} » : SES ARTICLES SE NOMMENT EN "
@@ -208,7 +215,7 @@ public:
     // A file of a letter's folder left out for being no page.
     static void Laisser(const QString& nom, QVector<Avertissement>& lignes)
     {
-        if (!lecture::DansDossierUnOctet(nom.toUtf8()))
+        if (!DansDossierLettre(nom.toUtf8()))
             return;
         lignes.append(Sur(nom, QStringLiteral("dictionnaire texte"),
                           QStringLiteral("LE FICHIER « {fichier} » EST LAISSÉ HORS DE L'ARCHIVE, CAR UN ARTICLE EST UNE "
@@ -515,7 +522,9 @@ QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, c
         for (const QString& f : stockes) {
             const QString nom = NomEntree(dossier, f);
             index = index || nom == QLatin1String("index.html");
-            if (lecture::EstArticle(nom.toUtf8()))
+            // What a link reaches: a page under a letter's folder, deeper
+            // ones too, listed or not.
+            if (lecture::DansDossierUnOctet(nom.toUtf8()) && nom.endsWith(QLatin1String(".html")))
                 articles.insert(nom.toUtf8());
             Dictionnaire::Placer(nom, lignes);
         }

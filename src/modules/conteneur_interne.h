@@ -109,10 +109,12 @@ inline bool DansDossierUnOctet(const QByteArray& nom)
 // for an article, the folder, '/', the entry's name and ".html"
 // ("A/ABBA.html"). A picture, a style sheet or an ".htm" page beside the
 // articles ("A/aaron.png", "A/style.css", "A/ACTE.htm") is none: listed, it
-// would show a name cut short that opens nothing.
+// would show a name cut short that opens nothing; nor is a page one folder
+// deeper ("A/sous/ADAM.html"), which no letter's list holds, as none holds
+// a page at the root or in a folder of two bytes.
 inline bool EstArticle(const QByteArray& nom)
 {
-    return DansDossierUnOctet(nom) && nom.size() >= 8 && nom.endsWith(".html");
+    return DansDossierUnOctet(nom) && nom.size() >= 8 && nom.endsWith(".html") && nom.indexOf('/', 2) < 0;
 }
 
 // What keeps the bytes read as the entry `nom` from being what an entry of

@@ -327,8 +327,12 @@ CopieBible Copie(const QByteArray& entete, const QByteArray& texte, int version,
 
 CopieBible CopieChapitre(int version, int livre, int chapitre)
 {
-    return Copie(EnteteChapitre(version, livre, chapitre), LireChapitre(NomFichierVersion(version), livre, chapitre),
-                 version, pages::LieuChapitre(livre, chapitre));
+    const QByteArray texte = LireChapitre(NomFichierVersion(version), livre, chapitre);
+    // A chapter the version holds without text (an empty file) has nothing
+    // to copy, and is not one it lacks.
+    if (!texte.isNull() && texte.isEmpty())
+        return {QByteArray(), QString()};
+    return Copie(EnteteChapitre(version, livre, chapitre), texte, version, pages::LieuChapitre(livre, chapitre));
 }
 
 CopieBible CopieLivre(int version, int livre)

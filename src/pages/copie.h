@@ -31,7 +31,8 @@ QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references,
 
 // What a copy button of Bible text gets: the plain text, with its copy
 // header, or, when there is nothing to copy, what the user is told
-// instead (pages::MessageAbsence: the version does not hold the place).
+// instead (pages::MessageAbsence: the version does not hold the place);
+// neither for a chapter the version holds as an empty file.
 struct CopieBible {
     QByteArray texte;
     QString refus;

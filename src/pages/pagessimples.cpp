@@ -78,10 +78,9 @@ bool AfficherChapitre(int version, int livre, int chapitre, const QByteArray& fi
     if (texte.isNull())
         return EcrireFichierChapitre(page, pages::AvisAbsence(version, pages::LieuChapitre(livre, chapitre)), version,
                                      livre, chapitre);
-    const QByteArray filtree = FiltrerVSlash(texte, filtre);
-    if (filtree.isEmpty())
-        return false;
-    return EcrireFichierChapitre(page, filtree, version, livre, chapitre);
+    // A chapter present without text (a placeholder of 0 bytes, or all of
+    // it switched off) is a page with its title and heading, as any other.
+    return EcrireFichierChapitre(page, FiltrerVSlash(texte, filtre), version, livre, chapitre);
 }
 
 bool AfficherLivre(int version, int livre, const QByteArray& filtre, const QString& page)
@@ -89,10 +88,7 @@ bool AfficherLivre(int version, int livre, const QByteArray& filtre, const QStri
     const QByteArray texte = LireLivre(NomFichierVersion(version), livre);
     if (texte.isEmpty())
         return EcrireFichierLivre(page, pages::AvisAbsence(version, pages::LieuLivre(livre)), version, livre);
-    const QByteArray filtree = FiltrerVSlash(texte, filtre);
-    if (filtree.isEmpty())
-        return false;
-    return EcrireFichierLivre(page, filtree, version, livre);
+    return EcrireFichierLivre(page, FiltrerVSlash(texte, filtre), version, livre);
 }
 
 bool AfficherVerset(int version, int livre, int chapitre, int verset, const QByteArray& filtre,
@@ -102,10 +98,7 @@ bool AfficherVerset(int version, int livre, int chapitre, int verset, const QByt
     if (texte.isNull())
         return EcrireFichierVerset(page, pages::AvisAbsence(version, pages::LieuVerset(livre, chapitre, verset)),
                                    version, livre, chapitre, verset);
-    const QByteArray filtree = FiltrerVSlash(texte, filtre);
-    if (filtree.isEmpty())
-        return false;
-    return EcrireFichierVerset(page, filtree, version, livre, chapitre, verset);
+    return EcrireFichierVerset(page, FiltrerVSlash(texte, filtre), version, livre, chapitre, verset);
 }
 
 bool AfficherVerset(int version, int livre, int chapitre, int verset, int option, const QByteArray& filtre,
@@ -116,10 +109,8 @@ bool AfficherVerset(int version, int livre, int chapitre, int verset, int option
         return EcrireFichierVersetRecherche(
             page, pages::AvisAbsence(version, pages::LieuVerset(livre, chapitre, verset)), version, livre, chapitre,
             verset);
-    const QByteArray surligne = pages::Surligner(FiltrerVSlash(texte, filtre), mots, option);
-    if (surligne.isEmpty())
-        return false;
-    return EcrireFichierVersetRecherche(page, surligne, version, livre, chapitre, verset);
+    return EcrireFichierVersetRecherche(page, pages::Surligner(FiltrerVSlash(texte, filtre), mots, option), version,
+                                        livre, chapitre, verset);
 }
 
 bool AfficherChapitreLivre(int livre, int numeroPage, const QString& page)

@@ -19,8 +19,9 @@ bool EcrireFichierVersetRecherche(const QString& page, const QByteArray& texte, 
                                   int chapitre, int verset);
 
 // Composers. A chapter, book or verse that cannot be read still gives a
-// page with its title and heading; a text that filters to nothing gives
-// no page (false).
+// page with its title and heading, and so does one read without text (an
+// empty file, or all of it switched off), without the notice of absence;
+// false only when the page file cannot be written.
 bool AfficherChapitre(int version, int livre, int chapitre, const QByteArray& filtre, const QString& page);
 bool AfficherLivre(int version, int livre, const QByteArray& filtre, const QString& page);
 bool AfficherVerset(int version, int livre, int chapitre, int verset, const QByteArray& filtre,

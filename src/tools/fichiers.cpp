@@ -1,5 +1,7 @@
 #include "tools/fichiers.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -36,6 +38,28 @@ bool FinitPar(const QString& nom, const QStringList& suffixes)
     return false;
 }
 
+// The folder's entries in the order of their names, as the folder sorts
+// them (by name, case ignored), each name taken composed: some systems save
+// an accented name decomposed ("E" and U+0301), which would otherwise come
+// before every other name of its letter ("ÉPHOD" before "ÉGLISE"), while
+// the compiler stores it composed. Names alike keep the folder's order.
+QFileInfoList ParNomCompose(QFileInfoList entrees)
+{
+    QVector<QString> cles;
+    cles.reserve(entrees.size());
+    for (const QFileInfo& e : entrees)
+        cles.append(e.fileName().normalized(QString::NormalizationForm_C).toLower());
+    QVector<int> ordre(entrees.size());
+    for (int i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [&cles](int a, int b) { return cles.at(a).compare(cles.at(b)) < 0; });
+    QFileInfoList triees;
+    triees.reserve(entrees.size());
+    for (const int i : ordre)
+        triees.append(entrees.at(i));
+    return triees;
+}
+
 void Lister(const QString& dossier, const std::function<bool(const QFileInfo&)>& retenir, QStringList& fichiers,
             QSet<QString>& visites)
 {
@@ -45,8 +69,7 @@ void Lister(const QString& dossier, const std::function<bool(const QFileInfo&)>&
             return;
         visites.insert(canonique);
     }
-    const QFileInfoList entrees = QDir(dossier).entryInfoList();
-    for (const QFileInfo& e : entrees) {
+    for (const QFileInfo& e : ParNomCompose(QDir(dossier).entryInfoList())) {
         const QString nom = e.fileName();
         if (e.isFile()) {
             if (retenir(e))

@@ -32,7 +32,8 @@ void ListeFichiersHTML(const QString& dossier, QStringList& fichiers);
 // As ListeFichiersHTML, ".xml" files taken as well.
 void ListeFichiersXMLHTML(const QString& dossier, QStringList& fichiers);
 // The walk behind these listings: every regular file of `dossier` and of
-// its sub-folders that `retenir` accepts. Links to folders are followed; a
+// its sub-folders that `retenir` accepts, each folder in the order of its
+// names with their accents composed. Links to folders are followed; a
 // folder reached a second time is not listed again, so that a link leading
 // back into the tree cannot make the listing run forever.
 void ListerArbre(const QString& dossier, const std::function<bool(const QFileInfo&)>& retenir,

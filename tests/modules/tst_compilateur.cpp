@@ -189,6 +189,54 @@ private slots:
         QCOMPARE(fichiers.size(), 15);
     }
 
+    // A name saved decomposed ("E" and U+0301, as some systems save
+    // accented names) is filed by its composed name, the one it is stored
+    // under: among the articles of its letter, and as a folder. Unpacked and
+    // compiled again, the module is the same container.
+    void ordreDesNomsDecomposes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("fichiers");
+        QTest::addColumn<QStringList>("ordre");
+        const auto nfd = [](const char* nom) { return QString::fromUtf8(nom).normalized(QString::NormalizationForm_D); };
+        QTest::newRow("a dictionary's article among its letter's")
+            << 3 << QStringList{QString::fromUtf8("E/ÉGLISE.html"), nfd("E/ÉPHOD.html"), "E/ETERNEL.html"}
+            << QStringList{"E/ETERNEL.html", QString::fromUtf8("E/ÉGLISE.html"), QString::fromUtf8("E/ÉPHOD.html")};
+        QTest::newRow("a library book's folder")
+            << 4 << QStringList{"E/EDEN.html", "F/FOI.html", nfd("É/ÉLIE.html")}
+            << QStringList{"E/EDEN.html", "F/FOI.html", QString::fromUtf8("É/ÉLIE.html")};
+    }
+
+    void ordreDesNomsDecomposes()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, fichiers);
+        QFETCH(QStringList, ordre);
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        for (const QString& f : fichiers)
+            QVERIFY(Ecrire(m + "/" + f, "<p>" + f.toUtf8() + "</p>"));
+        QStringList liste;
+        outils::ListeFichiersCompilation(m, liste);
+        QStringList noms;
+        for (const QString& f : Relatifs(m, liste))
+            noms.append(f.normalized(QString::NormalizationForm_C));
+        QCOMPARE(noms, ordre);
+
+        QCOMPARE(outils::Compilation(type, false, d.path() + "/c.xml", m, liste), 0);
+        const QByteArray table = Lire(d.path() + "/c.xml");
+        int position = -1;
+        for (const QString& nom : ordre) {
+            const int ici = table.indexOf("<name>" + nom.toUtf8() + "</name>");
+            QVERIFY2(ici > position, qPrintable(nom));
+            position = ici;
+        }
+        int nombre = 0;
+        QVERIFY(outils::DecompilerArchive(d.path() + "/c.xml", d.path() + "/o", nombre));
+        QCOMPARE(Compiler(type, false, d.path() + "/o", d.path() + "/encore.xml"), 0);
+        QCOMPARE(Lire(d.path() + "/encore.xml"), Lire(d.path() + "/c.xml"));
+    }
+
     void boucleDeLiens()
     {
         QTemporaryDir d;
@@ -1334,6 +1382,11 @@ private slots:
             << 3 << QStringList{"NOM/001.html", "ROM/08.html"}
             << QStringList{sousInitiale("NOM/001.html", "0/001.html"), sousInitiale("ROM/08.html", "0/08.html")}
             << QStringList{"NOM/001.html", "ROM/08.html"};
+        // One folder deeper than a letter's: no letter's list holds it.
+        QTest::newRow("dictionary: an article one folder deeper")
+            << 3 << QStringList{"A/sous/ADAM.html", "A/ABBA.html"}
+            << QStringList{sousInitiale("A/sous/ADAM.html", "A/ADAM.html")}
+            << QStringList{"A/ABBA.html", "A/sous/ADAM.html"};
     }
     void avertissements()
     {
@@ -1627,53 +1680,89 @@ private slots:
         QCOMPARE(QDir(cible).entryList(QDir::Files), QStringList({"a.html", "b.html", "c.html"}));
     }
 
+    // What the unpacker writes is the folder compiled, byte for byte: a
+    // placeholder of 0 bytes (a chapter, an article or a library book's
+    // page not yet written) comes back as an empty file, and the folder
+    // unpacked compiles to the same container.
     void compilerPuisDecompiler_data()
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("type");
-        QTest::newRow("Bible") << "bible" << 1;
-        QTest::newRow("commentary") << "commentaire" << 2;
-        QTest::newRow("dictionary") << "dictionnaire" << 3;
+        QTest::addColumn<QString>("vide");
+        QTest::newRow("Bible") << "bible" << 1 << QString();
+        QTest::newRow("commentary") << "commentaire" << 2 << QString();
+        QTest::newRow("dictionary") << "dictionnaire" << 3 << QString();
+        QTest::newRow("library book") << "livre" << 4 << QString();
+        QTest::newRow("Bible, an empty chapter") << "bible" << 1 << "GEN/003.html";
+        QTest::newRow("dictionary, an empty article") << "dictionnaire" << 3 << QStringLiteral("G/GRÂCE.html");
+        QTest::newRow("library book, an empty page") << "livre" << 4 << "003.html";
     }
 
     void compilerPuisDecompiler()
     {
         QFETCH(QString, source);
         QFETCH(int, type);
+        QFETCH(QString, vide);
         QTemporaryDir d;
-        const QString dossier = fixtures + "/" + source;
+        const QString dossier = d.path() + "/source";
+        QDirIterator fixture(fixtures + "/" + source, QDir::Files, QDirIterator::Subdirectories);
+        while (fixture.hasNext()) {
+            const QString chemin = fixture.next();
+            QVERIFY(Ecrire(dossier + chemin.mid(fixtures.size() + 1 + source.size()), Lire(chemin)));
+        }
+        if (!vide.isEmpty())
+            QVERIFY(Ecrire(dossier + "/" + vide, QByteArray()));
         const QString conteneur = d.path() + "/c.xml";
         QStringList fichiers;
         outils::ListeFichiersCompilation(dossier, fichiers, conteneur);
         QCOMPARE(outils::Compilation(type, type == 1, conteneur, dossier, fichiers), 0);
 
-        int nombre = -1;
-        QVERIFY(outils::DecompilerArchive(conteneur, d.path() + "/sortie/neuf", nombre));
-        QCOMPARE(nombre, fichiers.size());
+        const QString sortie = d.path() + "/sortie/neuf";
+        bool reussi = false;
+        const QString journal = outils::JournalDecompilation(conteneur, sortie, &reussi);
+        QVERIFY2(reussi, qPrintable(journal));
+        QVERIFY2(journal.endsWith("\n\nNombre de fichiers décompilés : " + QString::number(fichiers.size())),
+                 qPrintable(journal));
         int compares = 0;
-        QDirIterator it(d.path() + "/sortie/neuf", QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(sortie, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString chemin = it.next();
-            const QString relatif = chemin.mid(d.path().size() + 13);
+            const QString relatif = chemin.mid(sortie.size() + 1);
             QCOMPARE(Lire(chemin), Lire(dossier + "/" + relatif));
             ++compares;
         }
         QCOMPARE(compares, fichiers.size());
+        if (!vide.isEmpty())
+            QCOMPARE(QFileInfo(sortie + "/" + vide).size(), qint64(0));
+
+        QCOMPARE(Compiler(type, type == 1, sortie, d.path() + "/encore.xml"), 0);
+        QCOMPARE(Lire(d.path() + "/encore.xml"), Lire(conteneur));
     }
 
-    void entreeVide()
+    // An entry that cannot be read is named in the log, and the others are
+    // still written.
+    void entreeIllisibleNommee()
     {
         QTemporaryDir d;
-        QVERIFY(Ecrire(d.path() + "/m/a.html", "a"));
-        QVERIFY(Ecrire(d.path() + "/m/vide.html", ""));
-        QVERIFY(Ecrire(d.path() + "/m/z/z.html", "z"));
+        QVERIFY(Ecrire(d.path() + "/m/a.html", "aaaa"));
+        QVERIFY(Ecrire(d.path() + "/m/b.html", "bbbb"));
+        QVERIFY(Ecrire(d.path() + "/m/c.html", "cccc"));
         QCOMPARE(Compiler(3, false, d.path() + "/m", d.path() + "/c.xml"), 0);
-        int nombre = 0;
-        QVERIFY(!outils::DecompilerArchive(d.path() + "/c.xml", d.path() + "/o", nombre));
-        QCOMPARE(nombre, 2);
+        QByteArray c = Lire(d.path() + "/c.xml");
+        // The size of b.html's entry no longer agrees with its frame.
+        const int b = c.indexOf("<size>4</size>\n<data>bbbb");
+        QVERIFY(b > 0);
+        c[b + 6] = '5';
+        QVERIFY(Ecrire(d.path() + "/c.xml", c));
+        bool reussi = true;
+        const QString journal = outils::JournalDecompilation(d.path() + "/c.xml", d.path() + "/o", &reussi);
+        QVERIFY(!reussi);
+        QVERIFY2(journal.contains("\n\nPROBLÈME DE LECTURE DE L'ENTRÉE « b.html » !\n\nPROBLÈME SURVENU LORS DE LA "
+                                  "DÉCOMPILATION !\n\nNombre de fichiers décompilés : 2"),
+                 qPrintable(journal));
         QVERIFY(QFile::exists(d.path() + "/o/a.html"));
-        QVERIFY(QFile::exists(d.path() + "/o/z/z.html"));
-        QVERIFY(!QFile::exists(d.path() + "/o/vide.html"));
+        QVERIFY(!QFile::exists(d.path() + "/o/b.html"));
+        QVERIFY(QFile::exists(d.path() + "/o/c.html"));
     }
 
     void decompilerHorsConteneur()

@@ -256,10 +256,11 @@ private slots:
         QCOMPARE(data::NomSousFichierDictionnaire(1, 1), QByteArray(""));
 
         // A folder whose initial takes two bytes does not count as an
-        // article folder; neither does the front page.
+        // article folder; neither does the front page, nor a page one
+        // folder deeper than a letter's.
         const QByteArray eden("\xC3\x89/\xC3\x89" "DEN.html");
-        const Entrees entrees = {{"A/ABBA.html", "a"}, {"A/ALLIANCE.html", "b"}, {"B/BETHEL.html", "c"},
-                                 {"index.html", "i"}, {eden, "e"}};
+        const Entrees entrees = {{"A/ABBA.html", "a"}, {"A/sous/ADAM.html", "d"}, {"A/ALLIANCE.html", "b"},
+                                 {"B/BETHEL.html", "c"}, {"index.html", "i"}, {eden, "e"}};
         QVERIFY(Ecrire(data::NomFichierDictionnaire(1), Conteneur(entrees)));
         QCOMPARE(data::NomsFichiersDictionnaire(1), (QStringList{"A/ABBA.html", "A/ALLIANCE.html", "B/BETHEL.html"}));
         QCOMPARE(data::NomSousFichierDictionnaire(1, 1), QByteArray("A/ABBA.html"));

@@ -154,8 +154,11 @@ void TestLieuxAbsents::initTestCase()
     // catalog line leaves Tobit out. The WEB holds Romans 8 and 9 and
     // Joshua 21 (10 verses); the Scofield comments on every verse of
     // Romans 8 and 9.
+    // Joshua 23 is there as an empty file, 24 as a blank paragraph: the
+    // placeholders of a version in progress.
     QVERIFY(Ressources::bible(KJV, {{Livre("ROM"), 8, Chapitre(8, 3)}, {Livre("JUD"), 1, Chapitre(1, 2)},
-                                    {Livre("JOS"), 21, Josue21}, {Livre("JOS"), 22, Josue22}}));
+                                    {Livre("JOS"), 21, Josue21}, {Livre("JOS"), 22, Josue22},
+                                    {Livre("JOS"), 23, ""}, {Livre("JOS"), 24, "<p>&nbsp;</p>"}}));
     QVERIFY(Ressources::bible(WEB, {{Livre("ROM"), 8, Chapitre(8, 3)}, {Livre("ROM"), 9, Chapitre(9, 3)},
                                     {Livre("MAT"), 5, Chapitre(5, 4)}, {Livre("JOS"), 21, Chapitre(21, 10)}}));
     // The Crampon and the Darby the build made, when it made them.
@@ -321,6 +324,16 @@ void TestLieuxAbsents::pages_data()
           "T21.10 </td><td></td></tr>");
     ligne("deux versions, interlinéaire, verset sans texte", "deux versions, interlinéaire", "JOS", {21, 0, 0, 0},
           QByteArray(), "T21.2 </p>\n<p><b style='color: maroon'>");
+
+    // A chapter held without text, an empty file, opens as one that holds
+    // a blank paragraph: its page with its heading, no sentence of absence.
+    ligne("chapitre vide", "chapitre", "JOS", {23, 0, 0, 0}, QByteArray(),
+          "<title>Josué 23 (King James Version (1769)) (chapitre)</title>\n</head>\n<body>\n<h1>Josué 23</h1>\n\n"
+          "</body>");
+    ligne("chapitre d'un paragraphe blanc", "chapitre", "JOS", {24, 0, 0, 0}, QByteArray(),
+          "<h1>Josué 24</h1>\n<p>&nbsp;</p>\n</body>");
+    ligne("chapitre vide et notes, interlinéaire", "chapitre et notes, interlinéaire", "JOS", {23, 0, 0, 0},
+          QByteArray(), "<h1>Josué 23</h1>");
 }
 
 void TestLieuxAbsents::pages()
@@ -405,6 +418,9 @@ void TestLieuxAbsents::copies_data()
     ligne("verset d'une note seule", "verset", "JOS", {21, 4}, QString(), "[Note T21.4]");
     ligne("verset de son seul titre", "verset", "JOS", {21, 5}, QString(), "<Titre T21.5>");
     ligne("passage en partie, verset sans texte", "passage", "JOS", {21, 1, 21, 3}, QString(), "T21.1 2 3");
+    // A chapter held as an empty file: nothing to copy, and no refusal, as
+    // the version does hold it.
+    ligne("chapitre vide", "chapitre", "JOS", {23}, QString(), QByteArray());
 }
 
 // A copy that would hold nothing says why, in the words of the page; one
@@ -420,7 +436,9 @@ void TestLieuxAbsents::copies()
     nombres.resize(4);
     const data::CopieBible c = Copier(genre, Livre(livre), nombres[0], nombres[1], nombres[2], nombres[3], reference);
     QCOMPARE(c.refus, refus);
-    if (refus.isEmpty()) {
+    if (refus.isEmpty() && copie.isEmpty()) {
+        QVERIFY2(c.texte.isEmpty(), c.texte.constData());
+    } else if (refus.isEmpty()) {
         QVERIFY2(c.texte.contains(copie), c.texte.constData());
     } else {
         QVERIFY(c.texte.isEmpty());

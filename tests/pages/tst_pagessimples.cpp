@@ -155,12 +155,14 @@ void TestPagesSimples::verset()
 
 void TestPagesSimples::rechercheSansSurlignage()
 {
-    // A verse that filters to nothing gives no highlighted text: no page is
-    // written, and the caller is told so.
+    // A verse that filters to nothing gives no highlighted text: its page
+    // is written with its title and heading alone.
     Ressources::effacer("6.html");
     QVERIFY(Ressources::bible(WEB, {{1, 1, "<v/><h1>x</h1>"}}));
-    QVERIFY(!data::AfficherVerset(WEB, 1, 1, 1, 1, "011111111", {"x"}, "6.html"));
-    QVERIFY(Ressources::page("6.html").isNull());
+    QVERIFY(data::AfficherVerset(WEB, 1, 1, 1, 1, "011111111", {"x"}, "6.html"));
+    QCOMPARE(Ressources::page("6.html"),
+             Tete + "<title>Genèse 1.1 (World English Bible (2000)) (recherche)</title>\n</head>\n<body>\n"
+                    "<h1>Genèse 1.1</h1>\n\n</body>\n</html>");
     QFile::remove(data::NomFichierVersion(WEB));
 }
 

@@ -100,10 +100,10 @@ void TestResultats::jamaisLaPagePrecedente()
 {
     const QStringList mots{QString::fromUtf8("lumière")};
     QVERIFY(find::ComposerResultat(version, "GEN1.4", 1, find::FiltreResultats, mots, "6.html"));
-    // A verse that holds only what the options take out gives the verse
-    // composer no page to write, which left the previous hit's page in the
-    // file.
-    QVERIFY(!data::AfficherVerset(version, 1, 2, 1, 1, find::FiltreResultats, mots, "6.html"));
+    // A verse that holds only what the options take out gets its page with
+    // its heading alone, not the previous hit's page left in the file.
+    QVERIFY(data::AfficherVerset(version, 1, 2, 1, 1, find::FiltreResultats, mots, "6.html"));
+    QVERIFY(!Lire(resDir + "/6.html").contains("lumi"));
     QVERIFY(find::ComposerResultat(version, "GEN2.1", 1, find::FiltreResultats, mots, "6.html"));
     QVERIFY(!Lire(resDir + "/6.html").contains("lumi"));
     QVERIFY(Lire(resDir + "/6.html").contains("<h1>Gen\xC3\xA8se 2.1</h1>"));

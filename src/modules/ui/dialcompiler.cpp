@@ -1,4 +1,5 @@
 #include "modules/ui/dialcompiler.h"
+#include "modules/ui/journalmodules.h"
 
 #include "modules/compilateur.h"
 #include "modules/conteneur.h"
@@ -12,14 +13,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-// Wide enough that a folder's path and most lines of the log read whole,
-// high enough that the log opens on the lines after the names of the
-// folder and the container (a refusal, the first warnings), on a screen of
-// 1366 by 768 pixels in the interface font.
-constexpr int ColonnesJournal = 80, LignesJournal = 10;
-}
 
 DialCompiler::DialCompiler(QWidget* parent) : QWidget(parent)
 {
@@ -38,7 +31,7 @@ DialCompiler::DialCompiler(QWidget* parent) : QWidget(parent)
     radios[0]->setChecked(true);
 
     auto* caseConcordance = outils::ui::Case(QStringLiteral("Concordance"), true);
-    journal = outils::ui::Journal(ColonnesJournal, LignesJournal);
+    journal = outils::ui::Journal(outils::ui::ColonnesJournal, outils::ui::LignesJournal);
     auto* bouton = outils::ui::Bouton(QStringLiteral("Compiler"));
     outils::ui::Disposer(
         this, {outils::ui::Etiquette(QStringLiteral("Type d'archive")), groupe, caseConcordance, journal, bouton});

@@ -1,4 +1,5 @@
 #include "modules/ui/dialdecompiler.h"
+#include "modules/ui/journalmodules.h"
 
 #include "modules/compilateur.h"
 #include "runtime/globals.h"
@@ -11,7 +12,7 @@
 
 DialDecompiler::DialDecompiler(QWidget* parent) : QWidget(parent)
 {
-    journal = outils::ui::Journal();
+    journal = outils::ui::Journal(outils::ui::ColonnesJournal, outils::ui::LignesJournal);
     auto* bouton = outils::ui::Bouton(QStringLiteral("Décompiler"));
     outils::ui::Disposer(this, {journal, bouton});
 

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // Answers the next file dialog: selects `chemin` (empty: cancels) and
@@ -151,17 +153,34 @@ private slots:
         QVERIFY(Lire(conteneur).contains("<words>"));
     }
 
-    // The compile dialog opens wide enough that a line of its log naming a
-    // container in a user's folder reads whole in the interface font, high
-    // enough to show what follows the names, and still fits a screen of
-    // 1366 by 768 pixels.
+    // The compile and unpack dialogs open wide enough that a line of their
+    // log naming a container or a folder in a user's folder reads whole in
+    // the interface font (the unpacker's opened narrow, three words a
+    // line), high enough to show what follows the names, and still fit a
+    // screen of 1366 by 768 pixels.
+    void largeurDuJournal_data()
+    {
+        QTest::addColumn<bool>("compilateur");
+        QTest::addColumn<QString>("ligne");
+        QTest::newRow("compile dialog")
+            << true << "Nom du fichier d'enregistrement" + f + ": /home/utilisateur/Documents/Martin1744.xml";
+        QTest::newRow("unpack dialog")
+            << false << "Nom du dossier d'enregistrement" + f + ": /home/utilisateur/Documents/Martin1744";
+    }
+
     void largeurDuJournal()
     {
-        DialCompiler d;
+        QFETCH(bool, compilateur);
+        QFETCH(QString, ligne);
+        std::unique_ptr<QWidget> dialogue;
+        if (compilateur)
+            dialogue.reset(new DialCompiler);
+        else
+            dialogue.reset(new DialDecompiler);
+        QWidget& d = *dialogue;
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto* journal = d.findChild<QPlainTextEdit*>();
-        const QString ligne = "Nom du fichier d'enregistrement" + f + ": /home/utilisateur/Documents/Martin1744.xml";
         const QFontMetrics mesure(PoliceCaracteres());
         QVERIFY2(mesure.horizontalAdvance(ligne) <= journal->viewport()->width()
                      - 2 * int(journal->document()->documentMargin()),
