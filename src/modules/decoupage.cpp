@@ -361,6 +361,37 @@ QString Message(const QString& texte)
     return QStringLiteral("PROBLÈME DE CONTENU : ") + texte + QStringLiteral(" !");
 }
 
+// "8.38 ET 8.39", "8.37 À 8.39": the verses `premier` to `dernier` of
+// chapter `c`.
+QString Refs(int c, int premier, int dernier)
+{
+    if (premier == dernier)
+        return Ref(c, premier);
+    return QStringLiteral("%1 %2 %3").arg(Ref(c, premier), dernier == premier + 1 ? QStringLiteral("ET")
+                                                                                    : QStringLiteral("À"),
+                                          Ref(c, dernier));
+}
+
+// The refusal of chapter `d`'s file (`fichierD`) that opens with the last
+// `k` verses (more than one) of chapter `c` (`fichierC`), each with its
+// marker and its words: every one of them is to go back.
+QString PlusieursAvances(int livre, int c, int d, int k, const QString& fichierC, const QString& fichierD,
+                         bool marque)
+{
+    const int nc = data::NombreVersets(livre, c), nd = data::NombreVersets(livre, d);
+    const int premier = qMax(nc - k + 1, 1);
+    QString lecture = QStringLiteral("%1 SERAIENT LUS AVEC LES MOTS DE %2").arg(Refs(d, 1, qMin(k, nd)),
+                                                                                Refs(c, premier, nc));
+    if (nd > k)
+        lecture += QStringLiteral(", %1 AVEC CEUX DE %2, LES MOTS DE %3 AU-DELÀ DE %4")
+                       .arg(Refs(d, k + 1, nd), Refs(d, 1, nd - k), Refs(d, qMax(nd - k + 1, 1), nd), Versets(nd));
+    return Message(QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LES %2 DERNIERS VERSETS DE « %3 », %4 %5%6 : %7, "
+                                  "ET %5 SANS TEXTE ; DÉPLACEZ CES %2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS, "
+                                  "DU DÉBUT DE « %1 » À LA FIN DE « %3 »")
+                       .arg(fichierD, QString::number(k), fichierC, data::NomLivre(livre), Refs(c, premier, nc),
+                            marque ? QStringLiteral(", AVANT SA MARQUE") : QString(), lecture));
+}
+
 } // namespace
 
 namespace {
@@ -472,10 +503,47 @@ Releve Relever(const QByteArray& contenu)
     // class="vn">39</span> Ni la hauteur…` at the top of the next file). A
     // paragraph of the edition's own between the first marker and the mark
     // (a speaker's name, a summary) holds no such number.
-    if (r.teteMots || r.numeroPremier <= 1 || (marque >= 0 && marque < premier))
+    if (r.teteMots || r.numeroPremier == 1 || (marque >= 0 && marque < premier))
         return r;
-    const qint64 limite = marque > premier ? qMin(marque, finPremier) : finPremier;
-    r.debutAvance = numero < limite && PremierMot(contenu, numero, limite, HorsTitres | HorsNumeros) >= 0;
+    if (r.numeroPremier > 1) {
+        const qint64 limite = marque > premier ? qMin(marque, finPremier) : finPremier;
+        r.debutAvance = numero < limite && PremierMot(contenu, numero, limite, HorsTitres | HorsNumeros) >= 0;
+    } else if (numero < 0 && ChercheurNumeros().indexIn(contenu) < 0) {
+        // A module without verse numbers: the first verse's words ahead of
+        // the chapter's mark; or, without a mark, the chapter's headings at
+        // its second marker, after words of a first verse that none heads,
+        // where the chapter before's last verse came to stand ahead of
+        // them. A sound chapter may show either (a speaker's name, a
+        // section at its verse 2): the counts decide (Decalages).
+        if (marque >= 0) {
+            r.debutAvance = PremierMot(contenu, premier + 4, qMin(marque, finPremier),
+                                       HorsTitres | HorsNumeros | HorsIntroductions) >= 0;
+        } else if (second >= 0) {
+            bool titres = false;
+            const qint64 mot = PremierMot(contenu, premier + 4, second, HorsTitres | HorsIntroductions, &titres);
+            if (mot >= 0 && !titres && data::DebutTitres(contenu, 0, premier) < 0) {
+                const qint64 troisieme = data::ChercherMotif(contenu, second + 4, Marqueur);
+                bool titresApres = false;
+                PremierMot(contenu, second + 4, troisieme < 0 ? n : troisieme, HorsTitres, &titresApres);
+                r.debutAvance = titresApres || data::DebutTitres(contenu, premier + 4, second) >= 0;
+            }
+        }
+    }
+    if (!r.debutAvance)
+        return r;
+    // The verses that stand ahead of the mark, each its marker and its
+    // words: all belong to the chapter before.
+    r.avances = 1;
+    if (marque < 0)
+        return r;
+    for (qint64 m = second; m >= 0 && m < marque;) {
+        const qint64 suivant = data::ChercherMotif(contenu, m + 4, Marqueur);
+        const qint64 fin = suivant < 0 || suivant > marque ? marque : suivant;
+        if (PremierMot(contenu, m + 4, fin, HorsTitres | HorsNumeros | HorsIntroductions) < 0)
+            break;
+        ++r.avances;
+        m = suivant;
+    }
     return r;
 }
 
@@ -547,6 +615,7 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     c.titresFin = releve.titresFin;
     c.teteMots = releve.teteMots;
     c.debutAvance = releve.debutAvance;
+    c.avances = releve.avances;
     c.marque = releve.marque;
     c.numeroPremier = releve.numeroPremier;
     c.numeroDernier = releve.numeroDernier;
@@ -621,7 +690,7 @@ struct Bord {
     int attendus;
     bool tardif;        // its last marker holds no word: the next one's first, cut one marker late?
     bool teteMots;      // its first verse's words stand ahead of any marker
-    bool precoce;       // it opens with the last verse of the one before, cut one marker early?
+    int precoce;        // the last verses of the one before that it opens with, cut early? (0: none)
     int numeroPremier;  // the verse numbers its first and last markers open (NumeroOuvert; 0: none)
     int numeroDernier;
     bool fiable;        // its markers are all written as markers
@@ -646,9 +715,9 @@ int Trace(const std::vector<Bord>& c, size_t i, bool& sure)
         sure = ouvreDeux;
         return 1;
     }
-    if (c[i + 1].precoce) {
+    if (c[i + 1].precoce > 0) {
         sure = c[i].numeroDernier > 0 && c[i + 1].numeroPremier == c[i].numeroDernier + 1;
-        return -1;
+        return -c[i + 1].precoce;
     }
     return 0;
 }
@@ -677,13 +746,17 @@ std::vector<int> Decalages(const std::vector<Bord>& c)
         surs[size_t(i)] = sure;
     }
     constexpr int infini = INT_MAX / 4;
-    // couts[i][s + 1]: the least cost of chapters 0 to i with the shift `s`
-    // at the boundary after chapter i; `choix` the shift before it.
-    std::vector<std::array<int, 3>> couts(static_cast<size_t>(l)), choix(static_cast<size_t>(l));
-    const auto permis = [&](int i, int s) {
+    // couts[i][t]: the least cost of chapters 0 to i with, at the boundary
+    // after chapter i, no shift (t = 0) or the one its trace allows (t =
+    // 1); `choix` the same at the boundary before it.
+    std::vector<std::array<int, 2>> couts(static_cast<size_t>(l)), choix(static_cast<size_t>(l));
+    const auto decalage = [&](int i, int t) { return i < 0 || i >= l - 1 || t == 0 ? 0 : traces[size_t(i)]; };
+    const auto permis = [&](int i, int t) {
+        if (i == l - 1)
+            return t == 0;
         if (surs[size_t(i)])
-            return s == traces[size_t(i)];
-        return s == 0 || s == traces[size_t(i)];
+            return t == 1;
+        return t == 0 || traces[size_t(i)] != 0;
     };
     // A shift that the numbers do not make sure holds only where the counts
     // bear it out: each chapter it touches comes to the model's.
@@ -696,29 +769,30 @@ std::vector<int> Decalages(const std::vector<Bord>& c)
         return juste ? 0 : 1000;
     };
     for (int i = 0; i < l; ++i) {
-        for (int s = -1; s <= 1; ++s) {
-            couts[size_t(i)][size_t(s + 1)] = infini;
-            if ((i == l - 1 && s != 0) || (i < l - 1 && !permis(i, s)))
+        for (int t = 0; t <= 1; ++t) {
+            couts[size_t(i)][size_t(t)] = infini;
+            if (!permis(i, t))
                 continue;
-            for (int avant = -1; avant <= 1; ++avant) {
-                const int precedent = i == 0 ? (avant == 0 ? 0 : infini) : couts[size_t(i - 1)][size_t(avant + 1)];
+            const int s = decalage(i, t);
+            for (int ta = 0; ta <= 1; ++ta) {
+                const int precedent = i == 0 ? (ta == 0 ? 0 : infini) : couts[size_t(i - 1)][size_t(ta)];
                 if (precedent >= infini)
                     continue;
-                const int chapitre = coutChapitre(i, avant, s);
+                const int chapitre = coutChapitre(i, decalage(i - 1, ta), s);
                 if (chapitre >= infini)
                     continue;
                 const int total = precedent + chapitre + (s != 0 && !surs[size_t(i)]);
-                if (total < couts[size_t(i)][size_t(s + 1)]) {
-                    couts[size_t(i)][size_t(s + 1)] = total;
-                    choix[size_t(i)][size_t(s + 1)] = avant;
+                if (total < couts[size_t(i)][size_t(t)]) {
+                    couts[size_t(i)][size_t(t)] = total;
+                    choix[size_t(i)][size_t(t)] = ta;
                 }
             }
         }
     }
-    int s = 0;
+    int t = 0;
     for (int i = l - 1; i > 0; --i) {
-        s = choix[size_t(i)][size_t(s + 1)];
-        decalages[size_t(i - 1)] = s;
+        t = choix[size_t(i)][size_t(t)];
+        decalages[size_t(i - 1)] = decalage(i - 1, t);
     }
     return decalages;
 }
@@ -792,7 +866,7 @@ QStringList Suite::Refus(QStringList& fichiers) const
             std::vector<Bord> bords;
             for (size_t i = 0; i < suite.size(); ++i)
                 bords.push_back({suite[i]->marqueurs, data::NombreVersets(numeroLivre, numeros[i]), suite[i]->finVide,
-                                 suite[i]->teteMots, suite[i]->debutAvance, suite[i]->numeroPremier,
+                                 suite[i]->teteMots, suite[i]->debutAvance ? qMax(suite[i]->avances, 1) : 0, suite[i]->numeroPremier,
                                  suite[i]->numeroDernier, !suite[i]->ecritures});
             const std::vector<int> decalages = Decalages(bords);
             for (size_t i = 0; i < decalages.size();) {
@@ -805,7 +879,8 @@ QStringList Suite::Refus(QStringList& fichiers) const
                 // What came with the marker: its headings, or words of the
                 // next chapter's own (a speaker's name) before its mark.
                 bool titres = false, mots = false;
-                while (j < decalages.size() && decalages[j] == s) {
+                // Several verses moved at a boundary are told at it alone.
+                while (j < decalages.size() && decalages[j] == s && (j == i || qAbs(s) == 1)) {
                     titres = titres || suite[j]->titresFin;
                     mots = mots || !suite[j]->finVide;
                     ++j;
@@ -849,6 +924,9 @@ QStringList Suite::Refus(QStringList& fichiers) const
                                  mots     ? QStringLiteral(" AVEC CE QUI LE SUIT")
                                  : titres ? QStringLiteral(" AVEC SES TITRES")
                                           : QString())));
+                } else if (j == i + 1 && s < -1) {
+                    lignes.append(PlusieursAvances(numeroLivre, a, b, -s, premier.fichier, dernier.fichier,
+                                                   dernier.marque));
                 } else if (j == i + 1) {
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LE DERNIER VERSET DE « %2 », %3 %4%5 : %6, "

@@ -59,6 +59,7 @@ struct Releve {
     bool titresFin = false;               // headings stand with that marker, on either side
     bool teteMots = false;                // words stand ahead of its first marker, no introduction's
     bool debutAvance = false;             // its first marker opens a verse of its own number ahead of its mark
+    int avances = 0;                      // the verses, each with its words, ahead of its mark (debutAvance)
     bool marque = false;                  // it has a chapter mark
     int numeroPremier = 0;                // the verse number its first marker opens (0: none)
     int numeroDernier = 0;                // the same for its last marker
@@ -101,6 +102,7 @@ private:
         bool finVide = false, titresFin = false, teteMots = false, debutAvance = false, marque = false;
         bool ecritures = false;  // a marker in another spelling: its count is none to go by
         int numeroPremier = 0, numeroDernier = 0;
+        int avances = 0;
     };
     struct Ecriture {
         bool bible = true;
