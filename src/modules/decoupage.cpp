@@ -645,15 +645,21 @@ void Suite::NoterEcritures(bool bible, const QString& fichier, const QString& ch
     for (const data::AutreEcriture& a : autres) {
         const QByteArray forme = data::EcritureAffichee(contenu, a);
         QByteArray cle = bible ? QByteArray("v") : QByteArray("c");
-        for (const char c : forme)
-            if (c < '0' || c > '9')
-                cle += c;
-            else if (!cle.endsWith('#'))
-                cle += '#';
+        // Markers in comments, or in tags, share a line whatever holds them.
+        if (a.sorte != data::AutreEcriture::Forme)
+            cle = a.sorte == data::AutreEcriture::DansCommentaire ? "<!--" : "<>";
+        else
+            for (const char c : forme) {
+                if (c < '0' || c > '9')
+                    cle += c;
+                else if (!cle.endsWith('#'))
+                    cle += '#';
+            }
         auto trouve = formes_.find(cle);
         if (trouve == formes_.end()) {
             Ecriture e;
             e.bible = bible;
+            e.sorte = a.sorte;
             e.forme = forme;
             e.premier = fichier;
             e.numero = a.numero;
@@ -662,7 +668,7 @@ void Suite::NoterEcritures(bool bible, const QString& fichier, const QString& ch
                 // such tags before it, and itself.
                 int rang = data::MarqueursVerset(contenu.left(int(a.debut))) + 1;
                 for (const data::AutreEcriture& b : autres)
-                    rang += b.debut < a.debut;
+                    rang += b.debut < a.debut && b.sorte == data::AutreEcriture::Forme;
                 e.lieu = chapitre >= 1 ? QStringLiteral("%1 %2").arg(data::NomLivre(livre), Ref(chapitre, rang))
                                        : QString();
             } else {
@@ -814,7 +820,30 @@ QStringList Suite::Refus(QStringList& fichiers) const
         else
             ou = QStringLiteral("LE CHAPITRE « %1 » ").arg(e.premier);
         const QString verbe = e.fichiers > 1 ? QStringLiteral("MARQUENT") : QStringLiteral("MARQUE");
-        if (e.bible) {
+        if (e.bible && e.sorte != data::AutreEcriture::Forme) {
+            // A marker that every reader takes where the page shows none:
+            // the verse it opens is one the author did not mean, or one
+            // whose place the page does not show.
+            const bool commentaire = e.sorte == data::AutreEcriture::DansCommentaire;
+            const QString verbeP = e.fichiers > 1 ? QStringLiteral("PORTENT") : QStringLiteral("PORTE");
+            if (e.nombre == 1)
+                lignes.append(Message(QStringLiteral("%1%2 UN MARQUEUR <v/> DANS %3 (%4) : « %5 », OÙ CHAQUE LECTEUR "
+                                                     "OUVRE POURTANT UN VERSET QUE LA PAGE NE MONTRE PAS ; SORTEZ CE "
+                                                     "MARQUEUR %6 S'IL OUVRE CE VERSET, SINON ÔTEZ-LE")
+                                          .arg(ou, verbeP,
+                                               commentaire ? QStringLiteral("UN COMMENTAIRE") : QStringLiteral("UNE BALISE"),
+                                               e.lieu, forme,
+                                               commentaire ? QStringLiteral("DU COMMENTAIRE") : QStringLiteral("DE LA BALISE"))));
+            else
+                lignes.append(Message(QStringLiteral("%1%2 %3 MARQUEURS <v/> DANS DES %4, DÈS %5 (« %6 »), OÙ CHAQUE "
+                                                     "LECTEUR OUVRE POURTANT UN VERSET QUE LA PAGE NE MONTRE PAS ; "
+                                                     "SORTEZ CHACUN %7 S'IL OUVRE SON VERSET, SINON ÔTEZ-LE")
+                                          .arg(ou, verbeP, QString::number(e.nombre),
+                                               commentaire ? QStringLiteral("COMMENTAIRES") : QStringLiteral("BALISES"),
+                                               e.lieu, forme,
+                                               commentaire ? QStringLiteral("DE SON COMMENTAIRE")
+                                                           : QStringLiteral("DE SA BALISE"))));
+        } else if (e.bible) {
             const QString lieu = e.lieu.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(e.lieu);
             if (e.nombre == 1)
                 lignes.append(Message(QStringLiteral("%1%2 UN VERSET%3 PAR « %4 », QUI N'EST PAS LE MARQUEUR DE "

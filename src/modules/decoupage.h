@@ -106,6 +106,7 @@ private:
     };
     struct Ecriture {
         bool bible = true;
+        data::AutreEcriture::Sorte sorte = data::AutreEcriture::Forme;
         QByteArray forme;       // as shown
         QString premier, dernier;  // the files, shown
         QString lieu;           // where the first stands: "Romains 12.1", "3"
