@@ -461,6 +461,67 @@ qint64 PremierMot(const QByteArray& texte, qint64 debut, qint64 fin, unsigned ho
     return -1;
 }
 
+namespace {
+
+// The verse a marker is missing before, or doubled before, where the verse
+// numbers make it sure (Releve::sansMarqueur, marqueurDouble): a verse
+// holding its own number and, after words, the next one's (the marker
+// between them dropped); an empty marker followed by one that opens the
+// number of its own verse, the verse before at its number (a marker
+// written twice). An edition that numbers otherwise than the markers count
+// is left alone: the numbers must match the markers' ranks around the
+// fault.
+void FautesNumeros(const QByteArray& texte, qint64 marque, Releve& r)
+{
+    const qint64 n = texte.size();
+    const QByteArrayMatcher& numeros = ChercheurNumeros();
+    qint64 span = numeros.indexIn(texte);
+    int numeroAvant = 0;  // the first number the verse before opens (0: none)
+    int rang = 0;
+    for (qint64 m = data::ChercherMotif(texte, 0, Marqueur); m >= 0 && span >= 0;) {
+        ++rang;
+        const qint64 suivant = data::ChercherMotif(texte, m + 4, Marqueur);
+        const qint64 fin = suivant < 0 ? n : suivant;
+        while (span >= 0 && span < m)
+            span = numeros.indexIn(texte, int(span + 1));
+        int premier = 0, precedent = 0;
+        qint64 avant = -1;  // where the number before stands
+        for (; span >= 0 && span < fin; span = numeros.indexIn(texte, int(span + 1))) {
+            const int numero = lecture::NumeroMarqueChapitre(texte, int(span));
+            const bool ouvre = premier == 0 && precedent == 0;
+            // Verse 1 carries the chapter's mark, no number of its own.
+            const bool marqueAvant = ouvre && rang == 1 && marque >= m && marque < span;
+            const int attendu = ouvre ? (marqueAvant ? 1 : 0) : precedent;
+            // Words on both sides: not a number set ahead of its marker, nor
+            // an edition's chapter opening at its verse 2.
+            if (attendu == rang && numero == rang + 1
+                && PremierMot(texte, marqueAvant ? marque : avant, span, HorsNumeros) >= 0
+                && PremierMot(texte, span, fin, HorsNumeros | HorsTitres) >= 0) {
+                r.sansMarqueur = numero;
+                return;
+            }
+            if (ouvre)
+                premier = numero;
+            precedent = numero;
+            avant = span;
+        }
+        if (premier == 0 && rang > 1 && suivant >= 0 && (numeroAvant == rang - 1 || rang == 2)
+            && PremierMot(texte, m + 4, fin, 0) < 0) {
+            // An empty marker: the next opens this verse's number?
+            const qint64 apres = data::ChercherMotif(texte, suivant + 4, Marqueur);
+            qint64 position = -1;
+            if (NumeroOuvert(texte, suivant, apres < 0 ? n : apres, &position) == rang && position >= 0) {
+                r.marqueurDouble = rang;
+                return;
+            }
+        }
+        numeroAvant = premier;
+        m = suivant;
+    }
+}
+
+} // namespace
+
 Releve Relever(const QByteArray& contenu)
 {
     Releve r;
@@ -497,6 +558,10 @@ Releve Relever(const QByteArray& contenu)
     qint64 numero = -1;
     r.numeroPremier = NumeroOuvert(contenu, premier, finPremier, &numero);
     r.numeroDernier = NumeroOuvert(contenu, dernier, n);
+    const bool numerote = numero >= 0 || ChercheurNumeros().indexIn(contenu) >= 0;
+    // A marker in another spelling is told as such, the numbers aside.
+    if (numerote && r.autres.isEmpty())
+        FautesNumeros(contenu, marque, r);
     // A verse ahead of the chapter it opens: its marker, its own number
     // (another than 1) and its words, all before the chapter's mark, or in a
     // chapter without mark, before the next marker (`<v/><span
@@ -508,7 +573,7 @@ Releve Relever(const QByteArray& contenu)
     if (r.numeroPremier > 1) {
         const qint64 limite = marque > premier ? qMin(marque, finPremier) : finPremier;
         r.debutAvance = numero < limite && PremierMot(contenu, numero, limite, HorsTitres | HorsNumeros) >= 0;
-    } else if (numero < 0 && ChercheurNumeros().indexIn(contenu) < 0) {
+    } else if (!numerote) {
         // A module without verse numbers: the first verse's words ahead of
         // the chapter's mark; or, without a mark, the chapter's headings at
         // its second marker, after words of a first verse that none heads,
@@ -624,6 +689,19 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     // holds: the refusal, if any, is the cut's, once the next file is read.
     if (releve.marqueurs > data::VersetsMax && !(releve.finVide && releve.marqueurs - 1 <= data::VersetsMax))
         return TropDeVersets(fichier, releve.marqueurs);
+    if (releve.sansMarqueur > 0)
+        return Message(QStringLiteral("LE CHAPITRE « %1 » N'A PAS DE MARQUEUR <v/> DEVANT LE NUMÉRO DE SON VERSET %2 "
+                                      "(« <span class=\"vn\">%2</span> ») : LES MOTS DE %3 %4 SERAIENT LUS AVEC CEUX "
+                                      "DE %5, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU PRÉCÉDENT ; ÉCRIVEZ « <v/> » "
+                                      "DEVANT CE NUMÉRO")
+                           .arg(fichier, QString::number(releve.sansMarqueur), data::NomLivre(livre),
+                                Ref(chapitre, releve.sansMarqueur), Ref(chapitre, releve.sansMarqueur - 1)));
+    if (releve.marqueurDouble > 0)
+        return Message(QStringLiteral("LE CHAPITRE « %1 » A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET %2 : %3 %4 "
+                                      "SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ "
+                                      "L'UN DE CES DEUX MARQUEURS")
+                           .arg(fichier, QString::number(releve.marqueurDouble), data::NomLivre(livre),
+                                Ref(chapitre, releve.marqueurDouble)));
     return QString();
 }
 

@@ -63,6 +63,11 @@ struct Releve {
     bool marque = false;                  // it has a chapter mark
     int numeroPremier = 0;                // the verse number its first marker opens (0: none)
     int numeroDernier = 0;                // the same for its last marker
+    // Where its verse numbers (`<span class="vn">N</span>`) make a marker
+    // fault sure: the verse whose marker is missing (its number within the
+    // verse before) or doubled (an empty marker ahead of its own); 0: none.
+    int sansMarqueur = 0;
+    int marqueurDouble = 0;
 };
 Releve Relever(const QByteArray& contenu);
 
