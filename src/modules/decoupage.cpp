@@ -558,10 +558,6 @@ Releve Relever(const QByteArray& contenu)
     qint64 numero = -1;
     r.numeroPremier = NumeroOuvert(contenu, premier, finPremier, &numero);
     r.numeroDernier = NumeroOuvert(contenu, dernier, n);
-    const bool numerote = numero >= 0 || ChercheurNumeros().indexIn(contenu) >= 0;
-    // A marker in another spelling is told as such, the numbers aside.
-    if (numerote && r.autres.isEmpty())
-        FautesNumeros(contenu, marque, r);
     // A verse ahead of the chapter it opens: its marker, its own number
     // (another than 1) and its words, all before the chapter's mark, or in a
     // chapter without mark, before the next marker (`<v/><span
@@ -573,7 +569,7 @@ Releve Relever(const QByteArray& contenu)
     if (r.numeroPremier > 1) {
         const qint64 limite = marque > premier ? qMin(marque, finPremier) : finPremier;
         r.debutAvance = numero < limite && PremierMot(contenu, numero, limite, HorsTitres | HorsNumeros) >= 0;
-    } else if (!numerote) {
+    } else if (numero < 0) {
         // A module without verse numbers: the first verse's words ahead of
         // the chapter's mark; or, without a mark, the chapter's headings at
         // its second marker, after words of a first verse that none heads,
@@ -582,8 +578,9 @@ Releve Relever(const QByteArray& contenu)
         // section at its verse 2): the counts decide (Decalages).
         if (marque >= 0) {
             r.debutAvance = PremierMot(contenu, premier + 4, qMin(marque, finPremier),
-                                       HorsTitres | HorsNumeros | HorsIntroductions) >= 0;
-        } else if (second >= 0) {
+                                       HorsTitres | HorsNumeros | HorsIntroductions) >= 0
+                && ChercheurNumeros().indexIn(contenu) < 0;
+        } else if (second >= 0 && ChercheurNumeros().indexIn(contenu) < 0) {
             bool titres = false;
             const qint64 mot = PremierMot(contenu, premier + 4, second, HorsTitres | HorsIntroductions, &titres);
             if (mot >= 0 && !titres && data::DebutTitres(contenu, 0, premier) < 0) {
@@ -689,19 +686,26 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     // holds: the refusal, if any, is the cut's, once the next file is read.
     if (releve.marqueurs > data::VersetsMax && !(releve.finVide && releve.marqueurs - 1 <= data::VersetsMax))
         return TropDeVersets(fichier, releve.marqueurs);
-    if (releve.sansMarqueur > 0)
+    // The verse numbers are gone through where the markers are not as many
+    // as the program's verses, a marker missing or doubled among them; a
+    // marker in another spelling is told as such.
+    Releve numeros;
+    if (releve.autres.isEmpty() && releve.marqueurs > 0 && releve.marqueurs != data::NombreVersets(livre, chapitre)
+        && ChercheurNumeros().indexIn(contenu) >= 0)
+        FautesNumeros(contenu, ChercheurMarques().indexIn(contenu), numeros);
+    if (numeros.sansMarqueur > 0)
         return Message(QStringLiteral("LE CHAPITRE « %1 » N'A PAS DE MARQUEUR <v/> DEVANT LE NUMÉRO DE SON VERSET %2 "
                                       "(« <span class=\"vn\">%2</span> ») : LES MOTS DE %3 %4 SERAIENT LUS AVEC CEUX "
                                       "DE %5, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU PRÉCÉDENT ; ÉCRIVEZ « <v/> » "
                                       "DEVANT CE NUMÉRO")
-                           .arg(fichier, QString::number(releve.sansMarqueur), data::NomLivre(livre),
-                                Ref(chapitre, releve.sansMarqueur), Ref(chapitre, releve.sansMarqueur - 1)));
-    if (releve.marqueurDouble > 0)
+                           .arg(fichier, QString::number(numeros.sansMarqueur), data::NomLivre(livre),
+                                Ref(chapitre, numeros.sansMarqueur), Ref(chapitre, numeros.sansMarqueur - 1)));
+    if (numeros.marqueurDouble > 0)
         return Message(QStringLiteral("LE CHAPITRE « %1 » A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET %2 : %3 %4 "
                                       "SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ "
                                       "L'UN DE CES DEUX MARQUEURS")
-                           .arg(fichier, QString::number(releve.marqueurDouble), data::NomLivre(livre),
-                                Ref(chapitre, releve.marqueurDouble)));
+                           .arg(fichier, QString::number(numeros.marqueurDouble), data::NomLivre(livre),
+                                Ref(chapitre, numeros.marqueurDouble)));
     return QString();
 }
 

@@ -66,6 +66,8 @@ struct Releve {
     // Where its verse numbers (`<span class="vn">N</span>`) make a marker
     // fault sure: the verse whose marker is missing (its number within the
     // verse before) or doubled (an empty marker ahead of its own); 0: none.
+    // Gone through once the chapter's count is known to differ from the
+    // program's (Suite::NoterChapitre), which a sound chapter's seldom does.
     int sansMarqueur = 0;
     int marqueurDouble = 0;
 };

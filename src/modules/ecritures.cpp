@@ -72,29 +72,23 @@ QVector<AutreEcriture> MarqueursCaches(const QByteArray& texte, const std::vecto
     QVector<AutreEcriture> caches;
     const char* const s = texte.constData();
     const qint64 n = texte.size();
-    // The comments, looked for only in a text that has one.
-    std::vector<std::pair<qint64, qint64>> commentaires;
-    for (qint64 i = ChercherMotif(texte, 0, "<!--"); i >= 0; i = ChercherMotif(texte, i + 4, "<!--")) {
-        const qint64 fin = ChercherMotif(texte, i + 4, "-->");
-        commentaires.emplace_back(i, fin < 0 ? n : fin + 3);
-        if (fin < 0)
-            break;
-        i = fin;
-    }
-    size_t c = 0;
     for (const qint64 p : positions) {
-        while (c < commentaires.size() && commentaires[c].second <= p)
-            ++c;
-        if (c < commentaires.size() && commentaires[c].first < p) {
-            caches.append({commentaires[c].first, commentaires[c].second, 0, AutreEcriture::DansCommentaire});
+        // Inside a comment or a tag: what opens it stands after the last
+        // '>'. Looked for backwards a whole verse at a time, at memory
+        // speed, where a scan of the text for comments would stop at
+        // every tag.
+        const void* ferme = memrchr(s, '>', size_t(p));
+        const qint64 depuis = ferme ? static_cast<const char*>(ferme) - s + 1 : 0;
+        const void* ouvre = memrchr(s + depuis, '<', size_t(p - depuis));
+        if (!ouvre)
+            continue;
+        const qint64 k = static_cast<const char*>(ouvre) - s;
+        if (Motif(s, n, k, "<!--", 4)) {
+            const qint64 fin = ChercherMotif(texte, p + 4, "-->");
+            caches.append({k, fin < 0 ? n : fin + 3, 0, AutreEcriture::DansCommentaire});
             continue;
         }
-        // Inside a tag: a '<' that opens one stands after the last '>'.
-        qint64 k = p - 1;
-        while (k >= 0 && s[k] != '>' && s[k] != '<')
-            --k;
-        if (k < 0 || s[k] != '<' || k + 1 >= n
-            || !(balisage::Lettre(s[k + 1]) || s[k + 1] == '/' || s[k + 1] == '!' || s[k + 1] == '?'))
+        if (!(balisage::Lettre(s[k + 1]) || s[k + 1] == '/' || s[k + 1] == '!' || s[k + 1] == '?'))
             continue;
         const void* fin = std::memchr(s + p + 4, '>', size_t(n - p - 4));
         caches.append({k, fin ? static_cast<const char*>(fin) - s + 1 : n, 0, AutreEcriture::DansBalise});
@@ -122,7 +116,7 @@ int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres)
             const char apres = i < n ? s[i] : '>';
             if (s[debut] != '<') {
                 // "< v/>": no tag, its text shown as it is.
-                if (!autres || !balisage::Blanc(s[debut]) || !(balisage::Blanc(apres) || apres == '/' || apres == '>'))
+                if (!autres || !(apres == '/' || apres == '>' || balisage::Blanc(apres)) || !balisage::Blanc(s[debut]))
                     continue;
                 while (debut > 0 && i - debut < 10 && balisage::Blanc(s[debut]))
                     --debut;
@@ -149,7 +143,6 @@ int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres)
                   [](const AutreEcriture& a, const AutreEcriture& b) { return a.debut < b.debut; });
         *autres = HorsCommentaires(texte, trouvees);
         if (!positions.empty()) {
-            std::sort(positions.begin(), positions.end());
             const QVector<AutreEcriture> caches = MarqueursCaches(texte, positions);
             if (!caches.isEmpty()) {
                 *autres += caches;
