@@ -361,6 +361,37 @@ QString Message(const QString& texte)
     return QStringLiteral("PROBLÈME DE CONTENU : ") + texte + QStringLiteral(" !");
 }
 
+// "8.38 ET 8.39", "8.37 À 8.39": the verses `premier` to `dernier` of
+// chapter `c`.
+QString Refs(int c, int premier, int dernier)
+{
+    if (premier == dernier)
+        return Ref(c, premier);
+    return QStringLiteral("%1 %2 %3").arg(Ref(c, premier), dernier == premier + 1 ? QStringLiteral("ET")
+                                                                                    : QStringLiteral("À"),
+                                          Ref(c, dernier));
+}
+
+// The refusal of chapter `d`'s file (`fichierD`) that opens with the last
+// `k` verses (more than one) of chapter `c` (`fichierC`), each with its
+// marker and its words: every one of them is to go back.
+QString PlusieursAvances(int livre, int c, int d, int k, const QString& fichierC, const QString& fichierD,
+                         bool marque)
+{
+    const int nc = data::NombreVersets(livre, c), nd = data::NombreVersets(livre, d);
+    const int premier = qMax(nc - k + 1, 1);
+    QString lecture = QStringLiteral("%1 SERAIENT LUS AVEC LES MOTS DE %2").arg(Refs(d, 1, qMin(k, nd)),
+                                                                                Refs(c, premier, nc));
+    if (nd > k)
+        lecture += QStringLiteral(", %1 AVEC CEUX DE %2, LES MOTS DE %3 AU-DELÀ DE %4")
+                       .arg(Refs(d, k + 1, nd), Refs(d, 1, nd - k), Refs(d, qMax(nd - k + 1, 1), nd), Versets(nd));
+    return Message(QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LES %2 DERNIERS VERSETS DE « %3 », %4 %5%6 : %7, "
+                                  "ET %5 SANS TEXTE ; DÉPLACEZ CES %2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS, "
+                                  "DU DÉBUT DE « %1 » À LA FIN DE « %3 »")
+                       .arg(fichierD, QString::number(k), fichierC, data::NomLivre(livre), Refs(c, premier, nc),
+                            marque ? QStringLiteral(", AVANT SA MARQUE") : QString(), lecture));
+}
+
 } // namespace
 
 namespace {
@@ -430,6 +461,67 @@ qint64 PremierMot(const QByteArray& texte, qint64 debut, qint64 fin, unsigned ho
     return -1;
 }
 
+namespace {
+
+// The verse a marker is missing before, or doubled before, where the verse
+// numbers make it sure (Releve::sansMarqueur, marqueurDouble): a verse
+// holding its own number and, after words, the next one's (the marker
+// between them dropped); an empty marker followed by one that opens the
+// number of its own verse, the verse before at its number (a marker
+// written twice). An edition that numbers otherwise than the markers count
+// is left alone: the numbers must match the markers' ranks around the
+// fault.
+void FautesNumeros(const QByteArray& texte, qint64 marque, Releve& r)
+{
+    const qint64 n = texte.size();
+    const QByteArrayMatcher& numeros = ChercheurNumeros();
+    qint64 span = numeros.indexIn(texte);
+    int numeroAvant = 0;  // the first number the verse before opens (0: none)
+    int rang = 0;
+    for (qint64 m = data::ChercherMotif(texte, 0, Marqueur); m >= 0 && span >= 0;) {
+        ++rang;
+        const qint64 suivant = data::ChercherMotif(texte, m + 4, Marqueur);
+        const qint64 fin = suivant < 0 ? n : suivant;
+        while (span >= 0 && span < m)
+            span = numeros.indexIn(texte, int(span + 1));
+        int premier = 0, precedent = 0;
+        qint64 avant = -1;  // where the number before stands
+        for (; span >= 0 && span < fin; span = numeros.indexIn(texte, int(span + 1))) {
+            const int numero = lecture::NumeroMarqueChapitre(texte, int(span));
+            const bool ouvre = premier == 0 && precedent == 0;
+            // Verse 1 carries the chapter's mark, no number of its own.
+            const bool marqueAvant = ouvre && rang == 1 && marque >= m && marque < span;
+            const int attendu = ouvre ? (marqueAvant ? 1 : 0) : precedent;
+            // Words on both sides: not a number set ahead of its marker, nor
+            // an edition's chapter opening at its verse 2.
+            if (attendu == rang && numero == rang + 1
+                && PremierMot(texte, marqueAvant ? marque : avant, span, HorsNumeros) >= 0
+                && PremierMot(texte, span, fin, HorsNumeros | HorsTitres) >= 0) {
+                r.sansMarqueur = numero;
+                return;
+            }
+            if (ouvre)
+                premier = numero;
+            precedent = numero;
+            avant = span;
+        }
+        if (premier == 0 && rang > 1 && suivant >= 0 && (numeroAvant == rang - 1 || rang == 2)
+            && PremierMot(texte, m + 4, fin, 0) < 0) {
+            // An empty marker: the next opens this verse's number?
+            const qint64 apres = data::ChercherMotif(texte, suivant + 4, Marqueur);
+            qint64 position = -1;
+            if (NumeroOuvert(texte, suivant, apres < 0 ? n : apres, &position) == rang && position >= 0) {
+                r.marqueurDouble = rang;
+                return;
+            }
+        }
+        numeroAvant = premier;
+        m = suivant;
+    }
+}
+
+} // namespace
+
 Releve Relever(const QByteArray& contenu)
 {
     Releve r;
@@ -472,10 +564,48 @@ Releve Relever(const QByteArray& contenu)
     // class="vn">39</span> Ni la hauteur…` at the top of the next file). A
     // paragraph of the edition's own between the first marker and the mark
     // (a speaker's name, a summary) holds no such number.
-    if (r.teteMots || r.numeroPremier <= 1 || (marque >= 0 && marque < premier))
+    if (r.teteMots || r.numeroPremier == 1 || (marque >= 0 && marque < premier))
         return r;
-    const qint64 limite = marque > premier ? qMin(marque, finPremier) : finPremier;
-    r.debutAvance = numero < limite && PremierMot(contenu, numero, limite, HorsTitres | HorsNumeros) >= 0;
+    if (r.numeroPremier > 1) {
+        const qint64 limite = marque > premier ? qMin(marque, finPremier) : finPremier;
+        r.debutAvance = numero < limite && PremierMot(contenu, numero, limite, HorsTitres | HorsNumeros) >= 0;
+    } else if (numero < 0) {
+        // A module without verse numbers: the first verse's words ahead of
+        // the chapter's mark; or, without a mark, the chapter's headings at
+        // its second marker, after words of a first verse that none heads,
+        // where the chapter before's last verse came to stand ahead of
+        // them. A sound chapter may show either (a speaker's name, a
+        // section at its verse 2): the counts decide (Decalages).
+        if (marque >= 0) {
+            r.debutAvance = PremierMot(contenu, premier + 4, qMin(marque, finPremier),
+                                       HorsTitres | HorsNumeros | HorsIntroductions) >= 0
+                && ChercheurNumeros().indexIn(contenu) < 0;
+        } else if (second >= 0 && ChercheurNumeros().indexIn(contenu) < 0) {
+            bool titres = false;
+            const qint64 mot = PremierMot(contenu, premier + 4, second, HorsTitres | HorsIntroductions, &titres);
+            if (mot >= 0 && !titres && data::DebutTitres(contenu, 0, premier) < 0) {
+                const qint64 troisieme = data::ChercherMotif(contenu, second + 4, Marqueur);
+                bool titresApres = false;
+                PremierMot(contenu, second + 4, troisieme < 0 ? n : troisieme, HorsTitres, &titresApres);
+                r.debutAvance = titresApres || data::DebutTitres(contenu, premier + 4, second) >= 0;
+            }
+        }
+    }
+    if (!r.debutAvance)
+        return r;
+    // The verses that stand ahead of the mark, each its marker and its
+    // words: all belong to the chapter before.
+    r.avances = 1;
+    if (marque < 0)
+        return r;
+    for (qint64 m = second; m >= 0 && m < marque;) {
+        const qint64 suivant = data::ChercherMotif(contenu, m + 4, Marqueur);
+        const qint64 fin = suivant < 0 || suivant > marque ? marque : suivant;
+        if (PremierMot(contenu, m + 4, fin, HorsTitres | HorsNumeros | HorsIntroductions) < 0)
+            break;
+        ++r.avances;
+        m = suivant;
+    }
     return r;
 }
 
@@ -547,6 +677,7 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     c.titresFin = releve.titresFin;
     c.teteMots = releve.teteMots;
     c.debutAvance = releve.debutAvance;
+    c.avances = releve.avances;
     c.marque = releve.marque;
     c.numeroPremier = releve.numeroPremier;
     c.numeroDernier = releve.numeroDernier;
@@ -555,6 +686,26 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     // holds: the refusal, if any, is the cut's, once the next file is read.
     if (releve.marqueurs > data::VersetsMax && !(releve.finVide && releve.marqueurs - 1 <= data::VersetsMax))
         return TropDeVersets(fichier, releve.marqueurs);
+    // The verse numbers are gone through where the markers are not as many
+    // as the program's verses, a marker missing or doubled among them; a
+    // marker in another spelling is told as such.
+    Releve numeros;
+    if (releve.autres.isEmpty() && releve.marqueurs > 0 && releve.marqueurs != data::NombreVersets(livre, chapitre)
+        && ChercheurNumeros().indexIn(contenu) >= 0)
+        FautesNumeros(contenu, ChercheurMarques().indexIn(contenu), numeros);
+    if (numeros.sansMarqueur > 0)
+        return Message(QStringLiteral("LE CHAPITRE « %1 » N'A PAS DE MARQUEUR <v/> DEVANT LE NUMÉRO DE SON VERSET %2 "
+                                      "(« <span class=\"vn\">%2</span> ») : LES MOTS DE %3 %4 SERAIENT LUS AVEC CEUX "
+                                      "DE %5, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU PRÉCÉDENT ; ÉCRIVEZ « <v/> » "
+                                      "DEVANT CE NUMÉRO")
+                           .arg(fichier, QString::number(numeros.sansMarqueur), data::NomLivre(livre),
+                                Ref(chapitre, numeros.sansMarqueur), Ref(chapitre, numeros.sansMarqueur - 1)));
+    if (numeros.marqueurDouble > 0)
+        return Message(QStringLiteral("LE CHAPITRE « %1 » A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET %2 : %3 %4 "
+                                      "SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ "
+                                      "L'UN DE CES DEUX MARQUEURS")
+                           .arg(fichier, QString::number(numeros.marqueurDouble), data::NomLivre(livre),
+                                Ref(chapitre, numeros.marqueurDouble)));
     return QString();
 }
 
@@ -576,15 +727,21 @@ void Suite::NoterEcritures(bool bible, const QString& fichier, const QString& ch
     for (const data::AutreEcriture& a : autres) {
         const QByteArray forme = data::EcritureAffichee(contenu, a);
         QByteArray cle = bible ? QByteArray("v") : QByteArray("c");
-        for (const char c : forme)
-            if (c < '0' || c > '9')
-                cle += c;
-            else if (!cle.endsWith('#'))
-                cle += '#';
+        // Markers in comments, or in tags, share a line whatever holds them.
+        if (a.sorte != data::AutreEcriture::Forme)
+            cle = a.sorte == data::AutreEcriture::DansCommentaire ? "<!--" : "<>";
+        else
+            for (const char c : forme) {
+                if (c < '0' || c > '9')
+                    cle += c;
+                else if (!cle.endsWith('#'))
+                    cle += '#';
+            }
         auto trouve = formes_.find(cle);
         if (trouve == formes_.end()) {
             Ecriture e;
             e.bible = bible;
+            e.sorte = a.sorte;
             e.forme = forme;
             e.premier = fichier;
             e.numero = a.numero;
@@ -593,7 +750,7 @@ void Suite::NoterEcritures(bool bible, const QString& fichier, const QString& ch
                 // such tags before it, and itself.
                 int rang = data::MarqueursVerset(contenu.left(int(a.debut))) + 1;
                 for (const data::AutreEcriture& b : autres)
-                    rang += b.debut < a.debut;
+                    rang += b.debut < a.debut && b.sorte == data::AutreEcriture::Forme;
                 e.lieu = chapitre >= 1 ? QStringLiteral("%1 %2").arg(data::NomLivre(livre), Ref(chapitre, rang))
                                        : QString();
             } else {
@@ -621,7 +778,7 @@ struct Bord {
     int attendus;
     bool tardif;        // its last marker holds no word: the next one's first, cut one marker late?
     bool teteMots;      // its first verse's words stand ahead of any marker
-    bool precoce;       // it opens with the last verse of the one before, cut one marker early?
+    int precoce;        // the last verses of the one before that it opens with, cut early? (0: none)
     int numeroPremier;  // the verse numbers its first and last markers open (NumeroOuvert; 0: none)
     int numeroDernier;
     bool fiable;        // its markers are all written as markers
@@ -646,9 +803,9 @@ int Trace(const std::vector<Bord>& c, size_t i, bool& sure)
         sure = ouvreDeux;
         return 1;
     }
-    if (c[i + 1].precoce) {
+    if (c[i + 1].precoce > 0) {
         sure = c[i].numeroDernier > 0 && c[i + 1].numeroPremier == c[i].numeroDernier + 1;
-        return -1;
+        return -c[i + 1].precoce;
     }
     return 0;
 }
@@ -677,13 +834,17 @@ std::vector<int> Decalages(const std::vector<Bord>& c)
         surs[size_t(i)] = sure;
     }
     constexpr int infini = INT_MAX / 4;
-    // couts[i][s + 1]: the least cost of chapters 0 to i with the shift `s`
-    // at the boundary after chapter i; `choix` the shift before it.
-    std::vector<std::array<int, 3>> couts(static_cast<size_t>(l)), choix(static_cast<size_t>(l));
-    const auto permis = [&](int i, int s) {
+    // couts[i][t]: the least cost of chapters 0 to i with, at the boundary
+    // after chapter i, no shift (t = 0) or the one its trace allows (t =
+    // 1); `choix` the same at the boundary before it.
+    std::vector<std::array<int, 2>> couts(static_cast<size_t>(l)), choix(static_cast<size_t>(l));
+    const auto decalage = [&](int i, int t) { return i < 0 || i >= l - 1 || t == 0 ? 0 : traces[size_t(i)]; };
+    const auto permis = [&](int i, int t) {
+        if (i == l - 1)
+            return t == 0;
         if (surs[size_t(i)])
-            return s == traces[size_t(i)];
-        return s == 0 || s == traces[size_t(i)];
+            return t == 1;
+        return t == 0 || traces[size_t(i)] != 0;
     };
     // A shift that the numbers do not make sure holds only where the counts
     // bear it out: each chapter it touches comes to the model's.
@@ -696,29 +857,30 @@ std::vector<int> Decalages(const std::vector<Bord>& c)
         return juste ? 0 : 1000;
     };
     for (int i = 0; i < l; ++i) {
-        for (int s = -1; s <= 1; ++s) {
-            couts[size_t(i)][size_t(s + 1)] = infini;
-            if ((i == l - 1 && s != 0) || (i < l - 1 && !permis(i, s)))
+        for (int t = 0; t <= 1; ++t) {
+            couts[size_t(i)][size_t(t)] = infini;
+            if (!permis(i, t))
                 continue;
-            for (int avant = -1; avant <= 1; ++avant) {
-                const int precedent = i == 0 ? (avant == 0 ? 0 : infini) : couts[size_t(i - 1)][size_t(avant + 1)];
+            const int s = decalage(i, t);
+            for (int ta = 0; ta <= 1; ++ta) {
+                const int precedent = i == 0 ? (ta == 0 ? 0 : infini) : couts[size_t(i - 1)][size_t(ta)];
                 if (precedent >= infini)
                     continue;
-                const int chapitre = coutChapitre(i, avant, s);
+                const int chapitre = coutChapitre(i, decalage(i - 1, ta), s);
                 if (chapitre >= infini)
                     continue;
                 const int total = precedent + chapitre + (s != 0 && !surs[size_t(i)]);
-                if (total < couts[size_t(i)][size_t(s + 1)]) {
-                    couts[size_t(i)][size_t(s + 1)] = total;
-                    choix[size_t(i)][size_t(s + 1)] = avant;
+                if (total < couts[size_t(i)][size_t(t)]) {
+                    couts[size_t(i)][size_t(t)] = total;
+                    choix[size_t(i)][size_t(t)] = ta;
                 }
             }
         }
     }
-    int s = 0;
+    int t = 0;
     for (int i = l - 1; i > 0; --i) {
-        s = choix[size_t(i)][size_t(s + 1)];
-        decalages[size_t(i - 1)] = s;
+        t = choix[size_t(i)][size_t(t)];
+        decalages[size_t(i - 1)] = decalage(i - 1, t);
     }
     return decalages;
 }
@@ -740,7 +902,30 @@ QStringList Suite::Refus(QStringList& fichiers) const
         else
             ou = QStringLiteral("LE CHAPITRE « %1 » ").arg(e.premier);
         const QString verbe = e.fichiers > 1 ? QStringLiteral("MARQUENT") : QStringLiteral("MARQUE");
-        if (e.bible) {
+        if (e.bible && e.sorte != data::AutreEcriture::Forme) {
+            // A marker that every reader takes where the page shows none:
+            // the verse it opens is one the author did not mean, or one
+            // whose place the page does not show.
+            const bool commentaire = e.sorte == data::AutreEcriture::DansCommentaire;
+            const QString verbeP = e.fichiers > 1 ? QStringLiteral("PORTENT") : QStringLiteral("PORTE");
+            if (e.nombre == 1)
+                lignes.append(Message(QStringLiteral("%1%2 UN MARQUEUR <v/> DANS %3 (%4) : « %5 », OÙ CHAQUE LECTEUR "
+                                                     "OUVRE POURTANT UN VERSET QUE LA PAGE NE MONTRE PAS ; SORTEZ CE "
+                                                     "MARQUEUR %6 S'IL OUVRE CE VERSET, SINON ÔTEZ-LE")
+                                          .arg(ou, verbeP,
+                                               commentaire ? QStringLiteral("UN COMMENTAIRE") : QStringLiteral("UNE BALISE"),
+                                               e.lieu, forme,
+                                               commentaire ? QStringLiteral("DU COMMENTAIRE") : QStringLiteral("DE LA BALISE"))));
+            else
+                lignes.append(Message(QStringLiteral("%1%2 %3 MARQUEURS <v/> DANS DES %4, DÈS %5 (« %6 »), OÙ CHAQUE "
+                                                     "LECTEUR OUVRE POURTANT UN VERSET QUE LA PAGE NE MONTRE PAS ; "
+                                                     "SORTEZ CHACUN %7 S'IL OUVRE SON VERSET, SINON ÔTEZ-LE")
+                                          .arg(ou, verbeP, QString::number(e.nombre),
+                                               commentaire ? QStringLiteral("COMMENTAIRES") : QStringLiteral("BALISES"),
+                                               e.lieu, forme,
+                                               commentaire ? QStringLiteral("DE SON COMMENTAIRE")
+                                                           : QStringLiteral("DE SA BALISE"))));
+        } else if (e.bible) {
             const QString lieu = e.lieu.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(e.lieu);
             if (e.nombre == 1)
                 lignes.append(Message(QStringLiteral("%1%2 UN VERSET%3 PAR « %4 », QUI N'EST PAS LE MARQUEUR DE "
@@ -792,7 +977,7 @@ QStringList Suite::Refus(QStringList& fichiers) const
             std::vector<Bord> bords;
             for (size_t i = 0; i < suite.size(); ++i)
                 bords.push_back({suite[i]->marqueurs, data::NombreVersets(numeroLivre, numeros[i]), suite[i]->finVide,
-                                 suite[i]->teteMots, suite[i]->debutAvance, suite[i]->numeroPremier,
+                                 suite[i]->teteMots, suite[i]->debutAvance ? qMax(suite[i]->avances, 1) : 0, suite[i]->numeroPremier,
                                  suite[i]->numeroDernier, !suite[i]->ecritures});
             const std::vector<int> decalages = Decalages(bords);
             for (size_t i = 0; i < decalages.size();) {
@@ -805,7 +990,8 @@ QStringList Suite::Refus(QStringList& fichiers) const
                 // What came with the marker: its headings, or words of the
                 // next chapter's own (a speaker's name) before its mark.
                 bool titres = false, mots = false;
-                while (j < decalages.size() && decalages[j] == s) {
+                // Several verses moved at a boundary are told at it alone.
+                while (j < decalages.size() && decalages[j] == s && (j == i || qAbs(s) == 1)) {
                     titres = titres || suite[j]->titresFin;
                     mots = mots || !suite[j]->finVide;
                     ++j;
@@ -849,6 +1035,9 @@ QStringList Suite::Refus(QStringList& fichiers) const
                                  mots     ? QStringLiteral(" AVEC CE QUI LE SUIT")
                                  : titres ? QStringLiteral(" AVEC SES TITRES")
                                           : QString())));
+                } else if (j == i + 1 && s < -1) {
+                    lignes.append(PlusieursAvances(numeroLivre, a, b, -s, premier.fichier, dernier.fichier,
+                                                   dernier.marque));
                 } else if (j == i + 1) {
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LE DERNIER VERSET DE « %2 », %3 %4%5 : %6, "

@@ -59,9 +59,17 @@ struct Releve {
     bool titresFin = false;               // headings stand with that marker, on either side
     bool teteMots = false;                // words stand ahead of its first marker, no introduction's
     bool debutAvance = false;             // its first marker opens a verse of its own number ahead of its mark
+    int avances = 0;                      // the verses, each with its words, ahead of its mark (debutAvance)
     bool marque = false;                  // it has a chapter mark
     int numeroPremier = 0;                // the verse number its first marker opens (0: none)
     int numeroDernier = 0;                // the same for its last marker
+    // Where its verse numbers (`<span class="vn">N</span>`) make a marker
+    // fault sure: the verse whose marker is missing (its number within the
+    // verse before) or doubled (an empty marker ahead of its own); 0: none.
+    // Gone through once the chapter's count is known to differ from the
+    // program's (Suite::NoterChapitre), which a sound chapter's seldom does.
+    int sansMarqueur = 0;
+    int marqueurDouble = 0;
 };
 Releve Relever(const QByteArray& contenu);
 
@@ -101,9 +109,11 @@ private:
         bool finVide = false, titresFin = false, teteMots = false, debutAvance = false, marque = false;
         bool ecritures = false;  // a marker in another spelling: its count is none to go by
         int numeroPremier = 0, numeroDernier = 0;
+        int avances = 0;
     };
     struct Ecriture {
         bool bible = true;
+        data::AutreEcriture::Sorte sorte = data::AutreEcriture::Forme;
         QByteArray forme;       // as shown
         QString premier, dernier;  // the files, shown
         QString lieu;           // where the first stands: "Romains 12.1", "3"

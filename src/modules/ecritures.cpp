@@ -64,12 +64,45 @@ qint64 FinEcriture(const char* s, qint64 n, qint64 debut, const char* nom)
     return fin;
 }
 
+// The markers "<v/>" at `positions` that a comment ("<!-- … -->") or a
+// tag ("<span title="x<v/>y">") holds: every reader opens a verse there,
+// where the page shows no marker.
+QVector<AutreEcriture> MarqueursCaches(const QByteArray& texte, const std::vector<qint64>& positions)
+{
+    QVector<AutreEcriture> caches;
+    const char* const s = texte.constData();
+    const qint64 n = texte.size();
+    for (const qint64 p : positions) {
+        // Inside a comment or a tag: what opens it stands after the last
+        // '>'. Looked for backwards a whole verse at a time, at memory
+        // speed, where a scan of the text for comments would stop at
+        // every tag.
+        const void* ferme = memrchr(s, '>', size_t(p));
+        const qint64 depuis = ferme ? static_cast<const char*>(ferme) - s + 1 : 0;
+        const void* ouvre = memrchr(s + depuis, '<', size_t(p - depuis));
+        if (!ouvre)
+            continue;
+        const qint64 k = static_cast<const char*>(ouvre) - s;
+        if (Motif(s, n, k, "<!--", 4)) {
+            const qint64 fin = ChercherMotif(texte, p + 4, "-->");
+            caches.append({k, fin < 0 ? n : fin + 3, 0, AutreEcriture::DansCommentaire});
+            continue;
+        }
+        if (!(balisage::Lettre(s[k + 1]) || s[k + 1] == '/' || s[k + 1] == '!' || s[k + 1] == '?'))
+            continue;
+        const void* fin = std::memchr(s + p + 4, '>', size_t(n - p - 4));
+        caches.append({k, fin ? static_cast<const char*>(fin) - s + 1 : n, 0, AutreEcriture::DansBalise});
+    }
+    return caches;
+}
+
 } // namespace
 
 int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres)
 {
     int marqueurs = 0;
     QVector<AutreEcriture> trouvees;
+    std::vector<qint64> positions;
     const char* const s = texte.constData();
     const qint64 n = texte.size();
     for (const char lettre : {'v', 'V'}) {
@@ -78,16 +111,29 @@ int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres)
             if (!p)
                 break;
             i = static_cast<const char*>(p) - s;
-            const qint64 debut = i - 1;
+            qint64 debut = i - 1;
             ++i;
-            if (s[debut] != '<')
+            const char apres = i < n ? s[i] : '>';
+            if (s[debut] != '<') {
+                // "< v/>": no tag, its text shown as it is.
+                if (!autres || !(apres == '/' || apres == '>' || balisage::Blanc(apres)) || !balisage::Blanc(s[debut]))
+                    continue;
+                while (debut > 0 && i - debut < 10 && balisage::Blanc(s[debut]))
+                    --debut;
+                if (s[debut] != '<')
+                    continue;
+                const void* fin = std::memchr(s + i, '>', size_t(qMin<qint64>(n - i, 8)));
+                if (fin)
+                    trouvees.append({debut, static_cast<const char*>(fin) - s + 1, 0});
                 continue;
+            }
             if (lettre == 'v' && n - debut >= 4 && s[debut + 2] == '/' && s[debut + 3] == '>') {
                 ++marqueurs;
+                if (autres)
+                    positions.push_back(debut);
                 continue;
             }
             // A tag named "v": the letter ends its name.
-            const char apres = debut + 2 < n ? s[debut + 2] : '>';
             if (autres && (balisage::Blanc(apres) || apres == '/' || apres == '>'))
                 trouvees.append({debut, FinEcriture(s, n, debut, "v"), 0});
         }
@@ -96,6 +142,14 @@ int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres)
         std::sort(trouvees.begin(), trouvees.end(),
                   [](const AutreEcriture& a, const AutreEcriture& b) { return a.debut < b.debut; });
         *autres = HorsCommentaires(texte, trouvees);
+        if (!positions.empty()) {
+            const QVector<AutreEcriture> caches = MarqueursCaches(texte, positions);
+            if (!caches.isEmpty()) {
+                *autres += caches;
+                std::stable_sort(autres->begin(), autres->end(),
+                                 [](const AutreEcriture& a, const AutreEcriture& b) { return a.debut < b.debut; });
+            }
+        }
     }
     return marqueurs;
 }
@@ -145,7 +199,16 @@ QByteArray EcritureAffichee(const QByteArray& texte, const AutreEcriture& e)
     QByteArray affichee;
     for (qint64 i = e.debut; i < e.fin && i < texte.size(); ++i) {
         const char c = texte.at(int(i));
-        affichee += balisage::Blanc(c) ? ' ' : c;
+        if (c == '\t')
+            affichee += "\xE2\x90\x89";
+        else if (c == '\n')
+            affichee += "\xE2\x90\x8A";
+        else if (c == '\r')
+            affichee += "\xE2\x90\x8D";
+        else if (c == '\f')
+            affichee += "\xE2\x90\x8C";
+        else
+            affichee += c;
         // Cut between two characters, never inside one.
         if (affichee.size() >= 40 && (i + 1 >= texte.size() || (uchar(texte.at(int(i + 1))) & 0xC0) != 0x80)) {
             if (i + 1 < e.fin)

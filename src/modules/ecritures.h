@@ -16,12 +16,19 @@ struct AutreEcriture {
     qint64 debut = 0;
     qint64 fin = 0;
     int numero = 0;
+    // What it is: a tag in another spelling, or a verse marker "<v/>" that
+    // every reader takes although a comment or a tag holds it (its
+    // comment, its tag from `debut` to `fin`).
+    enum Sorte { Forme, DansCommentaire, DansBalise } sorte = Forme;
 };
 
 // The number of verse markers "<v/>" of a chapter's text, as every reader
 // counts them. `autres`, when given, receives the other tags named "v" in
 // any case ("<v />", "<V/>", "<v>", with the "</v>" that follows it at once
-// in "<v></v>"), outside comments, in text order. Found from their letter,
+// in "<v></v>", "< v/>" that the page shows as text), outside comments,
+// and the markers "<v/>" that a comment or a tag holds, which the page
+// does not show where the readers open their verse; in text order. Found
+// from their letter,
 // far rarer in module text than the '<' of its many tags, so that a whole
 // Bible is gone through at memory speed.
 int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres = nullptr);
@@ -34,9 +41,9 @@ int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres = nu
 // "<C V="3"/>"); outside comments, in text order.
 QVector<AutreEcriture> AutresEcrituresEntree(const QByteArray& texte);
 
-// The spelling as shown in a message: its bytes, each blank (a line feed,
-// a tab) shown as a space, so that two blanks show as two; cut after 40
-// bytes.
+// The spelling as shown in a message: its bytes, a tab, a line feed, a
+// carriage return or a form feed shown by its symbol ("␉", "␊", "␍",
+// "␌"), so that the author sees what the file holds; cut after 40 bytes.
 QByteArray EcritureAffichee(const QByteArray& texte, const AutreEcriture& e);
 
 } // namespace data

@@ -7,6 +7,7 @@
 
 #include "dossiers_test.h"
 
+#include <QRegularExpression>
 #include <QDir>
 #include <QBuffer>
 #include <QDirIterator>
@@ -693,6 +694,61 @@ private slots:
         QTest::newRow("Bible: a verse marker with a blank after its slash")
             << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<v/ >") << contenu
             << versets("ROM/013.html", "<v/ >", QString::fromUtf8("Romains 13.5"), 1);
+        QTest::newRow("Bible: a verse marker with a blank after its '<'")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "< v/>") << contenu
+            << versets("ROM/013.html", "< v/>", QString::fromUtf8("Romains 13.5"), 1);
+        // A tab or a line feed is quoted as such, not as a space.
+        QTest::newRow("Bible: a verse marker with a tab")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<v\t/>") << contenu
+            << versets("ROM/013.html", QString::fromUtf8("<v\u2409/>"), QString::fromUtf8("Romains 13.5"), 1);
+        QTest::newRow("Bible: a verse marker with a line feed")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<v\n/>") << contenu
+            << versets("ROM/013.html", QString::fromUtf8("<v\u240A/>"), QString::fromUtf8("Romains 13.5"), 1);
+        // A marker that a comment or a tag holds: every reader opens a verse
+        // there, which the page does not show.
+        const auto cache = [](const QString& ou, const QString& forme, const QString& lieu) {
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » PORTE UN MARQUEUR <v/> DANS "
+                                     "%1 (%3) : « %2 », OÙ CHAQUE LECTEUR OUVRE POURTANT UN VERSET QUE LA PAGE NE "
+                                     "MONTRE PAS ; SORTEZ CE MARQUEUR %4 S'IL OUVRE CE VERSET, SINON ÔTEZ-LE !")
+                .arg(ou == "commentaire" ? QString::fromUtf8("UN COMMENTAIRE") : QString::fromUtf8("UNE BALISE"), forme,
+                     lieu, ou == "commentaire" ? QString::fromUtf8("DU COMMENTAIRE") : QString::fromUtf8("DE LA BALISE"));
+        };
+        QTest::newRow("Bible: a verse marker in a comment in place of the marker")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<!-- <v/> -->") << contenu
+            << cache("commentaire", "<!-- <v/> -->", QString::fromUtf8("Romains 13.5"));
+        QTest::newRow("Bible: a verse marker in a comment beside the marker")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<!-- ancien <v/> --><v/>") << contenu
+            << cache("commentaire", "<!-- ancien <v/> -->", QString::fromUtf8("Romains 13.5"));
+        QTest::newRow("Bible: a verse marker in an attribute")
+            << 1 << "ROM/013.html"
+            << QByteArray(romains13).replace("%5<span class=\"vn\">", "<v/><span class=\"vn\" title=\"x<v/>y\">")
+            << contenu << cache("balise", "<span class=\"vn\" title=\"x<v/>y\">", QString::fromUtf8("Romains 13.6"));
+        // Markers that the verse numbers show missing or doubled.
+        const auto manquant = [](int verset) {
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » N'A PAS DE MARQUEUR <v/> "
+                                     "DEVANT LE NUMÉRO DE SON VERSET %1 (« <span class=\"vn\">%1</span> ») : LES MOTS "
+                                     "DE Romains 13.%1 SERAIENT LUS AVEC CEUX DE 13.%2, ET CHAQUE VERSET APRÈS LUI SOUS "
+                                     "LE NUMÉRO DU PRÉCÉDENT ; ÉCRIVEZ « <v/> » DEVANT CE NUMÉRO !")
+                .arg(verset)
+                .arg(verset - 1);
+        };
+        QTest::newRow("Bible: a verse marker missing amid the chapter")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "") << contenu << manquant(5);
+        QTest::newRow("Bible: a verse marker written as text")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "&lt;v/&gt;") << contenu << manquant(5);
+        QTest::newRow("Bible: the last verse's marker missing")
+            << 1 << "ROM/013.html"
+            << QByteArray(romains13).replace("%5", "<v/>").replace("<v/><span class=\"vn\">6", "<span class=\"vn\">6")
+            << contenu << manquant(6);
+        QTest::newRow("Bible: the second verse's marker missing")
+            << 1 << "ROM/013.html"
+            << QByteArray(romains13).replace("%5", "<v/>").replace("<v/><span class=\"vn\">2", "<span class=\"vn\">2")
+            << contenu << manquant(2);
+        QTest::newRow("Bible: a verse marker written twice")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<v/><v/>") << contenu
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » A DEUX MARQUEURS <v/> DE SUITE "
+                                 "DEVANT SON VERSET 5 : Romains 13.5 SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS "
+                                 "LE NUMÉRO DU SUIVANT ; ÔTEZ L'UN DE CES DEUX MARQUEURS !");
         // Entry markers: those that no reader takes, and those that the
         // readers take in another spelling than the program's.
         const auto entree = [](const QString& forme, int numero, bool lue) {
@@ -755,6 +811,27 @@ private slots:
             << 1 << "ROM/013.html"
             << QByteArray(romains13).replace("%5", "<v/><var>x</var><video src=\"a.ogg\"></video><v:shape/>") << compile
             << QString();
+        // Sound chapters that the number checks leave alone: a verse to come
+        // as an empty marker, a verse the edition lacks (its marker and its
+        // number), numbers set ahead of their markers, an edition whose
+        // numbers run otherwise than the markers.
+        QTest::newRow("Bible: a verse to come as an empty marker amid the chapter")
+            << 1 << "ROM/013.html"
+            << QByteArray(romains13).replace("%5<span class=\"vn\">5</span> Cinq.", "<v/> <v/>") << compile << QString();
+        QTest::newRow("Bible: a verse the edition lacks amid the chapter")
+            << 1 << "ROM/013.html"
+            << QByteArray(romains13).replace("%5<span class=\"vn\">5</span> Cinq.", "<v/><span class=\"vn\">5</span>")
+            << compile << QString();
+        QTest::newRow("Bible: verse numbers ahead of their markers")
+            << 1 << "ROM/013.html"
+            << QByteArray("<v/><p><span class=\"cn\">13</span> Un. <span class=\"vn\">2</span><v/> Deux. <span "
+                          "class=\"vn\">3</span><v/> Trois.</p>")
+            << compile << QString();
+        QTest::newRow("Bible: an edition's chapter numbered from its verse 2")
+            << 1 << "ROM/013.html"
+            << QByteArray("<v/><p><span class=\"cn\">13</span><span class=\"vn\">2</span> Deux. <v/><span "
+                          "class=\"vn\">3</span> Trois.</p>")
+            << compile << QString();
         QTest::newRow("Bible: a verse marker in another spelling inside a comment")
             << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<v/><!-- <v /> -->") << compile << QString();
         QTest::newRow("commentary: an entry marker with a blank before its slash")
@@ -875,6 +952,12 @@ private slots:
             "DERNIER VERSET DU PRÉCÉDENT : DE Romains 2 À 3, CHAQUE VERSET SERAIT LU AVEC LES MOTS DU PRÉCÉDENT (2.1 "
             "AVEC CEUX DE 1.32), LES MOTS DE 3.31 AU-DELÀ DE SES 31 VERSETS, ET Romains 1.32 SANS TEXTE ; DÉPLACEZ "
             "CHACUN DE CES VERSETS, SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE SON FICHIER À LA FIN DU PRÉCÉDENT !");
+        const QString precoceDeux = QString::fromUtf8(
+            "PROBLÈME DE CONTENU : LE CHAPITRE « ROM/002.html » COMMENCE PAR LES 2 DERNIERS VERSETS DE "
+            "« ROM/001.html », Romains 1.31 ET 1.32, AVANT SA MARQUE : 2.1 ET 2.2 SERAIENT LUS AVEC LES MOTS DE 1.31 "
+            "ET 1.32, 2.3 À 2.29 AVEC CEUX DE 2.1 À 2.27, LES MOTS DE 2.28 ET 2.29 AU-DELÀ DE SES 29 VERSETS, ET 1.31 "
+            "ET 1.32 SANS TEXTE ; DÉPLACEZ CES 2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS, DU DÉBUT DE "
+            "« ROM/002.html » À LA FIN DE « ROM/001.html » !");
         // Refused, the two files named.
         const QString refuse = "refus";
 
@@ -932,6 +1015,23 @@ private slots:
                                                 : refuse);
             QTest::newRow(qPrintable(QString("%1, one marker early at each chapter").arg(d.nom)))
                 << d.ouverture << d.conseil << "precoces" << (d.ouverture == actuelle ? precoces : refuse);
+            // Without verse numbers, the words ahead of the mark, or without
+            // a mark the headings at the second marker, show the cut.
+            if (d.ouverture == actuelle || d.ouverture == ancienne || d.ouverture == sansTitre)
+                QTest::newRow(qPrintable(QString("%1, one marker early, no verse numbers").arg(d.nom)))
+                    << d.ouverture << d.conseil << "precoceSansNumeros"
+                    << precoce.arg(QString::fromUtf8(", AVANT SA MARQUE"));
+            // Sound without verse numbers: a speaker's name ahead of the mark
+            // is no cut, the counts being the program's.
+            if (d.ouverture == voix || d.ouverture == sansMarque || d.ouverture == actuelle)
+                QTest::newRow(qPrintable(QString("%1, cut as told, no verse numbers").arg(d.nom)))
+                    << d.ouverture << d.conseil << "sansNumeros" << QString();
+            if (d.ouverture == sansMarque)
+                QTest::newRow(qPrintable(QString("%1, one marker early, no verse numbers").arg(d.nom)))
+                    << d.ouverture << d.conseil << "precoceSansNumeros" << precoce.arg(QString());
+            if (d.ouverture == actuelle || d.ouverture == ancienne)
+                QTest::newRow(qPrintable(QString("%1, two markers early").arg(d.nom)))
+                    << d.ouverture << d.conseil << "precoceDeux" << precoceDeux;
         }
     }
     void livreCoupe()
@@ -973,6 +1073,14 @@ private slots:
             fichiers = CoupePrecoce(fichiers, 0);
         else if (coupe == "precoces")
             fichiers = CoupePrecoce(CoupePrecoce(fichiers, 1), 0);
+        else if (coupe == "precoceDeux")
+            fichiers = CoupePrecoce(CoupePrecoce(fichiers, 0), 0);
+        else if (coupe == "precoceSansNumeros" || coupe == "sansNumeros") {
+            for (QString& f : fichiers)
+                f.remove(QRegularExpression("<span class=\"vn\">\\d+</span>"));
+            if (coupe == "precoceSansNumeros")
+                fichiers = CoupePrecoce(fichiers, 0);
+        }
         for (int c = 1; c <= fichiers.size(); ++c)
             QVERIFY(Ecrire(m + "/" + data::NomFichierChapitre(romains, c), fichiers[c - 1].toUtf8()));
         journal = outils::JournalCompilation(1, true, m, conteneur, &resultat);
