@@ -86,7 +86,8 @@ REFERENCES_LUES = [
 
 REFERENCE = re.compile(
     r"(?P<livre>(?:(?P<num>III|II|IV|I)\.?\s+)?(?P<nom>Ibid|Ib|[A-ZÉ][a-zéèô]+)\.?),?\s*"
-    r"(?:(?:(?P<chapitre>[IVXLCivxlc]+)\s*[.,]\s*)?(?P<verset>\d+)(?P<suite>(?:\s*(?:,|et)\s*\d+)*)"
+    r"(?:(?:(?P<chapitre>[IVXLCivxlc]+)\s*[.,]\s*)?(?P<verset>\d+)"
+    r"(?P<suite>(?:\s*[-–]\s*\d+)?(?:\s*(?:,|et)\s*\d+(?:\s*[-–]\s*\d+)?)*)"
     r"|(?P<seul>[IVXLC]+)(?=\.?\s*$))")
 
 
@@ -132,10 +133,15 @@ def psaume_hebreu(chapitre, verset):
 
 
 def versets(premier, suite):
-    nombres = [premier] + [int(n) for n in re.findall(r"\d+", suite)]
-    if len(nombres) > 1 and all(b == a + 1 for a, b in zip(nombres, nombres[1:])):
-        return "%d-%d" % (nombres[0], nombres[-1])
-    return ",".join(str(n) for n in nombres)
+    """The verses of a reference as the reference window reads them: a run
+    of verses that follow one another as a range ("24, 25" -> "24-25"),
+    else a list that keeps the ranges printed ("3, 11–13" -> "3,11-13")."""
+    pieces = re.findall(r"(\d+)(?:\s*[-–]\s*(\d+))?", "%d%s" % (premier, suite))
+    if all(not fin for _, fin in pieces):
+        nombres = [int(debut) for debut, _ in pieces]
+        if len(nombres) > 1 and all(b == a + 1 for a, b in zip(nombres, nombres[1:])):
+            return "%d-%d" % (nombres[0], nombres[-1])
+    return ",".join(debut + ("-" + fin if fin else "") for debut, fin in pieces)
 
 
 def lier_references(texte, precedent, chapitre_fichier=None, corriges=None):

@@ -755,7 +755,11 @@ SCAN_FAULTS += french_bible_faults.FAULTS
 # names Daniel), carry a book or a chapter on to the next reference
 # ("10:1-28:31" of Acts read as Luke's; Zechariah 14, which the note
 # recapitulates, read as 13) or mistype a number ("2 Samuel 27:8-17", the
-# Davidic Covenant of 7:8-17; "Joshua 21:43-55" for 43-45); the Treasury of
+# Davidic Covenant of 7:8-17; "Joshua 21:43-55" for 43-45; Isaiah's
+# "43:8-1244:7" for 43:8-12 and 44:7, "Psalms 22:1-3 124:1-10" for Psalms 22
+# and 24), write a list for another book (Habakkuk's "2:3,4,14,20" as
+# Micah's, the letters of Revelation "2:1-3:22" as 1 Timothy's) or a passage
+# as two verses ("4:1 to 11:1"); the Treasury of
 # David's "Ps 3:4-3" quotes 3:4-5, its "Lu 7:47-8" is 47-48; the Darby's
 # notes name the book before ("Ruth 4.4; 1 Samuel 9.15; 20.2"; "Exode 29.36
 # et 30.10" read as Leviticus) or a verse the "Texte reçu" adds and the
@@ -771,6 +775,12 @@ LINK_FAULTS = [
     ("SCO", "Daniel 1:1", 'osisRef="da 14:20"', 'osisRef="eze 14:20"'),
     ("SCO", "Genesis 2:24", 'osisRef="Mt 19.51"', 'osisRef="Mt 19.5"'),
     ("SCO", "Isaiah 24:1", 'osisRef="Scofield:Is 4:23"', 'osisRef="Scofield:Jer 4:23"'),
+    ("SCO", "Isaiah 42:9", 'osisRef="isa 43:8-isa 1244:7"', 'osisRef="isa 43:8-12 isa 44:7"'),
+    ("SCO", "Revelation of John 1:9", 'osisRef="Rev 4:1 11:1"', 'osisRef="Rev 4:1-11:1"'),
+    ("SCO", "Exodus 7:5", 'osisRef="isa 11:10-isa 1214:1"', 'osisRef="isa 11:10-12 isa 14:1"'),
+    ("SCO", "Habakkuk 1:1", 'osisRef="mic 2:3 mic 2:4 mic 2:14 mic 2:20"', 'osisRef="hab 2:3 hab 2:4 hab 2:14 hab 2:20"'),
+    ("SCO", "Revelation of John 1:1", 'osisRef="1ti 2:1 1ti 3:22"', 'osisRef="re 2:1-re 3:22"'),
+    ("SCO", "Zechariah 12:8", 'osisRef="ps 22:1-3 ps 124:1-10"', 'osisRef="ps 22:1-31 ps 24:1-10"'),
     ("SCO", "John 1:17", 'osisRef="phm 3:9"', 'osisRef="php 3:9"'),
     ("SCO", "Luke 2:25", 'osisRef="phm 3:6"', 'osisRef="php 3:6"'),
     ("SCO", "Joshua 1:3", 'osisRef="jos 21:43-55"', 'osisRef="jos 21:43-45"'),
@@ -1423,20 +1433,47 @@ REF = re.compile(r"(?:[A-Za-z]+:)?((?:[1-3] ?)?[A-Za-z]+\.?)\s*(\d+)(?:[:.](\d+)
                  r"(?:\s*[-\u2013]\s*(?:(\d+)[:.])?(\d+))?")
 
 
+# The verses listed after a verse or a range of one chapter: "Deuteronomy
+# 18:15,18-19", "1Ch 4:17,19"; a number followed by ':' starts another
+# chapter and is no verse of this one.
+LISTED = re.compile(r"\s*,\s*(\d+)(?:\s*[-\u2013]\s*(\d+))?(?!\d|\s*[:.]\s*\d)")
+
+
 def reference(text, versification=IDENTITY):
     """Our reference string, in the model's numbering, for the first
     reference of an osisRef or of a typed reference ("mt 19:4-6" ->
-    "MAT19.4-6"); None when unreadable. A verse that the version holds
-    past the model's last verse of its chapter (see
+    "MAT19.4-6"), with the verses listed after it ("Deuteronomy
+    18:15,18-19" -> "DEU18.15,18-19"); None when unreadable. A verse that
+    the version holds past the model's last verse of its chapter (see
     Versification.beyond_the_model) is reached through its chapter: "nu
     16:41" -> "NUM16", "da 4:28-37" -> "DAN4"."""
-    renumber = versification.renumber
-    m = REF.match(text.strip())
+    text = text.strip()
+    m = REF.match(text)
     if not m:
         return None
     code = book_code(m.group(1))
     if not code:
         return None
+    first = single_reference(code, m, versification)
+    if m.group(3) is None or m.group(4) is not None:
+        return first
+    refs, end = [first], m.end()
+    while True:
+        item = LISTED.match(text, end)
+        if not item:
+            break
+        a, b = int(item.group(1)), item.group(2)
+        listed = single_reference(code, REF.match("%s %s:%d%s" % (m.group(1), m.group(2), a, "-" + b if b else "")),
+                                  versification)
+        if in_the_model(listed, versification):
+            refs.append(listed)
+        end = item.end()
+    return joined_references(refs)
+
+
+def single_reference(code, m, versification):
+    """reference() of the first reference that REF matched, for its book."""
+    renumber = versification.renumber
     c1, v1, c2, v2 = m.group(2), m.group(3), m.group(4), m.group(5)
     c1 = int(c1)
     if v1 is None:
@@ -1462,13 +1499,95 @@ def reference(text, versification=IDENTITY):
 OSIS_RANGE = re.compile(r"^((?:[A-Za-z]+:)?([1-4]?[A-Za-z]+)\.[\d.]+)-(?:[A-Za-z]+:)?([1-4]?[A-Za-z]+)\.")
 
 
-def osis_reference(osis, versification=IDENTITY):
-    """reference() of an osisRef, whose range repeats the book
-    ("Gen.1.3-Gen.1.5"); a range into another book keeps its start."""
-    m = OSIS_RANGE.match(osis.strip())
-    if m:
-        osis = m.group(1) + ("-" + osis.strip()[m.end():] if m.group(2) == m.group(3) else "")
+# The end of a range that repeats its book in the Scofield's own form ("de
+# 28:1-de 30:9"): the book, to be dropped when it is the start's.
+SPACED_RANGE = re.compile(r"^((?:[A-Za-z]+:)?([1-4]?[A-Za-z]+)\s+[\d:]+)-\s*(?:[A-Za-z]+:)?([1-4]?[A-Za-z]+)\s+(?=\d)")
+# Between the references of an osisRef that names several: a blank before a
+# book ("da 2:34 da 2:35", "Num.19.18-Num.19.19 Num.19.21").
+NEXT_OSIS = re.compile(r"\s+(?=(?:[A-Za-z]+:)?[1-4]?[A-Za-z])")
+
+
+def one_osis_reference(osis, versification=IDENTITY):
+    """reference() of one reference of an osisRef, whose range repeats the
+    book ("Gen.1.3-Gen.1.5", "de 28:1-de 30:9"); a range into another book
+    keeps its start."""
+    osis = osis.strip()
+    for pattern in (OSIS_RANGE, SPACED_RANGE):
+        m = pattern.match(osis)
+        if m:
+            osis = m.group(1) + ("-" + osis[m.end():] if m.group(2).lower() == m.group(3).lower() else "")
+            break
     return reference(osis, versification)
+
+
+PART = re.compile(r"^([0-9A-Z]{3})(.*)$")
+
+
+def joined_references(refs):
+    """One reference string for several of ours, in the grammar the
+    reference window reads: the verses of one chapter as a list after it
+    ("DAN2.34" and "DAN2.35" -> "DAN2.34,35"), another chapter or book as a
+    part of its own after ';' ("LEV19.1-2;20.26"); a part that a chapter
+    read whole already shows is left out."""
+    out, last_code, last_part = "", None, None
+    for ref in refs:
+        code, part = PART.match(ref).groups()
+        if code == last_code:
+            if part == last_part or ("." not in last_part and "-" not in last_part
+                                     and part.split(".")[0] == last_part):
+                continue
+            if ("." not in part and "-" not in part and not re.search(r"\.\d+-\d+\.", last_part)
+                    and last_part.split(".")[0] == part):
+                # A verse that only its chapter shows, after others of it
+                # ("Daniel 4:30,37"): the chapter shows them all.
+                out, last_part = out[:len(out) - len(last_part)] + part, part
+                continue
+            chapter = part.split(".")[0]
+            if ("." in last_part and "." in part and part.count(".") == 1 and last_part.count(".") == 1
+                    and last_part.split(".")[0] == chapter):
+                out += "," + part.split(".", 1)[1]
+                last_part = last_part + "," + part.split(".", 1)[1]
+                continue
+            out += ";" + part
+        else:
+            out += (";" if out else "") + ref
+        last_code, last_part = code, part
+    return out or None
+
+
+def osis_reference(osis, versification=IDENTITY):
+    """Our reference string for an osisRef: every reference it names ("da
+    2:34 da 2:35" -> "DAN2.34,35"), those that cannot be read left out;
+    None when none can."""
+    refs = [one_osis_reference(piece, versification) for piece in NEXT_OSIS.split(osis.strip())]
+    refs = [ref for ref in refs if ref]
+    return joined_references(refs[:1] + [ref for ref in refs[1:] if in_the_model(ref, versification)])
+
+
+def in_the_model(ref, versification):
+    """Whether the book model holds the chapters and verses of one of our
+    references (a book it does not count passes): a verse that the words
+    after the first of a list misprint ("Esther 8:15,17,19,21,22", of a
+    chapter of 17) is left out of the link rather than make it lead
+    nowhere."""
+    code, part = PART.match(ref).groups()
+    counts = versification.model.get(code)
+    if not counts:
+        return True
+    for piece in part.split(";"):
+        chapter, _, verses = piece.partition(".")
+        for c in re.findall(r"\d+", chapter):
+            if not 1 <= int(c) <= len(counts):
+                return False
+        last = int(re.findall(r"\d+", chapter)[0]) if chapter else 0
+        for number in re.findall(r"(\d+)(?:\.(\d+))?", verses):
+            if number[1]:
+                last, verse = int(number[0]), int(number[1])
+            else:
+                verse = int(number[0])
+            if not 1 <= last <= len(counts) or not 1 <= verse <= counts[last - 1]:
+                return False
+    return True
 
 
 RANGE = re.compile(r"^[0-9A-Z]{3}(\d+)\.(\d+)-(?:(\d+)\.)?(\d+)$")
@@ -1481,6 +1600,9 @@ def runs_backwards(ref):
     return bool(m) and (int(m.group(1)), int(m.group(2))) > (int(m.group(3) or m.group(1)), int(m.group(4)))
 
 
+START = re.compile(r"[0-9A-Z]{3}\d+(?:\.\d+)?")
+
+
 def read_forwards(ref, printed, versification=IDENTITY):
     """The reference of an osisRef range that runs backwards, read from the
     words the link prints when they name one that runs forwards: the
@@ -1490,7 +1612,37 @@ def read_forwards(ref, printed, versification=IDENTITY):
         again = reference(printed, versification)
         if again and not runs_backwards(again):
             return again
+    elif ref and "," not in ref and "," in printed:
+        # The Treasury of David's "Matthew 2:1-3,15" is the osisRef
+        # "Matt.2.1-Matt.3.15", the list's verse taken for the range's end:
+        # words that list verses from the same start are read as printed.
+        again = reference(printed, versification)
+        if again and "," in again and START.match(again).group(0) == START.match(ref).group(0):
+            return again
+        return with_the_printed_verses(ref, printed)
     return ref
+
+
+# The verses that the words of a link list after its chapter, or alone: the
+# Darby's "17, 19", "v. 18, 19 et 21", "Psaume 89. 2-4, 20".
+PRINTED_VERSES = re.compile(r"(?:\b(\d+)\s*[:.]\s*|\bv\.\s*|^\s*)"
+                            r"(\d+(?:\s*[-\u2013]\s*\d+)?(?:\s*(?:,|\bet\b)\s*\d+(?:\s*[-\u2013]\s*\d+)?)+)\W*$")
+ONE_CHAPTER = re.compile(r"^([0-9A-Z]{3}\d+)\.(\d+)(?:-\d+)?$")
+
+
+def with_the_printed_verses(ref, printed):
+    """A reference whose osisRef names the first verses of a list that its
+    words print whole (the Darby's "17, 19" as 1 Kings 20.17 alone, "v. 18,
+    19 et 21" as Numbers 19.18-19) names them all, when the words start
+    where the reference does, in its chapter; any other as it is."""
+    m, words = ONE_CHAPTER.match(ref), PRINTED_VERSES.search(printed)
+    if not m or not words:
+        return ref
+    items = re.findall(r"(\d+)(?:\s*[-\u2013]\s*(\d+))?", words.group(2))
+    chapter = re.search(r"\d+$", m.group(1)).group(0)
+    if items[0][0] != m.group(2) or (words.group(1) and words.group(1) != chapter):
+        return ref
+    return "%s.%s" % (m.group(1), ",".join(a + ("-" + b if b else "") for a, b in items))
 
 
 def reference_link(version, ref, inner):
@@ -1548,6 +1700,31 @@ def first_unpaired(words):
     return opened[0] if opened else None
 
 
+# A reference link to a verse and the verses that its source lists after it
+# as text: the Treasury of David's "Habakkuk (<a>3:3</a>, 9, 13)", "<a>Ps
+# 37:3</a>,17,23,25,32".
+VERSES_AFTER = re.compile(r'<a class="ref" href="(?P<href>[^"]*?&r=(?P<code>[0-9A-Z]{3})(?P<chapter>\d+)\.'
+                          r'[\d,-]*?(?P<last>\d+))">(?P<words>[^<]*?\d\s*:\s*(?P<printed>\d+))</a>'
+                          r'(?P<list>(?:\s*,\s*\d+(?:-\d+)?(?![\d:]))+)')
+
+
+def links_with_their_listed_verses(html, counts):
+    """A page whose reference links hold the verses their words list after
+    them ("<a>3:3, 9, 13</a>" to Habakkuk 3.3,9,13), where the link's last
+    verse is the one its words print and every verse listed is one of its
+    chapter in the book model (`counts`: {code: [verse counts]})."""
+    def mend(m):
+        verses = re.findall(r"(\d+)(?:-(\d+))?", m.group("list"))
+        chapter = int(m.group("chapter"))
+        chapters = counts.get(m.group("code"), [])
+        if m.group("last") != m.group("printed") or not 1 <= chapter <= len(chapters) or \
+                any(not 1 <= int(b or a) <= chapters[chapter - 1] for a, b in verses):
+            return m.group(0)
+        listed = ",".join(a + ("-" + b if b else "") for a, b in verses)
+        return '<a class="ref" href="%s,%s">%s%s</a>' % (m.group("href"), listed, m.group("words"), m.group("list"))
+    return VERSES_AFTER.sub(mend, html)
+
+
 def links_with_their_signs(html):
     """A page of a commentary or a dictionary whose reference links hold
     no bracket that pairs with none of their words, where their sources'
@@ -1581,8 +1758,10 @@ TOKEN = re.compile(r"<[^>]*>|[^<]+")
 # (the end of a list written as text, before the list's own end), the King
 # James Version's "the \nd LORD\+nd*" in its notes (the marks of another
 # markup around the divine name, which the text's own markup sets without a
-# look of its own). Dropped.
-ESCAPED_MARKUP = re.compile(r"&amp;[gl]t;|&lt;/?[a-z]+&gt;|\\nd |\\\+nd\*")
+# look of its own), the lone backslash that ends three of the Scofield's
+# chapters ("Revelation 19:11-21 \", the escape of a mark that is gone; the
+# lexicon's Greek sets its accent "\" after a letter, never alone). Dropped.
+ESCAPED_MARKUP = re.compile(r"&amp;[gl]t;|&lt;/?[a-z]+&gt;|\\nd |\\\+nd\*|(?<!\S)\\(?!\S)")
 TAG = re.compile(r"<(/?)([A-Za-z]+)([^>]*?)(/?)>")
 ATTRIBUTE = re.compile(r'([\w.:]+)="([^"]*)"')
 SPACES = re.compile(r"\s+")
@@ -2513,7 +2692,8 @@ def build_commentary(export, module, abbreviation, out, model, bible):
     converter = Converter(sample.version, placement.versification)
     entries = read_code_page(correct_scan_faults(export.entries(module), abbreviation), abbreviation)
     for (code, chapter), verses in verses_by_chapter(entries, placement, model).items():
-        text = links_with_their_signs(commentary_chapter(converter, verses))
+        text = links_with_their_listed_verses(links_with_their_signs(commentary_chapter(converter, verses)),
+                                              converter.versification.model)
         if "<c v=" in text:
             write(os.path.join(out, code, "%03d.html" % chapter), text)
     write(os.path.join(out, "index.html"), build_front_page(abbreviation, REFERENCES_NOTE))
@@ -2729,7 +2909,8 @@ def build_dictionary(export, module, abbreviation, out, model, bible):
                                                      used=used)
         mended += to_article
         left += as_text
-        write(os.path.join(out, *path.split("/")), links_with_their_signs(html))
+        write(os.path.join(out, *path.split("/")),
+              links_with_their_listed_verses(links_with_their_signs(html), converter.versification.model))
     for row in ENTRY_LINK_ROWS:
         if row[0] == abbreviation and (row not in used or (row[3] is not None and row[3] not in names)):
             raise SourceChanged("%s: the link to %r that the row %r mends is not there, or the article it means "

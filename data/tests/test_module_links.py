@@ -354,6 +354,139 @@ def reference_fault(references, program, held=None):
     return None
 
 
+# ------------------------------------------------- the verses of the words
+
+# A run of verses in the words of a link: a number, a range ("11-13",
+# "11–13") and the numbers listed after it ("2:7,21-23", "III, 3, 11–13",
+# "17 et 20"); a number followed by ':' or '.' and a number starts the next
+# chapter and is none of them.
+def verse_run(separators):
+    """The pattern of a run of verses, a number followed by one of the
+    separators and a number starting the next chapter."""
+    number = r"\d+(?!\d|\s*[" + separators + r"]\s*\d)"
+    return number + r"(?:\s*[-\u2013]\s*" + number + r")?(?:\s*(?:,|\bet\b)\s*" + number + \
+        r"(?:\s*[-\u2013]\s*" + number + r")?)*"
+
+
+# A chapter and its verses: "Daniel 2:34,35", " 19:1,2 20:26", "20. 2",
+# "Ps. IV, 6, 7, 9, 10", "Is., XIV. 12–16"; after a ':' a '.' ends the
+# words ("Ps 36:5-6. 1", the Treasury's next item).
+WORDS_CHAPTER = re.compile(r"\b(\d+)\s*:\s*(" + verse_run(":") + r")|(?:\b(\d+)\s*\.|\b([IVXLC]+)\s*[.,])\s*("
+                           + verse_run(":.") + ")")
+# Words that are verses alone, of the chapter around: "12, 15", "v. 18, 19
+# et 21", "9-12".
+WORDS_VERSES = re.compile(r"^\s*(?:v\.\s*)?(" + verse_run(":.") + r")\W*$")
+
+
+def run_verses(run):
+    """The verses of a run of verses, in order: "7,21-23" -> [7, 21, 22, 23]."""
+    verses = []
+    for first, last in re.findall(r"(\d+)(?:\s*[-\u2013]\s*(\d+))?", run):
+        verses.extend(range(int(first), int(last or first) + 1))
+    return verses
+
+
+def verses_of_the_words(words):
+    """The verses that the words of a link name, one list for each chapter
+    they name in turn ("3:1-3 3:25,26" one); [] when they name none (a book,
+    a chapter) or a passage over chapters ("4:1 to 11:1"). Verses alone
+    ("12, 15") are returned with None ahead of their list: their first
+    number may be the chapter (the Treasury of David's "Jer 6, 7")."""
+    to = re.search(r"(\d+)\s*:\s*\d+\s+to\s+(\d+)\s*:", words)
+    if to:
+        if to.group(1) != to.group(2):
+            return []
+        words = re.sub(r"\s+to\s+\d+\s*:\s*", "-", words)
+    groups = []
+    for m in WORDS_CHAPTER.finditer(words):
+        chapter, verses = m.group(1) or m.group(3) or m.group(4), run_verses(m.group(2) or m.group(5))
+        if groups and groups[-1][0] == chapter:
+            groups[-1][1].extend(verses)
+        else:
+            groups.append((chapter, verses))
+    if not groups:
+        alone = WORDS_VERSES.match(words)
+        return [None, run_verses(alone.group(1))] if alone else []
+    return [verses for _, verses in groups]
+
+
+def verses_of_the_target(references, program):
+    """The verses that a link's references read, one list for each part and
+    chapter; None for a part that reads a whole chapter or runs over
+    chapters, which shows every verse of them."""
+    found = []
+    for code, part in reference_parts(references, program):
+        if "." not in part or re.search(r"\.\d+-\d+\.", part):
+            found.append(None)
+            continue
+        chapter, items = part.split(".", 1)
+        found.append([v for item in items.split(",") for v in run_verses(item)])
+    return found
+
+
+def words_fault(words, references, program):
+    """Why a reference link leads to fewer verses than its words name: the
+    words' verses of each chapter against those of the link's part, counted
+    from their first (the link may number them as the book model does); None
+    when the link names them all."""
+    named = verses_of_the_words(words)
+    target = verses_of_the_target(references, program)
+    if named and named[0] is None:
+        named = named[1:]
+        if target and target[0] and target[0][0] != named[0][0]:
+            # "6, 7" as Jeremiah 6.7: a chapter and its verse.
+            return None
+    if len(named) > len(target) and None not in target:
+        return "%d passages named, %d read" % (len(named), len(target))
+    for verses, read in zip(named, target):
+        if read is None or not verses:
+            continue
+        shift = read[0] - verses[0]
+        missing = [v for v in verses if v + shift not in read]
+        if missing:
+            return "verses %s not read" % ",".join(str(v) for v in missing)
+    return None
+
+
+REFERENCE_LINK = re.compile(r'<a class="ref" href="r\.php\?v=[^&"]*&(?:amp;)?r=([^"]*)">(.*?)</a>', re.S)
+# Verses that the words of a link go on to name after it: "<a>Ibid., III,
+# 3, 11</a>–13".
+LEFT_AFTER = re.compile(r"\s*(?:[-\u2013]|,|\bet\b)\s*(\d+)(?![\d:])")
+# Words that their link reads otherwise, each for its reason: numbers
+# misprinted (Joshua 21:43-45, Micah 5:8, verses 19 to 22 of a chapter of
+# 17; L'Imitation's "LIX, 21" for the Latin psalm XXI), the Latin verses 9
+# and 10 of psalm IV that the book model joins in its verse 9.
+READ_OTHERWISE = {"Joshua 21:43-55", "Micah 5:8-24", "Esther 8:15,17,19,21,22", "Ps. LIX, 21, 27, 30",
+                  "Ps. IV, 6, 7, 9, 10"}
+
+
+def goes_on(references, number, program):
+    """Whether a number after a link's words can be a verse of the chapter
+    its last part reads (not "<a>Jer 40:16</a>,41", chapter 41)."""
+    code, part = reference_parts(references, program)[-1]
+    if code is None or "." not in part:
+        return False
+    chapter, counts = c_int(part), program.model[code][1]
+    return 1 <= chapter <= len(counts) and 1 <= number <= counts[chapter - 1]
+
+
+def links_cut_short(page, program):
+    """The reference links of a page that lead to fewer verses than their
+    words name, or whose words go on after them: (words, references, why)."""
+    found = []
+    for link in REFERENCE_LINK.finditer(page):
+        words = html.unescape(TAG.sub("", link.group(2)))
+        if words in READ_OTHERWISE:
+            continue
+        why = words_fault(words, link.group(1), program)
+        after = LEFT_AFTER.match(page, link.end())
+        if after and verses_of_the_words(words) and goes_on(link.group(1), int(after.group(1)), program):
+            why = "the words go on after the link: %r" % after.group(0)
+        if why:
+            found.append((words, link.group(1), why))
+    return found
+
+
 CHAPTER = re.compile(r"^([0-9A-Z]{3})/(\d{3})\.html$")
 NUMBER_SPAN = re.compile(r'<span class="[vc]n">.*?</span>', re.S)
 HEADING = re.compile(r"<h(\d)\b[^>]*>.*?</h\1>", re.S)
@@ -601,7 +734,11 @@ def sign_faults(page):
 # escaped once too often, which a page shows as its signs ("See
 # SERVANTS&gt;", "Re20:4-6.</ol>", "the \nd LORD\+nd*"), and a sign stuck to
 # a link that no text writes so ("See RULERS=", "John 12:12-19/").
-ESCAPED_MARKUP = re.compile(r"&amp;(?:#\d+|[a-zA-Z]+);|&lt;/?[a-zA-Z][^&<]*&gt;|\\\+?[a-z]+\d*\*?")
+# A backslash alone between blanks or tags ("Revelation 19:11-21 \") is the
+# escape of a mark that is gone; the lexicon's Greek sets its accent after
+# a letter ("DE\ MH").
+ESCAPED_MARKUP = re.compile(r"&amp;(?:#\d+|[a-zA-Z]+);|&lt;/?[a-zA-Z][^&<]*&gt;|\\\+?[a-z]+\d*\*?"
+                            r"|(?<![^\s>])\\(?![^\s<])")
 STUCK_TO_A_LINK = re.compile(r"</a>(?:[=/]|&gt;)|(?:[=/]|&gt;)<a\s")
 
 
@@ -975,12 +1112,79 @@ class TestModuleLinks(unittest.TestCase):
             # The Strong links stand on the words of a text as it runs.
             ('l’<a class="glossaire" href="h.php?c=STR&f=H1">homme</a>s<a class="glossaire" '
              'href="h.php?c=STR&f=H2">(</a>', []),
+            # A backslash alone, at a chapter's end or between words.
+            ('<a class="ref" href="r">Revelation 19:11-21</a> \\ </p>', ["\\"]),
+            ('See Scofield "<a href="k">Daniel 10:10</a>". \\<br/>', ["\\"]),
+            ("words \\ words", ["\\"]),
             # The Greek of the lexicon written in capitals, its accents as signs.
             ("<b>EI) DE\\ MH/</b>", []),
         ]
         for page, expected in cases:
             with self.subTest(page):
                 self.assertEqual(stray_signs(page), expected)
+
+    def test_the_scan_of_the_verses_a_link_names(self):
+        # (words of a link, its references, why it leads to fewer verses
+        # than its words name)
+        cases = [
+            ("Daniel 2:34,35", "DAN2.34,35", None), ("Daniel 2:34,35", "DAN2.34-35", None),
+            ("Daniel 2:34,35", "DAN2.34", "verses 35 not read"),
+            ("1 Corinthians 12:12,13", "1CO12.12", "verses 13 not read"),
+            ("2Ch 24:2,17-25", "2CH24.2,17-25", None),
+            ("2Ch 24:2,17-25", "2CH24.2", "verses 17,18,19,20,21,22,23,24,25 not read"),
+            ("Genesis 2:7,21-23", "GEN2.7,21-23", None),
+            (" 19:1,2 20:26", "LEV19.1-2;20.26", None), (" 19:1,2 20:26", "LEV19.1-2", "2 passages named, 1 read"),
+            ("3:1-3 3:25,26", "GAL3.1-3,25-26", None),
+            ("Psalms 18:5, 116:3", "PSA18.5;116.3", None),
+            ("1:1 to 1:20", "REV1.1-20", None), ("4:1 to 11:1", "REV4.1-11.1", None),
+            # The model's numbers: counted from the first verse.
+            ("Ps 51:1,2", "PSA51.3-4", None), ("Ps 51:1,2", "PSA51.3", "verses 2 not read"),
+            # A chapter shows every verse of it.
+            ("Daniel 4:30,37", "DAN4", None), ("Nu 16:46-48", "NUM16", None),
+            # L'Imitation's and the Darby's lists.
+            ("Ps. IV, 6, 7, 9, 10", "PSA4.6,7,9,10", None),
+            ("Ibid., III, 3, 11\u201313", "JOB3.3,11-13", None),
+            ("Ibid., III, 3, 11\u201313", "JOB3.3,11", "verses 12,13 not read"),
+            ("Apoc., XXII, 17 et 20", "REV22.17", "verses 20 not read"),
+            ("v. 18, 19 et 21", "NUM19.18-19", "verses 21 not read"),
+            ("Psaume 89. 2-4, 20", "PSA89.2-4,20", None), ("20. 2", "1SA20.2", None),
+            # The Treasury's chapter and verse after the book outside the
+            # link, and the number of its next item after a range.
+            ("6, 7", "JER6.7", None), ("Ps 36:5-6. 1", "PSA36.5-6", None),
+            # Words that name no verse.
+            ("Jos 9", "JOS9", None), ("Ibid., 12", "MAT25.12", None), ("Psalms 4, 6", "PSA4.6", None),
+        ]
+        program = Program.get()
+        for words, references, expected in cases:
+            with self.subTest(words=words, references=references):
+                self.assertEqual(words_fault(words, references, program), expected)
+        # Verses that the words go on to name after the link.
+        pages = [
+            ('<a class="ref" href="r.php?v=LSG&r=JOB3.3,11">Ibid., III, 3, 11</a>\u201313.</p>',
+             [("Ibid., III, 3, 11", "JOB3.3,11", "the words go on after the link: '\u201313'")]),
+            ('(<a class="ref" href="r.php?v=KJV&amp;r=HAB3.3">3:3</a>, 9, 13)',
+             [("3:3", "HAB3.3", "the words go on after the link: ', 9'")]),
+            ('(<a class="ref" href="r.php?v=KJV&r=HAB3.3,9,13">3:3, 9, 13</a>)', []),
+            # Chapter 41, another passage, a chapter.
+            ('<a class="ref" href="r.php?v=KJV&r=JER40.16">Jer 40:16</a>,41. That', []),
+            ('<a class="ref" href="r.php?v=KJV&r=ISA42.7,18">42:7,18</a>, 43:8.', []),
+            ('<a class="ref" href="r.php?v=KJV&r=PSA4.6">Psalms 4, 6</a>, 54, and 55', []),
+        ]
+        for page, expected in pages:
+            with self.subTest(page=page):
+                self.assertEqual(links_cut_short(page, program), expected)
+
+    def test_every_link_leads_to_every_verse_its_words_name(self):
+        """In every page of every shipped module, each reference link leads
+        to every verse its words name (a list, the ranges in it, the
+        chapters after it); the failure names the module, the page, the
+        words and the references."""
+        program = Program.get()
+        for (folder, code), entries in sorted(Shipped.get().containers.items()):
+            with self.subTest(module=code):
+                found = [(name,) + fault for name, raw in sorted(entries.items()) if name.endswith(".html")
+                         for fault in links_cut_short(raw.decode("utf-8"), program)]
+                self.assertEqual(found[:20], [], "%d links lead to fewer verses than they name" % len(found))
 
     def test_the_scan_of_the_brackets_by_the_links(self):
         def link(words, href="r.php?v=KJV&r=GEN1.1"):

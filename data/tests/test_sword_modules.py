@@ -427,7 +427,7 @@ class TestConverter(unittest.TestCase):
         cases = [
             ("Ps.36.5-Ps.6.1", "Ps 36:5-6. 1", "PSA36.5-6"),
             ("Ps.149.1-Ps.2.2", "Ps 149:1-2. (2", "PSA149.1-2"),
-            ("1Cor.14.10-1Cor.11.26", "1Co 14:10-11,26", "1CO14.10-11"),
+            ("1Cor.14.10-1Cor.11.26", "1Co 14:10-11,26", "1CO14.10-11,26"),
             ("Zech.7.3-Zech.5.8", "Zec 7:3-5 8", "ZEC7.3-5"),
             ("Exod.14.11-Exod.12.2", "Ex 14:11-12): (2", "EXO14.11-12"),
             # Words that run backwards too, or name no reference, leave it
@@ -442,6 +442,51 @@ class TestConverter(unittest.TestCase):
             with self.subTest(osis=osis, printed=printed):
                 html = convert('<reference osisRef="%s">%s</reference>' % (osis, printed))
                 self.assertIn('<a class="ref" href="r.php?v=KJV&r=%s">%s</a>' % (expected, printed), html)
+
+    def test_a_link_names_every_verse_its_words_name(self):
+        # (osisRef or None for a typed reference, the words the link
+        # prints, the link's reference)
+        cases = [
+            ("da 2:34 da 2:35", "Daniel 2:34,35", "DAN2.34,35"),
+            ("ge 2:7 ge 2:21-23", "Genesis 2:7,21-23", "GEN2.7,21-23"),
+            ("le 19:1-2 le 20:26", "19:1,2 20:26", "LEV19.1-2;20.26"),
+            ("isa 50:4-11 isa 52:13-isa 53:12", "50:4-11 52:13-53:12", "ISA50.4-11;52.13-53.12"),
+            ("mt 5:1 mr 3:4", "Matthew 5:1 Mark 3:4", "MAT5.1;MRK3.4"),
+            ("de 28:1-de 30:9", "Deuteronomy 28:1-30:9", "DEU28.1-30.9"),
+            # The Darby's osisRef names the first verses of the list its
+            # words print, the Treasury's takes a listed verse for the end of
+            # a range.
+            ("1Kgs.20.17", "17, 19", "1KI20.17,19"),
+            ("Num.19.18-Num.19.19", "v. 18, 19 et 21", "NUM19.18,19,21"),
+            ("Ps.89.2-Ps.89.4", "Psaume 89. 2-4, 20", "PSA89.2-4,20"),
+            ("Matt.2.1-Matt.3.15", "Matthew 2:1-3,15", "MAT2.1-3,15"),
+            # A chapter and its verse after the book outside the link.
+            ("Jer.6.7", "6, 7", "JER6.7"),
+            (None, "Deuteronomy 18:15,18-19", "DEU18.15,18-19"),
+            (None, "Isaiah 40:11; Ezekiel 34:11-12,15,22", None),
+        ]
+        for osis, printed, expected in cases:
+            with self.subTest(osis=osis, printed=printed):
+                if osis is None:
+                    html = convert("<reference>%s</reference>" % printed)
+                else:
+                    html = convert('<reference osisRef="%s">%s</reference>' % (osis, printed))
+                if expected:
+                    self.assertIn('<a class="ref" href="r.php?v=KJV&r=%s">%s</a>' % (expected, printed), html)
+        self.assertEqual(sm.typed_references("KJV", "Isaiah 40:11; Ezekiel 34:11-12,15,22"),
+                         '<a class="ref" href="r.php?v=KJV&r=ISA40.11">Isaiah 40:11</a>; '
+                         '<a class="ref" href="r.php?v=KJV&r=EZK34.11-12,15,22">Ezekiel 34:11-12,15,22</a>')
+        # Verses listed after a link as text join it, when its chapter holds them.
+        counts = {"HAB": [17, 20, 19], "EXO": [22, 25, 22]}
+        for page, expected in [
+            ('(<a class="ref" href="r.php?v=KJV&r=HAB3.3">3:3</a>, 9, 13)',
+             '(<a class="ref" href="r.php?v=KJV&r=HAB3.3,9,13">3:3, 9, 13</a>)'),
+            ('<a class="ref" href="r.php?v=KJV&r=EXO3.19">Ex 3:19</a>,29', None),
+            ('<a class="ref" href="r.php?v=KJV&r=HAB3.3">3:3</a>, 4:1', None),
+            ('<a class="ref" href="r.php?v=KJV&r=HAB3.4">3:3</a>, 9', None),
+        ]:
+            with self.subTest(page=page):
+                self.assertEqual(sm.links_with_their_listed_verses(page, counts), expected or page)
 
     def test_markup_escaped_twice_is_dropped(self):
         cases = [
