@@ -96,6 +96,29 @@ private:
         QVERIFY2(b, qPrintable(bouton));
         b->click();
     }
+    // How the reader leaves the record on screen: "choisir N" or "cliquer N"
+    // (another record of the list, by the keyboard or the mouse), "entrer X"
+    // (a name typed in the list), "nouvelle", or else the delete button.
+    static void Quitter(FenCarnet* f, const QString& action, bool adresses)
+    {
+        QComboBox* liste = f->ComboEnregistrements();
+        if (action.startsWith("choisir "))
+            liste->setCurrentIndex(action.mid(8).toInt());
+        else if (action.startsWith("cliquer ")) {
+            liste->showPopup();
+            QAbstractItemView* vue = liste->view();
+            QTRY_VERIFY(vue->isVisible());
+            const QModelIndex entree = vue->model()->index(action.mid(8).toInt(), 0);
+            QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(entree).center());
+        } else if (action.startsWith("entrer ")) {
+            liste->setFocus();
+            liste->lineEdit()->selectAll();
+            Taper(liste->lineEdit(), action.mid(7));
+            QTest::keyClick(liste->lineEdit(), Qt::Key_Return);
+        } else
+            Cliquer(f, adresses ? (action == "nouvelle" ? "Saisir une nouvelle adresse" : "Supprimer l'adresse")
+                                : (action == "nouvelle" ? "Saisir une nouvelle note" : "Supprimer la note"));
+    }
 
     QTemporaryDir racine;
 };
@@ -532,23 +555,9 @@ void TestCarnets::quitterFormulaire()
         Taper(champ, tape[k]);
     }
     reponse = oui;
-    if (action.startsWith("choisir "))
-        liste->setCurrentIndex(action.mid(8).toInt());
-    else if (action.startsWith("cliquer ")) {
-        // In the drop-down list, with the mouse.
-        liste->showPopup();
-        QAbstractItemView* vue = liste->view();
-        QTRY_VERIFY(vue->isVisible());
-        const QModelIndex entree = vue->model()->index(action.mid(8).toInt(), 0);
-        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(entree).center());
-    } else if (action.startsWith("entrer ")) {
-        liste->setFocus();
-        liste->lineEdit()->selectAll();
-        Taper(liste->lineEdit(), action.mid(7));
-        QTest::keyClick(liste->lineEdit(), Qt::Key_Return);
-    } else
-        Cliquer(f, adresses ? (action == "nouvelle" ? "Saisir une nouvelle adresse" : "Supprimer l'adresse")
-                            : (action == "nouvelle" ? "Saisir une nouvelle note" : "Supprimer la note"));
+    Quitter(f, action, adresses);
+    if (QTest::currentTestFailed())
+        return;
     const QString questionPosee = adresses ? "VOTRE ADRESSE A ÉTÉ MODIFIÉE !<br>VOULEZ-VOUS L'ENREGISTRER ?"
                                            : "VOTRE NOTE A ÉTÉ MODIFIÉE !<br>VOULEZ-VOUS L'ENREGISTRER ?";
     QCOMPARE(questions, question ? QStringList{questionPosee} : QStringList());
@@ -616,21 +625,9 @@ void TestCarnets::listePendantQuestion()
         positionPendant << f->EtiquettePosition()->text();
         return true;
     });
-    if (action.startsWith("choisir "))
-        combo->setCurrentIndex(action.mid(8).toInt());
-    else if (action.startsWith("cliquer ")) {
-        combo->showPopup();
-        QAbstractItemView* vue = combo->view();
-        QTRY_VERIFY(vue->isVisible());
-        const QModelIndex entree = vue->model()->index(action.mid(8).toInt(), 0);
-        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(entree).center());
-    } else if (action.startsWith("entrer ")) {
-        combo->setFocus();
-        combo->lineEdit()->selectAll();
-        Taper(combo->lineEdit(), action.mid(7));
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    } else
-        Cliquer(f, adresses ? "Saisir une nouvelle adresse" : "Saisir une nouvelle note");
+    Quitter(f, action, adresses);
+    if (QTest::currentTestFailed())
+        return;
     InstallerBoites();
     QCOMPARE(questions.size(), 1);
     QCOMPARE(listePendant, QStringList{liste});
