@@ -84,8 +84,11 @@ REFERENCES_LUES = [
     ("114", "Levit., XXXIII, 11", "Exod., XXXIII, 11"),
 ]
 
+# A reference, or the chapter and verses that follow one after a ';' and
+# name no book, of the same book ("Heb., XI, 35–38; XII, 1, 2").
 REFERENCE = re.compile(
-    r"(?P<livre>(?:(?P<num>III|II|IV|I)\.?\s+)?(?P<nom>Ibid|Ib|[A-ZÉ][a-zéèô]+)\.?),?\s*"
+    r"(?:(?P<livre>(?:(?P<num>III|II|IV|I)\.?\s+)?(?P<nom>Ibid|Ib|[A-ZÉ][a-zéèô]+)\.?),?\s*"
+    r"|(?<=; )(?=[IVXLC]+\s*,\s*\d))"
     r"(?:(?:(?P<chapitre>[IVXLCivxlc]+)\s*[.,]\s*)?(?P<verset>\d+)"
     r"(?P<suite>(?:\s*[-–]\s*\d+)?(?:\s*(?:,|et)\s*\d+(?:\s*[-–]\s*\d+)?)*)"
     r"|(?P<seul>[IVXLC]+)(?=\.?\s*$))")
@@ -151,7 +154,26 @@ def lier_references(texte, precedent, chapitre_fichier=None, corriges=None):
     chapter file `chapitre_fichier` leads to the passage it means, and its
     row is added to `corriges`, when given."""
 
+    # Where the last link ends: a chapter without a book is one of its
+    # book only right after it and its ';'.
+    fin = {"lien": None}
+
     def remplacer(imprime):
+        lien = lier(imprime)
+        fin["lien"] = imprime.end() if lien != imprime.group(0) else None
+        return lien
+
+    def lier(imprime):
+        if imprime.group("livre") is None:
+            if fin["lien"] is None or texte[fin["lien"]:imprime.start()].strip() != ";":
+                return imprime.group(0)
+            livre, chapitre = precedent["livre"], romain(imprime.group("chapitre"))
+            verset = int(imprime.group("verset"))
+            precedent.update(chapitre=chapitre)
+            if livre == "PSA":
+                chapitre = psaume_hebreu(chapitre, verset)
+            reference = "%s%d.%s" % (livre, chapitre, versets(verset, imprime.group("suite")))
+            return '<a class="ref" href="r.php?v=%s&r=%s">%s</a>' % (VERSION, reference, imprime.group(0))
         m = imprime
         for ligne in REFERENCES_LUES:
             if ligne[:2] == (chapitre_fichier, imprime.group(0)):

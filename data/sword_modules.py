@@ -125,6 +125,10 @@ def book_code(designation):
     return CODE_OF_ABBREVIATION.get(re.sub(r"[\s.]", "", d))
 
 
+# The books of a single chapter, whose references may name a verse alone.
+ONE_CHAPTER_BOOKS = {"OBA", "PHM", "2JN", "3JN", "JUD"}
+
+
 # ------------------------------------------------------------- versification
 
 MODEL_ROW = re.compile(r'\{"(\w{3})", "([^"]*)",\s*((?:"[^"]*"\s*)+)\}')
@@ -778,14 +782,21 @@ LINK_FAULTS = [
     ("SCO", "Isaiah 42:9", 'osisRef="isa 43:8-isa 1244:7"', 'osisRef="isa 43:8-12 isa 44:7"'),
     ("SCO", "Revelation of John 1:9", 'osisRef="Rev 4:1 11:1"', 'osisRef="Rev 4:1-11:1"'),
     ("SCO", "Exodus 7:5", 'osisRef="isa 11:10-isa 1214:1"', 'osisRef="isa 11:10-12 isa 14:1"'),
+    # Habakkuk's promises in Jehovah's answers to the prophet, "Micah 1:5;
+    # 2:3,4,14,20" as printed, the book carried on from the "Micah 7:18"
+    # quoted before them: Micah 1:5 is the transgression of Jacob.
+    ("SCO", "Habakkuk 1:1", 'osisRef="mic 1:5"', 'osisRef="hab 1:5"'),
     ("SCO", "Habakkuk 1:1", 'osisRef="mic 2:3 mic 2:4 mic 2:14 mic 2:20"', 'osisRef="hab 2:3 hab 2:4 hab 2:14 hab 2:20"'),
     ("SCO", "Revelation of John 1:1", 'osisRef="1ti 2:1 1ti 3:22"', 'osisRef="re 2:1-re 3:22"'),
     ("SCO", "Zechariah 12:8", 'osisRef="ps 22:1-3 ps 124:1-10"', 'osisRef="ps 22:1-31 ps 24:1-10"'),
     ("SCO", "John 1:17", 'osisRef="phm 3:9"', 'osisRef="php 3:9"'),
     ("SCO", "Luke 2:25", 'osisRef="phm 3:6"', 'osisRef="php 3:6"'),
     ("SCO", "Joshua 1:3", 'osisRef="jos 21:43-55"', 'osisRef="jos 21:43-45"'),
-    # James the Lord's brother at Jerusalem, Acts 15:13 and 21:18, after
-    # "Mark 15:13" as printed.
+    # The places that name James in the list of the note, in the order of
+    # the books: after Acts 12:17, "Mark 15:13" (the crowd crying "Crucify
+    # him") is Acts 15:13, James speaking at the council, and the "21:18"
+    # after it, James at Jerusalem, Acts too.
+    ("SCO", "Matthew 4:21", 'osisRef="mr 15:13"', 'osisRef="ac 15:13"'),
     ("SCO", "Matthew 4:21", 'osisRef="mr 21:18"', 'osisRef="ac 21:18"'),
     ("SCO", "Matthew 8:2", 'osisRef="mt 22:43-35"', 'osisRef="mt 22:43-45"'),
     # The note on 22:15, "In the different classes, vs. 15-40".
@@ -807,7 +818,44 @@ LINK_FAULTS = [
     ("SCO", "Zechariah 12:8", '<reference osisRef="zec 13:4-8">', '<reference osisRef="zec 14:4-8">'),
     ("SCO", "Zechariah 12:8", '<reference osisRef="zec 13:9-21">', '<reference osisRef="zec 14:9-21">'),
     ("SCO", "Luke 19:27", "John 12:12-19</reference>/", "John 12:12-19</reference>"),
+    # The note on 14:1, "The important gift is that of prophecy": 14:1,
+    # "rather that ye may prophesy", not the greeting of 1:1.
+    ("SCO", "I Corinthians 14:1", 'osisRef="1co 1:1"', 'osisRef="1co 14:1"'),
     ("TDA", "Psalms 127:1", 'osisRef="Ps.3.4-Ps.3.3"', 'osisRef="Ps.3.4-Ps.3.5"'),
+    # Chapters read as a chapter and its verse: the psalms whose titles name
+    # Neginoth as Psalm 61's does, "Psalms 4, 6, 54, and 55", the numbers
+    # after the link with it; "Ps. 22-24", the Passion psalm and the two
+    # that follow it. Verses listed after a chapter read as chapters of their
+    # own: "Ezekiel 5:6, 7, 8, 14, 15" (the nations that see Jerusalem
+    # judged), "27:4,8" of "Ps 43:3-4 27:4,8" (the one thing asked, to dwell
+    # in the house of the LORD), Genesis "22:6,8,19" (Abraham and Isaac
+    # "together"). The numbers of Spurgeon's sermons ("No. 1,005") read as
+    # Numbers 1:5 are no reference: left as text.
+    ("TDA", "Psalms 61:1", '<reference osisRef="Ps.4.6">Psalms 4, 6</reference>, 54, and 55',
+     '<reference osisRef="Ps.4 Ps.6 Ps.54 Ps.55">Psalms 4, 6, 54, and 55</reference>'),
+    ("TDA", "Psalms 110:1", '<reference osisRef="Ps.22.24">Ps. 22-24</reference>',
+     '<reference osisRef="Ps.22-Ps.24">Ps. 22-24</reference>'),
+    ("TDA", "Psalms 9:1", '<reference osisRef="Ezek.7.8">7, 8</reference>',
+     '<reference osisRef="Ezek.5.7 Ezek.5.8">7, 8</reference>'),
+    ("TDA", "Psalms 9:1", '<reference osisRef="Ezek.14.15">14, 15</reference>',
+     '<reference osisRef="Ezek.5.14 Ezek.5.15">14, 15</reference>'),
+    ("TDA", "Psalms 42:1", '<reference osisRef="Ps.4.8">4,8</reference>',
+     '<reference osisRef="Ps.27.4 Ps.27.8">4,8</reference>'),
+    ("TDA", "Psalms 86:1", '<reference osisRef="Gen.8.19">8,19</reference>',
+     '<reference osisRef="Gen.22.8 Gen.22.19">8,19</reference>'),
+    ("TDA", "Psalms 104:1", '<reference osisRef="Num.1.5">No. 1,005</reference>', "No. 1,005"),
+    # Two passages of which the link held the first, the second read as the
+    # end of a range and its verses left after it: "Zec 7:3-5 8:19" (the
+    # fasts), "Le 14:5-7 14:49-53" (the birds of the cleansing); and
+    # Samson's "Let me die with the Philistines", Judges 16:30, printed
+    # "Jude 1:21:30".
+    ("TDA", "Psalms 74:1", '<reference osisRef="Zech.7.3-Zech.5.8">Zec 7:3-5 8</reference>:19',
+     '<reference osisRef="Zech.7.3-Zech.7.5 Zech.8.19">Zec 7:3-5 8:19</reference>'),
+    ("TDA", "Psalms 104:1", '<reference osisRef="Lev.14.5-Lev.7.14">Le 14:5-7 14</reference>:49-53',
+     '<reference osisRef="Lev.14.5-Lev.14.7 Lev.14.49-Lev.14.53">Le 14:5-7 14:49-53</reference>'),
+    ("TDA", "Psalms 119:1", '<reference osisRef="Jude.1.21">Jude 1:21</reference>:30',
+     '<reference osisRef="Judg.16.30">Jude 1:21:30</reference>'),
+    ("TDA", "Psalms 141:1", '<reference osisRef="Num.1.49">No. 1,049</reference>', "No. 1,049"),
     ("TDA", "Psalms 130:1", 'osisRef="Luke.7.47-Luke.7.8"', 'osisRef="Luke.7.47-Luke.7.48"'),
     # "Ne 8:1-3 9:1-3 13:1-3", its "9:1-3" read as chapter 3.
     ("TDA", "Psalms 74:1", '<reference osisRef="Neh.3.1-Neh.3.3">1-3</reference>',
@@ -982,6 +1030,16 @@ SCAN_RULES = [
      lambda m: ("%s <reference>%s%s %s</reference>" % (m.group("name"), m.group("number"), m.group("book"),
                                                        m.group("place"))
                 if book_code(m.group("number") + m.group("book")) else m.group(0))),
+    # A book of one chapter, whose source linked "Jude 1" alone, the
+    # verses after it outside the link ("Jude 1:7" led to Jude 1, "Phm
+    # 1:10-18" to Philemon 1.1, 246 of them): the reference is the printed
+    # words, with the verses after them; the link of "2Jo 1" without verses
+    # (the epistle itself) leads to its chapter.
+    (("NAV",), '<ref osisRef="Jude.1.1">Jude 1</ref>:7; ', "<reference>Jude 1:7</reference>; ",
+     r'<ref osisRef="[^"]*">(?P<words>(?P<book>[1-3]?[A-Z][a-z]+)\s+1)</ref>'
+     r"(?P<verses>:\d+(?:[-,]\d+)*)?",
+     lambda m: ("<reference>%s%s</reference>" % (m.group("words"), m.group("verses") or "")
+                if book_code(m.group("book")) in ONE_CHAPTER_BOOKS else m.group(0))),
 ]
 PROTECTED = r"<[^>]*>|&#?\w+;"
 

@@ -487,6 +487,41 @@ def links_cut_short(page, program):
     return found
 
 
+# Words that name a book and chapters alone, no ':' or '.' between their
+# numbers: "Psalms 4, 6, 54, and 55", "Ps. 22-24", "Jude 1".
+CHAPTERS_ONLY = re.compile(r"^\s*(?:[1-3]\s*)?[A-Za-z]{2,}\.?\s+\d+(?:\s*(?:[-\u2013,]|\band\b)\s*\d+)*\s*$")
+# A verse after a link whose words end with their chapter: "<a>Jude 1</a>:7".
+VERSE_AFTER = re.compile(r"\s*:\s*\d")
+# The modules whose references set a comma between the chapter and its
+# verses ("Est 13, 1-7"), as French does.
+COMMA_BEFORE_THE_VERSE = {"CRA", "DBY", "MAR"}
+# Words that misprint ':' as '-' and lead, rightly, to the verse they quote:
+# "The Lord hath triumphed", Exodus 15:21; "consecrating them", 1
+# Corinthians 1:2.
+VERSE_MISPRINTED_AS_CHAPTERS = {"Exodus 15-21", "1Co 1-2"}
+
+
+def chapters_read_as_a_verse(page, program):
+    """The reference links of a page (of a module that sets ':' between a
+    chapter and its verses) whose words name chapters alone but which lead
+    to a verse ("Psalms 4, 6" to Psalm 4.6), or whose words stop at the
+    chapter before the verse ("<a>Jude 1</a>:7"): (words, references,
+    why). The number after a book of one chapter may be its verse ("Jude
+    3")."""
+    found = []
+    for link in REFERENCE_LINK.finditer(page):
+        words = html.unescape(TAG.sub("", link.group(2)))
+        if re.search(r"\d\s*$", words) and VERSE_AFTER.match(page, link.end()):
+            found.append((words, link.group(1), "the verse is after the link"))
+            continue
+        if not CHAPTERS_ONLY.match(words) or words.strip() in VERSE_MISPRINTED_AS_CHAPTERS:
+            continue
+        parts = reference_parts(link.group(1), program)
+        if any(code and "." in part and len(program.model[code][1]) > 1 for code, part in parts):
+            found.append((words, link.group(1), "chapters read as a verse"))
+    return found
+
+
 CHAPTER = re.compile(r"^([0-9A-Z]{3})/(\d{3})\.html$")
 NUMBER_SPAN = re.compile(r'<span class="[vc]n">.*?</span>', re.S)
 HEADING = re.compile(r"<h(\d)\b[^>]*>.*?</h\1>", re.S)
@@ -1043,6 +1078,14 @@ class TestModuleLinks(unittest.TestCase):
             ("SCO", "JON/004.html", '<a class="ref" href="r.php?v=KJV&r=JON1">Jonah 1:17</a>'),
             ("TDA", "PSA/042.html", '<a class="ref" href="r.php?v=KJV&r=NUM16">Nu 16:1-50</a>'),
             ("WEB", "ROM/009.html", '<a class="ref" href="r.php?v=WEB&r=HOS1">Hosea 1:10</a>'),
+            # Chapters read as a chapter and its verse; passages run together.
+            ("TDA", "PSA/061.html", '<a class="ref" href="r.php?v=KJV&r=PSA4;6;54;55">Psalms 4, 6, 54, and 55</a>'),
+            ("TDA", "PSA/110.html", '<a class="ref" href="r.php?v=KJV&r=PSA22-24">Ps. 22-24</a>'),
+            ("TDA", "PSA/074.html", '<a class="ref" href="r.php?v=KJV&r=ZEC7.3-5;8.19">Zec 7:3-5 8:19</a>'),
+            ("TDA", "PSA/104.html", '(See "Spurgeon\'s Sermons, " No. 1,005.)'),
+            # A book of one chapter: its verses, or the chapter.
+            ("NAV", "A/ADULTERY.html", '<a class="ref" href="r.php?v=KJV&r=JUD1.7">Jude 1:7</a>'),
+            ("NAV", "J/JOHN.html", '<a class="ref" href="r.php?v=KJV&r=3JN1">3Jo 1</a>'),
             # A range whose end the source took from the number after it.
             ("TDA", "PSA/036.html", '<a class="ref" href="r.php?v=KJV&r=PSA36.5-6">Ps 36:5-6. 1</a>'),
             # Rows read one by one.
@@ -1051,6 +1094,13 @@ class TestModuleLinks(unittest.TestCase):
             ("SCO", "ZEC/012.html", '<a class="ref" href="r.php?v=KJV&r=ZEC14.9-21">Zechariah 13:9-21</a>'),
             ("TDA", "PSA/127.html", '<a class="ref" href="r.php?v=KJV&r=PSA3.4-5">Ps 3:4-3</a>'),
             ("TDA", "PSA/074.html", '<a class="ref" href="r.php?v=KJV&r=NEH9.1-3">1-3</a>'),
+            ("SCO", "HAB/001.html", '<a class="ref" href="r.php?v=KJV&r=HAB1.5">Micah 1:5</a>'),
+            ("SCO", "MAT/004.html", '<a class="ref" href="r.php?v=KJV&r=ACT15.13">Mark 15:13</a>'),
+            ("SCO", "1CO/014.html", '<a class="ref" href="r.php?v=KJV&r=1CO14.1">1 Corinthians 1:1</a>'),
+            ("TDA", "PSA/009.html", '<a class="ref" href="r.php?v=KJV&r=EZK5.14,15">14, 15</a>'),
+            ("TDA", "PSA/042.html", '<a class="ref" href="r.php?v=KJV&r=PSA27.4,8">4,8</a>'),
+            ("TDA", "PSA/086.html", '<a class="ref" href="r.php?v=KJV&r=GEN22.8,19">8,19</a>'),
+            ("TDA", "PSA/119.html", '<a class="ref" href="r.php?v=KJV&r=JDG16.30">Jude 1:21:30</a>'),
             ("DBY", "2SA/007.html", '<a class="ref" href="r.php?v=DBY&r=1SA20.2">20. 2</a>'),
             ("DBY", "LEV/008.html", '<a class="ref" href="r.php?v=DBY&r=EXO30.10">30. 10</a>'),
             ("DBY", "ACT/008.html", "Le «\u202fTexte reçu\u202f» ajoute le v. 37\u202f:"),
@@ -1085,9 +1135,28 @@ class TestModuleLinks(unittest.TestCase):
             ("110.html", '<a class="ref" href="r.php?v=LSG&r=MAT25.4">Luc., XXV, 4</a>'),
             ("110.html", '<a class="ref" href="r.php?v=LSG&r=MAT25.12">Ibid., 12</a>'),
             ("114.html", '<a class="ref" href="r.php?v=LSG&r=EXO33.11">Levit., XXXIII, 11</a>'),
+            # A chapter after a ';' that names no book: the book before it.
+            ("026.html", '<a class="ref" href="r.php?v=LSG&r=HEB12.1-2">XII, 1, 2</a>'),
+            ("103.html", '<a class="ref" href="r.php?v=LSG&r=HEB7.27">VII, 27</a>'),
         ]:
             with self.subTest(page=page, link=link):
                 self.assertTrue(link.encode("utf-8") in book[page])
+
+    def test_a_chapter_after_a_reference_of_the_imitation(self):
+        import livres
+        # (a note as the page sets it, the links made of it)
+        cases = [
+            ("Heb., XI, 35\u201338\u202f; XII, 1, 2.", ["HEB11.35-38", "HEB12.1-2"]),
+            ("Ps. XXXVIII, 7\u202f; CVI, 2.", ["PSA39.7", "PSA107.2"]),
+            ("Ib., IX, 12\u202f; VII, 27.", ["JOB9.12", "JOB7.27"]),
+            # No link before the ';': no book for the chapter.
+            ("Voyez\u202f; XII, 1, 2.", []),
+            ("Ps. LV, LVI, 2\u202f; XII, 1.", []),
+        ]
+        for note, expected in cases:
+            with self.subTest(note=note):
+                page = livres.lier_references(note, {"livre": "JOB", "chapitre": 3})
+                self.assertEqual(re.findall(r'&r=([^"]*)"', page), expected)
 
     def test_the_scan_of_the_stray_signs(self):
         cases = [
@@ -1173,6 +1242,42 @@ class TestModuleLinks(unittest.TestCase):
         for page, expected in pages:
             with self.subTest(page=page):
                 self.assertEqual(links_cut_short(page, program), expected)
+
+    def test_the_scan_of_the_chapters_read_as_a_verse(self):
+        # (a page, the links that it reads as a verse where their words
+        # name chapters)
+        cases = [
+            ('<a class="ref" href="r.php?v=KJV&r=PSA4.6">Psalms 4, 6</a>, 54, and 55',
+             [("Psalms 4, 6", "PSA4.6", "chapters read as a verse")]),
+            ('<a class="ref" href="r.php?v=KJV&r=PSA22.24">Ps. 22-24</a>',
+             [("Ps. 22-24", "PSA22.24", "chapters read as a verse")]),
+            ('<a class="ref" href="r.php?v=KJV&r=NUM1.5">No. 1,005</a>',
+             [("No. 1,005", "NUM1.5", "chapters read as a verse")]),
+            ('<a class="ref" href="r.php?v=KJV&r=JUD1.1">Jude 1</a>:7; ',
+             [("Jude 1", "JUD1.1", "the verse is after the link")]),
+            # Chapters, verses, a book of one chapter and its verse.
+            ('<a class="ref" href="r.php?v=KJV&r=PSA4;6;54;55">Psalms 4, 6, 54, and 55</a>', []),
+            ('<a class="ref" href="r.php?v=KJV&r=PSA22-24">Ps. 22-24</a>', []),
+            ('<a class="ref" href="r.php?v=KJV&r=2JN1">2Jo 1</a>; ', []),
+            ('<a class="ref" href="r.php?v=KJV&r=JUD1.7">Jude 1:7</a>; ', []),
+            ('<a class="ref" href="r.php?v=KJV&r=JUD1.3">Jude 3</a>', []),
+            ('<a class="ref" href="r.php?v=KJV&r=DAN2.34,35">Daniel 2:34,35</a>', []),
+            ('<a class="ref" href="r.php?v=KJV&r=EXO15.21">Exodus 15-21</a>', []),
+        ]
+        program = Program.get()
+        for page, expected in cases:
+            with self.subTest(page=page):
+                self.assertEqual(chapters_read_as_a_verse(page, program), expected)
+
+    def test_no_link_of_the_shipped_modules_reads_chapters_as_a_verse(self):
+        program = Program.get()
+        for (folder, code), entries in sorted(Shipped.get().containers.items()):
+            if folder == "livres" or code in COMMA_BEFORE_THE_VERSE:
+                continue
+            with self.subTest(module=code):
+                found = [(name,) + fault for name, raw in sorted(entries.items()) if name.endswith(".html")
+                         for fault in chapters_read_as_a_verse(raw.decode("utf-8"), program)]
+                self.assertEqual(found[:20], [], "%d links read chapters as a verse" % len(found))
 
     def test_every_link_leads_to_every_verse_its_words_name(self):
         """In every page of every shipped module, each reference link leads
