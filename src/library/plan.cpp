@@ -87,9 +87,9 @@ bool AfficherBibleUnAn(int version, const QByteArray& filtre, const QString& nom
         // module) says so at its place, as its copy does; one of a module
         // that cannot be opened adds nothing.
         const QByteArray absent =
-            texte.isEmpty() ? pages::AvisAbsence(version, pages::LieuReference(livre, r.chapitresVersets))
-                            : QByteArray();
-        if (texte.isEmpty() && absent.isEmpty())
+            texte.isNull() ? pages::AvisAbsence(version, pages::LieuReference(livre, r.chapitresVersets))
+                           : QByteArray();
+        if (texte.isNull() && absent.isEmpty())
             continue;
         Ajouter(page, "<h1>%s %s</h1>\n", {pages::NomLivre(livre), pages::RegleTiret(r.chapitresVersets)});
         page += absent.isEmpty() ? Equilibrer(Filtrer(texte, filtre)) : absent;

@@ -24,8 +24,14 @@ using LecteurChapitre = QByteArray (*)(Conteneur&, int, int);
 // longest book has 150 chapters).
 constexpr int NombrePartiesMax = 150;
 
+// The parts read, joined. A passage none of whose parts the version holds
+// is null, as a chapter it lacks; one whose parts are all held without
+// text (empty chapter files) is empty but not null, so that the pages show
+// its heading and not the sentence of absence.
 QByteArray Joindre(const QVector<QByteArray>& parties)
 {
+    if (parties.isEmpty())
+        return QByteArray();
     qint64 total = 0;
     for (const QByteArray& p : parties)
         total += p.size();
@@ -133,7 +139,7 @@ QByteArray Passage(LecteurChapitre lire, Conteneur& conteneur, int livre, int c1
     if (c1 == c2)
         return GammeVersets(lire, conteneur, livre, c1, v1, v2);
     if (c2 < c1)
-        return QByteArray("");
+        return QByteArray();
     QVector<QByteArray> parties;
     const qint64 dernier = qMin<qint64>(c2, qint64(c1) + NombrePartiesMax - 1);
     for (qint64 k = c1; k <= dernier; ++k) {

@@ -517,7 +517,7 @@ bool AfficherPassageCommentaire(int version, int commentaire, int livre, int cha
     Ajouter(page, "<title>%s (%s) (passage)</title>\n</head>\n<body>\n", {titre, v});
     Ajouter(page, "<h1>%s</h1>\n", {titre});
     QByteArray absent = pages::AvisLivreAbsent(version, livre);
-    if (absent.isEmpty() && passage.isEmpty())
+    if (absent.isEmpty() && passage.isNull())
         absent = pages::AvisAbsence(version, pages::LieuPassage(livre, chapitre1, verset1, chapitre2, verset2));
     if (!absent.isEmpty()) {
         // No verse to set a commentary beside.

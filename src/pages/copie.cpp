@@ -273,10 +273,13 @@ QByteArray FiltrerTexte(const QByteArray& entete, const QByteArray& html)
     return Convertisseur(html).convertir(entete);
 }
 
-QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references, bool avecVersion, bool* lu)
+QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references, bool avecVersion, bool* lu,
+                                      int* absente)
 {
     if (lu)
         *lu = false;
+    if (absente)
+        *absente = -1;
     const QList<PartieListe> parties = PartiesListe(references);
     for (const PartieListe& p : parties)
         if (p.livre == 0)
@@ -284,7 +287,9 @@ QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references,
     const QByteArray v = NomVersionUtf8(version);
     QByteArray copie("");
     bool premiere = true;
+    int numero = -1;
     for (const PartieListe& p : parties) {
+        ++numero;
         const int livre = p.livre;
         const QByteArray& partie = p.partie;
         const QByteArray b = NomLivre(livre).toUtf8();
@@ -298,16 +303,18 @@ QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references,
             copie += partie.isEmpty() ? pages::Format("<<<%s>>>", {b}) : pages::Format("<<<%s %s>>>", {b, h});
         // A book the version lacks says so where its text would stand, and
         // counts as text; a part the module lacks says so too, but is no
-        // text.
-        QByteArray texte = LireReferenceSansMarqueurs(version, livre, partie);
-        if (texte.isEmpty())
-            texte = pages::AvisLivreAbsent(version, livre);
+        // text; a part it holds without text (empty chapter files) keeps
+        // its header alone.
+        const QByteArray lue = LireReferenceSansMarqueurs(version, livre, partie);
+        const QByteArray texte = lue.isNull() ? pages::AvisLivreAbsent(version, livre) : lue;
         if (!texte.isEmpty()) {
             copie += Convertisseur(texte).convertir(QByteArray(), true);
             if (lu)
                 *lu = true;
-        } else {
+        } else if (lue.isNull()) {
             copie += FiltrerTexte(QByteArray(), pages::AvisAbsence(version, pages::LieuReference(livre, partie)));
+            if (absente && *absente < 0)
+                *absente = numero;
         }
     }
     return copie;
@@ -315,11 +322,15 @@ QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references,
 
 namespace {
 
-// The copy of a text read, or the refusal of what the version lacks.
+// The copy of a text read, or the refusal of what the version lacks (a
+// null text). A place the version holds without text (empty chapter
+// files) has nothing to copy, and is not one it lacks.
 CopieBible Copie(const QByteArray& entete, const QByteArray& texte, int version, const pages::Lieu& lieu)
 {
-    if (texte.isEmpty())
+    if (texte.isNull())
         return {QByteArray(), pages::MessageAbsence(version, lieu)};
+    if (texte.isEmpty())
+        return {QByteArray(), QString()};
     return {FiltrerTexte(entete, texte), QString()};
 }
 
@@ -327,12 +338,8 @@ CopieBible Copie(const QByteArray& entete, const QByteArray& texte, int version,
 
 CopieBible CopieChapitre(int version, int livre, int chapitre)
 {
-    const QByteArray texte = LireChapitre(NomFichierVersion(version), livre, chapitre);
-    // A chapter the version holds without text (an empty file) has nothing
-    // to copy, and is not one it lacks.
-    if (!texte.isNull() && texte.isEmpty())
-        return {QByteArray(), QString()};
-    return Copie(EnteteChapitre(version, livre, chapitre), texte, version, pages::LieuChapitre(livre, chapitre));
+    return Copie(EnteteChapitre(version, livre, chapitre), LireChapitre(NomFichierVersion(version), livre, chapitre),
+                 version, pages::LieuChapitre(livre, chapitre));
 }
 
 CopieBible CopieLivre(int version, int livre)
@@ -352,8 +359,11 @@ CopieBible CopiePassage(int version, int livre, int chapitre1, int verset1, int 
 {
     // A book the version lacks: what the page says in its place.
     QByteArray texte = LireReferenceSansMarqueurs(version, livre, chapitre1, verset1, chapitre2, verset2);
-    if (texte.isEmpty())
-        texte = pages::AvisLivreAbsent(version, livre);
+    if (texte.isNull()) {
+        const QByteArray absent = pages::AvisLivreAbsent(version, livre);
+        if (!absent.isEmpty())
+            texte = absent;
+    }
     return Copie(EntetePassage(version, livre, chapitre1, verset1, chapitre2, verset2), texte, version,
                  pages::LieuPassage(livre, chapitre1, verset1, chapitre2, verset2));
 }
@@ -361,12 +371,16 @@ CopieBible CopiePassage(int version, int livre, int chapitre1, int verset1, int 
 CopieBible CopieReference(int version, const QByteArray& references, bool avecVersion)
 {
     bool lu = false;
-    const QByteArray copie = LireReferenceSansMarqueurs(version, references, avecVersion, &lu);
+    int absente = -1;
+    const QByteArray copie = LireReferenceSansMarqueurs(version, references, avecVersion, &lu, &absente);
     if (copie.isNull() || lu)
         return {copie, QString()};
-    // Headers and sentences alone are no copy: the first part is said.
-    const PartieListe premiere = PartiesListe(references).value(0);
-    return {QByteArray(""), pages::MessageAbsence(version, pages::LieuReference(premiere.livre, premiere.partie))};
+    // Headers and sentences alone are no copy: the first part the version
+    // lacks is said; parts all held without text have nothing to copy.
+    if (absente < 0)
+        return {QByteArray(""), QString()};
+    const PartieListe partie = PartiesListe(references).value(absente);
+    return {QByteArray(""), pages::MessageAbsence(version, pages::LieuReference(partie.livre, partie.partie))};
 }
 
 QByteArray TexteDictionnaire(int dictionnaire, const QByteArray& sousDossier, const QByteArray& entree)

@@ -25,14 +25,18 @@ QByteArray FiltrerTexte(const QByteArray& entete, const QByteArray& html);
 // (pages::AvisLivreAbsent, pages::AvisAbsence; a part of a module that
 // cannot be opened keeps its header alone). Null when a book part names no
 // book. `lu`, when given, tells whether any part gave text, a book the
-// version's catalog line leaves out counting as text.
+// version's catalog line leaves out counting as text. A part held without
+// text (empty chapter files) keeps its header alone. `absente`, when
+// given, receives the index of the first part the version lacks (-1 when
+// none).
 QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references, bool avecVersion,
-                                      bool* lu = nullptr);
+                                      bool* lu = nullptr, int* absente = nullptr);
 
 // What a copy button of Bible text gets: the plain text, with its copy
 // header, or, when there is nothing to copy, what the user is told
 // instead (pages::MessageAbsence: the version does not hold the place);
-// neither for a chapter the version holds as an empty file.
+// neither for a place the version holds without text (empty chapter
+// files).
 struct CopieBible {
     QByteArray texte;
     QString refus;
@@ -40,8 +44,8 @@ struct CopieBible {
 // A chapter and a book as the module stores them, a verse without its
 // marker, a passage (a book the version's catalog line leaves out gives
 // the sentence its page shows) and a reference string (LireReferenceSansMarqueurs,
-// refused when no part gave text; a null text when a book part names no
-// book).
+// refused for the first part the version lacks when no part gave text; a
+// null text when a book part names no book).
 CopieBible CopieChapitre(int version, int livre, int chapitre);
 CopieBible CopieLivre(int version, int livre);
 CopieBible CopieVerset(int version, int livre, int chapitre, int verset);

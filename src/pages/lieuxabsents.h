@@ -10,6 +10,9 @@
 // copy that would hold nothing is refused with the same words. A passage or
 // a book that gives some text leaves its absent parts out without a word
 // (a verse listed without text keeps its number there, as in its chapter).
+// A chapter the module holds as an empty file is held, not absent: a page
+// of it, or of a book, passage or reference part made of such chapters
+// alone, shows its heading without text, and its copy has nothing to copy.
 //
 // A chapter that the module names but cannot read is damage, not absence:
 // its readers put their own line in its place (data::LigneChapitreIllisible)

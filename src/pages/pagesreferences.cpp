@@ -120,7 +120,7 @@ bool AfficherPassage(int version, int livre, int chapitre1, int verset1, int cha
     Ajouter(page, "<h1>%s</h1>\n", {entete});
     const QByteArray livreAbsent = pages::AvisLivreAbsent(version, livre);
     page += livreAbsent;
-    if (!texte.isEmpty())
+    if (!texte.isNull())
         page += FiltrerVSlash(texte, filtre);
     else if (livreAbsent.isEmpty())
         page += pages::AvisAbsence(version, pages::LieuPassage(livre, chapitre1, verset1, chapitre2, verset2));
@@ -168,27 +168,29 @@ void LireReference(QByteArray& page, int version, int livre, const QByteArray& r
             const QByteArray texte = LireReference(version, livre, t);
             // A verse the version does not hold keeps its place too.
             const QByteArray absence =
-                texte.isEmpty() ? pages::AvisAbsence(version, pages::LieuReference(livre, t)) : QByteArray();
-            if (texte.isEmpty() && absence.isEmpty())
+                texte.isNull() ? pages::AvisAbsence(version, pages::LieuReference(livre, t)) : QByteArray();
+            if (texte.isNull() && absence.isEmpty())
                 continue;
             QByteArray h = pages::RegleTiret(t);
             if (pages::LivreUnChapitre(livre) && h.startsWith("1."))
                 h = h.mid(2);
             Ajouter(page, "<h1>%s %s</h1>", {b, pages::TexteHtml(h)});
-            page += texte.isEmpty() ? absence : Equilibrer(FiltrerVSlash(texte, filtre));
+            page += texte.isNull() ? absence : Equilibrer(FiltrerVSlash(texte, filtre));
         }
         return;
     }
+    // A part held without text (empty chapter files) keeps its heading,
+    // without the sentence of a part the version lacks.
     const QByteArray texte = LireReference(version, livre, reference);
     const QByteArray absence =
-        texte.isEmpty() ? pages::AvisAbsence(version, pages::LieuReference(livre, reference)) : QByteArray();
-    if (texte.isEmpty() && absence.isEmpty())
+        texte.isNull() ? pages::AvisAbsence(version, pages::LieuReference(livre, reference)) : QByteArray();
+    if (texte.isNull() && absence.isEmpty())
         return;
     if (reference.isEmpty())
         Ajouter(page, "<h1>%s</h1>\n", {b});
     else
         Ajouter(page, "<h1>%s %s</h1>\n", {b, pages::TexteHtml(QByteArray(reference).replace("-", "–"))});
-    page += texte.isEmpty() ? absence : Equilibrer(FiltrerVSlash(texte, filtre));
+    page += texte.isNull() ? absence : Equilibrer(FiltrerVSlash(texte, filtre));
 }
 
 bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray& references,
@@ -241,7 +243,8 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
             Morceau m;
             m.reference = r;
             m.texte = LireReferenceOffset(version, livre, r, m.decalage);
-            if (m.texte.isEmpty())
+            // A part held without text has no sentence, only its heading.
+            if (m.texte.isNull())
                 m.absence = pages::AvisAbsence(version, pages::LieuReference(livre, r));
             unTexte = unTexte || !m.texte.isEmpty();
             lus << m;

@@ -86,7 +86,7 @@ bool AfficherChapitre(int version, int livre, int chapitre, const QByteArray& fi
 bool AfficherLivre(int version, int livre, const QByteArray& filtre, const QString& page)
 {
     const QByteArray texte = LireLivre(NomFichierVersion(version), livre);
-    if (texte.isEmpty())
+    if (texte.isNull())
         return EcrireFichierLivre(page, pages::AvisAbsence(version, pages::LieuLivre(livre)), version, livre);
     return EcrireFichierLivre(page, FiltrerVSlash(texte, filtre), version, livre);
 }

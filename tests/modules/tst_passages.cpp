@@ -151,7 +151,9 @@ void TestPassages::partiesDeReference_data()
     ligne("chapitre jusqu'à la fin", "48-", Chapitres(48, 50, false), Chapitres(48, 50, true));
     ligne("chapitres", "3-5", Chapitres(3, 5, false), Chapitres(3, 5, true));
     ligne("chapitres au-delà du livre", "60-70", Chapitre(50, false), Chapitre(50, true));
-    ligne("chapitres à l'envers: vide", "2-1", "", "");
+    // Nothing of the version stands in a range upside down: it is read as
+    // a part the version lacks, not as one it holds without text.
+    rien("chapitres à l'envers", "2-1");
     rien("chapitre 0", "0-5");
     rien("fin négative", "3--5");
     ligne("verset", "3.16", Verset(3, 16, false), Verset(3, 16, true));
@@ -166,7 +168,7 @@ void TestPassages::partiesDeReference_data()
     ligne("versets jusqu'à la fin", "3.16-", Versets(3, 16, n3, false), Versets(3, 16, n3, true));
     ligne("passage", "3.16-4.2", Versets(3, 16, n3, false) + Versets(4, 1, 2, false),
           Versets(3, 16, n3, true) + Versets(4, 1, 2, true));
-    ligne("passage à l'envers: vide", "4.2-3.16", "", "");
+    rien("passage à l'envers", "4.2-3.16");
     rien("tiret avant le point", "3-4.2");
     rien("deux tirets", "3.16-4.2-5");
     rien("trop de points", "3.1.2-4.5");
@@ -212,9 +214,8 @@ void TestPassages::offsets()
 
 void TestPassages::passageParNumeros()
 {
-    const QByteArray vide = data::LireReference(Version, Genese, 6, 1, 5, 9);
-    QVERIFY(!vide.isNull());
-    QVERIFY(vide.isEmpty());
+    // A passage upside down holds no part of the version.
+    QVERIFY(data::LireReference(Version, Genese, 6, 1, 5, 9).isNull());
     QCOMPARE(data::LireReferenceSansMarqueurs(Version, Genese, 2, 3, 2, 5), Versets(2, 3, 5, false));
     // Chapters between the ends are read whole, their headings too.
     QCOMPARE(data::LireReferenceSansMarqueurs(Version, Genese, 2, 25, 4, 1),
@@ -282,15 +283,15 @@ void TestPassages::lireVersets()
 void TestPassages::livreEtGammes()
 {
     QCOMPARE(data::LireLivreSansMarqueurs(conteneur, Genese), Chapitres(1, 50, false));
-    // A book the module lacks, a book outside the model: an empty text.
-    QVERIFY(!data::LireLivre(conteneur, 2).isNull());
-    QVERIFY(data::LireLivre(conteneur, 2).isEmpty());
-    QVERIFY(data::LireLivre(conteneur, 75).isEmpty());
-    QVERIFY(!data::LireLivre(conteneur, 0).isNull());
+    // A book the module lacks, a book outside the model: no text, null as
+    // a chapter the module lacks, so that it is told from a book held as
+    // empty chapter files.
+    QVERIFY(data::LireLivre(conteneur, 2).isNull());
+    QVERIFY(data::LireLivre(conteneur, 75).isNull());
+    QVERIFY(data::LireLivre(conteneur, 0).isNull());
     QCOMPARE(data::LireGammeChapitres(conteneur, Genese, 49, 60), Chapitres(49, 50, true));
     QCOMPARE(data::LireGammeChapitresSansMarqueurs(conteneur, Genese, -5, 2), Chapitres(1, 2, false));
-    QVERIFY(data::LireGammeChapitres(conteneur, Genese, 4, 3).isEmpty());
-    QVERIFY(!data::LireGammeChapitres(conteneur, Genese, 4, 3).isNull());
+    QVERIFY(data::LireGammeChapitres(conteneur, Genese, 4, 3).isNull());
 }
 
 void TestPassages::referenceCommentaire_data()

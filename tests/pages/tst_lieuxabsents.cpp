@@ -75,6 +75,8 @@ bool Composer(const QString& genre, int l, int c1, int v1, int c2, int v2, const
         return data::AfficherReference(KJV, reference, F, 1, p);
     if (genre == "deux versions")
         return data::Afficher2Versions(WEB, KJV, l, c1, F, false, p);
+    if (genre == "deux fois la version")
+        return data::Afficher2Versions(KJV, KJV, l, c1, F, false, p);
     if (genre == "deux versions, interlinéaire")
         return data::Afficher2Versions(WEB, KJV, l, c1, F, true, p);
     if (genre == "quatre versions")
@@ -110,7 +112,7 @@ data::CopieBible Copier(const QString& genre, int l, int c1, int v1, int c2, int
         return data::CopieReference(KJV, reference, true);
     if (genre == "deux versions")
         return comparaison::CopieVersions({WEB, KJV}, l, c1);
-    if (genre == "deux versions qui n'ont pas le chapitre")
+    if (genre == "deux versions qui n'ont pas le chapitre" || genre == "deux fois la version")
         return comparaison::CopieVersions({KJV, KJV}, l, c1);
     return {};
 }
@@ -154,11 +156,13 @@ void TestLieuxAbsents::initTestCase()
     // catalog line leaves Tobit out. The WEB holds Romans 8 and 9 and
     // Joshua 21 (10 verses); the Scofield comments on every verse of
     // Romans 8 and 9.
-    // Joshua 23 is there as an empty file, 24 as a blank paragraph: the
-    // placeholders of a version in progress.
+    // Joshua 23 is there as an empty file, 24 as a blank paragraph, and
+    // Ruth as four empty files: the placeholders of a version in progress.
     QVERIFY(Ressources::bible(KJV, {{Livre("ROM"), 8, Chapitre(8, 3)}, {Livre("JUD"), 1, Chapitre(1, 2)},
                                     {Livre("JOS"), 21, Josue21}, {Livre("JOS"), 22, Josue22},
-                                    {Livre("JOS"), 23, ""}, {Livre("JOS"), 24, "<p>&nbsp;</p>"}}));
+                                    {Livre("JOS"), 23, ""}, {Livre("JOS"), 24, "<p>&nbsp;</p>"},
+                                    {Livre("RUT"), 1, ""}, {Livre("RUT"), 2, ""}, {Livre("RUT"), 3, ""},
+                                    {Livre("RUT"), 4, ""}}));
     QVERIFY(Ressources::bible(WEB, {{Livre("ROM"), 8, Chapitre(8, 3)}, {Livre("ROM"), 9, Chapitre(9, 3)},
                                     {Livre("MAT"), 5, Chapitre(5, 4)}, {Livre("JOS"), 21, Chapitre(21, 10)}}));
     // The Crampon and the Darby the build made, when it made them.
@@ -334,6 +338,30 @@ void TestLieuxAbsents::pages_data()
           "<h1>Josué 24</h1>\n<p>&nbsp;</p>\n</body>");
     ligne("chapitre vide et notes, interlinéaire", "chapitre et notes, interlinéaire", "JOS", {23, 0, 0, 0},
           QByteArray(), "<h1>Josué 23</h1>");
+    // So do a reference, a book and a passage made of such chapters alone,
+    // and a part of them beside others.
+    ligne("référence, chapitre vide", "référence", "JOS", {}, QByteArray(), "<h1>Josué 23</h1>\n\n</body>", "JOS23");
+    ligne("référence, chapitres vides", "référence", "RUT", {}, QByteArray(), "<h1>Ruth 2–3</h1>\n\n</body>",
+          "RUT2-3");
+    ligne("référence, livre vide", "référence", "RUT", {}, QByteArray(), "<h1>Ruth</h1>\n\n</body>", "RUT");
+    ligne("référence, une partie vide sur deux", "référence", "JOS", {}, QByteArray(), "<h1>Josué 23</h1>\n\n</body>",
+          "JOS21.1;23");
+    ligne("référence, une partie vide, une absente", "référence", "JOS", {}, Phrase("chapitre", "Matthieu 5"),
+          "<h1>Josué 23</h1>\n<h1>Matthieu 5</h1>", "JOS23;MAT5");
+    ligne("livre vide", "livre", "RUT", {0, 0, 0, 0}, QByteArray(),
+          "<title>Ruth (King James Version (1769)) (livre)</title>\n</head>\n<body>\n\n</body>");
+    ligne("livre vide et commentaire", "livre et commentaire", "RUT", {0, 0, 0, 0}, QByteArray(),
+          "<title>Ruth (King James Version (1769)) (livre)</title>");
+    ligne("passage sur un chapitre vide", "passage", "JOS", {22, 5, 24, 1}, QByteArray(),
+          "<h1>Josué 22.5–24.1</h1>\n\n</body>");
+    ligne("passage et commentaire sur un chapitre vide", "passage et commentaire", "JOS", {22, 5, 24, 1},
+          QByteArray(), "<h1>Josué 22.5–24.1</h1>");
+    ligne("référence et commentaire, chapitre vide", "référence et commentaire", "JOS", {}, QByteArray(),
+          "<h1>Josué 23</h1>\n</body>", "JOS23");
+    ligne("chapitre vide et commentaire", "chapitre et commentaire", "JOS", {23, 0, 0, 0}, QByteArray(),
+          "<h1>Josué 23</h1>");
+    ligne("chapitre vide, deux fois la version", "deux fois la version", "JOS", {23, 0, 0, 0}, QByteArray(),
+          "Josué 23");
 }
 
 void TestLieuxAbsents::pages()
@@ -421,6 +449,20 @@ void TestLieuxAbsents::copies_data()
     // A chapter held as an empty file: nothing to copy, and no refusal, as
     // the version does hold it.
     ligne("chapitre vide", "chapitre", "JOS", {23}, QString(), QByteArray());
+    // So do a book, a passage, a reference and a comparison made of such
+    // chapters alone; a part the version lacks beside them is still said.
+    ligne("livre vide", "livre", "RUT", {}, QString(), QByteArray());
+    ligne("passage sur un chapitre vide", "passage", "JOS", {22, 5, 24, 1}, QString(), QByteArray());
+    ligne("référence, chapitre vide", "référence", "JOS", {}, QString(), QByteArray(), "JOS23");
+    ligne("référence, chapitres vides", "référence", "RUT", {}, QString(), QByteArray(), "RUT2-3");
+    ligne("référence, livre vide", "référence", "RUT", {}, QString(), QByteArray(), "RUT");
+    ligne("référence, une partie vide, une absente", "référence", "JOS", {}, Message("CHAPITRE", "Matthieu 5"),
+          QByteArray(), "JOS23;MAT5");
+    ligne("référence, une partie vide sur deux", "référence", "JOS", {}, QString(),
+          "T21.1\n\n<<<King James Version (1769) – Josué 23>>>", "JOS21.1;23");
+    ligne("chapitre vide, deux fois la version", "deux fois la version", "JOS", {23}, QString(), QByteArray());
+    ligne("deux versions, chapitre vide dans l'une", "deux versions", "JOS", {23},
+          QStringLiteral("LA BIBLE « World English Bible (2000) » NE CONTIENT PAS LE CHAPITRE « Josué 23 » !"));
 }
 
 // A copy that would hold nothing says why, in the words of the page; one
