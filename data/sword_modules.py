@@ -1665,6 +1665,9 @@ def title_and_words(text, version, key):
         capitals = IN_CAPITALS.search(token.group(0))
         if capitals:
             at = cut_before(text, capitals.group(0), token.start() + capitals.start())
+            if at and text[:at].endswith(("¿", "¡")):
+                # "¡<w …>OH Jehová": the sign opens the psalm's words.
+                at -= 1
             if at and has_text(text[:at]):
                 return text[:at], text[at:]
             break

@@ -214,6 +214,19 @@ class TestComparison(Built):
                 self.assertNotIn("Bath", chapter[1] + chapter[3])
                 self.assertNotIn("<h4>", "".join(chapter.values()))
 
+    def test_every_title_is_its_verses_alone(self):
+        # The title's words in italics, the psalm's own words none of them,
+        # not even the sign that opens them ("¡OH Jehová").
+        for version in ("KJV", "WEB", "RVA"):
+            numbering = sm.numbering_of(version, COUNTS)
+            for (code, psalm), (count, _) in sorted(numbering.titles.items()):
+                with self.subTest(version=version, psalm=psalm):
+                    self.built(version)
+                    chapter = verses(version, code, psalm)
+                    for v in range(1, count + 1):
+                        self.assertRegex(chapter[v], r"<i>.*\w.*</i>")
+                        self.assertNotRegex(chapter[v], r"[¿¡]\s*</i>")
+
 
 # Commentary entries at the verse whose words they comment: (commentary,
 # book, chapter, verse, words of the entry).

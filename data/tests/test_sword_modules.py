@@ -1424,6 +1424,12 @@ class TestKingJamesNumbering(unittest.TestCase):
     RVA_PSALM = ('<w lemma="strong:H5329">Al Músico</w> principal: Salmo de David, <w lemma="strong:H0935">cuando '
                  'vino</w> Nathán. <w lemma="strong:H2603">TEN piedad</w> de mí.')
 
+    def test_a_sign_ahead_of_the_capitals_opens_the_psalm_s_words(self):
+        text = 'Salmo de David. ¡<w lemma="strong:H3068">OH Jehová</w>, cuánto!'
+        out = sm.divided_for_the_model([("Psalms 3:1", text)], "RVA", self.numbering("RVA"))
+        self.assertEqual(out, [("Psalms 3:1#t1", '<hi type="italic">Salmo de David.</hi>'),
+                               ("Psalms 3:1", '¡<w lemma="strong:H3068">OH Jehová</w>, cuánto!')])
+
     def test_a_title_becomes_its_verses(self):
         for version, text, first, second, words in [
                 ("KJV", self.KJV_PSALM, "Musician</w>, A Psalm of David,", "when", "Have mercy upon me."),
