@@ -379,19 +379,13 @@ class Numbering:
         return None
 
 
-NUMBERINGS = {}
-
-
 def numbering_of(version, model):
     """The Numbering of a version that follows the King James Version's
     numbering (the commentaries and the dictionary keyed in it: "KJV"), or
     None for one already in the model's; model: {code: [counts]}."""
     if version not in SAMPLES or not SAMPLES[version].renumbered_as:
         return None
-    key = (SAMPLES[version].renumbered_as, id(model))
-    if key not in NUMBERINGS:
-        NUMBERINGS[key] = Numbering(SAMPLES[version].renumbered_as, model)
-    return NUMBERINGS[key]
+    return Numbering(SAMPLES[version].renumbered_as, model)
 
 
 def module_versification(abbreviation, model):
