@@ -21,6 +21,9 @@ set(VM_MODULES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/sword_modules.py)
 # The French Bibles' word-by-word corrections, a table the script reads.
 set(VM_MODULES_FAULTS ${CMAKE_CURRENT_LIST_DIR}/french_bible_faults.py)
 set(VM_MODULES_QUOTES ${CMAKE_CURRENT_LIST_DIR}/quotation_marks.py)
+# Where the verses of the King James Version's numbering stand in the
+# model's, a table the script reads.
+set(VM_MODULES_NUMBERING ${CMAKE_CURRENT_LIST_DIR}/kjv_numbering.py)
 set(VM_MODULES_COMPILE ${CMAKE_CURRENT_LIST_DIR}/compiler_module.cmake)
 set(VM_MODULES_ARCHIVES ${CMAKE_CURRENT_LIST_DIR}/sources)
 set(VM_MODULES_MODEL ${CMAKE_SOURCE_DIR}/src/model/livres_tables.cpp)
@@ -72,7 +75,8 @@ function(vm_module abbr kind modules dossier type)
         COMMAND ${Python3_EXECUTABLE} ${VM_MODULES_SCRIPT} --mod2imp ${VM_MOD2IMP} --model ${VM_MODULES_MODEL}
                 ${archive} ${kind} ${modules} ${abbr} ${source}
         COMMAND ${CMAKE_COMMAND} -E touch ${repere}
-        DEPENDS ${VM_MODULES_SCRIPT} ${VM_MODULES_FAULTS} ${VM_MODULES_QUOTES} ${VM_MODULES_MODEL} ${dependances}
+        DEPENDS ${VM_MODULES_SCRIPT} ${VM_MODULES_FAULTS} ${VM_MODULES_QUOTES} ${VM_MODULES_NUMBERING}
+                ${VM_MODULES_MODEL} ${dependances}
         COMMENT "Converting the SWORD text ${modules} into the module sources of ${abbr}"
         VERBATIM)
     set(conteneur ${VM_BUNDLE_RES}/${dossier}/${abbr}.xml)
@@ -106,6 +110,11 @@ add_test(NAME data_sword_modules COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_L
 # the build writes.
 add_test(NAME data_module_words COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/test_module_words.py
          ${VM_MODULES_SRC} ${VM_MODULES_BUILT})
+# The verse numbering of the modules built: each Bible's chapters hold the
+# model's verses, each row of kjv_numbering places the French Bibles'
+# words, the commentaries and their links stand at their verse.
+add_test(NAME data_module_numbering COMMAND ${Python3_EXECUTABLE}
+         ${CMAKE_CURRENT_LIST_DIR}/tests/test_module_numbering.py ${VM_MODULES_SRC} ${VM_MODULES_BUILT})
 
 # The links of every shipped module and page, the signs around them, and
 # the French typography of the books: reads their containers and pages in

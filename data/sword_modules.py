@@ -14,7 +14,11 @@ entries), which `vmdev compile` then packs into containers.
 Every verse is placed in the numbering of the program's book model: where
 the module's versification cuts a book into chapters elsewhere, verses move
 across the chapter boundary; a verse that has no place in the model is kept
-at the end of the verse before it. The counts are printed. What the scan of
+at the end of the verse before it. The texts in the King James Version's
+numbering (the English and Spanish Bibles, the works keyed in it) are
+placed by the rows of kjv_numbering instead, which also make verses of
+their psalms' titles and part the verses the French Bibles divide
+otherwise. The counts are printed. What the scan of
 a printed text got wrong is put right beforehand: single faults (letters read
 as digits, elisions that lost their apostrophe, a stray note mark, and the
 French Bibles' misspelt, garbled and cut words of french_bible_faults.py)
@@ -52,6 +56,7 @@ import zipfile
 from html import unescape
 
 import french_bible_faults
+import kjv_numbering
 from quotation_marks import QUOTATION_ROWS, set_guillemets
 
 # SWORD's English book names and the book codes of our model: the 66 books
@@ -161,9 +166,11 @@ class Versification:
     the ways that reach it, as few verses as possible move. A verse still
     beyond its chapter's last verse is merged into that verse."""
 
-    def __init__(self, source, model, books=None):
+    def __init__(self, source, model, books=None, numbering=None):
         """source: {code: {chapter: last verse}}; model: {code: [counts]};
-        books: the books to fit, None for all."""
+        books: the books to fit, None for all; numbering: the Numbering of
+        a version that kjv_numbering renumbers, whose rows come first."""
+        self.numbering = numbering
         self.places = {}
         self.last = {}
         self.model = model
@@ -233,10 +240,16 @@ class Versification:
                 else:
                     self.places[(code, sc, sv)] = (home + 1, m[home], True)
 
-    def place(self, code, chapter, verse):
+    def place(self, code, chapter, verse, piece=None):
         """(chapter, verse, merged) of a verse in the model: a verse past its
         chapter's last one joins that one; a verse of a chapter or book that
-        the versification does not know stays where it is."""
+        the versification does not know stays where it is. `piece` names a
+        part of a verse that a row of kjv_numbering divides (see
+        Numbering.place)."""
+        if self.numbering:
+            place = self.numbering.place(code, chapter, verse, piece)
+            if place:
+                return place
         place = self.places.get((code, chapter, verse))
         if place:
             return place
@@ -247,6 +260,13 @@ class Versification:
 
     def renumber(self, code, chapter, verse):
         return self.place(code, chapter, verse)[:2]
+
+    def opening(self, code, chapter):
+        """Where the words ahead of a chapter's first verse go: before the
+        model's verse that the chapter's first words become."""
+        if self.numbering and (code, chapter) in self.numbering.titles:
+            return chapter, 1, False
+        return self.place(code, chapter, 1)
 
     def beyond_the_model(self, code, chapter, verse):
         """Whether a verse of a book that keeps its own numbering stands in
@@ -259,6 +279,122 @@ class Versification:
 
 
 IDENTITY = Versification({}, {})
+
+
+SOURCE_VERSE = re.compile(r"^([0-9A-Z]{3}) (\d+):(\d+)(?:-(\d+))?$")
+
+
+def source_verses(text):
+    """(code, chapter, first verse, last verse) of "GEN 32:1-32"."""
+    m = SOURCE_VERSE.match(text)
+    if not m:
+        raise ValueError("kjv_numbering: %r is not a verse or a span of one chapter" % text)
+    return m.group(1), int(m.group(2)), int(m.group(3)), int(m.group(4) or m.group(3))
+
+
+class Numbering:
+    """The rows of kjv_numbering that hold for one version, read into where
+    each of its verses stands in the model's numbering and how the texts of
+    its psalms' first verses and of its divided verses part.
+
+    A verse's text parts into pieces: the title verses of a psalm ("t1",
+    "t2"), the verse's own words (None) and the words of a divided verse
+    that go to another of the model's verses (1, 2, …). A reference to a
+    verse names its own words: the title is no part of "Ps 51:1"."""
+
+    def __init__(self, version, model, rows=None):
+        """model: {code: [counts]}."""
+        self.version = version
+        self.model = model
+        self.places = {}      # (code, chapter, verse, piece) -> (chapter, verse, merged)
+        self.titles = {}      # (code, chapter) -> (number of title verses, words that begin the second)
+        self.divisions = {}   # (code, chapter, verse) -> [words that begin each piece after the first]
+        self.absent = []      # (code, chapter, first, last, reason)
+        self.rows = []        # the rows that hold for the version
+        for row in kjv_numbering.ROWS if rows is None else rows:
+            versions, kind, source, target, words, reason = row
+            if version not in versions.split():
+                continue
+            if not reason:
+                raise ValueError("kjv_numbering: a row without its reason: %r" % (row,))
+            self.rows.append(row)
+            if kind == "title":
+                code, *psalms = source.split()
+                for psalm in psalms:
+                    self.titles[(code, int(psalm))] = (target, words)
+            elif kind == "move":
+                code, chapter, first, last = source_verses(source)
+                tcode, tchapter, tverse, _ = source_verses(target)
+                for i, verse in enumerate(range(first, last + 1)):
+                    self._set(code, chapter, verse, None, (tcode, tchapter, tverse + i, False))
+            elif kind == "join":
+                code, chapter, verse, _ = source_verses(source)
+                tcode, tchapter, tverse, _ = source_verses(target)
+                self._set(code, chapter, verse, None, (tcode, tchapter, tverse, True))
+            elif kind == "divide":
+                code, chapter, verse, _ = source_verses(source)
+                tcode, tchapter, tverse, _ = source_verses(target)
+                self._set(code, chapter, verse, None, (tcode, tchapter, tverse, False))
+                self.divisions[(code, chapter, verse)] = []
+                for piece, cut in enumerate(words, 1):
+                    # "1SA 21:1 And he arose": the verse, the words that begin it.
+                    book, place, begin = cut.split(" ", 2)
+                    pcode, pchapter, pverse, _ = source_verses(book + " " + place)
+                    self._set(code, chapter, verse, piece, (pcode, pchapter, pverse, False))
+                    self.divisions[(code, chapter, verse)].append(begin)
+            elif kind == "absent":
+                code, chapter, first, last = source_verses(target)
+                self.absent.append((code, chapter, first, last, reason))
+            else:
+                raise ValueError("kjv_numbering: no such kind of row: %r" % kind)
+
+    def _set(self, code, chapter, verse, piece, place):
+        tcode, tchapter, tverse, merged = place
+        counts = self.model.get(code, [])
+        if tcode != code or not 1 <= tchapter <= len(counts) or not 1 <= tverse <= counts[tchapter - 1]:
+            raise ValueError("kjv_numbering: %s %s %d:%d goes to %s %d:%d, which the book model does not number"
+                             % (self.version, code, chapter, verse, tcode, tchapter, tverse))
+        if (code, chapter, verse, piece) in self.places:
+            raise ValueError("kjv_numbering: %s %s %d:%d is placed twice" % (self.version, code, chapter, verse))
+        self.places[(code, chapter, verse, piece)] = (tchapter, tverse, merged)
+
+    def place(self, code, chapter, verse, piece=None):
+        """(chapter, verse, merged) in the model of a piece of a verse that
+        the rows place, None for any other."""
+        title = self.titles.get((code, chapter))
+        if isinstance(piece, str) and piece.startswith("t"):
+            # A title verse; a psalm without one keeps the words at its verse 1.
+            n = int(piece[1:])
+            return (chapter, n if title and n <= title[0] else 1, False)
+        place = self.places.get((code, chapter, verse, piece))
+        if place:
+            return place
+        if piece is not None:
+            return None
+        if title:
+            return chapter, verse + title[0], False
+        counts = self.model.get(code, [])
+        if 1 <= chapter <= len(counts) and verse > counts[chapter - 1]:
+            return chapter, counts[chapter - 1], True
+        return None
+
+
+def numbering_of(version, model):
+    """The Numbering of a version that follows the King James Version's
+    numbering (the commentaries and the dictionary keyed in it: "KJV"), or
+    None for one already in the model's; model: {code: [counts]}."""
+    if version not in SAMPLES or not SAMPLES[version].renumbered_as:
+        return None
+    return Numbering(SAMPLES[version].renumbered_as, model)
+
+
+def module_versification(abbreviation, model):
+    """The Versification through which a shipped module's references in
+    its own numbering ("Ps 51:7" in the Scofield's) are read into the
+    model's ("PSA51.9"), for reference() and osis_reference(); model: the
+    book model as read_model gives it."""
+    counts = {code: model[code][1] for code in model}
+    return Versification({}, counts, set(), numbering_of(abbreviation, counts))
 
 
 def book_and_chapter(name, chapter, model, books):
@@ -1485,6 +1621,99 @@ def source_versification(entries, model, books):
     return source
 
 
+# The title of a psalm as the King James Version and the World English Bible
+# set it, ahead of the first verse's words.
+PSALM_TITLE = re.compile(r'<title\b[^>]*\btype="psalm"[^>]*>(?P<title>.*?)</title>', re.S)
+# The Reina-Valera sets it as words of the first verse, and prints the
+# first word of the psalm itself in capitals: "Salmo de David, cuando …
+# TEN piedad de mí", "¿POR qué te glorías de maldad".
+IN_CAPITALS = re.compile(r"[¿¡]?[A-ZÁÉÍÓÚÑ]{2,}\b")
+OPENING_TAG = re.compile(r"<[A-Za-z][^>]*(?<!/)>$")
+
+
+def cut_before(text, words, start=0, first=False):
+    """Where in a verse's markup the words begin, past `start`, ahead of
+    the tags that open around them ("<w …>cuando"); None unless they are
+    there once (or, `first`, at all: the first time)."""
+    pattern = re.compile(r"(?:\s|<[^>]*>)+".join(r"(?:<[^>]*>)*".join(map(re.escape, w)) for w in words.split()))
+    found = [m.start() for m in pattern.finditer(text, start) if not text[:m.start()].endswith("<")]
+    if len(found) != 1 and not (first and found):
+        return None
+    at = found[0]
+    while True:
+        m = OPENING_TAG.search(text, 0, at)
+        if not m:
+            return at
+        at = m.start()
+
+
+def title_and_words(text, version, key):
+    """(title, the verse's own words) of a psalm's first verse whose title
+    the model counts as verses."""
+    m = PSALM_TITLE.search(text)
+    if m:
+        return m.group("title"), text[:m.start()] + text[m.end():]
+    for token in TOKEN.finditer(text):
+        if token.group(0).startswith("<"):
+            continue
+        capitals = IN_CAPITALS.search(token.group(0))
+        if capitals:
+            at = cut_before(text, capitals.group(0), token.start() + capitals.start())
+            if at and text[:at].endswith(("¿", "¡")):
+                # "¡<w …>OH Jehová": the sign opens the psalm's words.
+                at -= 1
+            if at and has_text(text[:at]):
+                return text[:at], text[at:]
+            break
+    raise SourceChanged("%s %s: the psalm's title is not found ahead of its words; the source has changed"
+                        % (version, key))
+
+
+def divided_for_the_model(entries, version, numbering):
+    """The entries with the texts that the rows of a Numbering divide cut
+    into pieces, each piece an entry of its own after its verse's, keyed
+    "KEY#PIECE" (see Numbering.place): a psalm's title in italics, as the
+    Darby sets it, for each of its title verses, and the words of a
+    divided verse from each of the row's words on. Else SourceChanged."""
+    out = []
+    for key, text in entries:
+        m = KEY.match(key)
+        code = CODE_OF_SWORD_NAME.get(m.group(1)) if m else None
+        if not code:
+            out.append((key, text))
+            continue
+        chapter, verse = int(m.group(2)), int(m.group(3))
+        title = numbering.titles.get((code, chapter)) if verse == 1 else None
+        if title:
+            heading, text = title_and_words(text, version, key)
+            parts = [heading]
+            if title[0] == 2:
+                # The occasion begins at the first "when" ("… to teach; when he
+                # strove …, when Joab returned").
+                at = cut_before(heading, title[1], first=True)
+                if not at:
+                    raise SourceChanged("%s %s: the words %r that begin the title's second verse are not there; "
+                                        "the source has changed" % (version, key, title[1]))
+                parts = [heading[:at].rstrip(), heading[at:]]
+            for n, part in enumerate(parts, 1):
+                out.append(("%s#t%d" % (key, n), '<hi type="italic">%s</hi>' % part.strip()))
+        cuts = numbering.divisions.get((code, chapter, verse))
+        if cuts:
+            bounds = [0]
+            for words in cuts:
+                at = cut_before(text, words, bounds[-1] + 1)
+                if not at:
+                    raise SourceChanged("%s %s: the words %r that begin a verse are not there once, after those "
+                                        "before them; the source has changed" % (version, key, words))
+                bounds.append(at)
+            bounds.append(len(text))
+            out.append((key, text[:bounds[1]]))
+            out.extend(("%s#%d" % (key, n), text[a:b]) for n, (a, b) in enumerate(zip(bounds[1:], bounds[2:]), 1))
+            continue
+        out.append((key, text))
+    return out
+
+
 # ---------------------------------------------------------------- references
 
 REF = re.compile(r"(?:[A-Za-z]+:)?((?:[1-3] ?)?[A-Za-z]+\.?)\s*(\d+)(?:[:.](\d+))?"
@@ -2247,10 +2476,13 @@ class Placement:
         self.moved = []          # (code, chapter, verse) moved to another chapter
         self.renumbered = []     # … given another number in their chapter
         self.merged = []         # … kept at the end of another verse
+        self.titles = []         # psalm titles made verses of their own
 
-    def place(self, code, chapter, verse, text):
-        c, v, merged = self.versification.place(code, chapter, verse)
-        if has_text(text):
+    def place(self, code, chapter, verse, text, piece=None):
+        c, v, merged = self.versification.place(code, chapter, verse, piece)
+        if isinstance(piece, str):
+            self.titles.append((code, chapter, verse, c, v))
+        elif has_text(text):
             if merged:
                 self.merged.append((code, chapter, verse, c, v))
             elif c != chapter:
@@ -2281,6 +2513,9 @@ def verses_by_chapter(entries, placement, model=None, books=CANONICAL):
     verse. A merged verse's text follows the text of the verse it joins."""
     chapters = {}
     for key, text in entries:
+        # A piece of a verse that divided_for_the_model parted: "KEY#t1", "KEY#1".
+        key, _, piece = key.partition("#")
+        piece = (piece if piece.startswith("t") else int(piece)) if piece else None
         m = KEY.match(key)
         if not m:
             continue
@@ -2291,10 +2526,10 @@ def verses_by_chapter(entries, placement, model=None, books=CANONICAL):
         if int(m.group(2)) == 0:
             chapter, verse = 1, -1          # the book's own heading
         elif verse == 0:
-            c, v, _ = placement.versification.place(code, chapter, 1)
+            c, v, _ = placement.versification.opening(code, chapter)
             chapter, verse = (c, 0) if v == 1 else (c, v - 0.5)
         else:
-            chapter, verse = placement.place(code, chapter, verse, text)
+            chapter, verse = placement.place(code, chapter, verse, text, piece)
         chapters.setdefault((code, chapter), {}).setdefault(verse, []).append(text)
     return chapters
 
@@ -2447,11 +2682,15 @@ class Sample:
     ("sauf dans …"), whether its stanzas' letters and its paragraphs in
     capitals after a verse's words are headings (see
     headings_set_as_words), the level of its stanzas' letters, and whether the words
-    ahead of a chapter's first verse are that verse's (see bible_chapter)."""
+    ahead of a chapter's first verse are that verse's (see bible_chapter);
+    the version whose rows of kjv_numbering put its verses in the model's
+    numbering; and whether a commentary's entries at a psalm's first verse
+    are about the whole psalm, and so stay at the model's verse 1."""
 
     def __init__(self, title, paragraphs, source=None, books=CANONICAL, untyped_titles=4,
                  elisions=False, version="KJV", fitted=None, numbering=None, stanza_headings=False,
-                 capital_headings=False, words_ahead_of_verse_1=False, stanza_titles=3):
+                 capital_headings=False, words_ahead_of_verse_1=False, stanza_titles=3, renumbered_as=None,
+                 psalm_articles=False):
         self.title = title
         self.paragraphs = paragraphs
         self.source = source or DEBIAN
@@ -2459,7 +2698,11 @@ class Sample:
         self.untyped_titles = untyped_titles
         self.elisions = elisions
         self.version = version
-        self.fitted = fitted
+        # A text in the King James Version's numbering is placed by the
+        # rows of kjv_numbering alone.
+        self.fitted = set() if renumbered_as else fitted
+        self.renumbered_as = renumbered_as
+        self.psalm_articles = psalm_articles
         self.numbering = numbering
         self.stanza_headings = stanza_headings
         self.capital_headings = capital_headings
@@ -2475,11 +2718,6 @@ def sword_archive(module, version):
             "publié dans le domaine public." % (module, version))
 
 
-# The English and Spanish texts and the works that follow their numbering
-# keep their own verse numbers but at the end of Joel and Malachi, which the
-# model numbers as further chapters: other parts of the program (the reading
-# plan's table) are laid out on these texts as shipped.
-ENDS_OF_JOEL_AND_MALACHI = {"JOL", "MAL"}
 
 WITH_DEUTEROCANON = CANONICAL | {code for _, code in DEUTEROCANON} | {"LJE"}
 
@@ -2488,15 +2726,15 @@ SAMPLES = {
                   ["La version anglaise autorisée de 1611, dans le texte standard de 1769, avec les numéros "
                    "Strong de ses mots. Domaine public.",
                    'Un clic sur un mot ouvre son article du lexique de Strong (commentaire « STR »).'],
-                  fitted=ENDS_OF_JOEL_AND_MALACHI),
+                  renumbered_as="KJV"),
     "WEB": Sample("World English Bible",
                   ["Une traduction anglaise moderne, sans droits d’auteur, avec ses notes et renvois.",
                    "Les livres deutérocanoniques et le glossaire du module d’origine ne sont pas repris."],
-                  fitted=ENDS_OF_JOEL_AND_MALACHI),
+                  renumbered_as="WEB"),
     "RVA": Sample("Reina-Valera (1909)",
                   ["La révision de 1909 de la Bible espagnole de Reina et Valera, avec les numéros Strong. "
                    "Domaine public."],
-                  fitted=ENDS_OF_JOEL_AND_MALACHI),
+                  renumbered_as="RVA"),
     "MAR": Sample("Bible Martin (1744)",
                   ["La Sainte Bible traduite par David Martin (1639-1721), pasteur à Utrecht, dans son édition "
                    "de 1744 : une traduction protestante faite sur le texte hébreu et le texte reçu grec.",
@@ -2547,20 +2785,20 @@ SAMPLES = {
     "SCO": Sample("Notes de la Bible Scofield (1917)",
                   ["Les notes de référence de C. I. Scofield, édition de 1917, en anglais, verset par verset. "
                    "Domaine public. Les renvois ouvrent la King James Version."],
-                  fitted=ENDS_OF_JOEL_AND_MALACHI),
+                  renumbered_as="KJV"),
     "TDA": Sample("Trésor de David (Spurgeon, 1885)",
                   ["The Treasury of David, le commentaire des Psaumes de Charles H. Spurgeon, en anglais, "
                    "paru en sept volumes dont le dernier en 1885 : pour chaque psaume, une présentation, "
                    "l’exposition verset par verset, des notes et des citations, des pistes pour la "
                    "prédication. Un article par psaume, au premier verset.",
                    "Licence : domaine public. Les renvois ouvrent la King James Version."],
-                  fitted=ENDS_OF_JOEL_AND_MALACHI),
+                  renumbered_as="KJV", psalm_articles=True),
     "NAV": Sample("Nave's Topical Bible (1896)",
                   ["L’index thématique de la Bible d’Orville J. Nave, en anglais : plus de 20 000 sujets et "
                    "sous-sujets et 100 000 références, en {articles} articles.",
                    "Licence : domaine public. Les références ouvrent la King James Version ; les renvois "
                    "mènent aux autres articles."],
-                  fitted=ENDS_OF_JOEL_AND_MALACHI),
+                  renumbered_as="KJV"),
     "STR": Sample("Lexique de Strong",
                   ["Les dictionnaires hébreu et grec de James Strong, un article par numéro : "
                    '<a class="glossaire" href="h.php?c=STR&f=H7225">H7225</a>, '
@@ -2635,6 +2873,47 @@ def versification_note(placement, names, done=(), own=None, numbered=()):
     return note + "."
 
 
+def numbering_note(placement, names, numbering):
+    """What the rows of kjv_numbering did to a Bible, in its front page's
+    words."""
+    titles = sorted({(code, chapter) for code, chapter, _, _, _ in placement.titles},
+                    key=lambda p: (list(names).index(p[0]), p[1]))
+    twice = [chapter for code, chapter in titles if numbering.titles[(code, chapter)][0] == 2]
+    divided = [m for m in placement.moved + placement.renumbered if (m[0], m[1], m[2]) in numbering.divisions]
+    moved = [m for m in placement.moved if m not in divided]
+    renumbered = [m for m in placement.renumbered if m not in divided]
+    parts = []
+    if titles:
+        parts.append("les titres de %d psaumes deviennent leur verset 1%s"
+                     % (len(titles), " (les versets 1 et 2 des psaumes %s)"
+                        % (", ".join(map(str, twice[:-1])) + " et %d" % twice[-1]) if len(twice) > 1 else ""))
+    if moved:
+        parts.append("%s dans un autre chapitre (%s)" % (counted(len(moved), "verset est placé", "versets sont placés"),
+                                                         book_list([m[0] for m in moved], names)))
+    if renumbered:
+        parts.append("%s dans %s chapitre (%s)"
+                     % (counted(len(renumbered), "verset est renuméroté", "versets sont renumérotés"),
+                        "son" if len(renumbered) == 1 else "leur", book_list([m[0] for m in renumbered], names)))
+    if divided:
+        parts.append("%s en deux ou plus (%s)"
+                     % (counted(len({m[:3] for m in divided}), "verset est divisé", "versets sont divisés"),
+                        book_list([m[0] for m in divided], names)))
+    if placement.merged:
+        parts.append("%s au verset qui %s précède (%s)"
+                     % (counted(len(placement.merged), "verset est joint", "versets sont joints"),
+                        "le" if len(placement.merged) == 1 else "les",
+                        book_list([m[0] for m in placement.merged], names)))
+    note = ("Les versets sont numérotés comme dans les Bibles françaises, dont la numérotation est celle du "
+            "programme ; le module d’origine suit celle de la King James Version")
+    if parts:
+        note += " : " + (", ".join(parts[:-1]) + " et " if len(parts) > 1 else "") + parts[-1]
+    for code, chapter, first, last, _ in numbering.absent:
+        if code in names:
+            note += (" ; %s %d s’arrête au verset %d, comme dans la Martin et la Darby (les versets %d à %d du "
+                     "programme sont les ajouts grecs de la Crampon)" % (names[code], chapter, first - 1, first, last))
+    return note + "."
+
+
 SECTION_TITLE = re.compile(r"<h[1-3]>")
 VERSE_NUMBER = re.compile(r'<span class="[vc]n">')
 
@@ -2703,8 +2982,11 @@ def build_bible(export, module, abbreviation, out, model):
           "of a book left out, %d openings of another book ahead of a book's first chapter left out, %d headings "
           "set as words made headings" % (abbreviation, leftovers, cut, others, headings))
     counts = {code: model[code][1] for code in model}
-    placement = Placement(Versification(source_versification(entries, model, sample.books), counts,
-                                        sample.fitted))
+    numbering = numbering_of(abbreviation, counts)
+    source = source_versification(entries, model, sample.books)
+    if numbering:
+        entries = divided_for_the_model(entries, abbreviation, numbering)
+    placement = Placement(Versification(source, counts, sample.fitted, numbering))
     converter = Converter(abbreviation, placement.versification, sample.untyped_titles, sample.elisions,
                           stanza_titles=sample.stanza_titles)
     chapters = verses_by_chapter(entries, placement, model, sample.books)
@@ -2729,32 +3011,47 @@ def build_bible(export, module, abbreviation, out, model):
     if any(not any(m[:3] == v for m in placement.merged) for v in numbered):
         raise SourceChanged("%s: a verse whose number in the edition is kept has its place in the program's "
                             "numbering; the source has changed" % abbreviation)
-    write(os.path.join(out, "index.html"),
-          set_blanks(abbreviation, build_front_page(abbreviation, versification_note(
-              placement, names, done, sample.numbering, numbered), titles)))
+    note = numbering_note(placement, names, numbering) if numbering else versification_note(
+        placement, names, done, sample.numbering, numbered)
+    write(os.path.join(out, "index.html"), set_blanks(abbreviation, build_front_page(abbreviation, note, titles)))
     return placement
 
 
-def versification_of(export, bible, model, fitted):
-    """The versification of a Bible module, for the texts that follow it."""
+def versification_of(export, bible, model, abbreviation):
+    """The versification of a Bible module, for the texts that follow it
+    (the sample `abbreviation`)."""
     counts = {code: model[code][1] for code in model}
-    return Versification(source_versification(export.entries(bible), model, CANONICAL), counts, fitted)
+    sample = SAMPLES[abbreviation]
+    return Versification(source_versification(export.entries(bible), model, CANONICAL), counts, sample.fitted,
+                         numbering_of(abbreviation, counts))
 
 
 REFERENCES_NOTE = "Les renvois sont ramenés à la numérotation des versets du programme."
+# The works keyed in the King James Version's numbering.
+KJV_KEYED_NOTE = "Les versets sont numérotés comme dans les Bibles françaises, dont la numérotation est celle du " \
+                 "programme : {what}."
+KJV_REFERENCES = "écrits dans la numérotation de la King James Version, ouvrent le verset qu’ils nomment"
 
 
 def build_commentary(export, module, abbreviation, out, model, bible):
     sample = SAMPLES[abbreviation]
-    placement = Placement(versification_of(export, bible, model, sample.fitted))
+    placement = Placement(versification_of(export, bible, model, abbreviation))
     converter = Converter(sample.version, placement.versification)
     entries = read_code_page(correct_scan_faults(export.entries(module), abbreviation), abbreviation)
+    if sample.psalm_articles:
+        # An article on a whole psalm heads it, title verses included.
+        entries = [(key + "#t1" if key.startswith("Psalms ") and key.endswith(":1") else key, text)
+                   for key, text in entries]
     for (code, chapter), verses in verses_by_chapter(entries, placement, model).items():
         text = links_with_their_listed_verses(links_with_their_signs(commentary_chapter(converter, verses)),
                                               converter.versification.model)
         if "<c v=" in text:
             write(os.path.join(out, code, "%03d.html" % chapter), text)
-    write(os.path.join(out, "index.html"), build_front_page(abbreviation, REFERENCES_NOTE))
+    write(os.path.join(out, "index.html"), build_front_page(
+        abbreviation, KJV_KEYED_NOTE.format(what="%s et ses renvois, %s" % (
+            "ses articles sont placés au premier verset de leur psaume" if sample.psalm_articles
+            else "ses notes sont placées au verset qu’elles commentent", KJV_REFERENCES)) if sample.renumbered_as
+        else REFERENCES_NOTE))
     return placement
 
 
@@ -2951,7 +3248,7 @@ def dictionary_entry(converter, name, texts):
 
 def build_dictionary(export, module, abbreviation, out, model, bible):
     sample = SAMPLES[abbreviation]
-    converter = Converter(sample.version, versification_of(export, bible, model, sample.fitted),
+    converter = Converter(sample.version, versification_of(export, bible, model, abbreviation),
                           dictionary=(abbreviation, module))
     articles = {}
     entries = [(key, text) for key, text in read_code_page(correct_scan_faults(export.entries(module), abbreviation),
@@ -2974,7 +3271,10 @@ def build_dictionary(export, module, abbreviation, out, model, bible):
             raise SourceChanged("%s: the link to %r that the row %r mends is not there, or the article it means "
                                 "is missing; the source has changed" % (abbreviation, row[1], row))
     write(os.path.join(out, "index.html"),
-          build_front_page(abbreviation, REFERENCES_NOTE, articles=len(articles)))
+          build_front_page(abbreviation, KJV_KEYED_NOTE.format(
+                               what="ses références, écrites dans la numérotation de la King James Version, "
+                                    "ouvrent le verset qu’elles nomment") if sample.renumbered_as
+                           else REFERENCES_NOTE, articles=len(articles)))
     print("%s: %d entries in %d articles; of the links to entries it does not hold, %d lead to the article they "
           "mean, %d left as text" % (abbreviation, len(entries), len(articles), mended, left))
 

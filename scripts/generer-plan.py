@@ -15,10 +15,11 @@ of a book share its verses evenly.
 
 Verses are counted as the book model counts them (src/model/livres_tables.cpp),
 so that a day begins with the verse after the previous day's last verse as
-the program understands it. The shipped texts number a few chapters
-otherwise: outside the rows that stand as they are, a day never ends on a
-verse after which the model and the text given with --bible (the bundle's
-King James Version by default) would go on differently, so that every
+the program understands it. The King James Version's own numbering counts
+a few chapters otherwise: outside the rows that stand as they are, a day
+never ends on a verse after which the model and that numbering (the text
+given with --bible, the bundle's King James Version by default, with the
+counts of NUMEROTATION_ANGLAISE) would go on differently, so that every
 boundary is a verse of both.
 
 Python standard library only; vmdev unpacks the Bible.
@@ -186,6 +187,39 @@ def versets_modele():
     if len(comptes) != 74:
         sys.exit("cannot read the verse counts of %s" % MODELE)
     return comptes
+
+
+# The verse counts of the chapters that the King James Version's own
+# numbering counts otherwise than the model, on which the plan was laid out
+# (Joel and Malachi aside, which the shipped texts already numbered as the
+# model). The shipped texts now number every chapter as the model does but
+# Daniel 3; the plan keeps its days, whose every boundary is a verse of both
+# numberings, so that a reader of a text in the other numbering finds them.
+NUMEROTATION_ANGLAISE = {
+    ("GEN", 31): 55, ("GEN", 32): 32, ("EXO", 7): 25, ("EXO", 8): 32, ("EXO", 21): 36, ("EXO", 22): 31,
+    ("LEV", 5): 19, ("LEV", 6): 30, ("NUM", 16): 50, ("NUM", 17): 13, ("NUM", 29): 40, ("NUM", 30): 16,
+    ("DEU", 12): 32, ("DEU", 13): 18, ("DEU", 22): 30, ("DEU", 23): 25, ("DEU", 28): 68, ("DEU", 29): 29,
+    ("1SA", 21): 15, ("1SA", 23): 29, ("1SA", 24): 22, ("2SA", 18): 33, ("2SA", 19): 43, ("1KI", 4): 34,
+    ("1KI", 5): 18, ("1KI", 22): 53, ("2KI", 11): 21, ("2KI", 12): 21, ("1CH", 5): 26, ("1CH", 6): 81,
+    ("1CH", 12): 40, ("2CH", 1): 17, ("2CH", 2): 18, ("2CH", 13): 22, ("2CH", 14): 15, ("NEH", 3): 32,
+    ("NEH", 4): 23, ("NEH", 7): 73, ("NEH", 9): 38, ("NEH", 10): 39, ("JOB", 40): 24, ("JOB", 41): 34,
+    ("PSA", 3): 8, ("PSA", 4): 8, ("PSA", 5): 12, ("PSA", 6): 10, ("PSA", 7): 17, ("PSA", 8): 9,
+    ("PSA", 9): 20, ("PSA", 12): 8, ("PSA", 18): 50, ("PSA", 19): 14, ("PSA", 20): 9, ("PSA", 21): 13,
+    ("PSA", 22): 31, ("PSA", 30): 12, ("PSA", 31): 24, ("PSA", 34): 22, ("PSA", 36): 12, ("PSA", 38): 22,
+    ("PSA", 39): 13, ("PSA", 40): 17, ("PSA", 41): 13, ("PSA", 42): 11, ("PSA", 44): 26, ("PSA", 45): 17,
+    ("PSA", 46): 11, ("PSA", 47): 9, ("PSA", 48): 14, ("PSA", 49): 20, ("PSA", 51): 19, ("PSA", 52): 9,
+    ("PSA", 53): 6, ("PSA", 54): 7, ("PSA", 55): 23, ("PSA", 56): 13, ("PSA", 57): 11, ("PSA", 58): 11,
+    ("PSA", 59): 17, ("PSA", 60): 12, ("PSA", 61): 8, ("PSA", 62): 12, ("PSA", 63): 11, ("PSA", 64): 10,
+    ("PSA", 65): 13, ("PSA", 67): 7, ("PSA", 68): 35, ("PSA", 69): 36, ("PSA", 70): 5, ("PSA", 75): 10,
+    ("PSA", 76): 12, ("PSA", 77): 20, ("PSA", 80): 19, ("PSA", 81): 16, ("PSA", 83): 18, ("PSA", 84): 12,
+    ("PSA", 85): 13, ("PSA", 88): 18, ("PSA", 89): 52, ("PSA", 92): 15, ("PSA", 102): 28, ("PSA", 108): 13,
+    ("PSA", 140): 13, ("PSA", 142): 7, ("ECC", 4): 16, ("ECC", 5): 20, ("SNG", 6): 13, ("SNG", 7): 13,
+    ("ISA", 8): 22, ("ISA", 9): 21, ("ISA", 64): 12, ("JER", 8): 22, ("JER", 9): 26, ("EZK", 20): 49,
+    ("EZK", 21): 32, ("DAN", 3): 30, ("DAN", 4): 37, ("DAN", 5): 31, ("DAN", 6): 28, ("HOS", 1): 11,
+    ("HOS", 2): 23, ("HOS", 11): 12, ("HOS", 12): 14, ("HOS", 13): 16, ("HOS", 14): 9, ("JON", 1): 17,
+    ("JON", 2): 10, ("MIC", 4): 13, ("MIC", 5): 15, ("NAM", 1): 15, ("NAM", 2): 13, ("ZEC", 1): 21,
+    ("ZEC", 2): 13, ("ACT", 19): 41, ("2CO", 13): 14, ("3JN", 1): 14, ("REV", 12): 17,
+}
 
 
 def versets_bible(conteneur, vmdev):
@@ -534,7 +568,9 @@ def main():
     parser.add_argument("--stats", action="store_true", help="print the number of rows of each shape")
     args = parser.parse_args()
 
-    cols = colonnes(versets_modele(), versets_bible(args.bible, args.vmdev))
+    bible = versets_bible(args.bible, args.vmdev)
+    bible.update(NUMEROTATION_ANGLAISE)
+    cols = colonnes(versets_modele(), bible)
     if any(len(col) != JOURS for col in cols):
         sys.exit("a column does not have %d rows" % JOURS)
     if args.stats:

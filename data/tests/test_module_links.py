@@ -470,15 +470,41 @@ def goes_on(references, number, program):
     return 1 <= chapter <= len(counts) and 1 <= number <= counts[chapter - 1]
 
 
-def links_cut_short(page, program):
+def read_in_the_model(words, references, program, versification):
+    """Whether the verses that the words of a link name in a module's own
+    numbering (the King James Version's "Micah 5:1,2") are, once put in
+    the model's through the module's versification, all verses of the
+    link's references ("MIC4.14;5.1")."""
+    parts = reference_parts(references, program)
+    read = set()
+    for code, part in parts:
+        chapter, _, items = part.partition(".")
+        if not items or not chapter.isdigit() or not code:
+            return False
+        read.update((code, int(chapter), v) for item in items.split(",") for v in run_verses(item))
+    code = parts[0][0]
+    named = [(int(m.group(1)), v) for m in WORDS_CHAPTER.finditer(words) if m.group(1)
+             for v in run_verses(m.group(2))]
+    alone = WORDS_VERSES.match(words)
+    if not named and alone:
+        # Verses alone ("63-73" after "Ne 7:6-62"): of the chapter the link opens.
+        named = [(int(parts[0][1].partition(".")[0]), v) for v in run_verses(alone.group(1))]
+    return bool(named) and all((code,) + versification.renumber(code, c, v) in read for c, v in named)
+
+
+def links_cut_short(page, program, versification=None):
     """The reference links of a page that lead to fewer verses than their
-    words name, or whose words go on after them: (words, references, why)."""
+    words name, or whose words go on after them: (words, references, why);
+    versification: the module's, when its words number verses otherwise
+    than the model."""
     found = []
     for link in REFERENCE_LINK.finditer(page):
         words = html.unescape(TAG.sub("", link.group(2)))
         if words in READ_OTHERWISE:
             continue
         why = words_fault(words, link.group(1), program)
+        if why and versification and read_in_the_model(words, link.group(1), program, versification):
+            why = None
         after = LEFT_AFTER.match(page, link.end())
         if after and verses_of_the_words(words) and goes_on(link.group(1), int(after.group(1)), program):
             why = "the words go on after the link: %r" % after.group(0)
@@ -1072,12 +1098,14 @@ class TestModuleLinks(unittest.TestCase):
             ("NAV", "A/ANIMALS.html", '<a class="glossaire" href="d.php?d=NAV&e=D/DOG (SODOMITE?).html">DOG</a>'),
             ("NAV", "P/PERJURY.html", "See FALSE WITNESS"),
             # A verse of the King James Version that the book model numbers
-            # in the next chapter: its chapter.
-            ("NAV", "A/AARON.html", '<a class="ref" href="r.php?v=KJV&r=NUM16">Nu 16:46-48</a>'),
-            ("NAV", "A/AFFLICTIONS AND ADVERSITIES.html", '<a class="ref" href="r.php?v=KJV&r=DAN4">Da 4:28-37</a>'),
-            ("SCO", "JON/004.html", '<a class="ref" href="r.php?v=KJV&r=JON1">Jonah 1:17</a>'),
-            ("TDA", "PSA/042.html", '<a class="ref" href="r.php?v=KJV&r=NUM16">Nu 16:1-50</a>'),
-            ("WEB", "ROM/009.html", '<a class="ref" href="r.php?v=WEB&r=HOS1">Hosea 1:10</a>'),
+            # in the next chapter: the verse its words name, in the model's
+            # numbering.
+            ("NAV", "A/AARON.html", '<a class="ref" href="r.php?v=KJV&r=NUM17.11-13">Nu 16:46-48</a>'),
+            ("NAV", "A/AFFLICTIONS AND ADVERSITIES.html",
+             '<a class="ref" href="r.php?v=KJV&r=DAN4.25-34">Da 4:28-37</a>'),
+            ("SCO", "JON/004.html", '<a class="ref" href="r.php?v=KJV&r=JON2.1">Jonah 1:17</a>'),
+            ("TDA", "PSA/042.html", '<a class="ref" href="r.php?v=KJV&r=NUM16.1-17.15">Nu 16:1-50</a>'),
+            ("WEB", "ROM/009.html", '<a class="ref" href="r.php?v=WEB&r=HOS2.1">Hosea 1:10</a>'),
             # Chapters read as a chapter and its verse; passages run together.
             ("TDA", "PSA/061.html", '<a class="ref" href="r.php?v=KJV&r=PSA4;6;54;55">Psalms 4, 6, 54, and 55</a>'),
             ("TDA", "PSA/110.html", '<a class="ref" href="r.php?v=KJV&r=PSA22-24">Ps. 22-24</a>'),
@@ -1087,12 +1115,12 @@ class TestModuleLinks(unittest.TestCase):
             ("NAV", "A/ADULTERY.html", '<a class="ref" href="r.php?v=KJV&r=JUD1.7">Jude 1:7</a>'),
             ("NAV", "J/JOHN.html", '<a class="ref" href="r.php?v=KJV&r=3JN1">3Jo 1</a>'),
             # A range whose end the source took from the number after it.
-            ("TDA", "PSA/036.html", '<a class="ref" href="r.php?v=KJV&r=PSA36.5-6">Ps 36:5-6. 1</a>'),
+            ("TDA", "PSA/036.html", '<a class="ref" href="r.php?v=KJV&r=PSA36.6-7">Ps 36:5-6. 1</a>'),
             # Rows read one by one.
             ("SCO", "2SA/001.html", '<a class="ref" href="r.php?v=KJV&r=2SA7.8-17">2 Samuel 27:8-17</a>'),
             ("SCO", "JHN/001.html", '<a class="ref" href="r.php?v=KJV&r=PHP3.9">Philemon 3:9</a>'),
             ("SCO", "ZEC/012.html", '<a class="ref" href="r.php?v=KJV&r=ZEC14.9-21">Zechariah 13:9-21</a>'),
-            ("TDA", "PSA/127.html", '<a class="ref" href="r.php?v=KJV&r=PSA3.4-5">Ps 3:4-3</a>'),
+            ("TDA", "PSA/127.html", '<a class="ref" href="r.php?v=KJV&r=PSA3.5-6">Ps 3:4-3</a>'),
             ("TDA", "PSA/074.html", '<a class="ref" href="r.php?v=KJV&r=NEH9.1-3">1-3</a>'),
             ("SCO", "HAB/001.html", '<a class="ref" href="r.php?v=KJV&r=HAB1.5">Micah 1:5</a>'),
             ("SCO", "MAT/004.html", '<a class="ref" href="r.php?v=KJV&r=ACT15.13">Mark 15:13</a>'),
@@ -1287,8 +1315,9 @@ class TestModuleLinks(unittest.TestCase):
         program = Program.get()
         for (folder, code), entries in sorted(Shipped.get().containers.items()):
             with self.subTest(module=code):
+                versification = sm.module_versification(code, program.model)
                 found = [(name,) + fault for name, raw in sorted(entries.items()) if name.endswith(".html")
-                         for fault in links_cut_short(raw.decode("utf-8"), program)]
+                         for fault in links_cut_short(raw.decode("utf-8"), program, versification)]
                 self.assertEqual(found[:20], [], "%d links lead to fewer verses than they name" % len(found))
 
     def test_the_scan_of_the_brackets_by_the_links(self):

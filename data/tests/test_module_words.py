@@ -578,6 +578,7 @@ WORDS_AHEAD_OF_A_CHAPTER = {
     ("WEB", "SNG/004.html"): "Lover",
     ("WEB", "SNG/005.html"): "Lover",
     ("WEB", "SNG/006.html"): "Friends",
+    ("WEB", "SNG/007.html"): "Friends",
     ("CRA", "PSA/118.html"): "Au départ de la procession.",
     ("CRA", "LJE/001.html"): "Copie de la lettre qu’envoya Jérémie à ceux qui allaient être emmenés captifs à "
                              "Babylone par le roi des Babyloniens, pour leur annoncer ce que Dieu avait commandé de "
@@ -1428,6 +1429,9 @@ class TestWords(unittest.TestCase):
                         code, chapter, number = placed(version, code, chapter, number)
                         # What stands ahead of a chapter belongs to its first verse.
                         number = max(number, 1)
+                    else:
+                        # A commentary's entry stands at the verse it comments.
+                        code, chapter, number = placed(version, code, chapter, number)
                     path = os.path.join(MODULES, version, code, "%03d.html" % chapter)
                     html = read(path)
                     text = verse(html, number) if version in BIBLES else plain(html)
@@ -1445,7 +1449,9 @@ class TestWords(unittest.TestCase):
                     # links of the entry (the verse), those only its wrong
                     # text had are none.
                     links = set(re.findall(r'href="(?:r\.php\?v=\w+&r|h\.php\?c=STR&f)=([^"]*)"', where))
-                    rows = {t: {sm.osis_reference(r) for r in re.findall(r'osisRef="([^"]*)"', t)}
+                    # Read in the module's own numbering, as the build reads them.
+                    numbering = sm.module_versification(version, sm.read_model(MODEL))
+                    rows = {t: {sm.osis_reference(r, numbering) for r in re.findall(r'osisRef="([^"]*)"', t)}
                             | {sm.strong_number(n) for n in re.findall(r'lemma="([^"]*)"', t)}
                             for t in (wrong, right)}
                     self.assertEqual(rows[right] - links, set())

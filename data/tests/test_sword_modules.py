@@ -1347,6 +1347,127 @@ class TestRenumbering(unittest.TestCase):
                     self.renumber(self.export(*exported), runs, lacking, divided)
 
 
+class TestKingJamesNumbering(unittest.TestCase):
+    """The rows of kjv_numbering and what they make of a verse and its text."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.model = {code: counts for code, (_, counts) in sm.read_model(MODEL_TABLE).items()}
+
+    def numbering(self, version="KJV", rows=None):
+        return sm.Numbering(version, self.model, rows)
+
+    def test_the_rows_read(self):
+        for version in ("KJV", "WEB", "RVA"):
+            with self.subTest(version):
+                numbering = self.numbering(version)
+                self.assertTrue(numbering.rows)
+                # No two verses of the source share one of the model's, but
+                # those joined to it.
+                owners = {}
+                for key, (chapter, verse, merged) in numbering.places.items():
+                    if not merged:
+                        self.assertNotIn((key[0], chapter, verse), owners, key)
+                        owners[(key[0], chapter, verse)] = key
+
+    # (name, version, book, chapter, verse, piece, expected place)
+    PLACES = [
+        ("a verse after a psalm's title", "KJV", "PSA", 51, 1, None, (51, 3, False)),
+        ("the title's first verse", "KJV", "PSA", 51, 1, "t1", (51, 1, False)),
+        ("the title's second verse", "KJV", "PSA", 51, 1, "t2", (51, 2, False)),
+        ("a title one verse long", "KJV", "PSA", 3, 8, None, (3, 9, False)),
+        ("a psalm whose title is no verse", "KJV", "PSA", 1, 1, "t1", (1, 1, False)),
+        ("a verse the French Bibles join to the one before", "KJV", "PSA", 13, 6, None, (13, 6, True)),
+        ("a verse to the next chapter", "KJV", "GEN", 31, 55, None, (32, 1, False)),
+        ("the chapter after it", "KJV", "GEN", 32, 24, None, (32, 25, False)),
+        ("a verse to the chapter before", "KJV", "MAL", 4, 5, None, (3, 23, False)),
+        ("a divided verse's second piece", "KJV", "1SA", 20, 42, 1, (21, 1, False)),
+        ("a row of one version only", "RVA", "JOB", 39, 1, None, (38, 39, False)),
+        ("the same verse elsewhere", "KJV", "JOB", 39, 1, None, None),
+        ("an empty verse past the model's count", "RVA", "JON", 1, 17, None, (1, 16, True)),
+        ("a verse no row names", "KJV", "JHN", 3, 16, None, None),
+    ]
+
+    def test_places(self):
+        for name, version, code, chapter, verse, piece, expected in self.PLACES:
+            with self.subTest(name):
+                self.assertEqual(self.numbering(version).place(code, chapter, verse, piece), expected)
+
+    # (name, rows, error)
+    BAD_ROWS = [
+        ("no reason", [("KJV", "move", "GEN 31:55", "GEN 32:1", None, "")], "reason"),
+        ("past the model's count", [("KJV", "move", "GEN 32:1-33", "GEN 32:2", None, "r")], "does not number"),
+        ("into another book", [("KJV", "move", "GEN 31:55", "EXO 1:1", None, "r")], "does not number"),
+        ("a verse twice", [("KJV", "move", "GEN 31:55", "GEN 32:1", None, "r"),
+                           ("KJV", "join", "GEN 31:55", "GEN 31:54", None, "r")], "twice"),
+        ("no such kind", [("KJV", "shift", "GEN 31:55", "GEN 32:1", None, "r")], "kind"),
+    ]
+
+    def test_bad_rows_are_refused(self):
+        for name, rows, error in self.BAD_ROWS:
+            with self.subTest(name):
+                with self.assertRaisesRegex(ValueError, error):
+                    self.numbering(rows=rows)
+
+    def test_references_in_the_king_james_numbering(self):
+        v = sm.Versification({}, self.model, set(), self.numbering())
+        for text, expected in [("Ps 51:7", "PSA51.9"), ("Ps 51:1-2", "PSA51.3-4"), ("Ge 32:24-32", "GEN32.25-33"),
+                               ("Nu 16:41-50", "NUM17.6-15"), ("Ps 3", "PSA3"), ("Mal 4", "MAL3"),
+                               ("Joh 3:16", "JHN3.16")]:
+            with self.subTest(text):
+                self.assertEqual(sm.reference(text, v), expected)
+
+    KJV_PSALM = ('<div type="x-milestone" subType="x-preverse" sID="pv1"/><title canonical="true" type="psalm">To '
+                 'the chief <w lemma="strong:H5329">Musician</w>, A Psalm of David, when <w lemma="strong:H5416">'
+                 'Nathan</w> came.</title> <l level="1" sID="l1"/><div type="x-milestone" subType="x-preverse" '
+                 'eID="pv1"/>Have mercy upon me.')
+    RVA_PSALM = ('<w lemma="strong:H5329">Al Músico</w> principal: Salmo de David, <w lemma="strong:H0935">cuando '
+                 'vino</w> Nathán. <w lemma="strong:H2603">TEN piedad</w> de mí.')
+
+    def test_a_sign_ahead_of_the_capitals_opens_the_psalm_s_words(self):
+        text = 'Salmo de David. ¡<w lemma="strong:H3068">OH Jehová</w>, cuánto!'
+        out = sm.divided_for_the_model([("Psalms 3:1", text)], "RVA", self.numbering("RVA"))
+        self.assertEqual(out, [("Psalms 3:1#t1", '<hi type="italic">Salmo de David.</hi>'),
+                               ("Psalms 3:1", '¡<w lemma="strong:H3068">OH Jehová</w>, cuánto!')])
+
+    def test_a_title_becomes_its_verses(self):
+        for version, text, first, second, words in [
+                ("KJV", self.KJV_PSALM, "Musician</w>, A Psalm of David,", "when", "Have mercy upon me."),
+                ("RVA", self.RVA_PSALM, "principal: Salmo de David,", "cuando", "TEN piedad")]:
+            with self.subTest(version):
+                out = sm.divided_for_the_model([("Psalms 51:1", text)], version, self.numbering(version))
+                self.assertEqual([key for key, _ in out], ["Psalms 51:1#t1", "Psalms 51:1#t2", "Psalms 51:1"])
+                self.assertTrue(out[0][1].startswith('<hi type="italic">') and out[0][1].endswith("</hi>"))
+                self.assertIn(first, out[0][1])
+                self.assertNotIn(second, out[0][1])
+                self.assertIn(second, out[1][1])
+                self.assertIn(words, out[2][1])
+                self.assertNotIn("title", out[2][1])
+                self.assertNotIn("David", out[2][1])
+
+    def test_a_divided_verse_parts_at_its_words(self):
+        text = 'for ever. And he <w lemma="strong:H6965">arose</w> and departed.'
+        out = sm.divided_for_the_model([("I Samuel 20:42", text)], "KJV", self.numbering())
+        self.assertEqual(out, [("I Samuel 20:42", "for ever. "), ("I Samuel 20:42#1", text[len("for ever. "):])])
+
+    def test_words_no_longer_there_stop_the_build(self):
+        for key, text in [("I Samuel 20:42", "for ever. And then he left."),
+                          ("Psalms 51:1", "Have mercy upon me."),
+                          ("Psalms 51:1", '<title type="psalm">A Psalm of David.</title> Have mercy')]:
+            with self.subTest(text):
+                with self.assertRaises(sm.SourceChanged):
+                    sm.divided_for_the_model([(key, text)], "KJV", self.numbering())
+
+    def test_every_module_in_the_king_james_numbering_is_renumbered(self):
+        model = sm.read_model(MODEL_TABLE)
+        for abbreviation in ("KJV", "WEB", "RVA", "SCO", "TDA", "NAV"):
+            with self.subTest(abbreviation):
+                self.assertEqual(sm.reference("Ps 51:3", sm.module_versification(abbreviation, model)), "PSA51.5")
+        for abbreviation in ("MAR", "DBY", "CRA", "STR"):
+            with self.subTest(abbreviation):
+                self.assertEqual(sm.reference("Ps 51:3", sm.module_versification(abbreviation, model)), "PSA51.3")
+
+
 class TestFrontPage(unittest.TestCase):
     NAMES = {"NUM": "Nombres", "JOS": "Josué", "EST": "Esther", "MRK": "Marc", "REV": "Apocalypse"}
 
