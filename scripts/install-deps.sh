@@ -4,11 +4,14 @@
 # The fonts draw every character of the shipped modules and pages: DejaVu
 # their Latin, Greek and Hebrew letters and signs, Ezra SIL the Hebrew
 # accents of the World English Bible's notes, which no other font has.
+# Openbox and xdotool let the keyboard tests show the dialogs under a real
+# window manager on their own Xvfb display and type into them.
 set -e
 PACKAGES="cmake ninja-build g++ pkg-config python3
 qtbase5-dev qtmultimedia5-dev libqt5webkit5-dev qttranslations5-l10n
 libqt5multimedia5-plugins gstreamer1.0-plugins-good libgstreamer1.0-dev
 xvfb xauth
+openbox xdotool
 fonts-dejavu-core fonts-sil-ezra
 libsword-utils sword-text-kjv sword-text-web sword-text-sparv
 sword-comm-scofield sword-comm-tdavid sword-dict-naves

@@ -10,6 +10,7 @@
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
 #include "runtime/polices.h"
+#include "tools/ui/cadre.h"
 #include "tools/ui/icones.h"
 #include "tools/ui/police.h"
 
@@ -529,6 +530,9 @@ void FenPrincipale::ConstruireBarreOutils()
     ligneReference->setSizePolicy(QSizePolicy::Expanding, ligneReference->sizePolicy().verticalPolicy());
     DimensionnerReference();
     barreSaisie->addWidget(ligneReference);
+    // A reference is what the reader types first in the main window; a
+    // window of the area, once open, takes the keyboard.
+    outils::ui::DonnerClavier(ligneReference);
     // Return in the field runs the command "NouvelleReference", disabled
     // like any other until it is connected.
     auto* nouvelle = new QAction(this);

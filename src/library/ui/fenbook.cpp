@@ -58,7 +58,7 @@ FenBook::FenBook(int livre_, int page, int numero)
     AjouterVue();
     // The title is the book's, whatever the page's title says.
     disconnect(Vue(), &QWebView::titleChanged, this, &FenLecture::ChangementTitre);
-    combo->setFocus();
+    outils::ui::DonnerClavier(combo);
 
     const struct {
         const char* touches;

@@ -42,6 +42,8 @@ DialCompiler::DialCompiler(QWidget* parent) : QWidget(parent)
     connect(radios[3], &QRadioButton::toggled, this, &DialCompiler::selectionLivre);
     connect(caseConcordance, &QCheckBox::toggled, this, &DialCompiler::selectionConcordance);
     connect(bouton, &QPushButton::clicked, this, &DialCompiler::Compiler);
+    // Enter compiles, from the type of archive chosen with the arrows.
+    outils::ui::ValiderParEntree(this, bouton);
 
     setWindowModality(Qt::WindowModal);
     setWindowIcon(QIcon(resDir + "/images/app.png"));

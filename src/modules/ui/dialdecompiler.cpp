@@ -17,6 +17,10 @@ DialDecompiler::DialDecompiler(QWidget* parent) : QWidget(parent)
     outils::ui::Disposer(this, {journal, bouton});
 
     connect(bouton, &QPushButton::clicked, this, &DialDecompiler::Decompiler);
+    // The keyboard is on the one action, not in the log, where the letters
+    // typed would go: Enter or the space bar unpacks.
+    outils::ui::ValiderParEntree(this, bouton);
+    outils::ui::DonnerClavier(bouton);
 
     setWindowModality(Qt::WindowModal);
     setWindowIcon(QIcon(resDir + "/images/app.png"));

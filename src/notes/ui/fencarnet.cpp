@@ -68,7 +68,7 @@ void FenCarnet::Installer(const QList<QWidget*>& champsFormulaire)
     combo->setCurrentIndex(carnet.Courant() < 0 ? 0 : carnet.Courant());
     AfficherCourant();
     if (!champs.isEmpty())
-        champs.first()->setFocus();
+        outils::ui::DonnerClavier(champs.first());
     // Connected last, so that building the window runs no handler.
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FenCarnet::Selection);
 }

@@ -13,6 +13,7 @@
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 #include "runtime/signaux.h"
+#include "tools/ui/cadre.h"
 #include "tools/ui/police.h"
 #include "windows/comparison/combos.h"
 #include "windows/reading/ouverture.h"
@@ -27,7 +28,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -59,6 +59,10 @@ FenNote::FenNote(int livre_, int chapitre_, int verset_, int numero)
     editeur->setFont(PoliceCaracteres());
     editeur->setStyleSheet(QStringLiteral("color: #000000"));
     setCentralWidget(editeur);
+    // A note is typed as soon as the editor opens (from the menu, the verse
+    // popup or its record), not into the first list of the tool bar, where
+    // the letters typed would choose a book.
+    outils::ui::DonnerClavier(editeur);
     auto* ctrlS = new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), this);
 
     connect(listeTags, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FenNote::SelectionTag);
@@ -287,20 +291,6 @@ bool FenNote::event(QEvent* evenement)
         }
     }
     return FenVersetNote::event(evenement);
-}
-
-void FenNote::showEvent(QShowEvent* evenement)
-{
-    FenVersetNote::showEvent(evenement);
-    // A note is typed as soon as the editor opens (from the menu, the verse
-    // popup or its record): the area would give the keyboard to the first
-    // list of the tool bar, where the letters typed chose a book. Set
-    // before, in the constructor, the focus would not survive the move into
-    // the area.
-    if (!montree) {
-        montree = true;
-        editeur->setFocus();
-    }
 }
 
 void FenNote::AvantFermeture()

@@ -74,8 +74,6 @@ public slots:
 
 protected:
     bool event(QEvent* evenement) override;
-    // At its first showing the text takes the keyboard focus.
-    void showEvent(QShowEvent* evenement) override;
     QByteArray Enregistrement() const override;
     // Asks whether to save a changed note; a save that fails keeps the
     // window, but at a signal (the note then goes to a file of its own).
@@ -111,7 +109,6 @@ private:
     bool nonRemplacee = false;
     // The user answered No at the end of the program (PreparerFin).
     bool lacheeALaFin = false;
-    bool montree = false;
     QComboBox* listeTags = nullptr;
     QPlainTextEdit* editeur = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "notes/ui/listesposition.h"
 #include "pages/ui/presse_papiers.h"
 #include "runtime/globals.h"
+#include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
 
@@ -50,7 +51,7 @@ FenNoteHTML::FenNoteHTML(int numero, int livre_, int chapitre_, int verset_)
     LireNote();
     Composer();
     AjouterVue();
-    listes->Livres()->setFocus();
+    outils::ui::DonnerClavier(listes->Livres());
 }
 
 void FenNoteHTML::LireNote()

@@ -108,7 +108,7 @@ DialRecherche::DialRecherche(QWidget* parent)
     setLayout(grille);
     // The last search offered whole: typing replaces it.
     champMots->selectAll();
-    champMots->setFocus();
+    outils::ui::DonnerClavier(champMots);
 
     // Connected last, so that the presets reach no slot. Enter, in the
     // word field or elsewhere, searches.

@@ -30,9 +30,11 @@ dialrecherchelivre::dialrecherchelivre(int livre_)
     auto* groupe = find::ui::Groupe(find::ui::LibellesOptions, options, selections.selectedOptionLivre, colonne);
     auto* bouton = outils::ui::Bouton(QStringLiteral("Rechercher"));
     outils::ui::Disposer(this, {titre, auteur, mot_recherche, groupe, bouton});
-    // The last word is offered whole: typing replaces it, where the cursor
-    // at its end would add to it ("humilitéaimer").
+    // The keyboard is in the word field, the last word offered whole:
+    // typing replaces it, where the cursor at its end would add to it
+    // ("humilitéaimer").
     mot_recherche->selectAll();
+    outils::ui::DonnerClavier(mot_recherche);
 
     // Connected after the preset, which thus calls none of them.
     find::ui::Connecter(this, options, selections.selectedOptionLivre);

@@ -145,6 +145,60 @@ void ValiderParEntree(QWidget* dialogue, QAbstractButton* bouton)
     ValiderParEntree(dialogue, [garde](QWidget*) -> QAbstractButton* { return garde.data(); });
 }
 
+namespace {
+
+// Marks the control named by DonnerClavier.
+const char* const ProprieteClavier = "clavier";
+
+QWidget* ControleClavier(const QWidget* fenetre)
+{
+    const QList<QWidget*> controles = fenetre->findChildren<QWidget*>();
+    for (QWidget* w : controles) {
+        if (w->property(ProprieteClavier).toBool())
+            return w;
+    }
+    return nullptr;
+}
+
+// Gives the keyboard back to a control named by DonnerClavier when it is
+// first shown: its window is then shown too, wherever it has moved
+// meanwhile, so the choice reaches the window, which gives it the keyboard
+// when it is activated (at once when it is already active, as the main
+// window is for the windows of its area).
+class ClavierAuPremierAffichage : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Show) {
+            auto* controle = static_cast<QWidget*>(objet);
+            controle->removeEventFilter(this);
+            deleteLater();
+            // Another control named since is the one.
+            if (controle->property(ProprieteClavier).toBool())
+                controle->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void DonnerClavier(QWidget* controle)
+{
+    if (!controle)
+        return;
+    if (QWidget* avant = ControleClavier(controle->window()))
+        avant->setProperty(ProprieteClavier, QVariant());
+    controle->setProperty(ProprieteClavier, true);
+    controle->setFocus(Qt::OtherFocusReason);
+    if (!controle->isVisible())
+        controle->installEventFilter(new ClavierAuPremierAffichage(controle));
+}
+
 void Rattacher(QWidget* dialogue, QWidget* principale)
 {
     if (!dialogue || !principale)

@@ -36,6 +36,19 @@ void FermerParEchap(QWidget* dialogue);
 using ChoixBouton = std::function<QAbstractButton*(QWidget* controle)>;
 void ValiderParEntree(QWidget* dialogue, ChoixBouton choix);
 void ValiderParEntree(QWidget* dialogue, QAbstractButton* bouton = nullptr);
+// Names, while its window is built, the control that has the keyboard when
+// the window is shown and activated: the field the reader types into first.
+// The toolkit's own focus, set on a hidden window, is not enough: it is
+// forgotten whenever the window's flags change or the window moves to
+// another parent (a dialog made a dialog of the main window, a window taken
+// into the multiple-document area, controls moved into a scroll area), and
+// it does not even reach the window from a control of a tool bar; the
+// activation then puts the keyboard in the first control of the tab order,
+// a version list where typed letters pick a version. The control named
+// takes the focus again when it is first shown, its window with it. The
+// last control named in a window is the one.
+void DonnerClavier(QWidget* controle);
+
 // Makes a window-modal dialog a dialog of `principale`'s window, modal to
 // it: while it is shown the main window takes no input, so no second
 // dialog opens behind it, and the window manager keeps the dialog above

@@ -1,6 +1,7 @@
 #include "windows/comparison/dialreference.h"
 
 #include "runtime/globals.h"
+#include "tools/ui/cadre.h"
 #include "tools/ui/police.h"
 #include "windows/comparison/core/saisie.h"
 #include "windows/reading/ouverture.h"
@@ -48,6 +49,10 @@ DialReference::DialReference(QWidget* parent)
     ligne->setStyleSheet(QStringLiteral("background-color: white"));
     ligne->setText(selections.selectedReference);
     grille->addWidget(ligne, 1, 2);
+    // The reference is what the reader types first: the keyboard is in its
+    // field, the last one offered whole, so that typing replaces it.
+    ligne->selectAll();
+    outils::ui::DonnerClavier(ligne);
     CreerOptions(2);
     CreerBoutonAfficher(3);
     aide = new QPlainTextEdit(QString::fromUtf8(TexteAide));

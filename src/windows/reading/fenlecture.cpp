@@ -13,6 +13,7 @@
 #include "modules/lecteurs.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "tools/ui/cadre.h"
 #include "tools/ui/icones.h"
 #include "tools/ui/police.h"
 #include "windows/reading/ligne.h"
@@ -310,8 +311,13 @@ void FenLecture::AjouterVue(const vue::Acces& acces)
     }
     Recharger();
     setCentralWidget(cadre);
+    // The keyboard goes to the first version list, else to the page (its
+    // field to type into, its scrolling): never to a tool button, where a
+    // blank would print.
     if (!choix_.isEmpty())
-        choix_.first()->Combo()->setFocus();
+        outils::ui::DonnerClavier(choix_.first()->Combo());
+    else
+        outils::ui::DonnerClavier(vue_);
 
     // A page loaded in place (an entry, a page of a book...) may be a new
     // state of the window.

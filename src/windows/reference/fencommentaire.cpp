@@ -8,6 +8,7 @@
 #include "pages/pagesentrees.h"
 #include "pages/ui/presse_papiers.h"
 #include "runtime/globals.h"
+#include "tools/ui/cadre.h"
 #include "windows/reading/dialselection.h"
 #include "windows/reading/traiterlien.h"
 
@@ -61,7 +62,7 @@ FenCommentaire::FenCommentaire(const QString& page, int /*numero*/, int commenta
     AjouterBoutonImpression();
     AjouterRaccourcisPrecedentSuivant([this] { CommentairePrecedent(); }, [this] { CommentaireSuivant(); });
     AjouterVue();
-    comboCommentaires->setFocus();
+    outils::ui::DonnerClavier(comboCommentaires);
 
     connect(comboCommentaires, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FenCommentaire::SelectionCommentaire);

@@ -10,11 +10,13 @@
 #include "runtime/balises.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/core/enplace.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTimerEvent>
@@ -47,7 +49,10 @@ FenDictionnaire::FenDictionnaire(const QString& page, int /*numero*/, int dictio
     AjouterBoutonImpression();
     AjouterRaccourcisPrecedentSuivant([this] { DictionnairePrecedent(); }, [this] { DictionnaireSuivant(); });
     AjouterVue();
-    comboDictionnaires->setFocus();
+    // The reader types the name of an entry: the keyboard is in the entry
+    // field, not in the list of dictionaries, where the letters would choose
+    // a dictionary.
+    outils::ui::DonnerClavier(comboEntrees);
 
     connect(comboDictionnaires, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FenDictionnaire::SelectionDictionnaire);
@@ -67,6 +72,8 @@ void FenDictionnaire::timerEvent(QTimerEvent* event)
     killTimer(event->timerId());
     RemplirAZ();
     MontrerEntree();
+    // The entry shown is offered whole: a name typed replaces it.
+    comboEntrees->lineEdit()->selectAll();
 }
 
 void FenDictionnaire::RemplirAZ()

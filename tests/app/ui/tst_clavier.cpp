@@ -1,0 +1,677 @@
+// What the reader types as soon as a dialog or a window opens goes into the
+// field meant for it. The program runs as on a desktop: on a display of its
+// own (Xvfb) with a window manager (openbox), each dialog or window opened
+// by its key, its button or its command, then shown and activated by the
+// window manager; the keys are typed with XTest (xdotool) into whatever
+// window the manager made active, and the field is read afterwards. The
+// screen is 1366 × 768, or the size given in VM_ECRAN ("1600x1000").
+// Xvfb, openbox and xdotool come with scripts/install-deps.sh.
+
+#include "dossiers_test.h"
+
+#include "app/ui/fenprincipale.h"
+#include "app/ui/lancement.h"
+#include "library/catalogue_livres.h"
+#include "library/ui/fenbook.h"
+#include "model/catalogues.h"
+#include "modules/ui/dialcompiler.h"
+#include "modules/ui/dialdecompiler.h"
+#include "notes/ui/fenadresses.h"
+#include "notes/ui/fencarnetnotes.h"
+#include "notes/ui/fennote.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
+#include "search/ui/dialconcordance.h"
+#include "search/ui/dialrecherche.h"
+#include "search/ui/dialrecherchelivre.h"
+#include "search/ui/fenrecherche.h"
+#include "tools/ui/dialrechercher.h"
+#include "windows/comparison/dialpassage.h"
+#include "windows/comparison/dialreference.h"
+#include "windows/comparison/dialversions.h"
+#include "windows/reference/dialstrong.h"
+#include "windows/reference/fendictionnaire.h"
+#include "windows/reference/fenwebimprimer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+// How a row opens its window, when the window is there, active and ready
+// for typing (null until then), and what its field holds.
+using Ouverture = std::function<void()>;
+using Attente = std::function<QWidget*()>;
+using Lecture = std::function<QString(QWidget*)>;
+Q_DECLARE_METATYPE(Ouverture)
+Q_DECLARE_METATYPE(Attente)
+Q_DECLARE_METATYPE(Lecture)
+
+namespace {
+
+// ---- The display: Xvfb and openbox, started before the application ----
+
+// Starts a program with its output on `sortie` (-1: none); its pid, or -1.
+pid_t Lancer(const std::vector<std::string>& arguments, int sortie = -1, int fermer = -1)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (sortie >= 0)
+        posix_spawn_file_actions_adddup2(&actions, sortie, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (sortie > 2)
+        posix_spawn_file_actions_addclose(&actions, sortie);
+    if (fermer >= 0)
+        posix_spawn_file_actions_addclose(&actions, fermer);
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Whether the program exits with 0 within `ms` milliseconds.
+bool Reussit(const std::vector<std::string>& arguments, int ms)
+{
+    const pid_t pid = Lancer(arguments);
+    if (pid < 0)
+        return false;
+    int etat = 0;
+    for (int t = 0; t < ms; t += 20) {
+        if (waitpid(pid, &etat, WNOHANG) == pid)
+            return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+        usleep(20000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return false;
+}
+
+void Arreter(pid_t& pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    for (int t = 0; t < 5000; t += 20) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            pid = -1;
+            return;
+        }
+        usleep(20000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+bool Installe(const char* programme)
+{
+    return !QStandardPaths::findExecutable(QString::fromLatin1(programme)).isEmpty();
+}
+
+// A display of the test's own, on a free number, with a window manager;
+// DISPLAY names it from then on. Both stop with the object.
+class Affichage
+{
+public:
+    explicit Affichage(const QSize& taille)
+    {
+        for (const char* p : {"Xvfb", "openbox", "xdotool"}) {
+            if (!Installe(p)) {
+                erreur = std::string(p) + " is missing: run scripts/install-deps.sh";
+                return;
+            }
+        }
+        int tube[2];
+        if (pipe(tube) != 0) {
+            erreur = "no pipe";
+            return;
+        }
+        const std::string ecran = std::to_string(taille.width()) + "x" + std::to_string(taille.height()) + "x24";
+        serveur = Lancer({"Xvfb", "-displayfd", "1", "-screen", "0", ecran, "-nolisten", "tcp"}, tube[1], tube[0]);
+        close(tube[1]);
+        // Xvfb writes the number it took once it accepts clients.
+        std::string numero;
+        pollfd attente{tube[0], POLLIN, 0};
+        while (serveur > 0 && poll(&attente, 1, 20000) > 0) {
+            char c = 0;
+            if (read(tube[0], &c, 1) != 1 || c == '\n')
+                break;
+            numero += c;
+        }
+        close(tube[0]);
+        if (numero.empty()) {
+            erreur = "Xvfb did not start";
+            return;
+        }
+        setenv("DISPLAY", (":" + numero).c_str(), 1);
+        gestionnaire = Lancer({"openbox"});
+        // Ready once it tells the desktop it runs on.
+        for (int essai = 0; essai < 100; ++essai) {
+            if (Reussit({"xdotool", "get_desktop"}, 2000))
+                return;
+            usleep(100000);
+        }
+        erreur = "openbox did not start";
+    }
+    ~Affichage()
+    {
+        Arreter(gestionnaire);
+        Arreter(serveur);
+    }
+
+    std::string erreur;
+
+private:
+    pid_t serveur = -1;
+    pid_t gestionnaire = -1;
+};
+
+QSize TailleDemandee()
+{
+    const QStringList parties = QString::fromLocal8Bit(qgetenv("VM_ECRAN")).split(QLatin1Char('x'));
+    if (parties.size() == 2 && parties.at(0).toInt() > 0 && parties.at(1).toInt() > 0)
+        return QSize(parties.at(0).toInt(), parties.at(1).toInt());
+    return QSize(1366, 768);
+}
+
+// ---- The reader's hands: xdotool on that display ----
+
+// Runs xdotool while the program goes on handling its events.
+bool Xdotool(const QStringList& arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), arguments);
+    if (!p.waitForStarted(5000))
+        return false;
+    QElapsedTimer temps;
+    temps.start();
+    while (p.state() != QProcess::NotRunning && temps.elapsed() < 30000)
+        QTest::qWait(10);
+    // What it sent is handled before the test looks.
+    QTest::qWait(100);
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool Touches(const QString& touches)
+{
+    return Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), touches});
+}
+
+bool Taper(const QString& texte)
+{
+    return Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), texte});
+}
+
+bool Cliquer(const QWidget* w)
+{
+    const QPoint p = w->mapToGlobal(w->rect().center());
+    return Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                    QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// ---- The program ----
+
+FenPrincipale* principale = nullptr;
+
+// The modules are read in place; the pages and images are copied, since
+// the program writes the sized copies of its pages beside them.
+bool CopierDossier(const QString& source, const QString& cible)
+{
+    bool fait = QDir().mkpath(cible);
+    QDirIterator it(source, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        const QString vers = cible + QLatin1Char('/') + QDir(source).relativeFilePath(chemin);
+        fait = QDir().mkpath(QFileInfo(vers).absolutePath()) && QFile::copy(chemin, vers) && fait;
+    }
+    return fait;
+}
+
+void Declencher(const char* commande, int numero = 0)
+{
+    for (QAction* a : principale->Actions(QString::fromLatin1(commande))) {
+        if (numero == 0 || a->data().toInt() == numero) {
+            a->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no command %1").arg(QLatin1String(commande))));
+}
+
+// The top-level window of class T that the window manager made active.
+template <typename T>
+T* Active()
+{
+    return qobject_cast<T*>(QApplication::activeWindow());
+}
+
+// The window of class T that is active in the main window's area, the main
+// window being the active one.
+template <typename T>
+T* ActiveDansZone()
+{
+    if (QApplication::activeWindow() != principale || !zoneCentrale)
+        return nullptr;
+    QMdiSubWindow* s = zoneCentrale->activeSubWindow();
+    return s ? qobject_cast<T*>(s->widget()) : nullptr;
+}
+
+QString Champ(QLineEdit* champ)
+{
+    return champ ? champ->text() : QStringLiteral("<no field>");
+}
+
+// The version a version list shows.
+QString Version(QComboBox* combo)
+{
+    return combo ? combo->currentText() : QStringLiteral("<no list>");
+}
+
+// The value of the page's field `id`.
+QString ValeurPage(const FenLecture* f, const QString& id)
+{
+    QWebElement e = f->Vue()->page()->mainFrame()->findFirstElement(QLatin1Char('#') + id);
+    return e.isNull() ? QStringLiteral("<no field>") : e.evaluateJavaScript(QStringLiteral("this.value")).toString();
+}
+
+bool PageChargee(const FenLecture* f, const QString& id)
+{
+    return !f->Vue()->page()->mainFrame()->findFirstElement(QLatin1Char('#') + id).isNull();
+}
+
+int LivreInstalle()
+{
+    for (int n = 1; n <= data::NombreBooksCatalogue; ++n) {
+        if (data::BookDisponible(n))
+            return n;
+    }
+    return 0;
+}
+
+// The main window active again, as the window manager leaves it when a
+// dialog closes (asked of the manager when it does not).
+bool RendrePrincipaleActive()
+{
+    if (QTest::qWaitForWindowActive(principale, 2000))
+        return true;
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(principale->winId())});
+    return QTest::qWaitForWindowActive(principale, 5000);
+}
+
+} // namespace
+
+class TestClavier : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void demarrage();
+    void saisie_data();
+    void saisie();
+    void rechercheAuClavier();
+    void choixFichier_data();
+    void choixFichier();
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir racine;
+    QStringList messages;
+    QStringList questions;
+    int versionRecherche = 0;
+};
+
+void TestClavier::initTestCase()
+{
+    QVERIFY(racine.isValid());
+    ReinitialiserGlobales();
+    QVERIFY(PreparerDossiers(racine.path()));
+    const QString bundle = QStringLiteral(BUNDLE_RES_DIR);
+    for (const char* d : {"bibles", "commentaires", "dictionnaires", "livres"}) {
+        if (QFileInfo::exists(bundle + QLatin1Char('/') + QLatin1String(d)))
+            QVERIFY(QFile::link(bundle + QLatin1Char('/') + QLatin1String(d),
+                                resDir + QLatin1Char('/') + QLatin1String(d)));
+    }
+    for (const char* d : {"html", "images", "scripts"})
+        QVERIFY(CopierDossier(bundle + QLatin1Char('/') + QLatin1String(d), resDir + QLatin1Char('/') + QLatin1String(d)));
+    outils::InstallerGestionnaireMessage([this](const QString& texte) { messages << texte; });
+    // A form left with typed text closes without saving it.
+    outils::InstallerGestionnaireQuestion([this](const QString& texte) {
+        questions << texte;
+        return false;
+    });
+    principale = OuvrirProgramme();
+    QVERIFY(principale);
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), TailleDemandee());
+    QVERIFY(QTest::qWaitForWindowActive(principale, 10000));
+    // The version of the search is one whose name no word typed below
+    // begins with.
+    versionRecherche = data::NumeroVersion(QStringLiteral("CRA"));
+    QVERIFY(data::VersionDisponible(versionRecherche));
+    QVERIFY(data::VersionDisponible(data::NumeroVersion(QStringLiteral("KJV"))));
+}
+
+void TestClavier::init()
+{
+    // The last words typed, which the dialogs offer again.
+    selections.selectedVersion = versionRecherche;
+    selections.selectedVersionRecherche = versionRecherche;
+    selections.selectedMot = QStringLiteral("paix");
+    selections.selectedReference = QStringLiteral("Gen 1");
+    selections.selectedMotLivre = QStringLiteral("aimer");
+    selections.selectedLivreNote = 1;
+    selections.selectedChapitreNote = 1;
+    selections.selectedVersetNote = 1;
+    QVERIFY(RendrePrincipaleActive());
+}
+
+void TestClavier::cleanup()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != principale && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup
+            && w->windowType() != Qt::ToolTip && !w->inherits("QMenu"))
+            w->close();
+    }
+    if (zoneCentrale)
+        zoneCentrale->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    messages.clear();
+    questions.clear();
+}
+
+// At the start, with no window open, the reference field of the tool bar
+// takes what is typed.
+void TestClavier::demarrage()
+{
+    QVERIFY(zoneCentrale && zoneCentrale->subWindowList().isEmpty());
+    QVERIFY(Taper(QStringLiteral("Jean 3.16")));
+    QTRY_COMPARE(principale->TexteReference(), QStringLiteral("Jean 3.16"));
+}
+
+void TestClavier::saisie_data()
+{
+    QTest::addColumn<Ouverture>("ouverture");
+    QTest::addColumn<Attente>("attente");
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QString>("validation");
+    QTest::addColumn<Lecture>("lecture");
+    QTest::addColumn<QString>("attendu");
+
+    const auto touche = [](const QString& t) -> Ouverture { return [t] { QVERIFY(Touches(t)); }; };
+    const auto commande = [](const char* c) -> Ouverture { return [c] { Declencher(c); }; };
+
+    // The search dialog offers the last words selected whole: typing
+    // replaces them, and the version stays the one shown.
+    const Attente recherche = [] { return Active<DialRecherche>(); };
+    const Lecture motsEtVersion = [](QWidget* w) {
+        auto* d = static_cast<DialRecherche*>(w);
+        return Champ(d->ChampMots()) + QStringLiteral(" / ") + Version(d->ComboVersion());
+    };
+    QTest::newRow("recherche, Ctrl+R") << touche("ctrl+r") << recherche << "moise" << ""
+                                      << motsEtVersion << "moise / Crampon (1923)";
+    QTest::newRow("recherche, bouton de la barre d'outils")
+        << Ouverture([] {
+               for (QAction* a : principale->Actions(QStringLiteral("RechercherBible"))) {
+                   for (QWidget* w : a->associatedWidgets()) {
+                       if (qobject_cast<QToolButton*>(w) && w->isVisible()) {
+                           QVERIFY(Cliquer(w));
+                           return;
+                       }
+                   }
+               }
+               QFAIL("no tool bar button");
+           })
+        << recherche << "amour" << "" << motsEtVersion << "amour / Crampon (1923)";
+
+    QTest::newRow("référence, Ctrl+Maj+R")
+        << touche("ctrl+shift+r") << Attente([] { return Active<DialReference>(); }) << "jn 3.16" << ""
+        << Lecture([](QWidget* w) { return Champ(static_cast<DialReference*>(w)->LigneReference()); })
+        << "jn 3.16";
+
+    // Dialogs without a field for words: the first list, the version,
+    // takes the keys.
+    QTest::newRow("passage, Ctrl+Maj+P")
+        << touche("ctrl+shift+p") << Attente([] { return Active<DialPassage>(); }) << "k" << ""
+        << Lecture([](QWidget* w) { return Version(static_cast<DialPassage*>(w)->ComboVersion()); })
+        << "King James Version (1769)";
+    QTest::newRow("comparaison, Ctrl+Maj+5")
+        << touche("ctrl+shift+5") << Attente([] { return Active<DialVersions>(); }) << "k" << ""
+        << Lecture([](QWidget* w) { return Version(static_cast<DialVersions*>(w)->ComboPlace(1)); })
+        << "King James Version (1769)";
+    QTest::newRow("concordance, Ctrl+K")
+        << touche("ctrl+k") << Attente([] { return Active<DialConcordance>(); }) << "k" << ""
+        << Lecture([](QWidget* w) { return Version(w->findChild<QComboBox*>()); }) << "King James Version (1769)";
+
+    QTest::newRow("Strong, Ctrl+S")
+        << touche("ctrl+s") << Attente([] { return Active<dialstrong>(); }) << "430" << ""
+        << Lecture([](QWidget* w) {
+               auto* d = static_cast<dialstrong*>(w);
+               return Champ(d->ChampHebreu()) + QStringLiteral(" / ") + Champ(d->ChampGrec());
+           })
+        << "430 / ";
+
+    // The entry field, not the list of dictionaries; the name typed and
+    // Enter show the entry it begins.
+    QTest::newRow("dictionnaire, Afficher une entrée")
+        << commande("AfficherDictionnaire") << Attente([]() -> QWidget* {
+               auto* f = ActiveDansZone<FenDictionnaire>();
+               return f && f->ComboEntrees()->count() > 1 ? f : nullptr;
+           })
+        << "abel" << "Return"
+        << Lecture([](QWidget* w) { return QString::fromUtf8(static_cast<FenDictionnaire*>(w)->Entree()).left(4); })
+        << "ABEL";
+
+    QTest::newRow("note personnelle, Ctrl+Maj+N")
+        << touche("ctrl+shift+n") << Attente([] { return ActiveDansZone<FenNote>(); }) << "Nombres" << ""
+        << Lecture([](QWidget* w) {
+               auto* f = static_cast<FenNote*>(w);
+               return f->Editeur()->toPlainText() + QStringLiteral(" / ") + f->windowTitle();
+           })
+        << QString::fromUtf8("Nombres / Genèse 1.1 (note)");
+
+    const Lecture premierChamp = [](QWidget* w) {
+        auto* f = static_cast<FenCarnet*>(w);
+        return f->Champs().isEmpty() ? QStringLiteral("<no field>") : Champ(qobject_cast<QLineEdit*>(f->Champs().first()));
+    };
+    QTest::newRow("carnet d'adresses") << commande("CarnetAdresses") << Attente([] { return Active<FenAdresses>(); })
+                                       << "Dupont" << "" << premierChamp << "Dupont";
+    QTest::newRow("carnet de notes") << commande("CarnetNotes") << Attente([] { return Active<FenCarnetNotes>(); })
+                                     << "cle1" << "" << premierChamp << "cle1";
+
+    // The conjugator's verb, offered whole.
+    QTest::newRow("conjugaison des verbes")
+        << commande("Lorvant") << Attente([]() -> QWidget* {
+               auto* f = ActiveDansZone<FenWebImprimer>();
+               return f && PageChargee(f, QStringLiteral("verbe")) ? f : nullptr;
+           })
+        << "finir" << ""
+        << Lecture([](QWidget* w) { return ValeurPage(static_cast<FenLecture*>(w), QStringLiteral("verbe")); })
+        << "finir";
+
+    // A library book's search, from the book's window.
+    QTest::newRow("recherche dans un livre")
+        << Ouverture([] {
+               const int livre = LivreInstalle();
+               QVERIFY(livre > 0);
+               Declencher("SelectionLivre", livre);
+               FenBook* f = nullptr;
+               QTRY_VERIFY((f = ActiveDansZone<FenBook>()) != nullptr);
+               f->Rechercher();
+           })
+        << Attente([] { return Active<dialrecherchelivre>(); }) << "humilite" << ""
+        << Lecture([](QWidget* w) { return Champ(static_cast<dialrecherchelivre*>(w)->ChampMot()); }) << "humilite";
+
+    QTest::newRow("recherche dans les fichiers")
+        << commande("RechercherXMLHTML") << Attente([] { return Active<DialRechercher>(); }) << "verset" << ""
+        << Lecture([](QWidget* w) { return Champ(static_cast<DialRechercher*>(w)->champRecherche); }) << "verset";
+    QTest::newRow("remplacement dans les fichiers")
+        << commande("RemplacerXMLHTML") << Attente([] { return Active<DialRemplacer>(); }) << "verset" << ""
+        << Lecture([](QWidget* w) { return Champ(static_cast<DialRemplacer*>(w)->champRecherche); }) << "verset";
+}
+
+void TestClavier::saisie()
+{
+    QFETCH(Ouverture, ouverture);
+    QFETCH(Attente, attente);
+    QFETCH(QString, saisie);
+    QFETCH(QString, validation);
+    QFETCH(Lecture, lecture);
+    QFETCH(QString, attendu);
+
+    ouverture();
+    if (QTest::currentTestFailed())
+        return;
+    QPointer<QWidget> fenetre;
+    QTRY_VERIFY_WITH_TIMEOUT((fenetre = attente()) != nullptr, 15000);
+    QVERIFY(Taper(saisie));
+    if (!validation.isEmpty())
+        QVERIFY(Touches(validation));
+    const auto champ = [&] { return fenetre ? lecture(fenetre) : QStringLiteral("<closed>"); };
+    QTRY_COMPARE(champ(), attendu);
+    QCOMPARE(messages, QStringList());
+}
+
+// The words typed and Enter search them in the version the dialog shows,
+// and the dialog offers them the next time.
+void TestClavier::rechercheAuClavier()
+{
+    QVERIFY(Touches(QStringLiteral("ctrl+r")));
+    QTRY_VERIFY(Active<DialRecherche>());
+    QVERIFY(Taper(QStringLiteral("amour")));
+    QVERIFY(Touches(QStringLiteral("Return")));
+    FenRecherche* f = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenRecherche>()) != nullptr, 15000);
+    QCOMPARE(f->Mots(), QStringList{QStringLiteral("amour")});
+    QCOMPARE(selections.selectedMot, QStringLiteral("amour"));
+    QCOMPARE(selections.selectedVersionRecherche, versionRecherche);
+    QCOMPARE(messages, QStringList());
+}
+
+void TestClavier::choixFichier_data()
+{
+    QTest::addColumn<Ouverture>("ouverture");
+    QTest::addColumn<Attente>("attente");
+    QTest::addColumn<QString>("titre");
+
+    QTest::newRow("compilateur, Ctrl+M") << Ouverture([] { QVERIFY(Touches(QStringLiteral("ctrl+m"))); })
+                                         << Attente([] { return Active<DialCompiler>(); })
+                                         << "Ouvrir un fichier index.html";
+    QTest::newRow("décompilation") << Ouverture([] { Declencher("Decompiler"); })
+                                   << Attente([] { return Active<DialDecompiler>(); }) << "Ouvrir un fichier XML";
+}
+
+// The compiler and the unpacker: Enter starts them, and the file chooser
+// they open takes the name typed in its name field.
+void TestClavier::choixFichier()
+{
+    QFETCH(Ouverture, ouverture);
+    QFETCH(Attente, attente);
+    QFETCH(QString, titre);
+
+    ouverture();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(attente() != nullptr, 15000);
+
+    // The file chooser runs its own loop inside the key's handling: it is
+    // watched, typed into and closed from within that loop.
+    const QString nom = QStringLiteral("essai.html");
+    QString titreVu, nomVu;
+    bool fini = false;
+    QProcess frappe;
+    QTimer veille;
+    veille.setInterval(20);
+    QElapsedTimer temps;
+    connect(&veille, &QTimer::timeout, this, [&] {
+        auto* choix = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!choix || QApplication::activeWindow() != choix)
+            return;
+        auto* champ = choix->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (frappe.state() == QProcess::NotRunning && !temps.isValid()) {
+            titreVu = choix->windowTitle();
+            temps.start();
+            frappe.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                     QStringLiteral("40"), nom});
+            return;
+        }
+        nomVu = champ ? champ->text() : QStringLiteral("<no field>");
+        if (nomVu == nom || temps.elapsed() > 10000) {
+            veille.stop();
+            frappe.waitForFinished(5000);
+            choix->reject();
+            fini = true;
+        }
+    });
+    veille.start();
+    QVERIFY(Touches(QStringLiteral("Return")));
+    QTRY_VERIFY_WITH_TIMEOUT(fini, 20000);
+    QCOMPARE(titreVu, titre);
+    QCOMPARE(nomVu, nom);
+}
+
+void TestClavier::cleanupTestCase()
+{
+    delete principale;
+    principale = nullptr;
+    mainwindow = nullptr;
+    zoneCentrale = nullptr;
+}
+
+int main(int argc, char** argv)
+{
+    Affichage affichage(TailleDemandee());
+    if (!affichage.erreur.empty()) {
+        std::fprintf(stderr, "FAIL: %s\n", affichage.erreur.c_str());
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    int code = 0;
+    {
+        QApplication application(argc, argv);
+        application.setAttribute(Qt::AA_Use96Dpi, true);
+        TestClavier test;
+        code = QTest::qExec(&test, argc, argv);
+    }
+    return code;
+}
+
+#include "tst_clavier.moc"
