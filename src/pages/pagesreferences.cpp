@@ -160,11 +160,8 @@ void LireReference(QByteArray& page, int version, int livre, const QByteArray& r
         page += absent;
         return;
     }
-    const int point = reference.indexOf('.');
-    if (point >= 0) {
-        const QByteArray chapitre = reference.left(point);
-        for (const QByteArray& item : reference.mid(point + 1).split(',')) {
-            const QByteArray t = chapitre + "." + item;
+    if (reference.contains('.')) {
+        for (const QByteArray& t : PassagesPartie(reference)) {
             const QByteArray texte = LireReference(version, livre, t);
             // A verse the version does not hold keeps its place too.
             const QByteArray absence =
@@ -224,15 +221,7 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
         // A part that lists verses ("8.3,5") is read item by item, as the
         // reference page reads it: read whole, it would stop at the comma
         // and show verse 3 alone under a heading that names verse 5 too.
-        QList<QByteArray> morceaux;
-        const int point = partie.indexOf('.');
-        if (point >= 0 && partie.indexOf(',', point) >= 0) {
-            const QByteArray chapitre = partie.left(point);
-            for (const QByteArray& item : partie.mid(point + 1).split(','))
-                morceaux << chapitre + "." + item;
-        } else {
-            morceaux << partie;
-        }
+        const QList<QByteArray> morceaux = PassagesPartie(partie);
         struct Morceau {
             QByteArray reference, texte, absence;
             int decalage = 0;
