@@ -12,6 +12,8 @@
 #include "pages/squelette.h"
 #include "runtime/messages.h"
 
+#include <memory>
+
 using pages::Ajouter;
 
 namespace pages {
@@ -200,6 +202,9 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
         return false;
     const QByteArray v = pages::NomVersion(version);
     const QByteArray nom = pages::NomCommentaireOuNotes(commentaire);
+    // The commentary's container, opened once for all the parts, at the
+    // first that has text to set it beside.
+    std::unique_ptr<Conteneur> conteneur;
 
     QByteArray page = pages::DebutPage();
     page += TitreReference(parties, version, genre);
@@ -245,6 +250,8 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
         }
         page += pages::DebutTable;
         page += pages::LigneEnTeteCommentaire(v, nom, true);
+        if (commentaire != 0 && !conteneur)
+            conteneur.reset(new Conteneur(NomFichierCommentaire(commentaire)));
         for (const Morceau& m : lus) {
             if (m.texte.isEmpty()) {
                 // A verse of the list that the version lacks keeps its place.
@@ -255,7 +262,7 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
             const QByteArray bible = Filtrer(m.texte, filtre);
             SuiviIllisibles suivi;
             const QByteArray notes = commentaire == 0 ? LireReferenceNote(livre, m.reference)
-                                                      : LireReferenceCommentaire(commentaire, livre, m.reference);
+                                                      : LireReferenceCommentaire(*conteneur, livre, m.reference);
             const QByteArray entrees = notes.isEmpty() ? QByteArray() : Filtrer(notes, filtre);
             // A commentary that has nothing for the part says so, and where
             // it has something; a chapter of it that cannot be read says
@@ -265,7 +272,7 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
                 if (commentaire == 0)
                     return QByteArray();
                 return illisible.isNull()
-                           ? pages::TexteCommentaireAbsentReference(commentaire, livre, m.reference)
+                           ? pages::TexteCommentaireAbsentReference(*conteneur, commentaire, livre, m.reference)
                            : illisible;
             };
             pages::EcrireLignesPassage(page, bible, entrees, m.decalage + 1, true, nullptr, QByteArray(),
