@@ -3,7 +3,10 @@
 // whole book that holds it through the book reader; with the King James
 // Version, a chapter it lacks and the display filter over the whole Bible
 // as well. Uses Psalm 119 of the bundle's King James Version when it is
-// installed, else a container of the same shape written here.
+// installed, else a container of the same shape written here. With
+// --once, each read and filtering is done once: the run to give
+// valgrind --tool=callgrind, whose count of instructions a busy machine
+// does not move.
 
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -56,6 +59,7 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir temporaire;
+    const bool uneFois = application.arguments().contains(QStringLiteral("--once"));
 
     QString conteneur = QStringLiteral(BUNDLE_RES_DIR "/bibles/KJV.xml");
     QString source = QStringLiteral("KJV Psalm 119");
@@ -94,7 +98,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const int tours = 21, lectures = 200;
+    const int tours = uneFois ? 1 : 21, lectures = uneFois ? 1 : 200;
     std::vector<double> lecture, page, livre;
     QElapsedTimer chrono;
     for (int t = 0; t < tours; ++t) {
@@ -127,11 +131,12 @@ int main(int argc, char** argv)
     std::vector<double> absent;
     for (int t = 0; t < tours; ++t) {
         chrono.start();
-        for (int i = 0; i < 20; ++i) {
+        const int absents = uneFois ? 1 : 20;
+        for (int i = 0; i < absents; ++i) {
             if (!data::LireChapitreVersets(conteneur, tobie, 1).isNull())
                 return 1;
         }
-        absent.push_back(chrono.nsecsElapsed() / 1e6 / 20);
+        absent.push_back(chrono.nsecsElapsed() / 1e6 / absents);
     }
     out << "read chapter the version lacks (ms)\t" << QString::number(Mediane(absent), 'f', 3) << "\n";
     // Every chapter as the chapter reader gives it, read beforehand; then
@@ -148,7 +153,7 @@ int main(int argc, char** argv)
         }
     }
     std::vector<double> filtre;
-    for (int t = 0; t < 7; ++t) {
+    for (int t = 0; t < (uneFois ? 1 : 7); ++t) {
         chrono.start();
         qint64 total = 0;
         for (const QByteArray& texte : bible)

@@ -4,7 +4,9 @@
 // beside the two sample commentaries (goal under 10 ms); whole books beside
 // a commentary that leaves chapters without entries (Genesis beside SCO) or
 // has none for the book (Genesis beside TDA, Tobit beside SCO), and a
-// passage and a reference it has nothing for. Prints the median of many runs of each, in milliseconds.
+// passage and a reference it has nothing for; a chapter beside the Strong
+// lexicon and its entry page for a verse, where the lexicon says what it
+// holds. Prints the median of many runs of each, in milliseconds.
 //
 // The sample modules come from the bundle; the notes and marks live in a
 // temporary user folder so that the bundle's own stays untouched.
@@ -12,6 +14,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "pages/commentaires.h"
+#include "pages/pagesentrees.h"
 #include "pages/pagesreferences.h"
 #include "pages/versions.h"
 #include "runtime/globals.h"
@@ -127,6 +130,15 @@ int main(int argc, char** argv)
         },
         essais);
     out << "Genesis 13;38-40 (KJV) beside SCO, which has nothing for them: " << Texte(reference) << "\n";
+    const int strong = data::CommentaireStrong;
+    if (data::CommentaireDisponible(strong)) {
+        const Mesure chapitreStrong = Mesurer(
+            [&] { return data::Afficher1Commentaire("chapitre", kjv, strong, genese, 1, "111111111", false, "bench.html"); },
+            20);
+        out << "Genesis 1 (KJV) beside the Strong lexicon: " << Texte(chapitreStrong) << "\n";
+        const Mesure entreeStrong = Mesurer([&] { return data::AfficherCommentaire(strong, "GEN1.1", "bench.html"); }, 20);
+        out << "the Strong lexicon's entry page for Genesis 1.1: " << Texte(entreeStrong) << "\n";
+    }
     const int cra = data::NumeroVersion("CRA");
     if (data::VersionDisponible(cra)) {
         const Mesure deutero = Mesurer(

@@ -7,7 +7,8 @@
 //
 // The sample modules come from the bundle; the pages are written into a
 // temporary resources folder. What the user then waits for, the page shown
-// in its window, is timed by bench_ui_resultats.
+// in its window, is timed by bench_ui_resultats. With --once, each page and
+// search is made once: the run to give valgrind --tool=callgrind.
 
 #include "model/catalogues.h"
 #include "pages/speciales.h"
@@ -54,10 +55,11 @@ int main(int argc, char** argv)
     QStringList mots, refs;
     find::Rechercher(kjv, QStringLiteral("and"), 1, 1, mots, refs);
     const QByteArray mot("and");
-    const int essais = 20;
+    const bool uneFois = application.arguments().contains(QStringLiteral("--once"));
+    const int essais = uneFois ? 1 : 20, echauffement = uneFois ? 0 : 1;
 
     const Mesure groupes = Mesurer(
-        [&] { return data::AfficherVersetsRegroupes(mot, kjv, 1, mots, refs, "groupes.html"); }, essais, 1);
+        [&] { return data::AfficherVersetsRegroupes(mot, kjv, 1, mots, refs, "groupes.html"); }, essais, echauffement);
     const Mesure histogramme = Mesurer(
         [&] {
             int total = 0;
@@ -65,8 +67,8 @@ int main(int argc, char** argv)
             find::StatistiquesHistogramme(refs, total, compte);
             return data::AfficherHistogramme(mot, kjv, 1, 1, total, compte, "histogramme.html");
         },
-        essais, 1);
-    const Mesure concordance = Mesurer([&] { return find::Concordance(kjv, "concordance.html"); }, essais, 1);
+        essais, echauffement);
+    const Mesure concordance = Mesurer([&] { return find::Concordance(kjv, "concordance.html"); }, essais, echauffement);
 
     out << "KJV \"and\", any word: " << refs.size() << " hits\n";
     out << "  grouped page: " << Texte(groupes) << " (goal < 200 ms), " << Taille("groupes.html") << " bytes\n";
@@ -99,7 +101,7 @@ int main(int argc, char** argv)
                 find::Lancer(demande, ouvreurs);
                 return true;
             },
-            essais, 1);
+            essais, echauffement);
         out << QString("  \"%1\" option %2: %3 (goal < 50 ms), %4 hits in %5 versions\n")
                    .arg(QString::fromUtf8(r.texte))
                    .arg(r.option)

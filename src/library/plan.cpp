@@ -98,9 +98,11 @@ bool AfficherBibleUnAn(int version, const QByteArray& filtre, const QString& nom
     return EcrireFichier(nomPage, page);
 }
 
-QByteArray TexteBibleUnAn(int version)
+QByteArray TexteBibleUnAn(int version, qint64 decalage)
 {
-    const QDate date = outils::Aujourdhui();
+    const QDate date = DateAffichee(decalage);
+    if (!date.isValid())
+        return QByteArray();
     QByteArray copie = "<<<La Bible en un an>>>\n";
     Ajouter(copie, "<%s>\n<<<%s>>>\n", {LigneDate(date), pages::NomVersion(version)});
     // A reading whose passage cannot be read adds nothing, but the blank

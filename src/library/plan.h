@@ -42,8 +42,10 @@ QDate DateAffichee(qint64 decalage);
 // cannot be written). A reading the version lacks is left out.
 bool AfficherBibleUnAn(int version, const QByteArray& filtre, const QString& page, qint64 decalage);
 
-// The plain text of today's readings in `version`, under the header
-// "<<<La Bible en un an>>>", the date line and the version's name.
-QByteArray TexteBibleUnAn(int version);
+// The plain text of the readings of the day today + `decalage` in
+// `version`, the day its page shows, under the header "<<<La Bible en un
+// an>>>", the date line and the version's name; null when the date leaves
+// the calendar.
+QByteArray TexteBibleUnAn(int version, qint64 decalage = 0);
 
 } // namespace data

@@ -171,6 +171,18 @@ bool PartieValide(const QByteArray& nomLivre, const QByteArray& r)
 
 } // namespace
 
+QList<QByteArray> PassagesPartie(const QByteArray& partie)
+{
+    const int point = partie.indexOf('.');
+    if (point < 0)
+        return {partie};
+    const QByteArray chapitre = partie.left(point + 1);
+    QList<QByteArray> passages;
+    for (const QByteArray& item : partie.mid(point + 1).split(','))
+        passages << chapitre + item;
+    return passages;
+}
+
 QList<PartieListe> PartiesListe(const QByteArray& references)
 {
     QList<PartieListe> liste;

@@ -32,6 +32,13 @@ struct PartieListe {
 };
 QList<PartieListe> PartiesListe(const QByteArray& references);
 
+// The passages a reference part shows, in its order: one for each item of
+// its verse list, the chapter before the first '.' joined to each ("3.16,18"
+// gives "3.16" and "3.18", "3.16-18,20" gives "3.16-18" and "3.20"); a part
+// without '.' (the whole book, a chapter, a chapter range) is one passage,
+// itself. The page, its commentary form and the copy all read a part so.
+QList<QByteArray> PassagesPartie(const QByteArray& partie);
+
 // Checks every single reference of a list as the reference page reads it
 // (each part, and each verse of a part's list "3.16,18"); the first one
 // refused shows its message and gives false.

@@ -13,6 +13,49 @@ namespace {
 // Longest href value kept; the rest of a longer value is dropped.
 constexpr int LongueurLienMax = 255;
 
+// Substituer's work, appended to `sortie`: the filter writes every link of
+// a page straight into the page, with no text of its own for each one.
+void AjouterSubstitue(const char* href, int n, QByteArray& sortie)
+{
+    static const char lettres[] = "cdghiklr";
+    if (n < 6 || !std::memchr(lettres, href[0], 8) || std::memcmp(href + 1, ".php?", 5) != 0) {
+        sortie.append(href, n);
+        return;
+    }
+    const auto cle = [&](int i) { return i + 1 < n && href[i] >= 'a' && href[i] <= 'z' && href[i + 1] == '='; };
+    sortie.append(href[0]);
+    // The bytes from `tel` on are copied as they are, in one run, when the
+    // next byte that changes comes.
+    int tel = 6;
+    for (int i = 6; i < n; ++i) {
+        const char c = href[i];
+        const bool paire = cle(i);
+        if (c != '&' && c != '?' && c != '#' && !paire)
+            continue;
+        sortie.append(href + tel, i - tel);
+        if (c == '&') {
+            // The page's source may write it as HTML does ("&amp;").
+            if (i + 5 <= n && std::memcmp(href + i + 1, "amp;", 4) == 0)
+                i += 4;
+            // A '&' that opens no pair belongs to the value: an entry named
+            // "BEL & DRAGON".
+            if (!cle(i + 1))
+                sortie.append("%26", 3);
+        } else if (paire) {
+            sortie.append('*');
+            ++i;
+        } else {
+            // Written as a web address holds it, so that the address the
+            // page hands back keeps it in its path, where the link's
+            // readers look: a bare '?' or '#' would cut it there ("DOG
+            // (SODOMITE?)").
+            sortie.append(c == '?' ? "%3F" : "%23", 3);
+        }
+        tel = i + 1;
+    }
+    sortie.append(href + tel, n - tel);
+}
+
 // Module text comes from files the program does not control: these tags
 // would let it load other pages or files into the page, point the page's
 // own links elsewhere, run code or show what is not module text. Sound and
@@ -331,7 +374,7 @@ private:
                 && std::memcmp(s + a.nom, "href", 4) == 0) {
                 sortie.append(s + copie, int(a.valeur - copie));
                 const qint64 longueur = qMin<qint64>(a.finValeur - a.valeur, LongueurLienMax);
-                sortie.append(Substituer(QByteArray::fromRawData(s + a.valeur, int(longueur))));
+                AjouterSubstitue(s + a.valeur, int(longueur), sortie);
                 sortie.append('"');
                 copie = qMin(a.finValeur + 1, n);
             }
@@ -770,43 +813,8 @@ MiseEnPage MesurerMiseEnPage(const QByteArray& html, qint64 borne)
 
 QByteArray Substituer(const QByteArray& href)
 {
-    static const char lettres[] = "cdghiklr";
-    const int n = href.size();
-    if (n < 6 || !std::memchr(lettres, href.at(0), 8)
-        || std::memcmp(href.constData() + 1, ".php?", 5) != 0)
-        return QByteArray(href.constData(), n);
-    const auto cle = [&](int i) {
-        return i + 1 < n && href.at(i) >= 'a' && href.at(i) <= 'z' && href.at(i + 1) == '=';
-    };
     QByteArray sortie;
-    sortie.reserve(n);
-    sortie.append(href.at(0));
-    for (int i = 6; i < n; ++i) {
-        const char c = href.at(i);
-        if (c == '&') {
-            // The page's source may write it as HTML does ("&amp;").
-            if (href.mid(i + 1, 4) == "amp;")
-                i += 4;
-            // A '&' that opens no pair belongs to the value: an entry named
-            // "BEL & DRAGON".
-            if (!cle(i + 1))
-                sortie.append("%26");
-            continue;
-        }
-        if (cle(i)) {
-            sortie.append('*');
-            ++i;
-            continue;
-        }
-        // Written as a web address holds it, so that the address the page
-        // hands back keeps it in its path, where the link's readers look:
-        // a bare '?' or '#' would cut it there ("DOG (SODOMITE?)").
-        if (c == '?')
-            sortie.append("%3F");
-        else if (c == '#')
-            sortie.append("%23");
-        else
-            sortie.append(c);
-    }
+    sortie.reserve(href.size());
+    AjouterSubstitue(href.constData(), href.size(), sortie);
     return sortie;
 }

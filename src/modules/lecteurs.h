@@ -249,6 +249,7 @@ QByteArray LireVersetSansMarqueurs(const QString& conteneur, int livre, int chap
 QByteArray LireVersetSansEncoche(const QString& conteneur, int livre, int chapitre, int verset);
 // The commentary's verse entry for the verse, marker included.
 QByteArray LireCommentaire(const QString& conteneur, int livre, int chapitre, int verset);
+QByteArray LireCommentaire(Conteneur& conteneur, int livre, int chapitre, int verset);
 
 // The linked chapter; `debuts` receives the position of every verse marker
 // and, after them, the text length (empty without text). Returns the
@@ -258,6 +259,8 @@ int LireVersets(const QString& conteneur, int livre, int chapitre, QByteArray& t
 // number (0 without text).
 long LireCommentaires(const QString& conteneur, int livre, int chapitre, QByteArray& texte,
                       TableEntrees& debuts, TableEntrees& fins);
+long LireCommentaires(Conteneur& conteneur, int livre, int chapitre, QByteArray& texte,
+                      TableEntrees& debuts, TableEntrees& fins);
 
 QByteArray LireGammeVersets(const QString& conteneur, int livre, int chapitre, int verset1, int verset2);
 QByteArray LireGammeVersetsSansMarqueurs(const QString& conteneur, int livre, int chapitre, int verset1, int verset2);
@@ -265,6 +268,7 @@ QByteArray LireGammeChapitres(const QString& conteneur, int livre, int chapitre1
 QByteArray LireGammeChapitresSansMarqueurs(const QString& conteneur, int livre, int chapitre1, int chapitre2);
 // Commentary chapters with entries renumbered from the first chapter.
 QByteArray LireGammeChapitresCommentaire(const QString& conteneur, int livre, int chapitre1, int chapitre2);
+QByteArray LireGammeChapitresCommentaire(Conteneur& conteneur, int livre, int chapitre1, int chapitre2);
 
 // ---- Passages and reference parts ------------------------------------
 
@@ -280,6 +284,8 @@ QByteArray LireReference(int version, int livre, const QByteArray& reference);
 QByteArray LireReferenceOffset(int version, int livre, const QByteArray& reference, int& offset);
 QByteArray LireReferenceSansMarqueurs(int version, int livre, const QByteArray& reference);
 QByteArray LireReferenceCommentaire(int commentaire, int livre, const QByteArray& reference);
+// The same from the commentary's container, opened already.
+QByteArray LireReferenceCommentaire(Conteneur& conteneur, int livre, const QByteArray& reference);
 
 // The same three commentary readers over any source of chapters of verse
 // entries (a commentary's container, the user's notes files).

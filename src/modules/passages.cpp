@@ -332,6 +332,11 @@ QByteArray LireCommentaire(const QString& conteneur, int livre, int chapitre, in
     return EntreeVerset(LireChapitreCommentaire(conteneur, livre, chapitre), verset);
 }
 
+QByteArray LireCommentaire(Conteneur& conteneur, int livre, int chapitre, int verset)
+{
+    return EntreeVerset(LireChapitreCommentaire(conteneur, livre, chapitre), verset);
+}
+
 int LireVersets(const QString& conteneur, int livre, int chapitre, QByteArray& texte, QVector<qint64>& debuts)
 {
     debuts.clear();
@@ -345,6 +350,13 @@ int LireVersets(const QString& conteneur, int livre, int chapitre, QByteArray& t
 }
 
 long LireCommentaires(const QString& conteneur, int livre, int chapitre, QByteArray& texte, TableEntrees& debuts,
+                      TableEntrees& fins)
+{
+    Conteneur ouvert(conteneur);
+    return LireCommentaires(ouvert, livre, chapitre, texte, debuts, fins);
+}
+
+long LireCommentaires(Conteneur& conteneur, int livre, int chapitre, QByteArray& texte, TableEntrees& debuts,
                       TableEntrees& fins)
 {
     debuts.fill(-1);
@@ -380,7 +392,12 @@ QByteArray LireGammeChapitresSansMarqueurs(const QString& conteneur, int livre, 
 QByteArray LireGammeChapitresCommentaire(const QString& conteneur, int livre, int chapitre1, int chapitre2)
 {
     Conteneur ouvert(conteneur);
-    return LireGammeChapitresEntrees(SourceCommentaire(ouvert), livre, chapitre1, chapitre2);
+    return LireGammeChapitresCommentaire(ouvert, livre, chapitre1, chapitre2);
+}
+
+QByteArray LireGammeChapitresCommentaire(Conteneur& conteneur, int livre, int chapitre1, int chapitre2)
+{
+    return LireGammeChapitresEntrees(SourceCommentaire(conteneur), livre, chapitre1, chapitre2);
 }
 
 QByteArray LireGammeChapitresEntrees(const SourceEntrees& source, int livre, int chapitre1, int chapitre2)
@@ -437,6 +454,11 @@ QByteArray LireReferenceSansMarqueurs(int version, int livre, const QByteArray& 
 QByteArray LireReferenceCommentaire(int commentaire, int livre, const QByteArray& reference)
 {
     Conteneur conteneur(NomFichierCommentaire(commentaire));
+    return LireReferenceCommentaire(conteneur, livre, reference);
+}
+
+QByteArray LireReferenceCommentaire(Conteneur& conteneur, int livre, const QByteArray& reference)
+{
     return LireReferenceEntrees(SourceCommentaire(conteneur), livre, reference);
 }
 

@@ -54,25 +54,58 @@ bool Marquer()
     return ::close(fd) == 0 && regulier;
 }
 
+bool MemeFichier(const QByteArray& a, const QByteArray& b)
+{
+    struct stat x {}, y {};
+    return ::lstat(a.constData(), &x) == 0 && ::lstat(b.constData(), &y) == 0 && x.st_dev == y.st_dev
+        && x.st_ino == y.st_ino;
+}
+
+// Gives the hidden file at `source` a visible name beside it: the name
+// without the dot, or the first numbered one that is free (or that is the
+// same file already); the hidden name is taken away when `garderCache` is
+// false. The visible path, empty when no name could be given.
+QString Montrer(const QString& dossier, const QString& base, const QByteArray& source, bool garderCache)
+{
+    for (int k = 1; k <= NomsMax; ++k) {
+        const QString cible = dossier + QLatin1Char('/') + Nom(base, k);
+        const QByteArray nom = QFile::encodeName(cible);
+        // A second name for the same file: what stands at the visible name
+        // is never replaced.
+        if (::link(source.constData(), nom.constData()) == 0) {
+            if (!garderCache)
+                ::unlink(source.constData());
+            return cible;
+        }
+        if (errno == EEXIST) {
+            // Shown already when it was written.
+            if (MemeFichier(source, nom)) {
+                if (!garderCache)
+                    ::unlink(source.constData());
+                return cible;
+            }
+            continue;
+        }
+        break;
+    }
+    return QString();
+}
+
 // Gives the hidden file `cache` its name without the dot, or the first
-// numbered one that is free; the path it ends with.
+// numbered one that is free, unless it has one already; the path it ends
+// with.
 QString Devoiler(const QFileInfo& cache)
 {
     const QString dossier = cache.absolutePath() + QLatin1Char('/');
     const QString visible = cache.fileName().mid(1);
     const QString base = visible.left(visible.size() - Fin.size());
     const QByteArray source = QFile::encodeName(cache.absoluteFilePath());
+    const QString montre = Montrer(cache.absolutePath(), base, source, false);
+    if (!montre.isEmpty())
+        return montre;
     for (int k = 1; k <= NomsMax; ++k) {
         const QString cible = dossier + Nom(base, k);
         const QByteArray nom = QFile::encodeName(cible);
-        // A second name for the same file, then the hidden one taken away:
-        // what stands at the visible name is never replaced.
-        if (::link(source.constData(), nom.constData()) == 0) {
-            ::unlink(source.constData());
-            return cible;
-        }
-        if (errno == EEXIST)
-            continue;
         // A file system without hard links.
         const QFileInfo place(cible);
         if (place.exists() || place.isSymLink())
@@ -104,8 +137,12 @@ QString EcrireRecuperation(const QStringList& dossiers, const QString& base, con
                 break;
             }
             const bool ecrit = outils::EcrireTout(fd, octets) && ::fsync(fd) == 0;
-            if (::close(fd) == 0 && ecrit)
-                return chemin;
+            if (::close(fd) == 0 && ecrit) {
+                // Visible at once under the name its message gives; the
+                // hidden name stays until the next start has named it.
+                const QString visible = Montrer(dossier, base, nom, true);
+                return visible.isEmpty() ? chemin : visible;
+            }
             ::unlink(nom.constData());
             break;
         }
@@ -141,6 +178,19 @@ QString GarderListeNonSauvegardee(const QString& chemin, const QByteArray& conte
     }
     return QStringLiteral("« ") + info.fileName() + QStringLiteral(" » N'A PAS PU ÊTRE SAUVEGARDÉ ! SON CONTENU EST GARDÉ DANS « ")
         + CheminLisible(garde) + QStringLiteral(" ».");
+}
+
+QString GarderFormulaireSansCle(const QString& chemin, const QByteArray& contenu, const QString& quoi,
+                                bool listeEcrite)
+{
+    const QFileInfo info(chemin);
+    const QString nom = QStringLiteral("« ") + info.fileName() + QStringLiteral(" »");
+    const QString garde = EcrireRecuperation({info.absolutePath()}, info.fileName(), contenu);
+    QString texte = listeEcrite ? nom + QStringLiteral(" A ÉTÉ SAUVEGARDÉ ! ") + quoi + QStringLiteral(", QU'IL NE PEUT PAS CONTENIR,")
+                                : quoi + QStringLiteral(", QUE ") + nom + QStringLiteral(" NE PEUT PAS CONTENIR,");
+    if (garde.isEmpty())
+        return texte + QStringLiteral(" N'A PU ÊTRE GARDÉE NULLE PART ! LA VOICI :\n") + QString::fromUtf8(contenu);
+    return texte + QStringLiteral(" EST GARDÉE DANS « ") + CheminLisible(garde) + QStringLiteral(" ».");
 }
 
 QStringList RecupererFichiersCaches()

@@ -54,6 +54,10 @@ struct Commentaire {
     int livre = 0;
     int chapitre = 0;
     bool sansEntree = false;
+    // The commentary's container, open for the page: the chapters of a
+    // book are read from it, and so is what its column says of a chapter
+    // it has nothing for. Kept from one chapter to the next.
+    std::unique_ptr<data::Conteneur> conteneur;
 
     Commentaire() { vider(); }
     void vider()
@@ -85,7 +89,8 @@ struct Commentaire {
     // around.
     QByteArray absence() const
     {
-        return sansEntree ? pages::TexteCommentaireAbsent(numero, livre, chapitre, 0) : QByteArray();
+        return sansEntree && conteneur ? pages::TexteCommentaireAbsent(*conteneur, numero, livre, chapitre, 0)
+                                       : QByteArray();
     }
     QByteArray entree(long v) const
     {
@@ -106,23 +111,30 @@ struct Commentaire {
     }
 };
 
-// Reads the chapter's commentary (commentary 0: the user's notes).
-void LireCommentaireChapitre(Commentaire& c, int commentaire, int livre, int chapitre, bool notes)
+// Reads the chapter's commentary (commentary 0: the user's notes). The
+// container stays open for what the column says of a chapter without
+// entry, and, when `garder` (the chapters of a book), for the next chapter.
+void LireCommentaireChapitre(Commentaire& c, int commentaire, int livre, int chapitre, bool notes,
+                             bool garder = false)
 {
     c.vider();
     if (commentaire == 0 && notes) {
         c.plusHaut = data::LireNotes(livre, chapitre, c.texte, *c.debuts, *c.fins);
         return;
     }
+    const QString chemin = data::NomFichierCommentaire(commentaire);
+    if (!c.conteneur || c.conteneur->Chemin() != chemin)
+        c.conteneur.reset(new data::Conteneur(chemin));
     data::SuiviIllisibles suivi;
-    c.plusHaut =
-        data::LireCommentaires(data::NomFichierCommentaire(commentaire), livre, chapitre, c.texte, *c.debuts, *c.fins);
+    c.plusHaut = data::LireCommentaires(*c.conteneur, livre, chapitre, c.texte, *c.debuts, *c.fins);
     c.ligne = suivi.LigneCommentaire();
     c.tete = c.texte.left(int(data::TeteCommentaire(c.texte)));
     c.numero = commentaire;
     c.livre = livre;
     c.chapitre = chapitre;
     c.sansEntree = c.plusHaut == 0 && c.ligne.isEmpty();
+    if (!c.sansEntree && !garder)
+        c.conteneur.reset();
 }
 
 // The leading-paragraph rule of the chapter pages: a text of four bytes
@@ -355,7 +367,7 @@ bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QBy
     for (int chapitre = 1; chapitre <= chapitres; ++chapitre) {
         const ChapitreVersion bible = LireChapitreVersion(version, livre, chapitre);
         lu = lu || !bible.texte.isNull();
-        LireCommentaireChapitre(c, commentaire, livre, chapitre, true);
+        LireCommentaireChapitre(c, commentaire, livre, chapitre, true, true);
         const int n = bible.nombreVersets();
         bool ligneMise = data::EstLigneIllisible(bible.texte);
         // A chapter the version lacks may hold entries all the same.
@@ -405,12 +417,16 @@ bool AfficherLivreCommentaire(int version, int commentaire, int livre, const QBy
                 CelluleCommentaire(ajout, etendue, texte, "</td>");
             ajouts.append({position, ajout});
         };
+        // Every chapter was read, from its commentary's container.
+        data::Conteneur& conteneur = *c.conteneur;
         if (livreSansEntree) {
             const Absence& a = absences.first();
-            ajouter(a.position, lignes - a.ligne, pages::TexteCommentaireAbsentReference(commentaire, livre, ""));
+            ajouter(a.position, lignes - a.ligne,
+                    pages::TexteCommentaireAbsentReference(conteneur, commentaire, livre, ""));
         } else {
             for (const Absence& a : absences)
-                ajouter(a.position, a.etendue, pages::TexteCommentaireAbsent(commentaire, livre, a.chapitre, 0));
+                ajouter(a.position, a.etendue,
+                        pages::TexteCommentaireAbsent(conteneur, commentaire, livre, a.chapitre, 0));
         }
         page = Inserer(page, ajouts);
     }
@@ -433,14 +449,15 @@ bool AfficherVersetCommentaire(int version, int commentaire, int livre, int chap
 {
     const QByteArray texte = LireVerset(NomFichierVersion(version), livre, chapitre, verset);
     SuiviIllisibles suivi;
+    Conteneur conteneur(commentaire == 0 ? QString() : NomFichierCommentaire(commentaire));
     QByteArray entree = commentaire == 0 ? LireNote(livre, chapitre, verset)
-                                         : LireCommentaire(NomFichierCommentaire(commentaire), livre, chapitre, verset);
+                                         : LireCommentaire(conteneur, livre, chapitre, verset);
     // The verse's chapter that cannot be read out of a damaged commentary.
     if (entree.isNull() && !EstLigneIllisible(texte))
         entree = suivi.LigneCommentaire();
     // A verse the commentary has nothing for says so beside it.
     const QByteArray sansEntree = entree.isNull() && commentaire > 0 && !texte.isNull() && !EstLigneIllisible(texte)
-        ? pages::TexteCommentaireAbsent(commentaire, livre, chapitre, verset)
+        ? pages::TexteCommentaireAbsent(conteneur, commentaire, livre, chapitre, verset)
         : QByteArray();
 
     const QByteArray b = pages::NomLivre(livre);
@@ -488,10 +505,9 @@ bool AfficherPassageCommentaire(int version, int commentaire, int livre, int cha
     const QByteArray passage = LireReference(version, livre, chapitre1, verset1, chapitre2, verset2);
     const QByteArray bible = Filtrer(passage, filtre);
     SuiviIllisibles suivi;
-    const QByteArray notes =
-        commentaire == 0
-            ? LireGammeChapitresNote(livre, chapitre1, chapitre2)
-            : LireGammeChapitresCommentaire(NomFichierCommentaire(commentaire), livre, chapitre1, chapitre2);
+    Conteneur conteneur(commentaire == 0 ? QString() : NomFichierCommentaire(commentaire));
+    const QByteArray notes = commentaire == 0 ? LireGammeChapitresNote(livre, chapitre1, chapitre2)
+                                              : LireGammeChapitresCommentaire(conteneur, livre, chapitre1, chapitre2);
     const QByteArray entrees = Filtrer(notes, filtre);
     // A commentary that has nothing for the passage says so, and where it
     // has something; a chapter of it that cannot be read says that instead.
@@ -500,7 +516,8 @@ bool AfficherPassageCommentaire(int version, int commentaire, int livre, int cha
         if (commentaire == 0)
             return QByteArray();
         return illisible.isNull()
-            ? pages::TexteCommentaireAbsentPassage(commentaire, livre, chapitre1, verset1, chapitre2, verset2)
+            ? pages::TexteCommentaireAbsentPassage(conteneur, commentaire, livre, chapitre1, verset1, chapitre2,
+                                                   verset2)
             : illisible;
     };
 

@@ -274,12 +274,11 @@ QByteArray FiltrerTexte(const QByteArray& entete, const QByteArray& html)
 }
 
 QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references, bool avecVersion, bool* lu,
-                                      int* absente)
+                                      pages::Lieu* absente)
 {
     if (lu)
         *lu = false;
-    if (absente)
-        *absente = -1;
+    bool absenteVue = false;
     const QList<PartieListe> parties = PartiesListe(references);
     for (const PartieListe& p : parties)
         if (p.livre == 0)
@@ -287,9 +286,7 @@ QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references,
     const QByteArray v = NomVersionUtf8(version);
     QByteArray copie("");
     bool premiere = true;
-    int numero = -1;
     for (const PartieListe& p : parties) {
-        ++numero;
         const int livre = p.livre;
         const QByteArray& partie = p.partie;
         const QByteArray b = NomLivre(livre).toUtf8();
@@ -301,20 +298,41 @@ QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references,
             copie += partie.isEmpty() ? pages::Format("<<<%s – %s>>>", {v, b}) : pages::Format("<<<%s – %s %s>>>", {v, b, h});
         else
             copie += partie.isEmpty() ? pages::Format("<<<%s>>>", {b}) : pages::Format("<<<%s %s>>>", {b, h});
-        // A book the version lacks says so where its text would stand, and
-        // counts as text; a part the module lacks says so too, but is no
-        // text; a part it holds without text (empty chapter files) keeps
-        // its header alone.
-        const QByteArray lue = LireReferenceSansMarqueurs(version, livre, partie);
-        const QByteArray texte = lue.isNull() ? pages::AvisLivreAbsent(version, livre) : lue;
-        if (!texte.isEmpty()) {
-            copie += Convertisseur(texte).convertir(QByteArray(), true);
+        // A book the version lacks says so once where its text would
+        // stand, and counts as text.
+        const QByteArray livreAbsent = pages::AvisLivreAbsent(version, livre);
+        if (!livreAbsent.isEmpty()) {
+            copie += Convertisseur(livreAbsent).convertir(QByteArray(), true);
             if (lu)
                 *lu = true;
-        } else if (lue.isNull()) {
-            copie += FiltrerTexte(QByteArray(), pages::AvisAbsence(version, pages::LieuReference(livre, partie)));
-            if (absente && *absente < 0)
-                *absente = numero;
+            continue;
+        }
+        // Every passage the page shows of the part, each verse of a list
+        // ("3.16,18") on a line of its own under the part's header; one the
+        // module lacks says so in its place, but is no text; one held
+        // without text (empty chapter files) adds nothing.
+        bool ligne = false;
+        for (const QByteArray& passage : PassagesPartie(partie)) {
+            const QByteArray lue = LireReferenceSansMarqueurs(version, livre, passage);
+            QByteArray texte;
+            if (!lue.isEmpty()) {
+                texte = Convertisseur(lue).convertir(QByteArray(), !ligne);
+                if (lu)
+                    *lu = true;
+            } else if (lue.isNull()) {
+                const pages::Lieu lieu = pages::LieuReference(livre, passage);
+                texte = FiltrerTexte(QByteArray(), pages::AvisAbsence(version, lieu));
+                if (absente && !absenteVue) {
+                    *absente = lieu;
+                    absenteVue = true;
+                }
+            }
+            if (texte.isEmpty())
+                continue;
+            if (ligne)
+                copie += '\n';
+            copie += texte;
+            ligne = true;
         }
     }
     return copie;
@@ -371,16 +389,16 @@ CopieBible CopiePassage(int version, int livre, int chapitre1, int verset1, int 
 CopieBible CopieReference(int version, const QByteArray& references, bool avecVersion)
 {
     bool lu = false;
-    int absente = -1;
+    pages::Lieu absente;
     const QByteArray copie = LireReferenceSansMarqueurs(version, references, avecVersion, &lu, &absente);
     if (copie.isNull() || lu)
         return {copie, QString()};
-    // Headers and sentences alone are no copy: the first part the version
-    // lacks is said; parts all held without text have nothing to copy.
-    if (absente < 0)
+    // Headers and sentences alone are no copy: the first passage the
+    // version lacks is said; parts all held without text have nothing to
+    // copy.
+    if (absente.livre == 0)
         return {QByteArray(""), QString()};
-    const PartieListe partie = PartiesListe(references).value(absente);
-    return {QByteArray(""), pages::MessageAbsence(version, pages::LieuReference(partie.livre, partie.partie))};
+    return {QByteArray(""), pages::MessageAbsence(version, absente)};
 }
 
 QByteArray TexteDictionnaire(int dictionnaire, const QByteArray& sousDossier, const QByteArray& entree)

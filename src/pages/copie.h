@@ -4,6 +4,8 @@
 // (<<<title>>>, #chapter, (note number), [note], {section reference}),
 // opened by a copy header that names what was copied.
 
+#include "pages/lieuxabsents.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,17 +22,18 @@ QByteArray FiltrerTexte(const QByteArray& entete, const QByteArray& html);
 // Plain-text copy of a reference string (upper-case, without blanks): for
 // each reference part a copy header (with the version's name when
 // `avecVersion`) directly followed by its text, parts separated by a blank
-// line; a part with a book of its own is headed by that book. A part that
-// gives no text is followed by what its page says in its place
-// (pages::AvisLivreAbsent, pages::AvisAbsence; a part of a module that
-// cannot be opened keeps its header alone). Null when a book part names no
-// book. `lu`, when given, tells whether any part gave text, a book the
-// version's catalog line leaves out counting as text. A part held without
-// text (empty chapter files) keeps its header alone. `absente`, when
-// given, receives the index of the first part the version lacks (-1 when
-// none).
+// line; a part with a book of its own is headed by that book. A part holds
+// every passage its page shows (data::PassagesPartie), each verse of a
+// list "3.16,18" on a line of its own. A passage that gives no text is
+// followed by what its page says in its place (pages::AvisLivreAbsent once
+// for the part, pages::AvisAbsence; a part of a module that cannot be
+// opened keeps its header alone). Null when a book part names no book.
+// `lu`, when given, tells whether any part gave text, a book the version's
+// catalog line leaves out counting as text. A part held without text
+// (empty chapter files) keeps its header alone. `absente`, when given,
+// receives the first passage the version lacks (left as it is when none).
 QByteArray LireReferenceSansMarqueurs(int version, const QByteArray& references, bool avecVersion,
-                                      bool* lu = nullptr, int* absente = nullptr);
+                                      bool* lu = nullptr, pages::Lieu* absente = nullptr);
 
 // What a copy button of Bible text gets: the plain text, with its copy
 // header, or, when there is nothing to copy, what the user is told

@@ -220,13 +220,30 @@ bool DansLeModele(const Etendue& e)
     return e.verset1 == 0 || e.verset2 == 0 || e.verset1 <= e.verset2;
 }
 
-QByteArray PhraseCommentaireAbsent(int commentaire, const Lieu& lieu, const Etendue& e)
+// The sentence, read from the commentary's container `ouvert` when the page
+// has it open already, else from one opened here.
+QByteArray PhraseCommentaireAbsent(data::Conteneur* ouvert, int commentaire, const Lieu& lieu, const Etendue& e)
 {
     if (!DansLeModele(e))
         return QByteArray();
-    data::Conteneur conteneur(data::NomFichierCommentaire(commentaire));
+    std::unique_ptr<data::Conteneur> propre;
+    if (!ouvert) {
+        propre.reset(new data::Conteneur(data::NomFichierCommentaire(commentaire)));
+        ouvert = propre.get();
+    }
+    data::Conteneur& conteneur = *ouvert;
     if (!conteneur.Valide())
         return QByteArray();
+    const QByteArray nom = NomCommentaire(commentaire);
+    // The lexicon's articles go by Strong number, never by verse: what it
+    // holds is said at once, where a walk through every chapter of the
+    // book model would only find that it comments on none of them.
+    if (commentaire == data::CommentaireStrong)
+        return TexteHtml(Format("Le commentaire « %s » ne commente pas les versets : il définit les mots hébreux "
+                                "et grecs de la Bible, un article par numéro Strong (H430, G3056…). Un clic sur "
+                                "un mot d'une Bible qui porte ces numéros ouvre son article, et « Rechercher une "
+                                "définition Strong » (Ctrl+S, menu Bible) celui d'un numéro.",
+                                {nom}));
     VersetCommente avant, apres;
     QVector<int> versets1;
     if (e.verset1 > 0) {
@@ -251,16 +268,8 @@ QByteArray PhraseCommentaireAbsent(int commentaire, const Lieu& lieu, const Eten
         avant = Voisin(conteneur, e.livre, e.chapitre1, -1);
     if (apres.livre == 0)
         apres = Voisin(conteneur, e.livre, e.chapitre2, 1);
-    const QByteArray nom = NomCommentaire(commentaire);
-    if (avant.livre == 0 && apres.livre == 0) {
-        if (commentaire == data::CommentaireStrong)
-            return TexteHtml(Format("Le commentaire « %s » ne commente pas les versets : il définit les mots hébreux "
-                                    "et grecs de la Bible, un article par numéro Strong (H430, G3056…). Un clic sur "
-                                    "un mot d'une Bible qui porte ces numéros ouvre son article, et « Rechercher une "
-                                    "définition Strong » (Ctrl+S, menu Bible) celui d'un numéro.",
-                                    {nom}));
+    if (avant.livre == 0 && apres.livre == 0)
         return TexteHtml(Format("Le commentaire « %s » ne commente aucun verset.", {nom}));
-    }
     QByteArray texte = lieu.genre == Lieu::Verset
         ? Format("Le commentaire « %s » ne commente pas le verset « %s ».", {nom, lieu.nom})
         : Format("Le commentaire « %s » ne commente aucun verset du %s « %s ».", {nom, Genres[lieu.genre], lieu.nom});
@@ -275,34 +284,33 @@ QByteArray PhraseCommentaireAbsent(int commentaire, const Lieu& lieu, const Eten
 
 // Set as the Bible pages set their signs: no « opens a line, no : ; »
 // starts one.
-QByteArray TexteCommentaireAbsent(int commentaire, const Lieu& lieu, const Etendue& etendue)
+QByteArray PhraseTypographiee(data::Conteneur* ouvert, int commentaire, const Lieu& lieu, const Etendue& etendue)
 {
-    const QByteArray phrase = PhraseCommentaireAbsent(commentaire, lieu, etendue);
+    const QByteArray phrase = PhraseCommentaireAbsent(ouvert, commentaire, lieu, etendue);
     return outils::Typographier(QString::fromUtf8(phrase)).toUtf8();
 }
 
-} // namespace
-
-QByteArray TexteCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
+QByteArray CommentaireAbsent(data::Conteneur* ouvert, int commentaire, int livre, int chapitre, int verset)
 {
     if (verset < 0)
         return QByteArray();
     if (verset > 0)
-        return TexteCommentaireAbsent(commentaire, LieuVerset(livre, chapitre, verset),
+        return PhraseTypographiee(ouvert, commentaire, LieuVerset(livre, chapitre, verset),
                                       {livre, chapitre, verset, chapitre, verset});
-    return TexteCommentaireAbsent(commentaire, LieuChapitre(livre, chapitre), {livre, chapitre, 0, chapitre, 0});
+    return PhraseTypographiee(ouvert, commentaire, LieuChapitre(livre, chapitre),
+                                  {livre, chapitre, 0, chapitre, 0});
 }
 
-QByteArray TexteCommentaireAbsentPassage(int commentaire, int livre, int chapitre1, int verset1, int chapitre2,
-                                         int verset2)
+QByteArray CommentaireAbsentPassage(data::Conteneur* ouvert, int commentaire, int livre, int chapitre1, int verset1,
+                                    int chapitre2, int verset2)
 {
     if (verset1 < 1 || verset2 < 1)
         return QByteArray();
-    return TexteCommentaireAbsent(commentaire, LieuPassage(livre, chapitre1, verset1, chapitre2, verset2),
+    return PhraseTypographiee(ouvert, commentaire, LieuPassage(livre, chapitre1, verset1, chapitre2, verset2),
                                   {livre, chapitre1, verset1, chapitre2, verset2});
 }
 
-QByteArray TexteCommentaireAbsentReference(int commentaire, int livre, const QByteArray& partie)
+QByteArray CommentaireAbsentReference(data::Conteneur* ouvert, int commentaire, int livre, const QByteArray& partie)
 {
     const data::PartieReference p = data::AnalyserPartieReference(partie);
     const int* n = p.nombres;
@@ -335,13 +343,58 @@ QByteArray TexteCommentaireAbsentReference(int commentaire, int livre, const QBy
          || p.forme == data::FormeReference::Passage)
         && e.verset1 < 1)
         return QByteArray();
-    return TexteCommentaireAbsent(commentaire, LieuReference(livre, partie), e);
+    return PhraseTypographiee(ouvert, commentaire, LieuReference(livre, partie), e);
+}
+
+QByteArray AvisCommentaire(data::Conteneur* ouvert, int commentaire, int livre, int chapitre, int verset)
+{
+    const QByteArray texte = CommentaireAbsent(ouvert, commentaire, livre, chapitre, verset);
+    return texte.isEmpty() ? QByteArray() : "<p>" + texte + "</p>\n";
+}
+
+} // namespace
+
+QByteArray TexteCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
+{
+    return CommentaireAbsent(nullptr, commentaire, livre, chapitre, verset);
+}
+
+QByteArray TexteCommentaireAbsent(data::Conteneur& conteneur, int commentaire, int livre, int chapitre, int verset)
+{
+    return CommentaireAbsent(&conteneur, commentaire, livre, chapitre, verset);
+}
+
+QByteArray TexteCommentaireAbsentPassage(int commentaire, int livre, int chapitre1, int verset1, int chapitre2,
+                                         int verset2)
+{
+    return CommentaireAbsentPassage(nullptr, commentaire, livre, chapitre1, verset1, chapitre2, verset2);
+}
+
+QByteArray TexteCommentaireAbsentPassage(data::Conteneur& conteneur, int commentaire, int livre, int chapitre1,
+                                         int verset1, int chapitre2, int verset2)
+{
+    return CommentaireAbsentPassage(&conteneur, commentaire, livre, chapitre1, verset1, chapitre2, verset2);
+}
+
+QByteArray TexteCommentaireAbsentReference(int commentaire, int livre, const QByteArray& partie)
+{
+    return CommentaireAbsentReference(nullptr, commentaire, livre, partie);
+}
+
+QByteArray TexteCommentaireAbsentReference(data::Conteneur& conteneur, int commentaire, int livre,
+                                           const QByteArray& partie)
+{
+    return CommentaireAbsentReference(&conteneur, commentaire, livre, partie);
 }
 
 QByteArray AvisCommentaireAbsent(int commentaire, int livre, int chapitre, int verset)
 {
-    const QByteArray texte = TexteCommentaireAbsent(commentaire, livre, chapitre, verset);
-    return texte.isEmpty() ? QByteArray() : "<p>" + texte + "</p>\n";
+    return AvisCommentaire(nullptr, commentaire, livre, chapitre, verset);
+}
+
+QByteArray AvisCommentaireAbsent(data::Conteneur& conteneur, int commentaire, int livre, int chapitre, int verset)
+{
+    return AvisCommentaire(&conteneur, commentaire, livre, chapitre, verset);
 }
 
 QString MessageAbsence(int version, const Lieu& lieu)

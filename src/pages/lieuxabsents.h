@@ -21,6 +21,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace data {
+class Conteneur;
+}
+
 namespace pages {
 
 // A place asked of a version, named as the page headings name it.
@@ -73,21 +77,30 @@ QByteArray AvisAbsence(int version, const Lieu& lieu);
 // pas le verset « Genèse 4.3 ». Verset commenté le plus proche avant :
 // Genèse 4.2 ; après : Genèse 4.4."). A commentary that comments on no
 // verse says so, and the Strong lexicon, whose articles go by Strong
-// number, says what it holds and how its articles open. Empty when the
-// commentary's module cannot be opened (the window's line says that) or
-// the place is none of the book model.
+// number, says what it holds and how its articles open (at once: it has no
+// verse to look for). Empty when the commentary's module cannot be opened
+// (the window's line says that) or the place is none of the book model.
+// Each of these sentences reads the commentary's container: a page that
+// has it open already hands it over (`conteneur`, opened on the
+// commentary's file), else it is opened for the sentence.
 QByteArray TexteCommentaireAbsent(int commentaire, int livre, int chapitre, int verset);
+QByteArray TexteCommentaireAbsent(data::Conteneur& conteneur, int commentaire, int livre, int chapitre, int verset);
 // The same as a paragraph of a page; empty when TexteCommentaireAbsent is.
 QByteArray AvisCommentaireAbsent(int commentaire, int livre, int chapitre, int verset);
+QByteArray AvisCommentaireAbsent(data::Conteneur& conteneur, int commentaire, int livre, int chapitre, int verset);
 // The same sentence for the passage from verse `verset1` of `chapitre1` to
 // verse `verset2` of `chapitre2` ("… ne commente aucun verset du passage
 // « Genèse 13.1-18 ». …", a passage of one verse as that verse), with the
 // nearest verses commented on before and after it.
 QByteArray TexteCommentaireAbsentPassage(int commentaire, int livre, int chapitre1, int verset1, int chapitre2,
                                          int verset2);
+QByteArray TexteCommentaireAbsentPassage(data::Conteneur& conteneur, int commentaire, int livre, int chapitre1,
+                                         int verset1, int chapitre2, int verset2);
 // The same for a reference part as the reference page reads it and heads
 // it ("": the book, "13", "38-40", "13.5", "13.5-9", "13.5-14.2").
 QByteArray TexteCommentaireAbsentReference(int commentaire, int livre, const QByteArray& partie);
+QByteArray TexteCommentaireAbsentReference(data::Conteneur& conteneur, int commentaire, int livre,
+                                           const QByteArray& partie);
 
 // What a copy that would hold nothing says instead: "LA BIBLE « Martin
 // (1744) » NE CONTIENT PAS LE VERSET « Romains 8.39 » !" (the book, for a

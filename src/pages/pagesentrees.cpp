@@ -102,7 +102,8 @@ bool AfficherCommentaire(int commentaire, const QByteArray& reference, const QSt
 {
     const pages::ReferenceEntree r = pages::DecouperReferenceEntree(reference);
     SuiviIllisibles suivi;
-    QByteArray texte = pages::LireEntreeCommentaire(commentaire, r);
+    Conteneur conteneur(NomFichierCommentaire(commentaire));
+    QByteArray texte = pages::LireEntreeCommentaire(conteneur, r);
     // An entry whose chapter cannot be read out of the damaged commentary
     // shows why, as a chapter of a Bible does.
     if (texte.isNull())
@@ -113,7 +114,7 @@ bool AfficherCommentaire(int commentaire, const QByteArray& reference, const QSt
     if (!texte.isEmpty())
         corps = Filtrer(texte, tout);
     else if (texte.isNull() && r.complete)
-        corps = pages::AvisCommentaireAbsent(commentaire, r.livre,
+        corps = pages::AvisCommentaireAbsent(conteneur, commentaire, r.livre,
                                              outils::EntierC(r.chapitre.constData(), r.chapitre.size()),
                                              outils::EntierC(r.verset.constData(), r.verset.size()));
     return EcrirePageEntree(
@@ -144,8 +145,15 @@ QByteArray LireEntreeCommentaire(int commentaire, const ReferenceEntree& r)
 {
     if (!r.complete)
         return QByteArray();
-    return data::LireCommentaire(data::NomFichierCommentaire(commentaire), r.livre,
-                                 outils::EntierC(r.chapitre.constData(), r.chapitre.size()),
+    data::Conteneur conteneur(data::NomFichierCommentaire(commentaire));
+    return LireEntreeCommentaire(conteneur, r);
+}
+
+QByteArray LireEntreeCommentaire(data::Conteneur& conteneur, const ReferenceEntree& r)
+{
+    if (!r.complete)
+        return QByteArray();
+    return data::LireCommentaire(conteneur, r.livre, outils::EntierC(r.chapitre.constData(), r.chapitre.size()),
                                  outils::EntierC(r.verset.constData(), r.verset.size()));
 }
 

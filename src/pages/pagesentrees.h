@@ -13,6 +13,8 @@
 
 namespace data {
 
+class Conteneur;
+
 bool AfficherGlossaire(int version, const QByteArray& entree, const QString& page);
 bool AfficherGlossaireCommentaire(int commentaire, const QByteArray& entree, const QString& page);
 bool AfficherGlossaireLivre(int livre, const QByteArray& entree, const QString& page);
@@ -39,5 +41,7 @@ ReferenceEntree DecouperReferenceEntree(const QByteArray& reference);
 // The commentary's verse entry the reference names, marker included; null
 // when the reference is not complete or the entry cannot be read.
 QByteArray LireEntreeCommentaire(int commentaire, const ReferenceEntree& reference);
+// The same from the commentary's container, opened already.
+QByteArray LireEntreeCommentaire(data::Conteneur& conteneur, const ReferenceEntree& reference);
 
 } // namespace pages

@@ -12,6 +12,8 @@
 #include "pages/squelette.h"
 #include "runtime/messages.h"
 
+#include <memory>
+
 using pages::Ajouter;
 
 namespace pages {
@@ -160,11 +162,8 @@ void LireReference(QByteArray& page, int version, int livre, const QByteArray& r
         page += absent;
         return;
     }
-    const int point = reference.indexOf('.');
-    if (point >= 0) {
-        const QByteArray chapitre = reference.left(point);
-        for (const QByteArray& item : reference.mid(point + 1).split(',')) {
-            const QByteArray t = chapitre + "." + item;
+    if (reference.contains('.')) {
+        for (const QByteArray& t : PassagesPartie(reference)) {
             const QByteArray texte = LireReference(version, livre, t);
             // A verse the version does not hold keeps its place too.
             const QByteArray absence =
@@ -203,6 +202,9 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
         return false;
     const QByteArray v = pages::NomVersion(version);
     const QByteArray nom = pages::NomCommentaireOuNotes(commentaire);
+    // The commentary's container, opened once for all the parts, at the
+    // first that has text to set it beside.
+    std::unique_ptr<Conteneur> conteneur;
 
     QByteArray page = pages::DebutPage();
     page += TitreReference(parties, version, genre);
@@ -224,15 +226,7 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
         // A part that lists verses ("8.3,5") is read item by item, as the
         // reference page reads it: read whole, it would stop at the comma
         // and show verse 3 alone under a heading that names verse 5 too.
-        QList<QByteArray> morceaux;
-        const int point = partie.indexOf('.');
-        if (point >= 0 && partie.indexOf(',', point) >= 0) {
-            const QByteArray chapitre = partie.left(point);
-            for (const QByteArray& item : partie.mid(point + 1).split(','))
-                morceaux << chapitre + "." + item;
-        } else {
-            morceaux << partie;
-        }
+        const QList<QByteArray> morceaux = PassagesPartie(partie);
         struct Morceau {
             QByteArray reference, texte, absence;
             int decalage = 0;
@@ -256,6 +250,8 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
         }
         page += pages::DebutTable;
         page += pages::LigneEnTeteCommentaire(v, nom, true);
+        if (commentaire != 0 && !conteneur)
+            conteneur.reset(new Conteneur(NomFichierCommentaire(commentaire)));
         for (const Morceau& m : lus) {
             if (m.texte.isEmpty()) {
                 // A verse of the list that the version lacks keeps its place.
@@ -266,7 +262,7 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
             const QByteArray bible = Filtrer(m.texte, filtre);
             SuiviIllisibles suivi;
             const QByteArray notes = commentaire == 0 ? LireReferenceNote(livre, m.reference)
-                                                      : LireReferenceCommentaire(commentaire, livre, m.reference);
+                                                      : LireReferenceCommentaire(*conteneur, livre, m.reference);
             const QByteArray entrees = notes.isEmpty() ? QByteArray() : Filtrer(notes, filtre);
             // A commentary that has nothing for the part says so, and where
             // it has something; a chapter of it that cannot be read says
@@ -276,7 +272,7 @@ bool AfficherReferenceCommentaire(int version, int commentaire, const QByteArray
                 if (commentaire == 0)
                     return QByteArray();
                 return illisible.isNull()
-                           ? pages::TexteCommentaireAbsentReference(commentaire, livre, m.reference)
+                           ? pages::TexteCommentaireAbsentReference(*conteneur, commentaire, livre, m.reference)
                            : illisible;
             };
             pages::EcrireLignesPassage(page, bible, entrees, m.decalage + 1, true, nullptr, QByteArray(),

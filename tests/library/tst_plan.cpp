@@ -1,8 +1,8 @@
 // The reading plan's dates, page and copy: the plan day of a date (leap
 // years and the year's last days), the date line in French, the day shown
 // today or moved by the window's day offset, the page of a day in a
-// version that holds or lacks the day's books, and the copy of today's
-// readings.
+// version that holds or lacks the day's books, and the copy of the day's
+// readings, the day the page shows.
 
 #include "library/plan.h"
 
@@ -51,6 +51,7 @@ private slots:
     void pageReecrite();
     void pageHorsCalendrier();
     void copie();
+    void copieDuJourMontre();
     void copieSansAncienTestament();
     void livreAbsent();
 
@@ -251,6 +252,27 @@ void TestPlan::copie()
     QVERIFY(psaume > 0 && psaume < proverbes && proverbes < marc);
     QVERIFY(copie.contains("PRO1.6") && !copie.contains("PRO1.7"));
     QVERIFY(copie.contains("MRK1.28") && !copie.contains("MRK1.29"));
+}
+
+// The copy holds the readings of the day the window shows, as its page
+// does, not today's.
+void TestPlan::copieDuJourMontre()
+{
+    outils::FixerAujourdhui(QDate(2026, 1, 3));
+    QVERIFY(data::AfficherBibleUnAn(KJV, "111111111", "plan.html", -1));
+    const QByteArray page = Ressources::page("plan.html");
+    const QByteArray copie = data::TexteBibleUnAn(KJV, -1);
+    QVERIFY2(copie.startsWith("<<<La Bible en un an>>>\n<Vendredi 2 janvier 2026>\n<<<King James Version (1769)>>>"
+                              "\n\n<<<Genèse 3–4>>>"),
+             copie.constData());
+    QByteArrayList entetes;
+    static const QRegularExpression entete(QStringLiteral("\n<<<([^<>\n]*)>>>"));
+    for (auto m = entete.globalMatch(QString::fromUtf8(copie)); m.hasNext();)
+        entetes << m.next().captured(1).toUtf8();
+    QCOMPARE(entetes, Titres(page).mid(2));
+    QVERIFY(copie.contains("PRO1.7") && !copie.contains("PRO1.8"));
+    QVERIFY(copie.contains("MRK1.29") && copie.contains("MRK2.12") && !copie.contains("MRK2.13"));
+    QVERIFY(!copie.contains("MRK1.28"));
 }
 
 // The readings the version's module lacks give their headers and the

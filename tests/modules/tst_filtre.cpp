@@ -195,6 +195,10 @@ void TestFiltre::substituer_data()
     QTest::newRow("&amp; du nom") << QByteArray("d.php?d=DIC&amp;e=B/BEL &amp; DRAGON.html")
                                   << QByteArray("d*DIC*B/BEL %26 DRAGON.html");
     QTest::newRow("& en fin") << QByteArray("d.php?d=DIC&e=A/AT&.html&") << QByteArray("d*DIC*A/AT%26.html%26");
+    // "&amp;" is looked for in place: one cut at the end is the value's.
+    QTest::newRow("&amp; coupé en fin") << QByteArray("d.php?d=DIC&amp") << QByteArray("d*DIC%26amp");
+    QTest::newRow("&amp; en fin") << QByteArray("d.php?d=DIC&amp;") << QByteArray("d*DIC%26");
+    QTest::newRow("&amp; puis clé") << QByteArray("d.php?d=A&amp;e=B") << QByteArray("d*A*B");
     QTest::newRow("? du nom") << QByteArray("d.php?d=NAV&e=D/DOG (SODOMITE?).html")
                               << QByteArray("d*NAV*D/DOG (SODOMITE%3F).html");
     QTest::newRow("# du nom") << QByteArray("d.php?d=DIC&e=B/BH#1.html") << QByteArray("d*DIC*B/BH%231.html");
@@ -210,6 +214,9 @@ void TestFiltre::substituer()
     QFETCH(QByteArray, href);
     QFETCH(QByteArray, attendu);
     QCOMPARE(Substituer(href), attendu);
+    // The display filter writes the same target into the page's link.
+    const QByteArray page = data::Filtrer("<a href=\"" + href + "\">x</a>", "111111111");
+    QVERIFY2(page.contains("href=\"" + attendu + "\">x</a>"), page.constData());
 }
 
 void TestFiltre::lienTropLong()

@@ -2,6 +2,7 @@
 // copies of references and entries.
 
 #include "pages/copie.h"
+#include "pages/pagesreferences.h"
 #include "pages/sommaire.h"
 #include "library/plan.h"
 #include "library/promesses.h"
@@ -9,6 +10,7 @@
 #include "notes/pagenote.h"
 #include "runtime/horloge.h"
 #include "windows/comparison/core/copieversions.h"
+#include "windows/comparison/core/saisie.h"
 
 #include "pages/pages_test.h"
 
@@ -34,6 +36,8 @@ private slots:
     void titreSepareDeSonMarqueur();
     void enteteSurSaLigne_data();
     void enteteSurSaLigne();
+    void listeCommeLaPage_data();
+    void listeCommeLaPage();
     void entrees();
 };
 
@@ -344,6 +348,112 @@ void TestCopie::enteteSurSaLigne()
     // No header line holds anything after its ">>>".
     static const QRegularExpression colle(QStringLiteral("<<<[^<>\n]*>>>[^\n]"));
     QVERIFY2(!QString::fromUtf8(copie).contains(colle), copie.constData());
+}
+
+void TestCopie::listeCommeLaPage_data()
+{
+    QTest::addColumn<QString>("genre");    // "saisie": typed in the tool bar; "promesse": its number
+    QTest::addColumn<QString>("entree");
+    QTest::addColumn<QStringList>("versets");  // what the page shows, in its order
+    QTest::addColumn<QStringList>("absents");  // the places it says the version lacks
+    QTest::addColumn<QByteArray>("exacte");    // the whole copy, when given
+    const QByteArray kjv = "<<<King James Version (1769) – ";
+    QTest::newRow("liste à la française") << "saisie" << "Jean 3,16.18" << QStringList{"JHN3.16", "JHN3.18"}
+                                          << QStringList() << kjv + "Jean 3.16,18>>>16 JHN3.16\n18 JHN3.18";
+    QTest::newRow("liste") << "saisie" << "Jean 3.16,18" << QStringList{"JHN3.16", "JHN3.18"} << QStringList()
+                           << QByteArray();
+    QTest::newRow("liste à rebours") << "saisie" << "Jean 3.35,1" << QStringList{"JHN3.35", "JHN3.1"}
+                                     << QStringList() << QByteArray();
+    QTest::newRow("plages et versets") << "saisie" << "Jean 3.16-18,20,22-23"
+                                       << QStringList{"JHN3.16", "JHN3.17", "JHN3.18", "JHN3.20", "JHN3.22",
+                                                      "JHN3.23"}
+                                       << QStringList() << QByteArray();
+    QTest::newRow("listes de deux chapitres") << "saisie" << "Jean 3.16,18;4.2,5-6"
+                                              << QStringList{"JHN3.16", "JHN3.18", "JHN4.2", "JHN4.5", "JHN4.6"}
+                                              << QStringList() << QByteArray();
+    QTest::newRow("listes de deux livres") << "saisie" << "Jean 3,16.18; Romains 5,8.10"
+                                           << QStringList{"JHN3.16", "JHN3.18", "ROM5.8", "ROM5.10"}
+                                           << QStringList() << QByteArray();
+    // A verse the module lacks (its John 3 ends at 35) keeps its place and
+    // says so; the others are there.
+    QTest::newRow("verset absent") << "saisie" << "Jean 3.16,36,18" << QStringList{"JHN3.16", "JHN3.18"}
+                                   << QStringList{"verset « Jean 3.36 »"}
+                                   << kjv + "Jean 3.16,36,18>>>16 JHN3.16\nLa version « King James Version (1769) » "
+                                            "ne contient pas le verset « Jean 3.36 ».\n18 JHN3.18";
+    QTest::newRow("promesse 2 Pierre 2.3,4,10") << "promesse" << "822"
+                                                << QStringList{"2PE2.3", "2PE2.4", "2PE2.10"} << QStringList()
+                                                << QByteArray("<<<King James Version (1769)>>>\n\n<Que nous tient le "
+                                                              "futur en réserve ? Le retour de Jésus-Christ !>\n\n"
+                                                              "<<<2 Pierre 2.3,4,10>>>3 2PE2.3\n4 2PE2.4\n10 2PE2.10");
+}
+
+// A copy holds every verse its page shows, in the page's order: the
+// verses of a list ("Jean 3,16.18" typed as a French reader types it), the
+// ranges mixed with them, the parts of several chapters and books, and a
+// promise whose reference is such a list. The page beside the personal
+// notes shows them too.
+void TestCopie::listeCommeLaPage()
+{
+    QFETCH(QString, genre);
+    QFETCH(QString, entree);
+    QFETCH(QStringList, versets);
+    QFETCH(QStringList, absents);
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    // Every verse says where it stands: "JHN3.16".
+    const auto chapitre = [](const char* code, int c, int n) {
+        QByteArray t = "<h3>Section.</h3>\n<p>";
+        for (int v = 1; v <= n; ++v)
+            t += Verset(v, " " + QByteArray(code) + QByteArray::number(c) + "." + QByteArray::number(v) + " ");
+        return t + "</p>\n";
+    };
+    const int jean = data::NumeroLivre(QStringLiteral("JHN")), romains = data::NumeroLivre(QStringLiteral("ROM"));
+    const int pierre = data::NumeroLivre(QStringLiteral("2PE"));
+    QVERIFY(Ressources::bible(KJV, {{jean, 3, chapitre("JHN", 3, 35)},
+                                    {jean, 4, chapitre("JHN", 4, 54)},
+                                    {romains, 5, chapitre("ROM", 5, 21)},
+                                    {pierre, 2, chapitre("2PE", 2, 22)}}));
+    static const QRegularExpression verset(QStringLiteral("\\b(?:JHN|ROM|2PE)\\d+\\.\\d+\\b"));
+    const auto lus = [](const QByteArray& texte) {
+        QStringList trouves;
+        for (auto m = verset.globalMatch(QString::fromUtf8(texte)); m.hasNext();)
+            trouves << m.next().captured();
+        return trouves;
+    };
+
+    QList<QByteArray> pages;
+    QByteArray copie;
+    if (genre == QLatin1String("promesse")) {
+        QByteArray reference;
+        qint64 numero = entree.toLongLong();
+        QVERIFY(data::AfficherPromesse(KJV, reference, "111111111", numero, "promesse.html"));
+        pages << Ressources::page("promesse.html");
+        copie = data::TextePromesse(KJV, numero);
+    } else {
+        const QByteArray reference = comparaison::SaisieBarreOutils(entree).reference;
+        QVERIFY(data::AfficherReference(KJV, reference, "111111111", 1, "reference.html"));
+        pages << Ressources::page("reference.html");
+        QVERIFY(data::AfficherReferenceCommentaire(KJV, 0, reference, "111111111", false, 1, "notes.html"));
+        pages << Ressources::page("notes.html");
+        const data::CopieBible copieBible = data::CopieReference(KJV, reference, true);
+        QVERIFY(copieBible.refus.isEmpty());
+        copie = copieBible.texte;
+    }
+    for (const QByteArray& page : pages) {
+        QCOMPARE(lus(page), versets);
+        for (const QString& absent : absents)
+            QVERIFY2(page.contains(("La version « King James Version (1769) » ne contient pas le " + absent + ".")
+                                       .toUtf8()),
+                     page.constData());
+    }
+    QCOMPARE(lus(copie), versets);
+    for (const QString& absent : absents)
+        QVERIFY2(copie.contains(("La version « King James Version (1769) » ne contient pas le " + absent).toUtf8()),
+                 copie.constData());
+    // Each item of a list on a line of its own, under the part's header.
+    QFETCH(QByteArray, exacte);
+    if (!exacte.isEmpty())
+        QCOMPARE(copie, exacte);
 }
 
 void TestCopie::entrees()

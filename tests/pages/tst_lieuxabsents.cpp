@@ -8,6 +8,7 @@
 // (a verse without text keeps its number there); a chapter the module
 // names but cannot read keeps its own line.
 
+#include "modules/conteneur.h"
 #include "pages/commentaires.h"
 #include "pages/copie.h"
 #include "pages/lieuxabsents.h"
@@ -663,6 +664,13 @@ void TestLieuxAbsents::commentaireAbsent()
     QVERIFY(phrase.isEmpty() || fine.contains("\xc2\xab\xe2\x80\xaf"));
     QCOMPARE(pages::TexteCommentaireAbsent(commentaire, Livre(livre), chapitre, verset), fine);
     QCOMPARE(pages::AvisCommentaireAbsent(commentaire, Livre(livre), chapitre, verset),
+             fine.isEmpty() ? QByteArray() : "<p>" + fine + "</p>\n");
+    // The same from the container a page has open, read from the first
+    // chapter on as the page reads it.
+    data::Conteneur ouvert(data::NomFichierCommentaire(commentaire));
+    ouvert.Lire("GEN/001.html");
+    QCOMPARE(pages::TexteCommentaireAbsent(ouvert, commentaire, Livre(livre), chapitre, verset), fine);
+    QCOMPARE(pages::AvisCommentaireAbsent(ouvert, commentaire, Livre(livre), chapitre, verset),
              fine.isEmpty() ? QByteArray() : "<p>" + fine + "</p>\n");
 }
 

@@ -40,7 +40,7 @@ void FenBibleUnAn::Forward()
 
 void FenBibleUnAn::Copier()
 {
-    data::CopierBibleUnAn(Version());
+    data::CopierBibleUnAn(Version(), decalage);
 }
 
 QByteArray FenBibleUnAn::Enregistrement() const

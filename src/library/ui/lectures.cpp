@@ -16,10 +16,10 @@ QByteArray FiltreLectures(int notes)
     return filtre;
 }
 
-void CopierBibleUnAn(int version)
+void CopierBibleUnAn(int version, qint64 decalage)
 {
     SuiviIllisibles suivi;
-    CopierPressePapiers(TexteBibleUnAn(version), QStringLiteral("RÉFÉRENCES COPIÉES DANS LE PRESSE-PAPIERS !"));
+    CopierPressePapiers(TexteBibleUnAn(version, decalage), QStringLiteral("RÉFÉRENCES COPIÉES DANS LE PRESSE-PAPIERS !"));
 }
 
 void CopierPromesse(int version, qint64 numero)

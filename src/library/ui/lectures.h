@@ -10,9 +10,9 @@ namespace data {
 // All nine options on, but the notes options (3 and 4) when `notes` is 0.
 QByteArray FiltreLectures(int notes);
 
-// Today's readings in `version`, whatever day the window shows;
-// "RÉFÉRENCES COPIÉES DANS LE PRESSE-PAPIERS !".
-void CopierBibleUnAn(int version);
+// The readings of the day the window shows (today + `decalage`) in
+// `version`; "RÉFÉRENCES COPIÉES DANS LE PRESSE-PAPIERS !".
+void CopierBibleUnAn(int version, qint64 decalage);
 
 // Promise `numero` in `version`; "PROMESSE COPIÉE DANS LE PRESSE-PAPIERS !",
 // or "RÉFÉRENCE BIBLIQUE NON DISPONIBLE !" and the clipboard left as it was

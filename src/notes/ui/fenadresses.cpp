@@ -50,7 +50,8 @@ FenAdresses::FenAdresses(QWidget* parent)
                 {QStringLiteral("Carnet d'adresses"),
                  QStringLiteral("VOUS DEVEZ SAISIR AU MOINS UN NOM POUR VOTRE ADRESSE !"),
                  QStringLiteral("VOTRE CARNET D'ADRESSES A ÉTÉ MODIFIÉ !<br>VOULEZ-VOUS LE SAUVEGARDER ?"),
-                 QStringLiteral("VOTRE ADRESSE A ÉTÉ MODIFIÉE !<br>VOULEZ-VOUS L'ENREGISTRER ?")})
+                 QStringLiteral("VOTRE ADRESSE A ÉTÉ MODIFIÉE !<br>VOULEZ-VOUS L'ENREGISTRER ?"),
+                 QStringLiteral("L'ADRESSE SANS NOM")})
 {
     auto* grille = new QGridLayout(this);
     grille->addWidget(combo, 0, 1);

@@ -262,8 +262,10 @@ void FenCarnet::closeEvent(QCloseEvent* evenement)
             }
             if (!ecrit)
                 outils::Message(note::GarderListeNonSauvegardee(carnet.Chemin(), carnet.Contenu()));
-            if (formulaireRefuse)
-                outils::Message(note::GarderListeNonSauvegardee(carnet.Chemin(), ContenuFormulaire()));
+            if (formulaireRefuse) {
+                outils::Message(note::GarderFormulaireSansCle(carnet.Chemin(), ContenuFormulaire(),
+                                                              textes.formulaireSansCle, ecrit));
+            }
         }
     }
     evenement->accept();

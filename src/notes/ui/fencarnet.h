@@ -46,6 +46,7 @@ protected:
         QString cleVide;       // message: storing without a key
         QString question;      // the question at closing
         QString questionFormulaire;  // before a typed form is replaced
+        QString formulaireSansCle;   // a record typed without its key, in upper case
     };
     // Reads the file (`nom` in the user data folder) before any widget is
     // made.

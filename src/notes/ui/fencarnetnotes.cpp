@@ -16,7 +16,8 @@ FenCarnetNotes::FenCarnetNotes(QWidget* parent)
                 {QStringLiteral("Carnet de notes"),
                  QStringLiteral("VOUS DEVEZ SAISIR AU MOINS UN IDENTIFIANT POUR VOTRE NOTE !"),
                  QStringLiteral("VOTRE CARNET DE NOTES A ÉTÉ MODIFIÉ !<br>VOULEZ-VOUS LE SAUVEGARDER ?"),
-                 QStringLiteral("VOTRE NOTE A ÉTÉ MODIFIÉE !<br>VOULEZ-VOUS L'ENREGISTRER ?")})
+                 QStringLiteral("VOTRE NOTE A ÉTÉ MODIFIÉE !<br>VOULEZ-VOUS L'ENREGISTRER ?"),
+                 QStringLiteral("LA NOTE SANS IDENTIFIANT")})
 {
     auto* grille = new QGridLayout(this);
     grille->addWidget(combo, 0, 0, 1, 2);

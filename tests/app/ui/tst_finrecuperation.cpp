@@ -2,8 +2,8 @@
 // typed and its file cannot take it (something else stands at its name, or
 // the notebook's record has no identifier):
 // the run ends all the same, so what could not be saved is written into a
-// file of its own beside it, and the next start names that file in a
-// message, once. So is a note that was changed elsewhere while the editor
+// file of its own beside it, visible at once under the name the message
+// gives, and the next start names that file in a message, once. So is a note that was changed elsewhere while the editor
 // held other text: nobody can be asked whether to replace it, so it stays,
 // and the editor's text is kept beside it. Each run ends by a signal once:
 // the first run is a child process, the next start the test itself.
@@ -85,7 +85,7 @@ int Enfant(int argc, char** argv, const QString& racine, const QString& cas)
 
 QStringList Caches(const QString& dossier)
 {
-    return QDir(dossier).entryList({"*.non-sauvegarde.txt"}, QDir::Files | QDir::Hidden);
+    return QDir(dossier).entryList({"*.non-sauvegarde.txt"}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
@@ -114,10 +114,13 @@ void TestFinRecuperation::gardeApart_data()
     QTest::newRow("carnet de notes") << "carnet" << "" << "Notes.js.non-sauvegarde.txt"
                                      << QByteArray("n=1; sel=0;\nd[0] = new data (\"Clef\", \"à retenir\");")
                                      << "« Notes.js » N'A PAS PU ÊTRE SAUVEGARDÉ ! SON CONTENU EST GARDÉ DANS « %1 ».";
+    // Notes.js itself is saved: the message says so, and where the note
+    // that it cannot hold is.
     QTest::newRow("note du carnet sans identifiant")
         << "identifiant" << "" << "Notes.js.non-sauvegarde.txt"
         << QByteArray("n=1; sel=0;\nd[0] = new data (\"\", \"à retenir\");")
-        << "« Notes.js » N'A PAS PU ÊTRE SAUVEGARDÉ ! SON CONTENU EST GARDÉ DANS « %1 ».";
+        << "« Notes.js » A ÉTÉ SAUVEGARDÉ ! LA NOTE SANS IDENTIFIANT, QU'IL NE PEUT PAS CONTENIR, EST GARDÉE DANS "
+           "« %1 ».";
 }
 
 void TestFinRecuperation::gardeApart()
@@ -143,22 +146,26 @@ void TestFinRecuperation::gardeApart()
     QCOMPARE(enfant.exitCode(), 0);
     QCOMPARE(enfant.readAllStandardOutput().trimmed(), QByteArray("fin ") + QByteArray::number(SIGTERM));
 
-    // Kept hidden beside the file it belongs to, whole, and said at once.
-    const QString cache = lieu + "/." + nom;
-    QCOMPARE(Caches(lieu), QStringList{"." + nom});
-    QCOMPARE(Lire(cache), contenu);
-    QVERIFY2(erreur.contains(auSignal.arg(cache).toUtf8()), erreur.constData());
+    // Kept beside the file it belongs to, whole, under the visible name
+    // that is said at once; its hidden name waits for the next start.
+    const QString visible = lieu + "/" + nom;
+    QCOMPARE(Caches(lieu), QStringList({"." + nom, nom}));
+    QCOMPARE(Lire(visible), contenu);
+    QCOMPARE(Lire(lieu + "/." + nom), contenu);
+    QVERIFY2(erreur.contains(auSignal.arg(visible).toUtf8()), erreur.constData());
+    QVERIFY2(!erreur.contains("N'A PAS PU") || cas != QLatin1String("identifiant"), erreur.constData());
+    if (cas == QLatin1String("identifiant"))
+        QVERIFY(QFileInfo(vm3Dir + "/Notes.js").isFile());
     // The note written elsewhere is not replaced.
     if (cas == QLatin1String("conflit"))
         QCOMPARE(note::LireNote(51, 1, 1), QByteArray(texteAilleurs) + '\n');
 
-    // The next start names it, visible now, in one message.
+    // The next start names it in one message, and the hidden name goes.
     QStringList messages;
     outils::InstallerGestionnaireMessage([&](const QString& texte) { messages << texte; });
     ReinitialiserGlobales();
     std::unique_ptr<FenPrincipale> fenetre(OuvrirProgramme());
     QTRY_COMPARE(messages.size(), 1);
-    const QString visible = lieu + "/" + nom;
     QCOMPARE(messages.first(), note::MessageRecuperations({visible}));
     QVERIFY(messages.first().contains(visible));
     QCOMPARE(Lire(visible), contenu);

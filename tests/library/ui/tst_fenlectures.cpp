@@ -107,7 +107,7 @@ private slots:
     }
 
     // Back three times shows three days ago, forward comes back one day at a
-    // time, across the year's end; the copy is always today's.
+    // time, across the year's end; the copy holds the day shown.
     void joursEtCopie()
     {
         Environnement env({31});
@@ -123,8 +123,8 @@ private slots:
         QGuiApplication::clipboard()->clear();
         f->Copier();
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(
-            QString::fromUtf8("<<<La Bible en un an>>>\n<Jeudi 1 janvier 2026>\n<<<King James Version (1769)>>>\n\n"
-                              "<<<Genèse 1–2>>>")));
+            QString::fromUtf8("<<<La Bible en un an>>>\n<Mardi 30 décembre 2025>\n<<<King James Version (1769)>>>\n\n"
+                              "<<<2 Chroniques 33.14–34.33>>>")));
         QCOMPARE(env.messages, QStringList{QString::fromUtf8("RÉFÉRENCES COPIÉES DANS LE PRESSE-PAPIERS !")});
     }
 

@@ -192,22 +192,26 @@ void TestFenNoteFin::finNoteChangeeAilleurs()
     QVERIFY(closeWindows);
     QCOMPARE(questions, attendues);
     const QStringList gardes =
-        QDir(dossier).entryList({QStringLiteral("*.non-sauvegarde.txt")}, QDir::Files | QDir::Hidden);
+        QDir(dossier).entryList({QStringLiteral("*.non-sauvegarde.txt")}, QDir::Files | QDir::Hidden, QDir::Name);
     if (remplacer) {
         QCOMPARE(note::LireNote(51, 3, 16), texte.toUtf8() + '\n');
         QCOMPARE(env.messages, QStringList{QStringLiteral("NOTE SAUVEGARDÉE !")});
         QCOMPARE(gardes, QStringList());
     } else {
         QCOMPARE(note::LireNote(51, 3, 16), QStringLiteral("écrite ailleurs\n").toUtf8());
-        const QString cache = dossier + QStringLiteral("/.note-JHN-3.16.non-sauvegarde.txt");
-        QCOMPARE(gardes, QStringList{QStringLiteral(".note-JHN-3.16.non-sauvegarde.txt")});
-        QCOMPARE(Lire(cache), texte.toUtf8());
+        // Visible at once under the name the message gives; the hidden
+        // name waits for the next start.
+        const QString visible = dossier + QStringLiteral("/note-JHN-3.16.non-sauvegarde.txt");
+        QCOMPARE(gardes, QStringList({QStringLiteral(".note-JHN-3.16.non-sauvegarde.txt"),
+                                      QStringLiteral("note-JHN-3.16.non-sauvegarde.txt")}));
+        QCOMPARE(Lire(visible), texte.toUtf8());
         QCOMPARE(env.messages, QStringList{QStringLiteral("LA NOTE DU VERSET Jean 3.16 N'A PAS PU ÊTRE SAUVEGARDÉE ! "
                                                           "ELLE EST GARDÉE DANS « ")
-                                           + QDir::cleanPath(cache) + QStringLiteral(" ».")});
-        // The next start shows it under its name and says where it is.
-        QCOMPARE(note::RecupererFichiersCaches(),
-                 QStringList{QDir::cleanPath(dossier + QStringLiteral("/note-JHN-3.16.non-sauvegarde.txt"))});
+                                           + QDir::cleanPath(visible) + QStringLiteral(" ».")});
+        // The next start says where it is, once.
+        QCOMPARE(note::RecupererFichiersCaches(), QStringList{QDir::cleanPath(visible)});
+        QCOMPARE(note::RecupererFichiersCaches(), QStringList());
+        QCOMPARE(Lire(visible), texte.toUtf8());
     }
     outils::InstallerGestionnaireQuestion({});
 }
