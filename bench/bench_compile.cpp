@@ -6,7 +6,8 @@
 // (Martin, Darby with Strong links, Crampon with the deuterocanonical
 // books). Prints the median of several runs for each, then the time the
 // compiler takes to refuse a book in one file of 7 MB whose 1,000 chapter
-// marks follow markup without a word, with where to cut each chapter. Uses
+// marks follow markup without a word, with where to cut each chapter, and
+// a chapter that ends with 100,000 tags "<v x" never closed. Uses
 // the sources that the build makes under build/modules/, or the folder
 // given as first argument alone. With --verifier, also checks that the
 // index is byte for byte the one the word items give once sorted and
@@ -116,6 +117,40 @@ bool MesurerLivreEntier(QTextStream& out, const QString& temporaire)
     return true;
 }
 
+// The refusal of a chapter that ends with 100,000 tags "<v x" never closed:
+// each reaches to the end of the file, and was once read there again for
+// every one (33 s).
+bool MesurerBalisesOuvertes(QTextStream& out, const QString& temporaire)
+{
+    const QString dossier = temporaire + "/ouvertes";
+    QDir().mkpath(dossier + "/ROM");
+    QByteArray texte = "<v/><p><span class=\"cn\">9</span> Je dis la vérité.";
+    for (int v = 2; v <= 33; ++v)
+        texte += " <v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Mots.";
+    for (int k = 0; k < 100000; ++k)
+        texte += "<v x";
+    QFile f(dossier + "/ROM/009.html");
+    if (!f.open(QIODevice::WriteOnly) || f.write(texte) != texte.size())
+        return false;
+    f.close();
+    std::vector<double> durees;
+    for (int essai = 0; essai < 5; ++essai) {
+        QElapsedTimer chrono;
+        chrono.start();
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(1, true, dossier, temporaire + "/ouvertes.xml", &resultat);
+        if (resultat != outils::EchecContenu || !journal.contains(QStringLiteral("<v x"))) {
+            out << "the chapter of unclosed tags was not refused\n";
+            return false;
+        }
+        durees.push_back(chrono.nsecsElapsed() / 1e6);
+    }
+    out << "refuse a chapter that ends with 100000 unclosed \"<v x\" tags (" << texte.size()
+        << " bytes): median " << QString::number(Mediane(durees), 'f', 1) << " ms over " << durees.size()
+        << " runs (limit 1000 ms)\n";
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,5 +196,5 @@ int main(int argc, char** argv)
     }
     if (uneFois)
         return 0;
-    return MesurerLivreEntier(out, temporaire.path()) ? 0 : 1;
+    return MesurerLivreEntier(out, temporaire.path()) && MesurerBalisesOuvertes(out, temporaire.path()) ? 0 : 1;
 }

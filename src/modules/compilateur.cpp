@@ -1077,11 +1077,21 @@ int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString
     // What the chapters read say of their boundaries and markers, once all
     // are read: every fault of the folder at once.
     QStringList enCause;
-    const QStringList lignes = suite.Refus(enCause);
+    QVector<decoupage::Nommee> nommees;
+    const QStringList lignes = suite.Refus(enCause, titres ? &nommees : nullptr);
     if (!lignes.isEmpty()) {
         Refuser(refus, enCause, lignes.join(QLatin1Char('\n')));
         e.Terminer();
         return EchecContenu;
+    }
+    // The boundaries that bear a cut's trace and compile: a line each.
+    for (const decoupage::Nommee& nommee : nommees) {
+        Avertissement a;
+        a.fichier = nommee.fichier;
+        a.dossier = a.fichier.left(qMax(0, a.fichier.lastIndexOf(QLatin1Char('/'))));
+        a.cause = QStringLiteral("coupe");
+        a.ligne = nommee.ligne;
+        titres->append(a);
     }
     const qint64 premiere = fichiers.isEmpty() ? 0 : adresses.front();
     const qint64 finEntrees = fichiers.isEmpty() ? 0 : e.Position();

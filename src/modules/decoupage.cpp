@@ -94,6 +94,62 @@ qint64 FinElement(const char* s, qint64 n, const balisage::Jeton& ouverture)
     return n;
 }
 
+// The chapters that editions divided as the King James Version count
+// otherwise than the program: Genesis 31 of 55 verses and 32 of 32, where
+// the program counts 54 and 33, the verse it counts as 32.1 ending 31;
+// most psalms, their title no verse of its own; Joel 2 and 3, Malachi 3,
+// which such editions part into two. What such a chapter counts tells
+// nothing of a cut.
+bool CompteAutrement(int livre, int chapitre)
+{
+    static const struct {
+        int livre;
+        const char* chapitres;
+    } lignes[] = {
+        {1, "31 32"},
+        {2, "7 8 21 22"},
+        {3, "5 6"},
+        {4, "16 17 29 30"},
+        {5, "12 13 22 23 28 29"},
+        {9, "21 23 24"},
+        {10, "18 19"},
+        {11, "4 5 22"},
+        {12, "11 12"},
+        {13, "5 6 12"},
+        {14, "1 2 13 14"},
+        {16, "3 4 7 9 10"},
+        {18, "40 41"},
+        {19, "3 4 5 6 7 8 9 12 18 19 20 21 22 30 31 34 36 38 39 40 41 42 44 45 46 47 48 49 51 52 53 54 55 56 57 58 "
+             "59 60 61 62 63 64 65 67 68 69 70 75 76 77 80 81 83 84 85 88 89 92 102 108 140 142"},
+        {21, "4 5"},
+        {22, "6 7"},
+        {23, "8 9 64"},
+        {24, "8 9"},
+        {26, "20 21"},
+        {27, "3 4 5 6"},
+        {28, "1 2 11 12 13 14"},
+        {29, "2 3"},
+        {32, "1 2"},
+        {33, "4 5"},
+        {34, "1 2"},
+        {38, "1 2"},
+        {39, "3"},
+        {52, "19"},
+        {55, "13"},
+        {72, "1"},
+        {74, "12"},
+    };
+    static const std::vector<int> cles = [] {
+        std::vector<int> c;
+        for (const auto& l : lignes)
+            for (const QByteArray& numero : QByteArray(l.chapitres).split(' '))
+                c.push_back(l.livre * 1000 + numero.toInt());
+        std::sort(c.begin(), c.end());
+        return c;
+    }();
+    return std::binary_search(cles.begin(), cles.end(), livre * 1000 + chapitre);
+}
+
 bool SpanNumero(const char* s, qint64 n, qint64 i)
 {
     return data::Motif(s, n, i, "<span class=\"vn\">", 17) || data::Motif(s, n, i, "<span class=\"cn\">", 17);
@@ -324,12 +380,12 @@ QString Versets(int nombre)
     return nombre > 1 ? QStringLiteral("SES %1 VERSETS").arg(nombre) : QStringLiteral("SON VERSET");
 }
 
-// What chapter `d` of `livre` would read when its file lacks its first
-// verse's marker: its first verse's words in none, each verse with the
-// words of the next, its last verse `d`.N left without text.
-QString LectureSansPremier(int livre, int d)
+// What chapter `d` would read when its file lacks its first verse's
+// marker, the edition counting `n` verses in it: its first verse's words
+// in none, each verse with the words of the next, its last verse `d`.`n`
+// left without text.
+QString LectureSansPremier(int d, int n)
 {
-    const int n = data::NombreVersets(livre, d);
     QString lecture;
     if (n >= 3)
         lecture = QStringLiteral("%1 SERAIT LU AVEC LES MOTS DE %2, ET AINSI DE SUITE JUSQU'À %3 AVEC CEUX DE %4, %4 "
@@ -342,11 +398,10 @@ QString LectureSansPremier(int livre, int d)
     return lecture + QStringLiteral(", LES MOTS DE %1 DANS AUCUN VERSET").arg(Ref(d, 1));
 }
 
-// What chapter `d` of `livre` would read when its file opens with the last
-// verse of chapter `c`.
-QString LectureAvecPrecedent(int livre, int c, int d)
+// What chapter `d` (`nd` verses in the edition) would read when its file
+// opens with the last verse of chapter `c` (`nc` verses).
+QString LectureAvecPrecedent(int c, int nc, int d, int nd)
 {
-    const int nc = data::NombreVersets(livre, c), nd = data::NombreVersets(livre, d);
     QString lecture = QStringLiteral("%1 SERAIT LU AVEC LES MOTS DE %2").arg(Ref(d, 1), Ref(c, nc));
     if (nd >= 3)
         lecture += QStringLiteral(", %1 AVEC CEUX DE %2, ET AINSI DE SUITE JUSQU'À %3 AVEC CEUX DE %4")
@@ -372,24 +427,33 @@ QString Refs(int c, int premier, int dernier)
                                           Ref(c, dernier));
 }
 
-// The refusal of chapter `d`'s file (`fichierD`) that opens with the last
-// `k` verses (more than one) of chapter `c` (`fichierC`), each with its
-// marker and its words: every one of them is to go back.
-QString PlusieursAvances(int livre, int c, int d, int k, const QString& fichierC, const QString& fichierD,
-                         bool marque)
+// What chapter `d` (`nd` verses in the edition) would read when its file
+// opens with the last `k` verses (more than one) of chapter `c` (`nc`).
+QString LectureAvances(int c, int nc, int d, int nd, int k)
 {
-    const int nc = data::NombreVersets(livre, c), nd = data::NombreVersets(livre, d);
     const int premier = qMax(nc - k + 1, 1);
     QString lecture = QStringLiteral("%1 SERAIENT LUS AVEC LES MOTS DE %2").arg(Refs(d, 1, qMin(k, nd)),
                                                                                 Refs(c, premier, nc));
     if (nd > k)
         lecture += QStringLiteral(", %1 AVEC CEUX DE %2, LES MOTS DE %3 AU-DELÀ DE %4")
                        .arg(Refs(d, k + 1, nd), Refs(d, 1, nd - k), Refs(d, qMax(nd - k + 1, 1), nd), Versets(nd));
+    return lecture;
+}
+
+// The refusal of chapter `d`'s file (`fichierD`) that opens with the last
+// `k` verses (more than one) of chapter `c` (`fichierC`), each with its
+// marker and its words: every one of them is to go back. `nc` and `nd`
+// are the chapters' counts in the edition, those verses back in `c`.
+QString PlusieursAvances(int livre, int c, int nc, int d, int nd, int k, const QString& fichierC,
+                         const QString& fichierD, bool marque)
+{
+    const int premier = qMax(nc - k + 1, 1);
     return Message(QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LES %2 DERNIERS VERSETS DE « %3 », %4 %5%6 : %7, "
                                   "ET %5 SANS TEXTE ; DÉPLACEZ CES %2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS, "
                                   "DU DÉBUT DE « %1 » À LA FIN DE « %3 »")
                        .arg(fichierD, QString::number(k), fichierC, data::NomLivre(livre), Refs(c, premier, nc),
-                            marque ? QStringLiteral(", AVANT SA MARQUE") : QString(), lecture));
+                            marque ? QStringLiteral(", AVANT SA MARQUE") : QString(),
+                            LectureAvances(c, nc, d, nd, k)));
 }
 
 } // namespace
@@ -515,6 +579,20 @@ void FautesNumeros(const QByteArray& texte, qint64 marque, Releve& r)
                 return;
             }
         }
+        if (premier == 0 && rang == 1 && suivant >= 0 && PremierMot(texte, m + 4, fin, 0) < 0) {
+            // The first verse's marker written twice: the next marker's
+            // verse holds words and no number (verse 1 has the chapter's
+            // mark), and the one after it opens verse 2.
+            const qint64 apres = data::ChercherMotif(texte, suivant + 4, Marqueur);
+            if (apres >= 0 && NumeroOuvert(texte, suivant, apres) == 0
+                && PremierMot(texte, suivant + 4, apres, HorsNumeros | HorsTitres) >= 0) {
+                const qint64 ensuite = data::ChercherMotif(texte, apres + 4, Marqueur);
+                if (NumeroOuvert(texte, apres, ensuite < 0 ? n : ensuite) == 2) {
+                    r.marqueurDouble = 1;
+                    return;
+                }
+            }
+        }
         numeroAvant = premier;
         m = suivant;
     }
@@ -558,6 +636,16 @@ Releve Relever(const QByteArray& contenu)
     qint64 numero = -1;
     r.numeroPremier = NumeroOuvert(contenu, premier, finPremier, &numero);
     r.numeroDernier = NumeroOuvert(contenu, dernier, n);
+    // Words ahead of the first marker after the chapter's mark, or after a
+    // verse number 1: those of its first verse, a summary or a speaker's
+    // name, no introduction.
+    if (r.teteMots) {
+        qint64 ouverture = marque >= 0 && marque < premier ? marque : -1;
+        const qint64 numeroUn = ouverture < 0 ? ChercheurNumeros().indexIn(contenu) : -1;
+        if (numeroUn >= 0 && numeroUn < premier && lecture::NumeroMarqueChapitre(contenu, int(numeroUn)) == 1)
+            ouverture = numeroUn;
+        r.motsApresMarque = ouverture >= 0 && PremierMot(contenu, ouverture, premier, horsTete) >= 0;
+    }
     // A verse ahead of the chapter it opens: its marker, its own number
     // (another than 1) and its words, all before the chapter's mark, or in a
     // chapter without mark, before the next marker (`<v/><span
@@ -681,16 +769,20 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     c.marque = releve.marque;
     c.numeroPremier = releve.numeroPremier;
     c.numeroDernier = releve.numeroDernier;
+    c.motsApresMarque = releve.motsApresMarque;
     c.ecritures = !releve.autres.isEmpty();
+    c.vide = releve.marqueurs == 0 && !releve.teteMots;
     // A cut one marker late gives the chapter one marker more than it
     // holds: the refusal, if any, is the cut's, once the next file is read.
     if (releve.marqueurs > data::VersetsMax && !(releve.finVide && releve.marqueurs - 1 <= data::VersetsMax))
         return TropDeVersets(fichier, releve.marqueurs);
     // The verse numbers are gone through where the markers are not as many
-    // as the program's verses, a marker missing or doubled among them; a
-    // marker in another spelling is told as such.
+    // as the program's verses, a marker missing or doubled among them, or
+    // where editions count otherwise; a marker in another spelling is told
+    // as such.
     Releve numeros;
-    if (releve.autres.isEmpty() && releve.marqueurs > 0 && releve.marqueurs != data::NombreVersets(livre, chapitre)
+    if (releve.autres.isEmpty() && releve.marqueurs > 0
+        && (releve.marqueurs != data::NombreVersets(livre, chapitre) || CompteAutrement(livre, chapitre))
         && ChercheurNumeros().indexIn(contenu) >= 0)
         FautesNumeros(contenu, ChercheurMarques().indexIn(contenu), numeros);
     if (numeros.sansMarqueur > 0)
@@ -715,6 +807,27 @@ void Suite::NoterCommentaire(int livre, int chapitre, const QString& fichier, co
     const QVector<data::AutreEcriture> autres = data::AutresEcrituresEntree(contenu);
     if (!autres.isEmpty())
         NoterEcritures(false, fichier, chemin, contenu, autres, livre, chapitre);
+    if (chapitre < 1)
+        return;
+    Commentaire& c = commentaires_[livre][chapitre];
+    c.fichier = fichier;
+    c.chemin = chemin;
+    qint64 premiere = -1, debutPremiere = -1, seconde = -1, derniere = -1;
+    data::ParcourirMarqueurs(contenu, [&](const data::MarqueurEntree& m) {
+        if (premiere < 0) {
+            premiere = m.debut;
+            debutPremiere = data::DebutContenu(contenu, m);
+        } else if (seconde < 0) {
+            seconde = m.debut;
+        }
+        derniere = data::DebutContenu(contenu, m);
+        c.entrees.append(m.numero);
+        return true;
+    });
+    c.teteMots = PremierMot(contenu, 0, premiere < 0 ? contenu.size() : premiere, HorsTitres | HorsIntroductions) >= 0;
+    c.premiereVide = premiere >= 0
+        && PremierMot(contenu, debutPremiere, seconde < 0 ? contenu.size() : seconde, 0) < 0;
+    c.finVide = derniere >= 0 && PremierMot(contenu, derniere, contenu.size(), 0) < 0;
 }
 
 void Suite::NoterEcritures(bool bible, const QString& fichier, const QString& chemin, const QByteArray& contenu,
@@ -776,6 +889,7 @@ namespace {
 struct Bord {
     int marqueurs;
     int attendus;
+    bool partage;       // its count is one that every edition shares with the model (CompteAutrement)
     bool tardif;        // its last marker holds no word: the next one's first, cut one marker late?
     bool teteMots;      // its first verse's words stand ahead of any marker
     int precoce;        // the last verses of the one before that it opens with, cut early? (0: none)
@@ -810,24 +924,36 @@ int Trace(const std::vector<Bord>& c, size_t i, bool& sure)
     return 0;
 }
 
-// The shifts of the boundaries of consecutive chapters of a book: +1
-// where the next chapter's first marker ends the file (late), -1 where the
-// chapter's last verse opens the next file (early), 0 elsewhere. A
-// boundary shifts only where its two files bear the cut's trace (late: a
+// The boundaries of consecutive chapters of a book as weighed: at each,
+// the shift taken (+1 where the next chapter's first marker ends the file,
+// cut late; -k where the chapter's last k verses open the next file, cut
+// early; 0 elsewhere), the shift its trace allows, and whether its verse
+// numbers make that sure.
+struct Coupes {
+    std::vector<int> decalages, traces;
+    std::vector<bool> surs;
+};
+
+// A boundary shifts only where its two files bear the cut's trace (late: a
 // last marker of no word, and the next chapter's first verse's words ahead
 // of any marker; early: the next chapter opening with a verse of its own
 // number ahead of its mark). The shifts taken are those that the verse
 // numbers make sure, and of the others those that bring the most chapters
-// to the model's counts, every chapter they touch brought to it; fewer
-// where as many come out right.
-std::vector<int> Decalages(const std::vector<Bord>& c)
+// to the model's counts, every chapter they touch whose count the editions
+// share brought to it; fewer where as many come out right. A chapter that
+// editions count otherwise weighs for no reading.
+Coupes Decalages(const std::vector<Bord>& c)
 {
     const int l = int(c.size());
-    std::vector<int> decalages(size_t(qMax(l - 1, 0)), 0);
+    Coupes coupes;
+    std::vector<int>& decalages = coupes.decalages;
+    decalages.assign(size_t(qMax(l - 1, 0)), 0);
+    coupes.traces.assign(size_t(qMax(l, 0)), 0);
+    coupes.surs.assign(size_t(qMax(l, 0)), false);
     if (l < 2)
-        return decalages;
-    std::vector<int> traces(size_t(l), 0);
-    std::vector<bool> surs(size_t(l), false);
+        return coupes;
+    std::vector<int>& traces = coupes.traces;
+    std::vector<bool>& surs = coupes.surs;
     for (int i = 0; i + 1 < l; ++i) {
         bool sure = false;
         traces[size_t(i)] = Trace(c, size_t(i), sure);
@@ -847,8 +973,11 @@ std::vector<int> Decalages(const std::vector<Bord>& c)
         return t == 0 || traces[size_t(i)] != 0;
     };
     // A shift that the numbers do not make sure holds only where the counts
-    // bear it out: each chapter it touches comes to the model's.
+    // bear it out: each chapter it touches comes to the model's, where the
+    // editions share its count.
     const auto coutChapitre = [&](int i, int avant, int apres) {
+        if (!c[size_t(i)].partage)
+            return 0;
         const int lu = c[size_t(i)].marqueurs - apres + avant;
         const bool juste = lu == c[size_t(i)].attendus;
         const bool appuye = (avant != 0 && !surs[size_t(i - 1)]) || (apres != 0 && !surs[size_t(i)]);
@@ -882,12 +1011,27 @@ std::vector<int> Decalages(const std::vector<Bord>& c)
         t = choix[size_t(i)][size_t(t)];
         decalages[size_t(i - 1)] = decalage(i - 1, t);
     }
-    return decalages;
+    return coupes;
+}
+
+// "55 VERSETS EN Genèse 31 ET 32 EN Genèse 32", with ", COMME LE
+// PROGRAMME" when both are the model's counts.
+QString Comptes(int livre, int c, int nc, int d, int nd)
+{
+    const QString nom = data::NomLivre(livre);
+    const auto versets = [](int n) {
+        return n > 1 ? QStringLiteral("%1 VERSETS").arg(n) : QStringLiteral("%1 VERSET").arg(n);
+    };
+    QString comptes = QStringLiteral("%1 EN %2 %3 ET %4 EN %2 %5")
+                          .arg(versets(nc), nom, QString::number(c), QString::number(nd), QString::number(d));
+    if (nc == data::NombreVersets(livre, c) && nd == data::NombreVersets(livre, d))
+        comptes += QStringLiteral(", COMME LE PROGRAMME");
+    return comptes;
 }
 
 } // namespace
 
-QStringList Suite::Refus(QStringList& fichiers) const
+QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
 {
     QStringList lignes;
     const auto ajouter = [&fichiers](const QString& chemin) {
@@ -965,21 +1109,33 @@ QStringList Suite::Refus(QStringList& fichiers) const
         const QString nomLivre = data::NomLivre(numeroLivre);
         const QMap<int, Chapitre>& chapitres = livre.value();
         for (auto debut = chapitres.constBegin(); debut != chapitres.constEnd();) {
-            // The chapters that follow one another without a gap.
+            // The chapters that follow one another without a gap. One still
+            // to come (no marker, no word) bears no trace: a cut goes
+            // across it, from the chapter before to the one after.
             std::vector<int> numeros;
             std::vector<const Chapitre*> suite;
             auto fin = debut;
-            for (; fin != chapitres.constEnd() && fin.key() == debut.key() + int(numeros.size()); ++fin) {
+            for (int attendu = debut.key(); fin != chapitres.constEnd() && fin.key() == attendu; ++fin, ++attendu) {
+                if (fin.value().vide)
+                    continue;
                 numeros.push_back(fin.key());
                 suite.push_back(&fin.value());
             }
             debut = fin;
             std::vector<Bord> bords;
             for (size_t i = 0; i < suite.size(); ++i)
-                bords.push_back({suite[i]->marqueurs, data::NombreVersets(numeroLivre, numeros[i]), suite[i]->finVide,
-                                 suite[i]->teteMots, suite[i]->debutAvance ? qMax(suite[i]->avances, 1) : 0, suite[i]->numeroPremier,
+                bords.push_back({suite[i]->marqueurs, data::NombreVersets(numeroLivre, numeros[i]),
+                                 !CompteAutrement(numeroLivre, numeros[i]), suite[i]->finVide, suite[i]->teteMots,
+                                 suite[i]->debutAvance ? qMax(suite[i]->avances, 1) : 0, suite[i]->numeroPremier,
                                  suite[i]->numeroDernier, !suite[i]->ecritures});
-            const std::vector<int> decalages = Decalages(bords);
+            const Coupes coupes = Decalages(bords);
+            const std::vector<int>& decalages = coupes.decalages;
+            // Each chapter's count in the edition, every cut taken undone:
+            // the verses that the lines name are those it has.
+            std::vector<int> lus(suite.size());
+            for (size_t i = 0; i < suite.size(); ++i)
+                lus[i] = suite[i]->marqueurs - (i < decalages.size() ? decalages[i] : 0)
+                    + (i > 0 ? decalages[i - 1] : 0);
             for (size_t i = 0; i < decalages.size();) {
                 const int s = decalages[i];
                 if (s == 0) {
@@ -1004,7 +1160,7 @@ QStringList Suite::Refus(QStringList& fichiers) const
                 const QString enTrop = mots ? QStringLiteral("UN VERSET DE PLUS")
                                             : QStringLiteral("UN VERSET SANS TEXTE");
                 // Boundaries i to j - 1: chapters numeros[i] to numeros[j].
-                const int a = numeros[i], b = numeros[j];
+                const int a = numeros[i], b = numeros[j], apresA = numeros[i + 1];
                 const Chapitre& premier = *suite[i];
                 const Chapitre& dernier = *suite[j];
                 if (s > 0 && j == i + 1) {
@@ -1013,9 +1169,9 @@ QStringList Suite::Refus(QStringList& fichiers) const
                                        "CHAPITRE « %6 » COMMENCE SANS LUI : %7, ET %4 %8 COMPTERAIT %9 APRÈS %10 ; "
                                        "DÉPLACEZ CE MARQUEUR%11 DE LA FIN DE « %1 » AU DÉBUT DE « %6 »")
                             .arg(premier.fichier, avec, avec.isEmpty() ? QString() : QStringLiteral("NT"), nomLivre,
-                                 Ref(b, 1), dernier.fichier, LectureSansPremier(numeroLivre, b), QString::number(a),
+                                 Ref(b, 1), dernier.fichier, LectureSansPremier(b, lus[j]), QString::number(a),
                                  enTrop)
-                            .arg(Versets(data::NombreVersets(numeroLivre, a)), deplacez)));
+                            .arg(Versets(lus[i]), deplacez)));
                 } else if (s > 0) {
                     lignes.append(Message(
                         QStringLiteral("LES CHAPITRES DE « %1 » À « %2 » FINISSENT CHACUN PAR LE MARQUEUR <v/> QUI "
@@ -1028,27 +1184,23 @@ QStringList Suite::Refus(QStringList& fichiers) const
                                  mots     ? QStringLiteral(", AVEC CE QUI LE SUIT")
                                  : titres ? QStringLiteral(", AVEC SES TITRES S'IL EN A")
                                           : QString(),
-                                 suite[i + 1]->fichier, dernier.fichier, nomLivre, QString::number(a + 1),
-                                 QString::number(b), Ref(a + 1, 1))
-                            .arg(Ref(a + 1, 2), QString::number(a), enTrop,
-                                 Versets(data::NombreVersets(numeroLivre, a)),
+                                 suite[i + 1]->fichier, dernier.fichier, nomLivre, QString::number(apresA),
+                                 QString::number(b), Ref(apresA, 1))
+                            .arg(Ref(apresA, 2), QString::number(a), enTrop, Versets(lus[i]),
                                  mots     ? QStringLiteral(" AVEC CE QUI LE SUIT")
                                  : titres ? QStringLiteral(" AVEC SES TITRES")
                                           : QString())));
                 } else if (j == i + 1 && s < -1) {
-                    lignes.append(PlusieursAvances(numeroLivre, a, b, -s, premier.fichier, dernier.fichier,
-                                                   dernier.marque));
+                    lignes.append(PlusieursAvances(numeroLivre, a, lus[i], b, lus[j], -s, premier.fichier,
+                                                   dernier.fichier, dernier.marque));
                 } else if (j == i + 1) {
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LE DERNIER VERSET DE « %2 », %3 %4%5 : %6, "
                                        "LES MOTS DE %7 AU-DELÀ DE %8, ET %4 SANS TEXTE ; DÉPLACEZ CE VERSET, SON "
                                        "MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE « %1 » À LA FIN DE « %2 »")
-                            .arg(dernier.fichier, premier.fichier, nomLivre,
-                                 Ref(a, data::NombreVersets(numeroLivre, a)),
+                            .arg(dernier.fichier, premier.fichier, nomLivre, Ref(a, lus[i]),
                                  dernier.marque ? QStringLiteral(", AVANT SA MARQUE") : QString(),
-                                 LectureAvecPrecedent(numeroLivre, a, b),
-                                 Ref(b, data::NombreVersets(numeroLivre, b)),
-                                 Versets(data::NombreVersets(numeroLivre, b)))));
+                                 LectureAvecPrecedent(a, lus[i], b, lus[j]), Ref(b, lus[j]), Versets(lus[j]))));
                 } else {
                     lignes.append(Message(
                         QStringLiteral("LES CHAPITRES DE « %1 » À « %2 » COMMENCENT CHACUN PAR LE DERNIER VERSET DU "
@@ -1056,30 +1208,217 @@ QStringList Suite::Refus(QStringList& fichiers) const
                                        "(%6 AVEC CEUX DE %7), LES MOTS DE %8 AU-DELÀ DE %9, ET %3 %10 SANS TEXTE ; "
                                        "DÉPLACEZ CHACUN DE CES VERSETS, SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE SON "
                                        "FICHIER À LA FIN DU PRÉCÉDENT")
-                            .arg(suite[i + 1]->fichier, dernier.fichier, nomLivre, QString::number(a + 1),
-                                 QString::number(b), Ref(a + 1, 1), Ref(a, data::NombreVersets(numeroLivre, a)),
-                                 Ref(b, data::NombreVersets(numeroLivre, b)),
-                                 Versets(data::NombreVersets(numeroLivre, b)))
-                            .arg(Ref(a, data::NombreVersets(numeroLivre, a)))));
+                            .arg(suite[i + 1]->fichier, dernier.fichier, nomLivre, QString::number(apresA),
+                                 QString::number(b), Ref(apresA, 1), Ref(a, lus[i]), Ref(b, lus[j]), Versets(lus[j]))
+                            .arg(Ref(a, lus[i]))));
                 }
                 for (size_t k = i; k <= j; ++k)
                     ajouter(suite[k]->chemin);
                 i = j;
             }
+            // A chapter's first verse without its marker, where its numbers
+            // show it: its first marker opens its verse 2, and words stand
+            // ahead of it after its mark or its verse 1's number, which the
+            // chapter before does not end with (that is a cut one marker
+            // late). Without them, the words may be an introduction.
+            for (size_t i = 0; i < suite.size(); ++i) {
+                const Chapitre& chapitre = *suite[i];
+                if (!chapitre.teteMots || chapitre.numeroPremier != 2 || chapitre.ecritures
+                    || (i > 0 && decalages[i - 1] != 0))
+                    continue;
+                const int d = numeros[i];
+                const QString lecture = LectureSansPremier(d, lus[i] + 1);
+                if (chapitre.motsApresMarque) {
+                    lignes.append(Message(
+                        QStringLiteral("LE CHAPITRE « %1 » N'A PAS DE MARQUEUR <v/> DEVANT LES MOTS DE %2 %3, SON "
+                                       "PREMIER MARQUEUR OUVRANT SON VERSET 2 (« <span class=\"vn\">2</span> ») : %4 ; "
+                                       "ÉCRIVEZ « <v/> » EN TÊTE DE « %1 », AVANT SES TITRES ET SA MARQUE (APRÈS SON "
+                                       "INTRODUCTION S'IL EN A UNE)")
+                            .arg(chapitre.fichier, nomLivre, Ref(d, 1), lecture)));
+                    ajouter(chapitre.chemin);
+                } else if (nommees) {
+                    nommees->append(
+                        {chapitre.fichier,
+                         QStringLiteral("AVERTISSEMENT : LE CHAPITRE « %1 » A DES MOTS AVANT SON PREMIER MARQUEUR, QUI "
+                                        "OUVRE SON VERSET 2 (« <span class=\"vn\">2</span> ») : SI CE SONT CEUX DE %2 "
+                                        "%3, ÉCRIVEZ « <v/> » DEVANT EUX, SANS QUOI %4 ; SI C'EST UNE INTRODUCTION, "
+                                        "LAISSEZ-LES !")
+                             .arg(chapitre.fichier, nomLivre, Ref(d, 1), lecture)});
+                }
+            }
+            // The boundaries whose trace stands, taken for no cut, where the
+            // counts that the editions share with the program do not say so:
+            // named, each reading with what to do.
+            for (size_t i = 0; nommees && i < decalages.size(); ++i) {
+                const int t = coupes.traces[i];
+                if (t == 0 || decalages[i] != 0 || coupes.surs[i])
+                    continue;
+                const int xc = lus[i], xd = lus[i + 1], yc = xc - t, yd = xd + t;
+                bool pourSans = false, pourCoupe = false;
+                const auto peser = [&](size_t k, int sans, int coupe) {
+                    if (!bords[k].partage)
+                        return;
+                    pourSans = pourSans || sans == bords[k].attendus;
+                    pourCoupe = pourCoupe || coupe == bords[k].attendus;
+                };
+                peser(i, xc, yc);
+                peser(i + 1, xd, yd);
+                if (pourSans && !pourCoupe)
+                    continue;
+                const Chapitre& a = *suite[i];
+                const Chapitre& b = *suite[i + 1];
+                const int c = numeros[i], d = numeros[i + 1];
+                QString ligne;
+                if (t > 0) {
+                    ligne = QStringLiteral("AVERTISSEMENT : LE CHAPITRE « %1 » FINIT PAR UN MARQUEUR <v/>%2 SANS "
+                                           "TEXTE, ET LE CHAPITRE « %3 » A DES MOTS AVANT SON PREMIER MARQUEUR : SI VOTRE "
+                                           "ÉDITION COMPTE %4, CE MARQUEUR OUVRE %5 %6, À DÉPLACER%7 DE LA FIN DE « %1 » "
+                                           "AU DÉBUT DE « %3 », SANS QUOI %8 ; SI ELLE COMPTE %9, IL OUVRE %10, ENCORE "
+                                           "SANS TEXTE, ET CES MOTS NE SONT D'AUCUN VERSET (UNE INTRODUCTION, UN "
+                                           "SOMMAIRE) : LAISSEZ-LES !")
+                                .arg(a.fichier, a.titresFin ? QStringLiteral(" ET SES TITRES,") : QString(), b.fichier,
+                                     Comptes(numeroLivre, c, yc, d, yd), nomLivre, Ref(d, 1),
+                                     a.titresFin ? QStringLiteral(" AVEC SES TITRES") : QString(),
+                                     LectureSansPremier(d, yd), Comptes(numeroLivre, c, xc, d, xd))
+                                .arg(Ref(c, xc));
+                } else {
+                    const int k = -t;
+                    const QString ou = b.marque ? QStringLiteral("SA MARQUE") : QStringLiteral("SES TITRES");
+                    if (k == 1)
+                        ligne = QStringLiteral("AVERTISSEMENT : LE CHAPITRE « %1 » COMMENCE PAR UN VERSET AVANT %2 : SI "
+                                               "VOTRE ÉDITION COMPTE %3, C'EST %4 %5, À DÉPLACER, AVEC SON MARQUEUR <v/> "
+                                               "ET SES MOTS, DU DÉBUT DE « %1 » À LA FIN DE « %6 », SANS QUOI %7 ; SI "
+                                               "ELLE COMPTE %8, C'EST %9 : LAISSEZ-LE !")
+                                    .arg(b.fichier, ou, Comptes(numeroLivre, c, yc, d, yd), nomLivre, Ref(c, yc),
+                                         a.fichier, LectureAvecPrecedent(c, yc, d, yd),
+                                         Comptes(numeroLivre, c, xc, d, xd), Ref(d, 1));
+                    else
+                        ligne = QStringLiteral("AVERTISSEMENT : LE CHAPITRE « %1 » COMMENCE PAR %2 VERSETS AVANT %3 : SI "
+                                               "VOTRE ÉDITION COMPTE %4, CE SONT %5 %6, À DÉPLACER, AVEC LEURS MARQUEURS "
+                                               "<v/> ET LEURS MOTS, DU DÉBUT DE « %1 » À LA FIN DE « %7 », SANS QUOI %8 ; "
+                                               "SI ELLE COMPTE %9, CE SONT %10 : LAISSEZ-LES !")
+                                    .arg(b.fichier, QString::number(k), ou, Comptes(numeroLivre, c, yc, d, yd),
+                                         nomLivre, Refs(c, qMax(yc - k + 1, 1), yc), a.fichier,
+                                         LectureAvances(c, yc, d, yd, k), Comptes(numeroLivre, c, xc, d, xd))
+                                    .arg(Refs(d, 1, qMin(k, xd)));
+                }
+                nommees->append({a.fichier, ligne});
+            }
             // A chapter of more verses than the program numbers that no cut
             // accounts for.
             for (size_t i = 0; i < suite.size(); ++i) {
-                const int avant = i > 0 ? decalages[i - 1] : 0;
-                const int apres = i < decalages.size() ? decalages[i] : 0;
-                const int lus = suite[i]->marqueurs - apres + avant;
-                if (suite[i]->marqueurs > data::VersetsMax && lus > data::VersetsMax) {
+                if (suite[i]->marqueurs > data::VersetsMax && lus[i] > data::VersetsMax) {
                     lignes.append(TropDeVersets(suite[i]->fichier, suite[i]->marqueurs));
                     ajouter(suite[i]->chemin);
                 }
             }
         }
     }
+    RefusCommentaires(lignes, ajouter);
     return lignes;
+}
+
+namespace {
+
+// "9.1", "9.1 ET 9.3", "9.1, 9.3 ET 9.4": the verses of chapter `c`.
+QString Liste(int c, const QVector<int>& versets)
+{
+    QString liste;
+    for (int k = 0; k < versets.size(); ++k) {
+        if (k > 0)
+            liste += k + 1 == versets.size() ? QStringLiteral(" ET ") : QStringLiteral(", ");
+        liste += Ref(c, versets[k]);
+    }
+    return liste;
+}
+
+} // namespace
+
+void Suite::RefusCommentaires(QStringList& lignes, const std::function<void(const QString&)>& ajouter) const
+{
+    for (auto livre = commentaires_.constBegin(); livre != commentaires_.constEnd(); ++livre) {
+        const QString nomLivre = data::NomLivre(livre.key());
+        const QMap<int, Commentaire>& chapitres = livre.value();
+        for (auto courant = chapitres.constBegin(); courant != chapitres.constEnd(); ++courant) {
+            const auto suivant = std::next(courant);
+            if (suivant == chapitres.constEnd() || suivant.key() != courant.key() + 1)
+                continue;
+            const Commentaire& a = courant.value();
+            const Commentaire& b = suivant.value();
+            const int c = courant.key(), d = suivant.key();
+            const QVector<int>& e = a.entrees;
+            const QVector<int>& f = b.entrees;
+            if (e.isEmpty() || f.isEmpty())
+                continue;
+            // Cut late: the entries after the last fall of the chapter's
+            // numbers, all below the next file's first, are the next
+            // chapter's first.
+            int q = 0;
+            for (int k = e.size() - 1; k > 0 && q == 0; --k)
+                if (e[k] <= e[k - 1])
+                    q = k;
+            if (q > 0 && e.last() < f.first()) {
+                const QVector<int> versets = e.mid(q);
+                if (versets.size() == 1 && a.finVide && b.teteMots)
+                    lignes.append(Message(
+                        QStringLiteral("LE CHAPITRE « %1 » FINIT PAR LE MARQUEUR DE L'ENTRÉE DE %2 %3 (« <c "
+                                       "v=\"%4\"/> »), SANS TEXTE, APRÈS L'ENTRÉE DE %5, ET LE CHAPITRE « %6 » "
+                                       "COMMENCE PAR SES MOTS, SANS LUI : AUCUNE FENÊTRE NE LES MONTRERAIT À %3 ; "
+                                       "DÉPLACEZ CE MARQUEUR DE LA FIN DE « %1 » AU DÉBUT DE « %6 »")
+                            .arg(a.fichier, nomLivre, Ref(d, versets.first()), QString::number(versets.first()),
+                                 Ref(c, e[q - 1]), b.fichier)));
+                else if (versets.size() == 1)
+                    lignes.append(Message(
+                        QStringLiteral("LE CHAPITRE « %1 » FINIT PAR L'ENTRÉE DE %2 %3, APRÈS CELLE DE %4 : AUCUNE "
+                                       "FENÊTRE NE LA MONTRERAIT À %3 ; DÉPLACEZ-LA, AVEC SON MARQUEUR « <c v=\"%5\"/> » "
+                                       "ET SES MOTS, DE LA FIN DE « %1 » AU DÉBUT DE « %6 »")
+                            .arg(a.fichier, nomLivre, Ref(d, versets.first()), Ref(c, e[q - 1]),
+                                 QString::number(versets.first()), b.fichier)));
+                else
+                    lignes.append(Message(
+                        QStringLiteral("LE CHAPITRE « %1 » FINIT PAR LES %2 ENTRÉES DE %3 %4, APRÈS CELLE DE %5 : "
+                                       "AUCUNE FENÊTRE NE LES MONTRERAIT À LEURS VERSETS ; DÉPLACEZ-LES, AVEC LEURS "
+                                       "MARQUEURS ET LEURS MOTS, DE LA FIN DE « %1 » AU DÉBUT DE « %6 »")
+                            .arg(a.fichier, QString::number(versets.size()), nomLivre, Liste(d, versets),
+                                 Ref(c, e[q - 1]), b.fichier)));
+                ajouter(a.chemin);
+                ajouter(b.chemin);
+                continue;
+            }
+            // Cut early: the entries before the first fall of the next
+            // file's numbers, all above the chapter's last, are its own.
+            int h = 0;
+            for (int k = 1; k < f.size() && h == 0; ++k)
+                if (f[k] <= f[k - 1])
+                    h = k;
+            if (h == 0 || f.first() <= e.last())
+                continue;
+            const QVector<int> versets = f.mid(0, h);
+            if (versets.size() == 1 && b.premiereVide)
+                lignes.append(Message(
+                    QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LE MARQUEUR DE L'ENTRÉE DE %2 %3 (« <c v=\"%4\"/> »), "
+                                   "SANS TEXTE, AVANT CELLE DE %5 : LES MOTS DE %3 SERAIENT LUS AVEC L'ENTRÉE DE %6 ; "
+                                   "DÉPLACEZ CE MARQUEUR DU DÉBUT DE « %1 » DANS « %7 », DEVANT LES MOTS DE %3")
+                        .arg(b.fichier, nomLivre, Ref(c, versets.first()), QString::number(versets.first()),
+                             Ref(d, f[h]), Ref(c, e.last()), a.fichier)));
+            else if (versets.size() == 1)
+                lignes.append(Message(
+                    QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR L'ENTRÉE DE %2 %3, AVANT CELLE DE %4 : AUCUNE "
+                                   "FENÊTRE NE LA MONTRERAIT À %3 ; DÉPLACEZ-LA, AVEC SON MARQUEUR « <c v=\"%5\"/> » ET "
+                                   "SES MOTS, DU DÉBUT DE « %1 » À LA FIN DE « %6 »")
+                        .arg(b.fichier, nomLivre, Ref(c, versets.first()), Ref(d, f[h]),
+                             QString::number(versets.first()), a.fichier)));
+            else
+                lignes.append(Message(
+                    QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LES %2 ENTRÉES DE %3 %4, AVANT CELLE DE %5 : "
+                                   "AUCUNE FENÊTRE NE LES MONTRERAIT À LEURS VERSETS ; DÉPLACEZ-LES, AVEC LEURS "
+                                   "MARQUEURS ET LEURS MOTS, DU DÉBUT DE « %1 » À LA FIN DE « %6 »")
+                        .arg(b.fichier, QString::number(versets.size()), nomLivre, Liste(c, versets), Ref(d, f[h]),
+                             a.fichier)));
+            ajouter(a.chemin);
+            ajouter(b.chemin);
+        }
+    }
 }
 
 } // namespace decoupage

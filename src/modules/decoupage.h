@@ -15,12 +15,19 @@
 // no cut by itself: a version in progress leaves a verse to come as an
 // empty marker, and an edition may divide its chapters elsewhere (the King
 // James Version ends Genesis 31 with the verse the program counts as
-// 32.1), both at once in a version in progress of such an edition. A
-// boundary is taken for a cut when both its files bear the cut's trace and
-// the verse numbers make it sure (the next file's first marker opens its
-// verse 2, or the verse after the last one of the file before), or, in a
-// module without verse numbers, when moving that one marker brings both
-// chapters to the model's counts.
+// 32.1), both at once in a version in progress of such an edition; words
+// ahead of a chapter's first marker may be an introduction. A boundary
+// whose two files bear the cut's trace is refused when that is sure: the
+// verse numbers say it (the next file's first marker opens its verse 2,
+// or the verse after the last one of the file before), or, without them,
+// moving that one marker brings to the model's count a chapter whose
+// count every edition shares with it (CompteAutrement), and nothing
+// around says otherwise. Where the trace stands and the counts leave it
+// open (a chapter that editions count otherwise, a chapter still being
+// written), the boundary compiles and is named in the log with both
+// readings and what to do for each. A commentary's entries carry their
+// numbers: an entry of the chapter before at the head of a file, or of
+// the next at its end, is sure.
 
 #include "modules/ecritures.h"
 
@@ -30,6 +37,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 namespace outils {
 namespace decoupage {
@@ -58,6 +67,7 @@ struct Releve {
     bool finVide = false;                 // its last marker holds no word, nor a verse number
     bool titresFin = false;               // headings stand with that marker, on either side
     bool teteMots = false;                // words stand ahead of its first marker, no introduction's
+    bool motsApresMarque = false;         // some of them after its chapter mark, or a verse number 1
     bool debutAvance = false;             // its first marker opens a verse of its own number ahead of its mark
     int avances = 0;                      // the verses, each with its words, ahead of its mark (debutAvance)
     bool marque = false;                  // it has a chapter mark
@@ -81,6 +91,13 @@ Releve Relever(const QByteArray& contenu);
 // introduction page, none.
 QString PlusieursChapitres(const QString& fichier, const QByteArray& contenu, int livre, int chapitre);
 
+// A boundary that the log names, without a refusal: the first of its
+// files, as shown, and the line.
+struct Nommee {
+    QString fichier;
+    QString ligne;
+};
+
 // Follows the chapter files of a Bible, and of a commentary, as the
 // compiler reads them, and says at the end what every boundary and every
 // marker of the folder would be read as.
@@ -98,19 +115,34 @@ public:
 
     // Once every file is read: the lines of the refusal, one for each
     // spelling of a marker that no reader takes as one, each run of
-    // boundaries cut one marker off, and each chapter of too many verses,
-    // with the files in cause; empty when there is nothing to refuse.
-    QStringList Refus(QStringList& fichiers) const;
+    // boundaries cut one marker off, each chapter that lacks its first
+    // verse's marker, each commentary entry in the file of the chapter
+    // beside its own, and each chapter of too many verses, with the files
+    // in cause; empty when there is nothing to refuse. `nommees`, when
+    // given, receives the boundaries that bear a cut's trace and compile,
+    // and the chapters whose words ahead of their first marker, which
+    // opens their verse 2, may be an introduction, book by book.
+    QStringList Refus(QStringList& fichiers, QVector<Nommee>* nommees = nullptr) const;
 
 private:
     struct Chapitre {
         QString fichier, chemin;
         int marqueurs = 0;
         bool finVide = false, titresFin = false, teteMots = false, debutAvance = false, marque = false;
+        bool motsApresMarque = false;
         bool ecritures = false;  // a marker in another spelling: its count is none to go by
+        bool vide = false;       // no marker, no word: a chapter to come, which no cut crosses
         int numeroPremier = 0, numeroDernier = 0;
         int avances = 0;
     };
+    // A commentary's chapter: its entries' numbers in their order, whether
+    // words stand ahead of the first, whether the last holds none.
+    struct Commentaire {
+        QString fichier, chemin;
+        QVector<int> entrees;
+        bool teteMots = false, finVide = false, premiereVide = false;
+    };
+    void RefusCommentaires(QStringList& lignes, const std::function<void(const QString&)>& ajouter) const;
     struct Ecriture {
         bool bible = true;
         data::AutreEcriture::Sorte sorte = data::AutreEcriture::Forme;
@@ -125,6 +157,7 @@ private:
     void NoterEcritures(bool bible, const QString& fichier, const QString& chemin, const QByteArray& contenu,
                         const QVector<data::AutreEcriture>& autres, int livre, int chapitre);
     QMap<int, QMap<int, Chapitre>> livres_;
+    QMap<int, QMap<int, Commentaire>> commentaires_;
     QVector<Ecriture> ecritures_;
     QHash<QByteArray, int> formes_;  // by spelling, numbers aside: its index in ecritures_
 };

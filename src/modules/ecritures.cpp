@@ -106,6 +106,10 @@ int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres)
     const char* const s = texte.constData();
     const qint64 n = texte.size();
     for (const char lettre : {'v', 'V'}) {
+        // Where the last tag found ends: a "<v" before it stands inside
+        // that tag (`<v x<v x…`, never closed), no tag of its own, and
+        // would be read again up to the same end, once for each.
+        qint64 finTrouvee = 0;
         for (qint64 i = 1; i < n;) {
             const void* p = std::memchr(s + i, lettre, size_t(n - i));
             if (!p)
@@ -123,7 +127,7 @@ int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres)
                 if (s[debut] != '<')
                     continue;
                 const void* fin = std::memchr(s + i, '>', size_t(qMin<qint64>(n - i, 8)));
-                if (fin)
+                if (fin && debut >= finTrouvee)
                     trouvees.append({debut, static_cast<const char*>(fin) - s + 1, 0});
                 continue;
             }
@@ -134,14 +138,21 @@ int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres)
                 continue;
             }
             // A tag named "v": the letter ends its name.
-            if (autres && (balisage::Blanc(apres) || apres == '/' || apres == '>'))
-                trouvees.append({debut, FinEcriture(s, n, debut, "v"), 0});
+            if (autres && debut >= finTrouvee && (balisage::Blanc(apres) || apres == '/' || apres == '>')) {
+                finTrouvee = FinEcriture(s, n, debut, "v");
+                trouvees.append({debut, finTrouvee, 0});
+            }
         }
     }
     if (autres) {
         std::sort(trouvees.begin(), trouvees.end(),
                   [](const AutreEcriture& a, const AutreEcriture& b) { return a.debut < b.debut; });
-        *autres = HorsCommentaires(texte, trouvees);
+        // A "<V" inside a "<v" tag found first, or the reverse, is none.
+        QVector<AutreEcriture> balises;
+        for (const AutreEcriture& e : trouvees)
+            if (balises.isEmpty() || e.debut >= balises.last().fin)
+                balises.append(e);
+        *autres = HorsCommentaires(texte, balises);
         if (!positions.empty()) {
             const QVector<AutreEcriture> caches = MarqueursCaches(texte, positions);
             if (!caches.isEmpty()) {
@@ -160,6 +171,10 @@ QVector<AutreEcriture> AutresEcrituresEntree(const QByteArray& texte)
     const char* const s = texte.constData();
     const qint64 n = texte.size();
     balisage::Jeton jeton;
+    // Where the last tag read ends: a "<c " before it stands inside that
+    // tag (`<c x<c x…`, never closed), and would be read again up to the
+    // same end, once for each.
+    qint64 finLue = 0;
     for (qint64 i = 0; i < n;) {
         const void* p = std::memchr(s + i, '<', size_t(n - i));
         if (!p)
@@ -179,7 +194,10 @@ QVector<AutreEcriture> AutresEcrituresEntree(const QByteArray& texte)
             }
             continue;
         }
+        if (debut < finLue)
+            continue;
         balisage::LireJeton(s, n, debut, false, true, jeton);
+        finLue = jeton.fin;
         if (jeton.sorte != balisage::Sorte::Debut)
             continue;
         for (const balisage::Attribut& a : jeton.attributs) {

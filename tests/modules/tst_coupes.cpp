@@ -1,0 +1,730 @@
+// A module's chapter files cut one marker off their boundaries, or with a
+// chapter's first marker forgotten or doubled, as the compiler takes them:
+// each case either compiles and reads every verse at its number, compiles
+// with the boundary named in the log (both readings, what to do for each),
+// or is refused before anything is written. Where the log or the refusal
+// says what to do, the test does it to the source, compiles again and
+// reads every verse. Editions divided as the King James Version (Genesis
+// 31/32, Deuteronomy 12/13 and 28/29) count otherwise than the program,
+// which tells nothing of a cut there; the Reina-Valera ends Numbers 29
+// with an empty verse.
+
+#include "model/livres.h"
+#include "modules/compilateur.h"
+#include "modules/lecteurs.h"
+
+#include "dossiers_test.h"
+
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// A module's source: each file's path in the folder and its bytes.
+using Fichiers = QMap<QString, QByteArray>;
+
+// Writes the source into the folder `m`, emptied first.
+bool EcrireSource(const QString& m, const Fichiers& fichiers)
+{
+    QDir(m).removeRecursively();
+    bool fait = Ecrire(m + "/index.html", "<p>accueil</p>");
+    for (auto f = fichiers.constBegin(); f != fichiers.constEnd(); ++f)
+        fait = Ecrire(m + "/" + f.key(), f.value()) && fait;
+    return fait;
+}
+
+// The log's warnings, but for the empty chapters, which a source to come
+// may hold.
+QStringList Avertissements(const QString& journal)
+{
+    QStringList lignes;
+    for (const QString& ligne : journal.split('\n'))
+        if (ligne.startsWith("AVERTISSEMENT") && !ligne.contains(QString::fromUtf8("EST VIDE")))
+            lignes.append(ligne);
+    return lignes;
+}
+
+// The refusal: the log's line after the names of the folder and the
+// container.
+QString Refus(const QString& journal)
+{
+    for (const QString& ligne : journal.split('\n'))
+        if (ligne.startsWith(QString::fromUtf8("PROBLÈME")))
+            return ligne;
+    return QString();
+}
+
+QString Fichier(int livre, int chapitre)
+{
+    return data::NomFichierChapitre(livre, chapitre);
+}
+
+// Chapter `c` as an edition divides it, in the layout the unpacker writes:
+// `n` verses, each reading "Mots c.v.", its number after its marker when
+// `numeros` is set (the first verse carries the chapter's mark instead,
+// unless `marque` is false); `aVenir`: its last verse still an empty
+// marker, or with `numeros` an empty numbered verse, as an edition lists a
+// verse it lacks.
+QByteArray Chapitre(int c, int n, bool numeros, bool marque = true, bool aVenir = false)
+{
+    QByteArray t = "<v/><h3>Titre " + QByteArray::number(c) + "</h3>\n<p>"
+        + (marque ? "<span class=\"cn\">" + QByteArray::number(c) + "</span>" : QByteArray()) + " Mots "
+        + QByteArray::number(c) + ".1.";
+    for (int v = 2; v <= n; ++v) {
+        t += " <v/>";
+        if (numeros)
+            t += "<span class=\"vn\">" + QByteArray::number(v) + "</span>";
+        if (!(aVenir && v == n))
+            t += " Mots " + QByteArray::number(c) + "." + QByteArray::number(v) + ".";
+    }
+    return t + "</p>\n";
+}
+
+// The cuts, as the author makes them, and their undoing, as the advice
+// says. Late: chapter b's first verse marker at the end of a (with all
+// that stands before b's mark when `jusquALaMarque`); early: a's last
+// verse, its marker and its words, at the start of b.
+void CouperTard(QByteArray& a, QByteArray& b, bool jusquALaMarque = false)
+{
+    const int fin = jusquALaMarque ? b.indexOf("<span class=\"cn\">") : 4;
+    a += b.left(fin);
+    b.remove(0, fin);
+}
+// "DÉPLACEZ CE MARQUEUR [ET SES TITRES] DE LA FIN DE « a » AU DÉBUT DE « b »".
+void DeplacerMarqueur(QByteArray& a, QByteArray& b)
+{
+    const int dernier = a.lastIndexOf("<v/>");
+    b.prepend(a.mid(dernier));
+    a.truncate(dernier);
+}
+void CouperTot(QByteArray& a, QByteArray& b)
+{
+    const int dernier = a.lastIndexOf("<v/>");
+    b.prepend(a.mid(dernier));
+    a.truncate(dernier);
+}
+// "DÉPLACEZ CE VERSET, SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE « b » À
+// LA FIN DE « a »": up to b's next marker.
+void DeplacerVerset(QByteArray& a, QByteArray& b)
+{
+    const int suivant = b.indexOf("<v/>", 4);
+    a += b.left(suivant);
+    b.remove(0, suivant);
+}
+
+// What a chapter should read: `versets` verses, each "Mots c.v." alone,
+// but for those still to come, which read no word.
+struct Attendu {
+    int chapitre;
+    int versets;
+    QList<int> aVenir;
+};
+
+// Which verse of the Bible container does not read as it should; empty
+// when every one does. No verse holds an introduction's or a summary's
+// words.
+QString MalLu(const QString& conteneur, int livre, const QList<Attendu>& attendus)
+{
+    for (const Attendu& a : attendus) {
+        for (int v = 1; v <= a.versets + 1; ++v) {
+            const QByteArray verset = data::LireVersetSansMarqueurs(conteneur, livre, a.chapitre, v);
+            const QByteArray mots = "Mots " + QByteArray::number(a.chapitre) + "." + QByteArray::number(v) + ".";
+            const bool vide = v > a.versets || a.aVenir.contains(v);
+            const bool juste = vide ? !verset.contains("Mots")
+                                    : verset.contains(mots) && verset.count("Mots") == 1;
+            if (!juste || verset.contains("Introduction") || verset.contains("Sommaire"))
+                return QStringLiteral("%1 %2.%3: %4")
+                    .arg(data::NomLivre(livre))
+                    .arg(a.chapitre)
+                    .arg(v)
+                    .arg(QString::fromUtf8(verset));
+        }
+    }
+    return QString();
+}
+
+// A commentary's chapter `c` of entries 1 to `n`, each "Note c.v.".
+QByteArray Commentaire(int c, int n, const QByteArray& tete = QByteArray())
+{
+    QByteArray t = tete;
+    for (int v = 1; v <= n; ++v)
+        t += "<c v=\"" + QByteArray::number(v) + "\"/><p>Note " + QByteArray::number(c) + "." + QByteArray::number(v)
+            + ".</p>\n";
+    return t;
+}
+
+// Which entry of the commentary does not read "Note c.v." alone; empty
+// when every one does.
+QString EntreeMalLue(const QString& conteneur, int livre, const QList<Attendu>& attendus)
+{
+    for (const Attendu& a : attendus) {
+        for (int v = 1; v <= a.versets; ++v) {
+            const QByteArray entree = data::LireCommentaire(conteneur, livre, a.chapitre, v);
+            const QByteArray mots = "Note " + QByteArray::number(a.chapitre) + "." + QByteArray::number(v) + ".";
+            if (!entree.contains(mots) || entree.count("Note") != 1)
+                return QStringLiteral("%1 %2.%3: %4")
+                    .arg(data::NomLivre(livre))
+                    .arg(a.chapitre)
+                    .arg(v)
+                    .arg(QString::fromUtf8(entree));
+        }
+    }
+    return QString();
+}
+
+enum Issue { Lu, Nomme, Refuse };
+
+// One case: the source as the author wrote it, what the compiler does
+// with it (and what its line says: each fragment stands in it), what the
+// line asks to do, done (none where it asks to leave the source as it
+// is), and what every verse or entry should then read.
+struct Cas {
+    const char* nom;
+    int type;
+    int livre;
+    std::function<Fichiers()> source;
+    Issue issue;
+    QStringList fragments;
+    std::function<void(Fichiers&)> conseil;
+    QList<Attendu> attendus;
+};
+
+const int genese = 1, nombres = 4, deuteronome = 5;
+
+// Two chapters of a book, each in a file.
+Fichiers Deux(int livre, int c, const QByteArray& a, const QByteArray& b)
+{
+    return {{Fichier(livre, c), a}, {Fichier(livre, c + 1), b}};
+}
+
+const QVector<Cas>& LesCas()
+{
+    static const QVector<Cas> cas = [] {
+        const int romains = data::NumeroLivre("ROM");
+        QVector<Cas> t;
+        // Two chapters c and c + 1 of `livre` of `na` and `nb` verses, cut
+        // by `couper`, its advice followed by `suivre`.
+        const auto coupe = [](int livre, int c, int na, int nb, bool numeros,
+                              const std::function<void(QByteArray&, QByteArray&)>& couper) {
+            return [=] {
+                QByteArray a = Chapitre(c, na, numeros), b = Chapitre(c + 1, nb, numeros);
+                couper(a, b);
+                return Deux(livre, c, a, b);
+            };
+        };
+        const auto suivre = [](int livre, int c, const std::function<void(QByteArray&, QByteArray&)>& faire) {
+            return [=](Fichiers& f) { faire(f[Fichier(livre, c)], f[Fichier(livre, c + 1)]); };
+        };
+        const auto tard = [](QByteArray& a, QByteArray& b) { CouperTard(a, b); };
+        const auto tardMarque = [](QByteArray& a, QByteArray& b) { CouperTard(a, b, true); };
+        const auto tot = [](QByteArray& a, QByteArray& b) { CouperTot(a, b); };
+        const QString tardifKJV = QString::fromUtf8(
+            "AVERTISSEMENT : LE CHAPITRE « GEN/031.html » FINIT PAR UN MARQUEUR <v/> SANS TEXTE, ET LE CHAPITRE "
+            "« GEN/032.html » A DES MOTS AVANT SON PREMIER MARQUEUR : SI VOTRE ÉDITION COMPTE 55 VERSETS EN Genèse 31 "
+            "ET 32 EN Genèse 32, CE MARQUEUR OUVRE Genèse 32.1, À DÉPLACER DE LA FIN DE « GEN/031.html » AU DÉBUT DE "
+            "« GEN/032.html », SANS QUOI 32.1 SERAIT LU AVEC LES MOTS DE 32.2, ET AINSI DE SUITE JUSQU'À 32.31 AVEC "
+            "CEUX DE 32.32, 32.32 SANS TEXTE, LES MOTS DE 32.1 DANS AUCUN VERSET ; SI ELLE COMPTE 56 VERSETS EN Genèse "
+            "31 ET 31 EN Genèse 32, IL OUVRE 31.56, ENCORE SANS TEXTE, ET CES MOTS NE SONT D'AUCUN VERSET (UNE "
+            "INTRODUCTION, UN SOMMAIRE) : LAISSEZ-LES !");
+
+        // An edition divided as the King James Version, without verse
+        // numbers: its counts say nothing at Genesis 31/32, nor at
+        // Deuteronomy 12/13 and 28/29.
+        t.append({"King James division, Genesis 31/32 one marker late, no numbers", 1, genese,
+                  coupe(genese, 31, 55, 32, false, tard), Nomme, {tardifKJV}, suivre(genese, 31, DeplacerMarqueur),
+                  {{31, 55, {}}, {32, 32, {}}}});
+        t.append({"King James division, Genesis 31/32 cut at the chapter marks, no numbers", 1, genese,
+                  coupe(genese, 31, 55, 32, false, tardMarque), Nomme,
+                  {QString::fromUtf8("« GEN/031.html » FINIT PAR UN MARQUEUR <v/> ET SES TITRES, SANS TEXTE"),
+                   QString::fromUtf8("CE MARQUEUR OUVRE Genèse 32.1, À DÉPLACER AVEC SES TITRES DE LA FIN DE")},
+                  suivre(genese, 31, DeplacerMarqueur), {{31, 55, {}}, {32, 32, {}}}});
+        t.append({"King James division, Genesis 31/32 one marker early, no numbers", 1, genese,
+                  coupe(genese, 31, 55, 32, false, tot), Nomme,
+                  {QString::fromUtf8(
+                      "AVERTISSEMENT : LE CHAPITRE « GEN/032.html » COMMENCE PAR UN VERSET AVANT SA MARQUE : SI "
+                      "VOTRE ÉDITION COMPTE 55 VERSETS EN Genèse 31 ET 32 EN Genèse 32, C'EST Genèse 31.55, À "
+                      "DÉPLACER, AVEC SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE « GEN/032.html » À LA FIN DE "
+                      "« GEN/031.html », SANS QUOI 32.1 SERAIT LU AVEC LES MOTS DE 31.55, 32.2 AVEC CEUX DE 32.1, ET "
+                      "AINSI DE SUITE JUSQU'À 32.32 AVEC CEUX DE 32.31 ; SI ELLE COMPTE 54 VERSETS EN Genèse 31 ET 33 "
+                      "EN Genèse 32, COMME LE PROGRAMME, C'EST 32.1 : LAISSEZ-LE !")},
+                  suivre(genese, 31, DeplacerVerset), {{31, 55, {}}, {32, 32, {}}}});
+        t.append({"King James division, Deuteronomy 12/13 one marker late, no numbers", 1, deuteronome,
+                  coupe(deuteronome, 12, 32, 18, false, tard), Nomme,
+                  {QString::fromUtf8("SI VOTRE ÉDITION COMPTE 32 VERSETS EN Deutéronome 12 ET 18 EN Deutéronome 13, "
+                                     "CE MARQUEUR OUVRE Deutéronome 13.1")},
+                  suivre(deuteronome, 12, DeplacerMarqueur), {{12, 32, {}}, {13, 18, {}}}});
+        t.append({"King James division, Deuteronomy 28/29 one marker early, no numbers", 1, deuteronome,
+                  coupe(deuteronome, 28, 68, 29, false, tot), Nomme,
+                  {QString::fromUtf8("SI VOTRE ÉDITION COMPTE 68 VERSETS EN Deutéronome 28 ET 29 EN Deutéronome 29, "
+                                     "C'EST Deutéronome 28.68, À DÉPLACER"),
+                   QString::fromUtf8("SI ELLE COMPTE 67 VERSETS EN Deutéronome 28 ET 30 EN Deutéronome 29, C'EST "
+                                     "29.1 : LAISSEZ-LE !")},
+                  suivre(deuteronome, 28, DeplacerVerset), {{28, 68, {}}, {29, 29, {}}}});
+        // With numbers, the cut is sure: refused, in the verses the edition
+        // has (its Deuteronomy 28 ends at 68, not at the program's 69).
+        t.append({"King James division, Deuteronomy 28/29 one marker early, with numbers", 1, deuteronome,
+                  coupe(deuteronome, 28, 68, 29, true, tot), Refuse,
+                  {QString::fromUtf8(
+                      "PROBLÈME DE CONTENU : LE CHAPITRE « DEU/029.html » COMMENCE PAR LE DERNIER VERSET DE "
+                      "« DEU/028.html », Deutéronome 28.68, AVANT SA MARQUE : 29.1 SERAIT LU AVEC LES MOTS DE 28.68, "
+                      "29.2 AVEC CEUX DE 29.1, ET AINSI DE SUITE JUSQU'À 29.29 AVEC CEUX DE 29.28, LES MOTS DE 29.29 "
+                      "AU-DELÀ DE SES 29 VERSETS, ET 28.68 SANS TEXTE ; DÉPLACEZ CE VERSET, SON MARQUEUR <v/> ET SES "
+                      "MOTS, DU DÉBUT DE « DEU/029.html » À LA FIN DE « DEU/028.html » !")},
+                  suivre(deuteronome, 28, DeplacerVerset), {{28, 68, {}}, {29, 29, {}}}});
+        t.append({"King James division, Deuteronomy 12/13 one marker late, with numbers", 1, deuteronome,
+                  coupe(deuteronome, 12, 32, 18, true, tard), Refuse,
+                  {QString::fromUtf8(
+                      "PROBLÈME DE CONTENU : LE CHAPITRE « DEU/012.html » FINIT PAR LE MARQUEUR <v/> QUI OUVRE "
+                      "Deutéronome 13.1, ET LE CHAPITRE « DEU/013.html » COMMENCE SANS LUI : 13.1 SERAIT LU AVEC LES "
+                      "MOTS DE 13.2, ET AINSI DE SUITE JUSQU'À 13.17 AVEC CEUX DE 13.18, 13.18 SANS TEXTE, LES MOTS DE "
+                      "13.1 DANS AUCUN VERSET, ET Deutéronome 12 COMPTERAIT UN VERSET SANS TEXTE APRÈS SES 32 VERSETS "
+                      ";")},
+                  suivre(deuteronome, 12, DeplacerMarqueur), {{12, 32, {}}, {13, 18, {}}}});
+        // Genesis 30 counts as many verses in every edition: moving the
+        // marker back brings it to them, which makes the cut sure.
+        t.append({"King James division, Genesis 30/31 one marker late, no numbers", 1, genese,
+                  coupe(genese, 30, 43, 55, false, tard), Refuse,
+                  {QString::fromUtf8("« GEN/030.html » FINIT PAR LE MARQUEUR <v/> QUI OUVRE Genèse 31.1"),
+                   QString::fromUtf8("JUSQU'À 31.54 AVEC CEUX DE 31.55, 31.55 SANS TEXTE")},
+                  suivre(genese, 30, DeplacerMarqueur), {{30, 43, {}}, {31, 55, {}}}});
+        t.append({"King James division, Genesis 31/32 as cut by the edition", 1, genese,
+                  coupe(genese, 31, 55, 32, false, [](QByteArray&, QByteArray&) {}), Lu, {}, {},
+                  {{31, 55, {}}, {32, 32, {}}}});
+        // The same edition in progress: Genesis 31's last verse still to
+        // come, Genesis 32 with a summary after its mark. Both readings
+        // hold; as it is, it reads right.
+        t.append({"King James division in progress, a summary after the mark", 1, genese,
+                  [] {
+                      QByteArray b = Chapitre(32, 32, false);
+                      b.replace("<span class=\"cn\">32</span> Mots 32.1.",
+                                "<span class=\"cn\">32</span> <i>Sommaire du chapitre.</i></p>\n<p><v/>Mots 32.1.");
+                      b.remove(0, 4);
+                      return Deux(genese, 31, Chapitre(31, 55, false, true, true), b);
+                  },
+                  Nomme,
+                  {QString::fromUtf8("SI ELLE COMPTE 55 VERSETS EN Genèse 31 ET 32 EN Genèse 32, IL OUVRE 31.55, "
+                                     "ENCORE SANS TEXTE, ET CES MOTS NE SONT D'AUCUN VERSET")},
+                  {}, {{31, 55, {55}}, {32, 32, {}}}});
+        // The Reina-Valera ends Numbers 29 with a 40th verse it lacks, and
+        // an introduction opens Numbers 30, written without numbers.
+        const auto reinaValera = [](bool numeros) {
+            return [numeros] {
+                return Deux(nombres, 29, Chapitre(29, 40, numeros, true, true),
+                            "<p>Introduction au chapitre.</p>\n" + Chapitre(30, 16, numeros));
+            };
+        };
+        t.append({"Reina-Valera, Numbers 29/30, an introduction, no numbers", 1, nombres, reinaValera(false), Nomme,
+                  {QString::fromUtf8("SI VOTRE ÉDITION COMPTE 39 VERSETS EN Nombres 29 ET 17 EN Nombres 30, COMME LE "
+                                     "PROGRAMME, CE MARQUEUR OUVRE Nombres 30.1"),
+                   QString::fromUtf8("SI ELLE COMPTE 40 VERSETS EN Nombres 29 ET 16 EN Nombres 30, IL OUVRE 29.40, "
+                                     "ENCORE SANS TEXTE, ET CES MOTS NE SONT D'AUCUN VERSET (UNE INTRODUCTION, UN "
+                                     "SOMMAIRE) : LAISSEZ-LES !")},
+                  {}, {{29, 40, {40}}, {30, 16, {}}}});
+        t.append({"Reina-Valera, Numbers 29/30, an introduction, with numbers", 1, nombres, reinaValera(true), Lu, {},
+                  {}, {{29, 40, {40}}, {30, 16, {}}}});
+        // An edition divided as the program, cut at a boundary that others
+        // divide otherwise: named, the program's count with the cut.
+        t.append({"the program's division, Genesis 31/32 one marker late, no numbers", 1, genese,
+                  coupe(genese, 31, 54, 33, false, tard), Nomme,
+                  {QString::fromUtf8("SI VOTRE ÉDITION COMPTE 54 VERSETS EN Genèse 31 ET 33 EN Genèse 32, COMME LE "
+                                     "PROGRAMME, CE MARQUEUR OUVRE Genèse 32.1")},
+                  suivre(genese, 31, DeplacerMarqueur), {{31, 54, {}}, {32, 33, {}}}});
+
+        // A chapter's first verse marker forgotten or doubled, its numbers
+        // kept: refused as at any other verse.
+        const auto romains89 = [romains](const std::function<void(QByteArray&)>& changer, bool marque = true) {
+            return [=] {
+                QByteArray b = Chapitre(9, 33, true, marque);
+                changer(b);
+                return Deux(romains, 8, Chapitre(8, 39, true), b);
+            };
+        };
+        const auto neuf = [romains](const std::function<void(QByteArray&)>& faire) {
+            return [=](Fichiers& f) { faire(f[Fichier(romains, 9)]); };
+        };
+        const QString sansPremier = QString::fromUtf8(
+            "PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » N'A PAS DE MARQUEUR <v/> DEVANT LES MOTS DE Romains "
+            "9.1, SON PREMIER MARQUEUR OUVRANT SON VERSET 2 (« <span class=\"vn\">2</span> ») : 9.1 SERAIT LU AVEC LES "
+            "MOTS DE 9.2, ET AINSI DE SUITE JUSQU'À 9.32 AVEC CEUX DE 9.33, 9.33 SANS TEXTE, LES MOTS DE 9.1 DANS "
+            "AUCUN VERSET ; ÉCRIVEZ « <v/> » EN TÊTE DE « ROM/009.html », AVANT SES TITRES ET SA MARQUE (APRÈS SON "
+            "INTRODUCTION S'IL EN A UNE) !");
+        t.append({"Romans 9 without its first verse marker", 1, romains,
+                  romains89([](QByteArray& b) { b.remove(0, 4); }), Refuse, {sansPremier},
+                  neuf([](QByteArray& b) { b.prepend("<v/>"); }), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 9 without its first verse marker, its verse 1 numbered in place of a mark", 1, romains,
+                  romains89(
+                      [](QByteArray& b) {
+                          b.remove(0, 4);
+                          b.replace("<p> Mots 9.1.", "<p><span class=\"vn\">1</span> Mots 9.1.");
+                      },
+                      false),
+                  Refuse, {sansPremier}, neuf([](QByteArray& b) { b.prepend("<v/>"); }),
+                  {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 9 without its first verse marker, nor mark nor number", 1, romains,
+                  romains89([](QByteArray& b) { b.remove(0, 4); }, false), Nomme,
+                  {QString::fromUtf8(
+                      "AVERTISSEMENT : LE CHAPITRE « ROM/009.html » A DES MOTS AVANT SON PREMIER MARQUEUR, QUI OUVRE "
+                      "SON VERSET 2 (« <span class=\"vn\">2</span> ») : SI CE SONT CEUX DE Romains 9.1, ÉCRIVEZ « <v/> » "
+                      "DEVANT EUX, SANS QUOI 9.1 SERAIT LU AVEC LES MOTS DE 9.2, ET AINSI DE SUITE JUSQU'À 9.32 AVEC "
+                      "CEUX DE 9.33, 9.33 SANS TEXTE, LES MOTS DE 9.1 DANS AUCUN VERSET ; SI C'EST UNE INTRODUCTION, "
+                      "LAISSEZ-LES !")},
+                  neuf([](QByteArray& b) { b.replace(" Mots 9.1.", " <v/>Mots 9.1."); }),
+                  {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 9 opening with its first verse marker twice", 1, romains,
+                  romains89([](QByteArray& b) { b.prepend("<v/>"); }), Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » A DEUX MARQUEURS <v/> DE "
+                                     "SUITE DEVANT SON VERSET 1 : Romains 9.1 SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS "
+                                     "LUI SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ L'UN DE CES DEUX MARQUEURS !")},
+                  neuf([](QByteArray& b) { b.remove(0, 4); }), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 9 with an introduction ahead of its first verse", 1, romains,
+                  romains89([](QByteArray& b) { b.prepend("<p>Introduction au chapitre.</p>\n"); }), Lu, {}, {},
+                  {{8, 39, {}}, {9, 33, {}}}});
+        // A cut one marker late across a chapter still to come (an empty
+        // file): the marker ends the chapter before it.
+        t.append({"Romans 10's first marker at the end of 8, Romans 9 empty", 1, romains,
+                  [romains] {
+                      QByteArray a = Chapitre(8, 39, true), b = Chapitre(10, 21, true);
+                      CouperTard(a, b);
+                      return Fichiers{{Fichier(romains, 8), a}, {Fichier(romains, 9), ""}, {Fichier(romains, 10), b}};
+                  },
+                  Refuse,
+                  {QString::fromUtf8(
+                      "PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » FINIT PAR LE MARQUEUR <v/> QUI OUVRE Romains "
+                      "10.1, ET LE CHAPITRE « ROM/010.html » COMMENCE SANS LUI : 10.1 SERAIT LU AVEC LES MOTS DE 10.2, "
+                      "ET AINSI DE SUITE JUSQU'À 10.20 AVEC CEUX DE 10.21, 10.21 SANS TEXTE, LES MOTS DE 10.1 DANS "
+                      "AUCUN VERSET, ET Romains 8 COMPTERAIT UN VERSET SANS TEXTE APRÈS SES 39 VERSETS ; DÉPLACEZ CE "
+                      "MARQUEUR DE LA FIN DE « ROM/008.html » AU DÉBUT DE « ROM/010.html » !")},
+                  [romains](Fichiers& f) { DeplacerMarqueur(f[Fichier(romains, 8)], f[Fichier(romains, 10)]); },
+                  {{8, 39, {}}, {10, 21, {}}}});
+
+        // A commentary cut one entry off: its entries' numbers make it
+        // sure.
+        const auto commentaire = [romains](const std::function<void(QByteArray&, QByteArray&)>& couper) {
+            return [=] {
+                QByteArray a = Commentaire(8, 39), b = Commentaire(9, 33);
+                couper(a, b);
+                return Deux(romains, 8, a, b);
+            };
+        };
+        const auto entree = [](QByteArray& t, int numero) {
+            const int debut = t.indexOf("<c v=\"" + QByteArray::number(numero) + "\"/>");
+            const int fin = t.indexOf("<c v=\"", debut + 1);
+            return t.mid(debut, (fin < 0 ? t.size() : fin) - debut);
+        };
+        t.append({"commentary: Romans 9.1's entry at the end of 8", 2, romains,
+                  commentaire([entree](QByteArray& a, QByteArray& b) {
+                      const QByteArray e = entree(b, 1);
+                      b.remove(0, e.size());
+                      a += e;
+                  }),
+                  Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » FINIT PAR L'ENTRÉE DE Romains "
+                                     "9.1, APRÈS CELLE DE 8.39 : AUCUNE FENÊTRE NE LA MONTRERAIT À 9.1 ; DÉPLACEZ-LA, "
+                                     "AVEC SON MARQUEUR « <c v=\"1\"/> » ET SES MOTS, DE LA FIN DE « ROM/008.html » AU "
+                                     "DÉBUT DE « ROM/009.html » !")},
+                  suivre(romains, 8,
+                         [](QByteArray& a, QByteArray& b) {
+                             const int e = a.lastIndexOf("<c v=");
+                             b.prepend(a.mid(e));
+                             a.truncate(e);
+                         }),
+                  {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"commentary: Romans 9.1's marker at the end of 8", 2, romains,
+                  commentaire([](QByteArray& a, QByteArray& b) {
+                      a += b.left(10);
+                      b.remove(0, 10);
+                  }),
+                  Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » FINIT PAR LE MARQUEUR DE "
+                                     "L'ENTRÉE DE Romains 9.1 (« <c v=\"1\"/> »), SANS TEXTE, APRÈS L'ENTRÉE DE 8.39, "
+                                     "ET LE CHAPITRE « ROM/009.html » COMMENCE PAR SES MOTS, SANS LUI : AUCUNE FENÊTRE "
+                                     "NE LES MONTRERAIT À 9.1 ; DÉPLACEZ CE MARQUEUR DE LA FIN DE « ROM/008.html » AU "
+                                     "DÉBUT DE « ROM/009.html » !")},
+                  suivre(romains, 8,
+                         [](QByteArray& a, QByteArray& b) {
+                             const int e = a.lastIndexOf("<c v=");
+                             b.prepend(a.mid(e));
+                             a.truncate(e);
+                         }),
+                  {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"commentary: Romans 8.39's entry at the start of 9", 2, romains,
+                  commentaire([entree](QByteArray& a, QByteArray& b) {
+                      const QByteArray e = entree(a, 39);
+                      a.chop(e.size());
+                      b.prepend(e);
+                  }),
+                  Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMMENCE PAR L'ENTRÉE DE "
+                                     "Romains 8.39, AVANT CELLE DE 9.1 : AUCUNE FENÊTRE NE LA MONTRERAIT À 8.39 ; "
+                                     "DÉPLACEZ-LA, AVEC SON MARQUEUR « <c v=\"39\"/> » ET SES MOTS, DU DÉBUT DE "
+                                     "« ROM/009.html » À LA FIN DE « ROM/008.html » !")},
+                  suivre(romains, 8,
+                         [](QByteArray& a, QByteArray& b) {
+                             const int e = b.indexOf("<c v=", 1);
+                             a += b.left(e);
+                             b.remove(0, e);
+                         }),
+                  {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"commentary: Romans 8.39's marker at the start of 9", 2, romains,
+                  commentaire([](QByteArray& a, QByteArray& b) {
+                      const QByteArray marqueur = "<c v=\"39\"/>";
+                      a.remove(a.indexOf(marqueur), marqueur.size());
+                      b.prepend(marqueur);
+                  }),
+                  Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMMENCE PAR LE MARQUEUR DE "
+                                     "L'ENTRÉE DE Romains 8.39 (« <c v=\"39\"/> »), SANS TEXTE, AVANT CELLE DE 9.1 : "
+                                     "LES MOTS DE 8.39 SERAIENT LUS AVEC L'ENTRÉE DE 8.38 ; DÉPLACEZ CE MARQUEUR DU "
+                                     "DÉBUT DE « ROM/009.html » DANS « ROM/008.html », DEVANT LES MOTS DE 8.39 !")},
+                  suivre(romains, 8,
+                         [](QByteArray& a, QByteArray& b) {
+                             const QByteArray marqueur = "<c v=\"39\"/>";
+                             b.remove(0, marqueur.size());
+                             a.insert(a.indexOf("<p>Note 8.39."), marqueur);
+                         }),
+                  {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"commentary: an introduction at the head of Romans 9", 2, romains,
+                  [romains] {
+                      return Deux(romains, 8, Commentaire(8, 39), Commentaire(9, 33, "<p>Introduction.</p>\n"));
+                  },
+                  Lu, {}, {}, {{8, 39, {}}, {9, 33, {}}}});
+        return t;
+    }();
+    return cas;
+}
+
+// The shipped modules unpacked, for the cases made from them.
+QString Deballes;
+
+} // namespace
+
+class TestCoupes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void coupes_data()
+    {
+        QTest::addColumn<int>("cas");
+        for (int k = 0; k < LesCas().size(); ++k)
+            QTest::newRow(LesCas()[k].nom) << k;
+    }
+    void coupes()
+    {
+        QFETCH(int, cas);
+        const Cas& c = LesCas()[cas];
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        const QString conteneur = d.path() + "/c.xml";
+        Fichiers fichiers = c.source();
+        QVERIFY(EcrireSource(m, fichiers));
+        QVERIFY(Ecrire(conteneur, "ancien conteneur"));
+        int resultat = -1;
+        QString journal = outils::JournalCompilation(c.type, c.type == 1, m, conteneur, &resultat);
+        QString ligne;
+        if (c.issue == Refuse) {
+            QVERIFY2(resultat == outils::EchecContenu, qPrintable(journal));
+            QCOMPARE(Lire(conteneur), QByteArray("ancien conteneur"));
+            ligne = Refus(journal);
+        } else {
+            QVERIFY2(resultat == outils::CompilationReussie, qPrintable(journal));
+            const QStringList avertissements = Avertissements(journal);
+            QCOMPARE(avertissements.size(), c.issue == Nomme ? 1 : 0);
+            if (c.issue == Nomme)
+                ligne = avertissements.first();
+        }
+        for (const QString& fragment : c.fragments)
+            QVERIFY2(ligne.contains(fragment), qPrintable(ligne + "\n\n" + fragment));
+
+        // The advice followed: the source compiles without a word and
+        // reads every verse at its number. Where the line asks to leave
+        // the source as it is, it reads so already.
+        if (c.conseil) {
+            c.conseil(fichiers);
+            QVERIFY(EcrireSource(m, fichiers));
+            journal = outils::JournalCompilation(c.type, c.type == 1, m, conteneur, &resultat);
+            QVERIFY2(resultat == outils::CompilationReussie, qPrintable(journal));
+            QVERIFY2(Avertissements(journal).isEmpty(), qPrintable(journal));
+        }
+        const QString faux = c.type == 1 ? MalLu(conteneur, c.livre, c.attendus)
+                                         : EntreeMalLue(conteneur, c.livre, c.attendus);
+        QVERIFY2(faux.isEmpty(), qPrintable(faux));
+    }
+
+    // The shipped King James Version and Reina-Valera, unpacked, their
+    // chapters at a boundary that the program counts otherwise, cut one
+    // marker off (late, at the marks, early), their verse numbers taken
+    // out or kept, an introduction added ahead of the next chapter: named
+    // or refused, never read one off without a word; the advice followed,
+    // every verse reads the shipped text at its number.
+    void editionsLivrees_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("livre");
+        QTest::addColumn<int>("chapitre");
+        QTest::addColumn<QString>("coupe");
+        QTest::addColumn<bool>("numeros");
+        QTest::addColumn<bool>("introduction");
+        QTest::addColumn<int>("issue");
+        for (const char* livre : {"GEN 31", "DEU 12", "DEU 28"}) {
+            const QString code = QString(livre).left(3);
+            const int chapitre = QString(livre).mid(4).toInt();
+            for (const char* coupe : {"tardive", "marques", "precoce"}) {
+                QTest::newRow(qPrintable(QString("KJV %1 %2, no numbers").arg(livre, coupe)))
+                    << "KJV" << code << chapitre << coupe << false << false << int(Nomme);
+                QTest::newRow(qPrintable(QString("KJV %1 %2, with numbers").arg(livre, coupe)))
+                    << "KJV" << code << chapitre << coupe << true << false << int(Refuse);
+            }
+        }
+        // The Reina-Valera's empty verses, then an introduction: compiled
+        // as it stands, named where no numbers tell.
+        for (const char* livre : {"NUM 29", "1SA 23", "HOS 11", "JON 1"}) {
+            const QString code = QString(livre).left(3);
+            const int chapitre = QString(livre).mid(4).toInt();
+            QTest::newRow(qPrintable(QString("RVA %1, an introduction, no numbers").arg(livre)))
+                << "RVA" << code << chapitre << "aucune" << false << true << int(Nomme);
+            QTest::newRow(qPrintable(QString("RVA %1, an introduction, with numbers").arg(livre)))
+                << "RVA" << code << chapitre << "aucune" << true << true << int(Lu);
+        }
+    }
+    void editionsLivrees()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, livre);
+        QFETCH(int, chapitre);
+        QFETCH(QString, coupe);
+        QFETCH(bool, numeros);
+        QFETCH(bool, introduction);
+        QFETCH(int, issue);
+        const QString livree = QStringLiteral(BUNDLE_RES_DIR "/bibles/") + module + ".xml";
+        if (!QFile::exists(livree))
+            QSKIP("the shipped module is not built");
+        const QString source = Deballes + "/" + module;
+        if (!QFile::exists(source + "/index.html")) {
+            int nombre = 0;
+            QVERIFY(outils::DecompilerArchive(livree, source, nombre));
+        }
+        const int numeroLivre = data::NumeroLivre(livre);
+        const QString fa = Fichier(numeroLivre, chapitre), fb = Fichier(numeroLivre, chapitre + 1);
+        QByteArray a = Lire(source + "/" + fa), b = Lire(source + "/" + fb);
+        QVERIFY(!a.isEmpty() && !b.isEmpty());
+        const QRegularExpression numero("<span class=\"vn\">\\d+</span>");
+        if (!numeros) {
+            a = QString::fromUtf8(a).remove(numero).toUtf8();
+            b = QString::fromUtf8(b).remove(numero).toUtf8();
+        }
+        if (introduction)
+            b.prepend("<p>Introduction au chapitre.</p>\n");
+        // What each verse should read: the chapters as they stand, compiled.
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        const QString reference = d.path() + "/reference.xml", conteneur = d.path() + "/c.xml";
+        QVERIFY(EcrireSource(m, {{fa, a}, {fb, b}}));
+        int resultat = -1;
+        QString journal = outils::JournalCompilation(1, true, m, reference, &resultat);
+        QVERIFY2(resultat == outils::CompilationReussie, qPrintable(journal));
+        const int na = a.count("<v/>"), nb = b.count("<v/>");
+        // The shipped chapters read at their numbers; the introduction in
+        // no verse.
+        for (int v = 1; v <= nb; ++v)
+            QVERIFY(!data::LireVersetSansMarqueurs(reference, numeroLivre, chapitre + 1, v).contains("Introduction"));
+
+        Fichiers fichiers{{fa, a}, {fb, b}};
+        if (coupe == "tardive" || coupe == "marques")
+            CouperTard(fichiers[fa], fichiers[fb], coupe == "marques");
+        else if (coupe == "precoce")
+            CouperTot(fichiers[fa], fichiers[fb]);
+        QVERIFY(EcrireSource(m, fichiers));
+        journal = outils::JournalCompilation(1, true, m, conteneur, &resultat);
+        if (issue == Refuse) {
+            QVERIFY2(resultat == outils::EchecContenu, qPrintable(journal));
+            const QString ligne = Refus(journal);
+            // Verses that the edition has.
+            QVERIFY2(!ligne.contains(QStringLiteral(" %1.%2").arg(chapitre).arg(na + 1))
+                         && !ligne.contains(QStringLiteral(" %1.%2").arg(chapitre + 1).arg(nb + 1)),
+                     qPrintable(ligne));
+        } else {
+            QVERIFY2(resultat == outils::CompilationReussie, qPrintable(journal));
+            QCOMPARE(Avertissements(journal).size(), issue == Nomme ? 1 : 0);
+        }
+        if (coupe != "aucune") {
+            if (coupe == "precoce")
+                DeplacerVerset(fichiers[fa], fichiers[fb]);
+            else
+                DeplacerMarqueur(fichiers[fa], fichiers[fb]);
+            QCOMPARE(fichiers[fa], a);
+            QCOMPARE(fichiers[fb], b);
+            QVERIFY(EcrireSource(m, fichiers));
+            journal = outils::JournalCompilation(1, true, m, conteneur, &resultat);
+            QVERIFY2(resultat == outils::CompilationReussie, qPrintable(journal));
+            QVERIFY2(Avertissements(journal).isEmpty(), qPrintable(journal));
+        }
+        // Every verse as the shipped module has it.
+        const QString lu = coupe == "aucune" ? reference : conteneur;
+        for (const auto& [c, n] : {std::pair<int, int>{chapitre, na}, std::pair<int, int>{chapitre + 1, nb}}) {
+            for (int v = 1; v <= n; ++v) {
+                QString attendu = QString::fromUtf8(data::LireVersetSansMarqueurs(livree, numeroLivre, c, v));
+                if (!numeros)
+                    attendu.remove(numero);
+                const QString verset = QString::fromUtf8(data::LireVersetSansMarqueurs(lu, numeroLivre, c, v));
+                QVERIFY2(verset.simplified() == attendu.simplified(),
+                         qPrintable(QStringLiteral("%1 %2.%3: %4 | %5").arg(livre).arg(c).arg(v).arg(verset, attendu)));
+            }
+        }
+    }
+
+    // A tag never closed runs to the next '>', or to the end of the file:
+    // the "<v" or "<c" that follow within it are no tags of their own. The
+    // chapter is refused with one line, whatever their number (the time
+    // it takes lives in bench_compile).
+    void balisesOuvertes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("debut");
+        QTest::addColumn<QString>("forme");
+        QTest::newRow("Bible: a chapter that ends with tags \"<v x\"")
+            << 1 << Chapitre(9, 33, true) + QByteArray("<v x").repeated(2000)
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » MARQUE UN VERSET (Romains 9.34) "
+                                 "PAR « ")
+            << "<v x";
+        QTest::newRow("commentary: a chapter that ends with tags \"<c v='3'\"")
+            << 2 << Commentaire(9, 2) + QByteArray("<c v='3'").repeated(2000)
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » OUVRE L'ENTRÉE 3 PAR « ")
+            << "<c v='3'";
+    }
+    void balisesOuvertes()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, debut);
+        QFETCH(QString, forme);
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(EcrireSource(m, {{"ROM/009.html", contenu}}));
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(type, type == 1, m, d.path() + "/c.xml", &resultat);
+        QCOMPARE(resultat, int(outils::EchecContenu));
+        QStringList lignes;
+        for (const QString& ligne : journal.split('\n'))
+            if (ligne.startsWith(QString::fromUtf8("PROBLÈME")))
+                lignes.append(ligne);
+        QCOMPARE(lignes.size(), 1);
+        QVERIFY2(lignes.first().startsWith(debut + forme + forme), qPrintable(lignes.first()));
+    }
+
+    void initTestCase()
+    {
+        static QTemporaryDir deballes;
+        Deballes = deballes.path();
+        ReinitialiserGlobales();
+        QVERIFY(PreparerDossiers(Deballes + "/r", {"bibles"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCoupes)
+#include "tst_coupes.moc"
