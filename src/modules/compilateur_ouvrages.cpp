@@ -14,6 +14,9 @@
 #include <QSet>
 #include <QUrl>
 
+#include <cstdint>
+#include <cstring>
+
 namespace outils {
 namespace compilation {
 
@@ -52,14 +55,42 @@ bool TexteSansPage(const QString& nom)
 int PremierOctetHorsUtf8(const QByteArray& octets)
 {
     const int n = octets.size();
+    const char* s = octets.constData();
     for (int i = 0; i < n;) {
-        const unsigned char c = static_cast<unsigned char>(octets.at(i));
-        int suite = 0;
-        unsigned minimum = 0, valeur = 0;
+        // Module text is mostly ASCII: it is passed eight bytes at a time,
+        // up to the first byte past 0x7F, and only the sequence that such a
+        // byte opens is read byte by byte.
+        while (i + 8 <= n) {
+            std::uint64_t mot;
+            std::memcpy(&mot, s + i, 8);
+            const std::uint64_t hauts = mot & 0x8080808080808080ull;
+            if (hauts) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+                i += __builtin_ctzll(hauts) >> 3;
+#else
+                i += __builtin_clzll(hauts) >> 3;
+#endif
+                break;
+            }
+            i += 8;
+        }
+        if (i >= n)
+            break;
+        const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             ++i;
             continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
+        }
+        // The two bytes of a Latin letter with its accent ("é"), which a
+        // French text holds every few words: always sound once the second
+        // is a continuation byte.
+        if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
+            continue;
+        }
+        int suite = 0;
+        unsigned minimum = 0, valeur = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
             suite = 1, minimum = 0x80, valeur = c & 0x1F;
         } else if (c >= 0xE0 && c <= 0xEF) {
             suite = 2, minimum = 0x800, valeur = c & 0x0F;
@@ -69,9 +100,9 @@ int PremierOctetHorsUtf8(const QByteArray& octets)
             return i;
         }
         for (int k = 1; k <= suite; ++k) {
-            if (i + k >= n || (static_cast<unsigned char>(octets.at(i + k)) & 0xC0) != 0x80)
+            if (i + k >= n || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
                 return i;
-            valeur = (valeur << 6) | (static_cast<unsigned char>(octets.at(i + k)) & 0x3F);
+            valeur = (valeur << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         }
         if (valeur < minimum || valeur > 0x10FFFF || (valeur >= 0xD800 && valeur <= 0xDFFF))
             return i;

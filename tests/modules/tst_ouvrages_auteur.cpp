@@ -9,6 +9,7 @@
 #include "model/catalogues.h"
 #include "library/pages_livre.h"
 #include "modules/compilateur.h"
+#include "modules/compilateur_ouvrages.h"
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "search/recherche_livre.h"
@@ -394,6 +395,46 @@ private slots:
             QCOMPARE(int(r.issue), int(find::IssueRechercheLivre::Trouve));
             QCOMPARE(r.total, qint64(1));
         }
+    }
+
+    // Where a page stops being UTF-8, wherever the fault stands among the
+    // bytes passed eight at a time: the address the refusal names, -1 for
+    // a page that is UTF-8 throughout.
+    void horsUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<int>("adresse");
+        const QByteArray ascii = "<p>Au commencement</p>";  // 22 bytes
+        const QByteArray e = "\xc3\xa9";
+        QTest::newRow("empty") << QByteArray() << -1;
+        QTest::newRow("ASCII, a word and its tail") << ascii << -1;
+        QTest::newRow("accents everywhere") << QByteArray(e + "t" + e + ascii + e + e + "\xe2\x80\xaf" + ascii + e) << -1;
+        QTest::newRow("four bytes, the last character") << QByteArray(ascii + "\xf0\x9f\x93\x96") << -1;
+        QTest::newRow("Latin-1, first byte") << QByteArray("\xe9t\xe9") << 0;
+        QTest::newRow("Latin-1 after two words") << QByteArray(ascii + "p\xe8re") << 23;
+        QTest::newRow("Latin-1 in the tail") << QByteArray("<p>abcdefgh\xe8") << 11;
+        QTest::newRow("Latin-1 after an accent") << QByteArray(ascii + e + "\xe8") << 24;
+        QTest::newRow("an accent cut at the end") << QByteArray(ascii + "\xc3") << 22;
+        QTest::newRow("an accent whose second byte is ASCII") << QByteArray(ascii + "\xc3" + "abcdefgh") << 22;
+        QTest::newRow("overlong") << QByteArray(ascii + "\xc0\xaf" + ascii) << 22;
+        QTest::newRow("three bytes cut short") << QByteArray(ascii + "\xe2\x80" + ascii) << 22;
+        QTest::newRow("overlong on three bytes") << QByteArray(ascii + "\xe0\x80\xaf") << 22;
+        QTest::newRow("surrogate") << QByteArray(ascii + "\xed\xa0\x80" + ascii) << 22;
+        QTest::newRow("past U+10FFFF") << QByteArray(ascii + "\xf4\x90\x80\x80") << 22;
+        QTest::newRow("a lone continuation byte") << QByteArray(ascii + ascii + "\x80") << 44;
+    }
+    void horsUtf8()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(int, adresse);
+        const QString ligne = outils::compilation::TexteHorsUtf8("/m", "/m/A/ABBA.html", contenu);
+        if (adresse < 0) {
+            QCOMPARE(ligne, QString());
+            return;
+        }
+        QVERIFY2(ligne.contains(QString::fromUtf8("À L'ADRESSE %1 N'EN EST PAS").arg(adresse)), qPrintable(ligne));
+        const QString octet = QString::number(uchar(contenu.at(adresse)), 16).toUpper().rightJustified(2, '0');
+        QVERIFY2(ligne.contains(QStringLiteral("L'OCTET 0x") + octet + ' '), qPrintable(ligne));
     }
 
     // A book that is not installed keeps its catalogue row's count; one
