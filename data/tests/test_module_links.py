@@ -113,7 +113,15 @@ DEFAULT_VERSION = 60
 
 # ------------------------------------------- a link as the program reads it
 
-HREF = re.compile(rb'<a\s[^>]*?\bhref="([^"]*)"', re.I)
+# The first href of a link, as the engine reads an attribute: its name in
+# any case, blanks around its '=', its value in double quotes, single quotes
+# or none.
+HREF_ATTRIBUTE = re.compile(rb'<a\s[^>]*?\bhref\s*=\s*(?:"([^"]*)"|\'([^\']*)\'|([^\s>]+))', re.I)
+
+
+def hrefs(page):
+    """The href values of a page's links."""
+    return [b"".join(m) for m in HREF_ATTRIBUTE.findall(page)]
 ID = re.compile(r'\sid="([^"]*)"')
 MODULE_LINK = re.compile(rb"^[cdghiklr]\.php\?")
 
@@ -137,11 +145,11 @@ def cut_utf8(raw, size):
 
 def substituted(href):
     """The internal link that a module page's href (bytes as the source
-    writes them) becomes in the page a window shows: its first 255 bytes,
+    writes them) becomes in the page a window shows: its first 1023 bytes,
     and a module link ("d.php?d=NAV&e=A/ABEL.html") as the letter and
     each value after a '*' ("d*NAV*A/ABEL.html"), a '&' that opens no pair
     kept as "%26", '?' and '#' as "%3F" and "%23"."""
-    href = href[:255]
+    href = href[:1023]
     if len(href) < 6 or not MODULE_LINK.match(href):
         return href
 
@@ -169,7 +177,7 @@ def substituted(href):
 # The markers of the internal links, in the order in which the program
 # tries them, and the bytes it keeps of what follows.
 MARKERS = [("/r*", 1023), ("/g*", 255), ("/h*", 255), ("/i*", 255), ("/c*", 255), ("/n*", 255),
-           ("/k*", 255), ("/d*", 255), ("/v*", 31), ("/m*", 31), ("/p*", 31), ("/b*", 63)]
+           ("/k*", 255), ("/d*", 1023), ("/v*", 31), ("/m*", 31), ("/p*", 31), ("/b*", 63)]
 
 
 def dispatched(link, folder="/R/"):
@@ -730,15 +738,22 @@ def dead_links(folder, code, entries, shipped, program=None):
         if not name.endswith(".html"):
             continue
         ids = None
-        for href in HREF.findall(raw):
+        for href in hrefs(raw):
             kind, fields = dispatched(substituted(href))
             if kind == "#":
                 if ids is None:
                     ids = set(ID.findall(raw.decode("utf-8")))
                 why = None if fields in ids else "no element %r in the page" % fields
             elif kind == "l":
-                why = None if folder == "livres" and re.match(r"^\d+$", fields) and page_name(int(fields)) in entries \
-                    else "no page %r in the book" % fields
+                # "l*5" a page of its book, "l*CODE*5" a page of the book
+                # CODE (its own, or another shipped one).
+                other = re.match(r"^([^\d\s+-][^*]*)\*", fields)
+                if folder == "livres" and other and other.group(1) != code:
+                    why = shipped.fault("b", other.group(1), program)
+                else:
+                    page = fields[other.end():] if other else fields
+                    why = None if folder == "livres" and re.match(r"^\d+$", page) and page_name(int(page)) in entries \
+                        else "no page %r in the book" % fields
             elif kind == "file":
                 why = "a link to a file %r, which no module page reaches" % fields
             else:
@@ -762,7 +777,7 @@ def dead_page_links(path, page, shipped, program=None):
     folder = "/R/" + (path.rsplit("/", 1)[0] + "/" if "/" in path else "")
     dead = []
     ids = set(ID.findall(page.decode("utf-8")))
-    for href in HREF.findall(page) + PAGE_RESOURCE.findall(page):
+    for href in hrefs(page) + PAGE_RESOURCE.findall(page):
         kind, fields = dispatched(href, folder)
         if kind == "#":
             why = None if fields in ids else "no element %r in the page" % fields
@@ -1007,6 +1022,10 @@ class TestModuleLinks(unittest.TestCase):
             ("b*JA_TVR", ("b", "JA_TVR"), "no shipped library book 'JA_TVR'"),
             ("l.php?p=1", ("l", "1"), None),
             ("l.php?p=2", ("l", "2"), "no page '2' in the book"),
+            # A page of a book named by its code: its own, or another one.
+            ("l.php?b=TK_IJC&p=1", ("l", "TK_IJC*1"), None),
+            ("l.php?b=TK_IJC&p=2", ("l", "TK_IJC*2"), "no page 'TK_IJC*2' in the book"),
+            ("l.php?b=JA_TVR&p=1", ("l", "JA_TVR*1"), "no shipped library book 'JA_TVR'"),
             ("#n1", ("#", "n1"), None),
             ("#n2", ("#", "n2"), "no element 'n2' in the page"),
             ("http://example.org/", ("web", "http://example.org/"), "a link the scan does not follow (web)"),
@@ -1021,6 +1040,18 @@ class TestModuleLinks(unittest.TestCase):
                 page = ('<p id="n1"><a class="ref" href="%s">x</a></p>' % href).encode("utf-8")
                 dead = dead_links("livres", "TK_IJC", {"001.html": page, "index.html": b""}, shipped)
                 self.assertEqual([why for _, _, why in dead], [expected] if expected else [])
+
+    def test_the_scan_reads_a_link_written_as_html_allows(self):
+        # Capitals, single quotes, blanks around '=' and no quotes: the
+        # filter rewrites each, and the scan reads each.
+        shipped = Shipped("/R", {key: dict(value) for key, value in FIXTURE.items()})
+        for tag in ['<A HREF="l.php?p=2">', "<a href='l.php?p=2'>", '<a href = "l.php?p=2">', "<a href=l.php?p=2>",
+                    '<a title="t" Href="l.php?p=2" href="l.php?p=1">']:
+            with self.subTest(tag):
+                self.assertEqual(hrefs(tag.encode("utf-8") + b"x</a>"), [b"l.php?p=2"])
+                dead = dead_links("livres", "TK_IJC", {"001.html": tag.encode("utf-8") + b"x</a>", "index.html": b""},
+                                  shipped)
+                self.assertEqual([why for _, _, why in dead], ["no page '2' in the book"])
 
     def test_the_scan_reads_a_link_as_the_program_does(self):
         # The program's own dispatcher, on the links of the cases above as

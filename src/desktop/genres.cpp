@@ -45,8 +45,10 @@ const QVector<DescriptionGenre>& DescriptionsGenres()
         {genre::Commentaire, E::ALOuverture, {{Commentaire, T::Commentaire, "2"}}},
         {genre::EntreeCommentaire, E::ALaFermeture, {{Commentaire, T::Commentaire, "2"}, {Reference, T::Texte, ""}}},
         {genre::Dictionnaire, E::ALOuverture, {{Dictionnaire, T::Dictionnaire, "1"}}},
+        // The entry as long as a container's names run, that the window
+        // comes back on the entry a link reached.
         {genre::EntreeDictionnaire, E::ALaFermeture,
-         {{Dictionnaire, T::Dictionnaire, "1"}, {Repertoire, T::Texte, ""}, {Entree, T::Texte, ""}}},
+         {{Dictionnaire, T::Dictionnaire, "1"}, {Repertoire, T::Texte, ""}, {Entree, T::Texte, "", 1023}}},
         {genre::Html, E::ALOuverture, {{Fichier, T::Texte, ""}}},
         {genre::Navigation, E::ALOuverture, {{Fichier, T::Texte, "", 1023}}},
         {genre::Web, E::ALOuverture, {{Url, T::Texte, ""}}},

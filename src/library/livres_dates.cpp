@@ -1,6 +1,7 @@
 #include "library/livres_dates.h"
 
 #include "library/catalogue_livres.h"
+#include "library/pages_livre.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -28,7 +29,10 @@ int PageDuJourBook(int livre, const QDate& date)
 {
     if (!BookDate(livre))
         return 0;
-    return PageDuJour(data::NombreChapitreBook(livre), date);
+    // The days run over the pages its container holds: a year's book of
+    // 365 pages where its catalogue row says 366 opens on 31 December at
+    // its last page, not one past it.
+    return PageDuJour(NombrePagesBook(livre), date);
 }
 
 PageBook PageQuestion(int tirage)

@@ -18,7 +18,9 @@ bool BookDate(int livre);
 // the page before their number. Leap years are the calendar's (a century
 // year only when divisible by 400). The result lies in 1 to `pages`.
 int PageDuJour(int pages, const QDate& date);
-// The same for library book `livre`; 0 for a book that is not dated.
+// The same for library book `livre`, of the pages its container holds
+// (NombrePagesBook: its catalogue row's count when it is not installed); 0
+// for a book that is not dated.
 int PageDuJourBook(int livre, const QDate& date);
 
 // The question-and-answer books 212 to 247 laid end to end, page after

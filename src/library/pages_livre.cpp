@@ -7,7 +7,28 @@
 
 namespace bibliotheque {
 
-LienPage LirePageLien(const QUrl& url, int pages)
+CiblePage LireCiblePage(const QByteArray& reste)
+{
+    CiblePage cible;
+    const char c = reste.isEmpty() ? '0' : reste.at(0);
+    // What atoi reads as a number (blanks and a sign before the digits)
+    // stays a page of this book.
+    const bool nombre = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || (c >= '\t' && c <= '\r');
+    const int etoile = reste.indexOf('*');
+    if (!nombre && etoile > 0) {
+        cible.code = reste.left(etoile);
+        cible.page = outils::EntierC(reste.mid(etoile + 1));
+        return cible;
+    }
+    if (!nombre && etoile < 0 && data::NumeroBook(QString::fromUtf8(reste)) > 0) {
+        cible.code = reste;
+        return cible;
+    }
+    cible.page = outils::EntierC(reste);
+    return cible;
+}
+
+LienPage LirePageLien(const QUrl& url, int livre, int pages)
 {
     LienPage lien;
     const QString chemin = url.path(QUrl::FullyDecoded);
@@ -15,10 +36,25 @@ LienPage LirePageLien(const QUrl& url, int pages)
     if (position < 1)
         return lien;
     lien.pageLivre = true;
-    const int n = outils::EntierC(outils::CouperUtf8(chemin.mid(position + 3).toUtf8(), 255));
-    if (n >= 0 && n <= pages)
-        lien.page = n;
+    const CiblePage cible = LireCiblePage(outils::CouperUtf8(chemin.mid(position + 3).toUtf8(), 255));
+    lien.livre = cible.code.isEmpty() ? livre : data::NumeroBook(QString::fromUtf8(cible.code));
+    if (!cible.code.isEmpty() && lien.livre != livre) {
+        lien.code = cible.code;
+        lien.page = cible.page;
+        return lien;
+    }
+    if (cible.page >= 0 && cible.page <= pages)
+        lien.page = cible.page;
     return lien;
+}
+
+QString LivreIntrouvable(const LienPage& lien)
+{
+    if (lien.livre == 0)
+        return QStringLiteral("LIVRE « %1 » INEXISTANT !").arg(QString::fromUtf8(lien.code).toHtmlEscaped());
+    if (!data::BookDisponible(lien.livre))
+        return QStringLiteral("Ce livre n'est pas disponible !");
+    return QString();
 }
 
 QByteArray NomPageBook(int page)

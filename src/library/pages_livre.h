@@ -4,6 +4,7 @@
 // into "l*N"; the book window follows such a link in place.
 
 #include <QByteArray>
+#include <QString>
 #include <QUrl>
 
 namespace bibliotheque {
@@ -13,15 +14,40 @@ struct LienPage {
     // False when the link is no page link: the window hands it to the link
     // dispatcher.
     bool pageLivre = false;
+    // The book the link leads to: the window's own for a page link
+    // ("l*5"), the one whose code it names for a link to another book
+    // ("l*AUTRE*5"), 0 when that code names no library book.
+    int livre = 0;
+    // The other book's code as the link writes it; empty for the window's
+    // own book.
+    QByteArray code;
     // The page to show, 0 (the index page) to the book's page count; -1
-    // for a page link that names no page of the book, which is ignored.
+    // for a page link that names no page of the window's book, which is
+    // ignored. For another book, the page as written (past that book's
+    // last, its window opens at its index page).
     int page = -1;
 };
-// "/l*" found in the link's decoded path after its first character makes
-// it a page link; the number after it is read as atoi reads it (text
-// without digits gives 0, the index page) and kept only when it is a page
-// of a book of `pages` pages.
-LienPage LirePageLien(const QUrl& url, int pages);
+
+// The book and page that the text after "/l*" names: a number, the page of
+// the book the link stands in, read as atoi reads it ("5", "7.html"; text
+// without digits gives 0, the index page); a book's code, '*' and a
+// number, that page of that book ("AUTRE*5", as "l.php?b=AUTRE&p=5" is
+// written); a code that names a library book alone, its index page.
+struct CiblePage {
+    QByteArray code;  // empty for the book the link stands in
+    int page = 0;
+};
+CiblePage LireCiblePage(const QByteArray& reste);
+
+// The link's decoded path holding "/l*" after its first character makes
+// it a page link, of library book `livre`, whose pages run from 0 to
+// `pages`; what follows the marker is read as LireCiblePage says.
+LienPage LirePageLien(const QUrl& url, int livre, int pages);
+
+// What a book window says of a link to another book that it cannot open:
+// one whose code names no library book, or one that is not installed;
+// empty when the book can be opened.
+QString LivreIntrouvable(const LienPage& lien);
 
 // The container entry of book page `page`: "index.html" for page 0, then
 // "001.html" … "099.html", "100.html" …; empty for a negative page.

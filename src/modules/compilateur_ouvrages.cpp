@@ -1,18 +1,26 @@
 #include "modules/compilateur_ouvrages.h"
 
+#include "library/catalogue_livres.h"
 #include "library/pages_livre.h"
+#include "model/catalogues.h"
 #include "modules/conteneur.h"
 #include "modules/conteneur_interne.h"
 #include "modules/filtre.h"
 #include "runtime/balises.h"
 #include "tools/fichiers.h"
+#include "windows/reading/core/liens.h"
+#include "windows/reference/core/enplace.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+
+#include <cstdint>
+#include <cstring>
 
 namespace outils {
 namespace compilation {
@@ -52,14 +60,42 @@ bool TexteSansPage(const QString& nom)
 int PremierOctetHorsUtf8(const QByteArray& octets)
 {
     const int n = octets.size();
+    const char* s = octets.constData();
     for (int i = 0; i < n;) {
-        const unsigned char c = static_cast<unsigned char>(octets.at(i));
-        int suite = 0;
-        unsigned minimum = 0, valeur = 0;
+        // Module text is mostly ASCII: it is passed eight bytes at a time,
+        // up to the first byte past 0x7F, and only the sequence that such a
+        // byte opens is read byte by byte.
+        while (i + 8 <= n) {
+            std::uint64_t mot;
+            std::memcpy(&mot, s + i, 8);
+            const std::uint64_t hauts = mot & 0x8080808080808080ull;
+            if (hauts) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+                i += __builtin_ctzll(hauts) >> 3;
+#else
+                i += __builtin_clzll(hauts) >> 3;
+#endif
+                break;
+            }
+            i += 8;
+        }
+        if (i >= n)
+            break;
+        const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             ++i;
             continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
+        }
+        // The two bytes of a Latin letter with its accent ("é"), which a
+        // French text holds every few words: always sound once the second
+        // is a continuation byte.
+        if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
+            continue;
+        }
+        int suite = 0;
+        unsigned minimum = 0, valeur = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
             suite = 1, minimum = 0x80, valeur = c & 0x1F;
         } else if (c >= 0xE0 && c <= 0xEF) {
             suite = 2, minimum = 0x800, valeur = c & 0x0F;
@@ -69,9 +105,9 @@ int PremierOctetHorsUtf8(const QByteArray& octets)
             return i;
         }
         for (int k = 1; k <= suite; ++k) {
-            if (i + k >= n || (static_cast<unsigned char>(octets.at(i + k)) & 0xC0) != 0x80)
+            if (i + k >= n || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
                 return i;
-            valeur = (valeur << 6) | (static_cast<unsigned char>(octets.at(i + k)) & 0x3F);
+            valeur = (valeur << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         }
         if (valeur < minimum || valeur > 0x10FFFF || (valeur >= 0xD800 && valeur <= 0xDFFF))
             return i;
@@ -139,33 +175,116 @@ Avertissement Seule(const QString& cause, const QString& ligne)
     return a;
 }
 
-// The targets of the links of a page, as the page hands them back to a
-// window once the filter has rewritten them: the decoded path of the
-// address, relative to a page of the resources folder, where the links'
-// readers look for their markers ("/d*", "/l*").
-QStringList Cibles(const QByteArray& page)
+// A link of a page as its windows read it: the href as written, and the
+// address that the page hands back to a window once the filter has
+// rewritten it, relative to a page of the resources folder, where the
+// links' readers look for their markers ("/d*", "/l*"). The filter's own
+// reading of the links: an href in capitals, between single quotes or
+// without any, or with blanks around its '=' is read as any other.
+struct LienLu {
+    QByteArray valeur;
+    QUrl url;
+};
+
+QVector<LienLu> Liens(const QByteArray& page)
 {
-    static const QRegularExpression lien(QStringLiteral("<a\\s[^>]*?\\bhref=\"([^\"]*)\""),
-                                         QRegularExpression::CaseInsensitiveOption);
     static const QUrl base = QUrl::fromLocalFile(QStringLiteral("/ressources/1.html"));
-    QStringList cibles;
-    const QString texte = QString::fromUtf8(page);
-    auto it = lien.globalMatch(texte);
-    while (it.hasNext()) {
-        const QByteArray href = CouperUtf8(it.next().captured(1).toUtf8(), 255);
-        cibles.append(base.resolved(QUrl(QString::fromUtf8(Substituer(href)))).path(QUrl::FullyDecoded));
-    }
-    return cibles;
+    QVector<LienLu> liens;
+    for (const data::LienTexte& l : data::LiensTexte(page))
+        liens.append({l.valeur, base.resolved(QUrl(QString::fromUtf8(l.cible)))});
+    return liens;
 }
 
 // What follows a link's marker in its target, as its readers keep it;
 // false when the marker is not there after the first character.
-bool ApresMarqueur(const QString& cible, const char* marqueur, QByteArray& reste)
+bool ApresMarqueur(const QUrl& url, const char* marqueur, QByteArray& reste)
 {
+    const QString cible = url.path(QUrl::FullyDecoded);
     const int position = cible.indexOf(QLatin1String(marqueur));
     if (position < 1)
         return false;
     reste = CouperUtf8(cible.mid(position + 3).toUtf8(), 255);
+    return true;
+}
+
+// The file of the module that a link written as a file names ("002.html",
+// "../P/PÈRE.html", "/A/ABBA.html"), from the page `nom` that holds it:
+// its path in the module's folder, accents composed, which begins with
+// "../" when it climbs out of it. Empty for a link that is no file's: one
+// of the program's own, an address with a scheme ("http:", "mailto:"), a
+// place of its page ("#note3"), or a file that is no page (a picture).
+// Resolved in the folder of the page a window shows, such a link leads to
+// nothing.
+QString FichierDuLien(const QString& nom, const QByteArray& valeur)
+{
+    const QUrl url(QString::fromUtf8(valeur));
+    if (!url.isValid() || !url.scheme().isEmpty() || !url.host().isEmpty())
+        return QString();
+    const QString chemin = url.path(QUrl::FullyDecoded);
+    if (!EstPage(chemin))
+        return QString();
+    const int barre = nom.lastIndexOf(QLatin1Char('/'));
+    const QString depuis = chemin.startsWith(QLatin1Char('/')) || barre < 0 ? QString() : nom.left(barre + 1);
+    QString fichier = QDir::cleanPath(depuis + chemin);
+    if (fichier.startsWith(QLatin1Char('/')))
+        fichier.remove(0, 1);
+    return fichier.normalized(QString::NormalizationForm_C);
+}
+
+// The lines of a link written as a file: `forme`, the link to write,
+// "« l.php?p=2 »".
+Avertissement LienFichier(const QString& nom, const QByteArray& valeur, const QString& forme)
+{
+    Avertissement a =
+        Sur(nom, QStringLiteral("fichier lien|") + forme,
+            QStringLiteral("LE LIEN DE « {fichier} » VERS « {nom} » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT "
+                           "UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE %1 !")
+                .arg(forme),
+            QStringLiteral("LES {nombre} LIENS VERS « {premier} », DE « {de} » À « {a} », NE MÈNENT À AUCUNE PAGE : "
+                           "AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LES %1 !")
+                .arg(forme),
+            QString::fromUtf8(valeur));
+    // The links to one page share a line, from any folder.
+    a.dossier.clear();
+    return a;
+}
+
+// A link to a dictionary whose code names none (a code mistyped): its
+// window says so and shows nothing. `ici` is the container's code when the
+// page is a dictionary's, the code its links to itself carry.
+void DictionnaireInconnu(const QString& nom, const QByteArray& code, const QString& ici,
+                         QVector<Avertissement>& lignes)
+{
+    const QString fin = ici.isEmpty()
+        ? QStringLiteral("CORRIGEZ LE CODE !")
+        : QStringLiteral("CORRIGEZ LE CODE (« %1 » POUR CE DICTIONNAIRE) !").arg(ici);
+    const QString fins = ici.isEmpty()
+        ? QStringLiteral("CORRIGEZ-LES !")
+        : QStringLiteral("CORRIGEZ-LES (« %1 » POUR CE DICTIONNAIRE) !").arg(ici);
+    Avertissement a =
+        Sur(nom, QStringLiteral("dictionnaire code|") + QString::fromUtf8(code),
+            QStringLiteral("LE LIEN DE « {fichier} » VERS LE DICTIONNAIRE « {nom} » NE MÈNE À AUCUN DICTIONNAIRE : "
+                           "AUCUN NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; %1")
+                .arg(fin),
+            QStringLiteral("LES {nombre} LIENS VERS LE DICTIONNAIRE « {premier} », DE « {de} » À « {a} », NE MÈNENT "
+                           "À AUCUN DICTIONNAIRE : AUCUN NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; %1")
+                .arg(fins),
+            QString::fromUtf8(code));
+    a.dossier.clear();
+    lignes.append(a);
+}
+
+// A link of a book's page or a dictionary's to a dictionary, as the
+// windows read it, of a code that names none; true for a dictionary link,
+// checked or not.
+bool LienDictionnaire(const QString& nom, const LienLu& lien, const QString& ici, navigation::DecisionEnPlace& d,
+                      QVector<Avertissement>& lignes)
+{
+    d = navigation::DeciderDictionnaire(lien.url);
+    if (d.genre != navigation::GenreEnPlace::Dictionnaire)
+        return false;
+    if (QString::fromUtf8(d.code) != ici && d.module == 0)
+        DictionnaireInconnu(nom, d.code, ici, lignes);
     return true;
 }
 
@@ -227,8 +346,29 @@ public:
                           QStringLiteral("« %1.html »").arg(nom.left(nom.size() - Extension(nom).size()))));
     }
 
-    // A stored page's contents: an article without text, the links to the
-    // dictionary's own entries.
+    // A link to the dictionary's own article `demande` ("A/ABBA.html"),
+    // which it may not hold.
+    static void Article(const QString& nom, const QByteArray& demande, const QSet<QByteArray>& articles,
+                        QVector<Avertissement>& lignes)
+    {
+        if (articles.contains(demande))
+            return;
+        Avertissement a =
+            Sur(nom, QStringLiteral("dictionnaire lien|") + QString::fromUtf8(demande),
+                QStringLiteral("LE LIEN DE « {fichier} » VERS « {nom} » NE MÈNE À AUCUN ARTICLE DU DICTIONNAIRE : "
+                               "SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ LE LIEN OU AJOUTEZ L'ARTICLE !"),
+                QStringLiteral("LES {nombre} LIENS VERS « {premier} », DE « {de} » À « {a} », NE MÈNENT À AUCUN "
+                               "ARTICLE DU DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ-LES OU "
+                               "AJOUTEZ L'ARTICLE !"),
+                QString::fromUtf8(demande));
+        // The links to one article share a line, from any folder.
+        a.dossier.clear();
+        lignes.append(a);
+    }
+
+    // A stored page's contents: an article without text, its links (to
+    // the dictionary's own entries, to a dictionary of no code, written
+    // as a file).
     void Lire(const QString& nom, const QByteArray& contenu, const QSet<QByteArray>& articles,
               QVector<Avertissement>& lignes) const
     {
@@ -238,35 +378,50 @@ public:
                                              "LISTERA, MAIS SA PAGE SERA BLANCHE ; ÉCRIVEZ-LE OU RETIREZ-LE !"),
                               QStringLiteral("{fichiers}, NE CONTIENNENT AUCUN TEXTE : LE DICTIONNAIRE LES LISTERA, "
                                              "MAIS LEURS PAGES SERONT BLANCHES ; ÉCRIVEZ-LES OU RETIREZ-LES !")));
-        for (const QString& cible : Cibles(contenu)) {
-            // As the window reads a dictionary link: its code up to the
+        for (const LienLu& lien : Liens(contenu)) {
+            // As the windows read a dictionary link: its code up to the
             // first '*' after its first byte, then the folder up to the
             // first '/', the entry and ".html".
-            QByteArray reste;
-            if (!ApresMarqueur(cible, "/d*", reste))
+            navigation::DecisionEnPlace d;
+            if (LienDictionnaire(nom, lien, code, d, lignes)) {
+                if (QString::fromUtf8(d.code) == code)
+                    Article(nom, d.repertoire + '/' + d.entree + ".html", articles, lignes);
                 continue;
-            const int etoile = qMax(0, reste.indexOf('*', 1));
-            if (QString::fromUtf8(reste.left(etoile)) != code)
+            }
+            if (lien::Decider(lien.url, "111111111").genre != lien::Genre::Aucun)
                 continue;
-            const QByteArray suite = reste.mid(etoile + 1);
-            const int barre = suite.indexOf('/');
-            QByteArray entree = suite.mid(barre + 1);
-            if (entree.endsWith(".html"))
-                entree.chop(5);
-            const QByteArray demande = (barre < 0 ? QByteArray() : suite.left(barre)) + '/' + entree + ".html";
-            if (articles.contains(demande))
+            const QString fichier = FichierDuLien(nom, lien.valeur);
+            if (fichier.isEmpty())
                 continue;
-            Avertissement a =
-                Sur(nom, QStringLiteral("dictionnaire lien|") + QString::fromUtf8(demande),
-                    QStringLiteral("LE LIEN DE « {fichier} » VERS « {nom} » NE MÈNE À AUCUN ARTICLE DU DICTIONNAIRE : "
-                                   "SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ LE LIEN OU AJOUTEZ L'ARTICLE !"),
-                    QStringLiteral("LES {nombre} LIENS VERS « {premier} », DE « {de} » À « {a} », NE MÈNENT À AUCUN "
-                                   "ARTICLE DU DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ-LES OU "
-                                   "AJOUTEZ L'ARTICLE !"),
-                    QString::fromUtf8(demande));
-            // The links to one article share a line, from any folder.
-            a.dossier.clear();
-            lignes.append(a);
+            const QString forme = articles.contains(fichier.toUtf8())
+                ? QStringLiteral("« d.php?d=%1&e=%2 »").arg(code, fichier)
+                : QStringLiteral("« d.php?d=%1&e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE").arg(code);
+            lignes.append(LienFichier(nom, lien.valeur, forme));
+        }
+    }
+
+    // The articles that two letters' folders hold under one name: the
+    // list shows the name twice, and a name typed opens the first.
+    static void Doubles(const QStringList& noms, QVector<Avertissement>& lignes)
+    {
+        QMap<QString, QStringList> parNom;
+        for (const QString& nom : noms) {
+            if (lecture::EstArticle(nom.toUtf8()))
+                parNom[nom.mid(2, nom.size() - 7)].append(nom);
+        }
+        for (auto it = parNom.constBegin(); it != parNom.constEnd(); ++it) {
+            if (it.value().size() < 2)
+                continue;
+            QStringList fichiers;
+            for (const QString& f : it.value())
+                fichiers.append(QStringLiteral("« %1 »").arg(f));
+            const QString tous = fichiers.mid(0, fichiers.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ET ")
+                + fichiers.last();
+            lignes.append(Seule(QStringLiteral("dictionnaire double|") + it.key(),
+                                QStringLiteral("AVERTISSEMENT : LES ARTICLES %1 PORTENT LE MÊME NOM, « %2 » : LA LISTE "
+                                               "DU DICTIONNAIRE LE MONTRERA %3 FOIS, ET CE NOM TAPÉ N'OUVRIRA QUE %4 ; "
+                                               "GARDEZ-EN UN, OU RENOMMEZ LES AUTRES !")
+                                    .arg(tous, it.key(), QString::number(it.value().size()), fichiers.first())));
         }
     }
 
@@ -403,8 +558,10 @@ public:
         }
     }
 
-    // A stored page's contents: no text, a link to a page past the last.
-    static void Lire(const QString& nom, int page, int derniere, const QByteArray& contenu,
+    // A stored page's contents: no text; its links as the book's window
+    // reads them (to a page past the last, to a book or a dictionary of no
+    // code, written as a file). `code` is the book's, the container's name.
+    static void Lire(const QString& nom, int page, int derniere, const QString& code, const QByteArray& contenu,
                      QVector<Avertissement>& lignes)
     {
         if (SansTexte(contenu)) {
@@ -417,29 +574,68 @@ public:
             a.numero = page;
             lignes.append(a);
         }
-        for (const QString& cible : Cibles(contenu)) {
-            // As the book's window reads a page link: the number after
-            // "/l*", read as atoi reads it.
+        for (const LienLu& lien : Liens(contenu)) {
             QByteArray reste;
-            if (!ApresMarqueur(cible, "/l*", reste))
+            if (ApresMarqueur(lien.url, "/l*", reste)) {
+                PageDuLien(nom, bibliotheque::LireCiblePage(reste), derniere, code, lignes);
                 continue;
-            const int vers = outils::EntierC(reste);
-            if (vers >= 0 && vers <= derniere)
+            }
+            navigation::DecisionEnPlace d;
+            if (LienDictionnaire(nom, lien, QString(), d, lignes)
+                || lien::Decider(lien.url, "111111111").genre != lien::Genre::Aucun)
                 continue;
-            const QString fin = QStringLiteral("LE LIVRE S'ARRÊTE À LA PAGE %1").arg(derniere);
+            const QString fichier = FichierDuLien(nom, lien.valeur);
+            if (fichier.isEmpty())
+                continue;
+            const int vers = fichier == QLatin1String("index.html") ? 0 : NumeroDePage(fichier);
+            const QString forme = vers >= 0 && QString::fromLatin1(bibliotheque::NomPageBook(vers)) == fichier
+                ? QStringLiteral("« l.php?p=%1 »").arg(vers)
+                : QStringLiteral("« l.php?p= » SUIVI DU NUMÉRO DE LA PAGE");
+            lignes.append(LienFichier(nom, lien.valeur, forme));
+        }
+    }
+
+private:
+    // A page link, read as the book's window reads it: a page of this book
+    // past its last, or another book of no code.
+    static void PageDuLien(const QString& nom, const bibliotheque::CiblePage& cible, int derniere, const QString& code,
+                           QVector<Avertissement>& lignes)
+    {
+        const QString livre = QString::fromUtf8(cible.code);
+        if (!livre.isEmpty() && livre != code) {
+            if (data::NumeroBook(livre) > 0)
+                return;
             Avertissement a =
-                Sur(nom, QStringLiteral("livre lien|%1").arg(vers),
-                    QStringLiteral("LE LIEN DE « {fichier} » VERS LA PAGE {nom} NE MÈNE À AUCUNE PAGE : %1, ET SA "
-                                   "FENÊTRE NE SUIVRA PAS CE LIEN ; CORRIGEZ-LE !")
-                        .arg(fin),
-                    QStringLiteral("LES {nombre} LIENS VERS LA PAGE {premier}, DE « {de} » À « {a} », NE MÈNENT À "
-                                   "AUCUNE PAGE : %1, ET SA FENÊTRE NE LES SUIVRA PAS ; CORRIGEZ-LES !")
-                        .arg(fin),
-                    QString::number(vers));
-            // The links to one page share a line, from any folder.
+                Sur(nom, QStringLiteral("livre code|") + livre,
+                    QStringLiteral("LE LIEN DE « {fichier} » VERS LE LIVRE « {nom} » NE MÈNE À AUCUN LIVRE : AUCUN "
+                                   "LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE "
+                                   "CODE (« %1 » POUR CE LIVRE) !")
+                        .arg(code),
+                    QStringLiteral("LES {nombre} LIENS VERS LE LIVRE « {premier} », DE « {de} » À « {a} », NE MÈNENT "
+                                   "À AUCUN LIVRE : AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE "
+                                   "DIRA ; CORRIGEZ-LES (« %1 » POUR CE LIVRE) !")
+                        .arg(code),
+                    livre);
             a.dossier.clear();
             lignes.append(a);
+            return;
         }
+        const int vers = cible.page;
+        if (vers >= 0 && vers <= derniere)
+            return;
+        const QString fin = QStringLiteral("LE LIVRE S'ARRÊTE À LA PAGE %1").arg(derniere);
+        Avertissement a =
+            Sur(nom, QStringLiteral("livre lien|%1").arg(vers),
+                QStringLiteral("LE LIEN DE « {fichier} » VERS LA PAGE {nom} NE MÈNE À AUCUNE PAGE : %1, ET SA "
+                               "FENÊTRE NE SUIVRA PAS CE LIEN ; CORRIGEZ-LE !")
+                    .arg(fin),
+                QStringLiteral("LES {nombre} LIENS VERS LA PAGE {premier}, DE « {de} » À « {a} », NE MÈNENT À "
+                               "AUCUNE PAGE : %1, ET SA FENÊTRE NE LES SUIVRA PAS ; CORRIGEZ-LES !")
+                    .arg(fin),
+                QString::number(vers));
+        // The links to one page share a line, from any folder.
+        a.dossier.clear();
+        lignes.append(a);
     }
 };
 
@@ -530,16 +726,20 @@ QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, c
         }
         for (const QString& f : laisses)
             Dictionnaire::Laisser(NomEntree(dossier, f), lignes);
+        QStringList noms;
+        for (const QString& f : stockes)
+            noms.append(NomEntree(dossier, f));
+        Dictionnaire::Doubles(noms, lignes);
         if (!index)
             lignes.append(Seule(QStringLiteral("dictionnaire index"),
                                 QStringLiteral("AVERTISSEMENT : LE DICTIONNAIRE N'A PAS DE PAGE « index.html » : SA PAGE "
                                                "D'ACCUEIL SERA BLANCHE ; AJOUTEZ-LA !")));
         for (const QString& f : stockes) {
-                const QString nom = NomEntree(dossier, f);
-                QByteArray contenu;
-                if (EstPage(nom) && LireFichier(f, contenu))
-                    dictionnaire.Lire(nom, contenu, articles, lignes);
-            }
+            const QString nom = NomEntree(dossier, f);
+            QByteArray contenu;
+            if (EstPage(nom) && LireFichier(f, contenu))
+                dictionnaire.Lire(nom, contenu, articles, lignes);
+        }
         return lignes;
     }
 
@@ -555,10 +755,11 @@ QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, c
     const QList<int> numeros = pages.keys();
     Livre::Manquantes(QSet<int>(numeros.begin(), numeros.end()), lignes);
     const int derniere = numeros.isEmpty() ? 0 : numeros.last();
+    const QString code = QFileInfo(conteneur).completeBaseName();
     for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
         QByteArray contenu;
         if (LireFichier(it.value(), contenu))
-            Livre::Lire(NomEntree(dossier, it.value()), it.key(), derniere, contenu, lignes);
+            Livre::Lire(NomEntree(dossier, it.value()), it.key(), derniere, code, contenu, lignes);
     }
     return lignes;
 }

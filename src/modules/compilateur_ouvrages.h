@@ -38,13 +38,20 @@ QString TexteHorsUtf8(const QString& dossier, const QString& fichier, const QByt
 // folder of two bytes or more, "AB/", "A /", or deeper, or in a letter's
 // folder named otherwise than "A/ENTRÉE.html", "A/ACTE.htm"); a ".txt" or
 // extension-less file of a letter's folder, which stays out of the
-// container; an article with no text, which its window lists and shows
-// blank; a link to an article it does not hold.
+// container; two articles of one name in two letters' folders, which its
+// list shows alike; an article with no text, which its window lists and
+// shows blank; a link to an article it does not hold.
 //
 // A library book: a page that its window does not ask for ("page2.html",
 // "chapitres/002.html"), a ".txt" or extension-less page ("004.txt"), a
 // page missing in the run of its pages, a page with no text, a link to a
-// page past its last, and a book without "index.html", its page 0.
+// page past its last or to a book whose code names none
+// ("l.php?b=AUTRE&p=5"), and a book without "index.html", its page 0.
+//
+// Both: a link to a dictionary whose code names none, and a link written
+// as a file ("002.html", "../P/PÈRE.html"), which no window follows, with
+// the link to write. The links are read as the display filter writes them
+// into a page (data::LiensTexte) and as the windows then follow them.
 QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, const QString& conteneur,
                                              const QStringList& stockes);
 

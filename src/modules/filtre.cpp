@@ -10,8 +10,7 @@
 
 namespace {
 
-// Longest href value kept; the rest of a longer value is dropped.
-constexpr int LongueurLienMax = 255;
+using data::LongueurLienMax;
 
 // Substituer's work, appended to `sortie`: the filter writes every link of
 // a page straight into the page, with no text of its own for each one.
@@ -217,6 +216,11 @@ bool PeutEtreScript(const char* s, const balisage::Attribut& a)
     return false;
 }
 
+bool AttributHref(const char* s, const balisage::Attribut& a)
+{
+    return balisage::MemeNom(s, a.finNom, a.nom, a.finNom, "href", 4);
+}
+
 bool AttributEvenement(const char* s, const balisage::Attribut& a)
 {
     return a.finNom - a.nom >= 2 && balisage::Minuscule(s[a.nom]) == 'o' && balisage::Minuscule(s[a.nom + 1]) == 'n';
@@ -267,8 +271,10 @@ bool ContientSansCasse(const char* s, qint64 n, const char* m, qint64 l)
 class Filtre
 {
 public:
-    Filtre(const QByteArray& source, const QByteArray& options, bool sansVersets)
-        : source(source), s(source.constData()), n(source.size()), options(options), sansVersets(sansVersets)
+    Filtre(const QByteArray& source, const QByteArray& options, bool sansVersets,
+           QList<data::LienTexte>* liens = nullptr)
+        : source(source), s(source.constData()), n(source.size()), options(options), sansVersets(sansVersets),
+          liens(liens)
     {
     }
 
@@ -290,6 +296,8 @@ private:
     const qint64 n;
     const QByteArray& options;
     const bool sansVersets;
+    // Where the links written are told, when asked.
+    QList<data::LienTexte>* const liens;
     balisage::Lecteur lecteur;
     balisage::Jeton jeton;
     // The "</a>" of a reference or glossary link being unwrapped.
@@ -356,11 +364,15 @@ private:
     }
 
     // Copies a tag without what it must lose: every on* attribute, every
-    // address that runs a script; in a link ("<a "), every href="…" value
-    // rewritten (its first 255 bytes), as the link dispatcher reads them.
-    void copierBalise(const balisage::Jeton& j, bool lienModule, QByteArray& sortie) const
+    // address that runs a script; in a link (an <a> tag), the value of the
+    // href that the engine reads rewritten (its first LongueurLienMax
+    // bytes), as the link's readers read it. The engine reads an
+    // attribute's name in any case, its value in double quotes, single
+    // quotes or none, blanks around its '=', and the first of two hrefs.
+    void copierBalise(const balisage::Jeton& j, bool lien, QByteArray& sortie) const
     {
         qint64 copie = j.debut;  // first byte not copied yet
+        bool href = false;
         for (const balisage::Attribut& a : j.attributs) {
             bool retirer = AttributEvenement(s, a);
             if (!retirer && a.valeur >= 0 && AttributAdresse(s, a) && PeutEtreScript(s, a))
@@ -370,14 +382,37 @@ private:
                 copie = a.fin;
                 continue;
             }
-            if (lienModule && a.guillemet == '"' && a.valeur == a.finNom + 2 && a.finNom - a.nom == 4
-                && std::memcmp(s + a.nom, "href", 4) == 0) {
-                sortie.append(s + copie, int(a.valeur - copie));
-                const qint64 longueur = qMin<qint64>(a.finValeur - a.valeur, LongueurLienMax);
+            if (!lien || href || !AttributHref(s, a))
+                continue;
+            href = true;
+            if (a.valeur < 0)
+                continue;
+            const qint64 longueur = qMin<qint64>(a.finValeur - a.valeur, LongueurLienMax);
+            sortie.append(s + copie, int(a.valeur - copie));
+            if (a.guillemet && !liens) {
+                // The common case, every link of every page: written in
+                // place, with no text of its own.
                 AjouterSubstitue(s + a.valeur, int(longueur), sortie);
-                sortie.append('"');
+                sortie.append(a.guillemet);
                 copie = qMin(a.finValeur + 1, n);
+                continue;
             }
+            const QByteArray valeur = QByteArray::fromRawData(s + a.valeur, int(longueur));
+            const QByteArray cible = Substituer(valeur);
+            if (a.guillemet) {
+                sortie.append(cible);
+                sortie.append(a.guillemet);
+                copie = qMin(a.finValeur + 1, n);
+            } else {
+                // A value without quotes ends at a blank or '>': the one
+                // written is quoted, whatever it holds.
+                sortie.append('"');
+                sortie.append(QByteArray(cible).replace('"', "&quot;"));
+                sortie.append('"');
+                copie = a.finValeur;
+            }
+            if (liens)
+                liens->append({QByteArray(valeur.constData(), valeur.size()), cible});
         }
         if (copie < j.fin)
             sortie.append(s + copie, int(j.fin - copie));
@@ -427,7 +462,7 @@ private:
             lecteur.ouvrir(nom, j.autoFerme, true);
             return j.fin;
         }
-        copierBalise(j, motif(i, "<a "), sortie);
+        copierBalise(j, balisage::MemeNom(s, n, j.nom, j.finNom, "a", 1), sortie);
         lecteur.ouvrir(nom, j.autoFerme, false);
         if (!j.termine)
             return n;
@@ -554,6 +589,13 @@ QByteArray Filtrer(const QByteArray& source, const QByteArray& options)
 QByteArray FiltrerVSlash(const QByteArray& source, const QByteArray& options)
 {
     return Pese(Filtre(source, options, true).executer());
+}
+
+QList<LienTexte> LiensTexte(const QByteArray& texte)
+{
+    QList<LienTexte> liens;
+    Filtre(texte, QByteArrayLiteral("111111111"), false, &liens).executer();
+    return liens;
 }
 
 QByteArray Equilibrer(const QByteArray& html, int profondeurMax)

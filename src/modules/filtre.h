@@ -123,6 +123,25 @@ QByteArray Filtrer(const QByteArray& source, const QByteArray& options);
 // The same, and every verse marker "<v/>" is dropped.
 QByteArray FiltrerVSlash(const QByteArray& source, const QByteArray& options);
 
+// The bytes of an href value that the filter keeps and rewrites (the rest
+// of a longer value is dropped): room for a link to the longest name that
+// a container can hold, 511 bytes, with its keys, its module's code and
+// its folder ("d.php?d=DIC&amp;e=A/" and 504 bytes of name).
+constexpr int LongueurLienMax = 1023;
+
+// A link of module text as the filter writes it into a page.
+struct LienTexte {
+    QByteArray valeur;  // the href value as the text writes it (its first LongueurLienMax bytes)
+    QByteArray cible;   // the target the page holds: the value rewritten by Substituer
+};
+// The links of `texte` as the filter reads them, in their order: the href
+// of every <a> element, read as the web engine reads an attribute (the
+// names in any case, the value between double quotes, single quotes or
+// none, blanks around its '=', the first href of a tag the one that
+// counts). What the filter drops is not there (a link inside a script, an
+// href that runs one).
+QList<LienTexte> LiensTexte(const QByteArray& texte);
+
 // A piece of filtered text made a block of its own, for the pages that set
 // many pieces one after the other (grouped hits, comparisons, references,
 // commentaries, the reading plan, the search in a library book): what the

@@ -60,6 +60,7 @@ private slots:
         QCOMPARE(bureau::Champ("reference", "reference")->limite, 1023);
         QCOMPARE(bureau::Champ("navigation", "fichier")->limite, 1023);
         QCOMPARE(bureau::Champ("base64", "image")->limite, 1023);
+        QCOMPARE(bureau::Champ("entree_dictionnaire", "entree")->limite, 1023);
         QCOMPARE(bureau::Champ("entree_commentaire", "reference")->limite, 63);
         QCOMPARE(bureau::Champ("web", "url")->limite, 63);
     }

@@ -57,7 +57,7 @@ void TestLivreImitation::index()
     for (int p = 1; p <= 116; ++p)
         QVERIFY2(index.contains("href=\"l*" + QByteArray::number(p) + "\""), qPrintable(QString::number(p)));
     QVERIFY(index.contains("<h3>Livre quatrième. Du sacrement de l’Eucharistie</h3>"));
-    const bibliotheque::LienPage lien = bibliotheque::LirePageLien(QUrl::fromLocalFile(resDir + "/l*116"), 116);
+    const bibliotheque::LienPage lien = bibliotheque::LirePageLien(QUrl::fromLocalFile(resDir + "/l*116"), Livre, 116);
     QCOMPARE(lien.page, 116);
 }
 

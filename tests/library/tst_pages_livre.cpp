@@ -17,24 +17,37 @@ void TestPagesLivre::liens_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<int>("pages");
     QTest::addColumn<bool>("pageLivre");
+    QTest::addColumn<int>("livre");
+    QTest::addColumn<QByteArray>("code");
     QTest::addColumn<int>("page");
 
+    // The window shows book 1, JA_TVR.
     const QString d = QStringLiteral("file:///r/Resources/");
-    QTest::newRow("page 12") << d + "l*12" << 116 << true << 12;
-    QTest::newRow("last page") << d + "l*116" << 116 << true << 116;
-    QTest::newRow("one past the last page") << d + "l*117" << 116 << true << -1;
-    QTest::newRow("index page") << d + "l*0" << 116 << true << 0;
-    QTest::newRow("no digits: index page") << d + "l*abc" << 116 << true << 0;
-    QTest::newRow("digits then text") << d + "l*7.html" << 116 << true << 7;
-    QTest::newRow("negative") << d + "l*-3" << 116 << true << -1;
-    QTest::newRow("beyond int") << d + "l*99999999999999999999" << 116 << true << -1;
-    QTest::newRow("book without pages, page 1") << d + "l*1" << 0 << true << -1;
-    QTest::newRow("book without pages, page 0") << d + "l*0" << 0 << true << 0;
-    QTest::newRow("escaped marker") << d + "l%2A5" << 116 << true << 5;
-    QTest::newRow("marker at the start") << "l*5" << 116 << false << -1;
-    QTest::newRow("reference link") << d + "r*LSG*MAT11.28" << 116 << false << -1;
-    QTest::newRow("outside page") << "https://example.org/l" << 116 << false << -1;
-    QTest::newRow("library book link") << d + "b*RECH" << 116 << false << -1;
+    QTest::newRow("page 12") << d + "l*12" << 116 << true << 1 << QByteArray() << 12;
+    QTest::newRow("last page") << d + "l*116" << 116 << true << 1 << QByteArray() << 116;
+    QTest::newRow("one past the last page") << d + "l*117" << 116 << true << 1 << QByteArray() << -1;
+    QTest::newRow("index page") << d + "l*0" << 116 << true << 1 << QByteArray() << 0;
+    QTest::newRow("no digits: index page") << d + "l*abc" << 116 << true << 1 << QByteArray() << 0;
+    QTest::newRow("digits then text") << d + "l*7.html" << 116 << true << 1 << QByteArray() << 7;
+    QTest::newRow("digits then a star") << d + "l*7*AUTRE" << 116 << true << 1 << QByteArray() << 7;
+    QTest::newRow("negative") << d + "l*-3" << 116 << true << 1 << QByteArray() << -1;
+    QTest::newRow("beyond int") << d + "l*99999999999999999999" << 116 << true << 1 << QByteArray() << -1;
+    QTest::newRow("book without pages, page 1") << d + "l*1" << 0 << true << 1 << QByteArray() << -1;
+    QTest::newRow("book without pages, page 0") << d + "l*0" << 0 << true << 1 << QByteArray() << 0;
+    QTest::newRow("escaped marker") << d + "l%2A5" << 116 << true << 1 << QByteArray() << 5;
+    // "l.php?b=SP_CSP&p=5": another book's page, whatever this one holds.
+    QTest::newRow("another book's page") << d + "l*SP_CSP*5" << 116 << true << 416 << QByteArray("SP_CSP") << 5;
+    QTest::newRow("another book's page past this one's last")
+        << d + "l*SP_CSP*200" << 116 << true << 416 << QByteArray("SP_CSP") << 200;
+    QTest::newRow("another book's code alone") << d + "l*SP_CSP" << 116 << true << 416 << QByteArray("SP_CSP") << 0;
+    QTest::newRow("this book by its code") << d + "l*JA_TVR*12" << 116 << true << 1 << QByteArray() << 12;
+    QTest::newRow("this book by its code, past its last")
+        << d + "l*JA_TVR*117" << 116 << true << 1 << QByteArray() << -1;
+    QTest::newRow("a code that names no book") << d + "l*AUTRE*5" << 116 << true << 0 << QByteArray("AUTRE") << 5;
+    QTest::newRow("marker at the start") << "l*5" << 116 << false << 0 << QByteArray() << -1;
+    QTest::newRow("reference link") << d + "r*LSG*MAT11.28" << 116 << false << 0 << QByteArray() << -1;
+    QTest::newRow("outside page") << "https://example.org/l" << 116 << false << 0 << QByteArray() << -1;
+    QTest::newRow("library book link") << d + "b*RECH" << 116 << false << 0 << QByteArray() << -1;
 }
 
 void TestPagesLivre::liens()
@@ -42,9 +55,13 @@ void TestPagesLivre::liens()
     QFETCH(QString, url);
     QFETCH(int, pages);
     QFETCH(bool, pageLivre);
+    QFETCH(int, livre);
+    QFETCH(QByteArray, code);
     QFETCH(int, page);
-    const bibliotheque::LienPage lien = bibliotheque::LirePageLien(QUrl(url), pages);
+    const bibliotheque::LienPage lien = bibliotheque::LirePageLien(QUrl(url), 1, pages);
     QCOMPARE(lien.pageLivre, pageLivre);
+    QCOMPARE(lien.livre, livre);
+    QCOMPARE(lien.code, code);
     QCOMPARE(lien.page, page);
 }
 

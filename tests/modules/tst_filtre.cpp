@@ -22,6 +22,8 @@ private slots:
     void substituer_data();
     void substituer();
     void lienTropLong();
+    void orthographesLien_data();
+    void orthographesLien();
     void profondeur_data();
     void profondeur();
     void profondeurBornee();
@@ -221,10 +223,74 @@ void TestFiltre::substituer()
 
 void TestFiltre::lienTropLong()
 {
-    // An href value is cut to its first 255 bytes before the rewriting.
-    const QByteArray valeur = "r.php?v=" + QByteArray(300, 'x');
+    // An href value is cut to its first LongueurLienMax bytes before the
+    // rewriting: room for a link to any name a container holds.
+    QCOMPARE(data::LongueurLienMax, 1023);
+    const QByteArray valeur = "r.php?v=" + QByteArray(1100, 'x');
     const QByteArray sortie = data::Filtrer("<a href=\"" + valeur + "\">t</a>", "111111111");
-    QCOMPARE(sortie, "<a href=\"r*" + QByteArray(255 - 8, 'x') + "\">t</a>");
+    QCOMPARE(sortie, "<a href=\"r*" + QByteArray(1023 - 8, 'x') + "\">t</a>");
+    const QByteArray nom = "d.php?d=DIC&amp;e=A/" + QByteArray(504, 'N') + ".html";
+    QCOMPARE(data::Filtrer("<a href=\"" + nom + "\">t</a>", "111111111"),
+             "<a href=\"d*DIC*A/" + QByteArray(504, 'N') + ".html\">t</a>");
+}
+
+// A link written as HTML allows it: the filter rewrites its href as the
+// web engine reads the attribute, and tells it among the text's links.
+void TestFiltre::orthographesLien_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::addColumn<QByteArray>("valeur");
+    QTest::addColumn<QByteArray>("cible");
+    const QByteArray v = "d.php?d=DIC&e=A/ABBA.html", c = "d*DIC*A/ABBA.html";
+    QTest::newRow("as the tools write it") << "<a href=\"" + v + "\">x</a>" << "<a href=\"" + c + "\">x</a>" << v << c;
+    QTest::newRow("in capitals") << "<A HREF=\"" + v + "\">x</A>" << "<A HREF=\"" + c + "\">x</A>" << v << c;
+    QTest::newRow("single quotes") << "<a href='" + v + "'>x</a>" << "<a href='" + c + "'>x</a>" << v << c;
+    QTest::newRow("blanks around =") << "<a href = \"" + v + "\">x</a>" << "<a href = \"" + c + "\">x</a>" << v << c;
+    QTest::newRow("a line feed before href") << "<a\nhref=\"" + v + "\">x</a>" << "<a\nhref=\"" + c + "\">x</a>" << v << c;
+    QTest::newRow("no quotes") << "<a href=" + v + ">x</a>" << "<a href=\"" + c + "\">x</a>" << v << c;
+    QTest::newRow("no quotes, another attribute after")
+        << "<a href=" + v + " title=t>x</a>" << "<a href=\"" + c + "\" title=t>x</a>" << v << c;
+    QTest::newRow("no quotes, a quote in the value")
+        << QByteArray("<a href=l.php?p=5\"x>x</a>") << QByteArray("<a href=\"l*5&quot;x\">x</a>")
+        << QByteArray("l.php?p=5\"x") << QByteArray("l*5\"x");
+    QTest::newRow("after another attribute, mixed case")
+        << "<a class=\"glossaire\" Href='" + v + "'>x</a>" << "<a class=\"glossaire\" Href='" + c + "'>x</a>" << v << c;
+    // The engine reads the first href of a tag and drops the others.
+    QTest::newRow("two hrefs: the first counts")
+        << QByteArray("<a href=\"l.php?p=1\" HREF=\"l.php?p=2\">x</a>")
+        << QByteArray("<a href=\"l*1\" HREF=\"l.php?p=2\">x</a>") << QByteArray("l.php?p=1") << QByteArray("l*1");
+    QTest::newRow("a script first, then a link")
+        << QByteArray("<a href=\"javascript:f()\" href='l.php?p=2'>x</a>") << QByteArray("<a href='l*2'>x</a>")
+        << QByteArray("l.php?p=2") << QByteArray("l*2");
+    QTest::newRow("href without a value") << QByteArray("<a href>x</a>") << QByteArray("<a href>x</a>") << QByteArray()
+                                          << QByteArray();
+    QTest::newRow("not a link: area") << QByteArray("<area href='l.php?p=2'>")
+                                      << QByteArray("<area href='l.php?p=2'>") << QByteArray() << QByteArray();
+    QTest::newRow("not a link: abbr") << QByteArray("<abbr href='l.php?p=2'>x</abbr>")
+                                      << QByteArray("<abbr href='l.php?p=2'>x</abbr>") << QByteArray() << QByteArray();
+    QTest::newRow("inside a script: no link")
+        << QByteArray("<script><a href='l.php?p=2'>x</a></script>y") << QByteArray("y") << QByteArray() << QByteArray();
+    QTest::newRow("a file link, unchanged") << QByteArray("<a HREF='002.html'>x</a>")
+                                            << QByteArray("<a HREF='002.html'>x</a>") << QByteArray("002.html")
+                                            << QByteArray("002.html");
+}
+
+void TestFiltre::orthographesLien()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, attendu);
+    QFETCH(QByteArray, valeur);
+    QFETCH(QByteArray, cible);
+    QCOMPARE(data::Filtrer(source, "111111111"), attendu);
+    const QList<data::LienTexte> liens = data::LiensTexte(source);
+    if (valeur.isNull()) {
+        QVERIFY(liens.isEmpty());
+        return;
+    }
+    QCOMPARE(liens.size(), 1);
+    QCOMPARE(liens.first().valeur, valeur);
+    QCOMPARE(liens.first().cible, cible);
 }
 
 void TestFiltre::profondeur_data()

@@ -9,10 +9,13 @@
 #include "model/catalogues.h"
 #include "library/pages_livre.h"
 #include "modules/compilateur.h"
+#include "modules/compilateur_ouvrages.h"
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "search/recherche_livre.h"
 #include "windows/reading/core/liens.h"
+#include "pages/pagesentrees.h"
+#include "windows/reference/core/enplace.h"
 #include "windows/reference/core/entrees.h"
 
 #include <QTemporaryDir>
@@ -267,6 +270,86 @@ private slots:
             << Fichiers{{"P/PSAUME #23.html", "<p>Psaume</p>"}} << ok << QStringList{}
             << QStringList{aaron, "P\tPSAUME #23"} << QByteArray("d.php?d=DIC&e=P/PSAUME #23.html")
             << QByteArray("P/PSAUME #23.html");
+
+        // A name as long as a file's may be (250 bytes and ".html"): listed,
+        // and a link reaches it (one cut at 255 bytes did not, past 232).
+        const QByteArray longue = QByteArray(125, 'e').replace("e", e);
+        QTest::newRow("the longest name a file bears")
+            << Fichiers{{QString::fromUtf8("L/" + longue + ".html"), "<p>Longue</p>"}} << ok << QStringList{}
+            << QStringList{aaron, QString::fromUtf8("L\t" + longue)}
+            << QByteArray("d.php?d=DIC&amp;e=L/" + longue + ".html") << QByteArray("L/" + longue + ".html");
+
+        // Links written as HTML allows: read as the windows read them.
+        QTest::newRow("links written as HTML allows, to its articles")
+            << Fichiers{{"B/BETH.html", "<p><A HREF=\"d.php?d=DIC&e=A/AARON.html\">1</A> "
+                                        "<a href='d.php?d=DIC&e=A/AARON.html'>2</a> "
+                                        "<a href = \"d.php?d=DIC&e=A/AARON.html\">3</a> "
+                                        "<a title=\"t\" href=d.php?d=DIC&e=A/AARON.html>4</a></p>"}}
+            << ok << QStringList{} << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
+        QTest::newRow("links written as HTML allows, to an article it lacks, one line")
+            << Fichiers{{"B/BETH.html", "<p><A HREF=\"d.php?d=DIC&e=A/ABSENT.html\">1</A> "
+                                        "<a href='d.php?d=DIC&e=A/ABSENT.html'>2</a> "
+                                        "<a href = \"d.php?d=DIC&e=A/ABSENT.html\">3</a> "
+                                        "<a title=\"t\" href=d.php?d=DIC&e=A/ABSENT.html>4</a></p>"}}
+            << ok
+            << QStringList{Avertir("LES 4 LIENS VERS « A/ABSENT.html », DE « B/BETH.html » À « B/BETH.html », NE "
+                                   "MÈNENT À AUCUN ARTICLE DU DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; "
+                                   "CORRIGEZ-LES OU AJOUTEZ L'ARTICLE !")}
+            << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
+
+        // Links written as files: no window follows them; the log names
+        // them with the link to write.
+        QTest::newRow("a link written as a file, to an article it holds")
+            << Fichiers{{"B/BETH.html", "<p><a href=\"../A/AARON.html\">Aaron</a></p>"}} << ok
+            << QStringList{Avertir("LE LIEN DE « B/BETH.html » VERS « ../A/AARON.html » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=A/AARON.html » !")}
+            << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
+        QTest::newRow("links written as files, accented, from two folders, one line")
+            << Fichiers{{"B/BETH.html", "<p><a href=\"../P/P\xc3\x88RE.html\">P\xc3\xa8re</a></p>"},
+                        {QString::fromUtf8("P/P\xc3\x88RE.html"), "<p>P\xc3\xa8re</p>"},
+                        {"Q/QUI.html", "<p><a href=\"/P/P%C3%88RE.html\">P\xc3\xa8re</a></p>"}}
+            << ok
+            << QStringList{Avertir("LES 2 LIENS VERS « ../P/PÈRE.html », DE « B/BETH.html » À « Q/QUI.html », NE "
+                                   "MÈNENT À AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE "
+                                   "FICHIER ; ÉCRIVEZ-LES « d.php?d=DIC&e=P/PÈRE.html » !")}
+            << QStringList{aaron, "B\tBETH", QString::fromUtf8("P\tPÈRE"), "Q\tQUI"} << QByteArray() << QByteArray();
+        QTest::newRow("a link written as a file, to no article")
+            << Fichiers{{"B/BETH.html", "<p><a HREF='BETHEL.html'>Bethel</a></p>"}} << ok
+            << QStringList{Avertir("LE LIEN DE « B/BETH.html » VERS « BETHEL.html » NE MÈNE À AUCUNE PAGE : AUCUNE "
+                                   "FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE !")}
+            << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
+        QTest::newRow("links that are no file's")
+            << Fichiers{{"B/BETH.html", "<p id=\"haut\"><a href=\"#haut\">1</a> <a href=\"http://example.org/a.html\">2</a> "
+                                        "<a href=\"mailto:auteur@example.org\">3</a> <a href=\"carte.png\">4</a> "
+                                        "<a href=\"r.php?v=KJV&r=GEN1.1\">5</a> <a name=\"x.html\">6</a></p>"}}
+            << ok << QStringList{} << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
+
+        // A link to a dictionary of no code: its window says it cannot
+        // open it, where it showed a blank page.
+        QTest::newRow("links to a dictionary of no code, one line")
+            << Fichiers{{"B/BETH.html", "<p><a href=\"d.php?d=DIX&e=A/AARON.html\">1</a> "
+                                        "<a href=\"d.php?d=DIX&e=B/BETH.html\">2</a> "
+                                        "<a href=\"d.php?d=EAS&e=S/SUN.html\">3</a></p>"}}
+            << ok
+            << QStringList{Avertir("LES 2 LIENS VERS LE DICTIONNAIRE « DIX », DE « B/BETH.html » À « B/BETH.html », "
+                                   "NE MÈNENT À AUCUN DICTIONNAIRE : AUCUN NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; "
+                                   "CORRIGEZ-LES (« DIC » POUR CE DICTIONNAIRE) !")}
+            << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
+
+        // One name in two letters' folders: the container holds both, the
+        // list shows the name twice.
+        QTest::newRow("one name in two letters' folders")
+            << Fichiers{{"B/ABBA.html", "<p>Abba, rang\xc3\xa9 sous B</p>"}, {"A/ABBA.html", "<p>Abba</p>"}} << ok
+            << QStringList{Avertir("LES ARTICLES « A/ABBA.html » ET « B/ABBA.html » PORTENT LE MÊME NOM, « ABBA » : "
+                                   "LA LISTE DU DICTIONNAIRE LE MONTRERA 2 FOIS, ET CE NOM TAPÉ N'OUVRIRA QUE "
+                                   "« A/ABBA.html » ; GARDEZ-EN UN, OU RENOMMEZ LES AUTRES !")}
+            << QStringList{aaron, "A\tABBA", "B\tABBA"} << QByteArray("d.php?d=DIC&e=B/ABBA.html")
+            << QByteArray("B/ABBA.html");
+        QTest::newRow("names alike but for their case")
+            << Fichiers{{"B/abba.html", "<p>abba</p>"}, {"A/ABBA.html", "<p>Abba</p>"}} << ok << QStringList{}
+            << QStringList{aaron, "A\tABBA", "B\tabba"} << QByteArray() << QByteArray();
     }
     void dictionnaire()
     {
@@ -293,10 +376,53 @@ private slots:
             QVERIFY(!data::LireFichier(conteneur, e.repertoire + '/' + e.entree + ".html").isNull());
         if (lien.isEmpty())
             return;
+        // The page keeps the link whole, and hands it back to the entry.
+        QVERIFY(data::Filtrer(aaron, "111111111").contains("href=\"" + Substituer(lien) + "\""));
         QCOMPARE(EntreeDuLien(lien), atteinte);
         const QByteArray texte = data::LireFichier(conteneur, atteinte);
         QVERIFY(!texte.isEmpty());
         QCOMPARE(texte, fichiers.first().second);
+    }
+
+    // A link of an article, however HTML allows to write it, as its page
+    // shows it and a window follows it: to the article the check found.
+    void lienLuCommeLaFenetre_data()
+    {
+        QTest::addColumn<QByteArray>("balise");
+        QTest::addColumn<QByteArray>("ecrit");  // the tag in the page the window shows
+        const QByteArray v = "d.php?d=DIC&amp;e=A/AARON.html", c = "d*DIC*A/AARON.html";
+        QTest::newRow("double quotes") << "<a href=\"" + v + "\">" << "<a href=\"" + c + "\">";
+        QTest::newRow("capitals") << "<A HREF=\"" + v + "\">" << "<A HREF=\"" + c + "\">";
+        QTest::newRow("single quotes") << "<a href='" + v + "'>" << "<a href='" + c + "'>";
+        QTest::newRow("blanks around =") << "<a href =\n'" + v + "'>" << "<a href =\n'" + c + "'>";
+        QTest::newRow("no quotes") << "<a class=glossaire href=" + v + ">"
+                                   << "<a class=glossaire href=\"" + c + "\">";
+    }
+    void lienLuCommeLaFenetre()
+    {
+        QFETCH(QByteArray, balise);
+        QFETCH(QByteArray, ecrit);
+        int resultat = -1;
+        const QString journal = Compiler(3, racine.path() + "/m",
+                                         Fichiers{{"index.html", "<p>Accueil</p>"},
+                                                  {"A/AARON.html", "<p>Aaron</p>"},
+                                                  {"B/BETH.html", "<p>" + balise + "Aaron</a></p>"}},
+                                         data::NomFichierDictionnaire(numeroDictionnaire), resultat);
+        QCOMPARE(resultat, int(outils::CompilationReussie));
+        QCOMPARE(Lignes(journal), QStringList());
+        QVERIFY(data::AfficherDictionnaire(numeroDictionnaire, "B", "BETH", "beth.html"));
+        QFile page(resDir + "/beth.html");
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(page.readAll().contains(ecrit));
+        const QList<data::LienTexte> liens = data::LiensTexte("<p>" + balise + "Aaron</a></p>");
+        QCOMPARE(liens.size(), 1);
+        const QUrl url = lien::UrlDansPage(QString::fromUtf8(liens.first().cible));
+        // The dictionary window, the navigation window and the dispatcher.
+        const navigation::DecisionEnPlace d = navigation::DeciderDictionnaire(url);
+        QCOMPARE(d.repertoire + '/' + d.entree, QByteArray("A/AARON"));
+        QCOMPARE(navigation::DeciderEnPlace(url).entree, QByteArray("AARON"));
+        QCOMPARE(lien::Decider(url, "111111111").entree, QByteArray("AARON"));
+        QCOMPARE(navigation::DictionnaireIntrouvable(d.module, d.code), QString());
     }
 
     // What an author's library book gives: the lines of the compiler's log,
@@ -363,6 +489,50 @@ private slots:
                                    "PAGE : LE LIVRE S'ARRÊTE À LA PAGE 2, ET SA FENÊTRE NE LES SUIVRA PAS ; "
                                    "CORRIGEZ-LES !")}
             << 2;
+        // Links written as HTML allows, read as the book's window reads
+        // them.
+        QTest::newRow("page links written as HTML allows")
+            << Fichiers{{"index.html", "<p><A HREF='l.php?p=999'>fin</A> <a href=l.php?p=2>deux</a> "
+                                       "<a href = \"l.php?p=1\">un</a></p>"},
+                        {"001.html", "<p>Un</p>"}, {"002.html", "<p>Deux</p>"}}
+            << QStringList{Avertir("LE LIEN DE « index.html » VERS LA PAGE 999 NE MÈNE À AUCUNE PAGE : LE LIVRE "
+                                   "S'ARRÊTE À LA PAGE 2, ET SA FENÊTRE NE SUIVRA PAS CE LIEN ; CORRIGEZ-LE !")}
+            << 2;
+        // "l.php?b=CODE&p=5": that page of another book, which its window
+        // opens; a code that names no book, the window says so.
+        QTest::newRow("links to other books")
+            << Fichiers{{"index.html", "<p><a href=\"l.php?b=SP_CSP&p=5\">Patrick</a> "
+                                       "<a href=\"l.php?b=AUTRE&amp;p=5\">autre</a> "
+                                       "<a href=\"l.php?b=JA_TVR&p=1\">un</a> "
+                                       "<a href=\"l.php?b=JA_TVR&p=999\">fin</a></p>"},
+                        {"001.html", "<p>Un <a href=\"l.php?b=AUTRE&p=1\">autre</a></p>"}}
+            << QStringList{Avertir("LES 2 LIENS VERS LE LIVRE « AUTRE », DE « index.html » À « 001.html », NE "
+                                   "MÈNENT À AUCUN LIVRE : AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA "
+                                   "FENÊTRE LE DIRA ; CORRIGEZ-LES (« JA_TVR » POUR CE LIVRE) !"),
+                           Avertir("LE LIEN DE « index.html » VERS LA PAGE 999 NE MÈNE À AUCUNE PAGE : LE LIVRE "
+                                   "S'ARRÊTE À LA PAGE 1, ET SA FENÊTRE NE SUIVRA PAS CE LIEN ; CORRIGEZ-LE !")}
+            << 1;
+        QTest::newRow("page links written as files")
+            << Fichiers{{"index.html", "<p><a href=\"002.html\">deux</a> <a href='./002.html'>deux</a> "
+                                       "<a href=\"chapitres/intro.html\">intro</a></p>"},
+                        {"001.html", "<p>Un <a HREF=\"index.html\">table</a> <a href=\"#n1\">note</a></p>"},
+                        {"002.html", "<p>Deux</p>"}}
+            << QStringList{Avertir("LES 2 LIENS VERS « 002.html », DE « index.html » À « index.html », NE MÈNENT À "
+                                   "AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; "
+                                   "ÉCRIVEZ-LES « l.php?p=2 » !"),
+                           Avertir("LE LIEN DE « index.html » VERS « chapitres/intro.html » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE "
+                                   "« l.php?p= » SUIVI DU NUMÉRO DE LA PAGE !"),
+                           Avertir("LE LIEN DE « 001.html » VERS « index.html » NE MÈNE À AUCUNE PAGE : AUCUNE "
+                                   "FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE « l.php?p=0 » !")}
+            << 2;
+        QTest::newRow("a link to a dictionary of no code")
+            << Fichiers{{"index.html", "<p><a href=\"d.php?d=DIX&e=A/ABBA.html\">Abba</a> "
+                                       "<a href=\"d.php?d=DIC&e=A/ABBA.html\">Abba</a></p>"},
+                        {"001.html", "<p>Un</p>"}}
+            << QStringList{Avertir("LE LIEN DE « index.html » VERS LE DICTIONNAIRE « DIX » NE MÈNE À AUCUN "
+                                   "DICTIONNAIRE : AUCUN NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE CODE !")}
+            << 1;
         QTest::newRow("a page written as text")
             << Pages(3) + Fichiers{{"004.txt", "Quatre"}, {"notes.txt", "notes"}}
             << QStringList{Avertir("LE FICHIER « 004.txt » EST LAISSÉ HORS DE L'ARCHIVE, CAR UNE PAGE DE LIVRE EST UNE "
@@ -383,9 +553,9 @@ private slots:
         QCOMPARE(Lignes(journal), lignes);
         QCOMPARE(bibliotheque::NombrePagesBook(livre), pages);
         // The last page is read and its link followed; none past it.
-        QCOMPARE(bibliotheque::LirePageLien(QUrl::fromLocalFile(resDir + "/l*" + QString::number(pages)), pages).page,
+        QCOMPARE(bibliotheque::LirePageLien(QUrl::fromLocalFile(resDir + "/l*" + QString::number(pages)), livre, pages).page,
                  pages);
-        QCOMPARE(bibliotheque::LirePageLien(QUrl::fromLocalFile(resDir + "/l*" + QString::number(pages + 1)), pages)
+        QCOMPARE(bibliotheque::LirePageLien(QUrl::fromLocalFile(resDir + "/l*" + QString::number(pages + 1)), livre, pages)
                      .page,
                  -1);
         if (pages >= 165) {
@@ -394,6 +564,46 @@ private slots:
             QCOMPARE(int(r.issue), int(find::IssueRechercheLivre::Trouve));
             QCOMPARE(r.total, qint64(1));
         }
+    }
+
+    // Where a page stops being UTF-8, wherever the fault stands among the
+    // bytes passed eight at a time: the address the refusal names, -1 for
+    // a page that is UTF-8 throughout.
+    void horsUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<int>("adresse");
+        const QByteArray ascii = "<p>Au commencement</p>";  // 22 bytes
+        const QByteArray e = "\xc3\xa9";
+        QTest::newRow("empty") << QByteArray() << -1;
+        QTest::newRow("ASCII, a word and its tail") << ascii << -1;
+        QTest::newRow("accents everywhere") << QByteArray(e + "t" + e + ascii + e + e + "\xe2\x80\xaf" + ascii + e) << -1;
+        QTest::newRow("four bytes, the last character") << QByteArray(ascii + "\xf0\x9f\x93\x96") << -1;
+        QTest::newRow("Latin-1, first byte") << QByteArray("\xe9t\xe9") << 0;
+        QTest::newRow("Latin-1 after two words") << QByteArray(ascii + "p\xe8re") << 23;
+        QTest::newRow("Latin-1 in the tail") << QByteArray("<p>abcdefgh\xe8") << 11;
+        QTest::newRow("Latin-1 after an accent") << QByteArray(ascii + e + "\xe8") << 24;
+        QTest::newRow("an accent cut at the end") << QByteArray(ascii + "\xc3") << 22;
+        QTest::newRow("an accent whose second byte is ASCII") << QByteArray(ascii + "\xc3" + "abcdefgh") << 22;
+        QTest::newRow("overlong") << QByteArray(ascii + "\xc0\xaf" + ascii) << 22;
+        QTest::newRow("three bytes cut short") << QByteArray(ascii + "\xe2\x80" + ascii) << 22;
+        QTest::newRow("overlong on three bytes") << QByteArray(ascii + "\xe0\x80\xaf") << 22;
+        QTest::newRow("surrogate") << QByteArray(ascii + "\xed\xa0\x80" + ascii) << 22;
+        QTest::newRow("past U+10FFFF") << QByteArray(ascii + "\xf4\x90\x80\x80") << 22;
+        QTest::newRow("a lone continuation byte") << QByteArray(ascii + ascii + "\x80") << 44;
+    }
+    void horsUtf8()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(int, adresse);
+        const QString ligne = outils::compilation::TexteHorsUtf8("/m", "/m/A/ABBA.html", contenu);
+        if (adresse < 0) {
+            QCOMPARE(ligne, QString());
+            return;
+        }
+        QVERIFY2(ligne.contains(QString::fromUtf8("À L'ADRESSE %1 N'EN EST PAS").arg(adresse)), qPrintable(ligne));
+        const QString octet = QString::number(uchar(contenu.at(adresse)), 16).toUpper().rightJustified(2, '0');
+        QVERIFY2(ligne.contains(QStringLiteral("L'OCTET 0x") + octet + ' '), qPrintable(ligne));
     }
 
     // A book that is not installed keeps its catalogue row's count; one

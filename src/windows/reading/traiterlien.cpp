@@ -15,6 +15,7 @@
 #include "windows/reading/core/liens.h"
 #include "windows/reading/dialcommentaires.h"
 #include "windows/reading/ouverture.h"
+#include "windows/reference/core/enplace.h"
 #include "windows/reference/fenwebimprimer.h"
 
 #include <QWidget>
@@ -99,6 +100,11 @@ void OuvrirDictionnaire(const Decision& d)
 {
     if (!Fabriques().navigation)
         return;
+    const QString introuvable = navigation::DictionnaireIntrouvable(d.module, d.code);
+    if (!introuvable.isEmpty()) {
+        outils::Message(introuvable);
+        return;
+    }
     ouverture::Ouvrir(
         bureau::NombreRegistres,
         [&](const QString& page) {

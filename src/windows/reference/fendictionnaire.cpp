@@ -203,6 +203,13 @@ void FenDictionnaire::Lien(const QUrl& url)
         TraiterLien(url, "111111111");
         return;
     }
+    // A dictionary that names none, or that cannot be read, would give a
+    // blank page: the window says why and stays on its entry.
+    const QString introuvable = navigation::DictionnaireIntrouvable(d.module, d.code);
+    if (!introuvable.isEmpty()) {
+        outils::Message(introuvable);
+        return;
+    }
     const int avant = dictionnaire;
     dictionnaire = d.module;
     repertoire = d.repertoire;

@@ -1,6 +1,7 @@
 #include "windows/reference/traiterliennavigation.h"
 
 #include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "windows/reading/pagevue.h"
 #include "windows/reference/core/enplace.h"
 
@@ -17,6 +18,14 @@ bool TraiterLienNavigation(const QUrl& url, QWebView* vue, navigation::Historiqu
         // dispatcher: these windows show local pages, which reach nothing
         // outside.
         return false;
+    case GenreEnPlace::Dictionnaire: {
+        const QString introuvable = navigation::DictionnaireIntrouvable(decision.module, decision.code);
+        if (!introuvable.isEmpty()) {
+            outils::Message(introuvable);
+            return true;
+        }
+        break;
+    }
     default:
         break;
     }

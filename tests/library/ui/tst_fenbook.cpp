@@ -11,6 +11,7 @@
 #include "library/menus_livres.h"
 #include "library/pages_livre.h"
 #include "library/ui/fenbook.h"
+#include "runtime/horloge.h"
 #include "search/ui/dialrecherchelivre.h"
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/fenwebimprimer.h"
@@ -37,6 +38,8 @@ const int livresInstalles[] = {416, 264, 52, 57, 91};
 void InstallerLivre(int livre, int pages)
 {
     const QString source = resDir + "/source" + QString::number(livre);
+    // A book installed again holds the pages given now, none of before.
+    QDir(source).removeRecursively();
     QVERIFY(Ecrire(source + "/index.html", "<h1>Index</h1><p><a href=\"l.php?p=2\">deux</a> Dieu</p>"));
     for (int p = 1; p <= pages; ++p)
         QVERIFY(Ecrire(source + "/" + QString::fromLatin1(bibliotheque::NomPageBook(p)),
@@ -151,6 +154,87 @@ private slots:
         f->Index();
         QCOMPARE(f->PageLivre(), 0);
         QCOMPARE(f->AfficheurPage()->intValue(), 0);
+    }
+
+    // A link to another book ("l.php?b=SP_CSP&p=2") opens that book's page
+    // in a window of its own, the window of the link kept at its page; one
+    // that cannot be opened says why.
+    void lienVersUnAutreLivre_data()
+    {
+        QTest::addColumn<QString>("lien");
+        QTest::addColumn<int>("livre");   // of the last window, 264 when none opened
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("another book's page") << "l*SP_CSP*2" << 416 << 2 << QStringList{};
+        QTest::newRow("another book's index page") << "l*SP_CSP" << 416 << 0 << QStringList{};
+        QTest::newRow("past the other book's last page") << "l*SP_CSP*9" << 416 << 0 << QStringList{};
+        QTest::newRow("a code that names no book")
+            << "l*AUTRE*5" << 264 << 0 << QStringList{QString::fromUtf8("LIVRE « AUTRE » INEXISTANT !")};
+        QTest::newRow("a book not installed") << "l*JA_TVR*5" << 264 << 0
+                                              << QStringList{"Ce livre n'est pas disponible !"};
+    }
+    void lienVersUnAutreLivre()
+    {
+        QFETCH(QString, lien);
+        QFETCH(int, livre);
+        QFETCH(int, page);
+        QFETCH(QStringList, messages);
+        EnvironnementLivres env;
+        FenBook* f = OuvrirFenBook(264, 0);
+        QVERIFY(f);
+        const int fenetres = env.SousFenetres().size();
+        f->Lien(QUrl::fromLocalFile(resDir + "/" + lien));
+        QCOMPARE(env.messages, messages);
+        QCOMPARE(env.SousFenetres().size(), fenetres + (messages.isEmpty() ? 1 : 0));
+        FenBook* derniere = SousFenetresDe<FenBook>().last();
+        QCOMPARE(derniere->Livre(), livre);
+        QCOMPARE(derniere->PageLivre(), page);
+        QCOMPARE(f->Livre(), 264);
+        QCOMPARE(f->PageLivre(), 0);
+    }
+
+    void lienDuLivreParSonCode()
+    {
+        // The book's own code reads as a page link of the book.
+        EnvironnementLivres env;
+        FenBook* f = OuvrirFenBook(416, 0);
+        f->Lien(QUrl::fromLocalFile(resDir + "/l*SP_CSP*2"));
+        QCOMPARE(env.SousFenetres().size(), 1);
+        QCOMPARE(f->PageLivre(), 2);
+        f->Lien(QUrl::fromLocalFile(resDir + "/l*SP_CSP*3"));
+        QCOMPARE(f->PageLivre(), 2);
+        QVERIFY(env.messages.isEmpty());
+    }
+
+    // A dated book opens at today's page among the pages its container
+    // holds: a year of 365 pages where the catalogue row says 366 opens on
+    // 29 February at 28 February's page, on 31 December at its last.
+    void livreDuJour_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("page");
+        QTest::newRow("365 pages, 29 February") << 365 << QDate(2024, 2, 29) << 59;
+        QTest::newRow("365 pages, 1 March of a leap year") << 365 << QDate(2024, 3, 1) << 60;
+        QTest::newRow("365 pages, 31 December of a leap year") << 365 << QDate(2024, 12, 31) << 365;
+        QTest::newRow("365 pages, 31 December") << 365 << QDate(2025, 12, 31) << 365;
+        QTest::newRow("366 pages, 29 February") << 366 << QDate(2024, 2, 29) << 60;
+        QTest::newRow("366 pages, 31 December") << 366 << QDate(2025, 12, 31) << 366;
+    }
+    void livreDuJour()
+    {
+        QFETCH(int, pages);
+        QFETCH(QDate, date);
+        QFETCH(int, page);
+        EnvironnementLivres env;
+        InstallerLivre(91, pages);
+        QCOMPARE(data::NombreChapitreBook(91), 366);
+        outils::FixerAujourdhui(date);
+        FenBook* f = OuvrirBookMenu(91);
+        outils::FixerAujourdhui(QDate());
+        QVERIFY(f);
+        QCOMPARE(f->PageLivre(), page);
+        QVERIFY(PageDe(f).contains("<p>Page " + QByteArray::number(page) + ".</p>"));
     }
 
     void livreSansPages()

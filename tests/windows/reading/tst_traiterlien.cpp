@@ -6,6 +6,8 @@
 #include "ecran_test.h"
 
 #include "desktop/enregistrements.h"
+#include "modules/conteneur.h"
+#include "modules/conteneur_test.h"
 #include "windows/reading/dialcommentaires.h"
 #include "windows/reading/fenchapitre.h"
 #include "windows/reading/core/liens.h"
@@ -119,7 +121,7 @@ private slots:
         QTest::newRow("entry of an unknown commentary") << "k*XYZ*GEN1.3" << "FenCommentaire"
                                                         << QStringList{"#.html", "#", "26", "GEN1.3"} << true
                                                         << QByteArray();
-        QTest::newRow("dictionary entry") << "d*STR*H/H430.html" << "FenNavigation" << QStringList{"#.html", "#"}
+        QTest::newRow("dictionary entry") << "d*DIC*A/ABBA.html" << "FenNavigation" << QStringList{"#.html", "#"}
                                           << true << QByteArray();
         QTest::newRow("outside page") << "http://example.org/" << "FenWeb"
                                       << QStringList{"http://example.org/", "#"} << false
@@ -137,6 +139,7 @@ private slots:
         QFETCH(QByteArray, enregistrement);
         Environnement env({31}, {26});
         BrancherFactices();
+        QVERIFY(Ecrire(data::NomFichierDictionnaire(7), Conteneur({{"A/ABBA.html", "<h3>Abba</h3>"}})));
         const int n = num_fenetre;
         const QString numero = QString::number(n);
 
@@ -178,6 +181,14 @@ private slots:
                                                     << QStringList{"Ce livre n'est pas disponible !"};
         QTest::newRow("library book 0") << "b*0" << QStringList{};
         QTest::newRow("damaged verse link") << "n*31*1*x*1" << QStringList{};
+        // A dictionary link that no window can follow says why, where it
+        // opened a blank page.
+        QTest::newRow("dictionary of a mistyped code")
+            << "d*DIX*A/ABBA.html" << QStringList{QString::fromUtf8("DICTIONNAIRE « DIX » INEXISTANT !")};
+        QTest::newRow("dictionary of the Strong lexicon's code")
+            << "d*STR*H/H430.html" << QStringList{QString::fromUtf8("DICTIONNAIRE « STR » INEXISTANT !")};
+        QTest::newRow("dictionary not installed") << "d*NAV*A/ABEL.html"
+                                                  << QStringList{data::MessageDictionnaireIllisible(14)};
     }
     void rien()
     {

@@ -7,6 +7,7 @@
 
 #include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
+#include "modules/conteneur.h"
 #include "windows/reading/core/liens.h"
 #include "windows/reference/fendictionnaire.h"
 #include "windows/reference/fenwebimprimer.h"
@@ -57,6 +58,8 @@ private slots:
     void lienVersUnAutreDictionnaire();
     void lienVersUneEntreeHorsListe();
     void autresLiens();
+    void lienVersUnDictionnaireIntrouvable_data();
+    void lienVersUnDictionnaireIntrouvable();
     void dictionnairesVoisins();
     void choixDuDictionnaire();
     void nomTape_data();
@@ -247,6 +250,35 @@ void TestDictionnaire::autresLiens()
     QCOMPARE(env.SousFenetres().size(), 2);
 }
 
+// A link whose dictionary cannot be opened says why, and the window stays
+// on its entry: no page, no history position, its combos as they were.
+void TestDictionnaire::lienVersUnDictionnaireIntrouvable_data()
+{
+    QTest::addColumn<QString>("lien");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a code mistyped") << "d*DIX*A/ABBA.html" << QString::fromUtf8("DICTIONNAIRE « DIX » INEXISTANT !");
+    QTest::newRow("not installed") << "d*NAV*A/ABEL.html" << data::MessageDictionnaireIllisible(14);
+}
+
+void TestDictionnaire::lienVersUnDictionnaireIntrouvable()
+{
+    QFETCH(QString, lien);
+    QFETCH(QString, message);
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("LIGHT");
+    QVERIFY(fenetre);
+    const int n = num_fenetre;
+    Cliquer(fenetre, lien);
+    QCOMPARE(env.messages, QStringList{message});
+    QCOMPARE(num_fenetre, n);
+    QCOMPARE(fenetre->Historique().Taille(), 1);
+    QCOMPARE(fenetre->Dictionnaire(), DIC);
+    QCOMPARE(fenetre->Entree(), QByteArray("LIGHT"));
+    QCOMPARE(fenetre->ComboDictionnaires()->currentIndex(), 0);
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("LIGHT"));
+    QCOMPARE(env.SousFenetres().size(), 1);
+}
+
 void TestDictionnaire::dictionnairesVoisins()
 {
     EnvironnementReference env;
@@ -392,27 +424,28 @@ void TestDictionnaire::allerRetour()
 
 void TestDictionnaire::entreeLongue()
 {
-    // An entry name longer than any fixed field: held whole by the window,
-    // its record and the selections; read back from a record cut between
-    // characters.
+    // An entry name longer than any a file can bear (600 bytes), as long
+    // as a container's names run: reached by a link, held whole by the
+    // window, its record and the selections, and read back from its record.
     EnvironnementReference env;
     const QByteArray longue = QByteArray(300, 'e').replace("e", "\xc3\xa9");
     auto* fenetre = Ouvrir("LIGHT");
     QVERIFY(fenetre);
     Cliquer(fenetre, "d*DIC*E/" + QString::fromUtf8(longue) + ".html");
-    // A link keeps 255 bytes after its marker: "DIC*E/" and 124 characters.
-    const QByteArray coupee = QByteArray(124, 'e').replace("e", "\xc3\xa9");
-    QCOMPARE(fenetre->Entree(), coupee);
-    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString::fromUtf8(coupee));
+    // A link keeps 1023 bytes after its marker, room for any name a
+    // container holds: the 600 bytes whole.
+    QCOMPARE(fenetre->Entree(), longue);
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), QString::fromUtf8(longue));
     closeWindows = true;
     const int n = fenetre->Numero();
     SousFenetre(fenetre)->close();
-    QVERIFY(env.Lire(QString::number(n) + ".xml").contains("<entree>" + coupee + "</entree>"));
-    QCOMPARE(selections.selectedEntreeDictionnaire.toUtf8(), coupee);
+    QVERIFY(env.Lire(QString::number(n) + ".xml").contains("<entree>" + longue + "</entree>"));
+    QCOMPARE(selections.selectedEntreeDictionnaire.toUtf8(), longue);
     Redemarrer();
     auto* rouverte = env.Fenetre<FenDictionnaire>();
     QVERIFY(rouverte);
-    QCOMPARE(rouverte->Entree(), QByteArray(31, 'e').replace("e", "\xc3\xa9"));
+    // Its record keeps 1023 bytes of the entry too.
+    QCOMPARE(rouverte->Entree(), longue);
 }
 
 void TestDictionnaire::naveLivre()

@@ -2,6 +2,7 @@
 
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
+#include "modules/filtre.h"
 #include "runtime/balises.h"
 #include "runtime/globals.h"
 
@@ -27,7 +28,8 @@ const Marque marques[] = {
     {Genre::Recherche, "/c*", 255, "FenRecherche"},
     {Genre::Verset, "/n*", 255, "DialCommentaires"},
     {Genre::EntreeCommentaire, "/k*", 255, "FenCommentaire"},
-    {Genre::EntreeDictionnaire, "/d*", 255, "FenNavigation"},
+    // Every entry its dictionary lists, whose names run to 504 bytes.
+    {Genre::EntreeDictionnaire, "/d*", data::LongueurLienMax, "FenNavigation"},
     {Genre::IndexVersion, "/v*", 31, "FenWebImprimer"},
     {Genre::IndexCommentaire, "/m*", 31, "FenWebImprimer"},
     {Genre::IndexDictionnaire, "/p*", 31, "FenNavigation"},
@@ -220,6 +222,7 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
     }
     case Genre::EntreeDictionnaire: {
         const Champs champs = DeuxChamps(reste, true);
+        d.code = champs.premier;
         d.module = data::NumeroDictionnaire(QString::fromUtf8(champs.premier));
         const int barre = champs.second.indexOf('/');
         d.sousDossier = barre < 0 ? QByteArray() : champs.second.left(barre);

@@ -50,6 +50,7 @@ struct Decision {
     QUrl url;               // Web: the address as clicked
 
     int module = 0;         // version, commentary, dictionary or library book number
+    QByteArray code;        // dictionary entry: the dictionary's code as written
     int type = 0;           // glossary: 1 version, 2 commentary, 3 library book
     QByteArray texte;       // references, glossary entry, searched word, commentary reference
     QByteArray sousDossier; // dictionary entry: the subfolder ...

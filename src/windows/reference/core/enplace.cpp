@@ -2,6 +2,8 @@
 
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
+#include "modules/filtre.h"
 #include "pages/pagesentrees.h"
 #include "runtime/balises.h"
 #include "runtime/globals.h"
@@ -26,7 +28,9 @@ const Marque marques[] = {
     {GenreEnPlace::GlossaireLivre, "/i*", false},
 };
 
-// Bytes of the text after the marker that are read.
+// Bytes of the text after the marker that are read. A dictionary link
+// keeps what the filter keeps of its href, so that it reaches every entry
+// its dictionary lists, whose names run to 504 bytes.
 constexpr int LargeurReste = 255;
 
 // The remainder after the first occurrence of `marque`, when that stands
@@ -36,7 +40,8 @@ bool Reste(const QString& chemin, const Marque& marque, QByteArray& reste)
     const int position = chemin.indexOf(QLatin1String(marque.marqueur));
     if (position < 1)
         return false;
-    reste = outils::CouperUtf8(chemin.mid(position + 3).toUtf8(), LargeurReste);
+    const int largeur = marque.genre == GenreEnPlace::Dictionnaire ? data::LongueurLienMax : LargeurReste;
+    reste = outils::CouperUtf8(chemin.mid(position + 3).toUtf8(), largeur);
     return true;
 }
 
@@ -47,11 +52,12 @@ DecisionEnPlace Lire(const Marque& marque, const QByteArray& reste)
     int separateur = reste.indexOf('*', marque.separateurDepuisUn ? 1 : 0);
     if (separateur < 0)
         separateur = 0;
-    const QString code = QString::fromUtf8(reste.left(separateur));
+    d.code = reste.left(separateur);
+    const QString code = QString::fromUtf8(d.code);
     const QByteArray suite = reste.mid(separateur + 1);
     switch (d.genre) {
     case GenreEnPlace::Dictionnaire: {
-        // An unknown dictionary still gives a page (without entry).
+        // An unknown dictionary is said by the window (DictionnaireIntrouvable).
         d.module = data::NumeroDictionnaire(code);
         const int barre = suite.indexOf('/');
         d.repertoire = barre < 0 ? QByteArray() : suite.left(barre);
@@ -126,12 +132,23 @@ DecisionEnPlace DeciderDictionnaire(const QUrl& url)
     return Lire(marques[0], reste);
 }
 
+QString DictionnaireIntrouvable(int dictionnaire, const QByteArray& code)
+{
+    if (dictionnaire < 1 || dictionnaire > data::NombreDictionnairesCatalogue)
+        return QStringLiteral("DICTIONNAIRE « %1 » INEXISTANT !").arg(QString::fromUtf8(code).toHtmlEscaped());
+    if (!data::Conteneur(data::NomFichierDictionnaire(dictionnaire)).Valide())
+        return data::MessageDictionnaireIllisible(dictionnaire);
+    return QString();
+}
+
 bool ComposerEnPlace(const DecisionEnPlace& d, const QString& page)
 {
     if (!d.valide)
         return false;
     switch (d.genre) {
     case GenreEnPlace::Dictionnaire:
+        if (!DictionnaireIntrouvable(d.module, d.code).isEmpty())
+            return false;
         data::AfficherDictionnaire(d.module, d.repertoire, d.entree, page);
         return true;
     case GenreEnPlace::Commentaire:

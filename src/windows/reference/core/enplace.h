@@ -34,6 +34,7 @@ struct DecisionEnPlace {
     // nothing.
     bool valide = false;
     int module = 0;         // dictionary, commentary, version or library book
+    QByteArray code;        // the module's code as the link writes it
     QByteArray texte;       // commentary reference or glossary entry
     QByteArray repertoire;  // dictionary entry: its one-character folder ...
     QByteArray entree;      // ... and its name without ".html"
@@ -52,8 +53,15 @@ QString CompleterAdresse(const QString& texte);
 // decision for one, or Aucun for any other link.
 DecisionEnPlace DeciderDictionnaire(const QUrl& url);
 
+// What a window says of a dictionary link that it cannot follow, in place
+// of a blank page: the code names no dictionary ("DICTIONNAIRE « DIX »
+// INEXISTANT !"), or the dictionary it names cannot be read (not
+// installed, empty or damaged); empty when the dictionary can be read.
+QString DictionnaireIntrouvable(int dictionnaire, const QByteArray& code);
+
 // Writes the page of an entry decision into resDir/`page` with the
-// entry's composer. False for a decision that shows nothing.
+// entry's composer. False for a decision that shows nothing (a dictionary
+// that DictionnaireIntrouvable names among them).
 bool ComposerEnPlace(const DecisionEnPlace& decision, const QString& page);
 
 // The in-place sequence without its view: the decision's page composed as

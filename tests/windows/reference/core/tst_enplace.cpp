@@ -3,6 +3,8 @@
 
 #include "windows/reference/core/enplace.h"
 
+#include "modules/conteneur.h"
+
 #include "pages/pages_test.h"
 
 #include <QtTest>
@@ -35,6 +37,9 @@ private slots:
     void adresses();
     void affichageEnPlace();
     void glossaireSansModule();
+    void dictionnaireIntrouvable_data();
+    void dictionnaireIntrouvable();
+    void entreeLongue();
 };
 
 void TestEnPlace::decisions_data()
@@ -49,8 +54,8 @@ void TestEnPlace::decisions_data()
 
     QTest::newRow("dictionnaire") << "/d*DIC*A/ABBA.html" << GenreEnPlace::Dictionnaire << true << DIC
                                   << QByteArray() << QByteArray("A") << QByteArray("ABBA");
-    // A further '/' stays in the entry; an unknown dictionary still shows
-    // a page.
+    // A further '/' stays in the entry; an unknown dictionary is read as
+    // any other, its windows say that they cannot open it.
     QTest::newRow("dictionnaire barre") << "/d*XYZ*B/AB/CD.html" << GenreEnPlace::Dictionnaire << true << 0
                                         << QByteArray() << QByteArray("B") << QByteArray("AB/CD");
     QTest::newRow("commentaire") << "/k*SCO*GEN1.1" << GenreEnPlace::Commentaire << true << SCO
@@ -187,6 +192,65 @@ void TestEnPlace::glossaireSansModule()
     QCOMPARE(num_fenetre, 5);
     QCOMPARE(h.Taille(), 1);
     QVERIFY(!QFile::exists(resDir + "/5.html"));
+}
+
+// A dictionary link whose dictionary cannot be opened: what its window
+// says, where it showed a blank page; nothing composed, no number used, no
+// history.
+void TestEnPlace::dictionnaireIntrouvable_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a code mistyped") << "/d*DIX*A/ABBA.html" << QString::fromUtf8("DICTIONNAIRE « DIX » INEXISTANT !");
+    QTest::newRow("a code in lower case") << "/d*dic*A/ABBA.html"
+                                          << QString::fromUtf8("DICTIONNAIRE « dic » INEXISTANT !");
+    QTest::newRow("a commentary's code") << "/d*STR*H/H430.html"
+                                         << QString::fromUtf8("DICTIONNAIRE « STR » INEXISTANT !");
+    QTest::newRow("a code that HTML would read") << "/d*<b>X*A/ABBA.html"
+                                                 << QString::fromUtf8("DICTIONNAIRE « &lt;b&gt;X » INEXISTANT !");
+    QTest::newRow("not installed") << "/d*NAV*A/ABEL.html" << data::MessageDictionnaireIllisible(14);
+    QTest::newRow("damaged") << "/d*EAS*S/SUN.html" << data::MessageDictionnaireIllisible(15);
+    QTest::newRow("installed") << "/d*DIC*A/ABBA.html" << QString();
+}
+
+void TestEnPlace::dictionnaireIntrouvable()
+{
+    QFETCH(QString, chemin);
+    QFETCH(QString, message);
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    QVERIFY(Ecrire(data::NomFichierDictionnaire(DIC), Conteneur({{"A/ABBA.html", "<p>Abba</p>"}})));
+    QVERIFY(Ecrire(data::NomFichierDictionnaire(15), "pas un conteneur"));
+    QUrl url = Lien(QString());
+    url.setPath(QStringLiteral("/res") + chemin, QUrl::TolerantMode);
+    const DecisionEnPlace d = navigation::DeciderEnPlace(url);
+    QCOMPARE(d.genre, GenreEnPlace::Dictionnaire);
+    QCOMPARE(navigation::DictionnaireIntrouvable(d.module, d.code), message);
+    navigation::Historique h(QStringLiteral("3.html"));
+    num_fenetre = 5;
+    const QString page = navigation::AfficherEnPlace(d, h);
+    QCOMPARE(page.isEmpty(), !message.isEmpty());
+    QCOMPARE(num_fenetre, message.isEmpty() ? 6 : 5);
+    QCOMPARE(h.Taille(), message.isEmpty() ? 2 : 1);
+}
+
+void TestEnPlace::entreeLongue()
+{
+    // A dictionary link keeps what the filter keeps of an href: the
+    // longest name a file can bear, 250 bytes and ".html", reaches its
+    // entry whole, as any name a container holds.
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    const QByteArray nom = QByteArray(125, 'e').replace("e", "\xc3\xa9");
+    QVERIFY(Ecrire(data::NomFichierDictionnaire(DIC), Conteneur({{"E/" + nom + ".html", "<p>Longue</p>"}})));
+    const DecisionEnPlace d =
+        navigation::DeciderEnPlace(Lien(QStringLiteral("/d*DIC*E/") + QString::fromUtf8(nom) + ".html"));
+    QCOMPARE(d.entree, nom);
+    const QByteArray cinqCents = QByteArray(504, 'N');
+    QCOMPARE(navigation::DeciderEnPlace(Lien(QStringLiteral("/d*DIC*N/") + cinqCents + ".html")).entree, cinqCents);
+    navigation::Historique h(QStringLiteral("3.html"));
+    const QString page = navigation::AfficherEnPlace(d, h);
+    QVERIFY(Ressources::page(page).contains("<p>Longue</p>"));
 }
 
 QTEST_GUILESS_MAIN(TestEnPlace)
