@@ -414,8 +414,8 @@ SMALL_LETTER = re.compile(r"[a-zß-öø-ÿœæ]")
 # A section title (None), or a heading that opens no section: the editor's
 # words on the text, which head the verse after ("no section", as a
 # heading after a verse's last words does) or close the passage they end
-# ("closing", which stays after its verse's words, as a colophon). Each
-# must stand once in its entry, or the build stops.
+# ("closing", which stays after its verse's words as a note of the verse:
+# see Page.event). Each must stand once in its entry, or the build stops.
 HEADINGS_SET_AS_TEXT = [
     ("CRA", "Sirach 51:0", "—\u00a0Prière de Jésus, fils de Sirach.\u00a0—", None),
     ("CRA", "Sirach 51:12", "—\u00a0Zèle pour l'acquisition de la sagesse\u00a0—", None),
@@ -2147,6 +2147,14 @@ class Page:
         elif e[0] == "p":
             self.close()
             self.cls = e[1]
+        elif e[0] == "h" and closes_its_passage(e):
+            # The editor's words that close the passage ending with a verse
+            # stay that verse's as a note of its own: a heading there,
+            # nothing but markup between it and the next verse's marker,
+            # would head that verse in every reader, as in a module written
+            # with its markers after their headings.
+            self.close()
+            self.parts.append('<p class="note">%s</p>\n' % e[2].strip())
         elif e[0] == "h":
             self.close()
             self.parts.append("<h%d>%s</h%d>\n" % (e[1], e[2].strip(), e[1]))
