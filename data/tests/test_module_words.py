@@ -1455,7 +1455,15 @@ class TestWords(unittest.TestCase):
                             | {sm.strong_number(n) for n in re.findall(r'lemma="([^"]*)"', t)}
                             for t in (wrong, right)}
                     self.assertEqual(rows[right] - links, set())
-                    self.assertEqual((rows[wrong] - rows[right]) & links, set())
+                    # A wrong link that names its words is looked for on
+                    # them: the verse may link the same place from others
+                    # ("ainsi aussi, 13. 6" beside "Hébreux 1. 7 et 8. 2").
+                    named = [(sm.osis_reference(r), w) for r, w in re.findall(r'osisRef="([^"]*)">([^<]*)<', wrong)]
+                    if named:
+                        self.assertEqual([(r, w) for r, w in named if r not in rows[right] and re.search(
+                            r'&r=%s">%s</a>' % (re.escape(r), re.escape(spaced(w))), where)], [])
+                    else:
+                        self.assertEqual((rows[wrong] - rows[right]) & links, set())
                     continue
                 if (spaced(plain(wrong)) == spaced(plain(right))
                         and wrong.count('type="x-p"') > right.count('type="x-p"')):
