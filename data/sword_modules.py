@@ -415,7 +415,7 @@ SMALL_LETTER = re.compile(r"[a-zß-öø-ÿœæ]")
 # words on the text, which head the verse after ("no section", as a
 # heading after a verse's last words does) or close the passage they end
 # ("closing", which stays after its verse's words as a note of the verse:
-# see Page.event). Each must stand once in its entry, or the build stops.
+# see heading_tail). Each must stand once in its entry, or the build stops.
 HEADINGS_SET_AS_TEXT = [
     ("CRA", "Sirach 51:0", "—\u00a0Prière de Jésus, fils de Sirach.\u00a0—", None),
     ("CRA", "Sirach 51:12", "—\u00a0Zèle pour l'acquisition de la sagesse\u00a0—", None),
@@ -2332,14 +2332,9 @@ class Page:
         elif e[0] == "p":
             self.close()
             self.cls = e[1]
-        elif e[0] == "h" and closes_its_passage(e):
-            # The editor's words that close the passage ending with a verse
-            # stay that verse's as a note of its own: a heading there,
-            # nothing but markup between it and the next verse's marker,
-            # would head that verse in every reader, as in a module written
-            # with its markers after their headings.
+        elif e[0] == "note":
             self.close()
-            self.parts.append('<p class="note">%s</p>\n' % e[2].strip())
+            self.parts.append('<p class="note">%s</p>\n' % e[1].strip())
         elif e[0] == "h":
             self.close()
             self.parts.append("<h%d>%s</h%d>\n" % (e[1], e[2].strip(), e[1]))
@@ -2526,8 +2521,15 @@ def heading_tail(events):
     last words (with the paragraph breaks and blanks among them): the source
     sets there a heading of the verse after, the next chapter's (a book of
     the Psalms) or, after a book's last verse, a colophon. The editor's
-    words that close the passage ending there stay with the verse."""
-    last = max([i for i, e in enumerate(events) if has_words(e) or closes_its_passage(e)] or [-1])
+    words that close the passage ending there stay with the verse, as a
+    note of it: a heading there, nothing but markup between it and the
+    next verse's marker, would head that verse in every reader, as in a
+    module written with its markers after their headings. Amid the verse's
+    words ("Ici finit le texte hébreu" in Esther 10.3, ahead of the titles
+    of the Greek fragments) they stay a heading."""
+    words = max([i for i, e in enumerate(events) if has_words(e)] or [-1])
+    events = [("note", e[2]) if i > words and closes_its_passage(e) else e for i, e in enumerate(events)]
+    last = max([i for i, e in enumerate(events) if has_words(e) or e[0] == "note"] or [-1])
     headings = [i for i, e in enumerate(events) if i > last and e[0] == "h"]
     if last < 0 or not headings:
         return events, []

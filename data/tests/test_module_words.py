@@ -594,7 +594,7 @@ def spaced(text):
 
 
 # A note and its mark, or a note paragraph (the Crampon's editor's words
-# that close a passage).
+# that close a passage after its last verse).
 NOTES = re.compile(r'<span class="nn">[^<]*</span><span class="note">.*?</span>|<p class="note">.*?</p>', re.S)
 
 
@@ -1138,7 +1138,8 @@ class TestWords(unittest.TestCase):
                     headings.setdefault((chapter, number), []).append(
                         (int(h.group(1)), "ahead" if h.start() < at else "inside", spaced(plain(h.group(2)))[:24]))
         self.assertEqual(headings, {
-            (10, 3): [(3, "inside", "Fragments complémentaire"), (3, "inside", "I — Conclusion du livre ")],
+            (10, 3): [(4, "inside", "Ici finit le texte hébre"), (3, "inside", "Fragments complémentaire"),
+                      (3, "inside", "I — Conclusion du livre ")],
             (11, 1): [(3, "ahead", "II — Apostille de la ver")],
             (11, 2): [(3, "ahead", "III — Songe de Mardochée")],
             (13, 1): [(3, "ahead", "IV — Édit d’Assuérus en ")],

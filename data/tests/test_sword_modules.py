@@ -231,8 +231,9 @@ class TestVerseLayout(unittest.TestCase):
          '<p><span class="vn">2</span> deux</p>\n'),
         # The editor's words: one that closes the passage before stays
         # after its verse's words, a note of that verse (a heading right
-        # before the next marker would head the next verse); one on what
-        # follows heads the next verse; neither opens a section.
+        # before the next marker would head the next verse), a heading
+        # amid its words; one on what follows heads the next verse; none
+        # opens a section.
         ("the editor's words that close a passage",
          {1: ['à jamais. <title subType="x-closing">Le morceau se termine ici.</title> <div sID="q" type="x-p"/>'],
           2: ["Alors le roi"]}, 3,
@@ -251,8 +252,7 @@ class TestVerseLayout(unittest.TestCase):
               '<title type="x-s">I — Conclusion</title> <div sID="b" type="x-p"/>', '[4] Alors Mardochée dit',
               '[5] Je me souviens. <title type="x-s">II — Apostille</title> <div sID="c" type="x-p"/>'],
           2: ["La quatrième année"]}, 10,
-         '<v/><p><span class="cn">10</span> sa race.</p>\n<p class="note">Ici finit le texte hébreu</p>\n'
-         '<h3>I — Conclusion</h3>\n'
+         '<v/><p><span class="cn">10</span> sa race.</p>\n<h4>Ici finit le texte hébreu</h4>\n<h3>I — Conclusion</h3>\n'
          '<p>[4] Alors Mardochée dit [5] Je me souviens.</p>\n<v/><h3>II — Apostille</h3>\n'
          '<p><span class="vn">2</span> La quatrième année</p>\n'),
         ("a heading after the chapter's last words, no chapter after",
@@ -379,11 +379,9 @@ class TestConverter(unittest.TestCase):
             ('<title type="main" level="2">Sous-titre</title>', {}, "<h3>Sous-titre</h3>"),
             ('<title type="chapter">Chapitre 1</title>', {}, ""),
             # The editor's words on the text and the letters of a poem under
-            # its summary open no section, whatever the title's type; the
-            # words that close a passage are a note.
+            # its summary open no section, whatever the title's type.
             ('<title subType="x-no-section">Ce qui suit.</title>', {"untyped_titles": 3}, "<h4>Ce qui suit.</h4>"),
-            ('<title subType="x-closing">Ici finit.</title>', {"untyped_titles": 3},
-             '<p class="note">Ici finit.</p>'),
+            ('<title subType="x-closing">Ici finit.</title>', {"untyped_titles": 3}, "<h4>Ici finit.</h4>"),
             ('<title type="acrostic" subType="x-no-section">Aleph.</title>', {}, "<h4>Aleph.</h4>"),
             # A book heading that lost its first letter in the source (three
             # of the Martin's) takes them back from the book's name.
