@@ -103,7 +103,7 @@ ABBREVIATIONS = {
     "1CH": "1ch 1chr 1chronicles", "2CH": "2ch 2chr 2chronicles", "EZR": "ezr ezra",
     "NEH": "ne neh nehemiah", "EST": "es est esth esther", "JOB": "job",
     "PSA": "ps psa psalm psalms", "PRO": "pr pro prov proverbs", "ECC": "ec ecc eccl ecclesiastes",
-    "SNG": "so song sos songofsolomon songofsongs", "ISA": "is isa isaiah", "JER": "jer jeremiah",
+    "SNG": "so song sos songofsolomon songofsongs canticles", "ISA": "is isa isaiah", "JER": "jer jeremiah",
     "LAM": "la lam lamentations", "EZK": "eze ezek ezekiel", "DAN": "da dan daniel",
     "HOS": "ho hos hosea", "JOL": "joe joel", "AMO": "am amo amos", "OBA": "ob oba obad obadiah",
     "JON": "jon jonah", "MIC": "mic micah", "NAM": "na nah nahum", "HAB": "hab habakkuk",
@@ -114,8 +114,8 @@ ABBREVIATIONS = {
     "EPH": "eph ephesians", "PHP": "php phil philippians", "COL": "col colossians",
     "1TH": "1th 1thess 1thessalonians", "2TH": "2th 2thess 2thessalonians",
     "1TI": "1ti 1tim 1timothy", "2TI": "2ti 2tim 2timothy", "TIT": "tit titus",
-    "PHM": "phm phlm philem philemon", "HEB": "heb hebrews", "JAS": "jas jam james",
-    "1PE": "1pe 1pet 1peter", "2PE": "2pe 2pet 2peter", "1JN": "1jo 1jn 1john",
+    "PHM": "phm phlm philem philemon", "HEB": "he heb hebrews", "JAS": "jas jam james",
+    "1PE": "1pe 1pet 1peter", "2PE": "2pe 2pet 2peter", "1JN": "1jo 1joh 1jn 1john",
     "2JN": "2jo 2jn 2john", "3JN": "3jo 3jn 3john", "JUD": "jude", "REV": "re rev revelation",
     "TOB": "tob tobit", "JDT": "jdt judith", "1MA": "1ma 1macc", "2MA": "2ma 2macc",
     "WIS": "wis wisdom", "SIR": "sir sirach", "BAR": "bar baruch", "LJE": "lje epjer",
@@ -550,8 +550,8 @@ SMALL_LETTER = re.compile(r"[a-zß-öø-ÿœæ]")
 # A section title (None), or a heading that opens no section: the editor's
 # words on the text, which head the verse after ("no section", as a
 # heading after a verse's last words does) or close the passage they end
-# ("closing", which stays after its verse's words, as a colophon). Each
-# must stand once in its entry, or the build stops.
+# ("closing", which stays after its verse's words as a note of the verse:
+# see heading_tail). Each must stand once in its entry, or the build stops.
 HEADINGS_SET_AS_TEXT = [
     ("CRA", "Sirach 51:0", "—\u00a0Prière de Jésus, fils de Sirach.\u00a0—", None),
     ("CRA", "Sirach 51:12", "—\u00a0Zèle pour l'acquisition de la sagesse\u00a0—", None),
@@ -954,6 +954,22 @@ LINK_FAULTS = [
     ("SCO", "Zechariah 12:8", '<reference osisRef="zec 13:4-8">', '<reference osisRef="zec 14:4-8">'),
     ("SCO", "Zechariah 12:8", '<reference osisRef="zec 13:9-21">', '<reference osisRef="zec 14:9-21">'),
     ("SCO", "Luke 19:27", "John 12:12-19</reference>/", "John 12:12-19</reference>"),
+    # "Remnant" (Isaiah 1:9, "Except the LORD of hosts had left unto us a very
+    # small remnant"), its osisRef 1:19; the Palestinian Covenant of "Deu
+    # 28.-30:1-10", Deuteronomy 28 to 30:10, and the application "made in
+    # Heb. 6:3-11", whose books stand outside the links and which the
+    # source read as Genesis and Exodus; "quotations from Isa. 53. and 6",
+    # the chapters; Romans 5's "Grace (in salvation). Ro 5: 2,15-21; 11:5,6;
+    # 3:24", read as 1 John with the reference before.
+    ("SCO", "Matthew 24:3", '<reference osisRef="Isa 1:19">Isa 1:9</reference>',
+     '<reference osisRef="Isa 1:9">Isa 1:9</reference>'),
+    ("SCO", "Genesis 8:21", '(Deu 28.-<reference osisRef="ge 30:1-10"> 30:1-10</reference>)',
+     '(<reference osisRef="de 28:1-de 30:10">Deu 28.- 30:1-10</reference>)'),
+    ("SCO", "Numbers 13:23", 'in Heb. <reference osisRef="ex 6:3-11"> 6:3-11</reference>',
+     'in <reference osisRef="heb 6:3-11">Heb.  6:3-11</reference>'),
+    ("SCO", "Isaiah 40:1", '<reference osisRef="Isa 53:6">Isa. 53. and 6</reference>',
+     '<reference osisRef="Isa 53 Isa 6">Isa. 53. and 6</reference>'),
+    ("SCO", "Romans 5:21", 'osisRef="1jo 3:24"', 'osisRef="ro 3:24"'),
     # The note on 14:1, "The important gift is that of prophecy": 14:1,
     # "rather that ye may prophesy", not the greeting of 1:1.
     ("SCO", "I Corinthians 14:1", 'osisRef="1co 1:1"', 'osisRef="1co 14:1"'),
@@ -961,24 +977,14 @@ LINK_FAULTS = [
     # Chapters read as a chapter and its verse: the psalms whose titles name
     # Neginoth as Psalm 61's does, "Psalms 4, 6, 54, and 55", the numbers
     # after the link with it; "Ps. 22-24", the Passion psalm and the two
-    # that follow it. Verses listed after a chapter read as chapters of their
-    # own: "Ezekiel 5:6, 7, 8, 14, 15" (the nations that see Jerusalem
-    # judged), "27:4,8" of "Ps 43:3-4 27:4,8" (the one thing asked, to dwell
-    # in the house of the LORD), Genesis "22:6,8,19" (Abraham and Isaac
-    # "together"). The numbers of Spurgeon's sermons ("No. 1,005") read as
-    # Numbers 1:5 are no reference: left as text.
+    # that follow it. (Verses listed after a chapter and read as chapters of
+    # their own, "Ezekiel 5:6, 7, 8, 14, 15", are read by rule: see
+    # references_as_printed.) The numbers of Spurgeon's sermons ("No.
+    # 1,005") read as Numbers 1:5 are no reference: left as text.
     ("TDA", "Psalms 61:1", '<reference osisRef="Ps.4.6">Psalms 4, 6</reference>, 54, and 55',
      '<reference osisRef="Ps.4 Ps.6 Ps.54 Ps.55">Psalms 4, 6, 54, and 55</reference>'),
     ("TDA", "Psalms 110:1", '<reference osisRef="Ps.22.24">Ps. 22-24</reference>',
      '<reference osisRef="Ps.22-Ps.24">Ps. 22-24</reference>'),
-    ("TDA", "Psalms 9:1", '<reference osisRef="Ezek.7.8">7, 8</reference>',
-     '<reference osisRef="Ezek.5.7 Ezek.5.8">7, 8</reference>'),
-    ("TDA", "Psalms 9:1", '<reference osisRef="Ezek.14.15">14, 15</reference>',
-     '<reference osisRef="Ezek.5.14 Ezek.5.15">14, 15</reference>'),
-    ("TDA", "Psalms 42:1", '<reference osisRef="Ps.4.8">4,8</reference>',
-     '<reference osisRef="Ps.27.4 Ps.27.8">4,8</reference>'),
-    ("TDA", "Psalms 86:1", '<reference osisRef="Gen.8.19">8,19</reference>',
-     '<reference osisRef="Gen.22.8 Gen.22.19">8,19</reference>'),
     ("TDA", "Psalms 104:1", '<reference osisRef="Num.1.5">No. 1,005</reference>', "No. 1,005"),
     # Two passages of which the link held the first, the second read as the
     # end of a range and its verses left after it: "Zec 7:3-5 8:19" (the
@@ -991,13 +997,45 @@ LINK_FAULTS = [
      '<reference osisRef="Lev.14.5-Lev.14.7 Lev.14.49-Lev.14.53">Le 14:5-7 14:49-53</reference>'),
     ("TDA", "Psalms 119:1", '<reference osisRef="Jude.1.21">Jude 1:21</reference>:30',
      '<reference osisRef="Judg.16.30">Jude 1:21:30</reference>'),
+    # Of the same page's garbled references, which the rule reads as the
+    # chapter and verse that end them: "So said Gideon (Jude 1:5:17): 'As ye
+    # see me do, so do ye'", Judges 7:17, "Look on me, and do likewise".
+    ("TDA", "Psalms 119:1", '<reference osisRef="Jude.1.5">Jude 1:5</reference>:<reference osisRef="Jude.1.17">17'
+     '</reference>', '<reference osisRef="Judg.7.17">Jude 1:5:17</reference>'),
     ("TDA", "Psalms 141:1", '<reference osisRef="Num.1.49">No. 1,049</reference>', "No. 1,049"),
     ("TDA", "Psalms 130:1", 'osisRef="Luke.7.47-Luke.7.8"', 'osisRef="Luke.7.47-Luke.7.48"'),
-    # "Ne 8:1-3 9:1-3 13:1-3", its "9:1-3" read as chapter 3.
-    ("TDA", "Psalms 74:1", '<reference osisRef="Neh.3.1-Neh.3.3">1-3</reference>',
-     '<reference osisRef="Neh.9.1-Neh.9.3">1-3</reference>'),
     ("DBY", "II Samuel 7:27", 'osisRef="Ruth.20.2"', 'osisRef="1Sam.20.2"'),
     ("DBY", "Leviticus 8:15", 'osisRef="Lev.30.10"', 'osisRef="Exod.30.10"'),
+    # The Darby's references that name no book, of the book named before
+    # them in the note, which the source read as the note's own book, the
+    # first one the note names or its first reference: "comp. Daniel 7. 13 ;
+    # et aussi 10. 5-6" (the man clothed in linen), "Comp. Josué 3. 16 ; 18.
+    # 18" (the Araba), "Deutéronome 17. 2 ; 26. 13" (transgress), "Deutéronome
+    # 4. 24 et 9. 3" (a consuming fire), "Lévitique 4. 6, 17 ; 5. 9",
+    # "Hébreux 1. 7 et 8. 2" (ministers), "Éphésiens 3. 2-11 ; 5. 32"
+    # (the mystery), "Colossiens 1. 25-27 ; 2. 2-3"; and, in a psalm's
+    # notes, the psalms "116. 13" (the cup of salvation, "les saluts") and
+    # "14. 7", which 53 repeats.
+    ("DBY", "Revelation of John 1:13", '<reference osisRef="Rev.10.5-Rev.10.6">10. 5-6</reference>',
+     '<reference osisRef="Dan.10.5-Dan.10.6">10. 5-6</reference>'),
+    ("DBY", "Deuteronomy 1:1", '<reference osisRef="Deut.18.18">18. 18</reference>',
+     '<reference osisRef="Josh.18.18">18. 18</reference>'),
+    ("DBY", "Job 34:37", '<reference osisRef="Job.26.13">26. 13</reference>',
+     '<reference osisRef="Deut.26.13">26. 13</reference>'),
+    ("DBY", "Hebrews 12:29", '<reference osisRef="Heb.9.3">9. 3</reference>',
+     '<reference osisRef="Deut.9.3">9. 3</reference>'),
+    ("DBY", "Leviticus 8:11", '<reference osisRef="Exod.5.9">5. 9</reference>',
+     '<reference osisRef="Lev.5.9">5. 9</reference>'),
+    ("DBY", "Romans 15:16", '<reference osisRef="Rom.13.6">8. 2</reference>',
+     '<reference osisRef="Heb.8.2">8. 2</reference>'),
+    ("DBY", "Romans 16:25", '<reference osisRef="1Cor.5.32">5. 32</reference>',
+     '<reference osisRef="Eph.5.32">5. 32</reference>'),
+    ("DBY", "Romans 16:25", '<reference osisRef="1Cor.2.2-1Cor.2.3">2. 2-3</reference>',
+     '<reference osisRef="Col.2.2-Col.2.3">2. 2-3</reference>'),
+    ("DBY", "Psalms 53:7", '<reference osisRef="Ps.42.6">116. 13</reference>',
+     '<reference osisRef="Ps.116.13">116. 13</reference>'),
+    ("DBY", "Psalms 53:7", '<reference osisRef="Ps.42.6">14. 7</reference>',
+     '<reference osisRef="Ps.14.7">14. 7</reference>'),
     ("DBY", "Acts 8:36", '<reference osisRef="Acts.8.37">v. 37</reference>', "v. 37"),
     ("DBY", "Acts 15:33", '<reference osisRef="Acts.15.34">v. 34</reference>', "v. 34"),
     ("DBY", "Matthew 23:13", '<reference osisRef="Matt.23.14">v. 14</reference>', "v. 14"),
@@ -1945,6 +1983,152 @@ def typed_references(version, text, versification=IDENTITY):
     return "".join(parts)
 
 
+# ------------------------------------------------- references as printed
+
+# A reference of a source's markup; words never hold markup there.
+REFERENCE_ELEMENT = re.compile(r'<reference\b(?P<attributes>[^>]*)>(?P<words>[^<]*)</reference>')
+# What ends the run of words in which a reference carries its book and its
+# chapter on to the next: a paragraph, an item, a title, a note, a line, a
+# table's cell, a chapter.
+RUN_END = re.compile(r"<(?:/?(?:div|item|title|note|l|lg|list|row|cell|p)|chapter|lb)\b[^>]*>")
+ANY_TAG = re.compile(r"<[^>]*>")
+# An English book's name or abbreviation ahead of a chapter: "So", "Heb.",
+# "2Ch", "1 Samuel".
+PRINTED_NAME = r"(?:[1-3] ?)?[A-Z][a-z]+"
+# Book abbreviations that a source's tagging read as another book, in the
+# references that open a version (those of the Treasury of David, which
+# open the King James Version): its "So" (the Song of Solomon, "So 2:14")
+# read as Sophonias, Zephaniah, and its "Es" (Esther, "Es 7:2", the king
+# holding out his sceptre) as Esaias, Isaiah: (version, the abbreviation,
+# the book read, the book meant). A reference after one of them in its run
+# that names no book ("Es 2:21 6:2") is of the same book.
+ABBREVIATIONS_MISREAD = [("KJV", "so", "ZEP", "SNG"), ("KJV", "es", "ISA", "EST")]
+# A reference that a source garbled, writing the chapter of the reference
+# before ahead of its own and its verse as a reference of its own:
+# "Psalms 7:15 Psalms 7:9:15" (Psalm 9:15), "Psalms 7:35:8", the
+# Treasury's Psalm 119 page. Where the book named has one chapter, the
+# source read another book's abbreviation as its name: "Jude 1:5:23" is
+# "Jud 5:23", Judges 5:23, the curse of Meroz.
+GARBLED = re.compile(r"(?:<reference\b[^>]*>(?P<name>%s) (?P<a>\d+):(?P<b>\d+)</reference>"
+                     r"|(?P<text>%s) (?P<text_a>\d+):(?P<text_b>\d+)):<reference\b[^>]*>(?P<c>\d+(?:-\d+)?)</reference>"
+                     % (PRINTED_NAME, PRINTED_NAME))
+# The number of a book's name taken for a verse ("Exodus 24:3,7 2
+# Chronicles 15:12-15", the "2" a reference to Exodus 24.2; "Hebrews 12:14
+# 1 John 1:3", the "1" of Hebrews 12.1 and "John 1:3" the Gospel's): the
+# reference is the book's name and what follows it.
+NUMBER_OF_A_NAME = re.compile(r"<reference\b[^>]*>(?P<number>[1-3])</reference> (?:(?P<name>[A-Z][a-z]+)"
+                              r"(?P<numbers> \d+:\d+(?:-\d+)?)|<reference\b[^>]*>(?P<linked>[A-Z][a-z]+)"
+                              r"(?P<linked_numbers> \d+:\d+(?:-\d+)?)</reference>)")
+# The signs around a list's number ("(3) impatience", "Ps 25:4. 3. Bare
+# teaching", "40:12 ...7. Another thing"): an opening bracket before and a
+# closing one after it, or a sentence's end before it and a point or a
+# closing bracket after it.
+LIST_NUMBER_BEFORE = re.compile(r"\(\s*$|(?:[.)]|\.\.\.|\u2026)\s*$")
+LIST_NUMBER_AFTER = re.compile(r"\s*\.?\)|\.")
+
+
+def osis_place(osis):
+    """(book code, chapter, verse or None) where an osisRef begins; None
+    when unreadable."""
+    m = REF.match((osis or "").strip())
+    code = m and book_code(m.group(1))
+    return (code, int(m.group(2)), int(m.group(3)) if m.group(3) else None) if code else None
+
+
+def printed_reference(code, numbers, versification):
+    """An osisRef in our typed form for a book and the numbers of the words
+    ("so 2:14"), None when it names nothing the model holds."""
+    osis = "%s %s" % (ABBREVIATIONS[code].split()[0], numbers.strip())
+    ref = osis_reference(osis, versification)
+    return osis if ref and in_the_model(ref, versification) else None
+
+
+def references_as_printed(fragment, version, versification=IDENTITY):
+    """A fragment of a source whose references lead where their printed
+    words and the words before them say, where the source's tagging read
+    them otherwise: a book abbreviation it took for another book
+    (ABBREVIATIONS_MISREAD); a reference it garbled (GARBLED); the number
+    of a book's name it took for a verse (NUMBER_OF_A_NAME); a list's number
+    it took for a verse, which is no reference ("(3) impatience"); verses
+    alone whose chapter it took from the end of the range before ("Isa
+    42:10-12 49:1", read as Isaiah 12.1; "Ps 86:3-4 6-7") or that it read
+    as a chapter and its verse ("Hebrews 1:1, 2, 3" as Hebrews 2.3; "Nu
+    20:2,13): (7)" as Numbers 13.7), which are of the chapter printed right
+    before them or last named before them. A reading that names nothing the
+    model holds leaves the source's."""
+    def garbled(m):
+        name, a, b = (m.group("name"), m.group("a"), m.group("b")) if m.group("name") else \
+            (m.group("text"), m.group("text_a"), m.group("text_b"))
+        code = book_code(name)
+        if code in ONE_CHAPTER_BOOKS and int(b) > 1:
+            code = book_code(name[:3]) if book_code(name[:3]) != code else None
+        osis = printed_reference(code, "%s:%s" % (b, m.group("c")), versification) if code else None
+        if not osis:
+            return m.group(0)
+        return '<reference osisRef="%s">%s %s:%s:%s</reference>' % (osis, name, a, b, m.group("c"))
+
+    def named(m):
+        name = "%s %s" % (m.group("number"), m.group("name") or m.group("linked"))
+        if not book_code(name):
+            return m.group(0)
+        return "<reference>%s%s</reference>" % (name, m.group("numbers") or m.group("linked_numbers"))
+
+    fragment = NUMBER_OF_A_NAME.sub(named, GARBLED.sub(garbled, fragment))
+    bounds = [0] + [m.start() for m in RUN_END.finditer(fragment)] + [len(fragment)]
+    return "".join(references_of_a_run(fragment[a:b], version, versification) for a, b in zip(bounds, bounds[1:]))
+
+
+def references_of_a_run(run, version, versification):
+    """references_as_printed() of one run of words, but its garbles and
+    names."""
+    out, last, misread = [], 0, {}
+    for m in REFERENCE_ELEMENT.finditer(run):
+        out.append(run[last:m.start()])
+        words = m.group("words")
+        attributes = dict(ATTRIBUTE.findall(m.group("attributes")))
+        before = ANY_TAG.sub("", run[:m.start()])
+        between = ANY_TAG.sub("", run[last:m.start()])
+        after = ANY_TAG.sub("", run[m.end():m.end() + 200])
+        last = m.end()
+        place = osis_place(attributes.get("osisRef"))
+        if re.match(r"^\s*\d+\s*$", words) and LIST_NUMBER_BEFORE.search(between) and LIST_NUMBER_AFTER.match(after):
+            out.append(words)
+            continue
+        if not place or "osisRef" not in attributes:
+            out.append(m.group(0))
+            continue
+        code, chapter, verse = place
+        osis = None
+        name = re.match(r"^\s*(%s)\.?\s*(?=\d)" % PRINTED_NAME, words)
+        rows = [row for row in ABBREVIATIONS_MISREAD
+                if row[0] == version and name and row[1] == name.group(1).lower() and row[2] == code]
+        if rows:
+            misread[code] = rows[0][3]
+            osis = printed_reference(rows[0][3], words[name.end():], versification)
+        elif not name and code in misread:
+            osis = printed_reference(misread[code], words, versification)
+        elif not name and verse is not None:
+            # The chapter printed right before, else the last one named.
+            printed = (re.search(r"(\d+)\s*:\s*$", before)
+                       or ([None] + list(re.finditer(r"(\d+)\s*:\s*\d", before)))[-1])
+            own = printed and int(printed.group(1))
+            ranges = re.findall(r"\d+\s*-\s*(\d+)", before)
+            # The verses that open the words, up to a bracket that closes
+            # the reference ("13): (7", whose "(7" opens the list's next item).
+            lead = re.match(r"^\s*(\d+(?:\s*-\s*\d+)?|\d+(?:\s*,\s*\d+)+)\s*(?:\)|$)", words)
+            numbers = [int(n) for n in re.findall(r"\d+", lead.group(1))] if lead else []
+            if not own or not numbers:
+                pass
+            elif own != chapter and "," not in lead.group(1) and ranges and int(ranges[-1]) == chapter:
+                osis = printed_reference(code, "%d:%s" % (own, lead.group(1)), versification)
+            elif "-" not in lead.group(1) and chapter == numbers[0] and (len(numbers) == 1 or verse == numbers[1]):
+                listed = [printed_reference(code, "%d:%d" % (own, n), versification) for n in numbers]
+                osis = " ".join(listed) if all(listed) else None
+        out.append('<reference osisRef="%s">%s</reference>' % (osis, words) if osis else m.group(0))
+    out.append(run[last:])
+    return "".join(out)
+
+
 def strong_number(text):
     """"H7225" from "strong:H07225", "G3056" from "G3056"; None otherwise."""
     m = re.search(r"([HG])0*(\d+)", text)
@@ -1989,10 +2173,11 @@ def first_unpaired(words):
 
 # A reference link to a verse and the verses that its source lists after it
 # as text: the Treasury of David's "Habakkuk (<a>3:3</a>, 9, 13)", "<a>Ps
-# 37:3</a>,17,23,25,32".
+# 37:3</a>,17,23,25,32"; a number that a book's name and its chapter follow
+# is that name's ("<a>1 Timothy 4:2</a>, 2 Timothy 3:13").
 VERSES_AFTER = re.compile(r'<a class="ref" href="(?P<href>[^"]*?&r=(?P<code>[0-9A-Z]{3})(?P<chapter>\d+)\.'
                           r'[\d,-]*?(?P<last>\d+))">(?P<words>[^<]*?\d\s*:\s*(?P<printed>\d+))</a>'
-                          r'(?P<list>(?:\s*,\s*\d+(?:-\d+)?(?![\d:]))+)')
+                          r'(?P<list>(?:\s*,\s*\d+(?:-\d+)?(?![\d:]|\s+[A-Z][a-z]+\s+\d))+)')
 
 
 def links_with_their_listed_verses(html, counts):
@@ -2184,7 +2369,7 @@ class Converter:
         # Some texts put a note between two words without a blank; one is
         # added, so that the words stay apart when notes are hidden.
         after_note = False
-        tokens = TOKEN.findall(carried_numbers(fragment))
+        tokens = TOKEN.findall(carried_numbers(references_as_printed(fragment, self.version, self.versification)))
         for k, token in enumerate(tokens):
             if token[0] != "<":
                 text = SPACES.sub(" ", ESCAPED_MARKUP.sub("", token))
@@ -2376,6 +2561,9 @@ class Page:
         elif e[0] == "p":
             self.close()
             self.cls = e[1]
+        elif e[0] == "note":
+            self.close()
+            self.parts.append('<p class="note">%s</p>\n' % e[1].strip())
         elif e[0] == "h":
             self.close()
             self.parts.append("<h%d>%s</h%d>\n" % (e[1], e[2].strip(), e[1]))
@@ -2568,8 +2756,15 @@ def heading_tail(events):
     last words (with the paragraph breaks and blanks among them): the source
     sets there a heading of the verse after, the next chapter's (a book of
     the Psalms) or, after a book's last verse, a colophon. The editor's
-    words that close the passage ending there stay with the verse."""
-    last = max([i for i, e in enumerate(events) if has_words(e) or closes_its_passage(e)] or [-1])
+    words that close the passage ending there stay with the verse, as a
+    note of it: a heading there, nothing but markup between it and the
+    next verse's marker, would head that verse in every reader, as in a
+    module written with its markers after their headings. Amid the verse's
+    words ("Ici finit le texte hébreu" in Esther 10.3, ahead of the titles
+    of the Greek fragments) they stay a heading."""
+    words = max([i for i, e in enumerate(events) if has_words(e)] or [-1])
+    events = [("note", e[2]) if i > words and closes_its_passage(e) else e for i, e in enumerate(events)]
+    last = max([i for i, e in enumerate(events) if has_words(e) or e[0] == "note"] or [-1])
     headings = [i for i, e in enumerate(events) if i > last and e[0] == "h"]
     if last < 0 or not headings:
         return events, []

@@ -10,9 +10,12 @@ a dictionary link an article of a shipped dictionary (a one-byte folder,
 link an entry of the module; a commentary link an entry of the commentary;
 a front page or library link a shipped module; a page link a page of its
 book; a link to a place of its page ("#note3") an element of that page; a
-file of a shipped page a file beside it. No sign that says nothing stands
-by a link, no link runs into the words beside it, and no bracket by a
-link pairs with nothing. Also the French typography of the library books: a narrow
+file of a shipped page a file beside it. A reference of a module opens the
+book, chapter and verse that its words name, read in the words before it
+and brought into the model's numbering as the data step brings them
+(mod2imp reads the SWORD modules' numbering, as the build does). No sign
+that says nothing stands by a link, no link runs into the words beside
+it, and no bracket by a link pairs with nothing. Also the French typography of the library books: a narrow
 no-break space (U+202F) before ; : ! ? and » and after «, as the French
 Bibles set it, and no other no-break space.
 
@@ -23,8 +26,11 @@ few links for comparison). Python standard library only."""
 import html
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
+import unicodedata
 import unittest
 import urllib.parse
 
@@ -87,6 +93,13 @@ class Program:
             program.designations = {name: program.codes[int(m.group(1)) - 1]
                                     for m in DESIGNATION_ROW.finditer(table)
                                     for name in re.findall(r'"([^"]*)"', m.group(2))}
+            # The usual short forms that a typed reference may use besides,
+            # compared without accents.
+            table = text[text.index("designationsUsuelles[]"):]
+            table = table[:table.index("};")]
+            program.usual = {strip_accents(name): program.codes[int(m.group(1)) - 1]
+                             for m in DESIGNATION_ROW.finditer(table)
+                             for name in re.findall(r'"([^"]*)"', m.group(2))}
             with open(os.path.join(SRC, "model", "catalogues_tables.cpp"), encoding="utf-8") as f:
                 text = f.read()
             program.catalogs = {}
@@ -458,8 +471,9 @@ def words_fault(words, references, program):
 
 REFERENCE_LINK = re.compile(r'<a class="ref" href="r\.php\?v=[^&"]*&(?:amp;)?r=([^"]*)">(.*?)</a>', re.S)
 # Verses that the words of a link go on to name after it: "<a>Ibid., III,
-# 3, 11</a>–13".
-LEFT_AFTER = re.compile(r"\s*(?:[-\u2013]|,|\bet\b)\s*(\d+)(?![\d:])")
+# 3, 11</a>–13"; not the number of a book's name ("<a>1 Timothy 4:2</a>, 2
+# Timothy 3:13").
+LEFT_AFTER = re.compile(r"\s*(?:[-\u2013]|,|\bet\b)\s*(\d+)(?![\d:]|\s+[A-Z][a-z]+\s+\d)")
 # Words that their link reads otherwise, each for its reason: numbers
 # misprinted (Joshua 21:43-45, Micah 5:8, verses 19 to 22 of a chapter of
 # 17; L'Imitation's "LIX, 21" for the Latin psalm XXI), the Latin verses 9
@@ -554,6 +568,306 @@ def chapters_read_as_a_verse(page, program):
         if any(code and "." in part and len(program.model[code][1]) > 1 for code, part in parts):
             found.append((words, link.group(1), "chapters read as a verse"))
     return found
+
+
+# ----------------------------------------------- the place the words name
+
+# The runs of words in which a reference carries its book and its chapter
+# on to the next ("Es 2:21 6:2", "Hébreux 1. 7 et 8. 2"): a paragraph, a
+# line, a heading, a note, a commentary's entry, a verse.
+CARRYING_BLOCK = re.compile(r'</?(?:p|h\d|li|ol|ul|td|tr)\b[^>]*>|<br\s*/?>|<span class="note">|</span>(?=\s*<)'
+                            r'|<c v="\d+"/>|<v/>')
+# The modules whose references are written in French, their book names read
+# as the program reads a typed one ("Hébreux", "Est", "1 Corinthiens"); the
+# others' in English, as the data step reads them ("Heb.", "So", "2Ch"). What
+# stands between a chapter and its verse: ':' but in the Darby and the
+# Martin ("42. 6") and the Crampon ("Est 13, 1-7").
+FRENCH = {"CRA", "DBY", "MAR"}
+CHAPTER_SIGN = {"CRA": ",", "DBY": ".", "MAR": "."}
+# A book's name: a number or a Roman one ("2 Chronicles", "1Ch", "I Kings"),
+# a word in capitals or with a capital ("So", "Song of Solomon", "Ésaïe",
+# "Cantique des cantiques"), and the point of an abbreviation ("Heb.").
+BOOK_NAME = (r"(?<![\w.:,\-\u2013])(?:(?:[1-3]|I{1,3})\s?)?[A-ZÀ-Ý][^\W\d_]*(?:\s+(?:of|des|de)\s+[^\W\d_]+)*\.?")
+# The name that the words of a link begin with, and what follows.
+WORDS_BOOK = re.compile(r"^\s*(?P<name>%s)\s*(?=\d)" % BOOK_NAME)
+# A name in the words before a link that names the book of what follows:
+# one that numbers follow ("Deu 28.-30:1-10", "Es 2:21 6:2"), or that the
+# link follows ("Heb. <a>6:3-11</a>", "James (<a>5:17</a>)").
+NAMED_BOOK = re.compile(r"(?P<name>%s)[\s(\[]*(?=\d|$)" % BOOK_NAME)
+
+
+def book_named(name, module, program):
+    """The book code of a name in a module's references, None when it names
+    none."""
+    if module in FRENCH:
+        key = re.sub(r"[\s.]", "", name).upper()
+        return program.designations.get(key) or program.usual.get(strip_accents(key))
+    return sm.book_code(name.rstrip("."))
+
+
+def strip_accents(text):
+    return "".join(c for c in unicodedata.normalize("NFD", text) if not unicodedata.combining(c))
+
+
+class Reading:
+    """How a reader takes the references of one run of words: the book and
+    the chapter that each carries on to the next, from the page's own (the
+    book and chapter of a Bible's note, of a commentary's entry)."""
+
+    def __init__(self, module, program, book=None, chapter=None):
+        self.module = module
+        self.program = program
+        self.sign = CHAPTER_SIGN.get(module, ":")
+        self.page = (book, chapter)
+        self.book = book
+        self.chapter = chapter
+
+    def place(self, words, before, between):
+        """(book, chapter, verse or None, whether the book is carried from
+        before) that the words of a link name, `before` the words of the run
+        ahead of it (links' words included), `between` those after the link
+        before it; None when they name nothing the scan can tell. The
+        words' own book, else the last book named before, else the page's;
+        their own chapter ("6:2"), else the one right before ("49:<a>1</a>"),
+        else a chapter after a ';' ("1Ch 6:3-15; <a>24</a>"), else a verse of
+        the chapter before ("Ex 6:23,<a>25</a>", "Hebrews 1:1, <a>2, 3</a>");
+        "v. 4", a verse of the page's chapter."""
+        words = words.replace("\u00a0", " ")
+        if words.strip() in VERSE_MISPRINTED_AS_CHAPTERS:
+            words = words.replace("-", ":")
+        sign = self.sign if self.sign != ":" or ":" in words or "." not in words else "."
+        own = WORDS_BOOK.match(words)
+        code = own and book_named(own.group("name"), self.module, self.program)
+        rest = words[own.end():] if code else words
+        verse_alone = bool(re.match(r"^\s*v\.\s*\d", rest))
+        if verse_alone:
+            self.book, self.chapter = self.page
+            code = self.book
+        elif not code:
+            for m in NAMED_BOOK.finditer(before):
+                code = book_named(m.group("name"), self.module, self.program) or code
+            code = code or self.book
+        if not code:
+            return None
+        self.book = code
+        carried = not own and not verse_alone
+        found = chapter_and_verse(rest, sign)
+        if found:
+            chapter, verse, self.chapter = found
+            return code, chapter, verse, carried
+        number = re.match(r"^\s*(?:v\.\s*)?(\d+)", rest)
+        if not number:
+            return None
+        n = int(number.group(1))
+        if own:
+            if code in sm.ONE_CHAPTER_BOOKS:
+                self.chapter = 1
+                return code, 1, n, False
+            self.chapter = n
+            return code, n, None, False
+        chapter = re.search(r"(\d+)\s*%s\s*$" % re.escape(sign), before)
+        if chapter and not verse_alone:
+            self.chapter = int(chapter.group(1))
+            return code, self.chapter, n, carried
+        if re.search(r";\s*$", between) and not verse_alone:
+            self.chapter = n
+            return code, n, None, carried
+        # The chapter named last before, in a link's words or not ("Ps
+        # 2:6-7,10-<a>12</a>"); after a verse of the page's ("v. 16, <a>27,
+        # 51</a>"), the page's.
+        named = list(re.finditer(r"(\d+)\s*%s\s*\d|\bv\.\s*\d" % re.escape(sign), before))
+        if named and not verse_alone:
+            self.chapter = int(named[-1].group(1)) if named[-1].group(1) else self.page[1]
+        if self.chapter is None:
+            return None
+        return code, self.chapter, n, carried
+
+
+def chapter_and_verse(words, sign):
+    """(chapter, first verse, the last chapter named) of words that name a
+    chapter and its verse ("42. 6, 12", "49:1", "13, 1-7"); None else."""
+    pattern = r"(\d+)\s*%s\s*(\d+)" % re.escape(sign)
+    m = re.match(r"^\s*" + pattern, words)
+    if not m:
+        return None
+    chapters = re.findall(pattern, words)
+    return int(m.group(1)), int(m.group(2)), int(chapters[-1][0])
+
+
+def in_the_model(code, chapter, verse, versification):
+    """Our reference of a place in a module's numbering, brought into the
+    model's as the data step brings it."""
+    abbreviation = sm.ABBREVIATIONS[code].split()[0]
+    return sm.reference("%s %d%s" % (abbreviation, chapter, ":%d" % verse if verse else ""), versification)
+
+
+def first_place(references, program):
+    """(book, chapter, first verse or None) that a link's references open
+    at."""
+    code, part = reference_parts(references, program)[0]
+    numbers = re.match(r"^(\d+)(?:\.(\d+))?", part)
+    if code is None or not numbers:
+        return None
+    return code, int(numbers.group(1)), int(numbers.group(2)) if numbers.group(2) else None
+
+
+# The signs around a list's number: an opening bracket before it and a
+# closing one after it ("(3) impatience"), or a sentence's end before it and
+# a point or a closing bracket after it ("Ps 25:4. 3. Bare teaching", "40:12
+# ...7. Another thing").
+LIST_NUMBER = [(re.compile(r"\(\s*$"), re.compile(r"^\s*\.?\)")),
+               (re.compile(r"(?:[.)]|\.\.\.|\u2026)\s*$"), re.compile(r"^[.)]"))]
+
+
+def links_elsewhere(page, module, program, versification=sm.IDENTITY, book=None, chapter=None):
+    """The reference links of a module's page that open another book,
+    chapter or verse than the one their words name, read in the words
+    before them and brought into the model's numbering as the data step
+    brings them, or whose words name no place of the model, or are no
+    reference (a list's number, the number of a book's name): (words,
+    references, why). `book` and `chapter`: the page's own, which a
+    reference that names none is of (the Darby's "v. 37"). A book carried
+    from before that the model gives no such chapter or verse gives way to
+    the page's ("Exode 3. 15 ; et comp. <a>102. 13</a>" in a psalm). Words
+    that a source garbled, writing the chapter before ahead of their own
+    ("Psalms 7:9:15"), name the chapter and verse that end them, in a book
+    their name may misread ("Jude 1:5:23", Judges 5:23): the scan compares
+    those."""
+    found = []
+    for block in CARRYING_BLOCK.split(page):
+        reading = Reading(module, program, book, chapter)
+        plain, last = "", 0
+        for link in REFERENCE_LINK.finditer(block):
+            between = html.unescape(TAG.sub("", block[last:link.start()]))
+            plain += between
+            words = html.unescape(TAG.sub("", link.group(2)))
+            after = html.unescape(TAG.sub("", block[link.end():link.end() + 200]))
+            last = link.end()
+            if re.match(r"^\s*\d+\s*$", words):
+                name = re.match(r"^\s+([A-Z][a-z]+)\s+\d", after)
+                if name and book_named("%s %s" % (words.strip(), name.group(1)), module, program):
+                    found.append((words, link.group(1), "the number of a book's name linked"))
+                    plain += words
+                    continue
+                if any(b.search(between) and a.match(after) for b, a in LIST_NUMBER):
+                    found.append((words, link.group(1), "a list's number linked"))
+                    plain += words
+                    continue
+            garbled = re.match(r"^\s*(%s\s*)?\d+\s*:\s*(\d+)\s*:\s*(\d+)" % BOOK_NAME, words)
+            place = reading.place(words, plain, between)
+            plain += words
+            target = first_place(link.group(1), program)
+            if not place or not target:
+                continue
+            code, c, v, carried = place
+            if garbled:
+                code, c, v, carried = target[0], int(garbled.group(2)), int(garbled.group(3)), False
+            meant = held_place(code, c, v, versification, program)
+            if carried and book and book != code and not meant:
+                meant = held_place(book, c, v, versification, program)
+                reading.book = book if meant else reading.book
+            if not meant:
+                why = "%s %d%s names no place of the model" % (code, c, ".%d" % v if v else "")
+            elif meant[0] != target[0]:
+                why = "book %s named, %s opened" % (meant[0], target[0])
+            elif meant[1] != target[1]:
+                why = "chapter %s%d named, %d opened" % (meant[0], meant[1], target[1])
+            elif meant[2] != target[2] and target[2] is not None and (meant[2] is not None or target[2] != 1):
+                # A link to the whole chapter shows every verse the words
+                # name; one that names the chapter may open at its first.
+                why = "verse %s%d.%s named, %s opened" % (meant[0], meant[1], meant[2] or "", target[2])
+            else:
+                continue
+            found.append((words, link.group(1), why))
+    return found
+
+
+# The links that open another place than the scan reads in their words, and
+# rightly: (module, page, words, references). Words that a module's
+# page runs on from its own book, a name of a man or another book between
+# (the Scofield's introduction to Revelation, "The Apostle John (1:1)", "cf
+# Ezekiel 3:12-14) observing things in heaven and on earth.; 11:1 to
+# 11:12"); the Darby's "de même, 33. 13" after Genesis, a psalm's as the
+# note says; the Treasury's "Isa 5:11-22 12:13" on the strong drink, which
+# Isaiah 12 does not name, its link leading to 22:13 ("let us eat and
+# drink").
+READ_ELSEWHERE = {
+    ("SCO", "REV/001.html", "1:1", "REV1.1"),
+    ("SCO", "REV/001.html", "11:1 to 11:12", "REV11.1-12"),
+    ("DBY", "PSA/145.html", "33. 13", "PSA33.13"),
+    ("TDA", "PSA/104.html", "13", "ISA22.13"),
+}
+
+
+def mended_by_rows(module, versification):
+    """The references that the data step's rows lead a module's links to on
+    purpose, where their words misprint the place they mean ("Philemon 3:9"
+    for Philippians, "Jude 1:5:17" for Judges 7:17): each row says why."""
+    found = set()
+    for version, _, _, right in sm.LINK_FAULTS:
+        if version == module:
+            for osis in re.findall(r'osisRef="([^"]*)"', right):
+                found.add(sm.osis_reference(osis, versification))
+    return found
+
+
+MODULE_ROW = re.compile(r"^vm_module\((\w+) (\w+) (\S+) \w+ \d\b.*?(?:CONFS ([^)]*)|ARCHIVE (\S+))\)", re.M)
+
+
+class Numberings:
+    """The versification through which the data step brings each module's
+    references into the book model's numbering, built as the data step
+    builds it (versification_of) from the SWORD modules that
+    data/modules.cmake converts: a Bible's own, a commentary's or a
+    dictionary's that of the last module it reads (the Bible it follows).
+    Needs mod2imp, as the build does."""
+    loaded = None
+
+    def __init__(self):
+        self.model = sm.read_model(os.path.join(SRC, "model", "livres_tables.cpp"))
+        self.mod2imp = shutil.which("mod2imp")
+        with open(os.path.join(os.path.dirname(HERE), "modules.cmake"), encoding="utf-8") as f:
+            self.rows = {m.group(1): m.groups()[1:] for m in MODULE_ROW.finditer(f.read())}
+        self.built = {}
+
+    @classmethod
+    def get(cls):
+        if cls.loaded is None:
+            cls.loaded = cls()
+        return cls.loaded
+
+    def of(self, module):
+        """The module's versification; None when it cannot be built."""
+        if module not in self.rows or not self.mod2imp:
+            return None
+        kind, sword, confs, archive = self.rows[module]
+        if kind not in ("bible", "commentary", "dictionary"):
+            # The lexicon names no verse.
+            return sm.IDENTITY
+        bible = sword if kind == "bible" else confs.split()[-1]
+        key = (bible, archive, frozenset(sm.SAMPLES[module].fitted or ()), sm.SAMPLES[module].fitted is None)
+        if key not in self.built:
+            with tempfile.TemporaryDirectory() as folder:
+                path = sm.unpack(os.path.join(os.path.dirname(HERE), "sources", archive), folder) if archive else None
+                self.built[key] = sm.versification_of(sm.Export(self.mod2imp, path), bible, self.model,
+                                                      sm.SAMPLES[module].fitted)
+        return self.built[key]
+
+
+def held_place(code, chapter, verse, versification, program):
+    """The first place, in the model's numbering, of a place of a module's
+    numbering, None when the module or the model does not hold it."""
+    if code not in program.model:
+        return None
+    # A verse past the last of its chapter in the module's numbering, which
+    # the data step joins to that one.
+    last = versification.last.get((code, chapter))
+    if last is not None and (verse or 1) > last:
+        return None
+    meant = in_the_model(code, chapter, verse, versification)
+    if not meant or any(model_fault(c, part, program.model[c][1]) for c, part in reference_parts(meant, program)):
+        return None
+    return first_place(meant, program)
 
 
 CHAPTER = re.compile(r"^([0-9A-Z]{3})/(\d{3})\.html$")
@@ -1297,6 +1611,7 @@ class TestModuleLinks(unittest.TestCase):
             ('<a class="ref" href="r.php?v=KJV&r=JER40.16">Jer 40:16</a>,41. That', []),
             ('<a class="ref" href="r.php?v=KJV&r=ISA42.7,18">42:7,18</a>, 43:8.', []),
             ('<a class="ref" href="r.php?v=KJV&r=PSA4.6">Psalms 4, 6</a>, 54, and 55', []),
+            ('<a class="ref" href="r.php?v=KJV&r=1TI4.2">1 Timothy 4:2</a>, 2 Timothy 3:13', []),
         ]
         for page, expected in pages:
             with self.subTest(page=page):
@@ -1350,6 +1665,133 @@ class TestModuleLinks(unittest.TestCase):
                 found = [(name,) + fault for name, raw in sorted(entries.items()) if name.endswith(".html")
                          for fault in links_cut_short(raw.decode("utf-8"), program, versification)]
                 self.assertEqual(found[:20], [], "%d links lead to fewer verses than they name" % len(found))
+
+    def test_the_scan_of_the_place_a_link_opens(self):
+        # (module, the page's book and chapter, a page's words and links,
+        # what the scan finds: (words, references, why)); each class of
+        # links that opened another place than their words name, as the
+        # modules held them, then as they are read now.
+        def page(*parts):
+            return "<p>%s</p>" % "".join('<a class="ref" href="r.php?v=KJV&r=%s">%s</a>' % p if isinstance(p, tuple)
+                                         else p for p in parts)
+        joel = sm.Versification({"JOL": {1: 20, 2: 32, 3: 21}}, {"JOL": [20, 27, 5, 21]})
+        esther = sm.Versification({"EST": dict(enumerate([22, 23, 15, 17, 14, 14, 10, 17, 32, 13], 1))},
+                                  {"EST": [22, 23, 15, 17, 14, 14, 10, 17, 32, 3]})
+        numbers = sm.Versification({"NUM": {16: 50}}, {"NUM": [54, 34, 51, 49, 31, 27, 89, 26, 23, 36, 35, 16, 33,
+                                                                  45, 41, 35, 28]}, set())
+        cases = [
+            # An abbreviation read as another book, and the link after it.
+            ("TDA", ("PSA", 34), page("of ", ("ZEP2.14", "So 2:14")),
+             [("So 2:14", "ZEP2.14", "book SNG named, ZEP opened")]),
+            ("TDA", ("PSA", 84), page(("ISA2.21", "Es 2:21"), " ", ("ISA6.2", "6:2"), "."),
+             [("Es 2:21", "ISA2.21", "book EST named, ISA opened"), ("6:2", "ISA6.2", "book EST named, ISA opened")]),
+            ("TDA", ("PSA", 84), page(("EST2.21", "Es 2:21"), " ", ("EST6.2", "6:2"), "."), []),
+            # A chapter taken from the end of the range before.
+            ("TDA", ("PSA", 72), page("Isa 42:10-12 49:", ("ISA12.1", "1"), ", etc."),
+             [("1", "ISA12.1", "chapter ISA49 named, 12 opened")]),
+            ("TDA", ("PSA", 116), page(("2CH14.9-12", "2Ch 14:9-12 16"), ":", ("2CH12.7-9", "7-9")),
+             [("7-9", "2CH12.7-9", "chapter 2CH16 named, 12 opened")]),
+            ("TDA", ("PSA", 116), page(("2CH14.9-12", "2Ch 14:9-12 16"), ":", ("2CH16.7-9", "7-9")), []),
+            # Listed verses read as a chapter and its verse; a list's number
+            # and the number of a book's name linked.
+            ("TDA", ("PSA", 21), page(("HEB1.1", "Hebrews 1:1"), ", ", ("HEB2.3", "2, 3"), ". ", ("HEB2.2", "2"),
+                                      ". He hath"),
+             [("2, 3", "HEB2.3", "chapter HEB1 named, 2 opened"), ("2", "HEB2.2", "a list's number linked")]),
+            ("TDA", ("PSA", 21), page(("HEB1.1", "Hebrews 1:1"), ", ", ("HEB1.2,3", "2, 3"), ". 2. He hath"), []),
+            ("TDA", ("PSA", 78), page("(", ("NUM20.2", "Nu 20:2"), ",", ("NUM13.7", "13"), "): (7) at Horeb"),
+             [("13", "NUM13.7", "chapter NUM20 named, 13 opened")]),
+            ("TDA", ("PSA", 73), page("(2) pride (", ("HEB2.4", "Heb 2:4"), "); (", ("HEB2.3", "3"), ") impatience"),
+             [("3", "HEB2.3", "a list's number linked")]),
+            ("TDA", ("PSA", 25), page(("PSA25.4", "Ps 25:4"), ". ", ("PSA25.3", "3"), ". Bare teaching"),
+             [("3", "PSA25.3", "a list's number linked")]),
+            ("TDA", ("PSA", 119), page("Exodus 24:37 ", ("EXO24.2", "2"), " Chronicles 15:12-15"),
+             [("2", "EXO24.2", "the number of a book's name linked")]),
+            ("TDA", ("PSA", 119), page("Exodus 24:37 ", ("2CH15.12-15", "2 Chronicles 15:12-15")), []),
+            # The garbles of the Treasury's Psalm 119.
+            ("TDA", ("PSA", 119), page("(", ("JUD1.5", "Jude 1:5"), ":", ("JUD1.23", "23"), ")"),
+             [("23", "JUD1.23", "JUD 5.23 names no place of the model")]),
+            ("TDA", ("PSA", 119), page(("PSA7.9", "Psalms 7:9"), ":", ("PSA7.15", "15")),
+             [("15", "PSA7.15", "chapter PSA9 named, 7 opened")]),
+            ("TDA", ("PSA", 119), page("(", ("JDG5.23", "Jude 1:5:23"), ") ", ("PSA9.15", "Psalms 7:9:15")), []),
+            # The Scofield's misprint, its books outside the links.
+            ("SCO", ("MAT", 24), page('"Remnant" (', ("ISA1.19", "Isa 1:9"), ")"),
+             [("Isa 1:9", "ISA1.19", "verse ISA1.9 named, 19 opened")]),
+            ("SCO", ("GEN", 8), page("Covenant (Deu 28.-", ("GEN30.1-10", " 30:1-10"), ")"),
+             [(" 30:1-10", "GEN30.1-10", "book DEU named, GEN opened")]),
+            ("SCO", ("GEN", 8), page("Covenant (", ("DEU28.1-30.10", "Deu 28.- 30:1-10"), ")"), []),
+            ("SCO", ("NUM", 13), page("made in Heb. ", ("EXO6.3-11", " 6:3-11"), ":"),
+             [(" 6:3-11", "EXO6.3-11", "book HEB named, EXO opened")]),
+            # The Darby's, carried from the book before or from another note.
+            ("DBY", ("PSA", 53), page("comme ", ("PSA42.6,12", "42. 6, 12"), " ; et ", ("PSA42.6", "116. 13"), "."),
+             [("116. 13", "PSA42.6", "chapter PSA116 named, 42 opened")]),
+            ("DBY", ("ROM", 15), page("comp. ", ("HEB1.7", "Hébreux 1. 7"), " et ", ("ROM13.6", "8. 2")),
+             [("8. 2", "ROM13.6", "book HEB named, ROM opened")]),
+            ("DBY", ("ROM", 16), page(("EPH3.2-11", "Éphésiens 3. 2-11"), " ; ", ("1CO5.13", "5. 32")),
+             [("5. 32", "1CO5.13", "book EPH named, 1CO opened")]),
+            # Read alike: a verse of the page's chapter, of the chapter
+            # before, a chapter after ';', a book carried that has no such
+            # chapter.
+            ("DBY", ("2CH", 6), page("ici et ", ("2CH6.33", "v. 33"), ", ", ("2CH6.39", "39"), "."), []),
+            ("DBY", ("LEV", 14), page("comme ", ("LEV8.11", "8. 11"), ", et encore ici, ", ("LEV14.16", "v. 16"), ", ",
+                                      ("LEV14.27,51", "27, 51")), []),
+            ("NAV", (None, None), page(("EXO6.23", "Ex 6:23"), ",", ("EXO6.25", "25"), "; Isa 36; ", ("ISA37", "37")),
+             []),
+            ("DBY", ("PSA", 135), page("voir ", ("EXO3.15", "Exode 3. 15"), " ; et comp. ", ("PSA102.13", "102. 13")),
+             []),
+            ("TDA", ("PSA", 36), page(("PSA36.5-6", "Ps 36:5-6. 1"), ". He"), []),
+            ("TDA", ("PSA", 42), page(("EXO15.21", "Exodus 15-21"), "."), []),
+        ]
+        program = Program.get()
+        for module, (book, chapter), html_, expected in cases:
+            with self.subTest(module=module, page=html_):
+                self.assertEqual(links_elsewhere(html_, module, program, sm.IDENTITY, book, chapter), expected)
+        # The words' place in the module's numbering, brought into the
+        # model's as the data step brings it: the King James Version's
+        # Joel 3 is the model's 4, the Crampon's Esther 10.4-13 the model's
+        # 10.3, a verse of Numbers that only its chapter shows.
+        cases = [
+            ("NAV", page(("JOL4.4", "Joe 3:4"), ",", ("JOL4.7", "7")), joel, []),
+            ("NAV", page(("JOL4.4", "Joe 3:4"), ",", ("JOL4.7", "7")), sm.IDENTITY,
+             [("Joe 3:4", "JOL4.4", "chapter JOL3 named, 4 opened"),
+              ("7", "JOL4.7", "JOL 3.7 names no place of the model")]),
+            ("CRA", page("(", ("EST10.3", "Est 10, 4-13"), ")"), esther, []),
+            ("CRA", page("(", ("EST10.3", "Est 10, 4-13"), ")"), sm.IDENTITY,
+             [("Est 10, 4-13", "EST10.3", "EST 10.4 names no place of the model")]),
+            ("NAV", page(("NUM16", "Nu 16:46-48")), numbers, []),
+        ]
+        for module, html_, versification, expected in cases:
+            with self.subTest(module=module, page=html_, versification=versification is sm.IDENTITY):
+                self.assertEqual(links_elsewhere(html_, module, program, versification), expected)
+
+    def test_every_link_opens_the_place_its_words_name(self):
+        """In every page of every shipped module, each reference link opens
+        the book, the chapter and the verse that its words name, read in the
+        words before them and brought into the model's numbering, and no
+        link stands on a list's number or the number of a book's name; but
+        the links that the data step's rows lead elsewhere on purpose and
+        those READ_ELSEWHERE lists. The failure names the module, the page,
+        the words, the references and why."""
+        program = Program.get()
+        numberings = Numberings.get()
+        if not numberings.mod2imp:
+            self.skipTest("no mod2imp to read the modules' numbering")
+        for (folder, code), entries in sorted(Shipped.get().containers.items()):
+            if folder == "livres" or code not in sm.SAMPLES:
+                continue
+            with self.subTest(module=code):
+                versification, mended, found = None, None, []
+                for name, raw in sorted(entries.items()):
+                    m = CHAPTER.match(name)
+                    if not name.endswith(".html") or b'class="ref"' not in raw:
+                        continue
+                    if versification is None:
+                        versification = numberings.of(code)
+                        mended = mended_by_rows(code, versification)
+                    book, chapter = (m.group(1), int(m.group(2))) if m else (None, None)
+                    found += [(name,) + fault for fault in links_elsewhere(raw.decode("utf-8"), code, program,
+                                                                           versification, book, chapter)
+                              if fault[1] not in mended and (code, name) + fault[:2] not in READ_ELSEWHERE]
+                self.assertEqual(found[:20], [], "%d links open another place than their words name" % len(found))
 
     def test_the_scan_of_the_brackets_by_the_links(self):
         def link(words, href="r.php?v=KJV&r=GEN1.1"):

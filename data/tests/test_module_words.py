@@ -510,20 +510,12 @@ def headings_with_no_words_after(html):
 
 
 # The books whose last verse a colophon (h4) follows, the only headings that
-# close a verse but the editor's words that close a passage: the epistles of
-# Paul, which the King James Version and the Martin sign so ("Ecrite de
-# Corinthe aux Romains…").
+# close a verse: the epistles of Paul, which the King James Version and the
+# Martin sign so ("Ecrite de Corinthe aux Romains…"). The editor's words
+# that close a passage (the Crampon's note after the song of the three young
+# men, its pointers to the Greek fragments of Esther after the verse they
+# follow) are notes of their verse, no headings.
 COLOPHONS = {"ROM", "1CO", "2CO", "GAL", "EPH", "PHP", "COL", "1TH", "2TH", "1TI", "2TI", "TIT", "PHM", "HEB"}
-# The editor's words that close the passage ending with a verse, by chapter
-# file: the Crampon's note after the song of the three young men, its
-# pointers to the Greek fragments of Esther after the verse they follow.
-CLOSING_WORDS = {
-    ("CRA", "EST/003.html"): [(13, 4, "Voir le texte de l’édit, fragment IV, chapitre Est 13, 1-7")],
-    ("CRA", "EST/004.html"): [(8, 4, "Voir l’exhortation de Mardochée à Esther, fragment VI, Est 15, 1-3")],
-    ("CRA", "EST/008.html"): [(12, 4, "Voir le texte de l’édit, fragment VIII, Est 16, 1-24.")],
-    ("CRA", "DAN/003.html"): [(90, 4, "Le morceau qui se termine ici ne se trouve pas dans l’hébreu\u202f; la "
-                                     "traduction que nous en avons donnée est faite sur l’édition de Théodotion.")],
-}
 
 
 BOOK_TITLE = re.compile(r"<h2>(.*?)</h2>", re.S)
@@ -602,7 +594,9 @@ def spaced(text):
     return " ".join(text.split())
 
 
-NOTES = re.compile(r'<span class="nn">[^<]*</span><span class="note">.*?</span>', re.S)
+# A note and its mark, or a note paragraph (the Crampon's editor's words
+# that close a passage after its last verse).
+NOTES = re.compile(r'<span class="nn">[^<]*</span><span class="note">.*?</span>|<p class="note">.*?</p>', re.S)
 
 
 def words_of(html):
@@ -734,7 +728,14 @@ class TestWords(unittest.TestCase):
             ("two titles of what follows, the second set as words before",
              '<v/><span class="vn">16</span> l’appauvrir.</p>\n<h3>II. — RECUEILS.</h3>\n<h3>PAROLES DES SAGES</h3>'
              '\n<v/><p><span class="vn">17</span> Prête', [(1, 3, "II. — RECUEILS."), (1, 3, "PAROLES DES SAGES")]),
-            # Words after it: a heading inside a verse, which the other scan lists.
+            ("the editor's words that close a passage as a heading",
+             '<v/><span class="vn">90</span> à jamais.</p>\n<h4>Le morceau se termine ici.</h4>\n<v/><p><span '
+             'class="vn">91</span> Alors', [(1, 4, "Le morceau se termine ici.")]),
+            # Words after it: a heading inside a verse, which the other scan
+            # lists; a note of the verse, which is none.
+            ("the editor's words as a note of the verse",
+             '<v/><span class="vn">90</span> à jamais.</p>\n<p class="note">Le morceau se termine ici.</p>\n<v/><p>'
+             '<span class="vn">91</span> Alors', []),
             ("a heading inside a verse", '<v/><span class="vn">35</span> Mais<h3>Onction.</h3>\n<p>Comme</p>', []),
         ]
         for name, html, expected in cases:
@@ -743,9 +744,12 @@ class TestWords(unittest.TestCase):
 
     def test_no_heading_closes_a_verse(self):
         """In the built Bibles no heading stands after a verse's words with
-        nothing but headings after it, where the titles window and the copies
-        give it to the verse it follows: only a colophon after the last verse
-        of an epistle of Paul."""
+        nothing but headings and markup after it up to the next verse's
+        marker, where every reader gives it to that next verse: only a
+        colophon after the last verse of an epistle of Paul. The Crampon's
+        editor's words that close a passage (Daniel 3.90, Esther 3.13, 4.8
+        and 8.12), once headings there that the next verse's window, copy
+        and page showed, are notes of the verse they follow."""
         for abbreviation, name, html in self.chapters(BIBLES):
             folder = os.path.join(MODULES, abbreviation, name.split("/")[0])
             last_of_book = name.split("/")[1] == max(os.listdir(folder))
@@ -753,7 +757,7 @@ class TestWords(unittest.TestCase):
             colophon = [(v, level, text) for v, level, text in found
                         if last_of_book and level == 4 and v == html.count("<v/>") and name[:3] in COLOPHONS]
             with self.subTest(version=abbreviation, file=name):
-                self.assertEqual(found, colophon + CLOSING_WORDS.get((abbreviation, name), []))
+                self.assertEqual(found, colophon)
 
     def test_the_book_titles(self):
         cases = [
@@ -1096,6 +1100,9 @@ class TestWords(unittest.TestCase):
              '<p><span class="vn">3</span> [4] Alors', []),
             ("a note", '<v/>vers Dieu<span class="nn">a</span><span class="note">Le texte hébreu porte… (Est 1, 2)'
              "</span>.", []),
+            ("the editor's words that close a passage, a note of the verse",
+             '<v/><span class="vn">90</span> à jamais.</p>\n<p class="note">Le morceau qui se termine ici ne se '
+             "trouve pas dans l’hébreu ; la traduction est faite sur l’édition de Théodotion.</p>\n<v/><p>", []),
             ("dashes among a verse's words", "<v/>C’était au temps d’Assuérus, — de cet Assuérus qui régna, — et "
              "Louis XIV", []),
             ("a name and a king's number", "<v/>David, fils d’Isaï — et Artaxerxès I, roi", []),
@@ -1142,7 +1149,7 @@ class TestWords(unittest.TestCase):
             (15, 4): [(3, "ahead", "VII — Esther chez le roi")],
             (16, 1): [(3, "ahead", "VIII — Édit d’Assuérus e")]})
         html = read(os.path.join(MODULES, "CRA", "EST", "010.html"))
-        words = spaced(plain(ANY_HEADING.sub(" ", html.split("<v/>")[3])))
+        words = spaced(plain(ANY_HEADING.sub(" ", NOTES.sub(" ", html.split("<v/>")[3]))))
         self.assertTrue(words.startswith("Car le Juif Mardochée"), words)
         self.assertEqual(re.findall(r"\[(\d+)\]", words), [str(v) for v in range(4, 14)])
         self.assertIn("race. [4] Alors Mardochée dit", words)
@@ -1455,7 +1462,15 @@ class TestWords(unittest.TestCase):
                             | {sm.strong_number(n) for n in re.findall(r'lemma="([^"]*)"', t)}
                             for t in (wrong, right)}
                     self.assertEqual(rows[right] - links, set())
-                    self.assertEqual((rows[wrong] - rows[right]) & links, set())
+                    # A wrong link that names its words is looked for on
+                    # them: the verse may link the same place from others
+                    # ("ainsi aussi, 13. 6" beside "Hébreux 1. 7 et 8. 2").
+                    named = [(sm.osis_reference(r), w) for r, w in re.findall(r'osisRef="([^"]*)">([^<]*)<', wrong)]
+                    if named:
+                        self.assertEqual([(r, w) for r, w in named if r not in rows[right] and re.search(
+                            r'&r=%s">%s</a>' % (re.escape(r), re.escape(spaced(w))), where)], [])
+                    else:
+                        self.assertEqual((rows[wrong] - rows[right]) & links, set())
                     continue
                 if (spaced(plain(wrong)) == spaced(plain(right))
                         and wrong.count('type="x-p"') > right.count('type="x-p"')):

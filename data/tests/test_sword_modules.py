@@ -5,6 +5,7 @@ the archives it accepts. Python standard library only."""
 
 import hashlib
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -229,12 +230,14 @@ class TestVerseLayout(unittest.TestCase):
          '<v/><p><span class="cn">7</span> un</p>\n<v/><h3>Autre description.</h3>\n'
          '<p><span class="vn">2</span> deux</p>\n'),
         # The editor's words: one that closes the passage before stays
-        # after its verse's words, one on what follows heads the next verse;
-        # neither opens a section.
+        # after its verse's words, a note of that verse (a heading right
+        # before the next marker would head the next verse), a heading
+        # amid its words; one on what follows heads the next verse; none
+        # opens a section.
         ("the editor's words that close a passage",
          {1: ['à jamais. <title subType="x-closing">Le morceau se termine ici.</title> <div sID="q" type="x-p"/>'],
           2: ["Alors le roi"]}, 3,
-         '<v/><p><span class="cn">3</span> à jamais.</p>\n<h4>Le morceau se termine ici.</h4>\n'
+         '<v/><p><span class="cn">3</span> à jamais.</p>\n<p class="note">Le morceau se termine ici.</p>\n'
          '<v/><p><span class="vn">2</span> Alors le roi</p>\n'),
         ("the editor's words on what follows",
          {1: ['tout liés. <title subType="x-no-section">Ce qui suit.</title> <div sID="q" type="x-p"/>'],
@@ -487,6 +490,85 @@ class TestConverter(unittest.TestCase):
         ]:
             with self.subTest(page=page):
                 self.assertEqual(sm.links_with_their_listed_verses(page, counts), expected or page)
+
+    def test_references_read_as_printed(self):
+        # (what the source's tagging did, its markup, the links it gives:
+        # (words, reference)); the Treasury of David's cases
+        isaiah = sm.Versification({}, {"ISA": [31, 22, 26, 6, 30, 13, 25, 22, 21, 34, 16, 6]})
+        cases = [
+            ("an abbreviation read as another book, and the reference after it",
+             '<reference osisRef="Zeph.2.14">So 2:14</reference>; <reference osisRef="Isa.2.21">Es 2:21</reference> '
+             '<reference osisRef="Isa.6.2">6:2</reference>', None,
+             [("So 2:14", "SNG2.14"), ("Es 2:21", "EST2.21"), ("6:2", "EST6.2")]),
+            ("a verse after a range, of the chapter printed right before it",
+             'Isa 42:10-12 49:<reference osisRef="Isa.12.1">1</reference>, etc.', None, [("1", "ISA49.1")]),
+            ("verses after a range, of the chapter that ends the link before",
+             '<reference osisRef="2Chr.14.9-2Chr.12.16">2Ch 14:9-12 16</reference>:<reference '
+             'osisRef="2Chr.12.7-2Chr.12.9">7-9</reference>', None,
+             [("2Ch 14:9-12 16", "2CH14.9-12"), ("7-9", "2CH16.7-9")]),
+            ("a range's end, of the chapter named before",
+             '<reference osisRef="Ps.86.3-Ps.4.6">Ps 86:3-4 6</reference>-<reference osisRef="Ps.4.7">7</reference>',
+             None, [("Ps 86:3-4 6", "PSA86.3-4"), ("7", "PSA86.7")]),
+            ("verses listed, read as a chapter and its verse",
+             '<reference osisRef="Heb.1.1">Hebrews 1:1</reference>, <reference osisRef="Heb.2.3">2, 3</reference>. '
+             '2. He',
+             None, [("Hebrews 1:1", "HEB1.1"), ("2, 3", "HEB1.2,3")]),
+            ("a verse and the list's number after it, read as a chapter and its verse",
+             '(<reference osisRef="Num.20.2">Nu 20:2</reference>,<reference osisRef="Num.13.7">13): (7</reference>) at',
+             None, [("Nu 20:2", "NUM20.2"), ("13): (7", "NUM20.13")]),
+            ("verses listed, read as the chapter and a verse",
+             '(<reference osisRef="Matt.4.1">Mt 4:1</reference>,<reference osisRef="Matt.4.7">4,7</reference>,10-11)',
+             None, [("Mt 4:1", "MAT4.1"), ("4,7", "MAT4.4,7")]),
+            ("a list's number in brackets",
+             '(<reference osisRef="Heb.2.4">Heb 2:4</reference>); (<reference osisRef="Heb.2.3">3</reference>) impatience',
+             None, [("Heb 2:4", "HEB2.4")]),
+            ("a list's number after a sentence",
+             '<reference osisRef="Ps.25.4">Ps 25:4</reference>. <reference osisRef="Ps.25.3">3</reference>. Bare', None,
+             [("Ps 25:4", "PSA25.4")]),
+            ("a list's number after an ellipsis",
+             'Ps 51:1-19 40:<reference osisRef="Ps.19.12">12</reference> ...<reference osisRef="Ps.19.7">7</reference>. '
+             'Another', None, [("12", "PSA40.12")]),
+            ("the number of a book's name",
+             'Exodus 24:37 <reference osisRef="Exod.24.2">2</reference> Chronicles 15:12-15 Nehemiah', None,
+             [("2 Chronicles 15:12-15", "2CH15.12-15")]),
+            ("the number of a book's name, the rest of it read as another book",
+             '<reference osisRef="Heb.12.14">Hebrews 12:14</reference> <reference osisRef="Heb.12.1">1</reference> '
+             '<reference osisRef="John.1.3">John 1:3</reference>.', None,
+             [("Hebrews 12:14", "HEB12.14"), ("1 John 1:3", "1JN1.3")]),
+            ("a garble, its chapter and verse in a link of their own",
+             '<reference osisRef="Ps.7.9">Psalms 7:9</reference>:<reference osisRef="Ps.7.15">15</reference>', None,
+             [("Psalms 7:9:15", "PSA9.15")]),
+            ("a garble, its verse alone in a link",
+             'Psalms 7:35:<reference osisRef="Ps.7.8">8</reference> Psalms', None, [("Psalms 7:35:8", "PSA35.8")]),
+            ("a garble of Judges, read as Jude",
+             '(<reference osisRef="Jude.1.5">Jude 1:5</reference>:<reference osisRef="Jude.1.23">23</reference>)', None,
+             [("Jude 1:5:23", "JDG5.23")]),
+            # What the source reads as printed stays.
+            ("a verse of the chapter before",
+             '<reference osisRef="Exod.6.23">Ex 6:23</reference>,<reference osisRef="Exod.6.25">25</reference>', None,
+             [("Ex 6:23", "EXO6.23"), ("25", "EXO6.25")]),
+            ("a chapter after a ';'", 'Isa 36; <reference osisRef="Isa.37">37</reference>', None, [("37", "ISA37")]),
+            ("a verse of a list", '<reference osisRef="Isa.59.5">Isaiah 59:5</reference>, <reference osisRef="Isa.59.6">'
+             '6</reference>. "They', None, [("Isaiah 59:5", "ISA59.5"), ("6", "ISA59.6")]),
+            ("a reading that names no verse of the model",
+             '(Isa 5:11-22 12:<reference osisRef="Isa.22.13">13</reference> ', isaiah, [("13", "ISA22.13")]),
+            ("the references of a run, not those of the paragraph after",
+             '<reference osisRef="Isa.2.21">Es 2:21</reference>.<div type="x-p" sID="a"/>'
+             '<reference osisRef="Isa.6.2">6:2</reference>', None, [("Es 2:21", "EST2.21"), ("6:2", "ISA6.2")]),
+        ]
+        link = re.compile(r'<a class="ref" href="r\.php\?v=KJV&r=([^"]*)">([^<]*)</a>')
+        for name, markup, versification, expected in cases:
+            with self.subTest(name):
+                page = sm.Page()
+                for e in sm.Converter("KJV", versification or sm.IDENTITY).events(markup):
+                    page.event(e)
+                self.assertEqual([(m.group(2), m.group(1)) for m in link.finditer(page.text())], expected)
+        # The abbreviations read as printed in a French text are French ones:
+        # "Es" is Isaiah there.
+        page = sm.Page()
+        for e in sm.Converter("DBY").events('<reference osisRef="Isa.7.2">Es 7:2</reference>'):
+            page.event(e)
+        self.assertIn('<a class="ref" href="r.php?v=DBY&r=ISA7.2">Es 7:2</a>', page.text())
 
     def test_markup_escaped_twice_is_dropped(self):
         cases = [
