@@ -13,6 +13,7 @@ libqt5multimedia5-plugins gstreamer1.0-plugins-good libgstreamer1.0-dev
 xvfb xauth
 openbox xdotool
 fonts-dejavu-core fonts-sil-ezra
+fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
 libsword-utils sword-text-kjv sword-text-web sword-text-sparv
 sword-comm-scofield sword-comm-tdavid sword-dict-naves
 sword-dict-strongs-hebrew sword-dict-strongs-greek"

@@ -659,7 +659,17 @@ const char* data::CouleurMarque(int marque)
 
 void InsererMarque(short marque, QByteArray& sortie)
 {
-    sortie.append("<span style=\"background-color:");
+    // The class lets the style sheet set the text, links and numbers that
+    // read on the mark's colour in the chosen theme; the colour itself
+    // stays in the tag, so that a page keeps its marks whatever sheet it
+    // meets.
+    if (marque >= 1 && marque <= 7) {
+        sortie.append("<span class=\"marque");
+        sortie.append(char('0' + marque));
+        sortie.append("\" style=\"background-color:");
+    } else {
+        sortie.append("<span style=\"background-color:");
+    }
     sortie.append(data::CouleurMarque(marque));
     sortie.append("\">");
 }

@@ -303,7 +303,8 @@ void VersetPrecedent(int& livre, int& chapitre, int& verset);
 
 // Mark table from the text of a marks file; returns the highest entry number.
 int CalculerCouleurs(const QByteArray& texte, data::TableMarques& marques);
-// Appends the background span of a mark (1 to 7).
+// Appends the background span of a mark (1 to 7), of class "marque1" to
+// "marque7" for the style sheet's rules of the text it holds.
 void InsererMarque(short marque, QByteArray& sortie);
 
 namespace data {

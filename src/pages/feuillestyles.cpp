@@ -149,6 +149,78 @@ const std::vector<Teinte> teintes[17] = {
      {"firebrick", "#A20B17"}, {"cornflowerblue", "#004F98"}, {"dodgerblue", "#005094"}, {"white", "#4F4F4F"}},
 };
 
+// Links at rest also stand apart from the text beside them: a CIEDE2000
+// difference of 25 at least (20 is two plainly different colours over an
+// area; a word's thin strokes need more), which every theme's own link
+// colours keep but on "Bois" and "Bleu uni", where the colour that reads
+// on the page is too near the text's black or white. There each link takes
+// the nearest colour that both reads on the page and stands apart from the
+// text, of its own hue where one does, of the nearest hue that does
+// otherwise: deep blues and purples on the wood, a pale yellow on royal
+// blue (nothing else near white reads there).
+const std::vector<Teinte> liensApart[17] = {
+    {}, {}, {}, {}, {}, {}, {}, {},
+    // Bleu uni
+    {{"green", "#FBFF86"}, {"orangered", "#FFFE85"}, {"mediumslateblue", "#FFFE85"}, {"purple", "#FFFE85"},
+     {"goldenrod", "#FFFE7F"}, {"firebrick", "#FFFE85"}, {"cornflowerblue", "#FBFF86"}, {"darkblue", "#FFFE85"},
+     {"hotpink", "#FFFE85"}},
+    // Bois
+    {{"green", "#090B5A"}, {"orangered", "#270052"}, {"mediumslateblue", "#010663"}, {"purple", "#270052"},
+     {"goldenrod", "#250152"}, {"firebrick", "#270052"}, {"cornflowerblue", "#000C5C"}, {"dodgerblue", "#000C5C"}},
+    {}, {}, {}, {}, {}, {}, {},
+};
+
+// A marked verse (modules/lecteurs.h: InsererMarque) lies on the light
+// colour of its mark, whatever the theme: its text is black there, which
+// reads at 8:1 at least on all seven, and every colour it can hold (links
+// at rest and under the pointer, numbers, notes, the words of Jesus, Greek
+// and Hebrew words) takes the nearest colour of its hue that reads at 4.5:1
+// on the mark; a link's also stands 25 apart from the black text, for
+// which a few links on the darker marks take a neighbouring hue. A colour
+// that reads on the mark is left as it is.
+const std::vector<Teinte> teintesMarques[7] = {
+    // 1, yellow
+    {{"orangered", "#D33600"}, {"dodgerblue", "#0E72CC"}, {"hotpink", "#C53985"}, {"mediumslateblue", "#6E5DDF"},
+     {"goldenrod", "#906B00"}, {"cornflowerblue", "#3470C8"}, {"silver", "#707070"}, {"gray", "#707070"},
+     {"mediumpurple", "#7E5EC5"}, {"burlywood", "#8A6C3F"}, {"gold", "#866F00"}, {"cornsilk", "#77715B"},
+     {"white", "#707070"}},
+    // 2, #FF8080
+    {{"green", "#004700"}, {"orangered", "#761800"}, {"dodgerblue", "#003C74"}, {"hotpink", "#78004B"},
+     {"mediumslateblue", "#1E29A3"}, {"purple", "#6E0170"}, {"goldenrod", "#513700"}, {"firebrick", "#7E020C"},
+     {"cornflowerblue", "#023C74"}, {"silver", "#3B3B3B"}, {"maroon", "#7E0100"}, {"gray", "#3B3B3B"},
+     {"brown", "#7E0113"}, {"mediumpurple", "#41288B"}, {"burlywood", "#4E3816"}, {"gold", "#483B00"},
+     {"cornsilk", "#423C22"}, {"white", "#3B3B3B"}, {"darkred", "#7E0300"}, {"darkgreen", "#004700"}},
+    // 3, #80FF80
+    {{"green", "#0E7600"}, {"orangered", "#C02E00"}, {"dodgerblue", "#0167B8"}, {"hotpink", "#BA257A"},
+     {"mediumslateblue", "#5E52D4"}, {"goldenrod", "#826000"}, {"cornflowerblue", "#2866B2"}, {"silver", "#656565"},
+     {"gray", "#656565"}, {"mediumpurple", "#7252BA"}, {"burlywood", "#806030"}, {"gold", "#766500"},
+     {"cornsilk", "#6B664D"}, {"white", "#656565"}},
+    // 4, #00BFFF
+    {{"green", "#085000"}, {"orangered", "#871900"}, {"dodgerblue", "#004582"}, {"hotpink", "#880054"},
+     {"mediumslateblue", "#3330AE"}, {"purple", "#7D007E"}, {"goldenrod", "#584100"}, {"firebrick", "#8F000F"},
+     {"cornflowerblue", "#014582"}, {"silver", "#444444"}, {"gray", "#444444"}, {"brown", "#8B0E19"},
+     {"mediumpurple", "#4C3194"}, {"burlywood", "#5C3F12"}, {"gold", "#534300"}, {"cornsilk", "#484533"},
+     {"white", "#444444"}, {"darkgreen", "#015000"}},
+    // 5, orange
+    {{"green", "#045600"}, {"orangered", "#901A00"}, {"dodgerblue", "#004A88"}, {"hotpink", "#90005B"},
+     {"mediumslateblue", "#3936B1"}, {"goldenrod", "#614400"}, {"firebrick", "#970311"},
+     {"cornflowerblue", "#014A88"}, {"silver", "#494949"}, {"gray", "#494949"}, {"brown", "#91161D"},
+     {"mediumpurple", "#533599"}, {"burlywood", "#604417"}, {"gold", "#574800"}, {"cornsilk", "#4E4A2A"},
+     {"white", "#494949"}, {"darkgreen", "#025600"}},
+    // 6, violet
+    {{"green", "#054A00"}, {"orangered", "#7C1800"}, {"dodgerblue", "#004075"}, {"hotpink", "#7E004C"},
+     {"mediumslateblue", "#2B2BA5"}, {"purple", "#730076"}, {"goldenrod", "#523B00"}, {"firebrick", "#84010D"},
+     {"cornflowerblue", "#013E7E"}, {"silver", "#3E3E3E"}, {"gray", "#3E3E3E"}, {"brown", "#840014"},
+     {"mediumpurple", "#462D88"}, {"burlywood", "#543A13"}, {"gold", "#4B3E00"}, {"cornsilk", "#453F25"},
+     {"white", "#3E3E3E"}, {"darkred", "#840200"}, {"darkgreen", "#004A00"}},
+    // 7, #A0A0A0
+    {{"green", "#014100"}, {"orangered", "#6C1700"}, {"dodgerblue", "#003670"}, {"hotpink", "#6F0046"},
+     {"mediumslateblue", "#12249D"}, {"purple", "#65006A"}, {"goldenrod", "#582B00"}, {"firebrick", "#750108"},
+     {"cornflowerblue", "#003670"}, {"silver", "#373737"}, {"maroon", "#750100"}, {"gray", "#373737"},
+     {"brown", "#750010"}, {"mediumpurple", "#3A2386"}, {"burlywood", "#4C3203"}, {"gold", "#423600"},
+     {"cornsilk", "#3C380F"}, {"white", "#373737"}, {"darkred", "#750100"}, {"darkgreen", "#004100"}},
+};
+
 const char* const infobulle[17] = {
     "span.tip {",
     "position: relative;",
@@ -179,19 +251,78 @@ const Theme& ThemeDe(int theme)
     return themes[IndiceTheme(theme)];
 }
 
-// A link's or a marker's colour as it reads on the theme's background.
-QByteArray Lisible(int theme, const char* couleur)
+QByteArray Dans(const std::vector<Teinte>& table, const char* couleur)
 {
-    for (const Teinte& t : teintes[IndiceTheme(theme)]) {
+    for (const Teinte& t : table) {
         if (qstrcmp(t.couleur, couleur) == 0)
             return t.lisible;
     }
-    return couleur;
+    return QByteArray();
+}
+
+// A link's or a marker's colour as it reads on the theme's background.
+QByteArray Lisible(int theme, const char* couleur)
+{
+    const QByteArray lisible = Dans(teintes[IndiceTheme(theme)], couleur);
+    return lisible.isNull() ? QByteArray(couleur) : lisible;
+}
+
+// A link's colour at rest: it reads on the page and stands apart from the
+// text.
+QByteArray LienLisible(int theme, const char* couleur)
+{
+    const QByteArray apart = Dans(liensApart[IndiceTheme(theme)], couleur);
+    return apart.isNull() ? Lisible(theme, couleur) : apart;
+}
+
+// A colour as it reads on mark 1 to 7.
+QByteArray SurMarque(int marque, const char* couleur)
+{
+    const QByteArray lisible = Dans(teintesMarques[marque - 1], couleur);
+    return lisible.isNull() ? QByteArray(couleur) : lisible;
 }
 
 QByteArray Nombre(int n)
 {
     return QByteArray::number(n);
+}
+
+// The link classes of the texts besides the plain, reference and glossary
+// links, with their colour at rest; under the pointer they all turn to
+// dodger blue.
+struct ClasseLien {
+    const char* classe;
+    const char* couleur;
+};
+const ClasseLien classesLiens[] = {
+    {"article", "orangered"}, {"biographie", "purple"}, {"saint", "green"},
+    {"journal", "goldenrod"}, {"groupe", "firebrick"}, {"lieu", "cornflowerblue"},
+    {"lien", "darkblue"},
+};
+
+// The rules of a marked verse's span (class "marque1" to "marque7"): its
+// text and everything coloured it may hold, read on the mark's colour.
+void AjouterMarque(QList<QByteArray>& l, int marque, const Theme& t)
+{
+    const QByteArray s = "span.marque" + Nombre(marque) + " ";
+    auto lien = [&](const QByteArray& a, const char* couleur) {
+        return s + a + ":link, " + s + a + ":visited, " + s + a + ":active { color: " + SurMarque(marque, couleur)
+            + "; }";
+    };
+    auto survol = [&](const QByteArray& a, const char* couleur) {
+        return s + a + ":hover { color: " + SurMarque(marque, couleur) + "; }";
+    };
+    auto span = [&](const char* classe, const char* couleur) {
+        return s + "span." + classe + " { color: " + SurMarque(marque, couleur) + "; }";
+    };
+    l << "span.marque" + Nombre(marque) + " { color: black; }"
+      << lien("a", "green") << survol("a", "orangered")
+      << lien("a.ref", t.aRef) << survol("a.ref", "orangered")
+      << lien("a.glossaire", "mediumslateblue") << survol("a.glossaire", "orangered");
+    for (const ClasseLien& c : classesLiens)
+        l << lien("a." + QByteArray(c.classe), c.couleur) << survol("a." + QByteArray(c.classe), "dodgerblue");
+    l << span("cn", t.cnVn) << span("vn", t.cnVn) << span("nn", t.nn) << span("note", t.spanNote)
+      << span("jesus", "orangered") << span("hbr", "darkred") << span("grc", "darkgreen");
 }
 
 } // namespace
@@ -222,13 +353,11 @@ QByteArray ContenuFeuilleStyles(int theme, int police, int taille)
     const QByteArray b = Nombre(s.corps);
     QList<QByteArray> l;
 
-    // The chosen family alone: the web view sets the whole page in the
-    // first installed family of a list, and takes from fontconfig's fonts
-    // each character that family lacks (the Hebrew accents of a note from
-    // "Ezra SIL"). A second family here would set every page in it on a
-    // machine without the chosen one (Georgia on Debian).
+    // The web view sets the whole page in the first family of the list it
+    // has, and takes from fontconfig's fonts each character that family
+    // lacks (the Hebrew accents of a note from "Ezra SIL").
     l << "body {"
-      << "font-family: " + NomPolice(police).toLatin1() + ";"
+      << "font-family: " + FamillesPolice(police) + ";"
       << "font-size: " + b + "px;"
       << QByteArray("color: ") + t.couleur + ";"
       << QByteArray("background-color: ") + t.fond + ";";
@@ -258,23 +387,18 @@ QByteArray ContenuFeuilleStyles(int theme, int police, int taille)
       << "p.auteur { color: gray; }";
 
     const QByteArray survol = Lisible(theme, "orangered");
-    l << "a:link, a:visited, a:active { color: " + Lisible(theme, "green") + "; text-decoration: none; }"
+    l << "a:link, a:visited, a:active { color: " + LienLisible(theme, "green") + "; text-decoration: none; }"
       << "a:hover { color: " + survol + "; text-decoration: none; }"
-      << "a.ref:link, a.ref:visited, a.ref:active { color: " + Lisible(theme, t.aRef) + "; }"
+      << "a.ref:link, a.ref:visited, a.ref:active { color: " + LienLisible(theme, t.aRef) + "; }"
       << "a.ref:hover { color: " + survol + "; text-decoration: none; }"
-      << "a.glossaire:link, a.glossaire:visited, a.glossaire:active { color: " + Lisible(theme, "mediumslateblue")
-             + "; }"
+      << "a.glossaire:link, a.glossaire:visited, a.glossaire:active { color: "
+             + LienLisible(theme, "mediumslateblue") + "; }"
       << "a.glossaire:hover { color: " + survol + "; text-decoration: none; }";
-    const struct { const char* classe; const char* couleur; } liens[] = {
-        {"article", "orangered"}, {"biographie", "purple"}, {"saint", "green"},
-        {"journal", "goldenrod"}, {"groupe", "firebrick"}, {"lieu", "cornflowerblue"},
-        {"lien", "darkblue"},
-    };
     const QByteArray survolClasses = Lisible(theme, "dodgerblue");
-    for (const auto& lien : liens) {
+    for (const ClasseLien& lien : classesLiens) {
         const QByteArray c(lien.classe);
-        l << "a." + c + ":link, a." + c + ":visited, a." + c + ":active { color: " + Lisible(theme, lien.couleur)
-                + "; }"
+        l << "a." + c + ":link, a." + c + ":visited, a." + c + ":active { color: "
+                + LienLisible(theme, lien.couleur) + "; }"
           << "a." + c + ":hover { color: " + survolClasses + "; text-decoration: none; }";
     }
 
@@ -293,7 +417,8 @@ QByteArray ContenuFeuilleStyles(int theme, int police, int taille)
              + "px; font-weight: bold; vertical-align: 30%; }"
       // The wood theme has always carried two blanks here; kept byte for byte.
       << QByteArray(theme == 10 ? "span.note {  color: " : "span.note { color: ") + t.spanNote + "; }"
-      << "span.trans { font-family : Arial; }"
+      // Transliterations in a face without serifs, as drawn.
+      << "span.trans { font-family : " + FamillesPolice(1) + "; }"
       << "span.sc { font-variant: small-caps; }"
       << "span.hbr { font-family: Ezra SIL; color: darkred; }"
       << "span.grc { color: darkgreen; }";
@@ -321,13 +446,17 @@ QByteArray ContenuFeuilleStyles(int theme, int police, int taille)
                  + (bord.deuxBlancs ? "  " : " ") + "border-left: " + cote(bord.gauche)
                  + "; border-right: " + cote(bord.droit) + "; border-top: " + cote(bord.haut)
                  + "; border-bottom: " + cote(bord.bas) + "; padding: 2px; }";
+    for (int marque = 1; marque <= 7; ++marque)
+        AjouterMarque(l, marque, t);
+
     // The words a search found (search/surlignage.h): a highlighter's
     // yellow behind black text, kept in print. In every theme it stands
-    // apart from the page's background, its text and the lavender of the
+    // apart from the page's background, its text and the colour of the
     // Strong links that cover every word of some Bibles (the measure and
-    // its thresholds are in the style sheet's test).
-    l << "font.trouve { color: black; background-color: yellow; border-radius: 3px; "
-         "-webkit-print-color-adjust: exact; }";
+    // its thresholds are in the style sheet's test); on "Bleu uni", whose
+    // links are pale yellow, the highlighter is orange.
+    l << QByteArray("font.trouve { color: black; background-color: ") + (theme == 9 ? "darkorange" : "yellow")
+             + "; border-radius: 3px; -webkit-print-color-adjust: exact; }";
 
     QByteArray contenu;
     for (int i = 0; i < l.size(); ++i) {

@@ -18,7 +18,7 @@ TaillesFeuille TaillesFeuilleStyles(int taille);
 
 // "vm3_georgia_18.css" for theme 1, font 11, size 7.
 QString NomFeuilleStyles(int theme, int police, int taille);
-// The whole sheet as written (109 lines, 108 for the plain themes 2, 5, 7
+// The whole sheet as written (305 lines, 304 for the plain themes 2, 5, 7
 // and 9; no line feed after the last line).
 QByteArray ContenuFeuilleStyles(int theme, int police, int taille);
 // Writes the sheet into resDir, replacing a file of that name. False when

@@ -310,7 +310,7 @@ bool AfficherSommaireTitre(int version, int fenetre)
         "<style type=\"text/css\">", "body", "{", "color: black;", "background-color: #F7F7F7;", nullptr};
     for (int k = 0; style[k]; ++k)
         page += QByteArray(style[k]) + '\n';
-    Ajouter(page, "font-family: %s;\nfont-size: %dpx;\n}\n", {NomPolice(selections.selectedPolice).toUtf8(), p});
+    Ajouter(page, "font-family: %s;\nfont-size: %dpx;\n}\n", {FamillesPolice(selections.selectedPolice), p});
     page += "a:link, a:visited, a:active { color: dodgerblue; text-decoration: none; }\n"
             "a:hover { color: orangered; text-decoration: none; }\n"
             "h1\n{\ncolor: maroon;\ntext-indent: 0px;\n";

@@ -196,7 +196,7 @@ bool AfficherHistogramme(const QByteArray& texteCherche, int version, int option
                          const QVector<int>& comptes, const QString& nomPage)
 {
     const int p = TaillePolice(selections.selectedTaille);
-    const QByteArray famille = NomPolice(selections.selectedPolice).toUtf8();
+    const QByteArray famille = FamillesPolice(selections.selectedPolice);
     const ThemeHistogramme& theme = Theme(selections.selectedTheme);
     const QByteArray v = NomVersionUtf8(version);
 

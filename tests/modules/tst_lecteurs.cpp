@@ -25,9 +25,17 @@ QByteArray Lien(int verset, const char* classe = "vn")
         + "\"><span class=\"" + classe + "\">";
 }
 
-QByteArray Marque(const char* couleur)
+// The span that opens a marked verse of this colour; a colour of no mark
+// gets no class.
+QByteArray Marque(const QByteArray& couleur)
 {
-    return QByteArray("<span style=\"background-color:") + couleur + "\">";
+    const QByteArray couleurs[7] = {"yellow", "#FF8080", "#80FF80", "#00BFFF", "orange", "violet", "#A0A0A0"};
+    for (int m = 0; m < 7; ++m) {
+        if (couleur == couleurs[m])
+            return "<span class=\"marque" + QByteArray::number(m + 1) + "\" style=\"background-color:" + couleur
+                + "\">";
+    }
+    return "<span style=\"background-color:" + couleur + "\">";
 }
 
 } // namespace

@@ -101,14 +101,14 @@ void TestLectureModules::noteEtMarqueSurDeuxNumeros()
     QVERIFY(Ecrire(vm3Dir + "/notes/GEN/001.html", "<c v=\"1\"/>Première note\n"));
     QVERIFY(Ecrire(vm3Dir + "/marques/GEN/001.html", "<c v=\"1\"/>1\n<c v=\"3\"/>3\n"));
     const QByteArray lie = data::LireChapitreVersets(bible, 1, 1);
-    const QByteArray jaune = "<span style=\"background-color:yellow\">";
+    const QByteArray jaune = "<span class=\"marque1\" style=\"background-color:yellow\">";
     QVERIFY(lie.contains("<v/><h2>La création</h2>\n<p><a href=\"n*60*1*1*1\"><span class=\"cn\">1</span></a> \xE2\x9C\x93 " + jaune
                          + "</span><a href=\"n*60*1*1*1\"><span class=\"vn\">1</span></a> " + jaune
                          + "Au commencement,"));
     QCOMPARE(lie.count("\xE2\x9C\x93"), 1);
     // Verse 3 opens a paragraph of its own: its mark comes after its number.
     QVERIFY(lie.contains("<p class=\"indent\"><v/><a href=\"n*60*1*1*3\"><span class=\"vn\">3</span></a> "
-                         "<span style=\"background-color:#80FF80\">Dieu dit"));
+                         "<span class=\"marque3\" style=\"background-color:#80FF80\">Dieu dit"));
     // Every span of verse 1 is closed before verse 2, so verse 2 is not
     // coloured.
     const int debut1 = lie.indexOf("<v/>");

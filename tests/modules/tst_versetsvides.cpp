@@ -91,7 +91,7 @@ void TestVersetsVides::sansTexte_data()
         << v36 + "&nbsp;&#160;&#x2009;\xC2\xA0\xE2\x80\xAF\xE2\x80\x89\t\r\n" << true;
     QTest::newRow("le lien du numéro, la coche de la note et la marque")
         << QByteArray("<v/><a href=\"n*19*6*21*36\"><span class=\"vn\">36</span></a> \xE2\x9C\x93 "
-                      "<span style=\"background-color:#80FF80\"></span>")
+                      "<span class=\"marque3\" style=\"background-color:#80FF80\"></span>")
         << true;
     QTest::newRow("un commentaire HTML") << v36 + " <!-- > rien à lire --> " << true;
     // The older layout: the heading of the next verse before its marker.

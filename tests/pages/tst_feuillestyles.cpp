@@ -1,4 +1,5 @@
 #include "pages/contraste_test.h"
+#include "modules/lecteurs.h"
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
@@ -124,6 +125,48 @@ QList<QPair<QString, QString>> LiensEtMarques(int theme)
 // WCAG's floor for text to read (AA, normal size).
 constexpr double LienSurFondMin = 4.5;
 
+// A link at rest stands apart from the text beside it (ΔE00): more than
+// two plainly different areas (20), for a word's thin strokes. "Bleu uni"
+// had its links at 3 to 7 from its white text, "Bois" at 12 to 17 from its
+// black; the least of the other themes is 30.6.
+constexpr double LienTexteMin = 25.0;
+
+// The rules of a link at rest, of every class.
+QStringList LiensAuRepos()
+{
+    QStringList l{"a:link", "a.ref:link", "a.glossaire:link"};
+    for (const char* c : {"article", "biographie", "saint", "journal", "groupe", "lieu", "lien"})
+        l << QStringLiteral("a.%1:link").arg(c);
+    return l;
+}
+
+// Whether a colour of the same hue as `dessin` (within 3 degrees) reads on
+// `fond` and stands apart from `texte`: the screen's colours looked
+// through in steps of 3.
+bool TeinteTenable(const QColor& dessin, const QColor& fond, const QColor& texte)
+{
+    using namespace contraste;
+    const Lab d = VersLab(dessin);
+    const double teinte = std::atan2(d.b, d.a);
+    for (int r = 0; r < 256; r += 3)
+        for (int g = 0; g < 256; g += 3)
+            for (int b = 0; b < 256; b += 3) {
+                const QColor c(r, g, b);
+                const Lab x = VersLab(c);
+                if (std::hypot(x.a, x.b) < 8)
+                    continue;
+                double ecart = std::fabs(teinte - std::atan2(x.b, x.a)) * 180 / M_PI;
+                ecart = std::min(ecart, 360 - ecart);
+                if (ecart <= 3 && Rapport(c, fond) >= LienSurFondMin && DeltaE2000(c, texte) >= LienTexteMin)
+                    return true;
+            }
+    return false;
+}
+
+// The seven marks a reader stores, as digits "1" to "7", and the colour
+// each stands for.
+const char* const CouleursMarques[7] = {"yellow", "#FF8080", "#80FF80", "#00BFFF", "orange", "violet", "#A0A0A0"};
+
 // The found words of a search stand out: their text is easy to read on
 // their highlight (WCAG AAA), the highlight is an area of its own on every
 // colour of the page, and it is neither the colour of the Strong links
@@ -169,7 +212,7 @@ private slots:
         QTest::addColumn<int>("lignes");
         for (int t = 1; t <= 17; ++t) {
             const bool uni = t == 2 || t == 5 || t == 7 || t == 9;
-            QTest::newRow(qPrintable(QString::number(t))) << t << (uni ? 108 : 109);
+            QTest::newRow(qPrintable(QString::number(t))) << t << (uni ? 304 : 305);
         }
     }
     void nombreDeLignes()
@@ -186,7 +229,7 @@ private slots:
     {
         const QList<QByteArray> l = Lignes(1, 11, 7);
         QCOMPARE(l.at(0), QByteArray("body {"));
-        QCOMPARE(l.at(1), QByteArray("font-family: Georgia;"));
+        QCOMPARE(l.at(1), QByteArray("font-family: Georgia, serif;"));
         QCOMPARE(l.at(2), QByteArray("font-size: 18px;"));
         QCOMPARE(l.at(5), QByteArray("background-image: url(\"images/bg.gif\");"));
         QCOMPARE(l.at(15), QByteArray("}"));
@@ -201,7 +244,7 @@ private slots:
     {
         QCOMPARE(data::ContenuFeuilleStyles(0, 11, 7), data::ContenuFeuilleStyles(1, 11, 7));
         QCOMPARE(data::ContenuFeuilleStyles(18, 11, 7), data::ContenuFeuilleStyles(1, 11, 7));
-        QCOMPARE(Lignes(1, 21, 7).at(1), QByteArray("font-family: Georgia;"));
+        QCOMPARE(Lignes(1, 21, 7).at(1), QByteArray("font-family: Georgia, serif;"));
         QCOMPARE(data::ContenuFeuilleStyles(1, 11, 13), data::ContenuFeuilleStyles(1, 11, 12));
     }
 
@@ -310,13 +353,98 @@ private slots:
                 QVERIFY2(texte == regle.second, qPrintable(regle.first + ": " + texte));
                 continue;
             }
-            // A hue is kept where both colours have one.
+            // A hue is kept where both colours have one, unless none of
+            // that hue both reads and stands apart from the text.
             const Lab avant = VersLab(dessin), apres = VersLab(couleur);
             if (std::hypot(avant.a, avant.b) < 8 || std::hypot(apres.a, apres.b) < 8)
                 continue;
             double ecart = std::fabs(std::atan2(avant.b, avant.a) - std::atan2(apres.b, apres.a)) * 180 / M_PI;
             ecart = std::min(ecart, 360 - ecart);
-            QVERIFY2(ecart <= 3, qPrintable(QStringLiteral("%1: %2 for %3").arg(regle.first, texte, regle.second)));
+            if (ecart > 3 && regle.first.endsWith(":link"))
+                QVERIFY2(!TeinteTenable(dessin, fond, QColor(Valeur(feuille, "body", "color"))),
+                         qPrintable(QStringLiteral("%1: %2 for %3, of another hue").arg(regle.first, texte, regle.second)));
+            else
+                QVERIFY2(ecart <= 3, qPrintable(QStringLiteral("%1: %2 for %3").arg(regle.first, texte, regle.second)));
+        }
+    }
+
+    // A link at rest stands apart from the page's text in every theme:
+    // the Strong words of the Darby and the commentaries' references are
+    // told from plain words.
+    void liensApartDuTexte_data() { liensLisibles_data(); }
+    void liensApartDuTexte()
+    {
+        using namespace contraste;
+        QFETCH(int, theme);
+        const QByteArray feuille = data::ContenuFeuilleStyles(theme, 11, 7);
+        const QColor texte(Valeur(feuille, "body", "color"));
+        QVERIFY(texte.isValid());
+        for (const QString& regle : LiensAuRepos()) {
+            const QColor lien(Valeur(feuille, regle, "color"));
+            QVERIFY2(lien.isValid(), qPrintable(regle));
+            const double ecart = DeltaE2000(lien, texte);
+            QVERIFY2(ecart >= LienTexteMin, qPrintable(QStringLiteral("%1: %2 beside %3, %4")
+                                                          .arg(regle, lien.name(), texte.name())
+                                                          .arg(ecart)));
+        }
+    }
+
+    // A marked verse reads in every theme and every mark: its text, its
+    // links at rest and under the pointer, its numbers, 4.5:1 at least on
+    // the mark's colour; its links at rest stand apart from its text. The
+    // marks keep their colours. On "Bleu" and "Bleu uni" the white text lay
+    // on yellow at 1.07:1.
+    void marques_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("marque");
+        QTest::addColumn<QString>("sorte");
+        for (int t = 1; t <= 17; ++t)
+            for (int m = 1; m <= 7; ++m)
+                for (const char* sorte : {"texte", "liens", "nombres"})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(t).arg(CouleursMarques[m - 1], sorte)))
+                        << t << m << QString::fromLatin1(sorte);
+    }
+    void marques()
+    {
+        using namespace contraste;
+        QFETCH(int, theme);
+        QFETCH(int, marque);
+        QFETCH(QString, sorte);
+        QCOMPARE(QByteArray(data::CouleurMarque(marque)), QByteArray(CouleursMarques[marque - 1]));
+        const QByteArray feuille = data::ContenuFeuilleStyles(theme, 11, 7);
+        const QColor fond(CouleursMarques[marque - 1]);
+        const QString m = QStringLiteral("span.marque%1").arg(marque);
+        const QColor texte(Valeur(feuille, m, "color"));
+        QVERIFY(fond.isValid() && texte.isValid());
+
+        QStringList regles;
+        if (sorte == "texte") {
+            // The text itself, and the spans of its own colour it may hold.
+            regles << m;
+            for (const char* c : {"note", "jesus", "hbr", "grc"})
+                regles << m + " span." + c;
+        } else if (sorte == "liens") {
+            for (const QString& lien : LiensAuRepos()) {
+                regles << m + " " + lien;
+                regles << m + " " + QString(lien).replace(":link", ":hover");
+            }
+        } else {
+            for (const char* c : {"cn", "vn", "nn"})
+                regles << m + " span." + c;
+        }
+        for (const QString& regle : regles) {
+            const QString valeur = Valeur(feuille, regle, "color");
+            const QColor couleur(valeur);
+            QVERIFY2(couleur.isValid(), qPrintable(regle));
+            const double rapport = Rapport(couleur, fond);
+            QVERIFY2(rapport >= LienSurFondMin,
+                     qPrintable(QStringLiteral("%1: %2 on %3, %4:1").arg(regle, valeur, fond.name()).arg(rapport)));
+            if (regle.endsWith(":link")) {
+                const double ecart = DeltaE2000(couleur, texte);
+                QVERIFY2(ecart >= LienTexteMin,
+                         qPrintable(QStringLiteral("%1: %2 beside %3, %4").arg(regle, valeur, texte.name()).arg(ecart)));
+            }
         }
     }
 

@@ -233,7 +233,7 @@ void TestSommaire::pageSommaire()
     QVERIFY(page.startsWith("<!doctype html>\n<html>\n<head>\n<meta http-equiv='content-type' content='text/html; "
                             "charset=utf-8' />\n<title>Sommaire de King James Version (1769)</title>\n"
                             "<style type=\"text/css\">\nbody\n{\ncolor: black;\nbackground-color: #F7F7F7;\n"
-                            "font-family: Georgia;\nfont-size: 15px;\n}\n"));
+                            "font-family: Georgia, serif;\nfont-size: 15px;\n}\n"));
     QVERIFY(page.contains("h1\n{\ncolor: maroon;\ntext-indent: 0px;\nfont-size: 25px;\ntext-align: center;\n}\n"
                           "table { font-size: 15px; }\ntable.border\n{\nfont-size: 15px;\n"));
     QVERIFY(page.contains("span.nn { display: none; }\n</style>\n</head>\n<body>\n"

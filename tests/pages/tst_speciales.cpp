@@ -128,15 +128,15 @@ void TestSpeciales::histogrammeStyle_data()
     QTest::addColumn<QByteArray>("corps");
     QTest::addColumn<QByteArray>("titre");
     QTest::newRow("taille 9") << 1 << 11 << 9
-                              << QByteArray("body { font-family: Georgia; font-size: 13px; color: black; "
+                              << QByteArray("body { font-family: Georgia, serif; font-size: 13px; color: black; "
                                             "background-color: white; background-image: url(\"images/bg.gif\"); }\n")
                               << QByteArray("h1 { color: maroon; font-size: 21px; text-align: center; }\n");
     QTest::newRow("taille 12") << 2 << 1 << 12
-                               << QByteArray("body { font-family: Arial; font-size: 18px; color: black; "
+                               << QByteArray("body { font-family: Arial, Liberation Sans, sans-serif; font-size: 18px; color: black; "
                                              "background-color: #F7F7F7; }\n")
                                << QByteArray("h1 { color: maroon; font-size: 30px; text-align: center; }\n");
     QTest::newRow("thème 9") << 9 << 21 << 7
-                             << QByteArray("body { font-family: Georgia; font-size: 15px; color: black; "
+                             << QByteArray("body { font-family: Georgia, serif; font-size: 15px; color: black; "
                                            "background-color: royalblue; }\n")
                              << QByteArray("h1 { color: darkblue; font-size: 25px; text-align: center; }\n");
 }

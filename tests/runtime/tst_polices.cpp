@@ -26,6 +26,32 @@ private slots:
         QCOMPARE(NomPolice(numero), famille);
     }
 
+    // Each family is followed by the free face of its metrics where Debian
+    // has one, and always by the generic family of its kind.
+    void listes_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QByteArray>("liste");
+        QTest::newRow("Arial") << 1 << QByteArray("Arial, Liberation Sans, sans-serif");
+        QTest::newRow("Avenir") << 2 << QByteArray("Avenir, sans-serif");
+        QTest::newRow("Calibri") << 4 << QByteArray("Calibri, Carlito, sans-serif");
+        QTest::newRow("Cambria") << 5 << QByteArray("Cambria, Caladea, serif");
+        QTest::newRow("Courier") << 8 << QByteArray("Courier, Liberation Mono, monospace");
+        QTest::newRow("Georgia") << 11 << QByteArray("Georgia, serif");
+        QTest::newRow("Helvetica") << 12 << QByteArray("Helvetica, Liberation Sans, sans-serif");
+        QTest::newRow("Monaco") << 15 << QByteArray("Monaco, monospace");
+        QTest::newRow("Times") << 19 << QByteArray("Times, Liberation Serif, serif");
+        QTest::newRow("0") << 0 << QByteArray("Georgia, serif");
+        QTest::newRow("21") << 21 << QByteArray("Georgia, serif");
+    }
+    void listes()
+    {
+        QFETCH(int, numero);
+        QFETCH(QByteArray, liste);
+        QCOMPARE(FamillesPolice(numero), liste);
+        QVERIFY(liste.startsWith(NomPolice(numero).toLatin1() + ", "));
+    }
+
     void tailles_data()
     {
         QTest::addColumn<int>("numero");

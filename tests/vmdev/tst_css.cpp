@@ -1,3 +1,4 @@
+#include "pages/feuillestyles.h"
 #include "vmdev_test.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ private slots:
         QCOMPARE(sortie, QString("sable_gris_bleu_baskerville_24.css\n"));
         QFile feuille(racine.path() + "/Resources/sable_gris_bleu_baskerville_24.css");
         QVERIFY(feuille.open(QIODevice::ReadOnly));
-        QCOMPARE(feuille.readAll().count('\n') + 1, 109);
+        QCOMPARE(feuille.readAll(), data::ContenuFeuilleStyles(13, 3, 5));
     }
 
     void erreursDUsage()
