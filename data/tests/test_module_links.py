@@ -845,12 +845,12 @@ class Numberings:
             # The lexicon names no verse.
             return sm.IDENTITY
         bible = sword if kind == "bible" else confs.split()[-1]
-        key = (bible, archive, frozenset(sm.SAMPLES[module].fitted or ()), sm.SAMPLES[module].fitted is None)
+        sample = sm.SAMPLES[module]
+        key = (bible, archive, frozenset(sample.fitted or ()), sample.fitted is None, sample.renumbered_as)
         if key not in self.built:
             with tempfile.TemporaryDirectory() as folder:
                 path = sm.unpack(os.path.join(os.path.dirname(HERE), "sources", archive), folder) if archive else None
-                self.built[key] = sm.versification_of(sm.Export(self.mod2imp, path), bible, self.model,
-                                                      sm.SAMPLES[module].fitted)
+                self.built[key] = sm.versification_of(sm.Export(self.mod2imp, path), bible, self.model, module)
         return self.built[key]
 
 

@@ -434,7 +434,7 @@ private:
         return debutFin;
     }
 
-    qint64 baliseDebut(qint64 i, QByteArray& sortie)
+    qint64 baliseDebut(QByteArray& sortie)
     {
         const balisage::Jeton& j = jeton;
         switch (SortDe(s, n, j)) {
@@ -545,7 +545,7 @@ private:
             sortie.append(s + i, int(jeton.fin - i));
             return jeton.fin;
         case balisage::Sorte::Debut:
-            return baliseDebut(i, sortie);
+            return baliseDebut(sortie);
         case balisage::Sorte::Fin:
             return baliseFin(sortie);
         }

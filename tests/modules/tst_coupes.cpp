@@ -556,7 +556,8 @@ private slots:
     }
 
     // The shipped King James Version and Reina-Valera, unpacked, their
-    // chapters at a boundary that the program counts otherwise, cut one
+    // chapters at a boundary that editions divided as the King James
+    // count otherwise (the made-up cases above hold that division), cut one
     // marker off (late, at the marks, early), their verse numbers taken
     // out or kept, an introduction added ahead of the next chapter: named
     // or refused, never read one off without a word; the advice followed,
@@ -612,6 +613,15 @@ private slots:
         const QString fa = Fichier(numeroLivre, chapitre), fb = Fichier(numeroLivre, chapitre + 1);
         QByteArray a = Lire(source + "/" + fa), b = Lire(source + "/" + fb);
         QVERIFY(!a.isEmpty() && !b.isEmpty());
+        if (module == "RVA") {
+            // The Reina-Valera as printed ends these chapters with an
+            // empty numbered verse, whose words open the next chapter;
+            // the shipped module, numbered as the French Bibles, holds no
+            // such verse.
+            const int fin = a.lastIndexOf("</p>");
+            QVERIFY(fin > 0);
+            a.insert(fin, " <v/><span class=\"vn\">" + QByteArray::number(a.count("<v/>") + 1) + "</span>");
+        }
         const QRegularExpression numero("<span class=\"vn\">\\d+</span>");
         if (!numeros) {
             a = QString::fromUtf8(a).remove(numero).toUtf8();
@@ -670,6 +680,10 @@ private slots:
                 QString attendu = QString::fromUtf8(data::LireVersetSansMarqueurs(livree, numeroLivre, c, v));
                 if (!numeros)
                     attendu.remove(numero);
+                // The empty verse put back at the end holds the paragraph's
+                // end, which the shipped module gives its last verse.
+                if (module == "RVA" && c == chapitre && v == n - 1)
+                    attendu.remove(QRegularExpression("</p>\\s*$"));
                 const QString verset = QString::fromUtf8(data::LireVersetSansMarqueurs(lu, numeroLivre, c, v));
                 QVERIFY2(verset.simplified() == attendu.simplified(),
                          qPrintable(QStringLiteral("%1 %2.%3: %4 | %5").arg(livre).arg(c).arg(v).arg(verset, attendu)));
