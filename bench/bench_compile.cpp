@@ -81,21 +81,14 @@ bool Mesurer(QTextStream& out, const QString& nom, const QString& dossier, const
     return true;
 }
 
-// The refusal of Romans in one file of 7 MB: a million empty paragraphs,
-// then 1,000 chapter marks, each after its verse marker. Where to cut each
-// chapter asks whether words stand before its cut, which once took a walk
-// from the start of the file for every mark (22 s).
-bool MesurerLivreEntier(QTextStream& out, const QString& temporaire)
+// Writes `texte` as the chapter `fichier` of `dossier`, compiles the folder
+// five times as the compile dialog does, and prints the median time of its
+// refusal, which must name `attendu`.
+bool MesurerRefus(QTextStream& out, const QString& dossier, const QString& fichier, const QByteArray& texte,
+                  const QString& attendu, const QString& quoi)
 {
-    const QString dossier = temporaire + "/entier";
-    QDir().mkpath(dossier + "/ROM");
-    QByteArray texte;
-    texte.reserve(7100000);
-    for (int k = 0; k < 1000000; ++k)
-        texte += "<p></p>";
-    for (int c = 1; c <= 1000; ++c)
-        texte += "<p><v/><span class=\"cn\">" + QByteArray::number(c) + "</span> </p>";
-    QFile f(dossier + "/ROM/001.html");
+    QDir().mkpath(QFileInfo(dossier + "/" + fichier).path());
+    QFile f(dossier + "/" + fichier);
     if (!f.open(QIODevice::WriteOnly) || f.write(texte) != texte.size())
         return false;
     f.close();
@@ -104,17 +97,32 @@ bool MesurerLivreEntier(QTextStream& out, const QString& temporaire)
         QElapsedTimer chrono;
         chrono.start();
         int resultat = -1;
-        const QString journal = outils::JournalCompilation(1, true, dossier, temporaire + "/entier.xml", &resultat);
-        if (resultat != outils::EchecContenu || !journal.contains(QStringLiteral("EN COUPANT CHACUN"))) {
-            out << "the book in one file was not refused with where to cut it\n";
+        const QString journal = outils::JournalCompilation(1, true, dossier, dossier + ".xml", &resultat);
+        if (resultat != outils::EchecContenu || !journal.contains(attendu)) {
+            out << "not refused as it should be: " << quoi << "\n";
             return false;
         }
         durees.push_back(chrono.nsecsElapsed() / 1e6);
     }
-    out << "refuse a book in one file of " << texte.size() << " bytes with 1000 chapter marks after markup without "
-        << "a word: median " << QString::number(Mediane(durees), 'f', 1) << " ms over " << durees.size()
-        << " runs (limit 1000 ms)\n";
+    out << "refuse " << quoi << " (" << texte.size() << " bytes): median " << QString::number(Mediane(durees), 'f', 1)
+        << " ms over " << durees.size() << " runs (limit 1000 ms)\n";
     return true;
+}
+
+// The refusal of Romans in one file of 7 MB: a million empty paragraphs,
+// then 1,000 chapter marks, each after its verse marker. Where to cut each
+// chapter asks whether words stand before its cut, which once took a walk
+// from the start of the file for every mark (22 s).
+bool MesurerLivreEntier(QTextStream& out, const QString& temporaire)
+{
+    QByteArray texte;
+    texte.reserve(7100000);
+    for (int k = 0; k < 1000000; ++k)
+        texte += "<p></p>";
+    for (int c = 1; c <= 1000; ++c)
+        texte += "<p><v/><span class=\"cn\">" + QByteArray::number(c) + "</span> </p>";
+    return MesurerRefus(out, temporaire + "/entier", "ROM/001.html", texte, QStringLiteral("EN COUPANT CHACUN"),
+                        "a book in one file with 1000 chapter marks after markup without a word");
 }
 
 // The refusal of a chapter that ends with 100,000 tags "<v x" never closed:
@@ -122,33 +130,13 @@ bool MesurerLivreEntier(QTextStream& out, const QString& temporaire)
 // every one (33 s).
 bool MesurerBalisesOuvertes(QTextStream& out, const QString& temporaire)
 {
-    const QString dossier = temporaire + "/ouvertes";
-    QDir().mkpath(dossier + "/ROM");
     QByteArray texte = "<v/><p><span class=\"cn\">9</span> Je dis la vérité.";
     for (int v = 2; v <= 33; ++v)
         texte += " <v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Mots.";
     for (int k = 0; k < 100000; ++k)
         texte += "<v x";
-    QFile f(dossier + "/ROM/009.html");
-    if (!f.open(QIODevice::WriteOnly) || f.write(texte) != texte.size())
-        return false;
-    f.close();
-    std::vector<double> durees;
-    for (int essai = 0; essai < 5; ++essai) {
-        QElapsedTimer chrono;
-        chrono.start();
-        int resultat = -1;
-        const QString journal = outils::JournalCompilation(1, true, dossier, temporaire + "/ouvertes.xml", &resultat);
-        if (resultat != outils::EchecContenu || !journal.contains(QStringLiteral("<v x"))) {
-            out << "the chapter of unclosed tags was not refused\n";
-            return false;
-        }
-        durees.push_back(chrono.nsecsElapsed() / 1e6);
-    }
-    out << "refuse a chapter that ends with 100000 unclosed \"<v x\" tags (" << texte.size()
-        << " bytes): median " << QString::number(Mediane(durees), 'f', 1) << " ms over " << durees.size()
-        << " runs (limit 1000 ms)\n";
-    return true;
+    return MesurerRefus(out, temporaire + "/ouvertes", "ROM/009.html", texte, QStringLiteral("<v x"),
+                        "a chapter that ends with 100000 unclosed \"<v x\" tags");
 }
 
 } // namespace
