@@ -8,8 +8,9 @@
 # into the bundle: the export runs from a folder of its own, as
 # bench_export runs it, and the pages go to a temporary folder.
 # Needs valgrind, xvfb-run and /usr/bin/time (Debian: valgrind, xvfb, time).
-set -eu
-cd "$(dirname "$0")/.."
+# A bench that fails is said, and the others run all the same.
+set -u
+cd "$(dirname "$0")/.." || exit 1
 B=build/bench
 V=build/bundle/bin/vmdev
 T=$(mktemp -d)
@@ -20,12 +21,21 @@ titre() {
     printf '\n== %s\n' "$*"
 }
 
+# COMMAND...: runs it, or says that it failed.
+lancer() {
+    "$@" || printf 'FAILED (exit %s): %s\n' "$?" "$*"
+}
+
 # NAME COMMAND...: COMMAND run once under callgrind into $T/NAME.out; prints
 # its total of instructions.
 compter() {
     nom=$1
     shift
-    valgrind --tool=callgrind --callgrind-out-file="$T/$nom.out" "$@" >/dev/null 2>"$T/$nom.err"
+    if ! valgrind --tool=callgrind --callgrind-out-file="$T/$nom.out" "$@" >/dev/null 2>"$T/$nom.err"; then
+        printf 'FAILED: %s\n' "$*"
+        tail -n 5 "$T/$nom.err"
+        return 0
+    fi
     printf '%s: %s instructions\n' "$*" "$(callgrind_annotate "$T/$nom.out" | awk '/PROGRAM TOTALS/ {print $1}')"
 }
 
@@ -47,27 +57,27 @@ mediane_time() {
 }
 
 titre bench_compile
-"$B/bench_compile"
+lancer "$B/bench_compile"
 compter kjv "$B/bench_compile" --once build/modules/KJV
 part kjv 'TexteHorsUtf8|PremierOctetHorsUtf8'
 compter mar "$B/bench_compile" --once build/modules/MAR
 part mar 'TexteHorsUtf8|PremierOctetHorsUtf8'
 
 titre bench_lecture
-"$B/bench_lecture"
+lancer "$B/bench_lecture"
 compter lecture "$B/bench_lecture" --once
 
 titre bench_pages
-"$B/bench_pages"
+lancer "$B/bench_pages"
 printf 'page faults of the whole bench (median of 5): %s\n' "$(mediane_time %R "$B/bench_pages")"
 compter strong "$V" page commentary KJV STR GEN 1 "$T/page.html"
 compter entree "$V" page commentary-entry STR GEN1.1 "$T/page.html"
 
 titre bench_recherche
-"$B/bench_recherche"
+lancer "$B/bench_recherche"
 
 titre bench_export
-"$B/bench_export"
+lancer "$B/bench_export"
 mkdir -p "$T/export/bin" "$T/export/Resources/bibles"
 cp "$V" "$T/export/bin/vmdev"
 ln -s "$(pwd)/build/bundle/Resources/bibles/KJV.xml" "$T/export/Resources/bibles/KJV.xml"
@@ -78,28 +88,28 @@ compter check "$V" tool check MAR
 compter tobie "$V" page chapter KJV TOB 1 "$T/page.html"
 
 titre bench_demarrage
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1600x1000x24" "$B/bench_demarrage"
+lancer env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1600x1000x24" "$B/bench_demarrage"
 
 titre bench_resultats
 compter resultats "$B/bench_resultats" --once
 
 titre bench_ui_resultats
-"$B/bench_ui_resultats"
+lancer "$B/bench_ui_resultats"
 
 titre bench_ui_bureaux
-"$B/bench_ui_bureaux"
+lancer "$B/bench_ui_bureaux"
 
 titre bench_ui_imbrication
-"$B/bench_ui_imbrication"
+lancer "$B/bench_ui_imbrication"
 
 titre bench_ui_pas
-"$B/bench_ui_pas"
+lancer "$B/bench_ui_pas"
 
 titre bench_ui_pages
-"$B/bench_ui_pages"
+lancer "$B/bench_ui_pages"
 
 titre bench_ui_elements
-"$B/bench_ui_elements"
+lancer "$B/bench_ui_elements"
 
 titre bench_ui_disponibilites
-"$B/bench_ui_disponibilites"
+lancer "$B/bench_ui_disponibilites"
