@@ -2,7 +2,10 @@
 // the face the page text is set in for each entry of the "Police" menu,
 // and the colours of a marked verse. The faces come from Debian's packages
 // that scripts/install-deps.sh installs; none of the twenty families is
-// one of them.
+// one of them. A desktop may have more (ghostscript's fonts, Noto Sans
+// Mono, which the web view then takes for its fixed-width face): the faces
+// expected follow the web view's own choice, and are told apart by how
+// they draw the verse, since fixed-width faces share their widths.
 
 #include "modules/lecteurs.h"
 #include "pages/feuillestyles.h"
@@ -13,7 +16,9 @@
 
 #include <QColor>
 #include <QFontDatabase>
+#include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QUrl>
@@ -21,6 +26,7 @@
 #include <QWebPage>
 #include <QWebSettings>
 #include <QWebView>
+#include <QtMath>
 #include <QtTest>
 
 namespace {
@@ -94,6 +100,9 @@ private:
     // `face` alone in the same page.
     double largeurVerset(QWebView& vue);
     double largeurEn(QWebView& vue, const QString& face);
+    // Verse 1's paragraph as the view draws it: as the page sets it when
+    // `face` is empty, else with the paragraph set in `face` alone.
+    QImage imageVerset(QWebView& vue, const QString& face = QString());
     // The colour the engine computed for the first element `selecteur`
     // picks.
     QColor couleurCalculee(QWebView& vue, const QString& selecteur, const char* propriete = "color");
@@ -174,6 +183,40 @@ double TestStylesRendus::largeurEn(QWebView& vue, const QString& face)
         .toDouble();
 }
 
+QImage TestStylesRendus::imageVerset(QWebView& vue, const QString& face)
+{
+    QString f = face;
+    f.remove(QLatin1Char('\''));
+    if (!f.isEmpty())
+        f = QLatin1Char('\'') + f + QLatin1Char('\'');
+    // An empty family drops the paragraph's own, back to the page's.
+    const QVariantList r = vue.page()
+                               ->mainFrame()
+                               ->evaluateJavaScript(TrouverVerset
+                                                    + QStringLiteral("(function () {"
+                                                                     "  var n = verset();"
+                                                                     "  if (!n) return [];"
+                                                                     "  var p = n.parentNode;"
+                                                                     "  while (p.tagName != 'P' && p != document.body)"
+                                                                     "    p = p.parentNode;"
+                                                                     "  p.style.fontFamily = \"%1\";"
+                                                                     "  var r = p.getBoundingClientRect();"
+                                                                     "  return [r.left, r.top, r.right, r.bottom];"
+                                                                     "})()")
+                                                          .arg(f))
+                               .toList();
+    if (r.size() != 4)
+        return QImage();
+    const QRect cadre(QPoint(qFloor(r.at(0).toDouble()), qFloor(r.at(1).toDouble())),
+                      QPoint(qCeil(r.at(2).toDouble()) - 1, qCeil(r.at(3).toDouble()) - 1));
+    QImage ecran(vue.page()->viewportSize(), QImage::Format_ARGB32_Premultiplied);
+    ecran.fill(Qt::white);
+    QPainter peintre(&ecran);
+    vue.page()->mainFrame()->render(&peintre);
+    peintre.end();
+    return ecran.copy(cadre);
+}
+
 QColor TestStylesRendus::couleurCalculee(QWebView& vue, const QString& selecteur, const char* propriete)
 {
     // "rgb(255, 165, 0)", as the engine gives it.
@@ -201,7 +244,9 @@ void TestStylesRendus::policeDeLaPage_data()
 
 // The page text is set in the face expected for the choice: the verse's
 // words take the width they take in that face alone, to a hundredth of a
-// pixel (the faces differ by several pixels over the sentence: see below).
+// pixel, and the verse is drawn pixel for pixel as that face draws it (the
+// fixed-width faces give every letter the same width: only the drawing
+// tells them apart).
 void TestStylesRendus::policeDeLaPage()
 {
     QFETCH(int, police);
@@ -219,30 +264,47 @@ void TestStylesRendus::policeDeLaPage()
                             .arg(page)
                             .arg(attendue)
                             .arg(face)));
+    const QImage dessin = imageVerset(vue);
+    QVERIFY(!dessin.isNull());
+    QVERIFY2(dessin == imageVerset(vue, face),
+             qPrintable(NomPolice(police) + ": the page's verse is not drawn as " + face + " draws it"));
 }
 
-// Choices of different faces look different: each face sets the verse at
-// a width of its own, two choices of the same face at the same width.
+// Choices of different faces look different, two choices of the same face
+// alike; and the face the page falls back to when it finds no family of
+// its list looks like the choices set in that face and like no other, so
+// that the test above sees a choice that misses its face. Drawings, not
+// widths: two fixed-width faces set the verse at the same width.
 void TestStylesRendus::policesDistinctes()
 {
-    QMap<QString, double> largeurs;
+    QMap<QString, QImage> dessins;
     QMap<QString, QStringList> choix;
+    auto ranger = [&](const QString& face, const QImage& dessin, const QString& nom) {
+        QVERIFY(!dessin.isNull());
+        if (dessins.contains(face))
+            QVERIFY2(dessins.value(face) == dessin, qPrintable(nom + " in " + face));
+        dessins.insert(face, dessin);
+        choix[face] << nom;
+    };
     for (int n = 1; n <= 20; ++n) {
         QWebView vue;
         QVERIFY(charger(vue, 9, n));
-        const double l = largeurVerset(vue);
-        const QString face = FaceAttendue(n);
-        if (largeurs.contains(face))
-            QVERIFY2(qAbs(largeurs.value(face) - l) < 0.01, qPrintable(NomPolice(n) + " in " + face));
-        largeurs.insert(face, l);
-        choix[face] << NomPolice(n);
+        ranger(FaceAttendue(n), imageVerset(vue), NomPolice(n));
+        if (QTest::currentTestFailed())
+            return;
     }
     // Serif, without serifs, fixed width, and the five free faces.
-    QVERIFY(largeurs.size() >= 8);
-    const QStringList faces = largeurs.keys();
+    QVERIFY(dessins.size() >= 8);
+    QWebView vue;
+    QVERIFY(charger(vue, 9, 11));
+    ranger(QWebSettings::globalSettings()->fontFamily(QWebSettings::StandardFont),
+           imageVerset(vue, QStringLiteral("Aucune police de ce nom")), QStringLiteral("no family found"));
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList faces = dessins.keys();
     for (int i = 0; i < faces.size(); ++i)
         for (int j = i + 1; j < faces.size(); ++j)
-            QVERIFY2(qAbs(largeurs.value(faces.at(i)) - largeurs.value(faces.at(j))) > 1,
+            QVERIFY2(dessins.value(faces.at(i)) != dessins.value(faces.at(j)),
                      qPrintable(choix.value(faces.at(i)).join(", ") + " / " + choix.value(faces.at(j)).join(", ")));
 }
 
