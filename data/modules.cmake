@@ -112,7 +112,8 @@ add_test(NAME data_module_words COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LI
          ${VM_MODULES_SRC} ${VM_MODULES_BUILT})
 # The verse numbering of the modules built: each Bible's chapters hold the
 # model's verses, each row of kjv_numbering places the French Bibles'
-# words, the commentaries and their links stand at their verse.
+# words, each verse begins where the French Bibles begin it, the
+# commentaries' notes and their links stand at their verse.
 add_test(NAME data_module_numbering COMMAND ${Python3_EXECUTABLE}
          ${CMAKE_CURRENT_LIST_DIR}/tests/test_module_numbering.py ${VM_MODULES_SRC} ${VM_MODULES_BUILT})
 

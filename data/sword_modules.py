@@ -18,7 +18,8 @@ at the end of the verse before it. The texts in the King James Version's
 numbering (the English and Spanish Bibles, the works keyed in it) are
 placed by the rows of kjv_numbering instead, which also make verses of
 their psalms' titles and part the verses the French Bibles divide
-otherwise. The counts are printed. What the scan of
+otherwise; a note goes with the part that holds the words it explains. The
+counts are printed. What the scan of
 a printed text got wrong is put right beforehand: single faults (letters read
 as digits, elisions that lost their apostrophe, a stray note mark, and the
 French Bibles' misspelt, garbled and cut words of french_bible_faults.py)
@@ -308,6 +309,7 @@ class Numbering:
         self.model = model
         self.places = {}      # (code, chapter, verse, piece) -> (chapter, verse, merged)
         self.titles = {}      # (code, chapter) -> (number of title verses, words that begin the second)
+        self.title_tails = {}  # (code, chapter) -> words that end the title but begin the verse after it
         self.divisions = {}   # (code, chapter, verse) -> [words that begin each piece after the first]
         self.absent = []      # (code, chapter, first, last, reason)
         self.rows = []        # the rows that hold for the version
@@ -322,6 +324,14 @@ class Numbering:
                 code, *psalms = source.split()
                 for psalm in psalms:
                     self.titles[(code, int(psalm))] = (target, words)
+            elif kind == "title tail":
+                code, psalm = source.split()
+                tcode, tchapter, tverse, _ = source_verses(target)
+                title = self.titles.get((code, int(psalm)))
+                if (tcode, tchapter) != (code, int(psalm)) or not title or tverse != title[0] + 1:
+                    raise ValueError("kjv_numbering: %s: the title's last words open the verse after it, not %s"
+                                     % (source, target))
+                self.title_tails[(code, int(psalm))] = words
             elif kind == "move":
                 code, chapter, first, last = source_verses(source)
                 tcode, tchapter, tverse, _ = source_verses(target)
@@ -1664,16 +1674,19 @@ def source_versification(entries, model, books):
 PSALM_TITLE = re.compile(r'<title\b[^>]*\btype="psalm"[^>]*>(?P<title>.*?)</title>', re.S)
 # The Reina-Valera sets it as words of the first verse, and prints the
 # first word of the psalm itself in capitals: "Salmo de David, cuando …
-# TEN piedad de mí", "¿POR qué te glorías de maldad".
-IN_CAPITALS = re.compile(r"[¿¡]?[A-ZÁÉÍÓÚÑ]{2,}\b")
+# TEN piedad de mí", "¿POR qué te glorías de maldad", and a word of one
+# letter with the next: "Cántico de David. A TI es plácida la alabanza".
+IN_CAPITALS = re.compile(r"(?<!\w)[¿¡]?(?:[A-ZÁÉÍÓÚÑ] )?[A-ZÁÉÍÓÚÑ]{2,}\b")
 OPENING_TAG = re.compile(r"<[A-Za-z][^>]*(?<!/)>$")
 
 
 def cut_before(text, words, start=0, first=False):
     """Where in a verse's markup the words begin, past `start`, ahead of
     the tags that open around them ("<w …>cuando"); None unless they are
-    there once (or, `first`, at all: the first time)."""
-    pattern = re.compile(r"(?:\s|<[^>]*>)+".join(r"(?:<[^>]*>)*".join(map(re.escape, w)) for w in words.split()))
+    there once (or, `first`, at all: the first time). Words begin and end
+    as whole words: "Jetur" is not the end of another name."""
+    pattern = re.compile(r"(?<!\w)" + r"(?:\s|<[^>]*>)+".join(r"(?:<[^>]*>)*".join(map(re.escape, w))
+                                                            for w in words.split()) + r"(?!\w)")
     found = [m.start() for m in pattern.finditer(text, start) if not text[:m.start()].endswith("<")]
     if len(found) != 1 and not (first and found):
         return None
@@ -1712,7 +1725,9 @@ def divided_for_the_model(entries, version, numbering):
     into pieces, each piece an entry of its own after its verse's, keyed
     "KEY#PIECE" (see Numbering.place): a psalm's title in italics, as the
     Darby sets it, for each of its title verses, and the words of a
-    divided verse from each of the row's words on. Else SourceChanged."""
+    divided verse from each of the row's words on; a note of the source
+    goes with the piece that holds the words it explains. Else
+    SourceChanged."""
     out = []
     for key, text in entries:
         m = KEY.match(key)
@@ -1722,6 +1737,7 @@ def divided_for_the_model(entries, version, numbering):
             continue
         chapter, verse = int(m.group(2)), int(m.group(3))
         title = numbering.titles.get((code, chapter)) if verse == 1 else None
+        pieces = []
         if title:
             heading, text = title_and_words(text, version, key)
             parts = [heading]
@@ -1733,8 +1749,19 @@ def divided_for_the_model(entries, version, numbering):
                     raise SourceChanged("%s %s: the words %r that begin the title's second verse are not there; "
                                         "the source has changed" % (version, key, title[1]))
                 parts = [heading[:at].rstrip(), heading[at:]]
-            for n, part in enumerate(parts, 1):
-                out.append(("%s#t%d" % (key, n), '<hi type="italic">%s</hi>' % part.strip()))
+            tail = numbering.title_tails.get((code, chapter))
+            if tail:
+                at = cut_before(parts[-1], tail)
+                if not at:
+                    raise SourceChanged("%s %s: the words %r that end the title are not there once; the source has "
+                                        "changed" % (version, key, tail))
+                # After the markup that opens the verse's first line, so that
+                # they begin that line.
+                lead = LEADING_MARKUP.match(text).end()
+                text = text[:lead] + parts[-1][at:].strip() + " " + text[lead:]
+                parts[-1] = parts[-1][:at].rstrip()
+            pieces += [["%s#t%d" % (key, n), '<hi type="italic">%s</hi>' % part.strip()]
+                       for n, part in enumerate(parts, 1)]
         cuts = numbering.divisions.get((code, chapter, verse))
         if cuts:
             bounds = [0]
@@ -1745,11 +1772,45 @@ def divided_for_the_model(entries, version, numbering):
                                         "before them; the source has changed" % (version, key, words))
                 bounds.append(at)
             bounds.append(len(text))
-            out.append((key, text[:bounds[1]]))
-            out.extend(("%s#%d" % (key, n), text[a:b]) for n, (a, b) in enumerate(zip(bounds[1:], bounds[2:]), 1))
-            continue
-        out.append((key, text))
+            pieces.append([key, text[:bounds[1]]])
+            pieces += [["%s#%d" % (key, n), text[a:b]] for n, (a, b) in enumerate(zip(bounds[1:], bounds[2:]), 1)]
+        else:
+            pieces.append([key, text])
+        out.extend(map(tuple, notes_with_their_words(pieces)))
     return out
+
+
+# A note of a Bible's source, and the verse and the words that it explains
+# at its head: "<note …><reference type="annotateRef">4.1 </reference>chief…:
+# or, overseer</note>".
+NOTE_ELEMENT = re.compile(r"<note\b.*?</note>", re.S)
+ANNOTATE_REF = re.compile(r'<reference\b[^>]*\btype="annotateRef"[^>]*>.*?</reference>', re.S)
+
+
+def notes_with_their_words(pieces):
+    """The pieces [key, text] of one verse of the source with each note
+    that follows words of another piece, the only one that holds them, moved
+    to the end of that piece: the King James Version's "chief…: or,
+    overseer" after the title "To the chief Musician", not after the
+    psalm's first words."""
+    if len(pieces) < 2:
+        return pieces
+    words = [plain_words(text) for _, text in pieces]
+    moved = [[] for _ in pieces]
+    for i, piece in enumerate(pieces):
+        kept, last = [], 0
+        for m in NOTE_ELEMENT.finditer(piece[1]):
+            head = re.split(r"\u2026|:", unescape(ANY_TAG.sub("", ANNOTATE_REF.sub("", m.group(0)))), 1)[0]
+            quoted = plain_words(head)
+            others = [j for j in range(len(pieces)) if j != i and holds_words(words[j], quoted, str.__eq__)]
+            if quoted and not holds_words(words[i], quoted, str.__eq__) and len(others) == 1:
+                moved[others[0]].append(m.group(0))
+                kept.append(piece[1][last:m.start()])
+                last = m.end()
+        piece[1] = "".join(kept) + piece[1][last:]
+    for piece, notes in zip(pieces, moved):
+        piece[1] += "".join(notes)
+    return pieces
 
 
 # ---------------------------------------------------------------- references
@@ -3221,6 +3282,118 @@ def versification_of(export, bible, model, abbreviation):
                          numbering_of(abbreviation, counts))
 
 
+# The words a note of a commentary explains, as it sets them at its head:
+# "<hi type="bold">Neginoth</hi>", or after a number ("1 Gittith= …").
+NOTE_HEADING = re.compile(r'<hi type="bold">(?P<bold>.*?)</hi>|^(?:\s|<[^>]*>)*\d+ (?P<word>[A-Z][\w-]*)', re.S)
+
+
+def plain_words(html):
+    """The lower-case words of a text, its notes left out, a hyphenated or
+    elided name one word ("Muth-labben", "Muthlabben")."""
+    text = unescape(ANY_TAG.sub(" ", NOTE_ELEMENT.sub(" ", html))).lower()
+    return re.findall(r"[^\W\d_]+", re.sub(r"(?<=[^\W\d_])[-'’](?=[^\W\d_])", "", text))
+
+
+def same_word(quoted, word):
+    """Whether a word a note quotes is the verse's word: the same, the same
+    with an ending ("horn", "horns"), or misspelt by a letter ("Sheminth")."""
+    if quoted == word or (len(quoted) >= 4 and word.startswith(quoted)):
+        return True
+    if len(quoted) < 6 or abs(len(quoted) - len(word)) > 1:
+        return False
+    shorter, longer = sorted((quoted, word), key=len)
+    return sum(a != b for a, b in zip(quoted, word)) <= 1 if len(quoted) == len(word) else \
+        any(longer[:i] + longer[i + 1:] == shorter for i in range(len(longer)))
+
+
+def holds_words(words, quoted, alike=same_word):
+    """Whether the words of a verse hold the quoted ones, in their order."""
+    n = len(quoted)
+    return n > 0 and any(all(alike(q, w) for q, w in zip(quoted, words[i:i + n]))
+                         for i in range(len(words) - n + 1))
+
+
+def quoted_words(note):
+    """The words a note explains, [] for a note that quotes none."""
+    m = NOTE_HEADING.search(note)
+    if not m or has_text(note[:m.start()]):
+        return []
+    return plain_words(m.group("bold") if m.group("bold") is not None else m.group("word"))
+
+
+def verse_pieces(entries, version, numbering):
+    """{key: [(piece, words)]} of a Bible's verses that the rows of a
+    Numbering part into several of the model's (a psalm's title and its
+    first words, a divided verse), each piece as verses_by_chapter keys it
+    ("t1", None, 1)."""
+    pieces = {}
+    for key, text in divided_for_the_model(entries, version, numbering):
+        key, _, piece = key.partition("#")
+        pieces.setdefault(key, []).append(((piece if piece.startswith("t") else int(piece)) if piece else None,
+                                           plain_words(text)))
+    return {key: found for key, found in pieces.items() if len(found) > 1}
+
+
+def without_repeated_notes(entries, verse_words):
+    """The entries of a commentary but those that repeat word for word the
+    last note of the chapter before at the first verse of the next (the
+    Scofield's "Darius the Median" at Daniel 5.31 and 6.1, which the model
+    numbers 6.1 and 6.2), unless that verse holds the very words the note
+    explains (a psalm's title that the next psalm's title repeats, "A Song
+    of degrees"; not the "angel" of Revelation 2.1 for the "angels" of
+    1.20). `verse_words`: {key: words} of the Bible that
+    the commentary follows. Returns (entries, the keys left out)."""
+    def bare(text):
+        return re.sub(r"\s+", " ", re.sub(r'<(?:div|chapter)\b[^>]*/>', " ", text)).strip()
+    kept, dropped, before = [], [], None
+    for key, text in entries:
+        m = KEY.match(key)
+        if not m or m.group(3) == "0" or not has_text(text):
+            kept.append((key, text))
+            continue
+        b = before and KEY.match(before[0])
+        quoted = quoted_words(text)
+        if b and m.group(3) == "1" and b.group(1) == m.group(1) and int(b.group(2)) + 1 == int(m.group(2)) \
+                and quoted and bare(text) == bare(before[1]) \
+                and not holds_words(verse_words.get(key, []), quoted, str.__eq__):
+            dropped.append(key)
+            continue
+        kept.append((key, text))
+        before = (key, text)
+    return kept, dropped
+
+
+def notes_at_their_words(entries, pieces):
+    """The entries of a commentary with those at a verse that the model
+    parts into several (`pieces`, as verse_pieces gives them) parted in
+    turn: each note, from its quoted words on, goes to the piece that holds
+    them, keyed as verses_by_chapter reads it ("Psalms 4:1#t1": the note on
+    "Neginoth" at the title, the model's 4.1; "Revelation of John 13:1#1":
+    the note on "rise up" at 13.1, not 12.18). A note whose words no piece
+    or more than one holds stays with the note before it, the first with
+    the verse's own words."""
+    out = []
+    for key, text in entries:
+        parts = pieces.get(key)
+        if not parts:
+            out.append((key, text))
+            continue
+        starts = [m.start() for m in NOTE_HEADING.finditer(text) if m.group("bold") is not None] or [0]
+        starts[0] = 0
+        notes = [text[a:b] for a, b in zip(starts, starts[1:] + [len(text)])]
+        placed = []
+        for note in notes:
+            quoted = quoted_words(note)
+            holding = [piece for piece, words in parts if holds_words(words, quoted)]
+            piece = holding[0] if len(holding) == 1 else (placed[-1][0] if placed else None)
+            if placed and placed[-1][0] == piece:
+                placed[-1][1] += note
+            else:
+                placed.append([piece, note])
+        out.extend(("%s#%s" % (key, piece) if piece is not None else key, note) for piece, note in placed)
+    return out
+
+
 REFERENCES_NOTE = "Les renvois sont ramenés à la numérotation des versets du programme."
 # The works keyed in the King James Version's numbering.
 KJV_KEYED_NOTE = "Les versets sont numérotés comme dans les Bibles françaises, dont la numérotation est celle du " \
@@ -3237,6 +3410,14 @@ def build_commentary(export, module, abbreviation, out, model, bible):
         # An article on a whole psalm heads it, title verses included.
         entries = [(key + "#t1" if key.startswith("Psalms ") and key.endswith(":1") else key, text)
                    for key, text in entries]
+    elif placement.versification.numbering:
+        # Each note at the verse of the model that holds its words.
+        verses = export.entries(bible)
+        entries, dropped = without_repeated_notes(entries, {key: plain_words(text) for key, text in verses})
+        numbering = placement.versification.numbering
+        entries = notes_at_their_words(entries, verse_pieces(verses, numbering.version, numbering))
+        print("%s: %d notes that the source repeats at the next chapter's first verse left out (%s)"
+              % (abbreviation, len(dropped), ", ".join(dropped)))
     for (code, chapter), verses in verses_by_chapter(entries, placement, model).items():
         text = links_with_their_listed_verses(links_with_their_signs(commentary_chapter(converter, verses)),
                                               converter.versification.model)

@@ -6,18 +6,24 @@ kjv_numbering place holds the words of the verse the French Bibles number
 so (the Darby's Strong numbers beside the King James Version's and the
 Reina-Valera's, the King James Version's words beside the World English
 Bible's), better than one verse before or after it, so that a wrong row
-fails; the commentaries keyed in the King James Version's numbering stand
-beside the French verse they comment, and their links open the verse that
-their words name.
+fails; each verse begins where the French Bibles begin it, not a phrase
+before or after; the commentaries keyed in the King James Version's
+numbering stand beside the French verse they comment, each note (and each
+note of the King James Version) at the verse that holds the words it
+explains, none twice in a row, and their links open the verse that their
+words name.
 
 Usage: test_module_numbering.py MODULES_DIR ABBREVIATION... (the folder of
 the module sources that the build writes, build/modules, and the modules
 built there). Python standard library only."""
 
+import functools
 import os
 import re
 import sys
+import unicodedata
 import unittest
+from html import unescape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
@@ -192,6 +198,16 @@ COMPARISON_ROWS = [
     ("KJV", "1SA", 21, 1, "arose", "se leva"),
     ("KJV", "REV", 12, 18, "sand of the sea", "sable"),
     ("WEB", "ROM", 16, 25, "able to establish you", "affermir"),
+    # Verses whose first or last words the source numbers with the verse
+    # beside.
+    ("KJV", "1KI", 18, 34, "Fill four barrels with water", "Emplissez quatre cruches"),
+    ("WEB", "1KI", 18, 34, "Fill four jars with water", "Emplissez quatre cruches"),
+    ("KJV", "MRK", 12, 14, "Shall we give, or shall we not give?", "le payerons-nous"),
+    ("WEB", "1KI", 22, 21, "Yahweh said to him, ‘How?’", "Comment"),
+    ("RVA", "1KI", 16, 29, "veintidós años", "vingt et deux ans"),
+    ("RVA", "LUK", 3, 25, "Que fué de Naggai", "fils de Naggé"),
+    ("KJV", "PSA", 18, 2, "And he said, I will love thee", "Il dit donc"),
+    ("RVA", "PSA", 65, 2, "A TI es plácida", "la louange t’attend"),
 ]
 
 
@@ -226,17 +242,269 @@ class TestComparison(Built):
                     for v in range(1, count + 1):
                         self.assertRegex(chapter[v], r"<i>.*\w.*</i>")
                         self.assertNotRegex(chapter[v], r"[¿¡]\s*</i>")
+                        # Nor a word of one letter that the psalm's first
+                        # words begin with ("A TI es plácida").
+                        self.assertNotRegex(TAG.sub("", chapter[v]), r"(?<!\w)[A-ZÁÉÍÓÚÑ]\s*$")
 
 
-# Commentary entries at the verse whose words they comment: (commentary,
-# book, chapter, verse, words of the entry).
+# Where a verse begins: the words at the end of a verse that the French
+# Bibles set at the start of the next one, or the other way round ("Fill
+# four barrels with water", King James Version 1 Kings 18.33, the Martin's
+# and the Darby's 18.34). Each boundary between two verses of a book is
+# scored where it stands and at every other cut of the two verses' words:
+# the signs of a word (its Strong number in the King James Version and the
+# Reina-Valera, beside the Darby's; the word itself in the World English
+# Bible, beside the King James Version's) count for the cut that leaves
+# them on the side of the verse that alone holds them. A cut better by two
+# signs or more is a fault when the Martin agrees with it: its share of
+# the two verses' length nearer that cut's, and (where the signs are Strong
+# numbers) the Darby's words of the numbers the cut moves found in the
+# Martin's verse on that side, not the other.
+LINKED_WORDS = re.compile(r'<a class="glossaire" href="h\.php\?c=STR&f=([HG])0*(\d+)">(.*?)</a>|(<[^>]*>)|([^<]+)',
+                          re.S)
+NOT_THE_VERSE_S_WORDS = re.compile(r'<span class="(?:nn|note|vn|cn)">.*?</span>|<h(\d)\b.*?</h\1>|'
+                                   r'<p class="note">.*?</p>', re.S)
+
+
+def folded(word):
+    return "".join(c for c in unicodedata.normalize("NFD", word.lower()) if not unicodedata.combining(c))
+
+
+def linked_words(html):
+    """[(Strong number or None, word)] of a verse's words in order, its
+    number, notes and headings left out."""
+    found = []
+    for m in LINKED_WORDS.finditer(NOT_THE_VERSE_S_WORDS.sub(" ", html)):
+        if m.group(4):
+            continue
+        words = re.findall(r"\w+", unescape(TAG.sub("", m.group(3) if m.group(1) else m.group(5))))
+        found += [(m.group(1) + m.group(2) if m.group(1) else None, folded(w)) for w in words]
+    return found
+
+
+@functools.lru_cache(maxsize=None)
+def strong_signs(html):
+    return tuple(a + b for a, b in STRONG.findall(NOT_THE_VERSE_S_WORDS.sub(" ", html)))
+
+
+@functools.lru_cache(maxsize=None)
+def word_signs(html):
+    return tuple(w.lower() if len(w) >= 4 else None
+                 for w in re.findall(r"\w+", unescape(TAG.sub(" ", NOT_THE_VERSE_S_WORDS.sub(" ", html)))))
+
+
+@functools.lru_cache(maxsize=None)
+def length(html):
+    return len(re.findall(r"\w+", TAG.sub(" ", NOT_THE_VERSE_S_WORDS.sub(" ", html))))
+
+
+def french_words(html):
+    """{Strong number: the stems of the Darby's words that render it}."""
+    found = {}
+    for n, w in linked_words(html):
+        if n and len(w) >= 4:
+            found.setdefault(n, set()).add(w[:5])
+    return found
+
+
+def stems(html):
+    return {w[:5] for _, w in linked_words(html) if len(w) >= 4}
+
+
+def better_cut(a, b, beside_a, beside_b):
+    """(signs the best cut gains over the cut between the verses' signs a
+    and b, where it cuts, the signs it moves, which way: 1 into a, -1 into
+    b)."""
+    signs = a + b
+
+    def side(sign):
+        if sign is None:
+            return 0
+        return (sign in beside_a and sign not in beside_b) - (sign in beside_b and sign not in beside_a)
+    score, scores = 0, [0]
+    for sign in signs:
+        score += side(sign)
+        scores.append(score)
+    # At cut c: the signs of a before it, of b after it.
+    value = [2 * scores[c] - score for c in range(len(signs) + 1)]
+    best = max(range(len(signs) + 1), key=lambda c: (value[c], -abs(c - len(a))))
+    moved = signs[best:len(a)] if best < len(a) else signs[len(a):best]
+    return (value[best] - value[len(a)]) // 2, best, [m for m in moved if side(m)], 1 if best > len(a) else -1
+
+
+def numbers_of_words(html):
+    """{word: the Strong numbers of the links of a verse whose text holds
+    it}."""
+    found = {}
+    for n, w in linked_words(html):
+        if n:
+            found.setdefault(w, set()).add(n)
+    return found
+
+
+def boundary_fault(a, b, beside_a, beside_b, martin_a, martin_b, darby_a=None, darby_b=None):
+    """Whether the cut between verses a and b (their HTML) is one the
+    French Bibles draw elsewhere. beside_*: the verses of the text the signs
+    are compared with, the Darby's for Strong numbers, the King James
+    Version's for English words (and then darby_*, the Darby's); martin_*:
+    the Martin's."""
+    strong = darby_a is None
+    signs = strong_signs if strong else word_signs
+    sa, sb = signs(a), signs(b)
+    gain, best, moved, way = better_cut(sa, sb, set(signs(beside_a)) - {None}, set(signs(beside_b)) - {None})
+    length_a, length_b = length(martin_a), length(martin_b)
+    if gain < 2 or not length_a or not length_b:
+        return False
+    share = length_a / (length_a + length_b)
+    if abs(best / len(sa + sb) - share) >= abs(len(sa) / len(sa + sb) - share):
+        return False
+    # The Darby's words of the moved numbers (of the King James Version's
+    # links of the moved English words), in the Martin's verse where the cut
+    # puts them rather than in the other.
+    if strong:
+        numbers = set(moved)
+        darby = beside_a if way == 1 else beside_b
+    else:
+        english = numbers_of_words(beside_a if way == 1 else beside_b)
+        numbers = {n for w in moved for n in english.get(w, ())}
+        darby = darby_a if way == 1 else darby_b
+    words = french_words(darby)
+    there, elsewhere = (stems(martin_a), stems(martin_b)) if way == 1 else (stems(martin_b), stems(martin_a))
+    return sum((w in there) - (w in elsewhere) for n in numbers for w in words.get(n, ())) >= 1
+
+
+@functools.lru_cache(maxsize=None)
+def boundary_faults(version):
+    """[(book, (chapter, verse), (chapter, verse))] of the boundaries
+    between the verses of a version that the French Bibles draw elsewhere."""
+    beside = "KJV" if version == "WEB" else "DBY"
+    faults = []
+    for code, counts in COUNTS.items():
+        book = []
+        for chapter in range(1, len(counts) + 1):
+            mine, theirs, martin, darby = verses(version, code, chapter), verses(beside, code, chapter), \
+                verses("MAR", code, chapter), verses("DBY", code, chapter) if beside != "DBY" else None
+            book += [((chapter, v), mine[v], theirs.get(v, ""), martin.get(v, ""), darby and darby.get(v, ""))
+                     for v in sorted(mine)]
+        for (pa, a, ba, ma, da), (pb, b, bb, mb, db) in zip(book, book[1:]):
+            if boundary_fault(a, b, ba, bb, ma, mb, da, db):
+                faults.append((code, pa, pb))
+    return faults
+
+
+# The boundaries that the scores take for faults and are not: (version,
+# book, chapter, verse of the first verse) -> why it stands.
+BOUNDARIES_AS_THEY_ARE = {
+    ("RVA", "2CO", 8, 13): "the Spanish runs \"by an equality\" (13) and \"at this time\" (14) into one phrase "
+                           "of verse 14: no cut parts them",
+    ("WEB", "2KI", 14, 1): "\"began to reign\" where the King James Version's verse 1 says \"reigned\", words "
+                           "of its verse 2",
+    ("WEB", "JER", 46, 20): "\"has come\" where the King James Version's verse 20 says \"cometh\": \"come\" is "
+                            "a word of its verse 21",
+    ("WEB", "HEB", 5, 1): "\"the high priest\" named again at the start of verse 2, where the King James "
+                          "Version names him in verse 1 alone",
+}
+
+
+class TestBoundaries(Built):
+    def test_each_verse_begins_where_the_french_bibles_begin_it(self):
+        for version in ("KJV", "RVA", "WEB"):
+            with self.subTest(version):
+                self.built(version)
+                self.built("DBY" if version != "WEB" else "KJV")
+                self.built("MAR")
+                faults = ["%s %d.%d|%d.%d" % ((code,) + a + b) for code, a, b in boundary_faults(version)
+                          if (version, code) + a not in BOUNDARIES_AS_THEY_ARE]
+                self.assertEqual(faults, [])
+
+    def test_the_boundaries_as_they_are_are_still_scored_so(self):
+        # A reason kept for a boundary the scores no longer take for a fault
+        # would hide the next one.
+        for version, code, chapter, verse in BOUNDARIES_AS_THEY_ARE:
+            with self.subTest(version=version, verse=(code, chapter, verse)):
+                self.built(version)
+                self.assertIn((code, (chapter, verse)), [(c, a) for c, a, _ in boundary_faults(version)])
+
+    def test_a_verse_that_keeps_the_king_james_version_s_break(self):
+        # 1 Kings 18.33-34 as the King James Version breaks it: "and said,
+        # Fill four barrels with water …" at the end of verse 33.
+        for version in ("KJV",):
+            self.built(version)
+            self.built("DBY")
+            self.built("MAR")
+            mine, theirs, martin = verses(version, "1KI", 18), verses("DBY", "1KI", 18), verses("MAR", "1KI", 18)
+            at = sm.cut_before(mine[34], "And he said, Do it the second time")
+            number = re.match(r'\s*<span class="vn">34</span>\s*', mine[34]).end()
+            thirty_three, thirty_four = mine[33] + " " + mine[34][number:at], mine[34][:number] + mine[34][at:]
+            self.assertTrue(boundary_fault(thirty_three, thirty_four, theirs[33], theirs[34], martin[33],
+                                           martin[34]))
+            self.assertFalse(boundary_fault(mine[33], mine[34], theirs[33], theirs[34], martin[33], martin[34]))
+
+
+# Commentary entries at the verse whose words they comment, and there
+# alone in their chapter: (commentary, book, chapter, verse, words of the
+# entry).
 ENTRY_ROWS = [
     ("SCO", "PSA", 51, 9, "Hyssop"),
     ("SCO", "PSA", 19, 10, "fear of the Lord"),
     ("SCO", "GEN", 32, 25, "and there wrestled"),
     ("SCO", "MAL", 3, 20, "Sun of righteousness"),
     ("TDA", "PSA", 51, 1, "PSALM 51"),
+    # The words of a psalm's title, the model's verse 1 (or 2), and those
+    # of the psalm's first verse after it, in one entry of the source.
+    ("SCO", "PSA", 4, 1, "Neginoth"),
+    ("SCO", "PSA", 8, 1, "Gittith="),
+    ("SCO", "PSA", 60, 1, "Michtam"),
+    ("SCO", "PSA", 22, 1, "Aijeleth Shahar"),
+    ("SCO", "PSA", 22, 2, "My God, My God"),
+    ("SCO", "PSA", 69, 2, "Save me, O God"),
+    # A verse that the model divides: the note on "rise up" at the beast's
+    # rising, 13.1, not at the sand of the sea.
+    ("SCO", "REV", 13, 1, "rise up"),
+    # Notes that the source repeats at the first verse of the next chapter.
+    ("SCO", "DAN", 6, 1, "Darius the Median"),
+    ("SCO", "JON", 2, 1, "great fish"),
 ]
+
+
+def a_note(html):
+    """The text of a note as the reader sees it, to tell two alike."""
+    return " ".join(TAG.sub(" ", html).split())
+
+
+HEADING = re.compile(r"<p><b>(.*?)</b>", re.S)
+
+
+def words_of(html):
+    """The lower-case words of a text, its notes left out, a hyphenated
+    name one word ("Muth-labben", "Muthlabben")."""
+    text = NOTES.sub(" ", html)
+    text = re.sub(r"(?<=[^\W\d_])[-'’](?=[^\W\d_])", "", unescape(TAG.sub(" ", text))).lower()
+    return re.findall(r"[^\W\d_]+", text)
+
+
+def holds(words, quoted):
+    """Whether the words of a verse hold the quoted words in their order,
+    each as it stands or with an ending ("horn" in "horns")."""
+    n = len(quoted)
+    return n > 0 and any(all(w == q or (len(q) >= 4 and w.startswith(q)) for q, w in zip(quoted, words[i:i + n]))
+                         for i in range(len(words) - n + 1))
+
+
+NOTES = re.compile(r'<span class="nn">[^<]*</span><span class="note">.*?</span>|<p class="note">.*?</p>', re.S)
+
+# Notes whose words a verse beside theirs holds, not theirs, where the
+# source sets them, in the King James Version's numbering as in the
+# model's: (book, chapter, verse, words) -> what they are.
+NOTES_WHERE_THE_SOURCE_SETS_THEM = {
+    ("ECC", 3, 2, "Vanity"): "the note on the word throughout the book, at verse 2 of chapter 3",
+    ("GAL", 2, 6, "grace"): "the note on Paul's gospel of grace, ahead of \"the grace that was given unto me\" (2.9)",
+    ("HEB", 13, 1, "angels"): "the note on \"brotherly love\", headed by the next verse's \"angels\"",
+    ("JOB", 17, 16, "grave"): "the note on Sheol at \"the bars of the pit\"",
+    ("LEV", 27, 19, "redeemed"): "the note on redemption at the field's redeeming",
+    ("MAT", 18, 6, "world"): "the note on \"world\" at the offences of verses 6 and 7",
+    ("NUM", 4, 1, "redeemed"): "the note on the redemption money of chapter 3",
+}
 
 
 class TestEntries(Built):
@@ -245,8 +513,108 @@ class TestEntries(Built):
             with self.subTest(commentary=commentary, verse=(code, chapter, verse)):
                 self.built(commentary)
                 found = entries(commentary, code, chapter)
-                self.assertIn(words.lower(), found.get(verse, "").lower(),
-                              "at %s" % [v for v, t in found.items() if words.lower() in t.lower()])
+                self.assertEqual([v for v, t in found.items() if words.lower() in a_note(t).lower()], [verse])
+
+    def scofield(self):
+        """[(code, chapter, verse, entry, the King James Version's words of
+        the verse, of the verse before, of the verse after)] of every
+        Scofield entry, in the model's order."""
+        self.built("SCO")
+        self.built("KJV")
+        found = []
+        for code, counts in COUNTS.items():
+            book = []        # [(chapter, verse, words)] of the King James Version, in order
+            for chapter in range(1, len(counts) + 1):
+                book += [(chapter, v, words_of(html)) for v, html in sorted(verses("KJV", code, chapter).items())]
+            at = {(chapter, v): i for i, (chapter, v, _) in enumerate(book)}
+            for chapter in range(1, len(counts) + 1):
+                for v, html in sorted(entries("SCO", code, chapter).items()):
+                    i = at.get((chapter, v))
+                    if i is None:
+                        continue
+                    found.append((code, chapter, v, html, book[i][2], book[i - 1][2] if i else [],
+                                  book[i + 1][2] if i + 1 < len(book) else []))
+        return found
+
+    def test_notes_stand_at_the_verse_of_their_words(self):
+        # A note follows the words it explains: none stands at a verse that
+        # does not hold them beside one that does.
+        wrong = []
+        for code, chapter, v, html, words, before, after in self.scofield():
+            for quoted in HEADING.findall(html):
+                q = words_of(quoted)
+                if q and not holds(words, q) and (holds(before, q) or holds(after, q)) \
+                        and (code, chapter, v, quoted) not in NOTES_WHERE_THE_SOURCE_SETS_THEM:
+                    wrong.append("%s %d.%d %r: its words are in the verse %s" % (
+                        code, chapter, v, quoted, "before" if holds(before, q) else "after"))
+        self.assertEqual(wrong, [])
+
+    def test_the_notes_where_the_source_sets_them_are_still_there(self):
+        notes = {(code, chapter, v): (html, words) for code, chapter, v, html, words, _, _ in self.scofield()}
+        for (code, chapter, v, quoted), what in NOTES_WHERE_THE_SOURCE_SETS_THEM.items():
+            with self.subTest(note=(code, chapter, v, quoted)):
+                html, words = notes.get((code, chapter, v), ("", []))
+                self.assertIn(quoted, HEADING.findall(html), what)
+                self.assertFalse(holds(words, words_of(quoted)), what)
+
+    def test_no_note_stands_twice_in_a_row(self):
+        # Where the source repeats a chapter's last note at the next
+        # chapter's first verse, one note, at the verse of its words; both
+        # stay where each verse holds them (the titles "A Song of degrees").
+        notes = self.scofield()
+        twice = []
+        for (c1, ch1, v1, a, *_), (c2, ch2, v2, b, words, *_) in zip(notes, notes[1:]):
+            quoted = [words_of(q) for q in HEADING.findall(b)]
+            next_verse = (ch1 == ch2 and v2 == v1 + 1) or (ch2 == ch1 + 1 and v2 == 1)
+            if c1 == c2 and next_verse and a_note(a) == a_note(b) and not all(holds(words, q) for q in quoted):
+                twice.append("%s %d.%d and %d.%d" % (c1, ch1, v1, ch2, v2))
+        self.assertEqual(twice, [])
+
+
+# The notes of the King James Version that explain words of the verse
+# beside theirs, where the source sets them: (book, chapter, verse, the
+# words at their head) -> what they are.
+KJV_NOTES_WHERE_THE_SOURCE_SETS_THEM = {
+    ("1CH", 4, 14, "Hathath"): "the source's note 4.14 on the names of 4.13",
+    ("JER", 8, 12, "I will"): "the source's note 8.12 on the words of 8.13",
+}
+A_NOTE = re.compile(r'<span class="note">(.*?)</span>', re.S)
+
+
+class TestNotesOfTheKingJamesVersion(Built):
+    def notes(self):
+        """[(code, chapter, verse, the words at the head of a note, the
+        words of its verse, of the verse before, of the verse after)]."""
+        self.built("KJV")
+        found = []
+        for code, counts in COUNTS.items():
+            book = [(chapter, v, html) for chapter in range(1, len(counts) + 1)
+                    for v, html in sorted(verses("KJV", code, chapter).items())]
+            words = [words_of(html) for _, _, html in book]
+            for i, (chapter, v, html) in enumerate(book):
+                for note in A_NOTE.findall(html):
+                    head = re.split(r"…|:", unescape(TAG.sub("", note)), 1)[0]
+                    found.append((code, chapter, v, head, words[i], words[i - 1] if i else [],
+                                  words[i + 1] if i + 1 < len(book) else []))
+        return found
+
+    def test_every_note_follows_the_words_it_explains(self):
+        # "chief…: or, overseer" with the title "To the chief Musician", not
+        # with the psalm's first words after it.
+        wrong = []
+        for code, chapter, v, head, words, before, after in self.notes():
+            quoted = words_of(head)
+            if quoted and not holds(words, quoted) and (holds(before, quoted) or holds(after, quoted)) \
+                    and (code, chapter, v, head) not in KJV_NOTES_WHERE_THE_SOURCE_SETS_THEM:
+                wrong.append("%s %d.%d %r" % (code, chapter, v, head))
+        self.assertEqual(wrong, [])
+
+    def test_the_notes_where_the_source_sets_them_are_still_there(self):
+        notes = {(code, chapter, v, head): words for code, chapter, v, head, words, _, _ in self.notes()}
+        for key, what in KJV_NOTES_WHERE_THE_SOURCE_SETS_THEM.items():
+            with self.subTest(note=key):
+                self.assertIn(key, notes, what)
+                self.assertFalse(holds(notes[key], words_of(key[3])), what)
 
 
 # Links written in the King James Version's numbering that open the verse

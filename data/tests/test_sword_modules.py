@@ -1464,6 +1464,11 @@ class TestKingJamesNumbering(unittest.TestCase):
         ("the chapter after it", "KJV", "GEN", 32, 24, None, (32, 25, False)),
         ("a verse to the chapter before", "KJV", "MAL", 4, 5, None, (3, 23, False)),
         ("a divided verse's second piece", "KJV", "1SA", 20, 42, 1, (21, 1, False)),
+        ("a verse whose last words open the next", "KJV", "1KI", 18, 33, None, (18, 33, False)),
+        ("those last words", "KJV", "1KI", 18, 33, 1, (18, 34, False)),
+        ("the verse they open", "KJV", "1KI", 18, 34, None, None),
+        ("a verse whose first words close the one before", "KJV", "MRK", 12, 15, None, (12, 14, False)),
+        ("the words after them", "KJV", "MRK", 12, 15, 1, (12, 15, False)),
         ("a row of one version only", "RVA", "JOB", 39, 1, None, (38, 39, False)),
         ("the same verse elsewhere", "KJV", "JOB", 39, 1, None, None),
         ("an empty verse past the model's count", "RVA", "JON", 1, 17, None, (1, 16, True)),
@@ -1483,6 +1488,11 @@ class TestKingJamesNumbering(unittest.TestCase):
         ("a verse twice", [("KJV", "move", "GEN 31:55", "GEN 32:1", None, "r"),
                            ("KJV", "join", "GEN 31:55", "GEN 31:54", None, "r")], "twice"),
         ("no such kind", [("KJV", "shift", "GEN 31:55", "GEN 32:1", None, "r")], "kind"),
+        ("a title's last words past the verse after it", [("KJV", "title", "PSA 18", 1, None, "r"),
+                                                         ("KJV", "title tail", "PSA 18", "PSA 18:3", "And", "r")],
+         "title's last words"),
+        ("a title's last words without the title", [("KJV", "title tail", "PSA 18", "PSA 18:2", "And", "r")],
+         "title's last words"),
     ]
 
     def test_bad_rows_are_refused(self):
@@ -1532,6 +1542,48 @@ class TestKingJamesNumbering(unittest.TestCase):
         out = sm.divided_for_the_model([("I Samuel 20:42", text)], "KJV", self.numbering())
         self.assertEqual(out, [("I Samuel 20:42", "for ever. "), ("I Samuel 20:42#1", text[len("for ever. "):])])
 
+    def test_a_word_of_one_letter_ahead_of_the_capitals_opens_the_psalm_s_words(self):
+        text = 'Salmo: Cántico de David. <w lemma="strong:H1747">A TI es</w> plácida la alabanza'
+        out = sm.divided_for_the_model([("Psalms 65:1", text)], "RVA", self.numbering("RVA"))
+        self.assertEqual(out, [("Psalms 65:1#t1", '<hi type="italic">Salmo: Cántico de David.</hi>'),
+                               ("Psalms 65:1", '<w lemma="strong:H1747">A TI es</w> plácida la alabanza')])
+
+    def test_the_title_s_last_words_open_the_verse_after_it(self):
+        for version, text, title, words in [
+                ("KJV", '<title type="psalm">A Psalm of David, from the hand of Saul: And he <w lemma="strong:H0559">'
+                        'said</w>,</title> <l level="1" sID="l1"/>I will love thee.',
+                 '<hi type="italic">A Psalm of David, from the hand of Saul:</hi>',
+                 ' <l level="1" sID="l1"/>And he <w lemma="strong:H0559">said</w>, I will love thee.'),
+                ("RVA", 'Salmo de David, y de mano de Saúl. <w lemma="strong:H0559">Entonces dijo</w>: AMARTE he',
+                 '<hi type="italic">Salmo de David, y de mano de Saúl.</hi>',
+                 '<w lemma="strong:H0559">Entonces dijo</w>: AMARTE he')]:
+            with self.subTest(version):
+                out = sm.divided_for_the_model([("Psalms 18:1", text)], version, self.numbering(version))
+                self.assertEqual(out, [("Psalms 18:1#t1", title), ("Psalms 18:1", words)])
+
+    def test_a_note_goes_with_the_words_it_explains(self):
+        note = ('<note placement="foot"><reference type="annotateRef">4.1 </reference>chief…: or, overseer</note>')
+        other = ('<note placement="foot"><reference type="annotateRef">4.1 </reference>have…: or, be gracious'
+                 '</note>')
+        text = ('<title type="psalm">To the chief <w lemma="strong:H5329">Musician</w> on Neginoth.</title> Hear '
+                'me; have mercy upon me.' + note + other)
+        out = sm.divided_for_the_model([("Psalms 4:1", text)], "KJV", self.numbering())
+        self.assertEqual(out, [("Psalms 4:1#t1", '<hi type="italic">To the chief <w lemma="strong:H5329">Musician'
+                                                 '</w> on Neginoth.</hi>' + note),
+                               ("Psalms 4:1", " Hear me; have mercy upon me." + other)])
+        # Words both pieces hold, or none: the note stays where it stands.
+        for head in ("me", "overseer"):
+            with self.subTest(head):
+                stays = note.replace("chief", head)
+                text = '<title type="psalm">Hear me.</title> Hear me, O God.' + stays
+                out = sm.divided_for_the_model([("Psalms 4:1", text)], "KJV", self.numbering())
+                self.assertEqual(out[-1], ("Psalms 4:1", " Hear me, O God." + stays))
+
+    def test_a_row_s_words_are_whole_words(self):
+        self.assertEqual(sm.cut_before("y Ajetur, y Jetur", "Jetur"), 12)
+        self.assertEqual(sm.cut_before("y alto, y al Jebuseo", "y al"), 8)
+        self.assertIsNone(sm.cut_before("los Jeturitas", "Jetur"))
+
     def test_words_no_longer_there_stop_the_build(self):
         for key, text in [("I Samuel 20:42", "for ever. And then he left."),
                           ("Psalms 51:1", "Have mercy upon me."),
@@ -1548,6 +1600,75 @@ class TestKingJamesNumbering(unittest.TestCase):
         for abbreviation in ("MAR", "DBY", "CRA", "STR"):
             with self.subTest(abbreviation):
                 self.assertEqual(sm.reference("Ps 51:3", sm.module_versification(abbreviation, model)), "PSA51.3")
+
+
+class TestNotesOfACommentary(unittest.TestCase):
+    """Each note of a commentary keyed in the King James Version's numbering
+    at the model's verse that holds the words it explains."""
+
+    @classmethod
+    def setUpClass(cls):
+        model = {code: counts for code, (_, counts) in sm.read_model(MODEL_TABLE).items()}
+        cls.numbering = sm.Numbering("KJV", model)
+
+    VERSES = [
+        ("Psalms 22:1", '<title type="psalm">To the chief Musician upon Aijeleth Shahar, A Psalm of David.</title> '
+                        'My God, my God, why hast thou forsaken me?'),
+        ("Revelation of John 13:1", "And I stood upon the sand of the sea, and saw a beast rise up out of the sea."),
+        ("John 3:16", "For God so loved the world."),
+    ]
+
+    # (name, key, entry, expected entries)
+    CASES = [
+        ("the title's words and the psalm's", "Psalms 22:1",
+         '<hi type="bold">Aijeleth Shahar</hi> a title. <div sID="p1"/><hi type="bold">My God, My God</hi> a trilogy.',
+         [("Psalms 22:1#t1", '<hi type="bold">Aijeleth Shahar</hi> a title. <div sID="p1"/>'),
+          ("Psalms 22:1", '<hi type="bold">My God, My God</hi> a trilogy.')]),
+        ("misspelt by a letter", "Psalms 22:1", '<hi type="bold">Aijelet Shahar</hi> a title.',
+         [("Psalms 22:1#t1", '<hi type="bold">Aijelet Shahar</hi> a title.')]),
+        ("a divided verse's second piece", "Revelation of John 13:1", '<hi type="bold">rise up</hi> the beast.',
+         [("Revelation of John 13:1#1", '<hi type="bold">rise up</hi> the beast.')]),
+        ("words no piece holds", "Psalms 22:1", '<hi type="bold">trust</hi> see Psalm 2.',
+         [("Psalms 22:1", '<hi type="bold">trust</hi> see Psalm 2.')]),
+        ("a note without words of the verse, after one", "Psalms 22:1",
+         '<hi type="bold">Aijeleth Shahar</hi> a title. <hi type="bold">hind</hi> a deer.',
+         [("Psalms 22:1#t1", '<hi type="bold">Aijeleth Shahar</hi> a title. <hi type="bold">hind</hi> a deer.')]),
+        ("a verse in one piece", "John 3:16", '<hi type="bold">world</hi> the world.',
+         [("John 3:16", '<hi type="bold">world</hi> the world.')]),
+    ]
+
+    def test_each_note_at_the_piece_of_its_words(self):
+        pieces = sm.verse_pieces(self.VERSES, "KJV", self.numbering)
+        for name, key, entry, expected in self.CASES:
+            with self.subTest(name):
+                self.assertEqual(sm.notes_at_their_words([(key, entry)], pieces), expected)
+
+    NOTE = '<hi type="bold">Darius the Median</hi> <div eID="g1"/> The order of the monarchs.'
+
+    def test_a_note_repeated_at_the_next_chapter_stays_at_its_words(self):
+        words = {"Daniel 5:31": sm.plain_words("And Darius the Median took the kingdom"),
+                 "Daniel 6:1": sm.plain_words("It pleased Darius to set over the kingdom"),
+                 "Psalms 129:1": sm.plain_words("A Song of degrees. Many a time"),
+                 "Psalms 130:1": sm.plain_words("A Song of degrees. Out of the depths"),
+                 "Revelation of John 1:20": sm.plain_words("the seven stars are the angels"),
+                 "Revelation of John 2:1": sm.plain_words("Unto the angel of the church")}
+        degrees = '<hi type="bold">A Song of degrees</hi> See title note.'
+        angels = '<hi type="bold">angels</hi> messengers.'
+        entries = [("Daniel 5:31", self.NOTE), ("Daniel 6:0", '<chapter n="6"/>'),
+                   ("Daniel 6:1", self.NOTE.replace("g1", "g2")),
+                   ("Psalms 129:1", degrees), ("Psalms 130:0", ""), ("Psalms 130:1", degrees),
+                   ("Revelation of John 1:20", angels), ("Revelation of John 2:1", angels)]
+        kept, dropped = sm.without_repeated_notes(entries, words)
+        self.assertEqual(dropped, ["Daniel 6:1", "Revelation of John 2:1"])
+        self.assertEqual([key for key, _ in kept], ["Daniel 5:31", "Daniel 6:0", "Psalms 129:1", "Psalms 130:0",
+                                                    "Psalms 130:1", "Revelation of John 1:20"])
+
+    def test_the_same_note_elsewhere_stays(self):
+        words = {"Daniel 5:30": [], "Daniel 5:31": [], "Daniel 6:2": []}
+        for keys in (["Daniel 5:30", "Daniel 5:31"], ["Daniel 5:31", "Daniel 6:2"]):
+            with self.subTest(keys):
+                entries = [(key, self.NOTE) for key in keys]
+                self.assertEqual(sm.without_repeated_notes(entries, words), (entries, []))
 
 
 class TestFrontPage(unittest.TestCase):
