@@ -116,6 +116,11 @@ add_test(NAME data_module_words COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LI
 # commentaries' notes and their links stand at their verse.
 add_test(NAME data_module_numbering COMMAND ${Python3_EXECUTABLE}
          ${CMAKE_CURRENT_LIST_DIR}/tests/test_module_numbering.py ${VM_MODULES_SRC} ${VM_MODULES_BUILT})
+# The promise table against the words of the King James Version's verse
+# each promise was chosen for (SWORD's text, read with mod2imp) at its
+# place in the King James Version built.
+add_test(NAME data_promise_verses COMMAND ${Python3_EXECUTABLE}
+         ${CMAKE_CURRENT_LIST_DIR}/tests/test_promise_verses.py ${VM_MODULES_SRC})
 
 # The links of every shipped module and page, the signs around them, and
 # the French typography of the books: reads their containers and pages in

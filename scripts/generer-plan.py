@@ -55,10 +55,13 @@ ANCIEN = [
 # Books read up to a chapter: their later chapters in the model are not read.
 DERNIER_CHAPITRE = {"EST": 10, "DAN": 12}
 
-# Rows that stand as they are.
+# Rows that stand as they are. Day 76 was laid out in a numbering that ends
+# Numbers 25 with a 19th verse, the words that the French Bibles count as
+# the beginning of 26.1: it begins at 26.1, the verse after day 75's last,
+# and keeps the form of a range across chapters.
 FIXES_ANCIEN = {
     1: "GEN1-2", 2: "GEN3-4", 8: "GEN18.16-19.38", 25: "GEN50", 35: "EXO20.1-21.17",
-    59: "LEV22.26-24.9", 60: "LEV24.10-25.54", 76: "NUM25.19-26.51", 121: "JDG13.1-14.20",
+    59: "LEV22.26-24.9", 60: "LEV24.10-25.54", 76: "NUM26.1-26.51", 121: "JDG13.1-14.20",
     142: "2SA3.1-3.39", 183: "2KI22.3-23.30", 184: "2KI23.31-25.30", 268: "OBA1",
     274: "ZEP1-3", 300: "SNG1.1-5.1", 327: "NEH1.1-2.21", 331: "NEH7.72-9.5",
     364: "2CH33.14-34.33", 365: "2CH35.1-36.23",
@@ -281,9 +284,10 @@ class Livre:
 
     def bornes(self, reference):
         """First and last position that a reference of the book reads. A
-        first verse beyond the model's chapter (NUM25.19) begins at the
-        next chapter; a last verse beyond it (NEH2.21) ends with the
-        chapter."""
+        last verse beyond the model's chapter (NEH2.21) ends with the
+        chapter; a first verse beyond it names a verse that no Bible
+        holds, and the passage reader would give the whole chapter
+        before in its place."""
         reste = reference[len(self.code):]
         if "." not in reste:
             c1, _, c2 = reste.partition("-")
@@ -301,7 +305,7 @@ class Livre:
             else:
                 fin = (c, int(droite))
         if debut not in self.index:
-            debut = (debut[0] + 1, 1)
+            sys.exit("%s begins after the last verse of its chapter" % reference)
         if fin not in self.index:
             fin = (fin[0], self.versets[fin[0] - 1])
         return self.index[debut], self.index[fin]
@@ -412,7 +416,7 @@ def verifier(livre, premier, dernier, debuts, fins_jour, reprises, fixes):
             sys.exit("%s: day %d reads nothing" % (livre.code, jour))
         if jour > premier:
             attendu = fins_jour[jour - 1] + (0 if jour in reprises else 1)
-            # A fixed row may begin beyond the model's chapter (NUM25.19).
+            # A fixed row may read again what the day before read (ACT21.37-22.16).
             if d != attendu and jour not in fixes:
                 sys.exit("%s: day %d does not follow day %d" % (livre.code, jour, jour - 1))
         donne = jour in fixes or jour + 1 in fixes or jour + 1 in reprises

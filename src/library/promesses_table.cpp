@@ -1,7 +1,17 @@
 // The 867 Bible promises in their 45 themes: each theme is a run of
 // consecutive promise numbers under its title; each promise one verse, a
 // run of verses or a list of verses of one chapter. The verses are numbered
-// as the shipped versions number them.
+// as the book model and the shipped versions number them.
+//
+// The table was drawn up in the King James Version's numbering, which does
+// not count a psalm's title as a verse: in the model's, the verse a promise
+// was chosen for stands one verse on in a psalm with a title (two on in
+// Psalm 51), so "Je me coucherai et je dormirai aussi en paix" is
+// Psalm 4.9, not 4.8. Its references are therefore placed as the shipped
+// King James Version is, through the rows of data/kjv_numbering.py; only
+// the titled psalms' verses moved (49 references). Joel 3.1 and
+// Malachi 3.20 already named the model's verses (the outpouring of the
+// Spirit, the sun of righteousness) and stand as they were.
 
 #include "library/promesses_table.h"
 
@@ -68,24 +78,24 @@ const char* const promesses[NombrePromesses] = {
     /*  33 */ "ROM5.6", "1CO15.3", "ISA53.5", "JHN3.36", "TIT3.7", "1JN2.2",
     /*  39 */ "ROM6.23", "JHN17.3", "HEB2.9", "1TI1.15", "JHN6.40",
     // 3. Vous pouvez vous attendre à Sa présence dans vos vies
-    /*  44 */ "MAT28.20", "HEB13.5", "JHN14.23", "ISA41.10", "PSA46.1", "MAT18.20",
+    /*  44 */ "MAT28.20", "HEB13.5", "JHN14.23", "ISA41.10", "PSA46.2", "MAT18.20",
     /*  50 */ "REV3.20", "DEU31.6", "JOS1.9", "PSA139.7-10", "ISA43.2", "PSA16.11",
     /*  56 */ "JAS4.8", "EXO33.14",
     // 4. Vous pouvez vous attendre à des réponses à vos prières
     /*  58 */ "JHN14.14", "MAT7.7", "JER33.3", "MRK11.24", "1JN5.14", "JHN15.7",
     /*  64 */ "MAT21.22", "JHN16.24", "PSA91.15", "ISA65.24", "JAS5.16", "PSA145.18",
     /*  70 */ "1JN3.22", "MAT18.19", "JER29.13", "JHN14.13", "PSA50.15", "JAS1.5",
-    /*  76 */ "PHP4.6", "ISA58.9", "PSA34.17", "LUK11.9", "PSA37.4", "JHN16.23",
+    /*  76 */ "PHP4.6", "ISA58.9", "PSA34.18", "LUK11.9", "PSA37.4", "JHN16.23",
     /*  82 */ "2CH7.14",
     // 5. Dieu vous gardera
     /*  83 */ "PSA121.7-8", "2TH3.3", "PSA91.11", "PRO18.10", "1PE1.5", "PSA121.3",
-    /*  89 */ "ISA26.3", "PSA34.7", "PSA32.7", "PHP4.7", "JUD1.24", "JHN10.29",
+    /*  89 */ "ISA26.3", "PSA34.8", "PSA32.7", "PHP4.7", "JUD1.24", "JHN10.29",
     /*  95 */ "PSA37.28", "PSA97.10", "PSA121.5", "2TI4.18", "PSA91.4", "DEU33.27",
-    /* 101 */ "PSA4.8", "PSA41.2", "PRO2.8", "ISA46.4", "PSA138.7", "JHN17.15",
+    /* 101 */ "PSA4.9", "PSA41.3", "PRO2.8", "ISA46.4", "PSA138.7", "JHN17.15",
     /* 107 */ "PSA23.4",
     // 6. Dieu vous donnera Sa force pour le servir
     /* 108 */ "PHP4.13", "ISA40.31", "ISA40.29", "2CO12.9", "ACT1.8", "EPH3.16",
-    /* 114 */ "COL1.11", "PSA27.1", "NEH8.10", "ZEC4.6", "2TI1.7", "PSA18.32",
+    /* 114 */ "COL1.11", "PSA27.1", "NEH8.10", "ZEC4.6", "2TI1.7", "PSA18.33",
     /* 120 */ "HAB3.19", "EPH6.10", "1PE4.11", "2CO3.5", "PSA28.7",
     // 7. Dieu vous enseignera la Vérité
     /* 125 */ "JHN16.13", "JHN14.26", "PSA32.8", "JHN8.32", "1JN2.27", "PSA25.9",
@@ -101,7 +111,7 @@ const char* const promesses[NombrePromesses] = {
     /* 165 */ "1JN4.12", "JHN17.26", "ZEP3.17", "2TH3.5", "1CO13.4-7",
     // 10. Vous pouvez grandir spirituellement
     /* 170 */ "2PE3.18", "PHP1.6", "1PE2.2", "2CO3.18", "EPH4.15", "COL2.7",
-    /* 176 */ "PSA92.12", "2PE1.5-8", "HEB6.1", "PRO4.18",
+    /* 176 */ "PSA92.13", "2PE1.5-8", "HEB6.1", "PRO4.18",
     // 11. Le Seigneur vous baptisera dans le Saint-Esprit
     /* 180 */ "ACT1.5", "ACT2.38", "MAT3.11", "LUK11.13", "JOL3.1", "ACT2.4",
     /* 186 */ "JHN7.38", "ACT2.39", "JHN14.16-17", "ACT19.6", "ACT10.44", "ACT8.17",
@@ -122,13 +132,13 @@ const char* const promesses[NombrePromesses] = {
     /* 247 */ "HEB8.12", "ACT3.19", "PRO28.13", "EPH4.32", "PSA86.5", "ISA55.7",
     /* 253 */ "PSA103.10-11",
     // 15. Le Seigneur nous donne l'espérance
-    /* 254 */ "JER29.11", "ROM15.13", "HEB6.19", "LAM3.21-23", "1PE1.3", "PSA42.11",
+    /* 254 */ "JER29.11", "ROM15.13", "HEB6.19", "LAM3.21-23", "1PE1.3", "PSA42.12",
     /* 260 */ "ROM8.24-25", "TIT2.13", "COL1.27", "PSA71.5", "PRO23.18", "ROM15.4",
     /* 266 */ "1TH4.13", "PSA130.5", "HEB10.23",
     // 16. La parole de Dieu est vivante
     /* 269 */ "HEB4.12", "ISA55.11", "1PE1.23", "2TI3.16-17", "MAT24.35", "PSA119.105",
     /* 275 */ "JHN6.63", "ISA40.8", "PSA119.89", "JER23.29", "ROM10.17", "JHN1.1",
-    /* 281 */ "PSA119.11", "JOS1.8", "MAT4.4", "PSA19.7", "JER15.16", "1TH2.13",
+    /* 281 */ "PSA119.11", "JOS1.8", "MAT4.4", "PSA19.8", "JER15.16", "1TH2.13",
     /* 287 */ "PSA107.20", "JHN15.3",
     // 17. Dieu honore l'obéissance
     /* 289 */ "JHN14.21", "DEU28.2", "ISA1.19", "JOS1.8", "JHN14.23", "1SA15.22",
@@ -142,20 +152,20 @@ const char* const promesses[NombrePromesses] = {
     /* 327 */ "PSA149.4", "PRO3.34",
     // 19. Dieu honore la sainteté
     /* 329 */ "HEB12.14", "1PE1.15-16", "MAT5.8", "PSA24.3-4", "1TH4.7", "2CO7.1",
-    /* 335 */ "ROM6.22", "1TH5.23", "2TI2.21", "PSA84.11", "1JN3.3", "LEV20.7",
+    /* 335 */ "ROM6.22", "1TH5.23", "2TI2.21", "PSA84.12", "1JN3.3", "LEV20.7",
     /* 341 */ "EPH1.4", "PSA15.1-2", "ISA35.8", "ROM12.1", "1TH3.13", "2PE3.11",
-    /* 347 */ "TIT2.11-12", "PRO11.20", "1TH4.3", "PSA4.3", "HEB12.10", "COL3.12",
+    /* 347 */ "TIT2.11-12", "PRO11.20", "1TH4.3", "PSA4.4", "HEB12.10", "COL3.12",
     /* 353 */ "REV22.11",
     // 20. Dieu bénit les conversations saines
-    /* 354 */ "EPH4.29", "COL4.6", "PRO15.1", "PSA19.14", "PRO18.21", "1PE3.10",
+    /* 354 */ "EPH4.29", "COL4.6", "PRO15.1", "PSA19.15", "PRO18.21", "1PE3.10",
     /* 360 */ "PRO12.18", "MAT12.37", "PRO16.24", "JAS3.2", "PRO21.23", "PSA141.3",
-    /* 366 */ "PRO10.19", "PSA34.13", "PRO15.4", "MAL3.16", "JAS1.26", "PRO25.11",
+    /* 366 */ "PRO10.19", "PSA34.14", "PRO15.4", "MAL3.16", "JAS1.26", "PRO25.11",
     /* 372 */ "PSA37.30", "PRO10.11", "EPH5.4",
     // 21. Dieu bénit votre famille
     /* 375 */ "ACT16.31", "PSA128.3", "PRO22.6", "JOS24.15", "PSA127.3", "ISA54.13",
     /* 381 */ "PSA103.17", "DEU7.9", "PRO20.7", "PSA112.1-2", "EPH6.1-3",
     // 22. Dieu fera prospérer celui qui pratique la miséricorde
-    /* 386 */ "MAT5.7", "PRO11.25", "LUK6.38", "PSA41.1", "PRO19.17", "PRO3.3-4",
+    /* 386 */ "MAT5.7", "PRO11.25", "LUK6.38", "PSA41.2", "PRO19.17", "PRO3.3-4",
     /* 392 */ "PSA37.26", "PRO14.21", "ISA58.10", "PRO22.9", "HEB6.10", "2CO9.6",
     /* 398 */ "PSA112.9", "PRO21.21",
     // 23. Dieu veut que nous vivions dans la paix et l'unité
@@ -167,19 +177,19 @@ const char* const promesses[NombrePromesses] = {
     /* 424 */ "PRO11.30", "MAT4.19", "2TI4.2", "JHN15.16", "ACT4.20", "LUK12.8",
     /* 430 */ "MAT5.14", "ACT5.42", "1PE2.9",
     // 25. Avez-vous des doutes et des craintes ?
-    /* 433 */ "ISA41.10", "2TI1.7", "JOS1.9", "PSA27.1", "ISA41.13", "PSA56.3",
+    /* 433 */ "ISA41.10", "2TI1.7", "JOS1.9", "PSA27.1", "ISA41.13", "PSA56.4",
     /* 439 */ "JHN14.27", "1JN4.18", "MRK9.24", "PSA118.6", "HEB13.6", "ISA43.1",
-    /* 445 */ "PSA34.4", "MAT14.31", "DEU31.8", "LUK12.32", "PSA23.4", "ROM8.15",
+    /* 445 */ "PSA34.5", "MAT14.31", "DEU31.8", "LUK12.32", "PSA23.4", "ROM8.15",
     /* 451 */ "JAS1.6", "ISA35.4", "PSA112.7", "MRK4.40", "JHN20.27", "PRO3.25-26",
     /* 457 */ "PSA91.5", "MAT10.31", "ISA12.2",
     // 26. Est-ce difficile de garder votre vie pure ?
-    /* 460 */ "PSA119.9", "1CO10.13", "1JN1.9", "PSA51.10", "PHP4.8", "2TI2.22",
+    /* 460 */ "PSA119.9", "1CO10.13", "1JN1.9", "PSA51.12", "PHP4.8", "2TI2.22",
     /* 466 */ "MAT5.8", "GAL5.16", "1JN1.7", "PSA119.11", "JAS4.7", "ROM13.14",
     /* 472 */ "1JN3.3", "2CO10.5", "TIT2.11-12", "ROM12.2", "PRO4.23",
     // 27. Avez-vous besoin de sa paix ?
     /* 477 */ "JHN14.27", "PHP4.7", "ISA26.3", "JHN16.33", "ROM5.1", "COL3.15",
-    /* 483 */ "PSA29.11", "NUM6.24-26", "2TH3.16", "PSA4.8", "ISA32.17", "ROM8.6",
-    /* 489 */ "PSA119.165", "ISA54.10", "PSA85.8", "ROM15.13", "ISA57.19", "GAL5.22",
+    /* 483 */ "PSA29.11", "NUM6.24-26", "2TH3.16", "PSA4.9", "ISA32.17", "ROM8.6",
+    /* 489 */ "PSA119.165", "ISA54.10", "PSA85.9", "ROM15.13", "ISA57.19", "GAL5.22",
     /* 495 */ "MAT11.28-29",
     // 28. Êtes-vous souvent tenté ?
     /* 496 */ "1CO10.13", "HEB2.18", "JAS1.12", "HEB4.16", "2PE2.9", "JAS4.7",
@@ -189,34 +199,34 @@ const char* const promesses[NombrePromesses] = {
     // 29. Êtes-vous sous le joug de la condamnation ?
     /* 517 */ "ROM8.1", "JHN3.17", "ROM8.33", "ISA1.18", "PSA103.12", "JHN5.24",
     /* 523 */ "COL2.13", "HEB10.17", "2CO5.17", "ISA43.25", "MIC7.19", "1JN3.20",
-    /* 529 */ "ROM5.1", "EPH1.7", "JER31.34", "ROM3.24", "PSA34.22", "HEB9.14",
+    /* 529 */ "ROM5.1", "EPH1.7", "JER31.34", "ROM3.24", "PSA34.23", "HEB9.14",
     /* 535 */ "ISA44.22", "ROM4.7-8", "JHN8.11", "HEB8.12", "ISA54.17", "COL1.13",
     /* 541 */ "1JN1.7", "ROM5.9", "PSA130.3-4", "ACT13.39", "ROM8.2", "TIT3.5",
     /* 547 */ "REV12.10",
     // 30. Votre vie manque-t-elle de direction ?
-    /* 548 */ "PRO3.5-6", "PSA32.8", "ISA30.21", "PSA37.23", "PRO16.9", "PSA48.14",
+    /* 548 */ "PRO3.5-6", "PSA32.8", "ISA30.21", "PSA37.23", "PRO16.9", "PSA48.15",
     /* 554 */ "ISA58.11", "JHN10.27", "PSA73.24", "PRO16.3", "JAS1.5", "PSA25.9",
     /* 560 */ "JER10.23", "PSA119.133", "ISA42.16", "JHN8.12", "PSA143.8", "ROM8.14",
     /* 566 */ "PRO4.11",
     // 31. Vos finances représentent-elles un souci ?
     /* 567 */ "PHP4.19", "MAT6.33", "MAL3.10", "LUK6.38", "PSA37.25", "DEU8.18",
-    /* 573 */ "PRO3.9-10", "2CO9.8", "PSA34.10", "MAT6.31-32", "PSA23.1", "3JN1.2",
-    /* 579 */ "PRO10.22", "HEB13.5", "DEU28.12", "PRO11.25", "PSA84.11", "2CO9.10",
+    /* 573 */ "PRO3.9-10", "2CO9.8", "PSA34.11", "MAT6.31-32", "PSA23.1", "3JN1.2",
+    /* 579 */ "PRO10.22", "HEB13.5", "DEU28.12", "PRO11.25", "PSA84.12", "2CO9.10",
     /* 585 */ "PSA112.3", "PRO13.22", "PSA1.3", "JHN14.14", "DEU15.10", "PRO28.27",
     // 32. Êtes-vous malheureux ?
-    /* 591 */ "PSA30.5", "MAT5.4", "JHN16.22", "PSA34.18", "ISA61.3", "PSA147.3",
+    /* 591 */ "PSA30.6", "MAT5.4", "JHN16.22", "PSA34.19", "ISA61.3", "PSA147.3",
     /* 597 */ "REV21.4", "2CO1.3-4", "PSA126.5", "JHN16.20", "ISA35.10", "PSA16.11",
-    /* 603 */ "NEH8.10", "PSA42.11", "ISA51.11", "MAT11.28", "PSA94.19", "JER31.13",
+    /* 603 */ "NEH8.10", "PSA42.12", "ISA51.11", "MAT11.28", "PSA94.19", "JER31.13",
     /* 609 */ "ROM8.28", "1PE5.7",
     // 33. Avez-vous besoin d'être protégé ?
-    /* 611 */ "PSA91.1-2", "PSA91.11", "PSA34.7", "PRO18.10", "2TH3.3", "PSA121.7-8",
-    /* 617 */ "ISA54.17", "PSA46.1", "DEU33.27", "PSA27.5", "PSA32.7", "PSA5.11",
-    /* 623 */ "ISA43.2", "PSA125.2", "PSA91.9-10", "PSA61.3", "PSA18.2", "NAM1.7",
-    /* 629 */ "PSA3.3", "PSA59.16", "PRO1.33",
+    /* 611 */ "PSA91.1-2", "PSA91.11", "PSA34.8", "PRO18.10", "2TH3.3", "PSA121.7-8",
+    /* 617 */ "ISA54.17", "PSA46.2", "DEU33.27", "PSA27.5", "PSA32.7", "PSA5.12",
+    /* 623 */ "ISA43.2", "PSA125.2", "PSA91.9-10", "PSA61.4", "PSA18.3", "NAM1.7",
+    /* 629 */ "PSA3.4", "PSA59.17", "PRO1.33",
     // 34. La maladie est-elle un problème ?
     /* 632 */ "EXO15.26", "JAS5.15", "ISA53.5", "1PE2.24", "PSA103.2-3", "JER30.17",
     /* 638 */ "MAT8.17", "PSA107.20", "MRK16.18", "EXO23.25", "JER17.14", "MAL3.20",
-    /* 644 */ "PSA41.3", "3JN1.2", "PRO4.20-22", "JHN14.14", "PSA30.2",
+    /* 644 */ "PSA41.4", "3JN1.2", "PRO4.20-22", "JHN14.14", "PSA30.3",
     // 35. Et à propos de vos amis ?
     /* 649 */ "PRO18.24", "PRO17.17", "1JN1.7", "JHN15.13-15", "PRO27.17", "ECC4.9-10",
     /* 655 */ "PRO13.20", "PRO27.6", "PRO12.26", "PRO27.9", "1CO15.33",
@@ -224,21 +234,21 @@ const char* const promesses[NombrePromesses] = {
     /* 660 */ "PRO22.1", "ECC7.1", "PRO3.3-4", "1TI3.7", "PRO10.7", "ACT6.3",
     /* 666 */ "1PE2.12", "PHP4.8", "3JN1.12", "2CO8.21", "ROM12.17",
     // 37. Ressentez-vous souvent un sentiment d'insécurité ?
-    /* 671 */ "PSA62.6", "PSA16.8", "PSA46.10", "ROM8.31", "HEB13.6", "PSA18.2",
-    /* 677 */ "PSA112.7", "2TI1.12", "PSA55.22", "ROM8.38-39", "JHN10.28", "PSA125.1",
-    /* 683 */ "PSA62.2", "DEU31.6", "PRO14.26",
+    /* 671 */ "PSA62.7", "PSA16.8", "PSA46.11", "ROM8.31", "HEB13.6", "PSA18.3",
+    /* 677 */ "PSA112.7", "2TI1.12", "PSA55.23", "ROM8.38-39", "JHN10.28", "PSA125.1",
+    /* 683 */ "PSA62.3", "DEU31.6", "PRO14.26",
     // 38. Avez-vous besoin de sagesse ?
     /* 686 */ "JAS1.5", "PRO2.6", "PRO9.10", "PSA111.10", "COL3.16", "PRO3.13",
     /* 692 */ "JAS3.17", "EPH1.17", "PRO4.7", "1CO1.30", "DAN2.21", "PRO1.7",
     /* 698 */ "PSA90.12", "COL1.9", "PRO16.16", "ECC2.26", "PRO8.11", "PRO19.20",
-    /* 704 */ "PSA51.6", "PRO24.14",
+    /* 704 */ "PSA51.8", "PRO24.14",
     // 39. Vous sentez vous seul ?
     /* 706 */ "HEB13.5", "MAT28.20", "PSA27.10", "JHN14.18", "ISA49.15", "JHN14.16",
-    /* 712 */ "PSA68.6", "PSA23.4", "JHN16.32", "PSA139.7-10", "ISA41.17", "2TI4.16-17",
+    /* 712 */ "PSA68.7", "PSA23.4", "JHN16.32", "PSA139.7-10", "ISA41.17", "2TI4.16-17",
     /* 718 */ "PSA25.16", "GEN28.15", "JOS1.5", "MAT18.20",
     // 40. Êtes-vous impatient de voir les choses se réaliser ?
     /* 722 */ "ISA40.31", "HAB2.3", "PSA27.14", "GAL6.9", "HEB10.36", "ECC3.1",
-    /* 728 */ "PSA37.7", "JAS5.7", "ROM8.25", "LAM3.25-26", "HEB6.12", "PSA40.1",
+    /* 728 */ "PSA37.7", "JAS5.7", "ROM8.25", "LAM3.25-26", "HEB6.12", "PSA40.2",
     /* 734 */ "ISA30.18", "ROM12.12", "2PE3.9", "PSA37.34", "ECC3.11", "JAS1.3-4",
     /* 740 */ "MIC7.7", "PHP1.6", "PSA130.5", "HEB10.23",
     // 41. Et si les autres vous persécutent ?
@@ -248,12 +258,12 @@ const char* const promesses[NombrePromesses] = {
     /* 762 */ "2TH1.6", "PRO16.7", "PSA23.5", "ISA51.7", "ROM12.21", "LUK21.19",
     /* 768 */ "DEU20.4", "PSA118.6",
     // 42. Êtes-vous dans l'affliction ?
-    /* 770 */ "PSA34.19", "2CO4.17", "ROM8.28", "PSA46.1", "JHN16.33", "PSA50.15",
-    /* 776 */ "2CO1.3-4", "PSA119.71", "NAM1.7", "PSA9.9", "1PE5.10", "ROM8.18",
+    /* 770 */ "PSA34.20", "2CO4.17", "ROM8.28", "PSA46.2", "JHN16.33", "PSA50.15",
+    /* 776 */ "2CO1.3-4", "PSA119.71", "NAM1.7", "PSA9.10", "1PE5.10", "ROM8.18",
     /* 782 */ "PSA147.3", "ISA63.9", "PSA138.7", "JAS1.2-3", "PSA91.15", "2CO12.9",
-    /* 788 */ "PSA55.22", "1PE5.7", "PSA37.39", "ROM5.3-4", "PSA119.50", "HEB12.11",
-    /* 794 */ "PSA71.20", "ISA40.1", "LAM3.31-33", "MAT11.28", "PSA18.6", "REV21.4",
-    /* 800 */ "2CO4.16", "PSA27.5", "PSA31.7", "HOS6.1",
+    /* 788 */ "PSA55.23", "1PE5.7", "PSA37.39", "ROM5.3-4", "PSA119.50", "HEB12.11",
+    /* 794 */ "PSA71.20", "ISA40.1", "LAM3.31-33", "MAT11.28", "PSA18.7", "REV21.4",
+    /* 800 */ "2CO4.16", "PSA27.5", "PSA31.8", "HOS6.1",
     // 43. Que nous tient le futur en réserve ? Le retour de Jésus-Christ !
     /* 804 */ "JHN14.3", "ACT1.11", "1TH4.16-17", "TIT2.13", "MAT24.30", "REV22.12",
     /* 810 */ "1JN3.2", "HEB9.28", "PHP3.20", "MAT24.44", "REV1.7", "2PE3.10",

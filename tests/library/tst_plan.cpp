@@ -54,6 +54,7 @@ private slots:
     void copieDuJourMontre();
     void copieSansAncienTestament();
     void livreAbsent();
+    void dixSeptMars();
 
 private:
     Ressources ressources;
@@ -66,6 +67,8 @@ void TestPlan::initTestCase()
                                     {1, 2, ChapitreNomme("GEN", 2, 25)},
                                     {19, 1, ChapitreNomme("PSA", 1, 6)},
                                     {20, 1, ChapitreNomme("PRO", 1, 33)},
+                                    {4, 25, ChapitreNomme("NUM", 25, 18)},
+                                    {4, 26, ChapitreNomme("NUM", 26, 65)},
                                     {49, 1, ChapitreNomme("MRK", 1, 45)},
                                     {49, 2, ChapitreNomme("MRK", 2, 28)}}));
     // A version of the New Testament alone.
@@ -311,6 +314,26 @@ void TestPlan::livreAbsent()
     QVERIFY2(copie.contains("La version « Albert Rilliet [N.T.] (1858) » ne contient pas le livre « Psaumes »."),
              copie.constData());
     QVERIFY(copie.contains("MRK1.1"));
+}
+
+// 16 March ends with Numbers 25.18, the chapter's last verse: 17 March
+// reads on from 26.1, in its page and in its copy, and shows none of
+// chapter 25 again.
+void TestPlan::dixSeptMars()
+{
+    outils::FixerAujourdhui(QDate(2026, 3, 17));
+    QVERIFY(data::AfficherBibleUnAn(KJV, "111111111", "plan.html", 0));
+    const QByteArray page = Ressources::page("plan.html");
+    QCOMPARE(Titres(page).value(3), QByteArray("Nombres 26.1–26.51"));
+    const QByteArray copie = data::TexteBibleUnAn(KJV);
+    QVERIFY2(copie.startsWith("<<<La Bible en un an>>>\n<Mardi 17 mars 2026>\n<<<King James Version (1769)>>>\n\n"
+                              "<<<Nombres 26.1–26.51>>>"),
+             copie.constData());
+    for (const QByteArray& texte : {page, copie}) {
+        QVERIFY2(texte.contains(" NUM26.1 ") && texte.contains(" NUM26.51"), texte.constData());
+        QVERIFY(!texte.contains(" NUM26.52"));
+        QVERIFY2(!texte.contains("NUM25."), texte.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlan)

@@ -214,7 +214,7 @@ void TestPlanTable::lignesDonnees_data()
     // Single references the rules name.
     QTest::newRow("8") << 8 << QByteArrayList{"GEN18.16-19.38", "PSA8", Reference(8, Proverbes), Reference(8, Nouveau)};
     QTest::newRow("52") << 52 << QByteArrayList{Reference(52, Ancien), Reference(52, Psaume), "PRO7.6-27", Reference(52, Nouveau)};
-    QTest::newRow("76") << 76 << QByteArrayList{"NUM25.19-26.51", Reference(76, Psaume), Reference(76, Proverbes), Reference(76, Nouveau)};
+    QTest::newRow("76") << 76 << QByteArrayList{"NUM26.1-26.51", Reference(76, Psaume), Reference(76, Proverbes), Reference(76, Nouveau)};
     QTest::newRow("149") << 149 << QByteArrayList{Reference(149, Ancien), "PSA119.113-128", Reference(149, Proverbes), Reference(149, Nouveau)};
     QTest::newRow("212") << 212 << QByteArrayList{Reference(212, Ancien), Reference(212, Psaume), Reference(212, Proverbes), "ACT21.17-40"};
     QTest::newRow("213") << 213 << QByteArrayList{Reference(213, Ancien), Reference(213, Psaume), Reference(213, Proverbes), "ACT21.37-22.16"};
@@ -327,8 +327,7 @@ void TestPlanTable::suiteDesJours_data()
         << Jalons{{11, "GEN24.54"}, {21, "GEN42.24"}, {127, "1SA3.1"}, {152, "2SA19.9"},
                                  {229, "JER38.28"}, {320, "DAN11.2"}, {331, "NEH7.72"}, {332, "NEH9.5"},
                                  {340, "1CH9.1"}, {355, "2CH13.23"}}
-        // Day 76 begins beyond the model's last verse of Numbers 25.
-        << Jalons{{76, "NUM25.19"}};
+        << Jalons{};
     QTest::newRow("Nouveau Testament")
         << int(Nouveau) << Jalons{{292, "1TI6.2"}, {328, "JHN16.4"}, {332, "JHN19.16"}}
         // Acts 21.37-40 is read on days 212 and 213.
@@ -480,7 +479,7 @@ void TestPlanTable::bibles()
     Bible b(bible);
     if (!b.existe())
         QSKIP("the bundle does not hold this Bible");
-    const QSet<QByteArray> debutsAbsents = {"NUM25.19", "2CH13.23"};
+    const QSet<QByteArray> debutsAbsents = {"2CH13.23"};
     const QSet<QByteArray> finsAbsentes = {"NEH2.21"};
     for (int jour = 1; jour <= data::JoursPlanUnAn; ++jour)
         for (const QByteArray& r : data::ReferencesUnAn(jour)) {

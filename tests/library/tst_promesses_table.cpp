@@ -128,6 +128,8 @@ private slots:
     void modele();
     void bibles_data();
     void bibles();
+    void versetsDuMartin_data();
+    void versetsDuMartin();
 };
 
 void TestPromessesTable::themes()
@@ -302,6 +304,37 @@ void TestPromessesTable::bibles()
         for (int v : p.versets)
             QVERIFY2(v <= comptes.value(cle), QByteArray::number(n) + " " + r);
     }
+}
+
+// The verse each promise was chosen for, in the Martin's words: the verse
+// after a psalm's title, which the model counts as the psalm's first verse
+// (two in Psalm 51), and the chapters the model begins elsewhere than the
+// King James Version.
+void TestPromessesTable::versetsDuMartin_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("mots");
+    QTest::newRow("101 Psaumes 4.9") << 101 << QStringLiteral("Je me coucherai et je dormirai aussi en paix");
+    QTest::newRow("486 Psaumes 4.9") << 486 << QStringLiteral("Je me coucherai et je dormirai aussi en paix");
+    QTest::newRow("629 Psaumes 3.4") << 629 << QStringLiteral("tu es un bouclier autour de moi");
+    QTest::newRow("48 Psaumes 46.2") << 48 << QStringLiteral("Dieu est notre retraite, notre force");
+    QTest::newRow("463 Psaumes 51.12") << 463 << QStringLiteral("renouvelle au dedans de moi un esprit bien remis");
+    QTest::newRow("184 Joël 3.1") << 184 << QStringLiteral("je répandrai mon Esprit sur toute chair");
+    QTest::newRow("643 Malachie 3.20") << 643 << QStringLiteral("se lèvera le Soleil de justice");
+}
+
+void TestPromessesTable::versetsDuMartin()
+{
+    QFETCH(int, numero);
+    QFETCH(QString, mots);
+    const QString conteneur = QStringLiteral(BUNDLE_RES_DIR "/bibles/MAR.xml");
+    if (!QFileInfo::exists(conteneur))
+        QSKIP("the bundle does not hold the Martin");
+    const Promesse p = Lire(data::ReferencePromesse(numero));
+    QCOMPARE(p.versets.size(), 1);
+    QString texte = QString::fromUtf8(data::LireVerset(conteneur, p.livre, p.chapitre, p.versets.first()));
+    texte.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    QVERIFY2(texte.contains(mots), qPrintable(texte));
 }
 
 QTEST_GUILESS_MAIN(TestPromessesTable)
