@@ -58,12 +58,14 @@ DERNIER_CHAPITRE = {"EST": 10, "DAN": 12}
 # Rows that stand as they are. Day 76 was laid out in a numbering that ends
 # Numbers 25 with a 19th verse, the words that the French Bibles count as
 # the beginning of 26.1: it begins at 26.1, the verse after day 75's last,
-# and keeps the form of a range across chapters.
+# and keeps the form of a range across chapters. Day 327 ended at a 21st
+# verse of Nehemiah 2, which has 20 in every Bible: it ends at 2.20, so
+# that its heading names no verse that is not there.
 FIXES_ANCIEN = {
     1: "GEN1-2", 2: "GEN3-4", 8: "GEN18.16-19.38", 25: "GEN50", 35: "EXO20.1-21.17",
     59: "LEV22.26-24.9", 60: "LEV24.10-25.54", 76: "NUM26.1-26.51", 121: "JDG13.1-14.20",
     142: "2SA3.1-3.39", 183: "2KI22.3-23.30", 184: "2KI23.31-25.30", 268: "OBA1",
-    274: "ZEP1-3", 300: "SNG1.1-5.1", 327: "NEH1.1-2.21", 331: "NEH7.72-9.5",
+    274: "ZEP1-3", 300: "SNG1.1-5.1", 327: "NEH1.1-2.20", 331: "NEH7.72-9.5",
     364: "2CH33.14-34.33", 365: "2CH35.1-36.23",
 }
 # Days that begin with the verse on which the previous day ended.
@@ -284,10 +286,10 @@ class Livre:
 
     def bornes(self, reference):
         """First and last position that a reference of the book reads. A
-        last verse beyond the model's chapter (NEH2.21) ends with the
-        chapter; a first verse beyond it names a verse that no Bible
-        holds, and the passage reader would give the whole chapter
-        before in its place."""
+        verse beyond the model's chapter names a verse that no Bible
+        holds: as a first verse the passage reader would give the whole
+        chapter before in its place, as a last one the day's heading would
+        name it."""
         reste = reference[len(self.code):]
         if "." not in reste:
             c1, _, c2 = reste.partition("-")
@@ -307,7 +309,7 @@ class Livre:
         if debut not in self.index:
             sys.exit("%s begins after the last verse of its chapter" % reference)
         if fin not in self.index:
-            fin = (fin[0], self.versets[fin[0] - 1])
+            sys.exit("%s ends after the last verse of its chapter" % reference)
         return self.index[debut], self.index[fin]
 
     def ecrire(self, debut, fin, forme_chapitre):

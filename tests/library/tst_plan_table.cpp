@@ -218,7 +218,7 @@ void TestPlanTable::lignesDonnees_data()
     QTest::newRow("149") << 149 << QByteArrayList{Reference(149, Ancien), "PSA119.113-128", Reference(149, Proverbes), Reference(149, Nouveau)};
     QTest::newRow("212") << 212 << QByteArrayList{Reference(212, Ancien), Reference(212, Psaume), Reference(212, Proverbes), "ACT21.17-40"};
     QTest::newRow("213") << 213 << QByteArrayList{Reference(213, Ancien), Reference(213, Psaume), Reference(213, Proverbes), "ACT21.37-22.16"};
-    QTest::newRow("327") << 327 << QByteArrayList{"NEH1.1-2.21", Reference(327, Psaume), Reference(327, Proverbes), Reference(327, Nouveau)};
+    QTest::newRow("327") << 327 << QByteArrayList{"NEH1.1-2.20", Reference(327, Psaume), Reference(327, Proverbes), Reference(327, Nouveau)};
     QTest::newRow("341") << 341 << QByteArrayList{Reference(341, Ancien), Reference(341, Psaume), Reference(341, Proverbes), "2JN1"};
     QTest::newRow("342") << 342 << QByteArrayList{Reference(342, Ancien), Reference(342, Psaume), Reference(342, Proverbes), "3JN1"};
 }
@@ -471,28 +471,21 @@ void TestPlanTable::bibles_data()
 
 // Every reference names chapters the Bible holds, begins on a verse it
 // holds and ends on a verse it holds or at the chapter's end, so that the
-// day reads what it names. The exceptions are the rows given as they stand
-// that the shipped numbering does not follow.
+// day reads what it names and its heading names no verse that is not there.
 void TestPlanTable::bibles()
 {
     QFETCH(QString, bible);
     Bible b(bible);
     if (!b.existe())
         QSKIP("the bundle does not hold this Bible");
-    const QSet<QByteArray> debutsAbsents = {"2CH13.23"};
-    const QSet<QByteArray> finsAbsentes = {"NEH2.21"};
     for (int jour = 1; jour <= data::JoursPlanUnAn; ++jour)
         for (const QByteArray& r : data::ReferencesUnAn(jour)) {
             const Lecture l = Lire(r);
             for (int c = l.c1; c <= l.c2; ++c)
                 QVERIFY2(b.versets(l.livre, c) > 0, r + " " + QByteArray::number(c));
-            const QByteArray debut = l.code + QByteArray::number(l.c1) + "." + QByteArray::number(l.v1);
-            const QByteArray fin = l.code + QByteArray::number(l.c2) + "." + QByteArray::number(l.v2);
-            if (!debutsAbsents.contains(debut))
-                QVERIFY2(l.v1 <= b.versets(l.livre, l.c1), QByteArray::number(jour) + " " + r);
+            QVERIFY2(l.v1 <= b.versets(l.livre, l.c1), QByteArray::number(jour) + " " + r);
             const bool finDeChapitre = l.v2 == data::NombreVersets(l.livre, l.c2);
-            if (!finsAbsentes.contains(fin))
-                QVERIFY2(l.v2 <= b.versets(l.livre, l.c2) || finDeChapitre, QByteArray::number(jour) + " " + r);
+            QVERIFY2(l.v2 <= b.versets(l.livre, l.c2) || finDeChapitre, QByteArray::number(jour) + " " + r);
         }
 }
 
