@@ -175,6 +175,7 @@ class Versification:
         self.places = {}
         self.last = {}
         self.model = model
+        self.bodies = {}      # (code, chapter) -> chapter_body
         # The books that keep the source's own numbering: its chapters are
         # the version's as shipped.
         self.own = {code: chapters for code, chapters in source.items() if books is not None and code not in books}
@@ -262,6 +263,61 @@ class Versification:
     def renumber(self, code, chapter, verse):
         return self.place(code, chapter, verse)[:2]
 
+    def chapter_length(self, code, chapter):
+        """The last verse of a chapter of the source; None when unknown."""
+        last = self.last.get((code, chapter)) or self.own.get(code, {}).get(chapter)
+        if not last and self.numbering:
+            last = self.numbering.chapter_length(code, chapter)
+        return last
+
+    def pieces(self, code, chapter, verse):
+        """The model's places, (chapter, verse), of a verse of the source:
+        its own and, where a row of kjv_numbering divides it, the place of
+        each piece after it, in order (the King James Version's Revelation
+        13.1 is the model's 12.18 and 13.1)."""
+        places = [self.renumber(code, chapter, verse)]
+        cuts = self.numbering.divisions.get((code, chapter, verse), ()) if self.numbering else ()
+        return places + [self.numbering.place(code, chapter, verse, n)[:2] for n in range(1, len(cuts) + 1)]
+
+    def _chapter_places(self, code, chapter):
+        """The model's places of every verse of a chapter of the source,
+        its title's and its divided verses' pieces included."""
+        title = self.numbering.titles.get((code, chapter)) if self.numbering else None
+        places = [(chapter, n) for n in range(1, title[0] + 1)] if title else []
+        for verse in range(1, (self.chapter_length(code, chapter) or 0) + 1):
+            places += self.pieces(code, chapter, verse)
+        return places
+
+    def chapter_body(self, code, chapter):
+        """Where the model holds a chapter of the source that a reference
+        names whole: (the model's chapter, None, None) where that chapter
+        is the body of the source's, (chapter, first verse, last verse)
+        where the source's chapter is only a part of the model's; None when
+        the chapter's verses are unknown. The body is the model's chapter
+        that holds most of the chapter's verses; it is the whole of it when
+        they are most of the verses that the source gives it (the King
+        James Version's Daniel 4, whose first three verses end the model's
+        chapter 3), else the verses they are (its Numbers 17, the budding
+        rod, the model's 17.16-28 after the censers of its 16.36-50)."""
+        if (code, chapter) not in self.bodies:
+            self.bodies[(code, chapter)] = self._body(code, chapter)
+        return self.bodies[(code, chapter)]
+
+    def _body(self, code, chapter):
+        mine = self._chapter_places(code, chapter)
+        if not mine:
+            return None
+        tally = {}
+        for c, _ in mine:
+            tally[c] = tally.get(c, 0) + 1
+        body = max(sorted(tally), key=tally.get)
+        verses = sorted({v for c, v in mine if c == body})
+        given = {v for near in range(max(1, min(chapter, body) - 1), max(chapter, body) + 2)
+                 for c, v in self._chapter_places(code, near) if c == body}
+        if 2 * len(verses) > len(given):
+            return body, None, None
+        return body, verses[0], verses[-1]
+
     def opening(self, code, chapter):
         """Where the words ahead of a chapter's first verse go: before the
         model's verse that the chapter's first words become."""
@@ -313,6 +369,7 @@ class Numbering:
         self.divisions = {}   # (code, chapter, verse) -> [words that begin each piece after the first]
         self.absent = []      # (code, chapter, first, last, reason)
         self.rows = []        # the rows that hold for the version
+        self._lengths = {}    # (code, chapter) -> last verse, see chapter_length
         for row in kjv_numbering.ROWS if rows is None else rows:
             versions, kind, source, target, words, reason = row
             if version not in versions.split():
@@ -387,6 +444,27 @@ class Numbering:
         if 1 <= chapter <= len(counts) and verse > counts[chapter - 1]:
             return chapter, counts[chapter - 1], True
         return None
+
+    def chapter_length(self, code, chapter):
+        """The last verse of a chapter in the version's numbering, as the
+        rows and the model tell it where the version's own counts are not
+        at hand (a work keyed in it): the last verse a row names in the
+        chapter, or that keeps its place there, on a verse of the model's
+        chapter that no row moves another verse to (a verse joined to it
+        leaves it its own), no title takes and the version does not lack.
+        None for a chapter that neither holds."""
+        if (code, chapter) not in self._lengths:
+            named = [v for c, ch, v, _ in self.places if c == code and ch == chapter]
+            filled = {tv for (c, _, _, _), (tchapter, tv, joined) in self.places.items()
+                      if c == code and tchapter == chapter and not joined}
+            title = self.titles.get((code, chapter), (0,))[0]
+            counts = self.model.get(code, [])
+            count = counts[chapter - 1] if 1 <= chapter <= len(counts) else 0
+            lacked = {v for c, ch, first, last, _ in self.absent if c == code and ch == chapter
+                      for v in range(first, last + 1)}
+            kept = [v - title for v in range(title + 1, count + 1) if v not in filled and v not in lacked]
+            self._lengths[(code, chapter)] = max(named + kept) if named or kept else None
+        return self._lengths[(code, chapter)]
 
 
 def numbering_of(version, model):
@@ -1842,8 +1920,8 @@ def reference(text, versification=IDENTITY):
         return None
     first = single_reference(code, m, versification)
     if m.group(3) is None or m.group(4) is not None:
-        return first
-    refs, end = [first], m.end()
+        return joined_references(first)
+    refs, end = list(first), m.end()
     while True:
         item = LISTED.match(text, end)
         if not item:
@@ -1851,31 +1929,82 @@ def reference(text, versification=IDENTITY):
         a, b = int(item.group(1)), item.group(2)
         listed = single_reference(code, REF.match("%s %s:%d%s" % (m.group(1), m.group(2), a, "-" + b if b else "")),
                                   versification)
-        if in_the_model(listed, versification):
-            refs.append(listed)
+        if all(in_the_model(ref, versification) for ref in listed):
+            refs += listed
         end = item.end()
     return joined_references(refs)
 
 
 def single_reference(code, m, versification):
-    """reference() of the first reference that REF matched, for its book."""
+    """reference() of the first reference that REF matched, for its book:
+    our references, one for each run of the model's verses it names (a
+    verse that the model divides between places apart, the World English
+    Bible's Romans 14.23 and its doxology at 16.25-27, names each). A
+    chapter named whole opens where the model holds its body (see
+    Versification.chapter_body); a verse that the model divides, each of
+    its parts ("re 13:1" -> "REV12.18-13.1")."""
     renumber = versification.renumber
     c1, v1, c2, v2 = m.group(2), m.group(3), m.group(4), m.group(5)
     c1 = int(c1)
     if v1 is None:
-        if v2 is None:
-            return "%s%d" % (code, renumber(code, c1, 1)[0])
-        return "%s%d-%d" % (code, c1, int(v2))
+        # A chapter, or a range of chapters, named whole.
+        start = chapter_bounds(code, c1, versification)[0]
+        end = chapter_bounds(code, int(v2) if v2 is not None else c1, versification)[1]
+        counts = versification.model.get(code, [])
+        last = counts[end[0] - 1] if 1 <= end[0] <= len(counts) else None
+        if last is None or (start[1] in (None, 1) and end[1] in (None, last)):
+            return ["%s%d" % (code, start[0]) + ("-%d" % end[0] if end[0] != start[0] else "")]
+        return [verse_span(code, (start[0], start[1] or 1), (end[0], end[1] or last))]
     a = renumber(code, c1, int(v1))
     b = renumber(code, int(c2) if c2 else c1, int(v2)) if v2 is not None else a
     if versification.beyond_the_model(code, *a) or versification.beyond_the_model(code, *b):
         # Verses that only their chapter shows: the chapter, or the chapters.
-        return "%s%d" % (code, a[0]) if a[0] == b[0] else "%s%d-%d" % (code, a[0], b[0])
-    if v2 is None:
-        return "%s%d.%d" % (code, a[0], a[1])
-    if b == a:
+        return ["%s%d" % (code, a[0]) if a[0] == b[0] else "%s%d-%d" % (code, a[0], b[0])]
+    if b == a and v2 is not None:
         # A range of verses that the model joins into one (the Crampon's
         # Esther 10.4-13, in 10.3).
+        return [verse_span(code, a, a)]
+    counts = versification.model.get(code, [])
+    first = runs_of_places(versification.pieces(code, c1, int(v1)), counts)
+    last = runs_of_places(versification.pieces(code, int(c2) if c2 else c1, int(v2)), counts) \
+        if v2 is not None else first
+    # The range runs from the first verse's place to the end of the run of
+    # places the last verse's own belongs to; the parts of either that
+    # stand apart follow it.
+    apart = (first[1:] if v2 is not None else []) + last[1:]
+    return [verse_span(code, a, last[0][-1])] + [verse_span(code, run[0], run[-1]) for run in apart]
+
+
+def chapter_bounds(code, chapter, versification):
+    """(first, last) places, (chapter, verse or None), of a chapter of the
+    source that a reference names whole: where the model holds its body, a
+    verse None for a chapter's edge."""
+    body = versification.chapter_body(code, chapter)
+    if body is None:
+        c = versification.renumber(code, chapter, 1)[0]
+        return (c, None), (c, None)
+    return (body[0], body[1]), (body[0], body[2])
+
+
+def runs_of_places(places, counts):
+    """Places of the model, (chapter, verse), cut into runs of verses that
+    follow each other (the last of a chapter and the first of the next
+    too); counts: the book's verse counts in the model."""
+    runs = []
+    for place in places:
+        if runs:
+            c, v = runs[-1][-1]
+            if place == (c, v + 1) or (place == (c + 1, 1) and 1 <= c <= len(counts) and v == counts[c - 1]):
+                runs[-1].append(place)
+                continue
+        runs.append([place])
+    return runs
+
+
+def verse_span(code, a, b):
+    """Our reference from the place a to the place b: "GEN1.3", "GEN1.3-5",
+    "GEN1.3-2.4"."""
+    if b == a:
         return "%s%d.%d" % (code, a[0], a[1])
     if b[0] == a[0]:
         return "%s%d.%d-%d" % (code, a[0], a[1], b[1])
@@ -2080,6 +2209,12 @@ GARBLED = re.compile(r"(?:<reference\b[^>]*>(?P<name>%s) (?P<a>\d+):(?P<b>\d+)</
 NUMBER_OF_A_NAME = re.compile(r"<reference\b[^>]*>(?P<number>[1-3])</reference> (?:(?P<name>[A-Z][a-z]+)"
                               r"(?P<numbers> \d+:\d+(?:-\d+)?)|<reference\b[^>]*>(?P<linked>[A-Z][a-z]+)"
                               r"(?P<linked_numbers> \d+:\d+(?:-\d+)?)</reference>)")
+# The number of a book's name left out of the link on the rest of it, which
+# names another book ("1 <reference>John 3:9</reference>", the Treasury's
+# "He who is born of God sinneth not", read as the Gospel): the reference
+# is the book's whole name and what follows it.
+NUMBER_BEFORE_A_NAME = re.compile(r"(?<![^\s(\[])(?P<number>[1-3]) <reference\b[^>]*>(?P<linked>[A-Z][a-z]+)"
+                                  r"(?P<linked_numbers> \d+:\d+(?:-\d+)?)</reference>")
 # The signs around a list's number ("(3) impatience", "Ps 25:4. 3. Bare
 # teaching", "40:12 ...7. Another thing"): an opening bracket before and a
 # closing one after it, or a sentence's end before it and a point or a
@@ -2098,7 +2233,15 @@ def osis_place(osis):
 
 def printed_reference(code, numbers, versification):
     """An osisRef in our typed form for a book and the numbers of the words
-    ("so 2:14"), None when it names nothing the model holds."""
+    ("so 2:14"), None when it names nothing the model holds, or a verse
+    past the last of its chapter in the source's numbering, which the
+    reading would take for that last one (the Treasury's "Isa 5:11-22
+    12:13", whose link leads rightly to Isaiah 22.13: Isaiah 12 has six
+    verses)."""
+    for chapter, verse, end in re.findall(r"(\d+):(\d+)(?:-(\d+))?", numbers):
+        last = versification.chapter_length(code, int(chapter))
+        if last and max(int(verse), int(end or 0)) > last:
+            return None
     osis = "%s %s" % (ABBREVIATIONS[code].split()[0], numbers.strip())
     ref = osis_reference(osis, versification)
     return osis if ref and in_the_model(ref, versification) else None
@@ -2109,7 +2252,8 @@ def references_as_printed(fragment, version, versification=IDENTITY):
     words and the words before them say, where the source's tagging read
     them otherwise: a book abbreviation it took for another book
     (ABBREVIATIONS_MISREAD); a reference it garbled (GARBLED); the number
-    of a book's name it took for a verse (NUMBER_OF_A_NAME); a list's number
+    of a book's name it took for a verse (NUMBER_OF_A_NAME) or left out of
+    the link on the rest of the name (NUMBER_BEFORE_A_NAME); a list's number
     it took for a verse, which is no reference ("(3) impatience"); verses
     alone whose chapter it took from the end of the range before ("Isa
     42:10-12 49:1", read as Isaiah 12.1; "Ps 86:3-4 6-7") or that it read
@@ -2129,12 +2273,13 @@ def references_as_printed(fragment, version, versification=IDENTITY):
         return '<reference osisRef="%s">%s %s:%s:%s</reference>' % (osis, name, a, b, m.group("c"))
 
     def named(m):
-        name = "%s %s" % (m.group("number"), m.group("name") or m.group("linked"))
+        found = m.groupdict()
+        name = "%s %s" % (found["number"], found.get("name") or found["linked"])
         if not book_code(name):
             return m.group(0)
-        return "<reference>%s%s</reference>" % (name, m.group("numbers") or m.group("linked_numbers"))
+        return "<reference>%s%s</reference>" % (name, found.get("numbers") or found["linked_numbers"])
 
-    fragment = NUMBER_OF_A_NAME.sub(named, GARBLED.sub(garbled, fragment))
+    fragment = NUMBER_BEFORE_A_NAME.sub(named, NUMBER_OF_A_NAME.sub(named, GARBLED.sub(garbled, fragment)))
     bounds = [0] + [m.start() for m in RUN_END.finditer(fragment)] + [len(fragment)]
     return "".join(references_of_a_run(fragment[a:b], version, versification) for a, b in zip(bounds, bounds[1:]))
 

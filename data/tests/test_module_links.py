@@ -549,13 +549,19 @@ COMMA_BEFORE_THE_VERSE = {"CRA", "DBY", "MAR"}
 VERSE_MISPRINTED_AS_CHAPTERS = {"Exodus 15-21", "1Co 1-2"}
 
 
-def chapters_read_as_a_verse(page, program):
+# Words that name one chapter alone: "Nu 17".
+ONE_CHAPTER_ONLY = re.compile(r"^\s*(?:[1-3]\s*)?[A-Za-z]{2,}\.?\s+(\d+)\s*$")
+
+
+def chapters_read_as_a_verse(page, program, versification=sm.IDENTITY):
     """The reference links of a page (of a module that sets ':' between a
     chapter and its verses) whose words name chapters alone but which lead
     to a verse ("Psalms 4, 6" to Psalm 4.6), or whose words stop at the
     chapter before the verse ("<a>Jude 1</a>:7"): (words, references,
     why). The number after a book of one chapter may be its verse ("Jude
-    3")."""
+    3"); a chapter of the module's numbering that is a part of one of the
+    model's opens its verses there (see Versification.chapter_body: the
+    King James Version's "Nu 17", the model's Numbers 17.16-28)."""
     found = []
     for link in REFERENCE_LINK.finditer(page):
         words = html.unescape(TAG.sub("", link.group(2)))
@@ -565,6 +571,10 @@ def chapters_read_as_a_verse(page, program):
         if not CHAPTERS_ONLY.match(words) or words.strip() in VERSE_MISPRINTED_AS_CHAPTERS:
             continue
         parts = reference_parts(link.group(1), program)
+        one = ONE_CHAPTER_ONLY.match(words)
+        body = one and len(parts) == 1 and parts[0][0] and versification.chapter_body(parts[0][0], int(one.group(1)))
+        if body and body[1] is not None and parts[0][1] == "%d.%d-%d" % body:
+            continue
         if any(code and "." in part and len(program.model[code][1]) > 1 for code, part in parts):
             found.append((words, link.group(1), "chapters read as a verse"))
     return found
@@ -753,6 +763,13 @@ def links_elsewhere(page, module, program, versification=sm.IDENTITY, book=None,
                     found.append((words, link.group(1), "a list's number linked"))
                     plain += words
                     continue
+            name = WORDS_BOOK.match(words)
+            number = re.search(r"(?:^|[\s(\[])([1-3])\s+$", between)
+            if name and number and book_named("%s %s" % (number.group(1), name.group("name")), module, program) \
+                    not in (None, book_named(name.group("name"), module, program)):
+                found.append((words, link.group(1), "the number of a book's name left out of the link"))
+                plain += words
+                continue
             garbled = re.match(r"^\s*(%s\s*)?\d+\s*:\s*(\d+)\s*:\s*(\d+)" % BOOK_NAME, words)
             place = reading.place(words, plain, between)
             plain += words
@@ -762,20 +779,38 @@ def links_elsewhere(page, module, program, versification=sm.IDENTITY, book=None,
             code, c, v, carried = place
             if garbled:
                 code, c, v, carried = target[0], int(garbled.group(2)), int(garbled.group(3)), False
-            meant = held_place(code, c, v, versification, program)
+            meant = held_reference(code, c, v, versification, program)
             if carried and book and book != code and not meant:
-                meant = held_place(book, c, v, versification, program)
+                meant = held_reference(book, c, v, versification, program)
                 reading.book = book if meant else reading.book
+                code = book if meant else code
+            # The last verse of a range of one chapter, which the model
+            # may divide too ("1Ch 12:1-4").
+            end = re.search(r"(\d+)\s*:\s*\d+\s*[-\u2013]\s*(\d+)\s*$", words)
+            end = end and v is not None and int(end.group(1)) == c and \
+                held_reference(code, c, int(end.group(2)), versification, program)
+            opened = places_opened(link.group(1), program)
+            missed = sorted((places_opened(meant, program) | (places_opened(end, program) if end else set()))
+                            - opened) if meant and v is not None else []
+            first = first_place(meant, program) if meant else None
             if not meant:
                 why = "%s %d%s names no place of the model" % (code, c, ".%d" % v if v else "")
-            elif meant[0] != target[0]:
-                why = "book %s named, %s opened" % (meant[0], target[0])
-            elif meant[1] != target[1]:
-                why = "chapter %s%d named, %d opened" % (meant[0], meant[1], target[1])
-            elif meant[2] != target[2] and target[2] is not None and (meant[2] is not None or target[2] != 1):
+            elif first[0] != target[0]:
+                why = "book %s named, %s opened" % (first[0], target[0])
+            elif first[1] != target[1]:
+                why = "chapter %s%d named, %d opened" % (first[0], first[1], target[1])
+            elif first[2] is not None and target[2] is None and v is None:
+                # A chapter of the module that the model holds as a part of
+                # one of its own (the King James Version's Numbers 17).
+                why = "the chapter named is %s, the whole chapter opened" % meant
+            elif first[2] != target[2] and target[2] is not None and (first[2] is not None or target[2] != 1):
                 # A link to the whole chapter shows every verse the words
                 # name; one that names the chapter may open at its first.
-                why = "verse %s%d.%s named, %s opened" % (meant[0], meant[1], meant[2] or "", target[2])
+                why = "verse %s%d.%s named, %s opened" % (first[0], first[1], first[2] or "", target[2])
+            elif missed:
+                # A verse that the model divides: each of its parts.
+                why = "%s named, %s not opened" % (meant if not end else "%s and %s" % (meant, end),
+                                                   ", ".join("%s%d.%d" % place for place in missed))
             else:
                 continue
             found.append((words, link.group(1), why))
@@ -854,20 +889,60 @@ class Numberings:
         return self.built[key]
 
 
-def held_place(code, chapter, verse, versification, program):
-    """The first place, in the model's numbering, of a place of a module's
+def held_reference(code, chapter, verse, versification, program):
+    """Our reference, in the model's numbering, of a place of a module's
     numbering, None when the module or the model does not hold it."""
     if code not in program.model:
         return None
     # A verse past the last of its chapter in the module's numbering, which
-    # the data step joins to that one.
-    last = versification.last.get((code, chapter))
+    # the data step joins to that one: the module's own count, wherever the
+    # versification keeps it (a work keyed in the King James Version's
+    # numbering has it from the rows of that numbering).
+    last = versification.chapter_length(code, chapter)
     if last is not None and (verse or 1) > last:
         return None
     meant = in_the_model(code, chapter, verse, versification)
     if not meant or any(model_fault(c, part, program.model[c][1]) for c, part in reference_parts(meant, program)):
         return None
-    return first_place(meant, program)
+    return meant
+
+
+def held_place(code, chapter, verse, versification, program):
+    """The first place, in the model's numbering, of a place of a module's
+    numbering, None when the module or the model does not hold it."""
+    meant = held_reference(code, chapter, verse, versification, program)
+    return first_place(meant, program) if meant else None
+
+
+def places_opened(references, program):
+    """Every place, (book, chapter, verse), that a link's references open:
+    a chapter or chapters all their verses in the book model."""
+    found = set()
+    for code, part in reference_parts(references, program):
+        if code is None:
+            continue
+        counts = program.model[code][1]
+        for single in single_references(part):
+            form, n, second = shape(single)
+            if form == "chapter" or (form == "chapters" and not second):
+                spans = [((n[0], 1), (n[0], None))]
+            elif form == "chapters":
+                spans = [((n[0], 1), (n[1], None))]
+            elif form == "verse":
+                spans = [((n[0], n[1]), (n[0], n[1]))]
+            elif form == "verses":
+                spans = [((n[0], n[1]), (n[0], n[2] if second else None))]
+            elif form == "passage":
+                spans = [((n[0], n[1]), (n[2], n[3]))]
+            else:
+                spans = []
+            for (c, v), (last_chapter, last_verse) in spans:
+                last_chapter = min(last_chapter, len(counts))
+                end = (last_chapter, last_verse or (counts[last_chapter - 1] if last_chapter >= 1 else 0))
+                while 1 <= c <= len(counts) and (c, v) <= end:
+                    found.add((code, c, v))
+                    c, v = (c, v + 1) if v < counts[c - 1] else (c + 1, 1)
+    return found
 
 
 CHAPTER = re.compile(r"^([0-9A-Z]{3})/(\d{3})\.html$")
@@ -1642,6 +1717,18 @@ class TestModuleLinks(unittest.TestCase):
         for page, expected in cases:
             with self.subTest(page=page):
                 self.assertEqual(chapters_read_as_a_verse(page, program), expected)
+        # In the King James Version's numbering, a chapter that is a part
+        # of one of the model's opens its verses there, and only those.
+        kjv = sm.module_versification("NAV", program.model)
+        for page, expected in [
+            ('<a class="ref" href="r.php?v=KJV&r=NUM17.16-28">Nu 17</a>', []),
+            ('<a class="ref" href="r.php?v=KJV&r=NUM17.16">Nu 17</a>',
+             [("Nu 17", "NUM17.16", "chapters read as a verse")]),
+            ('<a class="ref" href="r.php?v=KJV&r=NUM16.16-28">Nu 16</a>',
+             [("Nu 16", "NUM16.16-28", "chapters read as a verse")]),
+        ]:
+            with self.subTest(page=page):
+                self.assertEqual(chapters_read_as_a_verse(page, program, kjv), expected)
 
     def test_no_link_of_the_shipped_modules_reads_chapters_as_a_verse(self):
         program = Program.get()
@@ -1649,8 +1736,9 @@ class TestModuleLinks(unittest.TestCase):
             if folder == "livres" or code in COMMA_BEFORE_THE_VERSE:
                 continue
             with self.subTest(module=code):
+                versification = sm.module_versification(code, program.model)
                 found = [(name,) + fault for name, raw in sorted(entries.items()) if name.endswith(".html")
-                         for fault in chapters_read_as_a_verse(raw.decode("utf-8"), program)]
+                         for fault in chapters_read_as_a_verse(raw.decode("utf-8"), program, versification)]
                 self.assertEqual(found[:20], [], "%d links read chapters as a verse" % len(found))
 
     def test_every_link_leads_to_every_verse_its_words_name(self):
@@ -1759,6 +1847,41 @@ class TestModuleLinks(unittest.TestCase):
              [("Est 10, 4-13", "EST10.3", "EST 10.4 names no place of the model")]),
             ("NAV", page(("NUM16", "Nu 16:46-48")), numbers, []),
         ]
+        # In the King James Version's numbering (the model's rows of it, as
+        # a work keyed in it reads them): a chapter whose first verses end
+        # the model's chapter before, one that is only a part of the
+        # model's (the budding rod, after the censers), a verse that the
+        # model divides, alone or ending a range; a verse past the last of
+        # its chapter, which the reading takes for the last (Isaiah 12 has
+        # six), and the number of a book's name left out of the link on the
+        # rest of it. Each as the modules held it, then as they are read now.
+        kjv = sm.module_versification("NAV", program.model)
+        cases += [
+            ("NAV", page(("DAN3", "Da 4")), kjv, [("Da 4", "DAN3", "chapter DAN4 named, 3 opened")]),
+            ("NAV", page(("DAN4", "Da 4")), kjv, []),
+            ("NAV", page(("REV12.3", "Re 12:3"), "; ", ("REV12", "13")), kjv,
+             [("13", "REV12", "chapter REV13 named, 12 opened")]),
+            ("NAV", page(("REV12.3", "Re 12:3"), "; ", ("REV13", "13")), kjv, []),
+            ("NAV", page("Rod of, buds ", ("NUM17", "Nu 17")), kjv,
+             [("Nu 17", "NUM17", "the chapter named is NUM17.16-28, the whole chapter opened")]),
+            ("NAV", page("Rod of, buds ", ("NUM17.16-28", "Nu 17")), kjv, []),
+            ("NAV", page(("REV12.18", "Re 13:1")), kjv,
+             [("Re 13:1", "REV12.18", "REV12.18-13.1 named, REV13.1 not opened")]),
+            ("NAV", page(("REV12.18-13.1", "Re 13:1")), kjv, []),
+            ("NAV", page(("1CH12.4", "1Ch 12:4")), kjv,
+             [("1Ch 12:4", "1CH12.4", "1CH12.4-5 named, 1CH12.5 not opened")]),
+            ("NAV", page(("1CH12.4-5", "1Ch 12:4")), kjv, []),
+            ("NAV", page(("1SA20.20-42", "1Sa 20:20-42")), kjv,
+             [("1Sa 20:20-42", "1SA20.20-42", "1SA20.20 and 1SA20.42-21.1 named, 1SA21.1 not opened")]),
+            ("NAV", page(("1SA20.20-21.1", "1Sa 20:20-42")), kjv, []),
+            ("TDA", page("(Isa 5:11-22 12:", ("ISA12.6", "13"), ")"), kjv,
+             [("13", "ISA12.6", "ISA 12.13 names no place of the model")]),
+            ("TDA", page("(1 ", ("JHN3.9", "John 3:9"), ")"), kjv,
+             [("John 3:9", "JHN3.9", "the number of a book's name left out of the link")]),
+            ("TDA", page("(", ("1JN3.9", "1 John 3:9"), ")"), kjv, []),
+            ("TDA", page("Steps of truth, 3 ", ("JHN1.4", "John 1:4")), kjv,
+             [("John 1:4", "JHN1.4", "the number of a book's name left out of the link")]),
+        ]
         for module, html_, versification, expected in cases:
             with self.subTest(module=module, page=html_, versification=versification is sm.IDENTITY):
                 self.assertEqual(links_elsewhere(html_, module, program, versification), expected)
@@ -1769,8 +1892,10 @@ class TestModuleLinks(unittest.TestCase):
         words before them and brought into the model's numbering, and no
         link stands on a list's number or the number of a book's name; but
         the links that the data step's rows lead elsewhere on purpose and
-        those READ_ELSEWHERE lists. The failure names the module, the page,
-        the words, the references and why."""
+        those READ_ELSEWHERE lists, each of which the scan must meet (a row
+        that no link meets any more excuses nothing: its link has moved).
+        The failure names the module, the page, the words, the references
+        and why."""
         program = Program.get()
         numberings = Numberings.get()
         if not numberings.mod2imp:
@@ -1779,7 +1904,7 @@ class TestModuleLinks(unittest.TestCase):
             if folder == "livres" or code not in sm.SAMPLES:
                 continue
             with self.subTest(module=code):
-                versification, mended, found = None, None, []
+                versification, mended, found, met = None, None, [], set()
                 for name, raw in sorted(entries.items()):
                     m = CHAPTER.match(name)
                     if not name.endswith(".html") or b'class="ref"' not in raw:
@@ -1788,10 +1913,14 @@ class TestModuleLinks(unittest.TestCase):
                         versification = numberings.of(code)
                         mended = mended_by_rows(code, versification)
                     book, chapter = (m.group(1), int(m.group(2))) if m else (None, None)
-                    found += [(name,) + fault for fault in links_elsewhere(raw.decode("utf-8"), code, program,
-                                                                           versification, book, chapter)
-                              if fault[1] not in mended and (code, name) + fault[:2] not in READ_ELSEWHERE]
+                    for fault in links_elsewhere(raw.decode("utf-8"), code, program, versification, book, chapter):
+                        if (code, name) + fault[:2] in READ_ELSEWHERE:
+                            met.add((code, name) + fault[:2])
+                        elif fault[1] not in mended:
+                            found.append((name,) + fault)
                 self.assertEqual(found[:20], [], "%d links open another place than their words name" % len(found))
+                self.assertEqual({row for row in READ_ELSEWHERE if row[0] == code} - met, set(),
+                                 "links read elsewhere that the scan no longer meets")
 
     def test_the_scan_of_the_brackets_by_the_links(self):
         def link(words, href="r.php?v=KJV&r=GEN1.1"):

@@ -627,6 +627,14 @@ LINK_ROWS = [
     # Verses that the King James Version numbers past the model's last verse
     # of their chapter: they once opened the chapter's top.
     ("NAV", "I/ISRAEL.html", "Nu 16:41-50", "NUM17.6-15"),
+    # A chapter whose first verses the model gives to the chapter before,
+    # one that is a part of the model's, a verse that it divides.
+    ("NAV", "L/LEVIATHAN.html", "Job 41", "JOB41"),
+    ("NAV", "A/AARON.html", "Nu 17", "NUM17.16-28"),
+    ("NAV", "J/JAHAZIEL.html", "1Ch 12:4", "1CH12.4-5"),
+    ("SCO", "DAN/007.html", "Revelation 13:1", "REV12.18-13.1"),
+    ("TDA", "PSA/104.html", "13", "ISA22.13"),
+    ("TDA", "PSA/119.html", "1 John 3:9", "1JN3.9"),
 ]
 LINK = re.compile(r'<a class="ref" href="r\.php\?v=[A-Z]+&r=([^"]*)">([^<]*)</a>')
 
@@ -652,7 +660,10 @@ class TestLinks(unittest.TestCase):
         ("TDA", "Nu 16:41", "NUM17.6"),
         ("NAV", "Da 4:28-37", "DAN4.25-34"),
         ("NAV", "Joe 2:28", "JOL3.1"),
-        ("NAV", "1Sa 20:42", "1SA20.42"),
+        ("NAV", "1Sa 20:42", "1SA20.42-21.1"),
+        ("NAV", "Da 4", "DAN4"),
+        ("NAV", "Nu 17", "NUM17.16-28"),
+        ("SCO", "Revelation 13:1", "REV12.18-13.1"),
         ("KJV", "Ps 51:1", "PSA51.3"),
         ("MAR", "Ps 51:1", "PSA51.1"),
     ]

@@ -495,6 +495,7 @@ class TestConverter(unittest.TestCase):
         # (what the source's tagging did, its markup, the links it gives:
         # (words, reference)); the Treasury of David's cases
         isaiah = sm.Versification({}, {"ISA": [31, 22, 26, 6, 30, 13, 25, 22, 21, 34, 16, 6]})
+        kjv = sm.module_versification("TDA", sm.read_model(MODEL_TABLE))
         cases = [
             ("an abbreviation read as another book, and the reference after it",
              '<reference osisRef="Zeph.2.14">So 2:14</reference>; <reference osisRef="Isa.2.21">Es 2:21</reference> '
@@ -552,6 +553,16 @@ class TestConverter(unittest.TestCase):
              '6</reference>. "They', None, [("Isaiah 59:5", "ISA59.5"), ("6", "ISA59.6")]),
             ("a reading that names no verse of the model",
              '(Isa 5:11-22 12:<reference osisRef="Isa.22.13">13</reference> ', isaiah, [("13", "ISA22.13")]),
+            # The King James Version's numbering joins a verse past its
+            # chapter's last to that one: Isaiah 12.13 is no verse of it.
+            ("a reading that names no verse of the source",
+             '(Isa 5:11-22 12:<reference osisRef="Isa.22.13">13</reference> ', kjv, [("13", "ISA22.13")]),
+            ("the number of a book's name left out of the link",
+             '(1 <reference osisRef="John.3.9">John 3:9</reference>). Steps of truth, 3 <reference '
+             'osisRef="John.1.4">John 1:4</reference>; John <reference osisRef="John.1.4">1:4</reference>',
+             None, [("1 John 3:9", "1JN3.9"), ("3 John 1:4", "3JN1.4"), ("1:4", "JHN1.4")]),
+            ("a verse's number before a link that names a book", 'Ps 37:3 <reference osisRef="John.1.4">John '
+             '1:4</reference>', None, [("John 1:4", "JHN1.4")]),
             ("the references of a run, not those of the paragraph after",
              '<reference osisRef="Isa.2.21">Es 2:21</reference>.<div type="x-p" sID="a"/>'
              '<reference osisRef="Isa.6.2">6:2</reference>', None, [("Es 2:21", "EST2.21"), ("6:2", "ISA6.2")]),
@@ -1504,10 +1515,47 @@ class TestKingJamesNumbering(unittest.TestCase):
     def test_references_in_the_king_james_numbering(self):
         v = sm.Versification({}, self.model, set(), self.numbering())
         for text, expected in [("Ps 51:7", "PSA51.9"), ("Ps 51:1-2", "PSA51.3-4"), ("Ge 32:24-32", "GEN32.25-33"),
-                               ("Nu 16:41-50", "NUM17.6-15"), ("Ps 3", "PSA3"), ("Mal 4", "MAL3"),
-                               ("Joh 3:16", "JHN3.16")]:
+                               ("Nu 16:41-50", "NUM17.6-15"), ("Ps 3", "PSA3"), ("Joh 3:16", "JHN3.16"),
+                               # A chapter: where the model holds its body, the
+                               # model's chapter of it or, where it is a part of
+                               # one, its verses there.
+                               ("Da 4", "DAN4"), ("Job 41", "JOB41"), ("Ne 4", "NEH4"), ("Ex 8", "EXO8"),
+                               ("Re 13", "REV13"), ("Joe 3", "JOL4"), ("Ge 32", "GEN32"), ("Da 3", "DAN3"),
+                               ("Nu 16", "NUM16"), ("Nu 17", "NUM17.16-28"), ("Mal 4", "MAL3.19-24"),
+                               ("Da 4-6", "DAN4-6"), ("Nu 16-17", "NUM16-17"), ("Mal 3-4", "MAL3"),
+                               ("Nu 17-18", "NUM17.16-18.32"),
+                               # A verse that the model divides: each part.
+                               ("Re 13:1", "REV12.18-13.1"), ("1Ch 12:4", "1CH12.4-5"), ("1Ki 22:43", "1KI22.43-44"),
+                               ("3Jo 1:14", "3JN1.14-15"), ("1Sa 20:42", "1SA20.42-21.1"),
+                               ("Re 13:1-10", "REV12.18-13.10"), ("1Sa 20:20-42", "1SA20.20-21.1"),
+                               ("1Ch 12:4,7", "1CH12.4-5,8"), ("Re 13:1,5", "REV12.18-13.1;13.5")]:
             with self.subTest(text):
                 self.assertEqual(sm.reference(text, v), expected)
+        # The World English Bible's Romans 14.23 holds the doxology that the
+        # model numbers 16.25-27: its parts stand apart.
+        v = sm.Versification({}, self.model, set(), self.numbering("WEB"))
+        for text, expected in [("Ro 14:23", "ROM14.23;16.25-27"), ("Ro 14:20-23", "ROM14.20-23;16.25-27"),
+                               ("Ro 14:22", "ROM14.22")]:
+            with self.subTest(text):
+                self.assertEqual(sm.reference(text, v), expected)
+
+    def test_the_chapters_of_the_king_james_numbering(self):
+        # (version, book, chapter, its last verse, where the model holds it)
+        # told by the rows alone, as a work keyed in the numbering reads
+        # them; Isaiah 63's last verse, to which the model joins 64.1.
+        for version, code, chapter, last, body in [
+                ("KJV", "DAN", 4, 37, (4, None, None)), ("KJV", "DAN", 3, 30, (3, None, None)),
+                ("KJV", "NUM", 17, 13, (17, 16, 28)), ("KJV", "MAL", 4, 6, (3, 19, 24)),
+                ("KJV", "PSA", 3, 8, (3, None, None)), ("KJV", "ISA", 63, 19, (63, None, None)),
+                ("KJV", "3JN", 1, 14, (1, None, None)), ("KJV", "JOL", 3, 21, (4, None, None)),
+                ("RVA", "JOB", 39, 30, (39, None, None)), ("KJV", "MAL", 5, None, None)]:
+            with self.subTest(version=version, code=code, chapter=chapter):
+                v = sm.Versification({}, self.model, set(), self.numbering(version))
+                self.assertEqual(v.chapter_length(code, chapter), last)
+                self.assertEqual(v.chapter_body(code, chapter), body)
+        # The version's own counts, where it has them, come first.
+        v = sm.Versification({"MAL": {4: 6}}, self.model, set(), self.numbering())
+        self.assertEqual(v.chapter_body("MAL", 4), (3, 19, 24))
 
     KJV_PSALM = ('<div type="x-milestone" subType="x-preverse" sID="pv1"/><title canonical="true" type="psalm">To '
                  'the chief <w lemma="strong:H5329">Musician</w>, A Psalm of David, when <w lemma="strong:H5416">'
