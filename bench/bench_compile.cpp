@@ -126,14 +126,21 @@ bool MesurerLivreEntier(QTextStream& out, const QString& temporaire)
                         "a book in one file with 1000 chapter marks after markup without a word");
 }
 
+// Romans 9's 33 verses, numbered, which the hostile chapters below end.
+QByteArray RomainsNeuf()
+{
+    QByteArray texte = "<v/><p><span class=\"cn\">9</span> Je dis la vérité.";
+    for (int v = 2; v <= 33; ++v)
+        texte += " <v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Mots.";
+    return texte;
+}
+
 // The refusal of a chapter that ends with 100,000 tags "<v x" never closed:
 // each reaches to the end of the file, and was once read there again for
 // every one (33 s).
 bool MesurerBalisesOuvertes(QTextStream& out, const QString& temporaire)
 {
-    QByteArray texte = "<v/><p><span class=\"cn\">9</span> Je dis la vérité.";
-    for (int v = 2; v <= 33; ++v)
-        texte += " <v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Mots.";
+    QByteArray texte = RomainsNeuf();
     for (int k = 0; k < 100000; ++k)
         texte += "<v x";
     return MesurerRefus(out, temporaire + "/ouvertes", "ROM/009.html", texte, QStringLiteral("<v x"),
@@ -145,9 +152,7 @@ bool MesurerBalisesOuvertes(QTextStream& out, const QString& temporaire)
 // once looked for to the end of the file for every marker (67 s).
 bool MesurerCommentairesOuverts(QTextStream& out, const QString& temporaire)
 {
-    QByteArray texte = "<v/><p><span class=\"cn\">9</span> Je dis la vérité.";
-    for (int v = 2; v <= 33; ++v)
-        texte += " <v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Mots.";
+    QByteArray texte = RomainsNeuf();
     for (int k = 0; k < 100000; ++k)
         texte += "<!--<v/>";
     return MesurerRefus(out, temporaire + "/commentaires", "ROM/009.html", texte,

@@ -453,35 +453,33 @@ const QVector<Cas>& LesCas()
         t.append({"Romans 9 with an introduction ahead of its first verse", 1, romains,
                   romains89([](QByteArray& b) { b.prepend("<p>Introduction au chapitre.</p>\n"); }), Lu, {}, {},
                   {{8, 39, {}}, {9, 33, {}}}});
-        // Romans 8.38 and 8.39 at the head of a Romans 9 without chapter
-        // mark: their numbers say both are Romans 8's.
+        // Romans 8's last `k` verses at the head of a Romans 9 without
+        // chapter mark: their numbers say all are Romans 8's.
+        const auto avancesSansMarque = [romains](int k) {
+            return [=] {
+                QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true, false);
+                CouperTotVersets(a, b, k);
+                return Deux(romains, 8, a, b);
+            };
+        };
+        const auto versetsRendus = [suivre, romains](int k) {
+            return suivre(romains, 8, [k](QByteArray& a, QByteArray& b) { DeplacerVersets(a, b, k); });
+        };
         t.append({"Romans 8.38 and 8.39 at the head of 9, which has no mark, with numbers", 1, romains,
-                  [romains] {
-                      QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true, false);
-                      CouperTotVersets(a, b, 2);
-                      return Deux(romains, 8, a, b);
-                  },
-                  Refuse,
+                  avancesSansMarque(2), Refuse,
                   {QString::fromUtf8(
                       "PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMMENCE PAR LES 2 DERNIERS VERSETS DE "
                       "« ROM/008.html », Romains 8.38 ET 8.39 : 9.1 ET 9.2 SERAIENT LUS AVEC LES MOTS DE 8.38 ET 8.39, "
                       "9.3 À 9.33 AVEC CEUX DE 9.1 À 9.31, LES MOTS DE 9.32 ET 9.33 AU-DELÀ DE SES 33 VERSETS, ET 8.38 "
                       "ET 8.39 SANS TEXTE ; DÉPLACEZ CES 2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS, DU DÉBUT DE "
                       "« ROM/009.html » À LA FIN DE « ROM/008.html » !")},
-                  suivre(romains, 8, [](QByteArray& a, QByteArray& b) { DeplacerVersets(a, b, 2); }),
-                  {{8, 39, {}}, {9, 33, {}}}});
+                  versetsRendus(2), {{8, 39, {}}, {9, 33, {}}}});
         t.append({"Romans 8.37 to 8.39 at the head of 9, which has no mark, with numbers", 1, romains,
-                  [romains] {
-                      QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true, false);
-                      CouperTotVersets(a, b, 3);
-                      return Deux(romains, 8, a, b);
-                  },
-                  Refuse,
+                  avancesSansMarque(3), Refuse,
                   {QString::fromUtf8("COMMENCE PAR LES 3 DERNIERS VERSETS DE « ROM/008.html », Romains 8.37 À 8.39 : "
                                      "9.1 À 9.3 SERAIENT LUS AVEC LES MOTS DE 8.37 À 8.39"),
                    QString::fromUtf8("AU-DELÀ DE SES 33 VERSETS")},
-                  suivre(romains, 8, [](QByteArray& a, QByteArray& b) { DeplacerVersets(a, b, 3); }),
-                  {{8, 39, {}}, {9, 33, {}}}});
+                  versetsRendus(3), {{8, 39, {}}, {9, 33, {}}}});
 
         // A cut one marker late ahead of a chapter that opens with an
         // introduction: the marker goes after it, where the advice says,
@@ -583,11 +581,12 @@ const QVector<Cas>& LesCas()
                              a.truncate(e);
                          }),
                   {{8, 39, {}}, {9, 33, {}}}});
-        t.append({"commentary: Romans 9.1's marker at the end of 8", 2, romains,
-                  commentaire([](QByteArray& a, QByteArray& b) {
-                      a += b.left(10);
-                      b.remove(0, 10);
-                  }),
+        // Romans 9.1's marker alone at the end of Romans 8.
+        const auto marqueurNeuf = [](QByteArray& a, QByteArray& b) {
+            a += b.left(10);
+            b.remove(0, 10);
+        };
+        t.append({"commentary: Romans 9.1's marker at the end of 8", 2, romains, commentaire(marqueurNeuf),
                   Refuse,
                   {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » FINIT PAR LE MARQUEUR DE "
                                      "L'ENTRÉE DE Romains 9.1 (« <c v=\"1\"/> »), SANS TEXTE, APRÈS L'ENTRÉE DE 8.39, "
@@ -638,62 +637,47 @@ const QVector<Cas>& LesCas()
                          }),
                   {{8, 39, {}}, {9, 33, {}}}});
         // Romans 9 opening with an introduction: what goes back to the head
-        // of its file goes after it.
+        // of its file, from the marker `depuis` of Romans 8 on, goes after it.
+        using Coupe = std::function<void(QByteArray&, QByteArray&)>;
+        const auto introductionNeuf = [commentaire, romains](const Coupe& couper) {
+            return [=] {
+                Fichiers f = commentaire(couper)();
+                f[Fichier(romains, 9)].prepend(IntroductionClasse);
+                return f;
+            };
+        };
+        const auto entreesApresIntroduction = [suivre, romains](const QByteArray& depuis) {
+            return suivre(romains, 8, [=](QByteArray& a, QByteArray& b) {
+                const int e = a.lastIndexOf(depuis);
+                b.insert(ApresIntroduction(b), a.mid(e));
+                a.truncate(e);
+            });
+        };
+        // Romans 9's first `k` entries at the end of Romans 8.
+        const auto entreesNeuf = [entree](int k) {
+            return [=](QByteArray& a, QByteArray& b) {
+                for (int v = 1; v <= k; ++v) {
+                    const QByteArray e = entree(b, v);
+                    b.remove(0, e.size());
+                    a += e;
+                }
+            };
+        };
         t.append({"commentary: Romans 9.1's marker at the end of 8, an introduction opening 9", 2, romains,
-                  [romains] {
-                      QByteArray a = Commentaire(8, 39), b = Commentaire(9, 33);
-                      a += b.left(10);
-                      b.remove(0, 10);
-                      return Deux(romains, 8, a, IntroductionClasse + b);
-                  },
-                  Refuse,
+                  introductionNeuf(marqueurNeuf), Refuse,
                   {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « ROM/008.html » AU DÉBUT DE « ROM/009.html », "
                                      "APRÈS SON INTRODUCTION !")},
-                  suivre(romains, 8,
-                         [](QByteArray& a, QByteArray& b) {
-                             const int e = a.lastIndexOf("<c v=");
-                             b.insert(ApresIntroduction(b), a.mid(e));
-                             a.truncate(e);
-                         }),
-                  {{8, 39, {}}, {9, 33, {}}}});
+                  entreesApresIntroduction("<c v=\"1\"/>"), {{8, 39, {}}, {9, 33, {}}}});
         t.append({"commentary: Romans 9.1's entry at the end of 8, an introduction opening 9", 2, romains,
-                  [romains, entree] {
-                      QByteArray a = Commentaire(8, 39), b = Commentaire(9, 33);
-                      const QByteArray e = entree(b, 1);
-                      b.remove(0, e.size());
-                      a += e;
-                      return Deux(romains, 8, a, IntroductionClasse + b);
-                  },
-                  Refuse,
+                  introductionNeuf(entreesNeuf(1)), Refuse,
                   {QString::fromUtf8("DÉPLACEZ-LA, AVEC SON MARQUEUR « <c v=\"1\"/> » ET SES MOTS, DE LA FIN DE "
                                      "« ROM/008.html » AU DÉBUT DE « ROM/009.html », APRÈS SON INTRODUCTION !")},
-                  suivre(romains, 8,
-                         [](QByteArray& a, QByteArray& b) {
-                             const int e = a.lastIndexOf("<c v=");
-                             b.insert(ApresIntroduction(b), a.mid(e));
-                             a.truncate(e);
-                         }),
-                  {{8, 39, {}}, {9, 33, {}}}});
+                  entreesApresIntroduction("<c v=\"1\"/>"), {{8, 39, {}}, {9, 33, {}}}});
         t.append({"commentary: Romans 9.1 and 9.2's entries at the end of 8, an introduction opening 9", 2, romains,
-                  [romains, entree] {
-                      QByteArray a = Commentaire(8, 39), b = Commentaire(9, 33);
-                      for (int v = 1; v <= 2; ++v) {
-                          const QByteArray e = entree(b, v);
-                          b.remove(0, e.size());
-                          a += e;
-                      }
-                      return Deux(romains, 8, a, IntroductionClasse + b);
-                  },
-                  Refuse,
+                  introductionNeuf(entreesNeuf(2)), Refuse,
                   {QString::fromUtf8("DÉPLACEZ-LES, AVEC LEURS MARQUEURS ET LEURS MOTS, DE LA FIN DE « ROM/008.html » "
                                      "AU DÉBUT DE « ROM/009.html », APRÈS SON INTRODUCTION !")},
-                  suivre(romains, 8,
-                         [](QByteArray& a, QByteArray& b) {
-                             const int e = a.lastIndexOf("<c v=\"1\"/>");
-                             b.insert(ApresIntroduction(b), a.mid(e));
-                             a.truncate(e);
-                         }),
-                  {{8, 39, {}}, {9, 33, {}}}});
+                  entreesApresIntroduction("<c v=\"1\"/>"), {{8, 39, {}}, {9, 33, {}}}});
         t.append({"commentary: an introduction at the head of Romans 9", 2, romains,
                   [romains] {
                       return Deux(romains, 8, Commentaire(8, 39), Commentaire(9, 33, "<p>Introduction.</p>\n"));
@@ -706,6 +690,14 @@ const QVector<Cas>& LesCas()
 
 // The shipped modules unpacked, for the cases made from them.
 QString Deballes;
+
+// Unpacks the container `livree` into `source`, once; false when it
+// cannot.
+bool Deballer(const QString& livree, const QString& source)
+{
+    int nombre = 0;
+    return QFile::exists(source + "/index.html") || outils::DecompilerArchive(livree, source, nombre);
+}
 
 } // namespace
 
@@ -811,10 +803,7 @@ private slots:
         if (!QFile::exists(livree))
             QSKIP("the shipped module is not built");
         const QString source = Deballes + "/" + module;
-        if (!QFile::exists(source + "/index.html")) {
-            int nombre = 0;
-            QVERIFY(outils::DecompilerArchive(livree, source, nombre));
-        }
+        QVERIFY(Deballer(livree, source));
         const int numeroLivre = data::NumeroLivre(livre);
         const QString fa = Fichier(numeroLivre, chapitre), fb = Fichier(numeroLivre, chapitre + 1);
         QByteArray a = Lire(source + "/" + fa), b = Lire(source + "/" + fb);
@@ -916,10 +905,7 @@ private slots:
         if (!QFile::exists(livree))
             QSKIP("the shipped module is not built");
         const QString source = Deballes + "/" + module;
-        if (!QFile::exists(source + "/index.html")) {
-            int nombre = 0;
-            QVERIFY(outils::DecompilerArchive(livree, source, nombre));
-        }
+        QVERIFY(Deballer(livree, source));
         QTemporaryDir d;
         const QString m = d.path() + "/m";
         const QRegularExpression marque("<span class=\"cn\">\\d+</span>");
