@@ -6,8 +6,9 @@
 // (Martin, Darby with Strong links, Crampon with the deuterocanonical
 // books). Prints the median of several runs for each, then the time the
 // compiler takes to refuse a book in one file of 7 MB whose 1,000 chapter
-// marks follow markup without a word, with where to cut each chapter, and
-// a chapter that ends with 100,000 tags "<v x" never closed. Uses
+// marks follow markup without a word, with where to cut each chapter, a
+// chapter that ends with 100,000 tags "<v x" never closed, and one that
+// ends with 100,000 comments "<!--<v/>" never closed. Uses
 // the sources that the build makes under build/modules/, or the folder
 // given as first argument alone. With --verifier, also checks that the
 // index is byte for byte the one the word items give once sorted and
@@ -125,18 +126,38 @@ bool MesurerLivreEntier(QTextStream& out, const QString& temporaire)
                         "a book in one file with 1000 chapter marks after markup without a word");
 }
 
+// Romans 9's 33 verses, numbered, which the hostile chapters below end.
+QByteArray RomainsNeuf()
+{
+    QByteArray texte = "<v/><p><span class=\"cn\">9</span> Je dis la vérité.";
+    for (int v = 2; v <= 33; ++v)
+        texte += " <v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Mots.";
+    return texte;
+}
+
 // The refusal of a chapter that ends with 100,000 tags "<v x" never closed:
 // each reaches to the end of the file, and was once read there again for
 // every one (33 s).
 bool MesurerBalisesOuvertes(QTextStream& out, const QString& temporaire)
 {
-    QByteArray texte = "<v/><p><span class=\"cn\">9</span> Je dis la vérité.";
-    for (int v = 2; v <= 33; ++v)
-        texte += " <v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Mots.";
+    QByteArray texte = RomainsNeuf();
     for (int k = 0; k < 100000; ++k)
         texte += "<v x";
     return MesurerRefus(out, temporaire + "/ouvertes", "ROM/009.html", texte, QStringLiteral("<v x"),
                         "a chapter that ends with 100000 unclosed \"<v x\" tags");
+}
+
+// The refusal of a chapter that ends with 100,000 comments never closed,
+// each holding a verse marker (`<!--<v/>`): the end of each comment was
+// once looked for to the end of the file for every marker (67 s).
+bool MesurerCommentairesOuverts(QTextStream& out, const QString& temporaire)
+{
+    QByteArray texte = RomainsNeuf();
+    for (int k = 0; k < 100000; ++k)
+        texte += "<!--<v/>";
+    return MesurerRefus(out, temporaire + "/commentaires", "ROM/009.html", texte,
+                        QStringLiteral("COMPTE 100033 VERSETS"),
+                        "a chapter that ends with 100000 unclosed \"<!--<v/>\" comments");
 }
 
 } // namespace
@@ -184,5 +205,8 @@ int main(int argc, char** argv)
     }
     if (uneFois)
         return 0;
-    return MesurerLivreEntier(out, temporaire.path()) && MesurerBalisesOuvertes(out, temporaire.path()) ? 0 : 1;
+    return MesurerLivreEntier(out, temporaire.path()) && MesurerBalisesOuvertes(out, temporaire.path())
+            && MesurerCommentairesOuverts(out, temporaire.path())
+        ? 0
+        : 1;
 }

@@ -411,6 +411,13 @@ QString LectureAvecPrecedent(int c, int nc, int d, int nd)
     return lecture;
 }
 
+// Where what goes back to the head of a file goes in one that opens with
+// an introduction (Releve::introduction): after it.
+QString ApresIntroduction(bool introduction)
+{
+    return introduction ? QStringLiteral(", APRÈS SON INTRODUCTION") : QString();
+}
+
 QString Message(const QString& texte)
 {
     return QStringLiteral("PROBLÈME DE CONTENU : ") + texte + QStringLiteral(" !");
@@ -614,7 +621,11 @@ Releve Relever(const QByteArray& contenu)
     }
     const qint64 premier = data::ChercherMotif(contenu, 0, Marqueur);
     const qint64 dernier = DernierMarqueur(contenu, n);
-    r.teteMots = PremierMot(contenu, 0, premier, horsTete) >= 0;
+    const qint64 motTete = PremierMot(contenu, 0, premier, horsTete);
+    r.teteMots = motTete >= 0;
+    // Words ahead of those, but for headings and numbers: an
+    // introduction's.
+    r.introduction = PremierMot(contenu, 0, r.teteMots ? motTete : premier, HorsTitres | HorsNumeros) >= 0;
     bool titres = false;
     // A verse's number is a word here: an edition that lacks a verse lists
     // it by its marker and its number (versetsvides.h), where a cut leaves
@@ -636,6 +647,12 @@ Releve Relever(const QByteArray& contenu)
     qint64 numero = -1;
     r.numeroPremier = NumeroOuvert(contenu, premier, finPremier, &numero);
     r.numeroDernier = NumeroOuvert(contenu, dernier, n);
+    // The second marker's number tells what the first opens where it
+    // carries none (verse 1 carries the chapter's mark): its verse 1 when
+    // the second opens verse 2.
+    const qint64 troisieme = second < 0 ? -1 : data::ChercherMotif(contenu, second + 4, Marqueur);
+    if (second >= 0)
+        r.numeroSecond = NumeroOuvert(contenu, second, troisieme < 0 ? n : troisieme);
     // Words ahead of the first marker after the chapter's mark, or after a
     // verse number 1: those of its first verse, a summary or a speaker's
     // name, no introduction.
@@ -684,8 +701,27 @@ Releve Relever(const QByteArray& contenu)
     // The verses that stand ahead of the mark, each its marker and its
     // words: all belong to the chapter before.
     r.avances = 1;
-    if (marque < 0)
+    if (marque < 0) {
+        // Without a mark, their numbers tell them: they run on from the
+        // first, up to a marker that opens the chapter's own verse 1 (its
+        // number 1, or none). A run that reaches the end of the file says
+        // nothing of where the chapter opens.
+        if (r.numeroPremier <= 1)
+            return r;
+        int avances = 1;
+        for (qint64 m = second; m >= 0; ++avances) {
+            const qint64 suivant = data::ChercherMotif(contenu, m + 4, Marqueur);
+            const int ouvert = NumeroOuvert(contenu, m, suivant < 0 ? n : suivant);
+            if (ouvert <= 1) {
+                r.avances = avances;
+                break;
+            }
+            if (ouvert != r.numeroPremier + avances)
+                break;
+            m = suivant;
+        }
         return r;
+    }
     for (qint64 m = second; m >= 0 && m < marque;) {
         const qint64 suivant = data::ChercherMotif(contenu, m + 4, Marqueur);
         const qint64 fin = suivant < 0 || suivant > marque ? marque : suivant;
@@ -768,7 +804,9 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     c.avances = releve.avances;
     c.marque = releve.marque;
     c.numeroPremier = releve.numeroPremier;
+    c.numeroSecond = releve.numeroSecond;
     c.numeroDernier = releve.numeroDernier;
+    c.introduction = releve.introduction;
     c.motsApresMarque = releve.motsApresMarque;
     c.ecritures = !releve.autres.isEmpty();
     c.vide = releve.marqueurs == 0 && !releve.teteMots;
@@ -824,7 +862,10 @@ void Suite::NoterCommentaire(int livre, int chapitre, const QString& fichier, co
         c.entrees.append(m.numero);
         return true;
     });
-    c.teteMots = PremierMot(contenu, 0, premiere < 0 ? contenu.size() : premiere, HorsTitres | HorsIntroductions) >= 0;
+    const qint64 avant = premiere < 0 ? contenu.size() : premiere;
+    const qint64 motTete = PremierMot(contenu, 0, avant, HorsTitres | HorsIntroductions);
+    c.teteMots = motTete >= 0;
+    c.introduction = PremierMot(contenu, 0, c.teteMots ? motTete : avant, HorsTitres) >= 0;
     c.premiereVide = premiere >= 0
         && PremierMot(contenu, debutPremiere, seconde < 0 ? contenu.size() : seconde, 0) < 0;
     c.finVide = derniere >= 0 && PremierMot(contenu, derniere, contenu.size(), 0) < 0;
@@ -893,7 +934,8 @@ struct Bord {
     bool tardif;        // its last marker holds no word: the next one's first, cut one marker late?
     bool teteMots;      // its first verse's words stand ahead of any marker
     int precoce;        // the last verses of the one before that it opens with, cut early? (0: none)
-    int numeroPremier;  // the verse numbers its first and last markers open (NumeroOuvert; 0: none)
+    int numeroPremier;  // the verse numbers its first, second and last markers open (NumeroOuvert; 0: none)
+    int numeroSecond;
     int numeroDernier;
     bool fiable;        // its markers are all written as markers
 };
@@ -913,7 +955,13 @@ int Trace(const std::vector<Bord>& c, size_t i, bool& sure)
     // the next chapter's mark came with it: a speaker's name), while the
     // next file's first marker opens its verse 2.
     const bool ouvreDeux = c[i + 1].numeroPremier == 2 && c[i].numeroDernier == 0;
-    if (c[i + 1].teteMots && (c[i].tardif || ouvreDeux)) {
+    // Its numbers say that the next file's first marker opens its verse 1
+    // (its number 1, or none and the second opens verse 2): the words ahead
+    // of it are no verse's (a summary), and the chapter before ends with a
+    // verse of its own still to come.
+    const bool ouvreUn =
+        c[i + 1].numeroPremier == 1 || (c[i + 1].numeroPremier == 0 && c[i + 1].numeroSecond == 2);
+    if (c[i + 1].teteMots && (c[i].tardif || ouvreDeux) && !ouvreUn) {
         sure = ouvreDeux;
         return 1;
     }
@@ -1127,7 +1175,7 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                 bords.push_back({suite[i]->marqueurs, data::NombreVersets(numeroLivre, numeros[i]),
                                  !CompteAutrement(numeroLivre, numeros[i]), suite[i]->finVide, suite[i]->teteMots,
                                  suite[i]->debutAvance ? qMax(suite[i]->avances, 1) : 0, suite[i]->numeroPremier,
-                                 suite[i]->numeroDernier, !suite[i]->ecritures});
+                                 suite[i]->numeroSecond, suite[i]->numeroDernier, !suite[i]->ecritures});
             const Coupes coupes = Decalages(bords);
             const std::vector<int>& decalages = coupes.decalages;
             // Each chapter's count in the edition, every cut taken undone:
@@ -1161,17 +1209,20 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                             : QStringLiteral("UN VERSET SANS TEXTE");
                 // Boundaries i to j - 1: chapters numeros[i] to numeros[j].
                 const int a = numeros[i], b = numeros[j], apresA = numeros[i + 1];
+                bool introductions = false;
+                for (size_t k = i + 1; k <= j; ++k)
+                    introductions = introductions || suite[k]->introduction;
                 const Chapitre& premier = *suite[i];
                 const Chapitre& dernier = *suite[j];
                 if (s > 0 && j == i + 1) {
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » FINIT PAR LE MARQUEUR <v/>%2 QUI OUVRE%3 %4 %5, ET LE "
                                        "CHAPITRE « %6 » COMMENCE SANS LUI : %7, ET %4 %8 COMPTERAIT %9 APRÈS %10 ; "
-                                       "DÉPLACEZ CE MARQUEUR%11 DE LA FIN DE « %1 » AU DÉBUT DE « %6 »")
+                                       "DÉPLACEZ CE MARQUEUR%11 DE LA FIN DE « %1 » AU DÉBUT DE « %6 »%12")
                             .arg(premier.fichier, avec, avec.isEmpty() ? QString() : QStringLiteral("NT"), nomLivre,
                                  Ref(b, 1), dernier.fichier, LectureSansPremier(b, lus[j]), QString::number(a),
                                  enTrop)
-                            .arg(Versets(lus[i]), deplacez)));
+                            .arg(Versets(lus[i]), deplacez, ApresIntroduction(dernier.introduction))));
                 } else if (s > 0) {
                     lignes.append(Message(
                         QStringLiteral("LES CHAPITRES DE « %1 » À « %2 » FINISSENT CHACUN PAR LE MARQUEUR <v/> QUI "
@@ -1179,7 +1230,7 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                        "SANS LUI : DE %6 %7 À %8, CHAQUE VERSET SERAIT LU AVEC LES MOTS DU SUIVANT (%9 "
                                        "AVEC CEUX DE %10), LE DERNIER DE CHAQUE CHAPITRE SANS TEXTE, ET %6 %11 COMPTERAIT "
                                        "%12 APRÈS %13 ; DÉPLACEZ CHACUN DE CES MARQUEURS%14 DE LA FIN DE SON FICHIER AU "
-                                       "DÉBUT DU SUIVANT")
+                                       "DÉBUT DU SUIVANT%15")
                             .arg(premier.fichier, suite[j - 1]->fichier,
                                  mots     ? QStringLiteral(", AVEC CE QUI LE SUIT")
                                  : titres ? QStringLiteral(", AVEC SES TITRES S'IL EN A")
@@ -1189,7 +1240,9 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                             .arg(Ref(apresA, 2), QString::number(a), enTrop, Versets(lus[i]),
                                  mots     ? QStringLiteral(" AVEC CE QUI LE SUIT")
                                  : titres ? QStringLiteral(" AVEC SES TITRES")
-                                          : QString())));
+                                          : QString(),
+                                 introductions ? QStringLiteral(", APRÈS SON INTRODUCTION S'IL EN A UNE")
+                                               : QString())));
                 } else if (j == i + 1 && s < -1) {
                     lignes.append(PlusieursAvances(numeroLivre, a, lus[i], b, lus[j], -s, premier.fichier,
                                                    dernier.fichier, dernier.marque));
@@ -1273,14 +1326,14 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                     ligne = QStringLiteral("AVERTISSEMENT : LE CHAPITRE « %1 » FINIT PAR UN MARQUEUR <v/>%2 SANS "
                                            "TEXTE, ET LE CHAPITRE « %3 » A DES MOTS AVANT SON PREMIER MARQUEUR : SI VOTRE "
                                            "ÉDITION COMPTE %4, CE MARQUEUR OUVRE %5 %6, À DÉPLACER%7 DE LA FIN DE « %1 » "
-                                           "AU DÉBUT DE « %3 », SANS QUOI %8 ; SI ELLE COMPTE %9, IL OUVRE %10, ENCORE "
-                                           "SANS TEXTE, ET CES MOTS NE SONT D'AUCUN VERSET (UNE INTRODUCTION, UN "
+                                           "AU DÉBUT DE « %3 »%11, SANS QUOI %8 ; SI ELLE COMPTE %9, IL OUVRE %10, "
+                                           "ENCORE SANS TEXTE, ET CES MOTS NE SONT D'AUCUN VERSET (UNE INTRODUCTION, UN "
                                            "SOMMAIRE) : LAISSEZ-LES !")
                                 .arg(a.fichier, a.titresFin ? QStringLiteral(" ET SES TITRES,") : QString(), b.fichier,
                                      Comptes(numeroLivre, c, yc, d, yd), nomLivre, Ref(d, 1),
                                      a.titresFin ? QStringLiteral(" AVEC SES TITRES") : QString(),
                                      LectureSansPremier(d, yd), Comptes(numeroLivre, c, xc, d, xd))
-                                .arg(Ref(c, xc));
+                                .arg(Ref(c, xc), ApresIntroduction(b.introduction));
                 } else {
                     const int k = -t;
                     const QString ou = b.marque ? QStringLiteral("SA MARQUE") : QStringLiteral("SES TITRES");
@@ -1359,28 +1412,31 @@ void Suite::RefusCommentaires(QStringList& lignes, const std::function<void(cons
                     q = k;
             if (q > 0 && e.last() < f.first()) {
                 const QVector<int> versets = e.mid(q);
+                // Entries go back ahead of the first of the next file,
+                // after what stands ahead of it.
+                const QString apres = ApresIntroduction(b.introduction || b.teteMots);
                 if (versets.size() == 1 && a.finVide && b.teteMots)
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » FINIT PAR LE MARQUEUR DE L'ENTRÉE DE %2 %3 (« <c "
                                        "v=\"%4\"/> »), SANS TEXTE, APRÈS L'ENTRÉE DE %5, ET LE CHAPITRE « %6 » "
                                        "COMMENCE PAR SES MOTS, SANS LUI : AUCUNE FENÊTRE NE LES MONTRERAIT À %3 ; "
-                                       "DÉPLACEZ CE MARQUEUR DE LA FIN DE « %1 » AU DÉBUT DE « %6 »")
+                                       "DÉPLACEZ CE MARQUEUR DE LA FIN DE « %1 » AU DÉBUT DE « %6 »%7")
                             .arg(a.fichier, nomLivre, Ref(d, versets.first()), QString::number(versets.first()),
-                                 Ref(c, e[q - 1]), b.fichier)));
+                                 Ref(c, e[q - 1]), b.fichier, ApresIntroduction(b.introduction))));
                 else if (versets.size() == 1)
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » FINIT PAR L'ENTRÉE DE %2 %3, APRÈS CELLE DE %4 : AUCUNE "
                                        "FENÊTRE NE LA MONTRERAIT À %3 ; DÉPLACEZ-LA, AVEC SON MARQUEUR « <c v=\"%5\"/> » "
-                                       "ET SES MOTS, DE LA FIN DE « %1 » AU DÉBUT DE « %6 »")
+                                       "ET SES MOTS, DE LA FIN DE « %1 » AU DÉBUT DE « %6 »%7")
                             .arg(a.fichier, nomLivre, Ref(d, versets.first()), Ref(c, e[q - 1]),
-                                 QString::number(versets.first()), b.fichier)));
+                                 QString::number(versets.first()), b.fichier, apres)));
                 else
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » FINIT PAR LES %2 ENTRÉES DE %3 %4, APRÈS CELLE DE %5 : "
                                        "AUCUNE FENÊTRE NE LES MONTRERAIT À LEURS VERSETS ; DÉPLACEZ-LES, AVEC LEURS "
-                                       "MARQUEURS ET LEURS MOTS, DE LA FIN DE « %1 » AU DÉBUT DE « %6 »")
+                                       "MARQUEURS ET LEURS MOTS, DE LA FIN DE « %1 » AU DÉBUT DE « %6 »%7")
                             .arg(a.fichier, QString::number(versets.size()), nomLivre, Liste(d, versets),
-                                 Ref(c, e[q - 1]), b.fichier)));
+                                 Ref(c, e[q - 1]), b.fichier, apres)));
                 ajouter(a.chemin);
                 ajouter(b.chemin);
                 continue;

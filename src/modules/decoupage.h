@@ -22,10 +22,15 @@
 // or the verse after the last one of the file before), or, without them,
 // moving that one marker brings to the model's count a chapter whose
 // count every edition shares with it (CompteAutrement), and nothing
-// around says otherwise. Where the trace stands and the counts leave it
-// open (a chapter that editions count otherwise, a chapter still being
-// written), the boundary compiles and is named in the log with both
-// readings and what to do for each. A commentary's entries carry their
+// around says otherwise. Where the numbers say the opposite (the next
+// file's first marker opens its verse 1: its own number 1, or none and
+// the second opens verse 2), there is no cut, whatever the counts: the
+// words ahead of that marker are a summary, the empty marker a verse to
+// come. Where the trace stands and the counts leave it open (a chapter
+// that editions count otherwise, a chapter still being written, without
+// numbers), the boundary compiles and is named in the log with both
+// readings and what to do for each. What the advice moves to the head of
+// a file that opens with an introduction goes after it. A commentary's entries carry their
 // numbers: an entry of the chapter before at the head of a file, or of
 // the next at its end, is sure.
 
@@ -72,7 +77,13 @@ struct Releve {
     int avances = 0;                      // the verses, each with its words, ahead of its mark (debutAvance)
     bool marque = false;                  // it has a chapter mark
     int numeroPremier = 0;                // the verse number its first marker opens (0: none)
+    int numeroSecond = 0;                 // the same for its second marker
     int numeroDernier = 0;                // the same for its last marker
+    // An introduction (`<intro>`, an element of class "intro") with words
+    // ahead of its first marker and of any other words: what goes back to
+    // the head of the file goes after it, or the introduction would be
+    // read in the verse it opens.
+    bool introduction = false;
     // Where its verse numbers (`<span class="vn">N</span>`) make a marker
     // fault sure: the verse whose marker is missing (its number within the
     // verse before) or doubled (an empty marker ahead of its own); 0: none.
@@ -132,15 +143,17 @@ private:
         bool motsApresMarque = false;
         bool ecritures = false;  // a marker in another spelling: its count is none to go by
         bool vide = false;       // no marker, no word: a chapter to come, which no cut crosses
-        int numeroPremier = 0, numeroDernier = 0;
+        bool introduction = false;
+        int numeroPremier = 0, numeroSecond = 0, numeroDernier = 0;
         int avances = 0;
     };
     // A commentary's chapter: its entries' numbers in their order, whether
-    // words stand ahead of the first, whether the last holds none.
+    // words stand ahead of the first, whether the last holds none, and
+    // whether an introduction opens it (Releve::introduction).
     struct Commentaire {
         QString fichier, chemin;
         QVector<int> entrees;
-        bool teteMots = false, finVide = false, premiereVide = false;
+        bool teteMots = false, finVide = false, premiereVide = false, introduction = false;
     };
     void RefusCommentaires(QStringList& lignes, const std::function<void(const QString&)>& ajouter) const;
     struct Ecriture {

@@ -72,6 +72,11 @@ QVector<AutreEcriture> MarqueursCaches(const QByteArray& texte, const std::vecto
     QVector<AutreEcriture> caches;
     const char* const s = texte.constData();
     const qint64 n = texte.size();
+    // The end of a comment, looked for once from where the last search
+    // began: the next marker's comment ends at the same "-->", or at none
+    // when that search found none (`<!--<v/>` never closed, over and over,
+    // would otherwise be read to the end of the text for each).
+    qint64 depuisFin = -1, finTrouvee = -1;
     for (const qint64 p : positions) {
         // Inside a comment or a tag: what opens it stands after the last
         // '>'. Looked for backwards a whole verse at a time, at memory
@@ -84,7 +89,11 @@ QVector<AutreEcriture> MarqueursCaches(const QByteArray& texte, const std::vecto
             continue;
         const qint64 k = static_cast<const char*>(ouvre) - s;
         if (Motif(s, n, k, "<!--", 4)) {
-            const qint64 fin = ChercherMotif(texte, p + 4, "-->");
+            if (depuisFin < 0 || (finTrouvee >= 0 && finTrouvee < p + 4)) {
+                depuisFin = p + 4;
+                finTrouvee = ChercherMotif(texte, depuisFin, "-->");
+            }
+            const qint64 fin = finTrouvee;
             caches.append({k, fin < 0 ? n : fin + 3, 0, AutreEcriture::DansCommentaire});
             continue;
         }

@@ -7,7 +7,9 @@
 // reads every verse. Editions divided as the King James Version (Genesis
 // 31/32, Deuteronomy 12/13 and 28/29) count otherwise than the program,
 // which tells nothing of a cut there; the Reina-Valera ends Numbers 29
-// with an empty verse.
+// with an empty verse. Verse numbers that say where a chapter opens
+// settle what the counts leave open; what goes back to the head of a
+// file that opens with an introduction goes after it.
 
 #include "model/livres.h"
 #include "modules/compilateur.h"
@@ -16,6 +18,7 @@
 #include "dossiers_test.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -117,6 +120,45 @@ void DeplacerVerset(QByteArray& a, QByteArray& b)
     b.remove(0, suivant);
 }
 
+// The last `k` verses of `a`, each its marker and its words, at the start
+// of `b`: a book cut that many markers early.
+void CouperTotVersets(QByteArray& a, QByteArray& b, int k)
+{
+    int debut = a.size();
+    for (int v = 0; v < k; ++v)
+        debut = a.lastIndexOf("<v/>", debut - 1);
+    b.prepend(a.mid(debut));
+    a.truncate(debut);
+    a += "</p>\n";
+}
+// "DÉPLACEZ CES k VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS, DU DÉBUT DE
+// « b » À LA FIN DE « a »": up to b's marker k + 1.
+void DeplacerVersets(QByteArray& a, QByteArray& b, int k)
+{
+    int suivant = 0;
+    for (int v = 0; v < k; ++v)
+        suivant = b.indexOf("<v/>", suivant + 1);
+    a += b.left(suivant);
+    b.remove(0, suivant);
+}
+// An introduction of the module dialect at the head of a chapter.
+const QByteArray IntroductionClasse = "<p class=\"intro\">Introduction au chapitre.</p>\n";
+// "… AU DÉBUT DE « b », APRÈS SON INTRODUCTION": where `b`'s introduction
+// ends.
+int ApresIntroduction(const QByteArray& b)
+{
+    const int intro = b.indexOf("class=\"intro\"");
+    return intro < 0 ? 0 : b.indexOf("</p>", intro) + 4;
+}
+// "DÉPLACEZ CE MARQUEUR [ET SES TITRES] DE LA FIN DE « a » AU DÉBUT DE
+// « b », APRÈS SON INTRODUCTION".
+void DeplacerMarqueurApresIntroduction(QByteArray& a, QByteArray& b)
+{
+    const int dernier = a.lastIndexOf("<v/>");
+    b.insert(ApresIntroduction(b), a.mid(dernier));
+    a.truncate(dernier);
+}
+
 // What a chapter should read: `versets` verses, each "Mots c.v." alone,
 // but for those still to come, which read no word.
 struct Attendu {
@@ -159,14 +201,14 @@ QByteArray Commentaire(int c, int n, const QByteArray& tete = QByteArray())
 }
 
 // Which entry of the commentary does not read "Note c.v." alone; empty
-// when every one does.
+// when every one does. No entry holds an introduction's words.
 QString EntreeMalLue(const QString& conteneur, int livre, const QList<Attendu>& attendus)
 {
     for (const Attendu& a : attendus) {
         for (int v = 1; v <= a.versets; ++v) {
             const QByteArray entree = data::LireCommentaire(conteneur, livre, a.chapitre, v);
             const QByteArray mots = "Note " + QByteArray::number(a.chapitre) + "." + QByteArray::number(v) + ".";
-            if (!entree.contains(mots) || entree.count("Note") != 1)
+            if (!entree.contains(mots) || entree.count("Note") != 1 || entree.contains("Introduction"))
                 return QStringLiteral("%1 %2.%3: %4")
                     .arg(data::NomLivre(livre))
                     .arg(a.chapitre)
@@ -335,6 +377,33 @@ const QVector<Cas>& LesCas()
                                      "PROGRAMME, CE MARQUEUR OUVRE Genèse 32.1")},
                   suivre(genese, 31, DeplacerMarqueur), {{31, 54, {}}, {32, 33, {}}}});
 
+        // A numbered edition in progress: a chapter's last verse still an
+        // empty marker, the next chapter with a summary after its mark. The
+        // next file's second marker opens its verse 2, so its first opens
+        // verse 1: no cut, whatever the counts, and nothing to name.
+        const auto enCours = [](int livre, int c, int na, int nb, const QByteArray& premier) {
+            return [=] {
+                QByteArray a = Chapitre(c, na, true);
+                const QByteArray dernier = " <v/><span class=\"vn\">" + QByteArray::number(na) + "</span> Mots "
+                    + QByteArray::number(c) + "." + QByteArray::number(na) + ".";
+                a.replace(dernier, " <v/>");
+                QByteArray b = Chapitre(c + 1, nb, true);
+                const QByteArray marque = "<span class=\"cn\">" + QByteArray::number(c + 1) + "</span>";
+                b.replace(marque + " Mots", marque + " <i>Sommaire du chapitre.</i></p>\n<p><v/>" + premier + "Mots");
+                b.remove(0, 4);
+                return Deux(livre, c, a, b);
+            };
+        };
+        t.append({"King James division in progress, with numbers, a summary after the mark", 1, genese,
+                  enCours(genese, 31, 55, 32, ""), Lu, {}, {}, {{31, 55, {55}}, {32, 32, {}}}});
+        t.append({"the program's division in progress, with numbers, a summary after the mark", 1, genese,
+                  enCours(genese, 31, 54, 33, ""), Lu, {}, {}, {{31, 54, {54}}, {32, 33, {}}}});
+        t.append({"King James division in progress, with numbers, verse 1 numbered after the summary", 1, genese,
+                  enCours(genese, 31, 55, 32, "<span class=\"vn\">1</span> "), Lu, {}, {},
+                  {{31, 55, {55}}, {32, 32, {}}}});
+        t.append({"Deuteronomy 12/13 in progress, with numbers, a summary after the mark", 1, deuteronome,
+                  enCours(deuteronome, 12, 32, 18, ""), Lu, {}, {}, {{12, 32, {32}}, {13, 18, {}}}});
+
         // A chapter's first verse marker forgotten or doubled, its numbers
         // kept: refused as at any other verse.
         const auto romains89 = [romains](const std::function<void(QByteArray&)>& changer, bool marque = true) {
@@ -384,6 +453,84 @@ const QVector<Cas>& LesCas()
         t.append({"Romans 9 with an introduction ahead of its first verse", 1, romains,
                   romains89([](QByteArray& b) { b.prepend("<p>Introduction au chapitre.</p>\n"); }), Lu, {}, {},
                   {{8, 39, {}}, {9, 33, {}}}});
+        // Romans 8's last `k` verses at the head of a Romans 9 without
+        // chapter mark: their numbers say all are Romans 8's.
+        const auto avancesSansMarque = [romains](int k) {
+            return [=] {
+                QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true, false);
+                CouperTotVersets(a, b, k);
+                return Deux(romains, 8, a, b);
+            };
+        };
+        const auto versetsRendus = [suivre, romains](int k) {
+            return suivre(romains, 8, [k](QByteArray& a, QByteArray& b) { DeplacerVersets(a, b, k); });
+        };
+        t.append({"Romans 8.38 and 8.39 at the head of 9, which has no mark, with numbers", 1, romains,
+                  avancesSansMarque(2), Refuse,
+                  {QString::fromUtf8(
+                      "PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMMENCE PAR LES 2 DERNIERS VERSETS DE "
+                      "« ROM/008.html », Romains 8.38 ET 8.39 : 9.1 ET 9.2 SERAIENT LUS AVEC LES MOTS DE 8.38 ET 8.39, "
+                      "9.3 À 9.33 AVEC CEUX DE 9.1 À 9.31, LES MOTS DE 9.32 ET 9.33 AU-DELÀ DE SES 33 VERSETS, ET 8.38 "
+                      "ET 8.39 SANS TEXTE ; DÉPLACEZ CES 2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS, DU DÉBUT DE "
+                      "« ROM/009.html » À LA FIN DE « ROM/008.html » !")},
+                  versetsRendus(2), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 8.37 to 8.39 at the head of 9, which has no mark, with numbers", 1, romains,
+                  avancesSansMarque(3), Refuse,
+                  {QString::fromUtf8("COMMENCE PAR LES 3 DERNIERS VERSETS DE « ROM/008.html », Romains 8.37 À 8.39 : "
+                                     "9.1 À 9.3 SERAIENT LUS AVEC LES MOTS DE 8.37 À 8.39"),
+                   QString::fromUtf8("AU-DELÀ DE SES 33 VERSETS")},
+                  versetsRendus(3), {{8, 39, {}}, {9, 33, {}}}});
+
+        // A cut one marker late ahead of a chapter that opens with an
+        // introduction: the marker goes after it, where the advice says,
+        // or the introduction would be read in the chapter's first verse.
+        const auto tardIntroduction = [](int livre, int c, int na, int nb, bool numeros, bool jusquALaMarque) {
+            return [=] {
+                QByteArray a = Chapitre(c, na, numeros), b = Chapitre(c + 1, nb, numeros);
+                CouperTard(a, b, jusquALaMarque);
+                b.prepend(IntroductionClasse);
+                return Deux(livre, c, a, b);
+            };
+        };
+        const auto apresIntroduction = [](int livre, int c) {
+            return [=](Fichiers& f) {
+                DeplacerMarqueurApresIntroduction(f[Fichier(livre, c)], f[Fichier(livre, c + 1)]);
+            };
+        };
+        t.append({"Romans 9's first marker at the end of 8, an introduction opening 9, with numbers", 1, romains,
+                  tardIntroduction(romains, 8, 39, 33, true, false), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « ROM/008.html » AU DÉBUT DE « ROM/009.html », "
+                                     "APRÈS SON INTRODUCTION !")},
+                  apresIntroduction(romains, 8), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 8/9 cut at the mark, an introduction opening 9, with numbers", 1, romains,
+                  tardIntroduction(romains, 8, 39, 33, true, true), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR ET SES TITRES DE LA FIN DE « ROM/008.html » AU DÉBUT DE "
+                                     "« ROM/009.html », APRÈS SON INTRODUCTION !")},
+                  apresIntroduction(romains, 8), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"King James division, Genesis 31/32 one marker late, an introduction opening 32, no numbers", 1,
+                  genese, tardIntroduction(genese, 31, 55, 32, false, false), Nomme,
+                  {QString::fromUtf8("CE MARQUEUR OUVRE Genèse 32.1, À DÉPLACER DE LA FIN DE « GEN/031.html » AU DÉBUT "
+                                     "DE « GEN/032.html », APRÈS SON INTRODUCTION, SANS QUOI")},
+                  apresIntroduction(genese, 31), {{31, 55, {}}, {32, 32, {}}}});
+        t.append({"Romans 1 to 4 each one marker late, an introduction opening 3, with numbers", 1, romains,
+                  [romains] {
+                      QByteArray c1 = Chapitre(1, 32, true), c2 = Chapitre(2, 29, true), c3 = Chapitre(3, 31, true),
+                                 c4 = Chapitre(4, 25, true);
+                      CouperTard(c1, c2);
+                      CouperTard(c2, c3);
+                      CouperTard(c3, c4);
+                      c3.prepend(IntroductionClasse);
+                      return Fichiers{{Fichier(romains, 1), c1}, {Fichier(romains, 2), c2},
+                                      {Fichier(romains, 3), c3}, {Fichier(romains, 4), c4}};
+                  },
+                  Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CHACUN DE CES MARQUEURS DE LA FIN DE SON FICHIER AU DÉBUT DU SUIVANT, "
+                                     "APRÈS SON INTRODUCTION S'IL EN A UNE !")},
+                  [romains](Fichiers& f) {
+                      for (int c = 1; c <= 3; ++c)
+                          DeplacerMarqueurApresIntroduction(f[Fichier(romains, c)], f[Fichier(romains, c + 1)]);
+                  },
+                  {{1, 32, {}}, {2, 29, {}}, {3, 31, {}}, {4, 25, {}}}});
         // A cut one marker late across a chapter still to come (an empty
         // file): the marker ends the chapter before it.
         t.append({"Romans 10's first marker at the end of 8, Romans 9 empty", 1, romains,
@@ -434,11 +581,12 @@ const QVector<Cas>& LesCas()
                              a.truncate(e);
                          }),
                   {{8, 39, {}}, {9, 33, {}}}});
-        t.append({"commentary: Romans 9.1's marker at the end of 8", 2, romains,
-                  commentaire([](QByteArray& a, QByteArray& b) {
-                      a += b.left(10);
-                      b.remove(0, 10);
-                  }),
+        // Romans 9.1's marker alone at the end of Romans 8.
+        const auto marqueurNeuf = [](QByteArray& a, QByteArray& b) {
+            a += b.left(10);
+            b.remove(0, 10);
+        };
+        t.append({"commentary: Romans 9.1's marker at the end of 8", 2, romains, commentaire(marqueurNeuf),
                   Refuse,
                   {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » FINIT PAR LE MARQUEUR DE "
                                      "L'ENTRÉE DE Romains 9.1 (« <c v=\"1\"/> »), SANS TEXTE, APRÈS L'ENTRÉE DE 8.39, "
@@ -488,6 +636,48 @@ const QVector<Cas>& LesCas()
                              a.insert(a.indexOf("<p>Note 8.39."), marqueur);
                          }),
                   {{8, 39, {}}, {9, 33, {}}}});
+        // Romans 9 opening with an introduction: what goes back to the head
+        // of its file, from the marker `depuis` of Romans 8 on, goes after it.
+        using Coupe = std::function<void(QByteArray&, QByteArray&)>;
+        const auto introductionNeuf = [commentaire, romains](const Coupe& couper) {
+            return [=] {
+                Fichiers f = commentaire(couper)();
+                f[Fichier(romains, 9)].prepend(IntroductionClasse);
+                return f;
+            };
+        };
+        const auto entreesApresIntroduction = [suivre, romains](const QByteArray& depuis) {
+            return suivre(romains, 8, [=](QByteArray& a, QByteArray& b) {
+                const int e = a.lastIndexOf(depuis);
+                b.insert(ApresIntroduction(b), a.mid(e));
+                a.truncate(e);
+            });
+        };
+        // Romans 9's first `k` entries at the end of Romans 8.
+        const auto entreesNeuf = [entree](int k) {
+            return [=](QByteArray& a, QByteArray& b) {
+                for (int v = 1; v <= k; ++v) {
+                    const QByteArray e = entree(b, v);
+                    b.remove(0, e.size());
+                    a += e;
+                }
+            };
+        };
+        t.append({"commentary: Romans 9.1's marker at the end of 8, an introduction opening 9", 2, romains,
+                  introductionNeuf(marqueurNeuf), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « ROM/008.html » AU DÉBUT DE « ROM/009.html », "
+                                     "APRÈS SON INTRODUCTION !")},
+                  entreesApresIntroduction("<c v=\"1\"/>"), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"commentary: Romans 9.1's entry at the end of 8, an introduction opening 9", 2, romains,
+                  introductionNeuf(entreesNeuf(1)), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ-LA, AVEC SON MARQUEUR « <c v=\"1\"/> » ET SES MOTS, DE LA FIN DE "
+                                     "« ROM/008.html » AU DÉBUT DE « ROM/009.html », APRÈS SON INTRODUCTION !")},
+                  entreesApresIntroduction("<c v=\"1\"/>"), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"commentary: Romans 9.1 and 9.2's entries at the end of 8, an introduction opening 9", 2, romains,
+                  introductionNeuf(entreesNeuf(2)), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ-LES, AVEC LEURS MARQUEURS ET LEURS MOTS, DE LA FIN DE « ROM/008.html » "
+                                     "AU DÉBUT DE « ROM/009.html », APRÈS SON INTRODUCTION !")},
+                  entreesApresIntroduction("<c v=\"1\"/>"), {{8, 39, {}}, {9, 33, {}}}});
         t.append({"commentary: an introduction at the head of Romans 9", 2, romains,
                   [romains] {
                       return Deux(romains, 8, Commentaire(8, 39), Commentaire(9, 33, "<p>Introduction.</p>\n"));
@@ -500,6 +690,14 @@ const QVector<Cas>& LesCas()
 
 // The shipped modules unpacked, for the cases made from them.
 QString Deballes;
+
+// Unpacks the container `livree` into `source`, once; false when it
+// cannot.
+bool Deballer(const QString& livree, const QString& source)
+{
+    int nombre = 0;
+    return QFile::exists(source + "/index.html") || outils::DecompilerArchive(livree, source, nombre);
+}
 
 } // namespace
 
@@ -605,10 +803,7 @@ private slots:
         if (!QFile::exists(livree))
             QSKIP("the shipped module is not built");
         const QString source = Deballes + "/" + module;
-        if (!QFile::exists(source + "/index.html")) {
-            int nombre = 0;
-            QVERIFY(outils::DecompilerArchive(livree, source, nombre));
-        }
+        QVERIFY(Deballer(livree, source));
         const int numeroLivre = data::NumeroLivre(livre);
         const QString fa = Fichier(numeroLivre, chapitre), fb = Fichier(numeroLivre, chapitre + 1);
         QByteArray a = Lire(source + "/" + fa), b = Lire(source + "/" + fb);
@@ -691,6 +886,71 @@ private slots:
         }
     }
 
+    // Each shipped Bible, unpacked, made a version in progress at every
+    // chapter: its last verse still an empty marker (neither number nor
+    // words), the next chapter's first marker after a summary set after its
+    // mark. Its verse numbers say that each chapter's first marker opens
+    // its verse 1: it compiles without a word, and reads each verse at its
+    // number, no summary in any.
+    void editionsEnCours_data()
+    {
+        QTest::addColumn<QString>("module");
+        for (const char* module : {"CRA", "DBY", "KJV", "MAR", "RVA", "WEB"})
+            QTest::newRow(module) << module;
+    }
+    void editionsEnCours()
+    {
+        QFETCH(QString, module);
+        const QString livree = QStringLiteral(BUNDLE_RES_DIR "/bibles/") + module + ".xml";
+        if (!QFile::exists(livree))
+            QSKIP("the shipped module is not built");
+        const QString source = Deballes + "/" + module;
+        QVERIFY(Deballer(livree, source));
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        const QRegularExpression marque("<span class=\"cn\">\\d+</span>");
+        // The chapters changed, with their counts of markers.
+        QList<std::tuple<int, int, int>> chapitres;
+        QDirIterator fichiers(source, QDir::Files, QDirIterator::Subdirectories);
+        while (fichiers.hasNext()) {
+            const QString chemin = fichiers.next();
+            const QString nom = chemin.mid(source.size() + 1);
+            QByteArray t = Lire(chemin);
+            int livre = 0, chapitre = 0;
+            if (data::ChapitreDuNomFichier(nom.toUtf8(), livre, chapitre) && chapitre > 0 && t.count("<v/>") >= 3) {
+                t = t.left(t.lastIndexOf("<v/>") + 4) + "</p>\n";
+                if (t.startsWith("<v/>")) {
+                    const QRegularExpressionMatch m = marque.match(QString::fromLatin1(t));
+                    if (m.hasMatch()) {
+                        t.remove(0, 4);
+                        t.insert(t.indexOf(m.captured().toLatin1()) + m.capturedLength(),
+                                 " <i>Sommaire du chapitre.</i></p>\n<p><v/>");
+                    }
+                }
+                chapitres.append({livre, chapitre, t.count("<v/>")});
+            }
+            QVERIFY(Ecrire(m + "/" + nom, t));
+        }
+        QVERIFY(chapitres.size() > 1000);
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(1, false, m, d.path() + "/c.xml", &resultat);
+        QVERIFY2(resultat == outils::CompilationReussie, qPrintable(journal));
+        const QStringList avertissements = Avertissements(journal);
+        QVERIFY2(avertissements.isEmpty(),
+                 qPrintable(QString::number(avertissements.size()) + " lines, " + avertissements.value(0)));
+        const QRegularExpression balise("<[^>]*>");
+        for (const auto& [livre, chapitre, n] : chapitres) {
+            const QString ref = QStringLiteral("%1 %2").arg(data::NomLivre(livre)).arg(chapitre);
+            const QByteArray un = data::LireVersetSansMarqueurs(d.path() + "/c.xml", livre, chapitre, 1);
+            QVERIFY2(!un.isEmpty() && !un.contains("Sommaire"), qPrintable(ref + ".1: " + QString::fromUtf8(un)));
+            QCOMPARE(QString::fromUtf8(data::LireVersetSansMarqueurs(d.path() + "/c.xml", livre, chapitre, 2)),
+                     QString::fromUtf8(data::LireVersetSansMarqueurs(livree, livre, chapitre, 2)));
+            const QString dernier =
+                QString::fromUtf8(data::LireVersetSansMarqueurs(d.path() + "/c.xml", livre, chapitre, n));
+            QVERIFY2(QString(dernier).remove(balise).trimmed().isEmpty(), qPrintable(ref + ": " + dernier));
+        }
+    }
+
     // A tag never closed runs to the next '>', or to the end of the file:
     // the "<v" or "<c" that follow within it are no tags of their own. The
     // chapter is refused with one line, whatever their number (the time
@@ -729,6 +989,29 @@ private slots:
                 lignes.append(ligne);
         QCOMPARE(lignes.size(), 1);
         QVERIFY2(lignes.first().startsWith(debut + forme + forme), qPrintable(lignes.first()));
+    }
+
+    // Comments never closed, each holding a verse marker, which every
+    // reader takes (`<!--<v/>` a million times at the end of a chapter):
+    // the chapter is refused for the verses they open, in one line, read
+    // at once however many follow (the time it takes lives in
+    // bench_compile).
+    void commentairesOuverts()
+    {
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(EcrireSource(m, {{"ROM/009.html", Chapitre(9, 33, true) + QByteArray("<!--<v/>").repeated(1000000)}}));
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(1, true, m, d.path() + "/c.xml", &resultat);
+        QCOMPARE(resultat, int(outils::EchecContenu));
+        QStringList lignes;
+        for (const QString& ligne : journal.split('\n'))
+            if (ligne.startsWith(QString::fromUtf8("PROBLÈME")))
+                lignes.append(ligne);
+        QCOMPARE(lignes.size(), 1);
+        QVERIFY2(lignes.first().startsWith(
+                     QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMPTE 1000033 VERSETS")),
+                 qPrintable(lignes.first()));
     }
 
     void initTestCase()
