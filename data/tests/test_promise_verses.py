@@ -91,6 +91,20 @@ def built_words(page):
     return words(page)
 
 
+def holds(before, verse, after, chosen):
+    """Whether a built verse is the verse chosen: its very words, or, where
+    the French Bibles begin or end the verse a phrase away from the King
+    James Version (a row of the numbering divides it), a run of them, the
+    rest ending the verse before or opening the verse after."""
+    if verse == chosen:
+        return True
+    for start in range(len(chosen)):
+        if verse and chosen[start:start + len(verse)] == verse:
+            head, tail = chosen[:start], chosen[start + len(verse):]
+            return (not head or before[-len(head):] == head) and (not tail or after[:len(tail)] == tail)
+    return False
+
+
 class TestPromiseVerses(unittest.TestCase):
     sword = None
 
@@ -129,7 +143,10 @@ class TestPromiseVerses(unittest.TestCase):
                 built = self.built(code, chapter)
                 expected = [sword_words(self.sword.get(key, "")) for key in chosen]
                 self.assertTrue(all(expected), chosen)
-                self.assertEqual([built_words(built.get(v, "")) for v in verses], expected)
+                for v, words_chosen in zip(verses, expected):
+                    self.assertTrue(holds(built_words(built.get(v - 1, "")), built_words(built.get(v, "")),
+                                          built_words(built.get(v + 1, "")), words_chosen),
+                                    (v, built_words(built.get(v, "")), words_chosen))
 
 
 if __name__ == "__main__":
