@@ -335,7 +335,7 @@ private slots:
             << ok
             << QStringList{Avertir("LES 2 LIENS VERS LE DICTIONNAIRE « DIX », DE « B/BETH.html » À « B/BETH.html », "
                                    "NE MÈNENT À AUCUN DICTIONNAIRE : AUCUN NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; "
-                                   "CORRIGEZ-LES (« DIC » POUR CE DICTIONNAIRE) !")}
+                                   "CORRIGEZ-LES : LE CODE D'UN DICTIONNAIRE (« DIC » POUR CELUI-CI) !")}
             << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
 
         // One name in two letters' folders: the container holds both, the
@@ -508,7 +508,8 @@ private slots:
                         {"001.html", "<p>Un <a href=\"l.php?b=AUTRE&p=1\">autre</a></p>"}}
             << QStringList{Avertir("LES 2 LIENS VERS LE LIVRE « AUTRE », DE « index.html » À « 001.html », NE "
                                    "MÈNENT À AUCUN LIVRE : AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA "
-                                   "FENÊTRE LE DIRA ; CORRIGEZ-LES (« JA_TVR » POUR CE LIVRE) !"),
+                                   "FENÊTRE LE DIRA ; CORRIGEZ LEUR CODE : CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE, OU "
+                                   "AUCUN POUR UNE PAGE DE CE LIVRE (RETIREZ « b=AUTRE ») !"),
                            Avertir("LE LIEN DE « index.html » VERS LA PAGE 999 NE MÈNE À AUCUNE PAGE : LE LIVRE "
                                    "S'ARRÊTE À LA PAGE 1, ET SA FENÊTRE NE SUIVRA PAS CE LIEN ; CORRIGEZ-LE !")}
             << 1;
