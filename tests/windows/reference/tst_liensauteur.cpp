@@ -7,6 +7,7 @@
 // program's, shown in UTF-8 whatever their own head says.
 
 #include "windows/reading/environnement.h"
+#include "journal_test.h"
 
 #include "library/catalogue_livres.h"
 #include "library/ui/fenbook.h"
@@ -53,16 +54,6 @@ bool Copier(const QString& source, const QString& dossier, const QList<QPair<QSt
     return true;
 }
 
-// The warnings and refusals of a compile's log.
-QStringList Lignes(const QString& journal)
-{
-    QStringList lignes;
-    for (const QString& ligne : journal.split('\n'))
-        if (ligne.startsWith("AVERTISSEMENT") || ligne.startsWith(QString::fromUtf8("PROBLÈME")))
-            lignes.append(ligne);
-    return lignes;
-}
-
 // Compiles `dossier` as a module of `type` into `conteneur`; its log lines.
 QStringList Compiler(int type, const QString& dossier, const QString& conteneur)
 {
@@ -72,7 +63,7 @@ QStringList Compiler(int type, const QString& dossier, const QString& conteneur)
     const QString journal = outils::JournalCompilation(type, false, dossier, conteneur, &code);
     if (code != outils::CompilationReussie)
         return {QStringLiteral("NON COMPILÉ : ") + journal};
-    return Lignes(journal);
+    return LignesJournal(journal);
 }
 
 QString Avertir(const char* texte)
