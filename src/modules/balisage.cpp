@@ -651,46 +651,14 @@ qint64 ReferenceNumerique(const char* s, qint64 k, qint64 fin, uint& code)
 
 qint64 ReferenceNommee(const char* s, qint64 k, qint64 fin, char& c)
 {
-    if (k + 1 >= fin || s[k] != '&')
+    if (k + 1 >= fin || s[k] != '&' || s[k + 1] == '#')
         return -1;
-    static const struct {
-        const char* nom;
-        char c;
-    } nommees[] = {
-        {"lt;", '<'},      {"gt;", '>'},       {"amp;", '&'},     {"quot;", '"'},    {"apos;", '\''},
-        {"colon;", ':'},   {"sol;", '/'},      {"bsol;", '\\'},   {"period;", '.'},  {"comma;", ','},
-        {"semi;", ';'},    {"num;", '#'},      {"percnt;", '%'},  {"lpar;", '('},    {"rpar;", ')'},
-        {"equals;", '='},  {"quest;", '?'},    {"excl;", '!'},    {"plus;", '+'},    {"ast;", '*'},
-        {"midast;", '*'},  {"dollar;", '$'},   {"commat;", '@'},  {"lsqb;", '['},    {"rsqb;", ']'},
-        {"lbrack;", '['},  {"rbrack;", ']'},   {"lcub;", '{'},    {"rcub;", '}'},    {"lbrace;", '{'},
-        {"rbrace;", '}'},  {"verbar;", '|'},   {"vert;", '|'},    {"lowbar;", '_'},  {"grave;", '`'},
-        {"Hat;", '^'},     {"hyphen;", '-'},   {"dash;", '-'},    {"Tab;", '\t'},    {"NewLine;", '\n'},
-        {"QUOT;", '"'},    {"LT;", '<'},       {"GT;", '>'},      {"AMP;", '&'},
-    };
-    for (const auto& e : nommees) {
-        const qint64 l = qint64(std::strlen(e.nom));
-        if (k + 1 + l <= fin && std::memcmp(s + k + 1, e.nom, size_t(l)) == 0) {
-            c = e.c;
-            return k + 1 + l;
-        }
-    }
-    // Without their semicolon, as the engine reads them in a value when no
-    // letter, digit or '=' follows.
-    static const struct {
-        const char* nom;
-        char c;
-    } anciennes[] = {{"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'},
-                     {"LT", '<'}, {"GT", '>'}, {"AMP", '&'}, {"QUOT", '"'}};
-    for (const auto& e : anciennes) {
-        const qint64 l = qint64(std::strlen(e.nom));
-        if (k + 1 + l <= fin && std::memcmp(s + k + 1, e.nom, size_t(l)) == 0
-            && (k + 1 + l == fin || (!Lettre(s[k + 1 + l]) && !(s[k + 1 + l] >= '0' && s[k + 1 + l] <= '9')
-                                     && s[k + 1 + l] != '='))) {
-            c = e.c;
-            return k + 1 + l;
-        }
-    }
-    return -1;
+    uint code = 0;
+    const qint64 m = ReferenceCaractere(s, k, fin, code);
+    if (m < 0 || code >= 0x80)
+        return -1;
+    c = char(code);
+    return m;
 }
 
 QByteArray DecoderPourcent(const QByteArray& v)
