@@ -44,6 +44,30 @@ QByteArray Adresse(const char* s, int n)
     return a;
 }
 
+// A table of 256 bytes, true for those of `octets`, those from 0 to
+// `controle` and those from 0x80 on when `accents`.
+struct TableOctets {
+    bool t[256] = {};
+    constexpr TableOctets(const char* octets, int controle = -1, bool accents = false)
+    {
+        for (const char* o = octets; *o; ++o)
+            t[uchar(*o)] = true;
+        for (int c = 0; c <= controle; ++c)
+            t[c] = true;
+        for (int c = 0x80; accents && c <= 0xFF; ++c)
+            t[c] = true;
+    }
+    bool operator[](char c) const { return t[uchar(c)]; }
+};
+
+// The bytes that make the filter look at an href closer: a reference, a
+// line end or another control character, an accent.
+constexpr TableOctets aRegarder("&", '\r', true);
+// The bytes a value writes otherwise in the internal link.
+constexpr TableOctets aEcrire("&?#\"'");
+// Both, for a link read as it is written.
+constexpr TableOctets aRegarderOuEcrire("&?#\"'", '\r', true);
+
 // Whether the href is read as it is written: no reference, no blank or
 // control character around it or line end inside it, no accent. A '&'
 // that joins two pairs ("&f=") is no reference: no name is one letter
@@ -53,10 +77,9 @@ bool TelQuel(const char* s, int n)
     if (n == 0 || uchar(s[0]) <= 0x20 || uchar(s[n - 1]) <= 0x20)
         return false;
     for (int k = 0; k < n; ++k) {
-        const uchar c = uchar(s[k]);
-        if (c >= 0x80 || c == '\t' || c == '\n' || c == '\r')
-            return false;
-        if (c == '&' && !(k + 2 < n && s[k + 1] >= 'a' && s[k + 1] <= 'z' && s[k + 2] == '='))
+        if (!aRegarder[s[k]])
+            continue;
+        if (s[k] != '&' || !(k + 2 < n && s[k + 1] >= 'a' && s[k + 1] <= 'z' && s[k + 2] == '='))
             return false;
     }
     return true;
@@ -78,6 +101,8 @@ void AjouterValeur(const char* a, int debut, int fin, char guillemet, QByteArray
     int tel = debut;  // first byte not copied yet
     for (int i = debut; i < fin; ++i) {
         const char c = a[i];
+        if (!aEcrire[c])
+            continue;
         const char* ecrit = c == '&'                          ? "%26"
             : c == '?'                                        ? "%3F"
             : c == '#'                                        ? "%23"
@@ -112,46 +137,72 @@ const ClesLien clesLiens[] = {
 // and its '='.
 bool Cle(const char* a, int i, int fin) { return i + 1 < fin && a[i] >= 'a' && a[i] <= 'z' && a[i + 1] == '='; }
 
+enum class Lecture {
+    Faite,
+    ParPlace,  // not written by the names of its keys
+    ARelire,   // an href as written that must be read first (TelQuel)
+};
+
 // A module link whose keys name its values, as a browser hands them to the
 // page that reads them: each key once, those its letter needs there, in
 // any order; another key is left out. The values go in their letter's
-// order. False, with nothing written, for a link not written so.
-bool ParNom(const char* a, int debut, int fin, char guillemet, QByteArray& sortie)
+// order. Nothing is written unless it is Faite. With `brut`, `a` is the
+// href as written, and what TelQuel would not take in it, or a '#', is
+// ARelire.
+Lecture ParNom(const char* a, int debut, int fin, char guillemet, QByteArray& sortie, bool brut)
 {
+    const TableOctets& signe = brut ? aRegarderOuEcrire : aEcrire;
     const ClesLien* lien = nullptr;
     for (const ClesLien& l : clesLiens) {
         if (l.lettre == a[0])
             lien = &l;
     }
     if (!lien || !Cle(a, debut, fin))
-        return false;
-    // Where each key's value begins and ends; a pair is cut at a '&' that
-    // opens another, any other '&' being the value's.
-    int valeurs[26][2];
+        return Lecture::ParPlace;
+    // Where each key's value begins and ends, and whether it holds a byte
+    // written otherwise; a pair is cut at a '&' that opens another, any
+    // other '&' being the value's.
+    struct Valeur {
+        int debut, fin;
+        bool signes;
+    };
+    Valeur valeurs[26];
     bool vue[26] = {};
     for (int i = debut; i < fin;) {
         const int cle = a[i] - 'a';
         if (vue[cle])
-            return false;
+            return Lecture::ParPlace;
         vue[cle] = true;
+        bool signes = false;
         int j = i + 2;
-        while (j < fin && !(a[j] == '&' && Cle(a, j + 1, fin)))
-            ++j;
-        valeurs[cle][0] = i + 2;
-        valeurs[cle][1] = j;
+        for (; j < fin; ++j) {
+            const char c = a[j];
+            if (!signe[c])
+                continue;
+            if (c == '&' && Cle(a, j + 1, fin))
+                break;
+            if (brut && c != '?' && c != '"' && c != '\'')
+                return Lecture::ARelire;
+            signes = true;
+        }
+        valeurs[cle] = {i + 2, j, signes};
         i = j + 1;
     }
     for (const char* r = lien->requises; *r; ++r) {
         if (!vue[*r - 'a'])
-            return false;
+            return Lecture::ParPlace;
     }
     for (const char* c = lien->cles; *c; ++c) {
         if (!vue[*c - 'a'])
             continue;
+        const Valeur& v = valeurs[*c - 'a'];
         sortie.append('*');
-        AjouterValeur(a, valeurs[*c - 'a'][0], valeurs[*c - 'a'][1], guillemet, sortie);
+        if (v.signes)
+            AjouterValeur(a, v.debut, v.fin, guillemet, sortie);
+        else
+            sortie.append(a + v.debut, v.fin - v.debut);
     }
-    return true;
+    return Lecture::Faite;
 }
 
 // Any other module link, read by the place of its values: each pair turns
@@ -177,29 +228,13 @@ void ParPlace(const char* a, int debut, int fin, char guillemet, QByteArray& sor
     AjouterValeur(a, tel, fin, guillemet, sortie);
 }
 
-// Substituer's work, appended to `sortie`: the filter writes every link of
-// a page straight into the page, with no text of its own for each one.
-// `guillemet`: the quote around the value in the page (0 for none), which
-// a value cannot hold as it is.
-void AjouterSubstitue(const char* href, int n, char guillemet, QByteArray& sortie)
+// Where the values of a module link `a` end: at its fragment ("#sens"), a
+// place in the page the link leads to, no part of what it names. A
+// dictionary's link names a file, whose name ends with ".html": its
+// fragment comes after that, and a '#' before is the name's ("P/PSAUME
+// #23.html").
+int FinValeurs(const char* a, int l)
 {
-    QByteArray lu;
-    const char* a = href;
-    int l = n;
-    if (!TelQuel(href, n)) {
-        lu = Adresse(href, n);
-        a = lu.constData();
-        l = lu.size();
-    }
-    // Any other address goes as it is written: the engine reads it.
-    if (!ModuleLien(a, l)) {
-        sortie.append(href, n);
-        return;
-    }
-    // The fragment ("#sens") is a place in the page the link leads to, no
-    // part of what it names. A dictionary's link names a file, whose name
-    // ends with ".html": its fragment comes after that, and a '#' before is
-    // the name's ("P/PSAUME #23.html").
     int depuis = 6;
     if (a[0] == 'd') {
         const int html = QByteArray::fromRawData(a, l).lastIndexOf(".html");
@@ -207,10 +242,44 @@ void AjouterSubstitue(const char* href, int n, char guillemet, QByteArray& sorti
             depuis = html + 5;
     }
     const char* diese = static_cast<const char*>(std::memchr(a + depuis, '#', size_t(l - depuis)));
-    const int fin = diese ? int(diese - a) : l;
-    sortie.append(a[0]);
-    if (!ParNom(a, 6, fin, guillemet, sortie))
-        ParPlace(a, 6, fin, guillemet, sortie);
+    return diese ? int(diese - a) : l;
+}
+
+// Substituer's work, appended to `sortie`: the filter writes every link of
+// a page straight into the page, with no text of its own for each one.
+// `guillemet`: the quote around the value in the page (0 for none), which
+// a value cannot hold as it is.
+void AjouterSubstitue(const char* href, int n, char guillemet, QByteArray& sortie)
+{
+    // Most links of a page are read as they are written (a Strong number,
+    // a reference): in one pass.
+    if (ModuleLien(href, n) && uchar(href[n - 1]) > 0x20) {
+        const int taille = sortie.size();
+        sortie.append(href[0]);
+        const Lecture lecture = ParNom(href, 6, n, guillemet, sortie, true);
+        if (lecture == Lecture::Faite)
+            return;
+        if (lecture == Lecture::ParPlace && TelQuel(href, n)) {
+            ParPlace(href, 6, FinValeurs(href, n), guillemet, sortie);
+            return;
+        }
+        sortie.truncate(taille);
+    } else if (TelQuel(href, n)) {
+        // No module link as it is written, and read as it is written: the
+        // engine's to read (a place of the page, a file).
+        sortie.append(href, n);
+        return;
+    }
+    const QByteArray a = Adresse(href, n);
+    // Any other address goes as it is written: the engine reads it.
+    if (!ModuleLien(a.constData(), a.size())) {
+        sortie.append(href, n);
+        return;
+    }
+    const int fin = FinValeurs(a.constData(), a.size());
+    sortie.append(a.at(0));
+    if (ParNom(a.constData(), 6, fin, guillemet, sortie, false) != Lecture::Faite)
+        ParPlace(a.constData(), 6, fin, guillemet, sortie);
 }
 
 // Module text comes from files the program does not control: these tags
