@@ -24,6 +24,7 @@ which the build fills; the program's vmdev, beside it in "bin", reads a
 few links for comparison). Python standard library only."""
 
 import html
+import html.entities
 import os
 import re
 import shutil
@@ -156,33 +157,102 @@ def cut_utf8(raw, size):
     return raw[:size]
 
 
+# What a numeric character reference to 0x80-0x9F means to the engine.
+WINDOWS_1252 = {0x80: 0x20AC, 0x82: 0x201A, 0x83: 0x0192, 0x84: 0x201E, 0x85: 0x2026, 0x86: 0x2020, 0x87: 0x2021,
+                0x88: 0x02C6, 0x89: 0x2030, 0x8A: 0x0160, 0x8B: 0x2039, 0x8C: 0x0152, 0x8E: 0x017D, 0x91: 0x2018,
+                0x92: 0x2019, 0x93: 0x201C, 0x94: 0x201D, 0x95: 0x2022, 0x96: 0x2013, 0x97: 0x2014, 0x98: 0x02DC,
+                0x99: 0x2122, 0x9A: 0x0161, 0x9B: 0x203A, 0x9C: 0x0153, 0x9E: 0x017E, 0x9F: 0x0178}
+REFERENCE = re.compile(r"&(?:#(?:[xX]([0-9a-fA-F]+)|([0-9]+));?|([A-Za-z0-9]+)(;?))")
+
+
+def address(href):
+    """The address an href holds as the engine reads the attribute: its
+    character references decoded (a name without its ';' only where HTML
+    still reads one, not before '='), tabs and line ends dropped, the
+    blanks around it trimmed, its accents composed."""
+    text = href.decode("utf-8", "surrogateescape")
+    out = []
+    i = 0
+    while i < len(text):
+        m = REFERENCE.match(text, i) if text[i] == "&" else None
+        decoded = None
+        if m and (m.group(1) or m.group(2)):
+            code = int(m.group(1), 16) if m.group(1) else int(m.group(2))
+            if code == 0 or code > 0x10FFFF or 0xD800 <= code <= 0xDFFF:
+                code = 0xFFFD
+            decoded = chr(WINDOWS_1252.get(code, code))
+        elif m and m.group(4) and m.group(3) + ";" in html.entities.html5:
+            decoded = html.entities.html5[m.group(3) + ";"]
+        elif m and not m.group(4) and m.group(3) in html.entities.html5 and text[m.end():m.end() + 1] != "=":
+            decoded = html.entities.html5[m.group(3)]
+        if decoded is not None:
+            out.append(decoded)
+            i = m.end()
+        else:
+            out.append(text[i])
+            i += 1
+    text = "".join(out).replace("\t", "").replace("\n", "").replace("\r", "")
+    text = text.strip("".join(chr(c) for c in range(0x21)))
+    return unicodedata.normalize("NFC", text).encode("utf-8", "surrogateescape")
+
+
+# The keys of the module links whose values the program reads by their
+# names, in their order in the internal link, and those a link needs to be
+# read so.
+KEYS = {ord("r"): (b"vr", b"vr"), ord("g"): (b"vg", b"vg"), ord("h"): (b"cf", b"cf"), ord("d"): (b"de", b"de"),
+        ord("l"): (b"bp", b"p")}
+
+
 def substituted(href):
     """The internal link that a module page's href (bytes as the source
-    writes them) becomes in the page a window shows: its first 1023 bytes,
-    and a module link ("d.php?d=NAV&e=A/ABEL.html") as the letter and
-    each value after a '*' ("d*NAV*A/ABEL.html"), a '&' that opens no pair
-    kept as "%26", '?' and '#' as "%3F" and "%23"."""
+    writes them) becomes in the page a window shows: its first 1023 bytes
+    read as the engine reads the attribute (address()); a module link
+    ("d.php?d=NAV&e=A/ABEL.html") as the letter and each value after a '*'
+    ("d*NAV*A/ABEL.html"), its fragment left out (a dictionary's, after its
+    ".html"), a '&' that opens no pair kept as "%26", '?' and '#' as "%3F"
+    and "%23". A link that names the keys its letter's
+    readers take, each once, gives their values in their order, without
+    its other keys; any other gives its values in their order."""
     href = href[:1023]
-    if len(href) < 6 or not MODULE_LINK.match(href):
+    read = address(href)
+    if len(read) < 6 or not MODULE_LINK.match(read):
         return href
+    # The fragment; a dictionary's link names a file, and a '#' before its
+    # ".html" is the name's.
+    html_end = read.rfind(b".html") + 5 if read[:1] == b"d" and read.rfind(b".html") >= 6 else 6
+    fragment = read.find(b"#", html_end)
+    query = read[6:fragment if fragment >= 0 else len(read)]
 
     def key(i):
-        return i + 1 < len(href) and 0x61 <= href[i] <= 0x7A and href[i + 1] == 0x3D
+        return i + 1 < len(query) and 0x61 <= query[i] <= 0x7A and query[i + 1] == 0x3D
 
-    out = bytearray(href[:1])
-    i = 6
-    while i < len(href):
-        c = href[i]
+    def value(raw):
+        return raw.replace(b"&", b"%26").replace(b"?", b"%3F").replace(b"#", b"%23").replace(b'"', b"%22")
+
+    out = bytearray(read[:1])
+    if read[0] in KEYS and key(0):
+        pairs = {}
+        starts = [0] + [i + 1 for i in range(len(query)) if query[i] == 0x26 and key(i + 1)]
+        for n, start in enumerate(starts):
+            end = starts[n + 1] - 1 if n + 1 < len(starts) else len(query)
+            pairs.setdefault(query[start], []).append(query[start + 2:end])
+        names, needed = KEYS[read[0]]
+        if all(len(v) == 1 for v in pairs.values()) and all(k in pairs for k in needed):
+            for k in names:
+                if k in pairs:
+                    out += b"*" + value(pairs[k][0])
+            return bytes(out)
+    i = 0
+    while i < len(query):
+        c = query[i]
         if c == 0x26:
-            if href[i + 1:i + 5] == b"amp;":
-                i += 4
             if not key(i + 1):
                 out += b"%26"
         elif key(i):
             out += b"*"
             i += 1
         else:
-            out += {0x3F: b"%3F", 0x23: b"%23"}.get(c, bytes([c]))
+            out += value(bytes([c]))
         i += 1
     return bytes(out)
 
@@ -1403,6 +1473,12 @@ class TestModuleLinks(unittest.TestCase):
             # reads.
             ("d.php?d=NAV&e=D/DOG (SODOMITE?).html", ("d", ("NAV", "D/DOG (SODOMITE?).html")), None),
             ("d.php?d=NAV&e=B/BEL & DRAGON.html", ("d", ("NAV", "B/BEL & DRAGON.html")), None),
+            # Read as a browser reads the address: the keys by name, the
+            # fragment apart, the references decoded, the blanks trimmed.
+            ("d.php?e=A/ABBA.html&d=NAV", ("d", ("NAV", "A/ABBA.html")), None),
+            ("d.php?d=NAV&e=A/ABBA.html#sens", ("d", ("NAV", "A/ABBA.html")), None),
+            (" d.php?d=NAV&#38;e=A/AB&#66;A.html&x=1", ("d", ("NAV", "A/ABBA.html")), None),
+            ("l.php?p=1&b=TK_IJC", ("l", "TK_IJC*1"), None),
             ("c.php?v=KJV&w=love", ("c", ("KJV", "love")), "a link the scan does not follow (c)"),
             ("v*31", ("v", "31"), None),
             ("v*60", ("v", "60"), "no front page of the module numbered '60'"),

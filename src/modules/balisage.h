@@ -52,6 +52,18 @@ qint64 ReferenceNommee(const char* s, qint64 k, qint64 fin, char& c);
 // An address with its percent escapes ("%2e") read, as the engine reads a
 // path or a data: address; a '%' that begins no escape stays.
 QByteArray DecoderPourcent(const QByteArray& v);
+// Any character reference as HTML reads it in an attribute's value,
+// starting at the '&' at `k`, read no further than `fin`: a numeric one
+// ("&#38;", "&#xE8;", its ';' optional; NUL, surrogates and codes past
+// U+10FFFF give U+FFFD, 0x80 to 0x9F the characters Windows-1252 puts
+// there), or a named one with its ';' ("&Egrave;", "&rsquo;", "&colon;":
+// those of HTML 4 and the ASCII signs), or one of Latin-1's without its
+// ';' ("&eacute", "&amp") when no letter, digit or '=' follows, as the
+// engine still reads them. Its code point and where it ends; -1 when there
+// is none, the '&' then being the text's own.
+qint64 ReferenceCaractere(const char* s, qint64 k, qint64 fin, uint& code);
+// The UTF-8 bytes of a code point.
+void AjouterUtf8(uint code, QByteArray& sortie);
 
 // What a name is to the engine (several at once).
 enum Genre : uint32_t {

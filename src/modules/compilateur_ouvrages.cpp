@@ -182,7 +182,8 @@ Avertissement Seule(const QString& cause, const QString& ligne)
 // reading of the links: an href in capitals, between single quotes or
 // without any, or with blanks around its '=' is read as any other.
 struct LienLu {
-    QByteArray valeur;
+    QByteArray valeur;   // as written
+    QByteArray adresse;  // as the engine reads it
     QUrl url;
 };
 
@@ -191,7 +192,7 @@ QVector<LienLu> Liens(const QByteArray& page)
     static const QUrl base = QUrl::fromLocalFile(QStringLiteral("/ressources/1.html"));
     QVector<LienLu> liens;
     for (const data::LienTexte& l : data::LiensTexte(page))
-        liens.append({l.valeur, base.resolved(QUrl(QString::fromUtf8(l.cible)))});
+        liens.append({l.valeur, l.adresse, base.resolved(QUrl(QString::fromUtf8(l.cible)))});
     return liens;
 }
 
@@ -215,9 +216,9 @@ bool ApresMarqueur(const QUrl& url, const char* marqueur, QByteArray& reste)
 // place of its page ("#note3"), or a file that is no page (a picture).
 // Resolved in the folder of the page a window shows, such a link leads to
 // nothing.
-QString FichierDuLien(const QString& nom, const QByteArray& valeur)
+QString FichierDuLien(const QString& nom, const QByteArray& adresse)
 {
-    const QUrl url(QString::fromUtf8(valeur));
+    const QUrl url(QString::fromUtf8(adresse));
     if (!url.isValid() || !url.scheme().isEmpty() || !url.host().isEmpty())
         return QString();
     const QString chemin = url.path(QUrl::FullyDecoded);
@@ -255,12 +256,13 @@ Avertissement LienFichier(const QString& nom, const QByteArray& valeur, const QS
 void DictionnaireInconnu(const QString& nom, const QByteArray& code, const QString& ici,
                          QVector<Avertissement>& lignes)
 {
+    // The code of the dictionary meant, which may be another one.
     const QString fin = ici.isEmpty()
         ? QStringLiteral("CORRIGEZ LE CODE !")
-        : QStringLiteral("CORRIGEZ LE CODE (« %1 » POUR CE DICTIONNAIRE) !").arg(ici);
+        : QStringLiteral("CORRIGEZ LE CODE : CELUI D'UN DICTIONNAIRE (« %1 » POUR CELUI-CI) !").arg(ici);
     const QString fins = ici.isEmpty()
         ? QStringLiteral("CORRIGEZ-LES !")
-        : QStringLiteral("CORRIGEZ-LES (« %1 » POUR CE DICTIONNAIRE) !").arg(ici);
+        : QStringLiteral("CORRIGEZ-LES : LE CODE D'UN DICTIONNAIRE (« %1 » POUR CELUI-CI) !").arg(ici);
     Avertissement a =
         Sur(nom, QStringLiteral("dictionnaire code|") + QString::fromUtf8(code),
             QStringLiteral("LE LIEN DE « {fichier} » VERS LE DICTIONNAIRE « {nom} » NE MÈNE À AUCUN DICTIONNAIRE : "
@@ -285,6 +287,107 @@ bool LienDictionnaire(const QString& nom, const LienLu& lien, const QString& ici
         return false;
     if (QString::fromUtf8(d.code) != ici && d.module == 0)
         DictionnaireInconnu(nom, d.code, ici, lignes);
+    return true;
+}
+
+// Where a page stands, for the page links it holds ("l.php?p=5"): the
+// code of the book it is part of (empty for a dictionary's article), its
+// last page, and whether that book's window shows it, the one window that
+// follows a page link without a book's code, to a page of its own book.
+struct LieuPage {
+    QString livre;
+    int derniere = 0;
+    bool fenetreLivre = false;
+};
+
+// A page link read as the windows read it (FenBook, the dispatcher): one
+// that names no book outside its book's window, one to a book of no code,
+// or to a page of its own book past the last.
+void LienDePage(const QString& nom, const bibliotheque::CiblePage& cible, const LieuPage& ici,
+                QVector<Avertissement>& lignes)
+{
+    const QString livre = QString::fromUtf8(cible.code);
+    if (livre.isEmpty() && !ici.fenetreLivre) {
+        const QString page = QString::number(cible.page);
+        const auto forme = [&](const char* pronom) {
+            return ici.livre.isEmpty()
+                ? QStringLiteral("NOMMEZ-Y LE LIVRE : « l.php?b= » SUIVI DE SON CODE, PUIS « &p=%1 »").arg(page)
+                : QStringLiteral("ÉCRIVEZ-%1 « l.php?b=%2&p=%3 »").arg(QLatin1String(pronom), ici.livre, page);
+        };
+        Avertissement a =
+            Sur(nom, QStringLiteral("livre sans code|") + page,
+                QStringLiteral("LE LIEN DE « {fichier} » VERS LA PAGE {nom} NE MÈNE À AUCUNE PAGE : IL NE NOMME PAS "
+                               "SON LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, VERS SES PROPRES PAGES ; "
+                               "%1 !")
+                    .arg(forme("LE")),
+                QStringLiteral("LES {nombre} LIENS VERS LA PAGE {premier}, DE « {de} » À « {a} », NE MÈNENT À AUCUNE "
+                               "PAGE : ILS NE NOMMENT PAS LEUR LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, "
+                               "VERS SES PROPRES PAGES ; %1 !")
+                    .arg(forme("LES")),
+                page);
+        a.dossier.clear();
+        lignes.append(a);
+        return;
+    }
+    if (!livre.isEmpty() && livre != ici.livre) {
+        if (data::NumeroBook(livre) > 0)
+            return;
+        // The code of the book meant, which may be another one; or, from a
+        // page of the book, none for one of its own pages.
+        const QString fin = ici.fenetreLivre
+            ? QStringLiteral("CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE, OU AUCUN POUR UNE PAGE DE CE LIVRE (RETIREZ "
+                             "« b=%1 »)")
+                  .arg(livre)
+            : ici.livre.isEmpty() ? QStringLiteral("CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE")
+                                  : QStringLiteral("CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE (« %1 » POUR CELUI-CI)")
+                                        .arg(ici.livre);
+        Avertissement a =
+            Sur(nom, QStringLiteral("livre code|") + livre,
+                QStringLiteral("LE LIEN DE « {fichier} » VERS LE LIVRE « {nom} » NE MÈNE À AUCUN LIVRE : AUCUN "
+                               "LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE "
+                               "CODE : %1 !")
+                    .arg(fin),
+                QStringLiteral("LES {nombre} LIENS VERS LE LIVRE « {premier} », DE « {de} » À « {a} », NE MÈNENT "
+                               "À AUCUN LIVRE : AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE "
+                               "DIRA ; CORRIGEZ LEUR CODE : %1 !")
+                    .arg(fin),
+                livre);
+        a.dossier.clear();
+        lignes.append(a);
+        return;
+    }
+    const int vers = cible.page;
+    if (vers >= 0 && vers <= ici.derniere)
+        return;
+    // The book's window ignores it; the dispatcher opens the book at its
+    // index page.
+    const QString fin = QStringLiteral("LE LIVRE S'ARRÊTE À LA PAGE %1").arg(ici.derniere);
+    const QString suite = ici.fenetreLivre ? QStringLiteral("SA FENÊTRE NE SUIVRA PAS CE LIEN")
+                                           : QStringLiteral("SA FENÊTRE S'OUVRIRA SUR SA PAGE 0");
+    const QString suites = ici.fenetreLivre ? QStringLiteral("SA FENÊTRE NE LES SUIVRA PAS")
+                                            : QStringLiteral("SA FENÊTRE S'OUVRIRA SUR SA PAGE 0");
+    Avertissement a =
+        Sur(nom, QStringLiteral("livre lien|%1|%2").arg(vers).arg(ici.fenetreLivre),
+            QStringLiteral("LE LIEN DE « {fichier} » VERS LA PAGE {nom} NE MÈNE À AUCUNE PAGE : %1, ET %2 ; "
+                           "CORRIGEZ-LE !")
+                .arg(fin, suite),
+            QStringLiteral("LES {nombre} LIENS VERS LA PAGE {premier}, DE « {de} » À « {a} », NE MÈNENT À "
+                           "AUCUNE PAGE : %1, ET %2 ; CORRIGEZ-LES !")
+                .arg(fin, suites),
+            QString::number(vers));
+    // The links to one page share a line, from any folder.
+    a.dossier.clear();
+    lignes.append(a);
+}
+
+// The links of a page that lead to a library book's page ("/l*"), as
+// LienDePage reads them; true for such a link, checked or not.
+bool LienLivre(const QString& nom, const LienLu& lien, const LieuPage& ici, QVector<Avertissement>& lignes)
+{
+    QByteArray reste;
+    if (!ApresMarqueur(lien.url, "/l*", reste))
+        return false;
+    LienDePage(nom, bibliotheque::LireCiblePage(reste), ici, lignes);
     return true;
 }
 
@@ -388,9 +491,10 @@ public:
                     Article(nom, d.repertoire + '/' + d.entree + ".html", articles, lignes);
                 continue;
             }
-            if (lien::Decider(lien.url, "111111111").genre != lien::Genre::Aucun)
+            if (LienLivre(nom, lien, LieuPage(), lignes)
+                || lien::Decider(lien.url, "111111111").genre != lien::Genre::Aucun)
                 continue;
-            const QString fichier = FichierDuLien(nom, lien.valeur);
+            const QString fichier = FichierDuLien(nom, lien.adresse);
             if (fichier.isEmpty())
                 continue;
             const QString forme = articles.contains(fichier.toUtf8())
@@ -560,8 +664,9 @@ public:
 
     // A stored page's contents: no text; its links as the book's window
     // reads them (to a page past the last, to a book or a dictionary of no
-    // code, written as a file). `code` is the book's, the container's name.
-    static void Lire(const QString& nom, int page, int derniere, const QString& code, const QByteArray& contenu,
+    // code, written as a file). `ici.livre` is the book's code, the
+    // container's name.
+    static void Lire(const QString& nom, int page, const LieuPage& ici, const QByteArray& contenu,
                      QVector<Avertissement>& lignes)
     {
         if (SansTexte(contenu)) {
@@ -574,68 +679,49 @@ public:
             a.numero = page;
             lignes.append(a);
         }
-        for (const LienLu& lien : Liens(contenu)) {
-            QByteArray reste;
-            if (ApresMarqueur(lien.url, "/l*", reste)) {
-                PageDuLien(nom, bibliotheque::LireCiblePage(reste), derniere, code, lignes);
-                continue;
-            }
-            navigation::DecisionEnPlace d;
-            if (LienDictionnaire(nom, lien, QString(), d, lignes)
-                || lien::Decider(lien.url, "111111111").genre != lien::Genre::Aucun)
-                continue;
-            const QString fichier = FichierDuLien(nom, lien.valeur);
-            if (fichier.isEmpty())
-                continue;
-            const int vers = fichier == QLatin1String("index.html") ? 0 : NumeroDePage(fichier);
-            const QString forme = vers >= 0 && QString::fromLatin1(bibliotheque::NomPageBook(vers)) == fichier
-                ? QStringLiteral("« l.php?p=%1 »").arg(vers)
-                : QStringLiteral("« l.php?p= » SUIVI DU NUMÉRO DE LA PAGE");
-            lignes.append(LienFichier(nom, lien.valeur, forme));
-        }
+        LireLiens(nom, ici, contenu, lignes);
+    }
+
+    // An entry of its glossary ("glossaire/Agape.html"), which the glossary
+    // window shows, not the book's: its links as that window reads them.
+    static void LireGlossaire(const QString& nom, LieuPage ici, const QByteArray& contenu,
+                              QVector<Avertissement>& lignes)
+    {
+        ici.fenetreLivre = false;
+        LireLiens(nom, ici, contenu, lignes);
     }
 
 private:
-    // A page link, read as the book's window reads it: a page of this book
-    // past its last, or another book of no code.
-    static void PageDuLien(const QString& nom, const bibliotheque::CiblePage& cible, int derniere, const QString& code,
-                           QVector<Avertissement>& lignes)
+    static void LireLiens(const QString& nom, const LieuPage& ici, const QByteArray& contenu,
+                          QVector<Avertissement>& lignes)
     {
-        const QString livre = QString::fromUtf8(cible.code);
-        if (!livre.isEmpty() && livre != code) {
-            if (data::NumeroBook(livre) > 0)
-                return;
-            Avertissement a =
-                Sur(nom, QStringLiteral("livre code|") + livre,
-                    QStringLiteral("LE LIEN DE « {fichier} » VERS LE LIVRE « {nom} » NE MÈNE À AUCUN LIVRE : AUCUN "
-                                   "LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE "
-                                   "CODE (« %1 » POUR CE LIVRE) !")
-                        .arg(code),
-                    QStringLiteral("LES {nombre} LIENS VERS LE LIVRE « {premier} », DE « {de} » À « {a} », NE MÈNENT "
-                                   "À AUCUN LIVRE : AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE "
-                                   "DIRA ; CORRIGEZ-LES (« %1 » POUR CE LIVRE) !")
-                        .arg(code),
-                    livre);
-            a.dossier.clear();
-            lignes.append(a);
-            return;
+        for (const LienLu& lien : Liens(contenu)) {
+            navigation::DecisionEnPlace d;
+            if (LienLivre(nom, lien, ici, lignes) || LienDictionnaire(nom, lien, QString(), d, lignes)
+                || lien::Decider(lien.url, "111111111").genre != lien::Genre::Aucun)
+                continue;
+            const QString fichier = FichierDuLien(nom, lien.adresse);
+            if (fichier.isEmpty())
+                continue;
+            lignes.append(LienFichier(nom, lien.valeur, FormeLien(fichier, ici)));
         }
-        const int vers = cible.page;
-        if (vers >= 0 && vers <= derniere)
-            return;
-        const QString fin = QStringLiteral("LE LIVRE S'ARRÊTE À LA PAGE %1").arg(derniere);
-        Avertissement a =
-            Sur(nom, QStringLiteral("livre lien|%1").arg(vers),
-                QStringLiteral("LE LIEN DE « {fichier} » VERS LA PAGE {nom} NE MÈNE À AUCUNE PAGE : %1, ET SA "
-                               "FENÊTRE NE SUIVRA PAS CE LIEN ; CORRIGEZ-LE !")
-                    .arg(fin),
-                QStringLiteral("LES {nombre} LIENS VERS LA PAGE {premier}, DE « {de} » À « {a} », NE MÈNENT À "
-                               "AUCUNE PAGE : %1, ET SA FENÊTRE NE LES SUIVRA PAS ; CORRIGEZ-LES !")
-                    .arg(fin),
-                QString::number(vers));
-        // The links to one page share a line, from any folder.
-        a.dossier.clear();
-        lignes.append(a);
+    }
+
+    // The link to write for one written as the file `fichier` of the book:
+    // "« l.php?p=2 »" for a page from the book's window, "« l.php?b=CODE&p=2 »"
+    // from elsewhere, "« i.php?b=CODE&g=Agape »" for an entry of its glossary.
+    static QString FormeLien(const QString& fichier, const LieuPage& ici)
+    {
+        static const QString glossaire = QStringLiteral("glossaire/");
+        if (fichier.startsWith(glossaire) && fichier.endsWith(QLatin1String(".html"))
+            && fichier.indexOf(QLatin1Char('/'), glossaire.size()) < 0)
+            return QStringLiteral("« i.php?b=%1&g=%2 »")
+                .arg(ici.livre, fichier.mid(glossaire.size(), fichier.size() - glossaire.size() - 5));
+        const QString livre = ici.fenetreLivre ? QString() : QStringLiteral("b=%1&").arg(ici.livre);
+        const int vers = fichier == QLatin1String("index.html") ? 0 : NumeroDePage(fichier);
+        return vers >= 0 && QString::fromLatin1(bibliotheque::NomPageBook(vers)) == fichier
+            ? QStringLiteral("« l.php?%1p=%2 »").arg(livre).arg(vers)
+            : QStringLiteral("« l.php?%1p= » SUIVI DU NUMÉRO DE LA PAGE").arg(livre);
     }
 };
 
@@ -754,12 +840,20 @@ QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, c
         Livre::Laisser(NomEntree(dossier, f), lignes);
     const QList<int> numeros = pages.keys();
     Livre::Manquantes(QSet<int>(numeros.begin(), numeros.end()), lignes);
-    const int derniere = numeros.isEmpty() ? 0 : numeros.last();
-    const QString code = QFileInfo(conteneur).completeBaseName();
+    LieuPage ici;
+    ici.livre = QFileInfo(conteneur).completeBaseName();
+    ici.derniere = numeros.isEmpty() ? 0 : numeros.last();
+    ici.fenetreLivre = true;
     for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
         QByteArray contenu;
         if (LireFichier(it.value(), contenu))
-            Livre::Lire(NomEntree(dossier, it.value()), it.key(), derniere, code, contenu, lignes);
+            Livre::Lire(NomEntree(dossier, it.value()), it.key(), ici, contenu, lignes);
+    }
+    for (const QString& f : stockes) {
+        const QString nom = NomEntree(dossier, f);
+        QByteArray contenu;
+        if (nom.startsWith(QLatin1String("glossaire/")) && EstPage(nom) && LireFichier(f, contenu))
+            Livre::LireGlossaire(nom, ici, contenu, lignes);
     }
     return lignes;
 }

@@ -45,10 +45,14 @@ QString TexteHorsUtf8(const QString& dossier, const QString& fichier, const QByt
 // A library book: a page that its window does not ask for ("page2.html",
 // "chapitres/002.html"), a ".txt" or extension-less page ("004.txt"), a
 // page missing in the run of its pages, a page with no text, a link to a
-// page past its last or to a book whose code names none
-// ("l.php?b=AUTRE&p=5"), and a book without "index.html", its page 0.
+// page past its last, and a book without "index.html", its page 0. The
+// entries of its glossary ("glossaire/Agape.html") have their links
+// checked too, as the glossary window reads them: a page link there must
+// name its book ("l.php?b=CODE&p=5").
 //
-// Both: a link to a dictionary whose code names none, and a link written
+// Both: a link to a dictionary whose code names none, to a book whose code
+// names none ("l.php?b=AUTRE&p=5"), a page link that names no book where no
+// book's window shows it ("l.php?p=5" in an article), and a link written
 // as a file ("002.html", "../P/PÈRE.html"), which no window follows, with
 // the link to write. The links are read as the display filter writes them
 // into a page (data::LiensTexte) and as the windows then follow them.

@@ -734,6 +734,17 @@ QString MessageDictionnaireIllisible(int dictionnaire)
         .arg(NomDictionnaire(dictionnaire));
 }
 
+QString MessageDictionnaireAbsent()
+{
+    return QStringLiteral("Ce dictionnaire n'est pas disponible !");
+}
+
+QString MessageDictionnaireNonLu(int dictionnaire)
+{
+    return DictionnaireDisponible(dictionnaire) ? MessageDictionnaireIllisible(dictionnaire)
+                                                : MessageDictionnaireAbsent();
+}
+
 QByteArray LireChapitreLivre(int livre, int page)
 {
     const QByteArray nom = bibliotheque::NomPageBook(page);

@@ -142,6 +142,12 @@ QString MessageBibleIllisible(int version);
 QString MessageBibleAbsente();
 // The same for a dictionary.
 QString MessageDictionnaireIllisible(int dictionnaire);
+// What the user is told of a dictionary of the catalogue that is not
+// installed, as of a library book.
+QString MessageDictionnaireAbsent();
+// The one of the two a dictionary whose container cannot be read calls
+// for: not there at all, or there but empty, cut or damaged.
+QString MessageDictionnaireNonLu(int dictionnaire);
 
 // Page `page` of library book `livre` ("index.html" for page 0).
 QByteArray LireChapitreLivre(int livre, int page);

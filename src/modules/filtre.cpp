@@ -12,47 +12,274 @@ namespace {
 
 using data::LongueurLienMax;
 
-// Substituer's work, appended to `sortie`: the filter writes every link of
-// a page straight into the page, with no text of its own for each one.
-void AjouterSubstitue(const char* href, int n, QByteArray& sortie)
+// A link's target as the engine reads its href: the character references
+// decoded as in any attribute's value, the tabs and line ends that the URL
+// parser drops removed, the blanks and control characters around it
+// trimmed; accents composed, as the container holds its names, so that a
+// name written decomposed reaches its entry in the check as in the window.
+QByteArray Adresse(const char* s, int n)
+{
+    QByteArray a;
+    a.reserve(n);
+    bool accents = false;
+    for (int k = 0; k < n;) {
+        const char c = s[k];
+        uint code = 0;
+        const qint64 m = c == '&' ? balisage::ReferenceCaractere(s, k, n, code) : -1;
+        if (m > k) {
+            if (code != '\t' && code != '\n' && code != '\r')
+                balisage::AjouterUtf8(code, a);
+            accents = accents || code >= 0x80;
+            k = int(m);
+            continue;
+        }
+        if (c != '\t' && c != '\n' && c != '\r')
+            a.append(c);
+        accents = accents || uchar(c) >= 0x80;
+        ++k;
+    }
+    a = balisage::Rogner(a);
+    if (accents)
+        a = QString::fromUtf8(a).normalized(QString::NormalizationForm_C).toUtf8();
+    return a;
+}
+
+// A table of 256 bytes, true for those of `octets`, those from 0 to
+// `controle` and those from 0x80 on when `accents`.
+struct TableOctets {
+    bool t[256] = {};
+    constexpr TableOctets(const char* octets, int controle = -1, bool accents = false)
+    {
+        for (const char* o = octets; *o; ++o)
+            t[uchar(*o)] = true;
+        for (int c = 0; c <= controle; ++c)
+            t[c] = true;
+        for (int c = 0x80; accents && c <= 0xFF; ++c)
+            t[c] = true;
+    }
+    bool operator[](char c) const { return t[uchar(c)]; }
+};
+
+// The bytes that make the filter look at an href closer: a reference, a
+// line end or another control character, an accent.
+constexpr TableOctets aRegarder("&", '\r', true);
+// The bytes a value writes otherwise in the internal link.
+constexpr TableOctets aEcrire("&?#\"'");
+// Both, for a link read as it is written.
+constexpr TableOctets aRegarderOuEcrire("&?#\"'", '\r', true);
+
+// Whether the href is read as it is written: no reference, no blank or
+// control character around it or line end inside it, no accent. A '&'
+// that joins two pairs ("&f=") is no reference: no name is one letter
+// long. Most links of a page are so (a Strong number, a reference).
+bool TelQuel(const char* s, int n)
+{
+    if (n == 0 || uchar(s[0]) <= 0x20 || uchar(s[n - 1]) <= 0x20)
+        return false;
+    for (int k = 0; k < n; ++k) {
+        if (!aRegarder[s[k]])
+            continue;
+        if (s[k] != '&' || !(k + 2 < n && s[k + 1] >= 'a' && s[k + 1] <= 'z' && s[k + 2] == '='))
+            return false;
+    }
+    return true;
+}
+
+bool ModuleLien(const char* a, int n)
 {
     static const char lettres[] = "cdghiklr";
-    if (n < 6 || !std::memchr(lettres, href[0], 8) || std::memcmp(href + 1, ".php?", 5) != 0) {
-        sortie.append(href, n);
-        return;
-    }
-    const auto cle = [&](int i) { return i + 1 < n && href[i] >= 'a' && href[i] <= 'z' && href[i + 1] == '='; };
-    sortie.append(href[0]);
-    // The bytes from `tel` on are copied as they are, in one run, when the
-    // next byte that changes comes.
-    int tel = 6;
-    for (int i = 6; i < n; ++i) {
-        const char c = href[i];
-        const bool paire = cle(i);
-        if (c != '&' && c != '?' && c != '#' && !paire)
+    return n >= 6 && std::memchr(lettres, a[0], 8) && std::memcmp(a + 1, ".php?", 5) == 0;
+}
+
+// A value of a module link as the internal link holds it: a '&', a '?', a
+// '#' (or the attribute's quote) written as a web address writes it ("%26",
+// "%3F", "%23"), so that the address the page hands back keeps it in its
+// path, where the link's readers look, and a name such as "BEL & DRAGON" or
+// "DOG (SODOMITE?)" comes back whole.
+void AjouterValeur(const char* a, int debut, int fin, char guillemet, QByteArray& sortie)
+{
+    int tel = debut;  // first byte not copied yet
+    for (int i = debut; i < fin; ++i) {
+        const char c = a[i];
+        if (!aEcrire[c])
             continue;
-        sortie.append(href + tel, i - tel);
-        if (c == '&') {
-            // The page's source may write it as HTML does ("&amp;").
-            if (i + 5 <= n && std::memcmp(href + i + 1, "amp;", 4) == 0)
-                i += 4;
-            // A '&' that opens no pair belongs to the value: an entry named
-            // "BEL & DRAGON".
-            if (!cle(i + 1))
-                sortie.append("%26", 3);
-        } else if (paire) {
+        const char* ecrit = c == '&'                          ? "%26"
+            : c == '?'                                        ? "%3F"
+            : c == '#'                                        ? "%23"
+            : c == '"' && guillemet == '"'                    ? "%22"
+            : c == '\'' && guillemet == '\''                  ? "%27"
+                                                              : nullptr;
+        if (!ecrit)
+            continue;
+        sortie.append(a + tel, i - tel);
+        sortie.append(ecrit, 3);
+        tel = i + 1;
+    }
+    sortie.append(a + tel, fin - tel);
+}
+
+// The keys a module link of each letter names, in the order of its
+// internal link's values, and those it needs to be read by their names.
+struct ClesLien {
+    char lettre;
+    const char* cles;
+    const char* requises;
+};
+const ClesLien clesLiens[] = {
+    {'r', "vr", "vr"},  // version, references
+    {'g', "vg", "vg"},  // version, glossary entry
+    {'h', "cf", "cf"},  // commentary, entry (a Strong number)
+    {'d', "de", "de"},  // dictionary, folder and entry
+    {'l', "bp", "p"},   // library book (none: the page's own), page
+};
+
+// The pair that begins at `i` of the query: a key, one lower-case letter,
+// and its '='.
+bool Cle(const char* a, int i, int fin) { return i + 1 < fin && a[i] >= 'a' && a[i] <= 'z' && a[i + 1] == '='; }
+
+enum class Lecture {
+    Faite,
+    ParPlace,  // not written by the names of its keys
+    ARelire,   // an href as written that must be read first (TelQuel)
+};
+
+// A module link whose keys name its values, as a browser hands them to the
+// page that reads them: each key once, those its letter needs there, in
+// any order; another key is left out. The values go in their letter's
+// order. Nothing is written unless it is Faite. With `brut`, `a` is the
+// href as written, and what TelQuel would not take in it, or a '#', is
+// ARelire.
+Lecture ParNom(const char* a, int debut, int fin, char guillemet, QByteArray& sortie, bool brut)
+{
+    const TableOctets& signe = brut ? aRegarderOuEcrire : aEcrire;
+    const ClesLien* lien = nullptr;
+    for (const ClesLien& l : clesLiens) {
+        if (l.lettre == a[0])
+            lien = &l;
+    }
+    if (!lien || !Cle(a, debut, fin))
+        return Lecture::ParPlace;
+    // Where each key's value begins and ends, and whether it holds a byte
+    // written otherwise; a pair is cut at a '&' that opens another, any
+    // other '&' being the value's.
+    struct Valeur {
+        int debut, fin;
+        bool signes;
+    };
+    Valeur valeurs[26];
+    bool vue[26] = {};
+    for (int i = debut; i < fin;) {
+        const int cle = a[i] - 'a';
+        if (vue[cle])
+            return Lecture::ParPlace;
+        vue[cle] = true;
+        bool signes = false;
+        int j = i + 2;
+        for (; j < fin; ++j) {
+            const char c = a[j];
+            if (!signe[c])
+                continue;
+            if (c == '&' && Cle(a, j + 1, fin))
+                break;
+            if (brut && c != '?' && c != '"' && c != '\'')
+                return Lecture::ARelire;
+            signes = true;
+        }
+        valeurs[cle] = {i + 2, j, signes};
+        i = j + 1;
+    }
+    for (const char* r = lien->requises; *r; ++r) {
+        if (!vue[*r - 'a'])
+            return Lecture::ParPlace;
+    }
+    for (const char* c = lien->cles; *c; ++c) {
+        if (!vue[*c - 'a'])
+            continue;
+        const Valeur& v = valeurs[*c - 'a'];
+        sortie.append('*');
+        if (v.signes)
+            AjouterValeur(a, v.debut, v.fin, guillemet, sortie);
+        else
+            sortie.append(a + v.debut, v.fin - v.debut);
+    }
+    return Lecture::Faite;
+}
+
+// Any other module link, read by the place of its values: each pair turns
+// into '*' and its value, whatever its key; a '&' that opens no pair is the
+// value's.
+void ParPlace(const char* a, int debut, int fin, char guillemet, QByteArray& sortie)
+{
+    int tel = debut;
+    for (int i = debut; i < fin; ++i) {
+        const char c = a[i];
+        const bool paire = Cle(a, i, fin);
+        if (c != '&' && !paire)
+            continue;
+        AjouterValeur(a, tel, i, guillemet, sortie);
+        if (paire) {
             sortie.append('*');
             ++i;
-        } else {
-            // Written as a web address holds it, so that the address the
-            // page hands back keeps it in its path, where the link's
-            // readers look: a bare '?' or '#' would cut it there ("DOG
-            // (SODOMITE?)").
-            sortie.append(c == '?' ? "%3F" : "%23", 3);
+        } else if (!Cle(a, i + 1, fin)) {
+            sortie.append("%26", 3);
         }
         tel = i + 1;
     }
-    sortie.append(href + tel, n - tel);
+    AjouterValeur(a, tel, fin, guillemet, sortie);
+}
+
+// Where the values of a module link `a` end: at its fragment ("#sens"), a
+// place in the page the link leads to, no part of what it names. A
+// dictionary's link names a file, whose name ends with ".html": its
+// fragment comes after that, and a '#' before is the name's ("P/PSAUME
+// #23.html").
+int FinValeurs(const char* a, int l)
+{
+    int depuis = 6;
+    if (a[0] == 'd') {
+        const int html = QByteArray::fromRawData(a, l).lastIndexOf(".html");
+        if (html >= depuis)
+            depuis = html + 5;
+    }
+    const char* diese = static_cast<const char*>(std::memchr(a + depuis, '#', size_t(l - depuis)));
+    return diese ? int(diese - a) : l;
+}
+
+// Substituer's work, appended to `sortie`: the filter writes every link of
+// a page straight into the page, with no text of its own for each one.
+// `guillemet`: the quote around the value in the page (0 for none), which
+// a value cannot hold as it is.
+void AjouterSubstitue(const char* href, int n, char guillemet, QByteArray& sortie)
+{
+    // Most links of a page are read as they are written (a Strong number,
+    // a reference): in one pass.
+    if (ModuleLien(href, n) && uchar(href[n - 1]) > 0x20) {
+        const int taille = sortie.size();
+        sortie.append(href[0]);
+        const Lecture lecture = ParNom(href, 6, n, guillemet, sortie, true);
+        if (lecture == Lecture::Faite)
+            return;
+        if (lecture == Lecture::ParPlace && TelQuel(href, n)) {
+            ParPlace(href, 6, FinValeurs(href, n), guillemet, sortie);
+            return;
+        }
+        sortie.truncate(taille);
+    } else if (TelQuel(href, n)) {
+        // No module link as it is written, and read as it is written: the
+        // engine's to read (a place of the page, a file).
+        sortie.append(href, n);
+        return;
+    }
+    const QByteArray a = Adresse(href, n);
+    // Any other address goes as it is written: the engine reads it.
+    if (!ModuleLien(a.constData(), a.size())) {
+        sortie.append(href, n);
+        return;
+    }
+    const int fin = FinValeurs(a.constData(), a.size());
+    sortie.append(a.at(0));
+    if (ParNom(a.constData(), 6, fin, guillemet, sortie, false) != Lecture::Faite)
+        ParPlace(a.constData(), 6, fin, guillemet, sortie);
 }
 
 // Module text comes from files the program does not control: these tags
@@ -392,13 +619,14 @@ private:
             if (a.guillemet && !liens) {
                 // The common case, every link of every page: written in
                 // place, with no text of its own.
-                AjouterSubstitue(s + a.valeur, int(longueur), sortie);
+                AjouterSubstitue(s + a.valeur, int(longueur), a.guillemet, sortie);
                 sortie.append(a.guillemet);
                 copie = qMin(a.finValeur + 1, n);
                 continue;
             }
             const QByteArray valeur = QByteArray::fromRawData(s + a.valeur, int(longueur));
-            const QByteArray cible = Substituer(valeur);
+            QByteArray cible;
+            AjouterSubstitue(valeur.constData(), valeur.size(), a.guillemet, cible);
             if (a.guillemet) {
                 sortie.append(cible);
                 sortie.append(a.guillemet);
@@ -412,7 +640,8 @@ private:
                 copie = a.finValeur;
             }
             if (liens)
-                liens->append({QByteArray(valeur.constData(), valeur.size()), cible});
+                liens->append({QByteArray(valeur.constData(), valeur.size()),
+                               Adresse(valeur.constData(), valeur.size()), cible});
         }
         if (copie < j.fin)
             sortie.append(s + copie, int(j.fin - copie));
@@ -857,6 +1086,6 @@ QByteArray Substituer(const QByteArray& href)
 {
     QByteArray sortie;
     sortie.reserve(href.size());
-    AjouterSubstitue(href.constData(), href.size(), sortie);
+    AjouterSubstitue(href.constData(), href.size(), '"', sortie);
     return sortie;
 }

@@ -131,8 +131,9 @@ constexpr int LongueurLienMax = 1023;
 
 // A link of module text as the filter writes it into a page.
 struct LienTexte {
-    QByteArray valeur;  // the href value as the text writes it (its first LongueurLienMax bytes)
-    QByteArray cible;   // the target the page holds: the value rewritten by Substituer
+    QByteArray valeur;   // the href value as the text writes it (its first LongueurLienMax bytes)
+    QByteArray adresse;  // the address the engine reads there (see Substituer)
+    QByteArray cible;    // the target the page holds: the value rewritten by Substituer
 };
 // The links of `texte` as the filter reads them, in their order: the href
 // of every <a> element, read as the web engine reads an attribute (the
@@ -160,11 +161,21 @@ QByteArray Equilibrer(const QByteArray& html, int profondeurMax = ImbricationPie
 
 } // namespace data
 
-// The internal link for a link target: for a module link (c, d, g, h, i, k,
-// l or r followed by ".php?") the letter, then every value preceded by '*';
-// any other target unchanged. The pairs are joined by '&' (or "&amp;", as
-// HTML writes it) before their key; any other '&' is the value's own, and
-// so are '?' and '#', each written as a web address writes it ("%26",
+// The internal link for a link target, read as the engine reads an href
+// (its character references decoded, "&#38;" and "&amp;" as '&',
+// "&Egrave;" as 'È'; the blanks around it trimmed; tabs and line ends
+// dropped) and its accents composed: for a module link (c, d, g, h, i, k, l
+// or r followed by ".php?") the letter, then its values, each preceded by
+// '*'; any other target unchanged, as written. The fragment ("#sens") is no
+// part of a module link (a dictionary's link names a file: its fragment
+// comes after the name's ".html", and a '#' before is the name's). The
+// pairs are joined by '&' before their key; any other '&' is the value's,
+// and so are '?' and '#', each written as a web address writes it ("%26",
 // "%3F", "%23") so that the link's readers, which take the address's
-// decoded path, find the value whole.
+// decoded path, find the value whole. A link whose keys name
+// what its readers take (r: v and r; g: v and g; h: c and f; d: d and e;
+// l: p, and b for another book), each once, gives its values in that
+// order, whatever the order it writes them in, and without its other
+// keys: "l.php?p=5&b=TK_IJC" as "l*TK_IJC*5". Any other gives its values in
+// their order, whatever their keys.
 QByteArray Substituer(const QByteArray& href);

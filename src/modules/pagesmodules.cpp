@@ -20,6 +20,8 @@ int TailleRegle(const data::TaillesFeuille& tailles, int niveau)
 
 bool FinLigne(char c) { return c == '\n' || c == '\r'; }
 
+const char MarqueUtf8[] = "\xef\xbb\xbf";
+
 bool AfficherIndex(const QString& conteneur, const QString& page)
 {
     const QByteArray texte = data::LireFichier(conteneur, QByteArrayLiteral("index.html"));
@@ -27,9 +29,19 @@ bool AfficherIndex(const QString& conteneur, const QString& page)
         return false;
     // The adapted text is never empty: every byte of the source is kept.
     const QByteArray adapte = data::ChangerTaille(texte);
+    // The page is written as stored, with no head of the program's: one
+    // written like the articles, with no head at all, would be read in the
+    // engine's default encoding, Latin-1 ("PÃ¨re"), and so would one whose
+    // head names another encoding, if the filter did not drop that. The
+    // compiler takes UTF-8 alone: the byte order mark says so, ahead of any
+    // head, and changes nothing else of the page (its doctype still
+    // counts).
+    QByteArray filtre = data::Filtrer(adapte, QByteArrayLiteral("111111111"));
+    if (!filtre.startsWith(MarqueUtf8))
+        filtre.prepend(MarqueUtf8);
     // A page that could not be written is a failure: the window must not
     // show an older file under this name as if it were the front page.
-    return data::EcrireFichier(page, data::Filtrer(adapte, QByteArrayLiteral("111111111")));
+    return data::EcrireFichier(page, filtre);
 }
 
 } // namespace

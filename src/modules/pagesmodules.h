@@ -25,7 +25,9 @@ QByteArray ChangerTaille(const QByteArray& source);
 bool ChangerTailleFichier(const QString& source, const QString& cible, QString* raison = nullptr);
 
 // Write the module's front page, sizes adapted and links rewritten, as the
-// page file resDir + "/" + page. False (and nothing written) when the
+// page file resDir + "/" + page, headed by the UTF-8 byte order mark: its
+// bytes are UTF-8, as the compiler took them, whatever its head says or
+// leaves unsaid. False (and nothing written) when the
 // module has no readable, non-empty "index.html".
 bool AfficherIndexVersion(int version, const QString& page);
 bool AfficherIndexCommentaire(int commentaire, const QString& page);

@@ -45,7 +45,7 @@ void EntreeDictionnairePresente(int dictionnaire, const QByteArray& sousDossier,
     data::Conteneur conteneur(data::NomFichierDictionnaire(dictionnaire));
     const bool lue = !conteneur.Lire(sousDossier + "/" + entree + ".html").isNull();
     if (!conteneur.Valide() || conteneur.Endommage())
-        throw Refus(data::MessageDictionnaireIllisible(dictionnaire).toStdString());
+        throw Refus(data::MessageDictionnaireNonLu(dictionnaire).toStdString());
     if (!lue)
         throw Refus(QStringLiteral("ENTRÉE « %1/%2 » INEXISTANTE DANS LE DICTIONNAIRE « %3 » !")
                         .arg(QString::fromUtf8(sousDossier), QString::fromUtf8(entree),

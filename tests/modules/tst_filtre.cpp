@@ -197,13 +197,61 @@ void TestFiltre::substituer_data()
     QTest::newRow("&amp; du nom") << QByteArray("d.php?d=DIC&amp;e=B/BEL &amp; DRAGON.html")
                                   << QByteArray("d*DIC*B/BEL %26 DRAGON.html");
     QTest::newRow("& en fin") << QByteArray("d.php?d=DIC&e=A/AT&.html&") << QByteArray("d*DIC*A/AT%26.html%26");
-    // "&amp;" is looked for in place: one cut at the end is the value's.
-    QTest::newRow("&amp; coupé en fin") << QByteArray("d.php?d=DIC&amp") << QByteArray("d*DIC%26amp");
+    // "&amp" at the end is read as HTML reads it in a value, its ';' left
+    // out.
+    QTest::newRow("&amp; coupé en fin") << QByteArray("d.php?d=DIC&amp") << QByteArray("d*DIC%26");
     QTest::newRow("&amp; en fin") << QByteArray("d.php?d=DIC&amp;") << QByteArray("d*DIC%26");
     QTest::newRow("&amp; puis clé") << QByteArray("d.php?d=A&amp;e=B") << QByteArray("d*A*B");
     QTest::newRow("? du nom") << QByteArray("d.php?d=NAV&e=D/DOG (SODOMITE?).html")
                               << QByteArray("d*NAV*D/DOG (SODOMITE%3F).html");
+    // A dictionary's link names a file: its fragment comes after the
+    // name's ".html", and a '#' before is the name's.
     QTest::newRow("# du nom") << QByteArray("d.php?d=DIC&e=B/BH#1.html") << QByteArray("d*DIC*B/BH%231.html");
+    QTest::newRow("# du nom, puis fragment") << QByteArray("d.php?d=DIC&e=B/BH#1.html#sens")
+                                             << QByteArray("d*DIC*B/BH%231.html");
+    QTest::newRow("# écrit %23") << QByteArray("d.php?d=DIC&e=B/BH%231.html") << QByteArray("d*DIC*B/BH%231.html");
+
+    // Read as a browser reads the address: the keys by their names,
+    // whatever their order, another key left out; the fragment apart; the
+    // character references decoded as in any attribute; the blanks around
+    // it trimmed, tabs and line ends dropped; accents composed, as the
+    // container holds its names.
+    QTest::newRow("clés dans le désordre") << QByteArray("l.php?p=5&b=TK_IJC") << QByteArray("l*TK_IJC*5");
+    QTest::newRow("page seule") << QByteArray("l.php?p=5") << QByteArray("l*5");
+    QTest::newRow("référence, clés dans le désordre") << QByteArray("r.php?r=GEN1.1&v=KJV")
+                                                      << QByteArray("r*KJV*GEN1.1");
+    QTest::newRow("article, clés dans le désordre") << QByteArray("d.php?e=P/PÈRE.html&d=DIC")
+                                                    << QByteArray("d*DIC*P/PÈRE.html");
+    QTest::newRow("clé de trop") << QByteArray("d.php?d=DIC&e=P/PÈRE.html&x=1") << QByteArray("d*DIC*P/PÈRE.html");
+    QTest::newRow("clé de trop avant") << QByteArray("l.php?x=2&p=5") << QByteArray("l*5");
+    QTest::newRow("fragment") << QByteArray("d.php?d=DIC&e=P/PÈRE.html#sens") << QByteArray("d*DIC*P/PÈRE.html");
+    QTest::newRow("fragment, lettre sans clés connues") << QByteArray("k.php?c=SCO&r=GEN1.1#x")
+                                                        << QByteArray("k*SCO*GEN1.1");
+    QTest::newRow("référence numérique") << QByteArray("d.php?d=DBT&#38;e=P/PÈRE.html")
+                                         << QByteArray("d*DBT*P/PÈRE.html");
+    QTest::newRow("référence hexadécimale") << QByteArray("d.php?d=DBT&#x26;e=A/AB&#x42;A.html")
+                                            << QByteArray("d*DBT*A/ABBA.html");
+    QTest::newRow("référence nommée") << QByteArray("d.php?d=DIC&amp;e=P/P&Egrave;RE.html")
+                                      << QByteArray("d*DIC*P/PÈRE.html");
+    QTest::newRow("référence nommée sans point-virgule") << QByteArray("d.php?d=DIC&e=P/P&EgraveRE.html")
+                                                         << QByteArray("d*DIC*P/P%26EgraveRE.html");
+    QTest::newRow("référence latine sans point-virgule") << QByteArray("d.php?d=DIC&e=A/caf&eacute.html")
+                                                         << QByteArray("d*DIC*A/café.html");
+    QTest::newRow("référence de Windows-1252") << QByteArray("d.php?d=DIC&e=A/A&#150;B.html")
+                                               << QByteArray("d*DIC*A/A\xe2\x80\x93" "B.html");
+    QTest::newRow("guillemet écrit en référence") << QByteArray("d.php?d=DIC&e=A/&quot;A&quot;.html")
+                                                  << QByteArray("d*DIC*A/%22A%22.html");
+    QTest::newRow("référence inconnue") << QByteArray("d.php?d=DIC&e=A/A&zzz;B.html")
+                                        << QByteArray("d*DIC*A/A%26zzz;B.html");
+    QTest::newRow("blanc en tête") << QByteArray(" d.php?d=DIC&e=P/PÈRE.html") << QByteArray("d*DIC*P/PÈRE.html");
+    QTest::newRow("blancs autour") << QByteArray("\n l.php?p=5 \t") << QByteArray("l*5");
+    QTest::newRow("fin de ligne dedans") << QByteArray("d.php?d=DIC&e=P/P\nÈRE.html")
+                                         << QByteArray("d*DIC*P/PÈRE.html");
+    QTest::newRow("accents décomposés") << QByteArray("d.php?d=DIC&e=P/PE\xcc\x80RE.html")
+                                        << QByteArray("d*DIC*P/PÈRE.html");
+    // Another address is the engine's to read: it goes as it is written.
+    QTest::newRow("autre adresse, blanc et référence") << QByteArray(" 002.html?a=1&amp;b=2")
+                                                       << QByteArray(" 002.html?a=1&amp;b=2");
     QTest::newRow("autre lettre") << QByteArray("x.php?v=A") << QByteArray("x.php?v=A");
     QTest::newRow("page") << QByteArray("index.html") << QByteArray("index.html");
     QTest::newRow("trop court") << QByteArray("r.php") << QByteArray("r.php");

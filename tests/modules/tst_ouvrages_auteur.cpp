@@ -4,6 +4,7 @@
 // reach them.
 
 #include "dossiers_test.h"
+#include "journal_test.h"
 
 #include "library/catalogue_livres.h"
 #include "model/catalogues.h"
@@ -28,16 +29,6 @@ using Fichiers = QList<QPair<QString, QByteArray>>;
 
 const int numeroDictionnaire = 7;  // DIC in the catalog
 
-// The warning lines of a compiler's log, and its refusal line when there is
-// one, in their order.
-QStringList Lignes(const QString& journal)
-{
-    QStringList lignes;
-    for (const QString& ligne : journal.split('\n'))
-        if (ligne.startsWith("AVERTISSEMENT") || ligne.startsWith(QString::fromUtf8("PROBLÈME")))
-            lignes.append(ligne);
-    return lignes;
-}
 
 // "A\tAARON": the entries of the installed dictionary as its window lists
 // them.
@@ -335,7 +326,7 @@ private slots:
             << ok
             << QStringList{Avertir("LES 2 LIENS VERS LE DICTIONNAIRE « DIX », DE « B/BETH.html » À « B/BETH.html », "
                                    "NE MÈNENT À AUCUN DICTIONNAIRE : AUCUN NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; "
-                                   "CORRIGEZ-LES (« DIC » POUR CE DICTIONNAIRE) !")}
+                                   "CORRIGEZ-LES : LE CODE D'UN DICTIONNAIRE (« DIC » POUR CELUI-CI) !")}
             << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
 
         // One name in two letters' folders: the container holds both, the
@@ -368,7 +359,7 @@ private slots:
             3, racine.path() + "/m", Fichiers{{"index.html", "<p>Accueil</p>"}, {"A/AARON.html", aaron}} + fichiers,
             conteneur, resultat);
         QCOMPARE(resultat, code);
-        QCOMPARE(Lignes(journal), lignes);
+        QCOMPARE(LignesJournal(journal), lignes);
         QCOMPARE(QFileInfo::exists(conteneur), code == outils::CompilationReussie);
         QCOMPARE(Entrees(), entrees);
         // Each entry listed opens its own text.
@@ -409,7 +400,7 @@ private slots:
                                                   {"B/BETH.html", "<p>" + balise + "Aaron</a></p>"}},
                                          data::NomFichierDictionnaire(numeroDictionnaire), resultat);
         QCOMPARE(resultat, int(outils::CompilationReussie));
-        QCOMPARE(Lignes(journal), QStringList());
+        QCOMPARE(LignesJournal(journal), QStringList());
         QVERIFY(data::AfficherDictionnaire(numeroDictionnaire, "B", "BETH", "beth.html"));
         QFile page(resDir + "/beth.html");
         QVERIFY(page.open(QIODevice::ReadOnly));
@@ -508,7 +499,8 @@ private slots:
                         {"001.html", "<p>Un <a href=\"l.php?b=AUTRE&p=1\">autre</a></p>"}}
             << QStringList{Avertir("LES 2 LIENS VERS LE LIVRE « AUTRE », DE « index.html » À « 001.html », NE "
                                    "MÈNENT À AUCUN LIVRE : AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA "
-                                   "FENÊTRE LE DIRA ; CORRIGEZ-LES (« JA_TVR » POUR CE LIVRE) !"),
+                                   "FENÊTRE LE DIRA ; CORRIGEZ LEUR CODE : CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE, OU "
+                                   "AUCUN POUR UNE PAGE DE CE LIVRE (RETIREZ « b=AUTRE ») !"),
                            Avertir("LE LIEN DE « index.html » VERS LA PAGE 999 NE MÈNE À AUCUNE PAGE : LE LIVRE "
                                    "S'ARRÊTE À LA PAGE 1, ET SA FENÊTRE NE SUIVRA PAS CE LIEN ; CORRIGEZ-LE !")}
             << 1;
@@ -533,6 +525,30 @@ private slots:
             << QStringList{Avertir("LE LIEN DE « index.html » VERS LE DICTIONNAIRE « DIX » NE MÈNE À AUCUN "
                                    "DICTIONNAIRE : AUCUN NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE CODE !")}
             << 1;
+        // The entries of its glossary, shown by the glossary window, not
+        // the book's: a page link there names its book.
+        QTest::newRow("links of its glossary's entries")
+            << Fichiers{{"index.html", "<p><a href=\"glossaire/Agape.html\">agapè</a></p>"},
+                        {"001.html", "<p>Un</p>"}, {"002.html", "<p>Deux</p>"},
+                        {"glossaire/Agape.html", "<p><a href=\"l.php?p=2\">2</a> <a href=\"l.php?b=JA_TVR&p=1\">1</a> "
+                                                 "<a href=\"l.php?b=JA_TVR&p=9\">9</a> <a href=\"../002.html\">2</a> "
+                                                 "<a href=\"Eros.html\">éros</a></p>"},
+                        {"glossaire/Eros.html", "<p>\xc3\x89ros</p>"}}
+            << QStringList{Avertir("LE LIEN DE « index.html » VERS « glossaire/Agape.html » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE "
+                                   "« i.php?b=JA_TVR&g=Agape » !"),
+                           Avertir("LE LIEN DE « glossaire/Agape.html » VERS LA PAGE 2 NE MÈNE À AUCUNE PAGE : IL NE "
+                                   "NOMME PAS SON LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, VERS SES "
+                                   "PROPRES PAGES ; ÉCRIVEZ-LE « l.php?b=JA_TVR&p=2 » !"),
+                           Avertir("LE LIEN DE « glossaire/Agape.html » VERS LA PAGE 9 NE MÈNE À AUCUNE PAGE : LE "
+                                   "LIVRE S'ARRÊTE À LA PAGE 2, ET SA FENÊTRE S'OUVRIRA SUR SA PAGE 0 ; CORRIGEZ-LE !"),
+                           Avertir("LE LIEN DE « glossaire/Agape.html » VERS « ../002.html » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE "
+                                   "« l.php?b=JA_TVR&p=2 » !"),
+                           Avertir("LE LIEN DE « glossaire/Agape.html » VERS « Eros.html » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE "
+                                   "« i.php?b=JA_TVR&g=Eros » !")}
+            << 2;
         QTest::newRow("a page written as text")
             << Pages(3) + Fichiers{{"004.txt", "Quatre"}, {"notes.txt", "notes"}}
             << QStringList{Avertir("LE FICHIER « 004.txt » EST LAISSÉ HORS DE L'ARCHIVE, CAR UNE PAGE DE LIVRE EST UNE "
@@ -550,7 +566,7 @@ private slots:
         int resultat = -1;
         const QString journal = Compiler(4, racine.path() + "/l", fichiers, data::NomFichierBook(livre), resultat);
         QCOMPARE(resultat, int(outils::CompilationReussie));
-        QCOMPARE(Lignes(journal), lignes);
+        QCOMPARE(LignesJournal(journal), lignes);
         QCOMPARE(bibliotheque::NombrePagesBook(livre), pages);
         // The last page is read and its link followed; none past it.
         QCOMPARE(bibliotheque::LirePageLien(QUrl::fromLocalFile(resDir + "/l*" + QString::number(pages)), livre, pages).page,

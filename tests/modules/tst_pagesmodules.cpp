@@ -271,7 +271,9 @@ void TestPagesModules::pageDeGarde()
     selections.selectedTaille = 1;
     const QByteArray index = "<html><head><style>\nh1 {font-size: 18px;}\n</style></head><body>"
                              "<h1>KJV</h1><v/><a href=\"g.php?v=KJV&g=Abba\">Abba</a><img src=\"i.png\"></body></html>";
-    const QByteArray attendu = "<html><head><style>\nh1 {font-size: 120px;}\n</style></head><body>"
+    // Headed by the byte order mark: its bytes are UTF-8, whatever its head
+    // says.
+    const QByteArray attendu = "\xef\xbb\xbf<html><head><style>\nh1 {font-size: 120px;}\n</style></head><body>"
                                "<h1>KJV</h1><v/><a href=\"g*KJV*Abba\">Abba</a><img src=\"i.png\"></body></html>";
     const QByteArray conteneur = Conteneur({{"index.html", index}, {"GEN/001.html", "<v/>x"}});
 
@@ -286,6 +288,13 @@ void TestPagesModules::pageDeGarde()
     ecrire("dictionnaires/" + data::AbbreviationDictionnaire(1) + ".xml", conteneur);
     QVERIFY(data::AfficherIndexDictionnaire(1, "7.html"));
     QCOMPARE(lire("7.html"), attendu);
+
+    // A page saved with its own mark keeps one, where a second would be
+    // text before its head.
+    ecrire("dictionnaires/" + data::AbbreviationDictionnaire(1) + ".xml",
+           Conteneur({{"index.html", "\xef\xbb\xbf<!DOCTYPE html><p>P\xc3\xa8re</p>"}}));
+    QVERIFY(data::AfficherIndexDictionnaire(1, "8.html"));
+    QCOMPARE(lire("8.html"), QByteArray("\xef\xbb\xbf<!DOCTYPE html><p>P\xc3\xa8re</p>"));
 }
 
 void TestPagesModules::pageDeGardeAbsente()

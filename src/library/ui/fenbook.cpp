@@ -10,7 +10,6 @@
 #include "pages/pagessimples.h"
 #include "runtime/globals.h"
 #include "runtime/horloge.h"
-#include "runtime/messages.h"
 #include "search/ui/dialrecherchelivre.h"
 #include "tools/ui/cadre.h"
 #include "windows/reading/ouverture.h"
@@ -143,20 +142,10 @@ void FenBook::Lien(const QUrl& url)
 {
     const bibliotheque::LienPage lien =
         bibliotheque::LirePageLien(url, livre, bibliotheque::NombrePagesBook(livre));
-    if (!lien.pageLivre) {
+    // Another book opens in a window of its own, this one kept at its page,
+    // as from any page (TraiterLien).
+    if (!lien.pageLivre || !lien.code.isEmpty()) {
         FenLecture::Lien(url);
-        return;
-    }
-    if (!lien.code.isEmpty()) {
-        // Another book opens in a window of its own, this one kept at its
-        // page.
-        const QString introuvable = bibliotheque::LivreIntrouvable(lien);
-        if (!introuvable.isEmpty()) {
-            outils::Message(introuvable);
-            return;
-        }
-        const int pages = bibliotheque::NombrePagesBook(lien.livre);
-        OuvrirFenBook(lien.livre, lien.page >= 0 && lien.page <= pages ? lien.page : 0);
         return;
     }
     if (lien.page >= 0 && Curseur())

@@ -3,6 +3,7 @@
 #include "desktop/enregistrements.h"
 #include "desktop/ui/principale.h"
 #include "library/catalogue_livres.h"
+#include "library/pages_livre.h"
 #include "model/catalogues.h"
 #include "modules/lecteurs.h"
 #include "modules/pagesmodules.h"
@@ -122,19 +123,45 @@ void OuvrirIndexDictionnaire(int dictionnaire)
                          &CreerNavigation);
 }
 
-void OuvrirBook(int livre)
+void OuvrirPageBook(int livre, int page)
 {
-    auto& f = Fabriques();
-    if (!f.book)
-        return;
-    if (!BookInstalle(livre))
-        return;
     // A full book registry opens nothing, and says nothing.
     const int emplacement = bureau::PremierEmplacementLibre(bureau::RegistreBook);
     num_fen_book = emplacement;
     if (emplacement < 0)
         return;
-    ouverture::Installer(bureau::RegistreBook, emplacement, f.book(livre, 0, num_fenetre));
+    ouverture::Installer(bureau::RegistreBook, emplacement, Fabriques().book(livre, page, num_fenetre));
+}
+
+void OuvrirBook(int livre)
+{
+    if (!Fabriques().book)
+        return;
+    if (!BookInstalle(livre))
+        return;
+    OuvrirPageBook(livre, 0);
+}
+
+// A page of a library book named by its code, from a page that is not
+// that book's (a dictionary's article, a glossary entry): the book opens in
+// a window of its own at that page (at its index page past its last), as
+// the book window opens another book; or it is said why not.
+void OuvrirPageLivre(const Decision& d)
+{
+    if (!Fabriques().book)
+        return;
+    bibliotheque::LienPage lien;
+    lien.pageLivre = true;
+    lien.livre = d.module;
+    lien.code = d.code;
+    lien.page = d.page;
+    const QString introuvable = bibliotheque::LivreIntrouvable(lien);
+    if (!introuvable.isEmpty()) {
+        outils::Message(introuvable);
+        return;
+    }
+    const int pages = bibliotheque::NombrePagesBook(d.module);
+    OuvrirPageBook(d.module, d.page >= 0 && d.page <= pages ? d.page : 0);
 }
 
 } // namespace
@@ -202,6 +229,7 @@ bool TraiterLien(const QUrl& url, const QByteArray& filtre)
     case Genre::IndexCommentaire: OuvrirIndexCommentaire(d.module); break;
     case Genre::IndexDictionnaire: lien::OuvrirIndexDictionnaire(d.module); break;
     case Genre::Book: lien::OuvrirBook(d.module); break;
+    case Genre::PageLivre: lien::OuvrirPageLivre(d); break;
     case Genre::Aucun: break;
     }
     return true;

@@ -73,6 +73,29 @@ private slots:
         QCOMPARE(outils::DernierMessage(), QStringLiteral("FICHIER « GEN/001.html » INTROUVABLE !"));
     }
 
+    // A message that quotes a name escaped for rich text, with no tag that
+    // would make the box read it so, shows the name as it is written, its
+    // lines kept.
+    void echappee_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("vu");
+        QTest::newRow("a code with '&'") << QStringLiteral("DICTIONNAIRE « A&amp;B » INEXISTANT !")
+                                         << QString::fromUtf8("DICTIONNAIRE «\u202fA&B\u202f» INEXISTANT\u202f!");
+        QTest::newRow("a name with '&', two lines")
+            << QStringLiteral("ENTRÉE « BEL &amp; DRAGON » INEXISTANTE !\nCORRIGEZ-LA !")
+            << QString::fromUtf8("ENTRÉE «\u202fBEL & DRAGON\u202f» INEXISTANTE\u202f!\u2028CORRIGEZ-LA\u202f!");
+    }
+    void echappee()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, vu);
+        LireBoite();
+        outils::Message(texte);
+        QCOMPARE(vuBoite, vu);
+        QCOMPARE(outils::DernierMessage(), texte);
+    }
+
     // Rich text keeps its tags as they are, and shows the narrow space.
     void question()
     {

@@ -74,6 +74,12 @@ private slots:
         QTest::newRow("library book by code") << "b*CARTES" << "FenBook\tlivre=52\tpage=0";
         QTest::newRow("library book 0: nothing") << "b*0" << "rien\t/b*\tlivre 0";
         QTest::newRow("library book of an unknown code: nothing") << "b*XYZ" << "rien\t/b*\tlivre 0";
+        // A page of a library book, from a page that is not that book's (a
+        // dictionary's article): its book's code, then its page.
+        QTest::newRow("page of a library book") << "l*CARTES*3" << "FenBook\tlivre=52\tpage=3";
+        QTest::newRow("page of a library book of an unknown code: said by the dispatcher")
+            << "l*XYZ*3" << "FenBook\tlivre=0\tpage=3";
+        QTest::newRow("page that names no book: nothing") << "l*3" << "rien\t/l*\tpage sans livre";
     }
     void genres()
     {

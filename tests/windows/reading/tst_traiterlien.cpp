@@ -6,6 +6,7 @@
 #include "ecran_test.h"
 
 #include "desktop/enregistrements.h"
+#include "library/catalogue_livres.h"
 #include "modules/conteneur.h"
 #include "modules/conteneur_test.h"
 #include "windows/reading/dialcommentaires.h"
@@ -123,6 +124,12 @@ private slots:
                                                         << QByteArray();
         QTest::newRow("dictionary entry") << "d*DIC*A/ABBA.html" << "FenNavigation" << QStringList{"#.html", "#"}
                                           << true << QByteArray();
+        // A page of a library book named by its code, as a dictionary's
+        // article links it: that page, or the index page past its last.
+        QTest::newRow("page of a library book") << "l*CARTES*3" << "FenBook" << QStringList{"52", "3", "#"} << false
+                                                << QByteArray();
+        QTest::newRow("page past a library book's last") << "l*CARTES*4" << "FenBook"
+                                                         << QStringList{"52", "0", "#"} << false << QByteArray();
         QTest::newRow("outside page") << "http://example.org/" << "FenWeb"
                                       << QStringList{"http://example.org/", "#"} << false
                                       << QByteArray("<fenetre>web</fenetre>\n<url>http://example.org/</url>\n");
@@ -140,6 +147,11 @@ private slots:
         Environnement env({31}, {26});
         BrancherFactices();
         QVERIFY(Ecrire(data::NomFichierDictionnaire(7), Conteneur({{"A/ABBA.html", "<h3>Abba</h3>"}})));
+        QVERIFY(Ecrire(data::NomFichierBook(52), Conteneur({{"index.html", "<p>Cartes</p>"},
+                                                             {"001.html", "<p>Un</p>"},
+                                                             {"002.html", "<p>Deux</p>"},
+                                                             {"003.html", "<p>Trois</p>"}},
+                                                            "book")));
         const int n = num_fenetre;
         const QString numero = QString::number(n);
 
@@ -187,8 +199,13 @@ private slots:
             << "d*DIX*A/ABBA.html" << QStringList{QString::fromUtf8("DICTIONNAIRE « DIX » INEXISTANT !")};
         QTest::newRow("dictionary of the Strong lexicon's code")
             << "d*STR*H/H430.html" << QStringList{QString::fromUtf8("DICTIONNAIRE « STR » INEXISTANT !")};
+        QTest::newRow("page of a library book not installed") << "l*CARTES*2"
+                                                              << QStringList{"Ce livre n'est pas disponible !"};
+        QTest::newRow("page of a library book of no code")
+            << "l*XYZ*2" << QStringList{QString::fromUtf8("LIVRE « XYZ » INEXISTANT !")};
+        QTest::newRow("page that names no book") << "l*2" << QStringList{};
         QTest::newRow("dictionary not installed") << "d*NAV*A/ABEL.html"
-                                                  << QStringList{data::MessageDictionnaireIllisible(14)};
+                                                  << QStringList{"Ce dictionnaire n'est pas disponible !"};
     }
     void rien()
     {

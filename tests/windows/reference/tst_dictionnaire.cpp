@@ -257,7 +257,8 @@ void TestDictionnaire::lienVersUnDictionnaireIntrouvable_data()
     QTest::addColumn<QString>("lien");
     QTest::addColumn<QString>("message");
     QTest::newRow("a code mistyped") << "d*DIX*A/ABBA.html" << QString::fromUtf8("DICTIONNAIRE « DIX » INEXISTANT !");
-    QTest::newRow("not installed") << "d*NAV*A/ABEL.html" << data::MessageDictionnaireIllisible(14);
+    // As a library book's link says of a book not installed.
+    QTest::newRow("not installed") << "d*NAV*A/ABEL.html" << QString("Ce dictionnaire n'est pas disponible !");
 }
 
 void TestDictionnaire::lienVersUnDictionnaireIntrouvable()

@@ -1,6 +1,7 @@
 #include "windows/reading/core/liens.h"
 
 #include "library/catalogue_livres.h"
+#include "library/pages_livre.h"
 #include "model/catalogues.h"
 #include "modules/filtre.h"
 #include "runtime/balises.h"
@@ -34,6 +35,8 @@ const Marque marques[] = {
     {Genre::IndexCommentaire, "/m*", 31, "FenWebImprimer"},
     {Genre::IndexDictionnaire, "/p*", 31, "FenNavigation"},
     {Genre::Book, "/b*", 63, "FenBook"},
+    // As the book window reads it.
+    {Genre::PageLivre, "/l*", 255, "FenBook"},
 };
 
 const Marque* Trouver(Genre genre)
@@ -247,6 +250,19 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
         if (!d.valide)
             d.motif = QStringLiteral("livre 0");
         break;
+    case Genre::PageLivre: {
+        const bibliotheque::CiblePage cible = bibliotheque::LireCiblePage(reste);
+        if (cible.code.isEmpty()) {
+            d.motif = QStringLiteral("page sans livre");
+            break;
+        }
+        // A code that names no book is said by the dispatcher.
+        d.code = cible.code;
+        d.module = data::NumeroBook(QString::fromUtf8(cible.code));
+        d.page = cible.page;
+        d.valide = true;
+        break;
+    }
     case Genre::Aucun:
     case Genre::Web:
         break;
@@ -323,6 +339,10 @@ QString Decrire(const Decision& d)
     case Genre::Book:
         nombre("livre", d.module);
         nombre("page", 0);
+        break;
+    case Genre::PageLivre:
+        nombre("livre", d.module);
+        nombre("page", d.page);
         break;
     case Genre::Aucun:
         break;

@@ -10,9 +10,9 @@
 // "/g*" "/h*" "/i*" glossary entry of a version, a commentary or a library
 // book, "/c*" word search, "/n*" verse, "/k*" commentary entry, "/d*"
 // dictionary entry, "/v*" "/m*" "/p*" front page of a version, a
-// commentary or a dictionary, "/b*" library book. The first marker of that
-// order found in the path after its first character wins, even when
-// another one stands earlier.
+// commentary or a dictionary, "/b*" library book, "/l*" page of a library
+// book. The first marker of that order found in the path after its first
+// character wins, even when another one stands earlier.
 
 #include <QByteArray>
 #include <QString>
@@ -35,7 +35,12 @@ enum class Genre {
     IndexVersion,           // "/v*"
     IndexCommentaire,       // "/m*"
     IndexDictionnaire,      // "/p*"
-    Book                    // "/b*"
+    Book,                   // "/b*"
+    // "/l*": a page of the library book whose code it names ("l*AUTRE*5",
+    // as a dictionary's article writes "l.php?b=AUTRE&p=5"). A page link
+    // without a code ("l*5") is its book window's own (FenBook): elsewhere
+    // it names no book, and leads nowhere.
+    PageLivre
 };
 
 struct Decision {
@@ -56,6 +61,7 @@ struct Decision {
     QByteArray sousDossier; // dictionary entry: the subfolder ...
     QByteArray entree;      // ... and the entry name without ".html"
     int livre = 0, chapitre = 0, verset = 0;
+    int page = 0;           // page of a library book (PageLivre)
     QByteArray filtre;      // reference: the window's options, note characters aligned
     int notes = 0;          // reference: the notes flag
 };

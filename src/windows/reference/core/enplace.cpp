@@ -137,7 +137,7 @@ QString DictionnaireIntrouvable(int dictionnaire, const QByteArray& code)
     if (dictionnaire < 1 || dictionnaire > data::NombreDictionnairesCatalogue)
         return QStringLiteral("DICTIONNAIRE « %1 » INEXISTANT !").arg(QString::fromUtf8(code).toHtmlEscaped());
     if (!data::Conteneur(data::NomFichierDictionnaire(dictionnaire)).Valide())
-        return data::MessageDictionnaireIllisible(dictionnaire);
+        return data::MessageDictionnaireNonLu(dictionnaire);
     return QString();
 }
 

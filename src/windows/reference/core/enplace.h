@@ -55,8 +55,10 @@ DecisionEnPlace DeciderDictionnaire(const QUrl& url);
 
 // What a window says of a dictionary link that it cannot follow, in place
 // of a blank page: the code names no dictionary ("DICTIONNAIRE « DIX »
-// INEXISTANT !"), or the dictionary it names cannot be read (not
-// installed, empty or damaged); empty when the dictionary can be read.
+// INEXISTANT !"), the dictionary it names is not installed ("Ce
+// dictionnaire n'est pas disponible !", as a library book's link says), or
+// it cannot be read (empty or damaged); empty when the dictionary can be
+// read.
 QString DictionnaireIntrouvable(int dictionnaire, const QByteArray& code);
 
 // Writes the page of an entry decision into resDir/`page` with the

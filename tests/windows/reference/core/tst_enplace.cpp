@@ -208,7 +208,8 @@ void TestEnPlace::dictionnaireIntrouvable_data()
                                          << QString::fromUtf8("DICTIONNAIRE « STR » INEXISTANT !");
     QTest::newRow("a code that HTML would read") << "/d*<b>X*A/ABBA.html"
                                                  << QString::fromUtf8("DICTIONNAIRE « &lt;b&gt;X » INEXISTANT !");
-    QTest::newRow("not installed") << "/d*NAV*A/ABEL.html" << data::MessageDictionnaireIllisible(14);
+    // As a library book's link says of a book not installed.
+    QTest::newRow("not installed") << "/d*NAV*A/ABEL.html" << QString("Ce dictionnaire n'est pas disponible !");
     QTest::newRow("damaged") << "/d*EAS*S/SUN.html" << data::MessageDictionnaireIllisible(15);
     QTest::newRow("installed") << "/d*DIC*A/ABBA.html" << QString();
 }

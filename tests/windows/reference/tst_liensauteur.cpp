@@ -1,0 +1,333 @@
+// An author's dictionary and library book, each link of the table written
+// into one of their pages: what the compiler's log says of it, and where a
+// click on it in the window that shows that page leads, the page laid out
+// and clicked by the web engine as a reader clicks it. The two must agree:
+// a link the log names leads nowhere, and one it leaves alone leads where
+// its words say. And the front pages, which come with no head of the
+// program's, shown in UTF-8 whatever their own head says.
+
+#include "windows/reading/environnement.h"
+#include "journal_test.h"
+
+#include "library/catalogue_livres.h"
+#include "library/ui/fenbook.h"
+#include "windows/reading/core/liens.h"
+#include "windows/reading/traiterlien.h"
+#include "windows/reference/fendictionnaire.h"
+#include "windows/reference/fenglossairenavigation.h"
+#include "windows/reference/fennavigation.h"
+#include "windows/reference/fenwebimprimer.h"
+
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+
+namespace {
+
+constexpr int DIC = 7;     // the dictionary "DIC" of the catalogue
+constexpr int EAS = 15;    // a dictionary of the catalogue left uninstalled
+constexpr int LIVRE = 1;   // JA_TVR
+const char* const AUTRE_LIVRE = "TK_IJC";
+
+// The folder of a fixture module.
+QString Fixture(const QString& nom)
+{
+    return QStringLiteral(FIXTURES_DIR "/modules/") + nom;
+}
+
+// Copies the fixture `source` into `dossier`, then writes `ajouts` (file
+// name, bytes appended to it or, for a file the fixture lacks, its bytes).
+bool Copier(const QString& source, const QString& dossier, const QList<QPair<QString, QByteArray>>& ajouts = {})
+{
+    QDir(dossier).removeRecursively();
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(source, fichiers);
+    for (const QString& f : fichiers) {
+        const QString nom = QDir(source).relativeFilePath(f);
+        if (!Ecrire(dossier + "/" + nom, Lire(f)))
+            return false;
+    }
+    for (const auto& a : ajouts) {
+        if (!Ecrire(dossier + "/" + a.first, Lire(dossier + "/" + a.first) + a.second))
+            return false;
+    }
+    return true;
+}
+
+// Compiles `dossier` as a module of `type` into `conteneur`; its log lines.
+QStringList Compiler(int type, const QString& dossier, const QString& conteneur)
+{
+    QDir().mkpath(QFileInfo(conteneur).absolutePath());
+    QFile::remove(conteneur);
+    int code = -1;
+    const QString journal = outils::JournalCompilation(type, false, dossier, conteneur, &code);
+    if (code != outils::CompilationReussie)
+        return {QStringLiteral("NON COMPILÉ : ") + journal};
+    return LignesJournal(journal);
+}
+
+QString Avertir(const char* texte)
+{
+    return QString::fromUtf8("AVERTISSEMENT : ") + QString::fromUtf8(texte);
+}
+
+// The page the view shows, once the engine has laid it out, as a reader
+// reads it.
+QString TexteVu(QWebView* vue, const QString& attendu)
+{
+    (void)QTest::qWaitFor([&] { return vue->page()->mainFrame()->toPlainText().contains(attendu); }, 5000);
+    return vue->page()->mainFrame()->toPlainText();
+}
+
+// Clicks the link "#lien" of the page the view shows, where the engine
+// laid it out.
+bool Cliquer(QWebView* vue)
+{
+    QWebFrame* cadre = vue->page()->mainFrame();
+    if (!QTest::qWaitFor([&] { return !cadre->findFirstElement("#lien").geometry().isEmpty(); }, 5000))
+        return false;
+    const QPoint centre = cadre->findFirstElement("#lien").geometry().center() - cadre->scrollPosition();
+    QTest::mouseClick(vue, Qt::LeftButton, {}, centre);
+    return true;
+}
+
+} // namespace
+
+class TestLiensAuteur : public QObject
+{
+    Q_OBJECT
+
+    // A run with the author's dictionary as DIC and book as JA_TVR, the
+    // link written as `lien` into the page `page` of one of them (a name
+    // of a letter's folder, "glossaire/…" or a page of the book), and a
+    // second book TK_IJC; the main window shown, so that the engine lays
+    // the pages out.
+    struct Installation {
+        Environnement env;
+        QStringList lignes;
+
+        Installation(const QString& page, const QByteArray& lien)
+        {
+            const QByteArray balise = "<p><a id=\"lien\" href=\"" + lien + "\">lien</a></p>\n";
+            const bool dictionnaire = page.contains(QLatin1Char('/')) && !page.startsWith("glossaire/");
+            const QString d = env.dossier.path() + "/dictionnaire", l = env.dossier.path() + "/livre";
+            Copier(Fixture("liens/dictionnaire"), d, dictionnaire ? QList<QPair<QString, QByteArray>>{{page, balise}}
+                                                                  : QList<QPair<QString, QByteArray>>{});
+            Copier(Fixture("liens/livre"), l, dictionnaire ? QList<QPair<QString, QByteArray>>{}
+                                                           : QList<QPair<QString, QByteArray>>{{page, balise}});
+            lignes = Compiler(3, d, data::NomFichierDictionnaire(DIC)) + Compiler(4, l, data::NomFichierBook(LIVRE));
+            Copier(Fixture("liens/livre"), l);
+            Compiler(4, l, data::NomFichierBook(data::NumeroBook(AUTRE_LIVRE)));
+            // The menus list what is installed when the main window is
+            // built.
+            env.principale = std::make_unique<FenPrincipale>(nullptr);
+            mainwindow = env.principale.get();
+            env.principale->resize(1200, 800);
+            env.principale->show();
+        }
+
+        // What the click led to: "article DIC P/PÈRE" (the dictionary
+        // window on that entry), "livre TK_IJC page 5" (a book's window at
+        // that page), "message …", or "rien".
+        QString Issue(FenLecture* fenetre, int fenetres, const QByteArray& entreeAvant, int pageAvant) const
+        {
+            if (!env.messages.isEmpty())
+                return QStringLiteral("message ") + env.messages.join(QStringLiteral(" | "));
+            if (env.SousFenetres().size() > fenetres) {
+                QWidget* nouvelle = env.SousFenetres().last()->widget();
+                if (auto* b = qobject_cast<FenBook*>(nouvelle))
+                    return QStringLiteral("livre %1 page %2").arg(data::AbbreviationBook(b->Livre())).arg(b->PageLivre());
+                if (auto* n = qobject_cast<FenNavigation*>(nouvelle))
+                    return n->Vue()->page()->mainFrame()->toPlainText().contains(QString::fromUtf8("Dieu le Père"))
+                        ? QString::fromUtf8("navigation PÈRE")
+                        : QStringLiteral("navigation");
+                return QStringLiteral("fenêtre ") + nouvelle->metaObject()->className();
+            }
+            if (auto* d = qobject_cast<FenDictionnaire*>(fenetre); d && d->Entree() != entreeAvant)
+                return QStringLiteral("article %1 %2/%3")
+                    .arg(data::AbbreviationDictionnaire(d->Dictionnaire()), QString::fromUtf8(d->Repertoire()),
+                         QString::fromUtf8(d->Entree()));
+            if (auto* b = qobject_cast<FenBook*>(fenetre); b && b->PageLivre() != pageAvant)
+                return QStringLiteral("livre %1 page %2").arg(data::AbbreviationBook(b->Livre())).arg(b->PageLivre());
+            return QStringLiteral("rien");
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(data::AbbreviationDictionnaire(DIC), QString("DIC"));
+        QCOMPARE(data::AbbreviationBook(LIVRE), QString("JA_TVR"));
+        QVERIFY(data::NumeroBook(AUTRE_LIVRE) > 0);
+    }
+
+    void lien_data()
+    {
+        QTest::addColumn<QString>("page");  // where the link is written
+        QTest::addColumn<QByteArray>("lien");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QString>("clic");
+
+        const QString pere = QString::fromUtf8("article DIC P/PÈRE");
+        // In an article of the dictionary, shown by its window.
+        const QString article = "A/ABBA.html";
+        QTest::newRow("article: keys in another order")
+            << article << QByteArray("d.php?e=P/PÈRE.html&d=DIC") << QStringList() << pere;
+        QTest::newRow("article: a fragment")
+            << article << QByteArray("d.php?d=DIC&e=P/PÈRE.html#sens") << QStringList() << pere;
+        QTest::newRow("article: a key too many")
+            << article << QByteArray("d.php?d=DIC&e=P/PÈRE.html&x=1") << QStringList() << pere;
+        QTest::newRow("article: a numeric reference")
+            << article << QByteArray("d.php?d=DIC&#38;e=P/PÈRE.html") << QStringList() << pere;
+        QTest::newRow("article: a named reference")
+            << article << QByteArray("d.php?d=DIC&amp;e=P/P&Egrave;RE.html") << QStringList() << pere;
+        QTest::newRow("article: a blank before")
+            << article << QByteArray(" d.php?d=DIC&e=P/PÈRE.html") << QStringList() << pere;
+        QTest::newRow("article: accents decomposed")
+            << article << QByteArray("d.php?d=DIC&e=P/PE\xcc\x80RE.html") << QStringList() << pere;
+        QTest::newRow("article: a dictionary not installed")
+            << article << QByteArray("d.php?d=EAS&e=S/SUN.html") << QStringList()
+            << QString::fromUtf8("message Ce dictionnaire n'est pas disponible !");
+        QTest::newRow("article: a page of a library book")
+            << article << QByteArray("l.php?b=JA_TVR&p=5") << QStringList() << "livre JA_TVR page 5";
+        QTest::newRow("article: a library book of no code")
+            << article << QByteArray("l.php?b=AUTRE&p=5")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » VERS LE LIVRE « AUTRE » NE MÈNE À AUCUN LIVRE : "
+                                   "AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; "
+                                   "CORRIGEZ LE CODE : CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE !")}
+            << QString::fromUtf8("message LIVRE « AUTRE » INEXISTANT !");
+        QTest::newRow("article: a page that names no book")
+            << article << QByteArray("l.php?p=5")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » VERS LA PAGE 5 NE MÈNE À AUCUNE PAGE : IL NE NOMME "
+                                   "PAS SON LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, VERS SES PROPRES "
+                                   "PAGES ; NOMMEZ-Y LE LIVRE : « l.php?b= » SUIVI DE SON CODE, PUIS « &p=5 » !")}
+            << "rien";
+
+        // In a page of the book, shown by its window.
+        const QString page = "003.html";
+        QTest::newRow("book: keys in another order")
+            << page << QByteArray("l.php?p=5&b=TK_IJC") << QStringList() << "livre TK_IJC page 5";
+        QTest::newRow("book: a key too many before")
+            << page << QByteArray("l.php?x=2&p=5") << QStringList() << "livre JA_TVR page 5";
+        QTest::newRow("book: a numeric reference")
+            << page << QByteArray("l.php?b=TK_IJC&#38;p=4") << QStringList() << "livre TK_IJC page 4";
+        QTest::newRow("book: a blank before")
+            << page << QByteArray(" l.php?p=5") << QStringList() << "livre JA_TVR page 5";
+        QTest::newRow("book: a book of no code")
+            << page << QByteArray("l.php?b=AUTRE&p=5")
+            << QStringList{Avertir("LE LIEN DE « 003.html » VERS LE LIVRE « AUTRE » NE MÈNE À AUCUN LIVRE : AUCUN "
+                                   "LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE "
+                                   "CODE : CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE, OU AUCUN POUR UNE PAGE DE CE LIVRE "
+                                   "(RETIREZ « b=AUTRE ») !")}
+            << QString::fromUtf8("message LIVRE « AUTRE » INEXISTANT !");
+        QTest::newRow("book: a dictionary's article, keys in another order")
+            << page << QByteArray("d.php?e=P/PÈRE.html&d=DIC") << QStringList() << QString::fromUtf8("navigation PÈRE");
+
+        // In an entry of the book's glossary, shown by the glossary window.
+        const QString glossaire = "glossaire/Agape.html";
+        QTest::newRow("glossary: a page of its book")
+            << glossaire << QByteArray("l.php?b=JA_TVR&p=5") << QStringList() << "livre JA_TVR page 5";
+        QTest::newRow("glossary: a page that names no book")
+            << glossaire << QByteArray("l.php?p=5")
+            << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » VERS LA PAGE 5 NE MÈNE À AUCUNE PAGE : IL NE "
+                                   "NOMME PAS SON LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, VERS SES "
+                                   "PROPRES PAGES ; ÉCRIVEZ-LE « l.php?b=JA_TVR&p=5 » !")}
+            << "rien";
+        QTest::newRow("glossary: a dictionary of no code")
+            << glossaire << QByteArray("d.php?d=DIX&e=A/ABBA.html")
+            << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » VERS LE DICTIONNAIRE « DIX » NE MÈNE À AUCUN "
+                                   "DICTIONNAIRE : AUCUN NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE CODE !")}
+            << QString::fromUtf8("message DICTIONNAIRE « DIX » INEXISTANT !");
+    }
+    void lien()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, lien);
+        QFETCH(QStringList, lignes);
+        QFETCH(QString, clic);
+        Installation installation(page, lien);
+        QCOMPARE(installation.lignes, lignes);
+        QVERIFY(!data::DictionnaireDisponible(EAS));
+
+        FenLecture* fenetre = nullptr;
+        if (page.startsWith("glossaire/"))
+            fenetre = OuvrirGlossaire(3, LIVRE, QFileInfo(page).completeBaseName().toUtf8());
+        else if (page.contains('/'))
+            fenetre = OuvrirFenDictionnaire(DIC, page.left(1).toUtf8(), QFileInfo(page).completeBaseName().toUtf8());
+        else
+            fenetre = OuvrirFenBook(LIVRE, page.left(3).toInt());
+        QVERIFY(fenetre);
+        if (auto* s = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget()))
+            s->showMaximized();
+        const int fenetres = installation.env.SousFenetres().size();
+        auto* d = qobject_cast<FenDictionnaire*>(fenetre);
+        auto* b = qobject_cast<FenBook*>(fenetre);
+        const QByteArray entree = d ? d->Entree() : QByteArray();
+        const int pageAvant = b ? b->PageLivre() : -1;
+        QVERIFY(Cliquer(fenetre->Vue()));
+        const auto issue = [&] { return installation.Issue(fenetre, fenetres, entree, pageAvant); };
+        if (clic != "rien")
+            (void)QTest::qWaitFor([&] { return issue() == clic; }, 5000);
+        else
+            QTest::qWait(300);
+        QCOMPARE(issue(), clic);
+        if (clic == QString::fromUtf8("article DIC P/PÈRE"))
+            QVERIFY(TexteVu(fenetre->Vue(), "Dieu le Père").contains("Dieu le Père"));
+    }
+
+    // The front page of a module written like its articles, with no head,
+    // or with a head that names another encoding: the page shows its text
+    // as it is written, and its links read it so.
+    void pageDeGarde_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("index");
+        const QByteArray texte = "<h2>Père éternel</h2>\n<p>Voir <a id=\"lien\" href=\"d.php?d=DIC&amp;e=P/PÈRE.html\">"
+                                 "PÈRE</a>.</p>\n";
+        const QByteArray latin1 = "<html><head><meta charset=\"iso-8859-1\"><title>Essai</title></head><body>\n" + texte
+            + "</body></html>\n";
+        QTest::newRow("dictionary, no head") << 3 << texte;
+        QTest::newRow("dictionary, Latin-1 named in its head") << 3 << latin1;
+        QTest::newRow("version, no head") << 1 << texte;
+        QTest::newRow("commentary, no head") << 2 << texte;
+        QTest::newRow("commentary, windows-1252 named in its head")
+            << 2
+            << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"></head>"
+               "<body>" + texte + "</body></html>";
+    }
+    void pageDeGarde()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, index);
+        Environnement env({31}, {26});
+        const QString source = Fixture(type == 1 ? "bible" : type == 2 ? "commentaire" : "liens/dictionnaire");
+        const QString dossier = env.dossier.path() + "/module";
+        QVERIFY(Copier(source, dossier));
+        QVERIFY(Ecrire(dossier + "/index.html", index));
+        const QString conteneur = type == 1 ? data::NomFichierVersion(31)
+            : type == 2                     ? data::NomFichierCommentaire(26)
+                                            : data::NomFichierDictionnaire(DIC);
+        QCOMPARE(Compiler(type, dossier, conteneur), QStringList());
+        env.principale->resize(1200, 800);
+        env.principale->show();
+        const QString lien = type == 1 ? "v*31" : type == 2 ? "m*26" : "p*7";
+        QVERIFY(TraiterLien(lien::UrlDansPage(lien), "111111111"));
+        auto* fenetre = qobject_cast<FenLecture*>(env.SousFenetres().value(0)->widget());
+        QVERIFY(fenetre);
+        QVERIFY(type == 3 ? qobject_cast<FenNavigation*>(fenetre) != nullptr
+                          : qobject_cast<FenWebImprimer*>(fenetre) != nullptr);
+        const QString vu = TexteVu(fenetre->Vue(), QString::fromUtf8("Père éternel"));
+        QVERIFY2(vu.contains(QString::fromUtf8("Père éternel")), qPrintable(vu));
+        if (type != 3)
+            return;
+        // The link of the dictionary's front page reaches its article in
+        // place.
+        QVERIFY(Cliquer(fenetre->Vue()));
+        const QString article = TexteVu(fenetre->Vue(), QString::fromUtf8("Dieu le Père"));
+        QVERIFY2(article.contains(QString::fromUtf8("Dieu le Père")), qPrintable(article));
+        QCOMPARE(env.messages, QStringList());
+    }
+};
+
+QTEST_MAIN(TestLiensAuteur)
+#include "tst_liensauteur.moc"
