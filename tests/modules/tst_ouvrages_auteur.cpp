@@ -340,7 +340,7 @@ private slots:
             << QByteArray("B/ABBA.html");
         QTest::newRow("names alike but for their case")
             << Fichiers{{"B/abba.html", "<p>abba</p>"}, {"A/ABBA.html", "<p>Abba</p>"}} << ok << QStringList{}
-            << QStringList{aaron, "A\tABBA", "B\tabba"} << QByteArray() << QByteArray();
+            << QStringList{aaron, "B\tabba", "A\tABBA"} << QByteArray() << QByteArray();
     }
     void dictionnaire()
     {

@@ -21,12 +21,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -83,6 +85,11 @@ FenPrincipale::FenPrincipale(QWidget* parent)
     connect(listeFenetres, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FenPrincipale::SelectionFenetre);
     connect(zoneCentrale, &QMdiArea::subWindowActivated, this, &FenPrincipale::SelectionSousFenetre);
+    // Whatever closes the last window (the Fenêtres menu, the tool bar,
+    // its button, the toolkit's Ctrl+W), its subwindow leaves the area's
+    // viewport.
+    zoneCentrale->viewport()->installEventFilter(this);
+    ligneReference->installEventFilter(this);
     liste_ref.clear();
     MettreAJourDisponibilites();
 
@@ -110,6 +117,19 @@ void FenPrincipale::GarderCadreSurEcran()
 
 bool FenPrincipale::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (evenement->type() == QEvent::ChildRemoved && zoneCentrale && objet == zoneCentrale->viewport()) {
+        // Once the close is over: a desktop being restored opens its
+        // windows meanwhile.
+        QTimer::singleShot(0, this, &FenPrincipale::RendreClavierSiZoneVide);
+        return QMainWindow::eventFilter(objet, evenement);
+    }
+    if (evenement->type() == QEvent::ShortcutOverride && objet == ligneReference
+        && RaccourciCommande(static_cast<QKeyEvent*>(evenement))) {
+        // The field would take Ctrl+Shift+Z as its own redo: the command
+        // of the menus wins.
+        evenement->ignore();
+        return true;
+    }
     QWindow* natif = windowHandle();
     if (natif && objet == natif && evenement->type() == QEvent::Expose && natif->isExposed()) {
         natif->removeEventFilter(this);
@@ -129,6 +149,33 @@ void FenPrincipale::RamenerCadreSurEcran()
         resize(largeur, hauteur);
     if (x != this->x() || y != this->y())
         move(x, y);
+}
+
+bool FenPrincipale::RaccourciCommande(const QKeyEvent* touche) const
+{
+    // The commands' shortcuts all hold Ctrl or Alt; plain typing is the
+    // field's.
+    if (!(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const QKeySequence frappe(int(touche->modifiers() & ~Qt::KeypadModifier) | touche->key());
+    for (const QList<QAction*>& actions : commandes) {
+        for (const QAction* a : actions) {
+            if (a->isEnabled() && !a->shortcut().isEmpty()
+                && a->shortcut().matches(frappe) == QKeySequence::ExactMatch)
+                return true;
+        }
+    }
+    return false;
+}
+
+void FenPrincipale::RendreClavierSiZoneVide()
+{
+    if (closeWindows || !zoneCentrale || !zoneCentrale->subWindowList().isEmpty())
+        return;
+    // In a window that is not active, the field is only named: it takes
+    // the keys when the main window is active again.
+    ligneReference->setFocus(Qt::OtherFocusReason);
+    ligneReference->selectAll();
 }
 
 void FenPrincipale::MemoriserGeometrie()

@@ -21,6 +21,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QToolBar;
@@ -173,6 +174,12 @@ private:
     void ChangerStyle(QAction* const* actions, int nombre, int choix, int& selection, bool police);
     void ChoisirMode(int mode);
     void AppliquerMode();
+    // The reference field takes the keyboard back, its text offered whole,
+    // once the area holds no window: the last window closed had it, and
+    // the toolkit hands it to whichever control comes next.
+    void RendreClavierSiZoneVide();
+    // Whether the key is the shortcut of a command of the menus.
+    bool RaccourciCommande(const QKeyEvent* touche) const;
 
     QHash<QString, QList<QAction*>> commandes;
     QSet<QString> branchees;

@@ -531,8 +531,10 @@ void FenPrincipale::ConstruireBarreOutils()
     DimensionnerReference();
     barreSaisie->addWidget(ligneReference);
     // A reference is what the reader types first in the main window; a
-    // window of the area, once open, takes the keyboard.
+    // window of the area, once open, takes the keyboard. The reference of
+    // the last run is offered whole: a reference typed replaces it.
     outils::ui::DonnerClavier(ligneReference);
+    ligneReference->selectAll();
     // Return in the field runs the command "NouvelleReference", disabled
     // like any other until it is connected.
     auto* nouvelle = new QAction(this);

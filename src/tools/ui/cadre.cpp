@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -513,11 +514,71 @@ void OuvrirCentre(QWidget* dialogue, QWidget* principale)
     AfficherDansEcran(dialogue, principale->frameGeometry().center());
 }
 
+namespace {
+
+// The toolkit's save dialog adds the suffix only to a name without any
+// ("bureau.v2" stays as typed): this one completes the name the same way as
+// AvecSuffixe before the dialog asks whether to replace a file of that
+// name. Its open dialog completes nothing, and so did not find again under
+// its own name what the save dialog wrote ("etude" saved as "etude.dkt"):
+// a name that is no file is taken with the suffix the save dialog would
+// have added, when that file is there.
+class DialogueFichier : public QFileDialog
+{
+public:
+    DialogueFichier(const QString& titre, const QString& proposition, const QString& filtre)
+        : QFileDialog(nullptr, titre, proposition, filtre), filtre(filtre)
+    {
+        // The toolkit greys its button out while the name typed is no
+        // file; it acts on the completed name all the same. Connected
+        // after the toolkit's own check, which runs first.
+        if (auto* champ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            connect(champ, &QLineEdit::textChanged, this, [this] { ActiverSurNomComplete(); });
+    }
+
+protected:
+    void accept() override
+    {
+        const QString choisi = selectedFiles().value(0);
+        if (!choisi.isEmpty() && !QFileInfo(choisi).isDir()) {
+            const QString complet = AvecSuffixe(choisi, filtre);
+            const bool completer = acceptMode() == AcceptSave
+                || (!QFileInfo::exists(choisi) && QFileInfo(complet).isFile());
+            if (complet != choisi && completer) {
+                // The dialog leaves alone the name field the user is
+                // typing in.
+                if (QWidget* champ = focusWidget())
+                    champ->clearFocus();
+                selectFile(complet);
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    void ActiverSurNomComplete()
+    {
+        if (acceptMode() != AcceptOpen)
+            return;
+        auto* boutons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QPushButton* ouvrir = boutons ? boutons->button(QDialogButtonBox::Open) : nullptr;
+        if (!ouvrir || ouvrir->isEnabled())
+            return;
+        const QString choisi = selectedFiles().value(0);
+        if (!choisi.isEmpty() && !QFileInfo::exists(choisi) && QFileInfo(AvecSuffixe(choisi, filtre)).isFile())
+            ouvrir->setEnabled(true);
+    }
+
+    QString filtre;
+};
+
+} // namespace
+
 QString ChoisirFichier(const QString& titre, const QString& filtre, const QString& dossier, const QString& bouton)
 {
     if (choixFichier)
         return choixFichier(titre, filtre);
-    QFileDialog dialogue(nullptr, titre, dossier, filtre);
+    DialogueFichier dialogue(titre, dossier, filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     if (!bouton.isEmpty())
@@ -557,49 +618,12 @@ QString AvecSuffixe(const QString& chemin, const QString& filtre)
     return chemin + (chemin.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffixes.first();
 }
 
-namespace {
-
-// The toolkit's save dialog adds the suffix only to a name without any
-// ("bureau.v2" stays as typed): this one completes the name the same way as
-// AvecSuffixe before the dialog asks whether to replace a file of that
-// name.
-class DialogueEnregistrement : public QFileDialog
-{
-public:
-    DialogueEnregistrement(const QString& titre, const QString& proposition, const QString& filtre)
-        : QFileDialog(nullptr, titre, proposition, filtre), filtre(filtre)
-    {
-    }
-
-protected:
-    void accept() override
-    {
-        const QString choisi = selectedFiles().value(0);
-        if (!choisi.isEmpty() && !QFileInfo(choisi).isDir()) {
-            const QString complet = AvecSuffixe(choisi, filtre);
-            if (complet != choisi) {
-                // The dialog leaves alone the name field the user is
-                // typing in.
-                if (QWidget* champ = focusWidget())
-                    champ->clearFocus();
-                selectFile(complet);
-            }
-        }
-        QFileDialog::accept();
-    }
-
-private:
-    QString filtre;
-};
-
-} // namespace
-
 QString ChoisirFichierEnregistrement(const QString& titre, const QString& proposition,
                                      const QString& filtre)
 {
     if (choixFichier)
         return AvecSuffixe(choixFichier(titre, filtre), filtre);
-    DialogueEnregistrement dialogue(titre, proposition, filtre);
+    DialogueFichier dialogue(titre, proposition, filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setDefaultSuffix(SuffixeFiltre(filtre));
     if (dialogue.exec() != QDialog::Accepted)

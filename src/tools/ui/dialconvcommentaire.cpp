@@ -22,6 +22,7 @@ DialConvCommentaire::DialConvCommentaire(QWidget* parent)
     connect(caseArborescence, &QCheckBox::toggled, this, &DialConvCommentaire::selectionFichier);
     connect(caseLatin1, &QCheckBox::toggled, this, &DialConvCommentaire::selectionUTF8);
     connect(bouton, &QPushButton::clicked, this, &DialConvCommentaire::Convertir);
+    ValiderParEntree(this, bouton);
 }
 
 void DialConvCommentaire::selectionFichier(bool valeur)

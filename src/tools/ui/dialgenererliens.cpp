@@ -28,6 +28,7 @@ DialGenererLiens::DialGenererLiens(QWidget* parent)
     connect(caseArborescence, &QCheckBox::toggled, this, &DialGenererLiens::SelectionFichiers);
     connect(caseNomsLongs, &QCheckBox::toggled, this, &DialGenererLiens::SelectionNoms);
     connect(bouton, &QPushButton::clicked, this, &DialGenererLiens::Generer);
+    ValiderParEntree(this, bouton);
 }
 
 void DialGenererLiens::SelectionFichiers(bool valeur)

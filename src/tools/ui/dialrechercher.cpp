@@ -34,6 +34,7 @@ DialRechercher::DialRechercher(QWidget* parent)
     Disposer(this, {Etiquette(QStringLiteral("Rechercher la chaîne de caractères :"), styleEtiquette),
                     champRecherche, caseArborescence, journal, bouton});
     connect(bouton, &QPushButton::clicked, this, &DialRechercher::Rechercher);
+    ValiderParEntree(this, bouton);
 }
 
 void DialRechercher::Rechercher()
@@ -66,6 +67,7 @@ DialRemplacer::DialRemplacer(QWidget* parent)
                     Etiquette(QStringLiteral("Remplacer par la chaîne de caractères :"), styleEtiquette),
                     champRemplacement, caseArborescence, journal, bouton});
     connect(bouton, &QPushButton::clicked, this, &DialRemplacer::Remplacer);
+    ValiderParEntree(this, bouton);
 }
 
 void DialRemplacer::Remplacer()

@@ -25,6 +25,7 @@ DialVersification::DialVersification(QWidget* parent)
     connect(comboVersions, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DialVersification::SelectionVersion);
     connect(bouton, &QPushButton::clicked, this, &DialVersification::CalculerVersification);
+    ValiderParEntree(this, bouton);
 }
 
 void DialVersification::SelectionVersion(int index)

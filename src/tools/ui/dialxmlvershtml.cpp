@@ -20,6 +20,7 @@ DialXMLVersHTML::DialXMLVersHTML(QWidget* parent)
     Disposer(this, {Etiquette(QStringLiteral("Mode de conversion")), caseTous,
                     Etiquette(QStringLiteral("Options")), caseOe, journal, bouton});
     connect(bouton, &QPushButton::clicked, this, &DialXMLVersHTML::Convertir);
+    ValiderParEntree(this, bouton);
 }
 
 void DialXMLVersHTML::Convertir()

@@ -16,6 +16,7 @@
 #include "windows/reference/core/enplace.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -58,7 +59,39 @@ FenDictionnaire::FenDictionnaire(const QString& page, int /*numero*/, int dictio
             &FenDictionnaire::SelectionDictionnaire);
     connect(comboEntrees, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FenDictionnaire::SelectionEntreeDictionnaire);
+    // The combo passes its keys on to its line without the line's filters.
+    comboEntrees->installEventFilter(this);
+    comboEntrees->lineEdit()->installEventFilter(this);
     startTimer(100, Qt::CoarseTimer);
+}
+
+bool FenDictionnaire::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if ((objet == comboEntrees || objet == comboEntrees->lineEdit()) && evenement->type() == QEvent::KeyPress) {
+        const auto* touche = static_cast<QKeyEvent*>(evenement);
+        if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter)
+            && !(touche->modifiers() & ~Qt::KeypadModifier) && OuvrirNomExact())
+            return true;
+    }
+    return FenLecture::eventFilter(objet, evenement);
+}
+
+bool FenDictionnaire::OuvrirNomExact()
+{
+    // The toolkit takes the first item equal to the text without case:
+    // "Pierre" would open "PIERRE" when both are entries.
+    const QString nom = comboEntrees->lineEdit()->text();
+    int exacte = -1;
+    for (int i = 0; i < entrees.size() && exacte < 0; ++i) {
+        if (comboEntrees->itemText(i) == nom)
+            exacte = i;
+    }
+    if (exacte < 0)
+        return false;
+    comboEntrees->lineEdit()->deselect();
+    if (exacte != comboEntrees->currentIndex())
+        comboEntrees->setCurrentIndex(exacte);
+    return true;
 }
 
 int FenDictionnaire::DicoVersIndice(int d) const

@@ -60,6 +60,8 @@ protected:
     void AvantFermeture() override;
     // The first expiry fills the entry list.
     void timerEvent(QTimerEvent* event) override;
+    // Enter in the entry line: the entry named as typed, case and all.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     // The position's page shown again, the combos following it.
@@ -76,6 +78,9 @@ private:
     // `nom`, typed, names no entry of the list: its item goes, and the
     // message says so.
     void RefuserNom(const QString& nom);
+    // The entry whose name is the line's text, case and all; false when
+    // none is, the toolkit then looking for it without case.
+    bool OuvrirNomExact();
 
     int dictionnaire;
     QByteArray repertoire;

@@ -25,10 +25,16 @@
 #include "search/ui/dialrecherche.h"
 #include "search/ui/dialrecherchelivre.h"
 #include "search/ui/fenrecherche.h"
+#include "tools/ui/dialconvcommentaire.h"
+#include "tools/ui/dialgenererliens.h"
 #include "tools/ui/dialrechercher.h"
+#include "tools/ui/dialversification.h"
+#include "tools/ui/dialxmlvershtml.h"
 #include "windows/comparison/dialpassage.h"
+#include "windows/reading/dialrapide.h"
 #include "windows/comparison/dialreference.h"
 #include "windows/comparison/dialversions.h"
+#include "windows/comparison/fenreference.h"
 #include "windows/reference/dialstrong.h"
 #include "windows/reference/fendictionnaire.h"
 #include "windows/reference/fenwebimprimer.h"
@@ -42,11 +48,14 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -335,6 +344,128 @@ bool RendrePrincipaleActive()
     return QTest::qWaitForWindowActive(principale, 5000);
 }
 
+// The tool bar button of a command of the main window.
+QToolButton* BoutonBarre(const char* commande)
+{
+    for (QAction* a : principale->Actions(QString::fromLatin1(commande))) {
+        for (QWidget* w : a->associatedWidgets()) {
+            if (auto* bouton = qobject_cast<QToolButton*>(w); bouton && bouton->isVisible())
+                return bouton;
+        }
+    }
+    return nullptr;
+}
+
+// Where the close button of a window of the area stands on the screen, as
+// the subwindow draws its title bar.
+QPoint BoutonFermeture(const QMdiSubWindow* s)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(s);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = s->windowFlags();
+    option.titleBarState = s->windowState() | QStyle::State_Active;
+    option.state |= QStyle::State_Active;
+    const bool bord = !s->style()->styleHint(QStyle::SH_TitleBar_NoBorder, &option, s);
+    const int b = bord ? 4 : 0;
+    const int hauteur = s->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, s) + b;
+    option.rect = QRect(b, b, s->width() - 2 * b, hauteur - b);
+    const QRect r = s->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, s);
+    return s->mapToGlobal(r.center());
+}
+
+// A file chooser that a command opens, answered as a reader answers it:
+// `nom` typed into its name field, then Enter when `valider`, else the
+// chooser is left once the field holds the name. The chooser runs its own
+// loop inside the key's or the command's handling: it is watched from a
+// timer, started before the command.
+class Choix : public QObject
+{
+public:
+    Choix(const QString& nom, bool valider)
+        : nom(nom), valider(valider)
+    {
+        veille.setInterval(20);
+        connect(&veille, &QTimer::timeout, this, [this] { Veiller(); });
+        veille.start();
+    }
+    ~Choix() override
+    {
+        frappe.waitForFinished(5000);
+    }
+
+    QString titre;     // the chooser's title
+    QString nomVu;     // its name field once typed into
+    QString message;   // what the chooser said instead of closing
+    bool fini = false;
+
+private:
+    void Taper(const QStringList& arguments)
+    {
+        frappe.start(QStringLiteral("xdotool"), arguments);
+    }
+    void Finir()
+    {
+        veille.stop();
+        if (choix)
+            choix->reject();
+        fini = true;
+    }
+    void Veiller()
+    {
+        if (!temps.isValid()) {
+            auto* ouvert = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!ouvert || QApplication::activeWindow() != ouvert)
+                return;
+            choix = ouvert;
+            titre = ouvert->windowTitle();
+            temps.start();
+            Taper({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), nom});
+            return;
+        }
+        if (frappe.state() != QProcess::NotRunning)
+            return;
+        if (etape == 0) {
+            auto* champ = choix ? choix->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            nomVu = champ ? champ->text() : QStringLiteral("<no field>");
+            if (!valider) {
+                if (nomVu == nom || temps.elapsed() > 10000)
+                    Finir();
+                return;
+            }
+            etape = 1;
+            Taper({QStringLiteral("key"), QStringLiteral("Return")});
+            return;
+        }
+        // The chooser refuses a name with a box of its own: the box goes,
+        // then the chooser, once the box's loop has ended.
+        if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = boite->text();
+            boite->done(0);
+            return;
+        }
+        if (!message.isEmpty()) {
+            Finir();
+            return;
+        }
+        if (!choix || !choix->isVisible()) {
+            veille.stop();
+            fini = true;
+            return;
+        }
+        if (temps.elapsed() > 20000)
+            Finir();
+    }
+
+    const QString nom;
+    const bool valider;
+    QPointer<QFileDialog> choix;
+    QTimer veille;
+    QProcess frappe;
+    QElapsedTimer temps;
+    int etape = 0;
+};
+
 } // namespace
 
 class TestClavier : public QObject
@@ -350,12 +481,24 @@ private slots:
     void rechercheAuClavier();
     void choixFichier_data();
     void choixFichier();
+    void versificationAuClavier();
+    void pagesOutils_data();
+    void pagesOutils();
+    void referenceApresFermeture_data();
+    void referenceApresFermeture();
+    void raccourcisDepuisLaReference_data();
+    void raccourcisDepuisLaReference();
+    void bureauParSonNom_data();
+    void bureauParSonNom();
+    void nomsDuDictionnaire_data();
+    void nomsDuDictionnaire();
     void cleanupTestCase();
 
 private:
     QTemporaryDir racine;
     QStringList messages;
     QStringList questions;
+    bool reponse = false;
     int versionRecherche = 0;
 };
 
@@ -373,10 +516,11 @@ void TestClavier::initTestCase()
     for (const char* d : {"html", "images", "scripts"})
         QVERIFY(CopierDossier(bundle + QLatin1Char('/') + QLatin1String(d), resDir + QLatin1Char('/') + QLatin1String(d)));
     outils::InstallerGestionnaireMessage([this](const QString& texte) { messages << texte; });
-    // A form left with typed text closes without saving it.
+    // A form left with typed text closes without saving it; a row that
+    // deletes a desktop says yes.
     outils::InstallerGestionnaireQuestion([this](const QString& texte) {
         questions << texte;
-        return false;
+        return reponse;
     });
     principale = OuvrirProgramme();
     QVERIFY(principale);
@@ -415,6 +559,7 @@ void TestClavier::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     messages.clear();
     questions.clear();
+    reponse = false;
 }
 
 // At the start, with no window open, the reference field of the tool bar
@@ -589,62 +734,316 @@ void TestClavier::choixFichier_data()
 {
     QTest::addColumn<Ouverture>("ouverture");
     QTest::addColumn<Attente>("attente");
+    QTest::addColumn<QString>("saisie");   // typed before Enter
     QTest::addColumn<QString>("titre");
 
+    const auto commande = [](const char* c) -> Ouverture { return [c] { Declencher(c); }; };
     QTest::newRow("compilateur, Ctrl+M") << Ouverture([] { QVERIFY(Touches(QStringLiteral("ctrl+m"))); })
-                                         << Attente([] { return Active<DialCompiler>(); })
+                                         << Attente([] { return Active<DialCompiler>(); }) << ""
                                          << "Ouvrir un fichier index.html";
-    QTest::newRow("décompilation") << Ouverture([] { Declencher("Decompiler"); })
-                                   << Attente([] { return Active<DialDecompiler>(); }) << "Ouvrir un fichier XML";
+    QTest::newRow("décompilation") << commande("Decompiler") << Attente([] { return Active<DialDecompiler>(); })
+                                   << "" << "Ouvrir un fichier XML";
+    // The tool dialogs: Enter in the field typed into, or on the first
+    // control, does what the button does.
+    QTest::newRow("rechercher dans les fichiers")
+        << commande("RechercherXMLHTML") << Attente([] { return Active<DialRechercher>(); }) << "verset"
+        << "Ouvrir un fichier XML/HTML";
+    QTest::newRow("remplacer dans les fichiers")
+        << commande("RemplacerXMLHTML") << Attente([] { return Active<DialRemplacer>(); }) << "verset"
+        << "Ouvrir un fichier XML/HTML";
+    QTest::newRow("générer les liens sur les références")
+        << commande("GenererLiens") << Attente([] { return Active<DialGenererLiens>(); }) << ""
+        << "Ouvrir un fichier HTML";
+    QTest::newRow("conversion d'une bible")
+        << commande("ConversionXMLVersHTML") << Attente([] { return Active<DialXMLVersHTML>(); }) << ""
+        << "Ouvrir un fichier XML";
+    QTest::newRow("conversion d'un commentaire")
+        << commande("ConversionCommentaire") << Attente([] { return Active<DialConvCommentaire>(); }) << ""
+        << "Ouvrir un fichier HTML";
 }
 
-// The compiler and the unpacker: Enter starts them, and the file chooser
-// they open takes the name typed in its name field.
+// The compiler, the unpacker and the tools: Enter starts them, and the
+// file chooser they open takes the name typed in its name field.
 void TestClavier::choixFichier()
 {
     QFETCH(Ouverture, ouverture);
     QFETCH(Attente, attente);
+    QFETCH(QString, saisie);
     QFETCH(QString, titre);
 
     ouverture();
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY_WITH_TIMEOUT(attente() != nullptr, 15000);
+    if (!saisie.isEmpty())
+        QVERIFY(Taper(saisie));
 
-    // The file chooser runs its own loop inside the key's handling: it is
-    // watched, typed into and closed from within that loop.
     const QString nom = QStringLiteral("essai.html");
-    QString titreVu, nomVu;
-    bool fini = false;
-    QProcess frappe;
-    QTimer veille;
-    veille.setInterval(20);
-    QElapsedTimer temps;
-    connect(&veille, &QTimer::timeout, this, [&] {
-        auto* choix = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!choix || QApplication::activeWindow() != choix)
-            return;
-        auto* champ = choix->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (frappe.state() == QProcess::NotRunning && !temps.isValid()) {
-            titreVu = choix->windowTitle();
-            temps.start();
-            frappe.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                     QStringLiteral("40"), nom});
-            return;
-        }
-        nomVu = champ ? champ->text() : QStringLiteral("<no field>");
-        if (nomVu == nom || temps.elapsed() > 10000) {
-            veille.stop();
-            frappe.waitForFinished(5000);
-            choix->reject();
-            fini = true;
-        }
-    });
-    veille.start();
+    Choix choix(nom, false);
     QVERIFY(Touches(QStringLiteral("Return")));
-    QTRY_VERIFY_WITH_TIMEOUT(fini, 20000);
-    QCOMPARE(titreVu, titre);
-    QCOMPARE(nomVu, nom);
+    QTRY_VERIFY_WITH_TIMEOUT(choix.fini, 20000);
+    QCOMPARE(choix.titre, titre);
+    QCOMPARE(choix.nomVu, nom);
+    QCOMPARE(messages, QStringList());
+}
+
+// Enter in the verse-numbering tool computes, as its button does.
+void TestClavier::versificationAuClavier()
+{
+    Declencher("CalculerVersification");
+    DialVersification* d = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((d = Active<DialVersification>()) != nullptr, 15000);
+    QVERIFY(d->journal->toPlainText().isEmpty());
+    QVERIFY(Touches(QStringLiteral("Return")));
+    QTRY_VERIFY_WITH_TIMEOUT(!d->journal->toPlainText().isEmpty(), 15000);
+    QCOMPARE(messages, QStringList());
+}
+
+void TestClavier::pagesOutils_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<int>("tabulations");   // from the field that has the keyboard
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QString>("resultat");  // where the page answers
+    QTest::addColumn<QString>("attendu");
+
+    // The field that has the keyboard when the page opens, or one that Tab
+    // reaches (its text offered whole); Enter answers as the button beside
+    // it.
+    QTest::newRow("décimal – sexagésimal") << "ConvertisseurDecimalSexa" << 0 << "1,5" << "sexa"
+                                           << QString::fromUtf8("1° 30′ 0″");
+    QTest::newRow("sexagésimal – décimal, secondes") << "ConvertisseurDecimalSexa" << 4 << "36" << "dec" << "7,76";
+    QTest::newRow("hexa – décimal") << "ConvertisseurHexaDecimal" << 0 << "ff" << "decimal" << "255";
+    QTest::newRow("décimal – hexa") << "ConvertisseurHexaDecimal" << 2 << "4096" << "resultatHexa" << "1000";
+    QTest::newRow("couleur la plus proche") << "HTMLCouleurPlusProche" << 0 << "#FF0001" << "texteNommee"
+                                            << "#FF0000";
+    QTest::newRow("RVB – hexa") << "ConvertisseurRVBHexa" << 0 << "0" << "hexa" << "#004500";
+    QTest::newRow("hexa – RVB") << "ConvertisseurRVBHexa" << 4 << "#102030" << "rvb" << "rgb(16, 32, 48)";
+    QTest::newRow("conjugaison") << "Lorvant" << 0 << "finir" << "resultat" << "finissons";
+}
+
+// The tool pages answer Enter in their fields as the conjugation page does.
+void TestClavier::pagesOutils()
+{
+    QFETCH(QString, commande);
+    QFETCH(int, tabulations);
+    QFETCH(QString, saisie);
+    QFETCH(QString, resultat);
+    QFETCH(QString, attendu);
+
+    Declencher(commande.toLatin1().constData());
+    FenWebImprimer* f = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenWebImprimer>()) != nullptr && PageChargee(f, resultat), 15000);
+    QWebFrame* cadre = f->Vue()->page()->mainFrame();
+    const auto texte = [&] {
+        const QWebElement e = cadre->findFirstElement(QLatin1Char('#') + resultat);
+        return e.isNull() ? QStringLiteral("<no element>") : e.toPlainText();
+    };
+    // The page's script has answered the value it opens with.
+    QTRY_VERIFY_WITH_TIMEOUT(!texte().isEmpty(), 5000);
+    for (int t = 0; t < tabulations; ++t)
+        QVERIFY(Touches(QStringLiteral("Tab")));
+    const QString avant = texte();
+    QVERIFY(!avant.contains(attendu));
+    QVERIFY(Taper(saisie));
+    QCOMPARE(texte(), avant);
+    QVERIFY(Touches(QStringLiteral("Return")));
+    QTRY_VERIFY_WITH_TIMEOUT(texte().contains(attendu), 5000);
+}
+
+void TestClavier::referenceApresFermeture_data()
+{
+    QTest::addColumn<Ouverture>("fermeture");
+
+    QTest::newRow("Fenêtres › Fermer toutes les fenêtres, au clavier") << Ouverture([] {
+        // The menu bar by Alt, the second menu, its fifth entry.
+        QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("200"),
+                         QStringLiteral("alt"), QStringLiteral("Right"), QStringLiteral("Down"),
+                         QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                         QStringLiteral("Down"), QStringLiteral("Return")}));
+    });
+    QTest::newRow("Fermer toutes les fenêtres, barre d'outils") << Ouverture([] {
+        QToolButton* bouton = BoutonBarre("FermerFenetres");
+        QVERIFY(bouton);
+        QVERIFY(Cliquer(bouton));
+    });
+    QTest::newRow("Fermer toutes sauf l'active, puis Ctrl+W") << Ouverture([] {
+        QToolButton* bouton = BoutonBarre("FermerFenetresSaufActive");
+        QVERIFY(bouton);
+        QVERIFY(Cliquer(bouton));
+        QVERIFY(Touches(QStringLiteral("ctrl+w")));
+    });
+    QTest::newRow("Fermer toutes sauf l'active, puis son bouton") << Ouverture([] {
+        QToolButton* bouton = BoutonBarre("FermerFenetresSaufActive");
+        QVERIFY(bouton);
+        QVERIFY(Cliquer(bouton));
+        QMdiSubWindow* s = zoneCentrale->activeSubWindow();
+        QVERIFY(s);
+        const QPoint p = BoutonFermeture(s);
+        QVERIFY(zoneCentrale->viewport()->rect().contains(zoneCentrale->viewport()->mapFromGlobal(p)));
+        QVERIFY(Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                         QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")}));
+    });
+}
+
+// Once the last window is closed, however it goes, the reference field
+// takes what is typed, as at the start: the reference shown before is
+// replaced, and Enter opens the new one.
+void TestClavier::referenceApresFermeture()
+{
+    QFETCH(Ouverture, fermeture);
+
+    QVERIFY(Cliquer(principale->LigneReference()));
+    QVERIFY(Touches(QStringLiteral("ctrl+a")));
+    QVERIFY(Taper(QStringLiteral("Jean 1.3")));
+    QVERIFY(Touches(QStringLiteral("Return")));
+    FenReference* f = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenReference>()) != nullptr, 15000);
+    QTRY_VERIFY(f->windowTitle().startsWith(QStringLiteral("Jean 1.3 ")));
+    // A second window, so that closing all but the active one leaves one.
+    QVERIFY(Cliquer(principale->LigneReference()));
+    QVERIFY(Touches(QStringLiteral("ctrl+a")));
+    QVERIFY(Taper(QStringLiteral("Jean 1.2")));
+    QVERIFY(Touches(QStringLiteral("Return")));
+    QTRY_VERIFY_WITH_TIMEOUT(zoneCentrale->subWindowList().size() == 2 && ActiveDansZone<FenReference>()
+                                 && ActiveDansZone<FenReference>() != f,
+                             15000);
+
+    fermeture();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(zoneCentrale->subWindowList().isEmpty(), 10000);
+    QVERIFY(RendrePrincipaleActive());
+    QVERIFY(Taper(QStringLiteral("Jean 1.4")));
+    QCOMPARE(principale->TexteReference(), QStringLiteral("Jean 1.4"));
+    QVERIFY(Touches(QStringLiteral("Return")));
+    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenReference>()) != nullptr, 15000);
+    QTRY_VERIFY(f->windowTitle().startsWith(QStringLiteral("Jean 1.4 ")));
+    QCOMPARE(messages, QStringList());
+}
+
+void TestClavier::raccourcisDepuisLaReference_data()
+{
+    QTest::addColumn<QString>("touches");
+    QTest::addColumn<Attente>("attente");
+
+    // Ctrl+Maj+Z is also the field's own redo.
+    QTest::newRow("accès rapide, Ctrl+Maj+Z") << "ctrl+shift+z" << Attente([] { return Active<DialRapide>(); });
+    QTest::newRow("référence, Ctrl+Maj+R") << "ctrl+shift+r" << Attente([] { return Active<DialReference>(); });
+    QTest::newRow("concordance, Ctrl+K") << "ctrl+k" << Attente([] { return Active<DialConcordance>(); });
+}
+
+// The reference field has the keyboard while no window is open: the
+// commands' shortcuts still open their dialogs from it.
+void TestClavier::raccourcisDepuisLaReference()
+{
+    QFETCH(QString, touches);
+    QFETCH(Attente, attente);
+
+    QVERIFY(Cliquer(principale->LigneReference()));
+    QVERIFY(Taper(QStringLiteral("Jean")));
+    QVERIFY(Touches(touches));
+    QTRY_VERIFY_WITH_TIMEOUT(attente() != nullptr, 15000);
+    QCOMPARE(principale->TexteReference().right(4), QStringLiteral("Jean"));
+}
+
+void TestClavier::bureauParSonNom_data()
+{
+    QTest::addColumn<QString>("enregistre");   // the name typed to save
+    QTest::addColumn<QString>("fichier");      // the file written in vm3
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<QString>("tape");         // the name typed then
+
+    QTest::newRow("restauré par son nom") << "etude" << "etude.dkt" << "RestaurerBureau" << "etude";
+    QTest::newRow("restauré par le nom de son fichier")
+        << "etude" << "etude.dkt" << "RestaurerBureau" << "etude.dkt";
+    QTest::newRow("un nom à point") << "bureau.v2" << "bureau.v2.dkt" << "RestaurerBureau" << "bureau.v2";
+    QTest::newRow("un nom en capitales") << "Etude" << "Etude.dkt" << "RestaurerBureau" << "Etude";
+    QTest::newRow("supprimé par son nom") << "etude" << "etude.dkt" << "SupprimerBureau" << "etude";
+    QTest::newRow("supprimé, un nom à point") << "bureau.v2" << "bureau.v2.dkt" << "SupprimerBureau" << "bureau.v2";
+}
+
+// A desktop saved under a name is restored or deleted under that name, as
+// the save dialog took it: with or without ".dkt".
+void TestClavier::bureauParSonNom()
+{
+    QFETCH(QString, enregistre);
+    QFETCH(QString, fichier);
+    QFETCH(QString, commande);
+    QFETCH(QString, tape);
+
+    const QString chemin = vm3Dir + QLatin1Char('/') + fichier;
+    QFile::remove(chemin);
+    Declencher("Lorvant");
+    QPointer<FenWebImprimer> avant;
+    QTRY_VERIFY_WITH_TIMEOUT((avant = ActiveDansZone<FenWebImprimer>()) != nullptr, 15000);
+    const QString titre = QString::fromUtf8("Le Lorvant – conjugaison des verbes français");
+    QTRY_COMPARE(avant->windowTitle(), titre);
+
+    {
+        Choix choix(enregistre, true);
+        QVERIFY(Touches(QStringLiteral("ctrl+b")));
+        QTRY_VERIFY_WITH_TIMEOUT(choix.fini, 30000);
+        QCOMPARE(choix.titre, QStringLiteral("Sauvegarder"));
+        QCOMPARE(choix.message, QString());
+    }
+    QVERIFY(QFileInfo(chemin).isFile());
+    QVERIFY(RendrePrincipaleActive());
+
+    reponse = commande == QStringLiteral("SupprimerBureau");
+    {
+        Choix choix(tape, true);
+        Declencher(commande.toLatin1().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(choix.fini, 30000);
+        QCOMPARE(choix.titre, commande == QStringLiteral("SupprimerBureau") ? QStringLiteral("Supprimer")
+                                                                            : QStringLiteral("Restaurer"));
+        QCOMPARE(choix.message, QString());
+    }
+    if (reponse) {
+        QCOMPARE(questions, QStringList{QStringLiteral("Voulez-vous vraiment supprimer le bureau <i>%1</i> ?")
+                                            .arg(fichier)});
+        QVERIFY(!QFileInfo::exists(chemin));
+        QVERIFY(avant);
+    } else {
+        // The window closed, and opened again from the desktop.
+        QTRY_VERIFY(!avant);
+        FenWebImprimer* apres = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((apres = ActiveDansZone<FenWebImprimer>()) != nullptr, 15000);
+        QTRY_COMPARE(apres->windowTitle(), titre);
+        QVERIFY(QFileInfo(chemin).isFile());
+    }
+    QCOMPARE(messages, QStringList());
+    QFile::remove(chemin);
+}
+
+void TestClavier::nomsDuDictionnaire_data()
+{
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QString>("entree");
+
+    // Nave's names that its table lists after longer names they begin,
+    // typed whole; a beginning still completes to a longer name.
+    for (const char* nom : {"abel", "abi", "agency", "anointing", "baal", "church", "cross"})
+        QTest::newRow(nom) << QString::fromLatin1(nom) << QString::fromLatin1(nom).toUpper();
+    QTest::newRow("abel-m, complété") << "abel-m" << "ABEL-MEHOLAH";
+}
+
+// The name typed in the entry line of "Afficher une entrée", then Enter,
+// opens the entry of that name.
+void TestClavier::nomsDuDictionnaire()
+{
+    QFETCH(QString, saisie);
+    QFETCH(QString, entree);
+
+    Declencher("AfficherDictionnaire");
+    FenDictionnaire* f = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenDictionnaire>()) != nullptr && f->NombreEntrees() > 1, 15000);
+    QCOMPARE(data::AbbreviationDictionnaire(f->Dictionnaire()), QStringLiteral("NAV"));
+    QVERIFY(Taper(saisie));
+    QVERIFY(Touches(QStringLiteral("Return")));
+    QTRY_COMPARE(QString::fromUtf8(f->Entree()), entree);
+    QCOMPARE(f->ComboEntrees()->currentText(), entree);
+    QCOMPARE(messages, QStringList());
 }
 
 void TestClavier::cleanupTestCase()

@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 
 namespace {
@@ -64,11 +65,14 @@ private slots:
     void choixDuDictionnaire();
     void nomTape_data();
     void nomTape();
+    void nomEntier_data();
+    void nomEntier();
     void rafraichissement();
     void fermetures();
     void allerRetour();
     void entreeLongue();
     void naveLivre();
+    void nomsLivresEntiers();
     void registrePlein();
 };
 
@@ -353,6 +357,70 @@ void TestDictionnaire::nomTape()
     QCOMPARE(fenetre->Historique().Taille(), message.isEmpty() ? 2 : 1);
 }
 
+void TestDictionnaire::nomEntier_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("entree");    // the entry shown after Enter
+    // The name typed whole opens it, not a longer name it begins, nor a
+    // name that differs from it in case only. (What the line completes as
+    // it is typed is the keyboard test's.)
+    QTest::newRow("un nom avant ses composés") << "abel" << "ABEL";
+    QTest::newRow("en capitales") << "ABEL" << "ABEL";
+    QTest::newRow("un composé") << "abel-meholah" << "ABEL-MEHOLAH";
+    QTest::newRow("un nom avant son sous-article") << "agency" << "AGENCY";
+    QTest::newRow("un sous-article") << "agency, free moral" << "AGENCY, FREE MORAL";
+    QTest::newRow("un nom avant un nom en deux mots") << "baal" << "BAAL";
+    QTest::newRow("un numéro avant ceux qu'il commence") << "h1" << "H1";
+    QTest::newRow("un nom accentué") << QString::fromUtf8("éden") << QString::fromUtf8("ÉDEN");
+    QTest::newRow("en minuscules, de deux noms que la casse sépare") << "Pierre" << "Pierre";
+    QTest::newRow("en capitales, de deux noms que la casse sépare") << "PIERRE" << "PIERRE";
+}
+
+void TestDictionnaire::nomEntier()
+{
+    QFETCH(QString, tape);
+    QFETCH(QString, entree);
+    EnvironnementReference env;
+    // The table of a container lists its files in byte order, as the
+    // compiler writes it: "ABEL-..." and "ABEL BERITH" before "ABEL.html".
+    const int smi = data::NumeroDictionnaire(QStringLiteral("SMI"));
+    QVERIFY(Ecrire(data::NomFichierDictionnaire(smi),
+                   Conteneur({{"index.html", "<h2>Noms</h2>"},
+                              {"A/ABEL-BETH-MAACHAH.html", "<h3>ABEL-BETH-MAACHAH</h3>"},
+                              {"A/ABEL-MEHOLAH.html", "<h3>ABEL-MEHOLAH</h3>"},
+                              {"A/ABEL.html", "<h3>ABEL</h3>"},
+                              {"A/AGENCY, FREE MORAL.html", "<h3>AGENCY, FREE MORAL</h3>"},
+                              {"A/AGENCY.html", "<h3>AGENCY</h3>"},
+                              {"B/BAAL BERITH.html", "<h3>BAAL BERITH</h3>"},
+                              {"B/BAAL.html", "<h3>BAAL</h3>"},
+                              {"E/EDOM.html", "<h3>EDOM</h3>"},
+                              {"E/\xc3\x89" "DEN.html", "<h3>\xc3\x89" "DEN</h3>"},
+                              {"H/H1.html", "<h3>H1</h3>"},
+                              {"H/H10.html", "<h3>H10</h3>"},
+                              {"H/H2.html", "<h3>H2</h3>"},
+                              {"P/PIERRE.html", "<h3>PIERRE</h3>"},
+                              {"P/Pierre.html", "<h3>Pierre</h3>"}})));
+    auto* fenetre = Ouvrir("EDOM", smi);
+    QVERIFY(fenetre);
+    QTRY_COMPARE(fenetre->NombreEntrees(), 14);
+    // A name before the longer names it begins, the accented letter with
+    // its letter, lower case before capitals.
+    QCOMPARE(Items(fenetre->ComboEntrees()),
+             (QStringList{"ABEL", "ABEL-BETH-MAACHAH", "ABEL-MEHOLAH", "AGENCY", "AGENCY, FREE MORAL", "BAAL",
+                          "BAAL BERITH", QString::fromUtf8("ÉDEN"), "EDOM", "H1", "H10", "H2", "Pierre",
+                          "PIERRE"}));
+    QLineEdit* ligne = fenetre->ComboEntrees()->lineEdit();
+    ligne->selectAll();
+    // Put in whole ("é" has no key of the test's).
+    ligne->insert(tape);
+    QTest::keyClick(ligne, Qt::Key_Return);
+    QTRY_COMPARE(QString::fromUtf8(fenetre->Entree()), entree);
+    QCOMPARE(fenetre->ComboEntrees()->currentText(), entree);
+    QVERIFY(env.Lire(fenetre->Historique().Actuelle().page).contains("<h3>" + entree.toUtf8() + "</h3>"));
+    QCOMPARE(fenetre->Historique().Taille(), 2);
+    QCOMPARE(env.messages, QStringList());
+}
+
 void TestDictionnaire::rafraichissement()
 {
     // A change of style shows the same entry as a new position; back shows
@@ -472,6 +540,42 @@ void TestDictionnaire::naveLivre()
     QVERIFY(env.Lire(fenetre->Historique().Actuelle().page).contains("LIGHTNING"));
     fenetre->Back();
     QCOMPARE(fenetre->ComboEntrees()->currentText(), QString("LIGHT"));
+}
+
+void TestDictionnaire::nomsLivresEntiers()
+{
+    // Each name of each dictionary the build ships, typed whole, is
+    // completed to itself: the entry line completes a name to the first
+    // name of the list that begins with it, whatever the case.
+    const QFileInfoList livres =
+        QDir(QStringLiteral(BUNDLE_RES_DIR "/dictionnaires")).entryInfoList({QStringLiteral("*.xml")}, QDir::Files);
+    if (livres.isEmpty())
+        QSKIP("the bundle's dictionaries are not built");
+    EnvironnementReference env;
+    for (const QFileInfo& livre : livres) {
+        const int d = data::NumeroDictionnaire(livre.completeBaseName());
+        QVERIFY2(d > 0, qPrintable(livre.fileName()));
+        QFile::remove(data::NomFichierDictionnaire(d));
+        QVERIFY(QFile::link(livre.absoluteFilePath(), data::NomFichierDictionnaire(d)));
+        QStringList noms;
+        for (const entrees::EntreeDictionnaire& e : entrees::EntreesDictionnaire(d))
+            noms << QString::fromUtf8(e.entree);
+        QVERIFY(noms.size() > 1);
+        QStringList autres;
+        for (int i = 0; i < noms.size(); ++i) {
+            for (int j = 0; j < i; ++j) {
+                if (noms.at(j).startsWith(noms.at(i), Qt::CaseInsensitive)
+                    && noms.at(j).compare(noms.at(i), Qt::CaseInsensitive) != 0) {
+                    autres << noms.at(i) + QStringLiteral(" → ") + noms.at(j);
+                    break;
+                }
+            }
+        }
+        QVERIFY2(autres.isEmpty(), qPrintable(QStringLiteral("%1: %2 names completed to a longer one: %3")
+                                                  .arg(livre.fileName())
+                                                  .arg(autres.size())
+                                                  .arg(autres.mid(0, 5).join(QStringLiteral(", ")))));
+    }
 }
 
 void TestDictionnaire::registrePlein()

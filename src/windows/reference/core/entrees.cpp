@@ -5,6 +5,7 @@
 #include "modules/lecteurs.h"
 #include "pages/pagesentrees.h"
 #include "runtime/balises.h"
+#include "search/ordre.h"
 
 namespace entrees {
 
@@ -52,12 +53,24 @@ bool DecouperNom(const QByteArray& nom, EntreeDictionnaire& entree)
 
 QVector<EntreeDictionnaire> EntreesDictionnaire(int dictionnaire)
 {
-    QVector<EntreeDictionnaire> liste;
+    QVector<EntreeDictionnaire> table;
+    QStringList noms;
     for (const QString& nom : data::NomsFichiersDictionnaire(dictionnaire)) {
         EntreeDictionnaire e;
-        if (DecouperNom(nom.toUtf8(), e))
-            liste.append(e);
+        if (DecouperNom(nom.toUtf8(), e)) {
+            table.append(e);
+            noms.append(QString::fromUtf8(e.entree));
+        }
     }
+    // The table lists its files in byte order, where "ABEL-BETH-MAACHAH.html"
+    // comes before "ABEL.html" ('-' before '.'). The entry line completes
+    // what is typed to the first name of the list that begins with it, so a
+    // name must come before the longer names it begins: dictionary order
+    // gives that, and puts "Éden" among the E.
+    QVector<EntreeDictionnaire> liste;
+    liste.reserve(table.size());
+    for (const int i : find::OrdreDictionnaire(noms))
+        liste.append(table.at(i));
     return liste;
 }
 

@@ -34,8 +34,11 @@ struct EntreeDictionnaire {
     QByteArray repertoire;  // the folder ("A")
     QByteArray entree;      // the name without ".html" ("ABBA")
 };
-// The entries of the container names "A/ABBA.html" of a dictionary, in
-// table order; a name too short to hold a folder and an entry is left out.
+// The entries of the container names "A/ABBA.html" of a dictionary, in the
+// dictionary order of their names (find::OrdreDictionnaire: a name before
+// the longer names it begins, accents and case after the letters; names
+// alike in table order); a name too short to hold a folder and an entry is
+// left out.
 QVector<EntreeDictionnaire> EntreesDictionnaire(int dictionnaire);
 // The entry of one container name; false when the name is too short.
 bool DecouperNom(const QByteArray& nom, EntreeDictionnaire& entree);
