@@ -818,6 +818,8 @@ qint64 ReferenceCaractere(const char* s, qint64 k, qint64 fin, uint& code)
 
 void AjouterUtf8(uint code, QByteArray& sortie)
 {
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        code = 0xFFFD;
     if (code < 0x80) {
         sortie.append(char(code));
     } else if (code < 0x800) {

@@ -62,7 +62,8 @@ QByteArray DecoderPourcent(const QByteArray& v);
 // engine still reads them. Its code point and where it ends; -1 when there
 // is none, the '&' then being the text's own.
 qint64 ReferenceCaractere(const char* s, qint64 k, qint64 fin, uint& code);
-// The UTF-8 bytes of a code point.
+// The UTF-8 bytes of a code point; U+FFFD's for a surrogate or a code
+// past U+10FFFF, which UTF-8 cannot hold.
 void AjouterUtf8(uint code, QByteArray& sortie);
 
 // What a name is to the engine (several at once).

@@ -1,6 +1,7 @@
 #include "tools/liens.h"
 
 #include "model/livres.h"
+#include "modules/balisage.h"
 #include "modules/conteneur.h"
 #include "search/caracteres.h"
 #include "tools/fichiers.h"
@@ -279,23 +280,8 @@ QByteArray EncoderUtf8(const QString& texte)
         }
         if (QChar::isHighSurrogate(u) && i + 1 < n && texte.at(i + 1).isLowSurrogate())
             u = QChar::surrogateToUcs4(static_cast<ushort>(u), texte.at(++i).unicode());
-        else if (QChar::isSurrogate(u))
-            u = 0xFFFD;
-        if (u < 0x80) {
-            octets += static_cast<char>(u);
-        } else if (u < 0x800) {
-            octets += static_cast<char>(0xC0 | (u >> 6));
-            octets += static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            octets += static_cast<char>(0xE0 | (u >> 12));
-            octets += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            octets += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            octets += static_cast<char>(0xF0 | (u >> 18));
-            octets += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-            octets += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            octets += static_cast<char>(0x80 | (u & 0x3F));
-        }
+        // A lone surrogate becomes U+FFFD there.
+        balisage::AjouterUtf8(u, octets);
     }
     return octets;
 }

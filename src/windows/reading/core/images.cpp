@@ -300,13 +300,6 @@ int ChercherSansCasse(const QByteArray& v, const char* motif, int depuis)
     return -1;
 }
 
-void AjouterUtf8(QByteArray& sortie, uint code)
-{
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        code = 0xFFFD;
-    sortie.append(QString::fromUcs4(&code, 1).toUtf8());
-}
-
 // A character reference ("&#58;", "&#x3a;", "&colon;"…) at `p` of `v`:
 // its bytes in `sortie`, and the position after it; -1 when there is none.
 // Named references are read only where they stand for ASCII punctuation or
@@ -316,7 +309,7 @@ int Reference(const QByteArray& v, int p, QByteArray& sortie)
     uint code = 0;
     const qint64 numerique = balisage::ReferenceNumerique(v.constData(), p, v.size(), code);
     if (numerique > p) {
-        AjouterUtf8(sortie, code);
+        balisage::AjouterUtf8(code == 0 ? 0xFFFD : code, sortie);
         return int(numerique);
     }
     char c = 0;
@@ -378,7 +371,7 @@ QByteArray DecoderEchappementsCss(const QByteArray& v)
             code = code * 16 + uint(balisage::ValeurHexa(v.at(k)));
         if (k < v.size() && Blanc(v.at(k)))
             ++k;
-        AjouterUtf8(sortie, code);
+        balisage::AjouterUtf8(code == 0 ? 0xFFFD : code, sortie);
     }
     return sortie;
 }
