@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -85,8 +86,13 @@ FenPrincipale::FenPrincipale(QWidget* parent)
     connect(listeFenetres, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FenPrincipale::SelectionFenetre);
     connect(zoneCentrale, &QMdiArea::subWindowActivated, this, &FenPrincipale::SelectionSousFenetre);
+    // Ctrl+F4 closes the active window, the key readers know from other
+    // programs of many windows; the toolkit binds it on Windows alone, and
+    // Ctrl+W everywhere.
+    auto* fermer = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    connect(fermer, &QShortcut::activated, zoneCentrale, &QMdiArea::closeActiveSubWindow);
     // Whatever closes the last window (the Fenêtres menu, the tool bar,
-    // its button, the toolkit's Ctrl+W), its subwindow leaves the area's
+    // its button, Ctrl+W or Ctrl+F4), its subwindow leaves the area's
     // viewport.
     zoneCentrale->viewport()->installEventFilter(this);
     ligneReference->installEventFilter(this);

@@ -873,6 +873,12 @@ void TestClavier::referenceApresFermeture_data()
         QVERIFY(Cliquer(bouton));
         QVERIFY(Touches(QStringLiteral("ctrl+w")));
     });
+    QTest::newRow("Fermer toutes sauf l'active, puis Ctrl+F4") << Ouverture([] {
+        QToolButton* bouton = BoutonBarre("FermerFenetresSaufActive");
+        QVERIFY(bouton);
+        QVERIFY(Cliquer(bouton));
+        QVERIFY(Touches(QStringLiteral("ctrl+F4")));
+    });
     QTest::newRow("Fermer toutes sauf l'active, puis son bouton") << Ouverture([] {
         QToolButton* bouton = BoutonBarre("FermerFenetresSaufActive");
         QVERIFY(bouton);
