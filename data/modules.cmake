@@ -21,6 +21,9 @@ set(VM_MODULES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/sword_modules.py)
 # The French Bibles' word-by-word corrections, a table the script reads.
 set(VM_MODULES_FAULTS ${CMAKE_CURRENT_LIST_DIR}/french_bible_faults.py)
 set(VM_MODULES_QUOTES ${CMAKE_CURRENT_LIST_DIR}/quotation_marks.py)
+# Where the Reina-Valera's added words join the word before them, a table
+# the script reads.
+set(VM_MODULES_ADDED ${CMAKE_CURRENT_LIST_DIR}/added_words.py)
 # Where the verses of the King James Version's numbering stand in the
 # model's, a table the script reads.
 set(VM_MODULES_NUMBERING ${CMAKE_CURRENT_LIST_DIR}/kjv_numbering.py)
@@ -75,8 +78,8 @@ function(vm_module abbr kind modules dossier type)
         COMMAND ${Python3_EXECUTABLE} ${VM_MODULES_SCRIPT} --mod2imp ${VM_MOD2IMP} --model ${VM_MODULES_MODEL}
                 ${archive} ${kind} ${modules} ${abbr} ${source}
         COMMAND ${CMAKE_COMMAND} -E touch ${repere}
-        DEPENDS ${VM_MODULES_SCRIPT} ${VM_MODULES_FAULTS} ${VM_MODULES_QUOTES} ${VM_MODULES_NUMBERING}
-                ${VM_MODULES_MODEL} ${dependances}
+        DEPENDS ${VM_MODULES_SCRIPT} ${VM_MODULES_FAULTS} ${VM_MODULES_QUOTES} ${VM_MODULES_ADDED}
+                ${VM_MODULES_NUMBERING} ${VM_MODULES_MODEL} ${dependances}
         COMMENT "Converting the SWORD text ${modules} into the module sources of ${abbr}"
         VERBATIM)
     set(conteneur ${VM_BUNDLE_RES}/${dossier}/${abbr}.xml)
@@ -116,6 +119,11 @@ add_test(NAME data_module_words COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LI
 # commentaries' notes and their links stand at their verse.
 add_test(NAME data_module_numbering COMMAND ${Python3_EXECUTABLE}
          ${CMAKE_CURRENT_LIST_DIR}/tests/test_module_numbering.py ${VM_MODULES_SRC} ${VM_MODULES_BUILT})
+# The Reina-Valera's added words set apart from the words its source glues
+# them to, but a pronoun on its verb: the rule, the rows, and the module
+# built beside the SWORD text (read with mod2imp).
+add_test(NAME data_added_words COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/test_added_words.py
+         ${VM_MODULES_SRC})
 # The promise table against the words of the King James Version's verse
 # each promise was chosen for (SWORD's text, read with mod2imp) at its
 # place in the King James Version built.

@@ -31,7 +31,10 @@ and of the Martin's Job become the guillemets of a French print, by their
 place and a table of their own (quotation_marks.py); and two verses run into one are parted again where
 the next one begins (VERSES_RUN_TOGETHER). The Darby's Strong numbers of
 words that its French does not render, which its source sets on a blank of
-their own, go onto the sign or blank beside them (LONE_NUMBER); last, the
+their own, go onto the sign or blank beside them (LONE_NUMBER); the
+Reina-Valera's added words, which its source glues to the words beside
+them, get their blanks, but a pronoun stays on its verb
+(added_words_set_apart, with the rows of added_words.py); last, the
 pages of the French Bibles get the blanks of French typography
 (BLANK_RULES).
 
@@ -56,6 +59,7 @@ import tempfile
 import zipfile
 from html import unescape
 
+import added_words
 import french_bible_faults
 import kjv_numbering
 from quotation_marks import QUOTATION_ROWS, set_guillemets
@@ -1482,6 +1486,74 @@ def with_the_edition_s_number(version, key, text, rows=EDITION_NUMBERS_KEPT):
             at = LEADING_MARKUP.match(text).end()
             return text[:at] + "[%s] " % m.group(3) + text[at:], True
     return text, False
+
+
+# The Reina-Valera's source sets the words its translators added without a
+# blank against the words beside them ("sabio</w><transChange
+# type="added">toma</transChange><w …>el"): page, copy and word index read
+# "sabiotomael". Each side gets its blank where the two are words of their
+# own. But Spanish writes its weak pronouns on the verb before them, and an
+# added word that is only such a pronoun (or two: "selo", "melo") stays on
+# the word before it: "preguntándo" + "le" is "preguntándole", as printed.
+# The places the rule reads wrong are rows of added_words.py.
+ADDED_WORDS = re.compile(r'(?P<open><transChange type="added">)(?P<words>.*?)</transChange>', re.S)
+# The markup a word element sets between the added words and their
+# neighbours; whatever else stands there (a paragraph, a heading) parts them.
+WORD_MARKUP = re.compile(r"(?:</?w\b[^>]*>)*")
+WORD_MARKUP_BEFORE = re.compile(r"(?:</?w\b[^>]*>)*$")
+WEAK_PRONOUNS = re.compile(r"(?:se)?(?:me|te|nos|os)?(?:le|la|lo|les|las|los)?", re.I)
+
+
+def weak_pronouns(word):
+    """Whether `word` is made of Spanish weak pronouns alone ("le", "selo")."""
+    return bool(word) and WEAK_PRONOUNS.fullmatch(word) is not None
+
+
+def added_words_set_apart(version, key, text, rows=None, used=None):
+    """The text of an entry with a blank between each piece of added words
+    and a word its source glued it to, but between a word and the weak
+    pronoun after it that the piece is, as the comment above says; the rows
+    (added_words.ROWS) decide their places the other way. Returns the text,
+    the number of blanks set and the number of pronouns left on their word;
+    the rows found are added to `used`, when given. A row whose words do not
+    meet without a blank once in the entry, or that says what the rule
+    says, raises SourceChanged."""
+    rows = added_words.ROWS if rows is None else rows
+    mine = [row for row in rows if row[0] == version and row[1] == key]
+    met = {row: 0 for row in mine}
+    out, at, apart, kept = [], 0, 0, 0
+    for m in ADDED_WORDS.finditer(text):
+        before = text[at:m.start()]
+        words = ANY_TAG.sub("", m.group("words"))
+        if before[:WORD_MARKUP_BEFORE.search(before).start()][-1:].isalpha() and words[:1].isalpha():
+            word_before = re.search(r"[^\W\d_]*$", ANY_TAG.sub("", text[:m.start()])).group(0)
+            joined = weak_pronouns(words)
+            for row in mine:
+                if row[2] == word_before and row[3] == words:
+                    met[row] += 1
+                    if (row[4] == "joined") == joined:
+                        raise SourceChanged("%s %s: the row of %r and %r says what the rule does; it is not "
+                                            "needed" % (version, key, row[2], row[3]))
+                    joined = row[4] == "joined"
+            if joined:
+                kept += 1
+            else:
+                before += " "
+                apart += 1
+        out.append(before + m.group(0))
+        at = m.end()
+        following = WORD_MARKUP.match(text, at).end()
+        if words[-1:].isalpha() and text[following:following + 1].isalpha():
+            out.append(" ")
+            apart += 1
+    out.append(text[at:])
+    for row, count in met.items():
+        if count != 1:
+            raise SourceChanged("%s %s: %r and %r do not meet without a blank once; the source has changed"
+                                % (version, key, row[2], row[3]))
+        if used is not None:
+            used.add(row)
+    return "".join(out), apart, kept
 
 
 class SourceChanged(SystemExit):
@@ -3086,12 +3158,14 @@ class Sample:
     ahead of a chapter's first verse are that verse's (see bible_chapter);
     the version whose rows of kjv_numbering put its verses in the model's
     numbering; and whether a commentary's entries at a psalm's first verse
-    are about the whole psalm, and so stay at the model's verse 1."""
+    are about the whole psalm, and so stay at the model's verse 1; whether
+    its source glues its added words to their neighbours (see
+    added_words_set_apart)."""
 
     def __init__(self, title, paragraphs, source=None, books=CANONICAL, untyped_titles=4,
                  elisions=False, version="KJV", fitted=None, numbering=None, stanza_headings=False,
                  capital_headings=False, words_ahead_of_verse_1=False, stanza_titles=3, renumbered_as=None,
-                 psalm_articles=False):
+                 psalm_articles=False, glued_added_words=False):
         self.title = title
         self.paragraphs = paragraphs
         self.source = source or DEBIAN
@@ -3109,6 +3183,7 @@ class Sample:
         self.capital_headings = capital_headings
         self.words_ahead_of_verse_1 = words_ahead_of_verse_1
         self.stanza_titles = stanza_titles
+        self.glued_added_words = glued_added_words
 
 
 DEBIAN = "Texte tiré du module SWORD de la CrossWire Bible Society distribué par Debian."
@@ -3135,7 +3210,7 @@ SAMPLES = {
     "RVA": Sample("Reina-Valera (1909)",
                   ["La révision de 1909 de la Bible espagnole de Reina et Valera, avec les numéros Strong. "
                    "Domaine public."],
-                  renumbered_as="RVA"),
+                  renumbered_as="RVA", glued_added_words=True),
     "MAR": Sample("Bible Martin (1744)",
                   ["La Sainte Bible traduite par David Martin (1639-1721), pasteur à Utrecht, dans son édition "
                    "de 1744 : une traduction protestante faite sur le texte hébreu et le texte reçu grec.",
@@ -3365,16 +3440,20 @@ def report(placement, abbreviation, out, names):
 def build_bible(export, module, abbreviation, out, model):
     sample = SAMPLES[abbreviation]
     entries, leftovers, cut, headings, done, numbered = [], 0, 0, 0, [], []
+    apart, kept, rows_used = 0, 0, set()
     exported, others = give_books_their_own_openings(abbreviation, export.entries(module))
     corrected = correct_scan_faults(exported, abbreviation, model=model, done=done)
     for key, text in read_code_page(corrected, abbreviation):
         text, removed = strip_leftovers(text)
         text, after_the_book = strip_after_the_book(text)
         text, made = headings_set_as_words(abbreviation, key, text, sample.stanza_headings, sample.capital_headings)
-        text, kept = with_the_edition_s_number(abbreviation, key, text)
-        if kept:
+        text, its_number = with_the_edition_s_number(abbreviation, key, text)
+        if its_number:
             m = KEY.match(key)
             numbered.append((CODE_OF_SWORD_NAME[m.group(1)], int(m.group(2)), int(m.group(3))))
+        if sample.glued_added_words:
+            text, blanks, pronouns = added_words_set_apart(abbreviation, key, text, used=rows_used)
+            apart, kept = apart + blanks, kept + pronouns
         entries.append((key, text))
         leftovers += removed
         cut += after_the_book
@@ -3382,6 +3461,13 @@ def build_bible(export, module, abbreviation, out, model):
     print("%s: %d leftovers of the source's web pages removed from the ends of verses, %d texts after the end "
           "of a book left out, %d openings of another book ahead of a book's first chapter left out, %d headings "
           "set as words made headings" % (abbreviation, leftovers, cut, others, headings))
+    if sample.glued_added_words:
+        unmet = [row for row in added_words.ROWS if row[0] == abbreviation and row not in rows_used]
+        if unmet:
+            raise SourceChanged("%s: the rows of added_words for %s find no entry; the source has changed"
+                                % (abbreviation, ", ".join(row[1] for row in unmet)))
+        print("%s: %d blanks set beside added words that the source glued to their neighbours, %d pronouns "
+              "left on the word before them" % (abbreviation, apart, kept))
     counts = {code: model[code][1] for code in model}
     numbering = numbering_of(abbreviation, counts)
     source = source_versification(entries, model, sample.books)
