@@ -816,21 +816,39 @@ QByteArray HorsCommentaires(const QByteArray& texte)
 // as written, shortened for the log; empty when there is none.
 QString TitreHorsTable(const QByteArray& texte)
 {
-    for (const char* motif : {"<h", "<H"}) {
-        for (int i = texte.indexOf(motif); i >= 0 && i + 3 < texte.size(); i = texte.indexOf(motif, i + 2)) {
-            const char niveau = texte.at(i + 2), apres = texte.at(i + 3);
-            if (niveau < '1' || niveau > '3' || (motif[1] == 'h' && apres == '>'))
-                continue;
-            if (apres != '>' && !balisage::Blanc(apres))
-                continue;
-            const int fin = texte.indexOf('>', i);
-            QString balise = QString::fromUtf8(texte.mid(i, fin < 0 ? 48 : qMin(fin + 1 - i, 48))).simplified();
-            if (fin < 0 || fin + 1 - i > 48)
-                balise += QChar(0x2026);
-            return balise;
+    // One pass from '<' to '<' (a search for a two-byte pattern is slower
+    // than the rest of the checks together): the first such heading in
+    // lower case, or else in capitals.
+    const char* s = texte.constData();
+    const int n = texte.size();
+    int trouvee = -1, capitales = -1;
+    for (int i = 0; i + 3 < n;) {
+        const void* p = std::memchr(s + i, '<', size_t(n - i));
+        if (!p)
+            break;
+        i = int(static_cast<const char*>(p) - s);
+        if (i + 3 >= n)
+            break;
+        const char h = s[i + 1], niveau = s[i + 2], apres = s[i + 3];
+        if ((h == 'h' || h == 'H') && niveau >= '1' && niveau <= '3' && (apres == '>' || balisage::Blanc(apres))
+            && !(h == 'h' && apres == '>')) {
+            if (h == 'h') {
+                trouvee = i;
+                break;
+            }
+            if (capitales < 0)
+                capitales = i;
         }
+        ++i;
     }
-    return QString();
+    const int i = trouvee >= 0 ? trouvee : capitales;
+    if (i < 0)
+        return QString();
+    const int fin = texte.indexOf('>', i);
+    QString balise = QString::fromUtf8(texte.mid(i, fin < 0 ? 48 : qMin(fin + 1 - i, 48))).simplified();
+    if (fin < 0 || fin + 1 - i > 48)
+        balise += QChar(0x2026);
+    return balise;
 }
 
 // Whether a chapter's text ends with headings after the words of its last

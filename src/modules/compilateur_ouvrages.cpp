@@ -250,6 +250,67 @@ Avertissement LienFichier(const QString& nom, const QByteArray& valeur, const QS
     return a;
 }
 
+// A module link ("d.php?…") that its readers do not read as it is meant:
+// written in capitals ("D.PHP?…", "d.PHP?…"), which no window follows, as
+// a browser takes "D.PHP" for another file than "d.php"; or with a
+// fragment ahead of some of its keys ("d.php?#sens&d=DIC&e=…"), whose
+// keys after the '#' are no part of the address, as for a browser. Named,
+// with the link to write; true when it is one of them.
+bool LienMalEcrit(const QString& nom, const LienLu& lien, QVector<Avertissement>& lignes)
+{
+    const QByteArray& a = lien.adresse;
+    if (a.size() < 6 || !std::strchr("cdghiklrCDGHIKLR", a.at(0)) || a.mid(1, 5).toLower() != ".php?")
+        return false;
+    const QString ecrit = QString::fromUtf8(lien.valeur);
+    if (a.left(5) != a.left(5).toLower()) {
+        const QString forme = QString::fromUtf8(a.left(5).toLower() + a.mid(5));
+        const QString php = QString::fromUtf8(a.left(5));
+        Avertissement m =
+            Sur(nom, QStringLiteral("lien casse|") + forme,
+                QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT UN LIEN "
+                               "DONT « %2 » N'EST PAS ÉCRIT EN MINUSCULES ; ÉCRIVEZ-LE « {nom} » !")
+                    .arg(ecrit, php),
+                QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE PAGE : AUCUNE "
+                               "FENÊTRE NE SUIT UN LIEN DONT « %2 » N'EST PAS ÉCRIT EN MINUSCULES ; ÉCRIVEZ-LES "
+                               "« {premier} » !")
+                    .arg(ecrit, php),
+                forme);
+        m.dossier.clear();
+        lignes.append(m);
+        return true;
+    }
+    const int diese = data::FinValeursLien(a);
+    if (diese >= a.size())
+        return false;
+    static const QRegularExpression cle(QStringLiteral("&[a-z]="));
+    const QString apres = QString::fromUtf8(a.mid(diese));
+    if (!apres.contains(cle))
+        return false;
+    // The keys go ahead of the fragment, which ends the link.
+    QString avant = QString::fromUtf8(a.left(diese));
+    QString fragment = apres;
+    const int premiere = apres.indexOf(cle);
+    QString cles = apres.mid(premiere + 1);
+    fragment.truncate(premiere);
+    if (!avant.endsWith(QLatin1Char('?')) && !avant.endsWith(QLatin1Char('&')))
+        avant += QLatin1Char('&');
+    const QString forme = avant + cles + fragment;
+    Avertissement m =
+        Sur(nom, QStringLiteral("lien fragment|") + forme,
+            QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE PAS OÙ IL LE DIT : SON « # » Y OUVRE UNE PLACE DANS "
+                           "LA PAGE, « %2 », ET AUCUNE FENÊTRE NE LIT SES CLÉS « %3 », QUI LA SUIVENT ; ÉCRIVEZ-LE "
+                           "« {nom} » !")
+                .arg(ecrit, fragment, cles),
+            QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT PAS OÙ ILS LE DISENT : LEUR « # » "
+                           "Y OUVRE UNE PLACE DANS LA PAGE, « %2 », ET AUCUNE FENÊTRE NE LIT LEURS CLÉS « %3 », QUI LA "
+                           "SUIVENT ; ÉCRIVEZ-LES « {premier} » !")
+                .arg(ecrit, fragment, cles),
+            forme);
+    m.dossier.clear();
+    lignes.append(m);
+    return true;
+}
+
 // A link to a dictionary whose code names none (a code mistyped): its
 // window says so and shows nothing. `ici` is the container's code when the
 // page is a dictionary's, the code its links to itself carry.
@@ -342,7 +403,9 @@ void LienDePage(const QString& nom, const bibliotheque::CiblePage& cible, const 
                                   : QStringLiteral("CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE (« %1 » POUR CELUI-CI)")
                                         .arg(ici.livre);
         Avertissement a =
-            Sur(nom, QStringLiteral("livre code|") + livre,
+            // A line for the book's pages, another for its glossary's
+            // entries: the advice differs.
+            Sur(nom, QStringLiteral("livre code|%1|%2").arg(livre).arg(ici.fenetreLivre),
                 QStringLiteral("LE LIEN DE « {fichier} » VERS LE LIVRE « {nom} » NE MÈNE À AUCUN LIVRE : AUCUN "
                                "LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE "
                                "CODE : %1 !")
@@ -456,14 +519,19 @@ public:
     {
         if (articles.contains(demande))
             return;
+        // The window adds ".html" to what the link names, its extension in
+        // capitals ("P/PÈRE.HTML") included: the link is named as written.
+        QByteArray ecrit = demande;
+        if (ecrit.size() > 10 && ecrit.right(10).toLower() == ".html.html" && ecrit.right(10).left(5) != ".html")
+            ecrit.chop(5);
         Avertissement a =
-            Sur(nom, QStringLiteral("dictionnaire lien|") + QString::fromUtf8(demande),
+            Sur(nom, QStringLiteral("dictionnaire lien|") + QString::fromUtf8(ecrit),
                 QStringLiteral("LE LIEN DE « {fichier} » VERS « {nom} » NE MÈNE À AUCUN ARTICLE DU DICTIONNAIRE : "
                                "SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ LE LIEN OU AJOUTEZ L'ARTICLE !"),
                 QStringLiteral("LES {nombre} LIENS VERS « {premier} », DE « {de} » À « {a} », NE MÈNENT À AUCUN "
                                "ARTICLE DU DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ-LES OU "
                                "AJOUTEZ L'ARTICLE !"),
-                QString::fromUtf8(demande));
+                QString::fromUtf8(ecrit));
         // The links to one article share a line, from any folder.
         a.dossier.clear();
         lignes.append(a);
@@ -482,6 +550,8 @@ public:
                               QStringLiteral("{fichiers}, NE CONTIENNENT AUCUN TEXTE : LE DICTIONNAIRE LES LISTERA, "
                                              "MAIS LEURS PAGES SERONT BLANCHES ; ÉCRIVEZ-LES OU RETIREZ-LES !")));
         for (const LienLu& lien : Liens(contenu)) {
+            if (LienMalEcrit(nom, lien, lignes))
+                continue;
             // As the windows read a dictionary link: its code up to the
             // first '*' after its first byte, then the folder up to the
             // first '/', the entry and ".html".
@@ -696,6 +766,8 @@ private:
                           QVector<Avertissement>& lignes)
     {
         for (const LienLu& lien : Liens(contenu)) {
+            if (LienMalEcrit(nom, lien, lignes))
+                continue;
             navigation::DecisionEnPlace d;
             if (LienLivre(nom, lien, ici, lignes) || LienDictionnaire(nom, lien, QString(), d, lignes)
                 || lien::Decider(lien.url, "111111111").genre != lien::Genre::Aucun)

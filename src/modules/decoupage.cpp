@@ -8,6 +8,7 @@
 #include "modules/versetsvides.h"
 
 #include <QByteArrayMatcher>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -418,6 +419,19 @@ QString ApresIntroduction(bool introduction)
     return introduction ? QStringLiteral(", APRÈS SON INTRODUCTION") : QString();
 }
 
+// Where a verse marker given back to the head of the file `fichier` goes,
+// said so that the advice followed to the letter opens the verse right:
+// after the words of no verse that open the file (Releve::motsDevant),
+// ahead of what opens its first verse; else at its start, after its
+// introduction.
+QString AuDebut(const QString& fichier, const QString& motsDevant, const QString& devant, bool introduction)
+{
+    if (!devant.isEmpty())
+        return QStringLiteral(" DANS « %1 », APRÈS LES MOTS D'AUCUN VERSET QUI L'OUVRENT (« %2 »), DEVANT %3")
+            .arg(fichier, motsDevant, devant);
+    return QStringLiteral(" AU DÉBUT DE « %1 »").arg(fichier) + ApresIntroduction(introduction);
+}
+
 QString Message(const QString& texte)
 {
     return QStringLiteral("PROBLÈME DE CONTENU : ") + texte + QStringLiteral(" !");
@@ -478,6 +492,81 @@ int NumeroOuvert(const QByteArray& texte, qint64 marqueur, qint64 fin, qint64* p
         *position = numero;
     return numero < 0 ? 0 : lecture::NumeroMarqueChapitre(texte, int(numero));
 }
+
+// Whether a chapter's text sets its verse numbers ahead of their markers
+// (`<span class="vn">2</span><v/>`), a layout as sound as the others: the
+// number that belongs to a marker is then the one right ahead of it, and
+// the one that follows it is the next verse's. Told by the first spans that
+// stand against a marker on one side only (a verse without words, its
+// number between two markers, says nothing).
+bool NumerosAvant(const QByteArray& texte)
+{
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    const QByteArrayMatcher& numeros = ChercheurNumeros();
+    int avant = 0, apres = 0;
+    for (qint64 span = numeros.indexIn(texte); span >= 0 && avant + apres < 8;
+         span = numeros.indexIn(texte, int(span + 1))) {
+        qint64 k = span;
+        while (k > 0 && balisage::Blanc(s[k - 1]))
+            --k;
+        const bool derriere = k >= 4 && std::memcmp(s + k - 4, Marqueur, 4) == 0;
+        const qint64 fin = data::ChercherMotif(texte, span + 17, "</span>");
+        bool devant = false;
+        if (fin >= 0) {
+            qint64 j = fin + 7;
+            while (j < n && balisage::Blanc(s[j]))
+                ++j;
+            devant = data::Motif(s, n, j, Marqueur, 4);
+        }
+        if (derriere != devant)
+            ++(devant ? avant : apres);
+    }
+    return avant > apres;
+}
+
+// The verse numbers of a chapter's markers, read where its layout sets
+// them (NumerosAvant).
+struct Numeros {
+    const QByteArray& texte;
+    bool avant;
+    explicit Numeros(const QByteArray& t) : texte(t), avant(NumerosAvant(t)) {}
+    // The number that the marker at `m` opens, the one before it ending at
+    // `depuis` (0 for the first) and the next one at `fin` (the text's
+    // length after the last): after the marker, the first number before
+    // `fin`; ahead of it, the last after `depuis`, no word between it and
+    // the marker. 0 when there is none; `position` receives where its
+    // span stands (-1).
+    int Ouvert(qint64 depuis, qint64 m, qint64 fin, qint64* position = nullptr) const
+    {
+        if (!avant)
+            return NumeroOuvert(texte, m, fin, position);
+        if (position)
+            *position = -1;
+        const qint64 span = m > 0 ? texte.lastIndexOf("<span class=\"vn\">", int(m - 1)) : -1;
+        if (span >= depuis && span >= 0) {
+            const qint64 finSpan = data::ChercherMotif(texte, span + 17, "</span>");
+            if (finSpan >= 0 && finSpan + 7 <= m && PremierMot(texte, finSpan + 7, m, 0) < 0) {
+                if (position)
+                    *position = span;
+                return lecture::NumeroMarqueChapitre(texte, int(span));
+            }
+        }
+        // A verse the edition heads otherwise (`<v/><h3>…</h3><p><span
+        // class="vn">2</span>`): its number after it, unless that is the
+        // next marker's, right ahead of it.
+        qint64 apres = -1;
+        const int numero = NumeroOuvert(texte, m, fin, &apres);
+        if (numero == 0 || apres < 0)
+            return 0;
+        const qint64 finApres = data::ChercherMotif(texte, apres + 17, "</span>");
+        if (fin < texte.size() && (finApres < 0 || PremierMot(texte, finApres + 7, fin, 0) < 0))
+            return 0;
+        if (position)
+            *position = apres;
+        return numero;
+    }
+};
 
 } // namespace
 
@@ -607,6 +696,126 @@ void FautesNumeros(const QByteArray& texte, qint64 marque, Releve& r)
 
 } // namespace
 
+namespace {
+
+// The text of `texte` from `debut` to `fin` as a reader sees it, its tags
+// left out and its blanks run together; its last `largeur` characters,
+// with "…" before them when it is longer.
+QString FinDuTexte(const QByteArray& texte, qint64 debut, qint64 fin, int largeur)
+{
+    static const QRegularExpression balise(QStringLiteral("<[^>]*>?"));
+    QString t = QString::fromUtf8(texte.mid(int(debut), int(fin - debut)));
+    t.remove(balise);
+    t.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    t = t.simplified();
+    if (t.size() <= largeur)
+        return t;
+    int k = t.size() - largeur;
+    if (t.at(k).isLowSurrogate())
+        ++k;
+    return QStringLiteral("…") + t.mid(k).trimmed();
+}
+
+// Where a chapter whose first verse lacks its marker, words standing ahead
+// of its first marker, opens that verse: the run of its headings and its
+// mark (or its verse number 1) ahead of its words, found back from the
+// mark, the number 1 or the first heading. Words of no verse before that
+// run (a plain paragraph of introduction, a summary) are where the marker
+// goes after (Releve::devant); the words of an introduction element are
+// told by Releve::introduction. Nothing when no such run is found: the
+// words ahead may then be the verse's alone.
+void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 premier, Releve& r)
+{
+    const char* s = contenu.constData();
+    const qint64 n = contenu.size();
+    qint64 ancre = marque >= 0 && marque < premier ? marque : -1;
+    bool numeroUn = false;
+    if (ancre < 0) {
+        const qint64 span = ChercheurNumeros().indexIn(contenu);
+        if (span >= 0 && span < premier && lecture::NumeroMarqueChapitre(contenu, int(span)) == 1) {
+            ancre = span;
+            numeroUn = true;
+        }
+    }
+    bool titres = false;
+    balisage::Jeton j;
+    for (qint64 i = 0; balisage::JetonSuivant(s, premier, i, false, j); i = qMax(j.fin, j.debut + 1)) {
+        if (j.sorte == balisage::Sorte::Debut && BaliseTitre(s, j)) {
+            if (ancre < 0 || j.debut < ancre) {
+                titres = true;
+                if (ancre < 0)
+                    ancre = j.debut;
+            }
+            break;
+        }
+        if (ancre >= 0 && j.debut >= ancre)
+            break;
+    }
+    if (ancre < 0)
+        return;
+    qint64 debut = ancre;
+    OuvertureDevant(contenu, 0, ancre, false, debut);
+    if (debut <= 0 || PremierMot(contenu, 0, debut, HorsTitres | HorsNumeros | HorsIntroductions) < 0)
+        return;
+    titres = titres && PremierMot(contenu, debut, ancre, HorsTitres | HorsNumeros) < 0;
+    QStringList parts;
+    if (titres)
+        parts.append(QStringLiteral("SES TITRES"));
+    if (ancre == marque)
+        parts.append(QStringLiteral("SA MARQUE"));
+    else if (numeroUn)
+        parts.append(QStringLiteral("LE NUMÉRO DE SON VERSET 1"));
+    if (parts.isEmpty())
+        return;
+    r.devant = parts.join(QStringLiteral(" ET "));
+    r.motsDevant = FinDuTexte(contenu, 0, debut, 40);
+    Q_UNUSED(n);
+}
+
+// FautesNumeros in the layout that sets the numbers ahead of their markers
+// (NumerosAvant): a number whose marker is missing stands with words on
+// both sides, the next number right ahead of the next marker; a marker
+// written twice follows its own number, and the one after it, which opens
+// no number, holds the verse's words.
+void FautesNumerosAvant(const QByteArray& texte, Releve& r)
+{
+    const qint64 n = texte.size();
+    const Numeros numeros(texte);
+    const QByteArrayMatcher& chercheur = ChercheurNumeros();
+    qint64 span = chercheur.indexIn(texte);
+    qint64 depuis = 0;
+    int rang = 0;
+    for (qint64 m = data::ChercherMotif(texte, 0, Marqueur); m >= 0;) {
+        ++rang;
+        const qint64 suivant = data::ChercherMotif(texte, m + 4, Marqueur);
+        const int ouvert = numeros.Ouvert(depuis, m, suivant < 0 ? n : suivant);
+        for (; span >= 0 && span < m; span = chercheur.indexIn(texte, int(span + 1))) {
+            if (span < depuis || ouvert != rang + 1 || lecture::NumeroMarqueChapitre(texte, int(span)) != rang)
+                continue;
+            const qint64 fin = data::ChercherMotif(texte, span + 17, "</span>");
+            if (fin >= 0 && fin < m && PremierMot(texte, depuis, span, HorsNumeros) >= 0
+                && PremierMot(texte, fin + 7, m, HorsNumeros | HorsTitres) >= 0) {
+                r.sansMarqueur = rang;
+                return;
+            }
+        }
+        if (ouvert == rang && suivant >= 0 && PremierMot(texte, m + 4, suivant, 0) < 0) {
+            const qint64 apres = data::ChercherMotif(texte, suivant + 4, Marqueur);
+            const qint64 ensuite = apres < 0 ? -1 : data::ChercherMotif(texte, apres + 4, Marqueur);
+            if (apres >= 0 && numeros.Ouvert(m + 4, suivant, apres) == 0
+                && PremierMot(texte, suivant + 4, apres, HorsNumeros | HorsTitres) >= 0
+                && numeros.Ouvert(suivant + 4, apres, ensuite < 0 ? n : ensuite) == rang + 1) {
+                r.marqueurDouble = rang;
+                return;
+            }
+        }
+        depuis = m + 4;
+        m = suivant;
+    }
+}
+
+} // namespace
+
 Releve Relever(const QByteArray& contenu)
 {
     Releve r;
@@ -644,15 +853,21 @@ Releve Relever(const QByteArray& contenu)
     // one of the file before.
     const qint64 second = data::ChercherMotif(contenu, premier + 4, Marqueur);
     const qint64 finPremier = second < 0 ? n : second;
+    const Numeros numeros(contenu);
     qint64 numero = -1;
-    r.numeroPremier = NumeroOuvert(contenu, premier, finPremier, &numero);
-    r.numeroDernier = NumeroOuvert(contenu, dernier, n);
+    r.numeroPremier = numeros.Ouvert(0, premier, finPremier, &numero);
+    const qint64 avantDernier = dernier == premier ? -1 : DernierMarqueur(contenu, dernier);
+    r.numeroDernier = numeros.Ouvert(avantDernier < 0 ? 0 : avantDernier + 4, dernier, n);
     // The second marker's number tells what the first opens where it
     // carries none (verse 1 carries the chapter's mark): its verse 1 when
     // the second opens verse 2.
     const qint64 troisieme = second < 0 ? -1 : data::ChercherMotif(contenu, second + 4, Marqueur);
     if (second >= 0)
-        r.numeroSecond = NumeroOuvert(contenu, second, troisieme < 0 ? n : troisieme);
+        r.numeroSecond = numeros.Ouvert(premier + 4, second, troisieme < 0 ? n : troisieme);
+    // A number set ahead of the last marker makes it a verse the edition
+    // lacks, listed by its number and its marker, no marker a cut left.
+    if (numeros.avant && r.numeroDernier > 0)
+        r.finVide = r.titresFin = false;
     // Words ahead of the first marker after the chapter's mark, or after a
     // verse number 1: those of its first verse, a summary or a speaker's
     // name, no introduction.
@@ -662,6 +877,7 @@ Releve Relever(const QByteArray& contenu)
         if (numeroUn >= 0 && numeroUn < premier && lecture::NumeroMarqueChapitre(contenu, int(numeroUn)) == 1)
             ouverture = numeroUn;
         r.motsApresMarque = ouverture >= 0 && PremierMot(contenu, ouverture, premier, horsTete) >= 0;
+        OuvertureSansMarqueur(contenu, marque, premier, r);
     }
     // A verse ahead of the chapter it opens: its marker, its own number
     // (another than 1) and its words, all before the chapter's mark, or in a
@@ -674,6 +890,31 @@ Releve Relever(const QByteArray& contenu)
     if (r.numeroPremier > 1) {
         const qint64 limite = marque > premier ? qMin(marque, finPremier) : finPremier;
         r.debutAvance = numero < limite && PremierMot(contenu, numero, limite, HorsTitres | HorsNumeros) >= 0;
+    } else if (numero < 0 && marque < 0 && second >= 0 && ChercheurNumeros().indexIn(contenu) >= 0) {
+        // A numbered chapter without mark whose first markers carry no
+        // number: more of them ahead of its verse 1 or 2 than its numbers
+        // leave room for, the first with words, are verses of the chapter
+        // before whose numbers were lost (or markers of no verse). The
+        // counts decide (Decalages).
+        if (PremierMot(contenu, premier + 4, second, HorsTitres | HorsNumeros) < 0)
+            return r;
+        qint64 precedent = premier;
+        for (qint64 m = second, rang = 2; m >= 0 && rang <= data::VersetsMax; ++rang) {
+            const qint64 suivant = data::ChercherMotif(contenu, m + 4, Marqueur);
+            const int ouvert = numeros.Ouvert(precedent + 4, m, suivant < 0 ? n : suivant);
+            if (ouvert == 0) {
+                precedent = m;
+                m = suivant;
+                continue;
+            }
+            const int enTrop = ouvert == 1 || ouvert == 2 ? int(rang) - ouvert : 0;
+            if (enTrop > 0) {
+                r.debutAvance = true;
+                r.avances = enTrop;
+            }
+            break;
+        }
+        return r;
     } else if (numero < 0) {
         // A module without verse numbers: the first verse's words ahead of
         // the chapter's mark; or, without a mark, the chapter's headings at
@@ -706,18 +947,31 @@ Releve Relever(const QByteArray& contenu)
         // first, up to a marker that opens the chapter's own verse 1 (its
         // number 1, or none). A run that reaches the end of the file says
         // nothing of where the chapter opens.
+        // A marker of no number among them (its number lost) runs on too:
+        // the chapter's verse 1 is the one numbered 1, or the last of no
+        // number before the one numbered 2. A number out of order, or a
+        // run that reaches the end of the file, leaves how many unsaid
+        // (avancesIncertaines): the refusal names none.
         if (r.numeroPremier <= 1)
             return r;
-        int avances = 1;
-        for (qint64 m = second; m >= 0; ++avances) {
+        bool sansNumero = false;
+        r.avancesIncertaines = true;
+        qint64 precedent = premier;
+        for (qint64 m = second, rang = 1; m >= 0 && rang <= data::VersetsMax; ++rang) {
             const qint64 suivant = data::ChercherMotif(contenu, m + 4, Marqueur);
-            const int ouvert = NumeroOuvert(contenu, m, suivant < 0 ? n : suivant);
-            if (ouvert <= 1) {
-                r.avances = avances;
+            const int ouvert = numeros.Ouvert(precedent + 4, m, suivant < 0 ? n : suivant);
+            if (ouvert == 1 || (ouvert == 2 && sansNumero)) {
+                r.avances = int(ouvert == 1 ? rang : rang - 1);
+                r.avancesIncertaines = false;
                 break;
             }
-            if (ouvert != r.numeroPremier + avances)
+            if (ouvert == 0)
+                sansNumero = true;
+            else if (ouvert == r.numeroPremier + rang)
+                sansNumero = false;
+            else
                 break;
+            precedent = m;
             m = suivant;
         }
         return r;
@@ -802,11 +1056,14 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     c.teteMots = releve.teteMots;
     c.debutAvance = releve.debutAvance;
     c.avances = releve.avances;
+    c.avancesIncertaines = releve.avancesIncertaines;
     c.marque = releve.marque;
     c.numeroPremier = releve.numeroPremier;
     c.numeroSecond = releve.numeroSecond;
     c.numeroDernier = releve.numeroDernier;
     c.introduction = releve.introduction;
+    c.motsDevant = releve.motsDevant;
+    c.devant = releve.devant;
     c.motsApresMarque = releve.motsApresMarque;
     c.ecritures = !releve.autres.isEmpty();
     c.vide = releve.marqueurs == 0 && !releve.teteMots;
@@ -821,15 +1078,22 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     Releve numeros;
     if (releve.autres.isEmpty() && releve.marqueurs > 0
         && (releve.marqueurs != data::NombreVersets(livre, chapitre) || CompteAutrement(livre, chapitre))
-        && ChercheurNumeros().indexIn(contenu) >= 0)
-        FautesNumeros(contenu, ChercheurMarques().indexIn(contenu), numeros);
+        && ChercheurNumeros().indexIn(contenu) >= 0) {
+        numeros.numerosAvant = NumerosAvant(contenu);
+        if (numeros.numerosAvant)
+            FautesNumerosAvant(contenu, numeros);
+        else
+            FautesNumeros(contenu, ChercheurMarques().indexIn(contenu), numeros);
+    }
     if (numeros.sansMarqueur > 0)
-        return Message(QStringLiteral("LE CHAPITRE « %1 » N'A PAS DE MARQUEUR <v/> DEVANT LE NUMÉRO DE SON VERSET %2 "
+        return Message(QStringLiteral("LE CHAPITRE « %1 » N'A PAS DE MARQUEUR <v/> %6 LE NUMÉRO DE SON VERSET %2 "
                                       "(« <span class=\"vn\">%2</span> ») : LES MOTS DE %3 %4 SERAIENT LUS AVEC CEUX "
                                       "DE %5, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU PRÉCÉDENT ; ÉCRIVEZ « <v/> » "
-                                      "DEVANT CE NUMÉRO")
+                                      "%6 CE NUMÉRO")
                            .arg(fichier, QString::number(numeros.sansMarqueur), data::NomLivre(livre),
-                                Ref(chapitre, numeros.sansMarqueur), Ref(chapitre, numeros.sansMarqueur - 1)));
+                                Ref(chapitre, numeros.sansMarqueur), Ref(chapitre, numeros.sansMarqueur - 1),
+                                // Where the chapter sets its markers: after their numbers, or before.
+                                numeros.numerosAvant ? QStringLiteral("APRÈS") : QStringLiteral("DEVANT")));
     if (numeros.marqueurDouble > 0)
         return Message(QStringLiteral("LE CHAPITRE « %1 » A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET %2 : %3 %4 "
                                       "SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ "
@@ -871,6 +1135,18 @@ void Suite::NoterCommentaire(int livre, int chapitre, const QString& fichier, co
     c.finVide = derniere >= 0 && PremierMot(contenu, derniere, contenu.size(), 0) < 0;
 }
 
+namespace {
+
+// The name, in lower case, of the tag that begins at `debut`.
+QByteArray NomElement(const QByteArray& texte, qint64 debut)
+{
+    balisage::Jeton j;
+    balisage::LireJeton(texte.constData(), texte.size(), debut, false, false, j);
+    return texte.mid(int(j.nom), int(j.finNom - j.nom)).toLower();
+}
+
+} // namespace
+
 void Suite::NoterEcritures(bool bible, const QString& fichier, const QString& chemin, const QByteArray& contenu,
                            const QVector<data::AutreEcriture>& autres, int livre, int chapitre)
 {
@@ -881,9 +1157,14 @@ void Suite::NoterEcritures(bool bible, const QString& fichier, const QString& ch
     for (const data::AutreEcriture& a : autres) {
         const QByteArray forme = data::EcritureAffichee(contenu, a);
         QByteArray cle = bible ? QByteArray("v") : QByteArray("c");
-        // Markers in comments, or in tags, share a line whatever holds them.
-        if (a.sorte != data::AutreEcriture::Forme)
-            cle = a.sorte == data::AutreEcriture::DansCommentaire ? "<!--" : "<>";
+        // Markers in comments, in tags, in CDATA sections share a line
+        // whatever holds them; in the text of an element, by its name.
+        if (a.sorte == data::AutreEcriture::DansTexte)
+            cle = "<" + NomElement(contenu, a.debut) + ">";
+        else if (a.sorte != data::AutreEcriture::Forme)
+            cle = a.sorte == data::AutreEcriture::DansCommentaire ? "<!--"
+                : a.sorte == data::AutreEcriture::DansCdata       ? "<![CDATA["
+                                                                  : "<>";
         else
             for (const char c : forme) {
                 if (c < '0' || c > '9')
@@ -897,14 +1178,15 @@ void Suite::NoterEcritures(bool bible, const QString& fichier, const QString& ch
             e.bible = bible;
             e.sorte = a.sorte;
             e.forme = forme;
+            e.element = a.sorte == data::AutreEcriture::DansTexte ? NomElement(contenu, a.debut) : QByteArray();
             e.premier = fichier;
             e.numero = a.numero;
             if (bible) {
                 // The verse it would open, were it a marker: the markers and
                 // such tags before it, and itself.
-                int rang = data::MarqueursVerset(contenu.left(int(a.debut))) + 1;
+                int rang = data::MarqueursVerset(contenu.left(int(a.marqueur))) + 1;
                 for (const data::AutreEcriture& b : autres)
-                    rang += b.debut < a.debut && b.sorte == data::AutreEcriture::Forme;
+                    rang += b.marqueur < a.marqueur && b.sorte == data::AutreEcriture::Forme;
                 e.lieu = chapitre >= 1 ? QStringLiteral("%1 %2").arg(data::NomLivre(livre), Ref(chapitre, rang))
                                        : QString();
             } else {
@@ -938,6 +1220,7 @@ struct Bord {
     int numeroSecond;
     int numeroDernier;
     bool fiable;        // its markers are all written as markers
+    bool incertain;     // `precoce` is the least its numbers make sure (Releve::avancesIncertaines)
 };
 
 // The shift that the traces at the boundary after chapter `i` allow (0
@@ -966,7 +1249,12 @@ int Trace(const std::vector<Bord>& c, size_t i, bool& sure)
         return 1;
     }
     if (c[i + 1].precoce > 0) {
-        sure = c[i].numeroDernier > 0 && c[i + 1].numeroPremier == c[i].numeroDernier + 1;
+        // The verse after the last one of the file before; or, where the
+        // numbers that follow it do not say how many verses came, one past
+        // it all the same.
+        sure = c[i].numeroDernier > 0
+            && (c[i + 1].numeroPremier == c[i].numeroDernier + 1
+                || (c[i + 1].incertain && c[i + 1].numeroPremier > c[i].numeroDernier));
         return -c[i + 1].precoce;
     }
     return 0;
@@ -1098,25 +1386,41 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
             // A marker that every reader takes where the page shows none:
             // the verse it opens is one the author did not mean, or one
             // whose place the page does not show.
-            const bool commentaire = e.sorte == data::AutreEcriture::DansCommentaire;
             const QString verbeP = e.fichiers > 1 ? QStringLiteral("PORTENT") : QStringLiteral("PORTE");
+            // What holds it: "UN COMMENTAIRE", "DU COMMENTAIRE", "DES
+            // COMMENTAIRES", "DE SON COMMENTAIRE".
+            QString un, du, des, deSon;
+            const QString element = QStringLiteral("<%1>").arg(QString::fromUtf8(e.element));
+            switch (e.sorte) {
+            case data::AutreEcriture::DansCommentaire:
+                un = QStringLiteral("UN COMMENTAIRE"), du = QStringLiteral("DU COMMENTAIRE");
+                des = QStringLiteral("DES COMMENTAIRES"), deSon = QStringLiteral("DE SON COMMENTAIRE");
+                break;
+            case data::AutreEcriture::DansTexte:
+                un = QStringLiteral("UN ÉLÉMENT %1, OÙ LA PAGE NE LIT AUCUNE BALISE").arg(element);
+                du = QStringLiteral("DE L'ÉLÉMENT %1").arg(element);
+                des = QStringLiteral("DES ÉLÉMENTS %1, OÙ LA PAGE NE LIT AUCUNE BALISE").arg(element);
+                deSon = QStringLiteral("DE SON ÉLÉMENT %1").arg(element);
+                break;
+            case data::AutreEcriture::DansCdata:
+                un = QStringLiteral("UNE SECTION CDATA"), du = QStringLiteral("DE LA SECTION CDATA");
+                des = QStringLiteral("DES SECTIONS CDATA"), deSon = QStringLiteral("DE SA SECTION CDATA");
+                break;
+            default:
+                un = QStringLiteral("UNE BALISE"), du = QStringLiteral("DE LA BALISE");
+                des = QStringLiteral("DES BALISES"), deSon = QStringLiteral("DE SA BALISE");
+                break;
+            }
             if (e.nombre == 1)
                 lignes.append(Message(QStringLiteral("%1%2 UN MARQUEUR <v/> DANS %3 (%4) : « %5 », OÙ CHAQUE LECTEUR "
                                                      "OUVRE POURTANT UN VERSET QUE LA PAGE NE MONTRE PAS ; SORTEZ CE "
                                                      "MARQUEUR %6 S'IL OUVRE CE VERSET, SINON ÔTEZ-LE")
-                                          .arg(ou, verbeP,
-                                               commentaire ? QStringLiteral("UN COMMENTAIRE") : QStringLiteral("UNE BALISE"),
-                                               e.lieu, forme,
-                                               commentaire ? QStringLiteral("DU COMMENTAIRE") : QStringLiteral("DE LA BALISE"))));
+                                          .arg(ou, verbeP, un, e.lieu, forme, du)));
             else
-                lignes.append(Message(QStringLiteral("%1%2 %3 MARQUEURS <v/> DANS DES %4, DÈS %5 (« %6 »), OÙ CHAQUE "
+                lignes.append(Message(QStringLiteral("%1%2 %3 MARQUEURS <v/> DANS %4, DÈS %5 (« %6 »), OÙ CHAQUE "
                                                      "LECTEUR OUVRE POURTANT UN VERSET QUE LA PAGE NE MONTRE PAS ; "
                                                      "SORTEZ CHACUN %7 S'IL OUVRE SON VERSET, SINON ÔTEZ-LE")
-                                          .arg(ou, verbeP, QString::number(e.nombre),
-                                               commentaire ? QStringLiteral("COMMENTAIRES") : QStringLiteral("BALISES"),
-                                               e.lieu, forme,
-                                               commentaire ? QStringLiteral("DE SON COMMENTAIRE")
-                                                           : QStringLiteral("DE SA BALISE"))));
+                                          .arg(ou, verbeP, QString::number(e.nombre), des, e.lieu, forme, deSon)));
         } else if (e.bible) {
             const QString lieu = e.lieu.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(e.lieu);
             if (e.nombre == 1)
@@ -1175,7 +1479,8 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                 bords.push_back({suite[i]->marqueurs, data::NombreVersets(numeroLivre, numeros[i]),
                                  !CompteAutrement(numeroLivre, numeros[i]), suite[i]->finVide, suite[i]->teteMots,
                                  suite[i]->debutAvance ? qMax(suite[i]->avances, 1) : 0, suite[i]->numeroPremier,
-                                 suite[i]->numeroSecond, suite[i]->numeroDernier, !suite[i]->ecritures});
+                                 suite[i]->numeroSecond, suite[i]->numeroDernier, !suite[i]->ecritures,
+                                 suite[i]->avancesIncertaines});
             const Coupes coupes = Decalages(bords);
             const std::vector<int>& decalages = coupes.decalages;
             // Each chapter's count in the edition, every cut taken undone:
@@ -1194,8 +1499,11 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                 // What came with the marker: its headings, or words of the
                 // next chapter's own (a speaker's name) before its mark.
                 bool titres = false, mots = false;
-                // Several verses moved at a boundary are told at it alone.
-                while (j < decalages.size() && decalages[j] == s && (j == i || qAbs(s) == 1)) {
+                // Several verses moved at a boundary are told at it alone;
+                // so are verses whose numbers do not say how many.
+                const auto incertaine = [&](size_t k) { return s < 0 && suite[k + 1]->avancesIncertaines; };
+                while (j < decalages.size() && decalages[j] == s
+                       && (j == i || (qAbs(s) == 1 && !incertaine(i) && !incertaine(j)))) {
                     titres = titres || suite[j]->titresFin;
                     mots = mots || !suite[j]->finVide;
                     ++j;
@@ -1209,20 +1517,24 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                             : QStringLiteral("UN VERSET SANS TEXTE");
                 // Boundaries i to j - 1: chapters numeros[i] to numeros[j].
                 const int a = numeros[i], b = numeros[j], apresA = numeros[i + 1];
-                bool introductions = false;
-                for (size_t k = i + 1; k <= j; ++k)
+                bool introductions = false, motsDevant = false;
+                for (size_t k = i + 1; k <= j; ++k) {
                     introductions = introductions || suite[k]->introduction;
+                    motsDevant = motsDevant || !suite[k]->devant.isEmpty();
+                }
                 const Chapitre& premier = *suite[i];
                 const Chapitre& dernier = *suite[j];
                 if (s > 0 && j == i + 1) {
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » FINIT PAR LE MARQUEUR <v/>%2 QUI OUVRE%3 %4 %5, ET LE "
                                        "CHAPITRE « %6 » COMMENCE SANS LUI : %7, ET %4 %8 COMPTERAIT %9 APRÈS %10 ; "
-                                       "DÉPLACEZ CE MARQUEUR%11 DE LA FIN DE « %1 » AU DÉBUT DE « %6 »%12")
+                                       "DÉPLACEZ CE MARQUEUR%11 DE LA FIN DE « %1 »%12")
                             .arg(premier.fichier, avec, avec.isEmpty() ? QString() : QStringLiteral("NT"), nomLivre,
                                  Ref(b, 1), dernier.fichier, LectureSansPremier(b, lus[j]), QString::number(a),
                                  enTrop)
-                            .arg(Versets(lus[i]), deplacez, ApresIntroduction(dernier.introduction))));
+                            .arg(Versets(lus[i]), deplacez,
+                                 AuDebut(dernier.fichier, dernier.motsDevant, dernier.devant,
+                                         dernier.introduction))));
                 } else if (s > 0) {
                     lignes.append(Message(
                         QStringLiteral("LES CHAPITRES DE « %1 » À « %2 » FINISSENT CHACUN PAR LE MARQUEUR <v/> QUI "
@@ -1241,8 +1553,24 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                  mots     ? QStringLiteral(" AVEC CE QUI LE SUIT")
                                  : titres ? QStringLiteral(" AVEC SES TITRES")
                                           : QString(),
-                                 introductions ? QStringLiteral(", APRÈS SON INTRODUCTION S'IL EN A UNE")
-                                               : QString())));
+                                 motsDevant ? QStringLiteral(", APRÈS SON INTRODUCTION OU LES MOTS D'AUCUN VERSET "
+                                                             "QUI L'OUVRENT S'IL EN A, DEVANT LES TITRES ET LA MARQUE "
+                                                             "DE SON PREMIER VERSET")
+                                 : introductions ? QStringLiteral(", APRÈS SON INTRODUCTION S'IL EN A UNE")
+                                                 : QString())));
+                } else if (incertaine(i)) {
+                    // Verses of the chapter before whose numbers say where
+                    // they begin, not where they end: none is named that
+                    // the edition may lack.
+                    lignes.append(Message(
+                        QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR DES VERSETS DE « %2 », DÈS %3 %4, QUE LEURS "
+                                       "NUMÉROS NE PERMETTENT PAS DE COMPTER%5 : CHACUN SERAIT LU SOUS UN NUMÉRO DE %3 "
+                                       "%6, ET CHAQUE VERSET DE %3 %6 SOUS UN NUMÉRO PLUS LOIN ; DÉPLACEZ-LES, CHACUN "
+                                       "AVEC SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE « %1 » À LA FIN DE « %2 », "
+                                       "JUSQU'AU MARQUEUR QUI OUVRE %3 %7, ET DONNEZ À CHACUN SON NUMÉRO")
+                            .arg(dernier.fichier, premier.fichier, nomLivre, Ref(a, dernier.numeroPremier),
+                                 dernier.marque ? QStringLiteral(", AVANT SA MARQUE") : QString(), QString::number(b),
+                                 Ref(b, 1))));
                 } else if (j == i + 1 && s < -1) {
                     lignes.append(PlusieursAvances(numeroLivre, a, lus[i], b, lus[j], -s, premier.fichier,
                                                    dernier.fichier, dernier.marque));
@@ -1285,9 +1613,15 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » N'A PAS DE MARQUEUR <v/> DEVANT LES MOTS DE %2 %3, SON "
                                        "PREMIER MARQUEUR OUVRANT SON VERSET 2 (« <span class=\"vn\">2</span> ») : %4 ; "
-                                       "ÉCRIVEZ « <v/> » EN TÊTE DE « %1 », AVANT SES TITRES ET SA MARQUE (APRÈS SON "
-                                       "INTRODUCTION S'IL EN A UNE)")
-                            .arg(chapitre.fichier, nomLivre, Ref(d, 1), lecture)));
+                                       "ÉCRIVEZ « <v/> » %5")
+                            .arg(chapitre.fichier, nomLivre, Ref(d, 1), lecture,
+                                 chapitre.devant.isEmpty()
+                                     ? QStringLiteral("EN TÊTE DE « %1 », AVANT SES TITRES ET SA MARQUE (APRÈS SON "
+                                                      "INTRODUCTION S'IL EN A UNE)")
+                                           .arg(chapitre.fichier)
+                                     : QStringLiteral("DANS « %1 », APRÈS LES MOTS D'AUCUN VERSET QUI L'OUVRENT "
+                                                      "(« %2 »), DEVANT %3")
+                                           .arg(chapitre.fichier, chapitre.motsDevant, chapitre.devant))));
                     ajouter(chapitre.chemin);
                 } else if (nommees) {
                     nommees->append(
@@ -1306,6 +1640,19 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                 const int t = coupes.traces[i];
                 if (t == 0 || decalages[i] != 0 || coupes.surs[i])
                     continue;
+                if (t < 0 && suite[i + 1]->avancesIncertaines) {
+                    // Numbers that do not say how many verses came: no count
+                    // is given, which may name verses the edition lacks.
+                    nommees->append(
+                        {suite[i]->fichier,
+                         QStringLiteral("AVERTISSEMENT : LE CHAPITRE « %1 » COMMENCE PAR DES VERSETS NUMÉROTÉS DÈS %2, "
+                                        "AVANT SON VERSET 1 : S'ILS SONT DE « %3 », DÉPLACEZ-LES, CHACUN AVEC SON "
+                                        "MARQUEUR <v/> ET SES MOTS, À LA FIN DE « %3 » ; SINON, DONNEZ À CHACUN LE "
+                                        "NUMÉRO DE SON VERSET !")
+                             .arg(suite[i + 1]->fichier, QString::number(suite[i + 1]->numeroPremier),
+                                  suite[i]->fichier)});
+                    continue;
+                }
                 const int xc = lus[i], xd = lus[i + 1], yc = xc - t, yd = xd + t;
                 bool pourSans = false, pourCoupe = false;
                 const auto peser = [&](size_t k, int sans, int coupe) {
@@ -1325,15 +1672,15 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                 if (t > 0) {
                     ligne = QStringLiteral("AVERTISSEMENT : LE CHAPITRE « %1 » FINIT PAR UN MARQUEUR <v/>%2 SANS "
                                            "TEXTE, ET LE CHAPITRE « %3 » A DES MOTS AVANT SON PREMIER MARQUEUR : SI VOTRE "
-                                           "ÉDITION COMPTE %4, CE MARQUEUR OUVRE %5 %6, À DÉPLACER%7 DE LA FIN DE « %1 » "
-                                           "AU DÉBUT DE « %3 »%11, SANS QUOI %8 ; SI ELLE COMPTE %9, IL OUVRE %10, "
+                                           "ÉDITION COMPTE %4, CE MARQUEUR OUVRE %5 %6, À DÉPLACER%7 DE LA FIN DE « %1 »"
+                                           "%11, SANS QUOI %8 ; SI ELLE COMPTE %9, IL OUVRE %10, "
                                            "ENCORE SANS TEXTE, ET CES MOTS NE SONT D'AUCUN VERSET (UNE INTRODUCTION, UN "
                                            "SOMMAIRE) : LAISSEZ-LES !")
                                 .arg(a.fichier, a.titresFin ? QStringLiteral(" ET SES TITRES,") : QString(), b.fichier,
                                      Comptes(numeroLivre, c, yc, d, yd), nomLivre, Ref(d, 1),
                                      a.titresFin ? QStringLiteral(" AVEC SES TITRES") : QString(),
                                      LectureSansPremier(d, yd), Comptes(numeroLivre, c, xc, d, xd))
-                                .arg(Ref(c, xc), ApresIntroduction(b.introduction));
+                                .arg(Ref(c, xc), AuDebut(b.fichier, b.motsDevant, b.devant, b.introduction));
                 } else {
                     const int k = -t;
                     const QString ou = b.marque ? QStringLiteral("SA MARQUE") : QStringLiteral("SES TITRES");

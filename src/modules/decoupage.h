@@ -75,6 +75,7 @@ struct Releve {
     bool motsApresMarque = false;         // some of them after its chapter mark, or a verse number 1
     bool debutAvance = false;             // its first marker opens a verse of its own number ahead of its mark
     int avances = 0;                      // the verses, each with its words, ahead of its mark (debutAvance)
+    bool avancesIncertaines = false;      // how many its numbers leave unsaid: `avances` those that are sure
     bool marque = false;                  // it has a chapter mark
     int numeroPremier = 0;                // the verse number its first marker opens (0: none)
     int numeroSecond = 0;                 // the same for its second marker
@@ -84,6 +85,13 @@ struct Releve {
     // the head of the file goes after it, or the introduction would be
     // read in the verse it opens.
     bool introduction = false;
+    // Words of no verse that stand ahead of the run of headings and mark
+    // that opens its first verse, which lacks its marker (a plain
+    // paragraph of introduction, a summary): the last of them as a reader
+    // sees them (`motsDevant`), and what that run holds ("SES TITRES ET SA
+    // MARQUE"), so that the marker given back goes between them. Empty
+    // when there are none, or when nothing tells where that verse opens.
+    QString motsDevant, devant;
     // Where its verse numbers (`<span class="vn">N</span>`) make a marker
     // fault sure: the verse whose marker is missing (its number within the
     // verse before) or doubled (an empty marker ahead of its own); 0: none.
@@ -91,6 +99,8 @@ struct Releve {
     // program's (Suite::NoterChapitre), which a sound chapter's seldom does.
     int sansMarqueur = 0;
     int marqueurDouble = 0;
+    // Its numbers stand ahead of their markers (`<span class="vn">2</span><v/>`).
+    bool numerosAvant = false;
 };
 Releve Relever(const QByteArray& contenu);
 
@@ -144,8 +154,10 @@ private:
         bool ecritures = false;  // a marker in another spelling: its count is none to go by
         bool vide = false;       // no marker, no word: a chapter to come, which no cut crosses
         bool introduction = false;
+        QString motsDevant, devant;
         int numeroPremier = 0, numeroSecond = 0, numeroDernier = 0;
         int avances = 0;
+        bool avancesIncertaines = false;
     };
     // A commentary's chapter: its entries' numbers in their order, whether
     // words stand ahead of the first, whether the last holds none, and
@@ -160,6 +172,7 @@ private:
         bool bible = true;
         data::AutreEcriture::Sorte sorte = data::AutreEcriture::Forme;
         QByteArray forme;       // as shown
+        QByteArray element;     // what holds a marker in its text ("script")
         QString premier, dernier;  // the files, shown
         QString lieu;           // where the first stands: "Romains 12.1", "3"
         int numero = 0;         // the first one's entry number

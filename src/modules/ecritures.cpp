@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -64,112 +65,235 @@ qint64 FinEcriture(const char* s, qint64 n, qint64 debut, const char* nom)
     return fin;
 }
 
-// The markers "<v/>" at `positions` that a comment ("<!-- … -->") or a
-// tag ("<span title="x<v/>y">") holds: every reader opens a verse there,
-// where the page shows no marker.
-QVector<AutreEcriture> MarqueursCaches(const QByteArray& texte, const std::vector<qint64>& positions)
+// The elements whose content the engine reads as text up to their end
+// tag, known in HTML content by their names alone: their first letter and
+// length first, since a chapter's tags are mostly "span", "p" and "v".
+// `seul`: "plaintext", whose text runs to the end.
+bool ElementTexte(const char* s, qint64 n, const balisage::Jeton& j, bool& seul)
 {
-    QVector<AutreEcriture> caches;
-    const char* const s = texte.constData();
-    const qint64 n = texte.size();
-    // The end of a comment, looked for once from where the last search
-    // began: the next marker's comment ends at the same "-->", or at none
-    // when that search found none (`<!--<v/>` never closed, over and over,
-    // would otherwise be read to the end of the text for each).
-    qint64 depuisFin = -1, finTrouvee = -1;
-    for (const qint64 p : positions) {
-        // Inside a comment or a tag: what opens it stands after the last
-        // '>'. Looked for backwards a whole verse at a time, at memory
-        // speed, where a scan of the text for comments would stop at
-        // every tag.
-        const void* ferme = memrchr(s, '>', size_t(p));
-        const qint64 depuis = ferme ? static_cast<const char*>(ferme) - s + 1 : 0;
-        const void* ouvre = memrchr(s + depuis, '<', size_t(p - depuis));
-        if (!ouvre)
-            continue;
-        const qint64 k = static_cast<const char*>(ouvre) - s;
-        if (Motif(s, n, k, "<!--", 4)) {
-            if (depuisFin < 0 || (finTrouvee >= 0 && finTrouvee < p + 4)) {
-                depuisFin = p + 4;
-                finTrouvee = ChercherMotif(texte, depuisFin, "-->");
-            }
-            const qint64 fin = finTrouvee;
-            caches.append({k, fin < 0 ? n : fin + 3, 0, AutreEcriture::DansCommentaire});
-            continue;
-        }
-        if (!(balisage::Lettre(s[k + 1]) || s[k + 1] == '/' || s[k + 1] == '!' || s[k + 1] == '?'))
-            continue;
-        const void* fin = std::memchr(s + p + 4, '>', size_t(n - p - 4));
-        caches.append({k, fin ? static_cast<const char*>(fin) - s + 1 : n, 0, AutreEcriture::DansBalise});
+    seul = false;
+    const qint64 l = j.finNom - j.nom;
+    if (l < 3 || l > 9)
+        return false;
+    const auto est = [&](const char* nom, qint64 longueur) {
+        return l == longueur && balisage::MemeNom(s, n, j.nom, j.finNom, nom, longueur);
+    };
+    switch (balisage::Minuscule(s[j.nom])) {
+    case 's':
+        return est("script", 6) || est("style", 5);
+    case 't':
+        return est("textarea", 8) || est("title", 5);
+    case 'x':
+        return est("xmp", 3);
+    case 'i':
+        return est("iframe", 6);
+    case 'n':
+        return est("noembed", 7) || est("noframes", 8);
+    case 'p':
+        seul = est("plaintext", 9);
+        return seul;
+    default:
+        return false;
     }
-    return caches;
 }
+
+// "svg" and "math", where foreign content begins: from there on, the
+// engine's tree tells what is text (balisage::Lecteur).
+bool ElementEtranger(const char* s, qint64 n, const balisage::Jeton& j)
+{
+    return balisage::MemeNom(s, n, j.nom, j.finNom, "svg", 3) || balisage::MemeNom(s, n, j.nom, j.finNom, "math", 4);
+}
+
+// The text read from its start as the engine's tokenizer reads it: each
+// '<' opens a tag, a comment, or nothing; a tag, a comment, the text of a
+// script or a style runs to its own end, whatever it holds, and the markers
+// "<v/>" found inside are hidden from the page. Every byte is read once or
+// twice (the token, then the markers it holds), so that comments or tags
+// never closed cost no more than their length.
+class Balayage
+{
+public:
+    Balayage(const QByteArray& texte, QVector<AutreEcriture>& autres)
+        : s(texte.constData()), n(texte.size()), autres(autres)
+    {
+    }
+
+    int Lire()
+    {
+        balisage::Jeton j;
+        for (qint64 i = 0; i < n;) {
+            const void* p = std::memchr(s + i, '<', size_t(n - i));
+            if (!p)
+                break;
+            const qint64 k = static_cast<const char*>(p) - s;
+            // The marker, as nearly every '<' of a sound chapter that is no
+            // other tag opens it: a tag of its own, which changes nothing to
+            // what is text after it.
+            if (k + 3 < n && s[k + 1] == 'v' && s[k + 2] == '/' && s[k + 3] == '>') {
+                ++marqueurs;
+                i = k + 4;
+                continue;
+            }
+            // A tag of a name alone ("<p>", "</span>", "<h3>"), which holds
+            // nothing, read without the tokenizer's states.
+            const bool fin = k + 2 < n && s[k + 1] == '/';
+            qint64 e = k + (fin ? 2 : 1);
+            while (e < n && (balisage::Lettre(s[e]) || (s[e] >= '0' && s[e] <= '9')))
+                ++e;
+            if (e < n && s[e] == '>' && e > k + (fin ? 2 : 1) && balisage::Lettre(s[k + (fin ? 2 : 1)])) {
+                j.sorte = fin ? balisage::Sorte::Fin : balisage::Sorte::Debut;
+                j.debut = k;
+                j.nom = k + (fin ? 2 : 1);
+                j.finNom = e;
+                j.fin = e + 1;
+                j.autoFerme = false;
+                j.termine = true;
+                if (!fin) {
+                    i = Debut(j);
+                    continue;
+                }
+                if (lecteur)
+                    lecteur->fermer(lecteur->nom(s, j.nom, j.finNom));
+                i = j.fin;
+                continue;
+            }
+            const bool etranger = lecteur && lecteur->etranger();
+            balisage::LireJeton(s, n, k, etranger, false, j);
+            switch (j.sorte) {
+            case balisage::Sorte::Texte:
+                EspaceAvantV(k);
+                i = k + 1;
+                break;
+            case balisage::Sorte::Commentaire:
+                Caches(k + 1, j.fin,
+                       etranger && k + 9 <= n && std::memcmp(s + k + 2, "[CDATA[", 7) == 0
+                           ? AutreEcriture::DansCdata
+                           : AutreEcriture::DansCommentaire,
+                       k, j.fin);
+                i = j.fin;
+                break;
+            case balisage::Sorte::Fin:
+                Caches(k + 1, j.fin, AutreEcriture::DansBalise, k, j.fin);
+                if (lecteur)
+                    lecteur->fermer(lecteur->nom(s, j.nom, j.finNom));
+                i = j.fin;
+                break;
+            case balisage::Sorte::Debut:
+                i = Debut(j);
+                break;
+            }
+        }
+        return marqueurs;
+    }
+
+private:
+    const char* const s;
+    const qint64 n;
+    QVector<AutreEcriture>& autres;
+    int marqueurs = 0;
+    // Made at the first "svg" or "math" only: before it, HTML's rules
+    // alone tell what is text.
+    std::unique_ptr<balisage::Lecteur> lecteur;
+
+    // The markers "<v/>" from `de` to `a`, which `sorte` holds from
+    // `debut` to `fin`.
+    void Caches(qint64 de, qint64 a, AutreEcriture::Sorte sorte, qint64 debut, qint64 fin)
+    {
+        for (qint64 k = de; k + 4 <= a;) {
+            const void* p = std::memchr(s + k, '<', size_t(a - k));
+            if (!p)
+                break;
+            k = static_cast<const char*>(p) - s;
+            if (k + 4 <= a && std::memcmp(s + k, "<v/>", 4) == 0) {
+                ++marqueurs;
+                autres.append({debut, fin, 0, sorte, k});
+                k += 4;
+            } else {
+                ++k;
+            }
+        }
+    }
+
+    // "< v/>": no tag, its text shown as it is.
+    void EspaceAvantV(qint64 k)
+    {
+        qint64 i = k + 1;
+        while (i < n && i - k < 10 && balisage::Blanc(s[i]))
+            ++i;
+        if (i == k + 1 || i >= n || balisage::Minuscule(s[i]) != 'v')
+            return;
+        ++i;
+        const char apres = i < n ? s[i] : '>';
+        if (!(apres == '/' || apres == '>' || balisage::Blanc(apres)))
+            return;
+        const void* fin = std::memchr(s + i, '>', size_t(qMin<qint64>(n - i, 8)));
+        if (fin)
+            autres.append({k, static_cast<const char*>(fin) - s + 1, 0, AutreEcriture::Forme, k});
+    }
+
+    // A start tag: where the reading goes on.
+    qint64 Debut(const balisage::Jeton& j)
+    {
+        const qint64 k = j.debut;
+        Caches(k + 1, j.fin, AutreEcriture::DansBalise, k, j.fin);
+        // A tag named "v" that is not the marker's four bytes.
+        if (j.finNom - j.nom == 1 && balisage::Minuscule(s[j.nom]) == 'v') {
+            const qint64 fin = FinEcriture(s, n, k, "v");
+            autres.append({k, fin, 0, AutreEcriture::Forme, k});
+            return qMax(fin, j.fin);
+        }
+        if (!lecteur && ElementEtranger(s, n, j))
+            lecteur = std::make_unique<balisage::Lecteur>();
+        bool texte = false, seul = false;
+        if (lecteur) {
+            const balisage::Nom nom = lecteur->nom(s, j.nom, j.finNom);
+            lecteur->sortirEtranger(nom);
+            const bool html = !lecteur->etranger();
+            lecteur->ouvrir(nom, j.autoFerme, false);
+            seul = html && nom.est(balisage::TexteSeul);
+            texte = html
+                && (seul || nom.est(balisage::TexteBrut) || nom.est(balisage::TexteEchappe)
+                    || nom.est(balisage::Script));
+        } else {
+            texte = ElementTexte(s, n, j, seul);
+        }
+        if (!texte || !j.termine)
+            return j.fin;
+        if (seul) {
+            Caches(j.fin, n, AutreEcriture::DansTexte, k, n);
+            return n;
+        }
+        qint64 debutFin = n;
+        QByteArray nom(s + j.nom, int(j.finNom - j.nom));
+        nom = nom.toLower();
+        const qint64 fin = balisage::FinTexteBrut(s, n, j.fin, nom.constData(), nom.size(), debutFin);
+        Caches(j.fin, fin, AutreEcriture::DansTexte, k, fin);
+        return fin;
+    }
+};
 
 } // namespace
 
 int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres)
 {
+    if (autres) {
+        autres->clear();
+        return Balayage(texte, *autres).Lire();
+    }
+    // The markers alone: found from their letter, far rarer in module text
+    // than the '<' of its many tags, so that a whole Bible is gone through
+    // at memory speed.
     int marqueurs = 0;
-    QVector<AutreEcriture> trouvees;
-    std::vector<qint64> positions;
     const char* const s = texte.constData();
     const qint64 n = texte.size();
-    for (const char lettre : {'v', 'V'}) {
-        // Where the last tag found ends: a "<v" before it stands inside
-        // that tag (`<v x<v x…`, never closed), no tag of its own, and
-        // would be read again up to the same end, once for each.
-        qint64 finTrouvee = 0;
-        for (qint64 i = 1; i < n;) {
-            const void* p = std::memchr(s + i, lettre, size_t(n - i));
-            if (!p)
-                break;
-            i = static_cast<const char*>(p) - s;
-            qint64 debut = i - 1;
-            ++i;
-            const char apres = i < n ? s[i] : '>';
-            if (s[debut] != '<') {
-                // "< v/>": no tag, its text shown as it is.
-                if (!autres || !(apres == '/' || apres == '>' || balisage::Blanc(apres)) || !balisage::Blanc(s[debut]))
-                    continue;
-                while (debut > 0 && i - debut < 10 && balisage::Blanc(s[debut]))
-                    --debut;
-                if (s[debut] != '<')
-                    continue;
-                const void* fin = std::memchr(s + i, '>', size_t(qMin<qint64>(n - i, 8)));
-                if (fin && debut >= finTrouvee)
-                    trouvees.append({debut, static_cast<const char*>(fin) - s + 1, 0});
-                continue;
-            }
-            if (lettre == 'v' && n - debut >= 4 && s[debut + 2] == '/' && s[debut + 3] == '>') {
-                ++marqueurs;
-                if (autres)
-                    positions.push_back(debut);
-                continue;
-            }
-            // A tag named "v": the letter ends its name.
-            if (autres && debut >= finTrouvee && (balisage::Blanc(apres) || apres == '/' || apres == '>')) {
-                finTrouvee = FinEcriture(s, n, debut, "v");
-                trouvees.append({debut, finTrouvee, 0});
-            }
-        }
-    }
-    if (autres) {
-        std::sort(trouvees.begin(), trouvees.end(),
-                  [](const AutreEcriture& a, const AutreEcriture& b) { return a.debut < b.debut; });
-        // A "<V" inside a "<v" tag found first, or the reverse, is none.
-        QVector<AutreEcriture> balises;
-        for (const AutreEcriture& e : trouvees)
-            if (balises.isEmpty() || e.debut >= balises.last().fin)
-                balises.append(e);
-        *autres = HorsCommentaires(texte, balises);
-        if (!positions.empty()) {
-            const QVector<AutreEcriture> caches = MarqueursCaches(texte, positions);
-            if (!caches.isEmpty()) {
-                *autres += caches;
-                std::stable_sort(autres->begin(), autres->end(),
-                                 [](const AutreEcriture& a, const AutreEcriture& b) { return a.debut < b.debut; });
-            }
-        }
+    for (qint64 i = 1; i + 2 < n;) {
+        const void* p = std::memchr(s + i, 'v', size_t(n - 2 - i));
+        if (!p)
+            break;
+        i = static_cast<const char*>(p) - s;
+        if (s[i - 1] == '<' && s[i + 1] == '/' && s[i + 2] == '>')
+            ++marqueurs;
+        ++i;
     }
     return marqueurs;
 }
@@ -221,10 +345,13 @@ QVector<AutreEcriture> AutresEcrituresEntree(const QByteArray& texte)
     return HorsCommentaires(texte, trouvees);
 }
 
-QByteArray EcritureAffichee(const QByteArray& texte, const AutreEcriture& e)
+namespace {
+
+// The bytes from `debut` to `fin` as shown, cut after about `largeur`.
+QByteArray Affichee(const QByteArray& texte, qint64 debut, qint64 fin, int largeur)
 {
     QByteArray affichee;
-    for (qint64 i = e.debut; i < e.fin && i < texte.size(); ++i) {
+    for (qint64 i = debut; i < fin && i < texte.size(); ++i) {
         const char c = texte.at(int(i));
         if (c == '\t')
             affichee += "\xE2\x90\x89";
@@ -237,13 +364,28 @@ QByteArray EcritureAffichee(const QByteArray& texte, const AutreEcriture& e)
         else
             affichee += c;
         // Cut between two characters, never inside one.
-        if (affichee.size() >= 40 && (i + 1 >= texte.size() || (uchar(texte.at(int(i + 1))) & 0xC0) != 0x80)) {
-            if (i + 1 < e.fin)
+        if (affichee.size() >= largeur && (i + 1 >= texte.size() || (uchar(texte.at(int(i + 1))) & 0xC0) != 0x80)) {
+            if (i + 1 < fin)
                 affichee += "\xE2\x80\xA6";
             break;
         }
     }
     return affichee;
+}
+
+} // namespace
+
+QByteArray EcritureAffichee(const QByteArray& texte, const AutreEcriture& e)
+{
+    // A marker far into what hides it: the opening, then the marker, so
+    // that the author finds both.
+    if (e.sorte != AutreEcriture::Forme && e.marqueur + 4 - e.debut > 40) {
+        QByteArray affichee = Affichee(texte, e.debut, e.fin, 16);
+        if (!affichee.endsWith("\xE2\x80\xA6"))
+            affichee += "\xE2\x80\xA6";
+        return affichee + Affichee(texte, e.marqueur, e.fin, 20);
+    }
+    return Affichee(texte, e.debut, e.fin, 40);
 }
 
 } // namespace data

@@ -17,20 +17,26 @@ struct AutreEcriture {
     qint64 fin = 0;
     int numero = 0;
     // What it is: a tag in another spelling, or a verse marker "<v/>" that
-    // every reader takes although a comment or a tag holds it (its
-    // comment, its tag from `debut` to `fin`).
-    enum Sorte { Forme, DansCommentaire, DansBalise } sorte = Forme;
+    // every reader takes where the web engine reads no tag: inside a
+    // comment, a tag (an attribute's value), the text of an element whose
+    // content the engine reads as text ("<script>", "<style>",
+    // "<textarea>", "<title>"…, from its start tag to its end tag), or a
+    // CDATA section of SVG or MathML; from `debut` to `fin` what holds it.
+    enum Sorte { Forme, DansCommentaire, DansBalise, DansTexte, DansCdata } sorte = Forme;
+    // Where the marker itself stands ("<v/>", or the other spelling).
+    qint64 marqueur = 0;
 };
 
 // The number of verse markers "<v/>" of a chapter's text, as every reader
-// counts them. `autres`, when given, receives the other tags named "v" in
-// any case ("<v />", "<V/>", "<v>", with the "</v>" that follows it at once
-// in "<v></v>", "< v/>" that the page shows as text), outside comments,
-// and the markers "<v/>" that a comment or a tag holds, which the page
-// does not show where the readers open their verse; in text order. Found
-// from their letter,
-// far rarer in module text than the '<' of its many tags, so that a whole
-// Bible is gone through at memory speed.
+// counts them: their four bytes, wherever they stand. `autres`, when given,
+// receives, in text order, the other tags named "v" in any case ("<v />",
+// "<V/>", "<v>", with the "</v>" that follows it at once in "<v></v>",
+// "< v/>" that the page shows as text) that the engine reads as tags, and
+// every marker "<v/>" that it reads as no tag (AutreEcriture::Sorte), where
+// the page shows no marker although the readers open a verse: the text is
+// read once from its start as the engine's tokenizer reads it, every
+// comment, tag and raw text to its end, so that whatever a comment or an
+// attribute holds before a marker hides it as it hides it from the engine.
 int MarqueursVerset(const QByteArray& texte, QVector<AutreEcriture>* autres = nullptr);
 
 // The tags of a commentary chapter's text that look like entry markers and

@@ -130,6 +130,7 @@ const ClesLien clesLiens[] = {
     {'g', "vg", "vg"},  // version, glossary entry
     {'h', "cf", "cf"},  // commentary, entry (a Strong number)
     {'d', "de", "de"},  // dictionary, folder and entry
+    {'i', "bg", "bg"},  // library book, glossary entry
     {'l', "bp", "p"},   // library book (none: the page's own), page
 };
 
@@ -231,14 +232,17 @@ void ParPlace(const char* a, int debut, int fin, char guillemet, QByteArray& sor
 // Where the values of a module link `a` end: at its fragment ("#sens"), a
 // place in the page the link leads to, no part of what it names. A
 // dictionary's link names a file, whose name ends with ".html": its
-// fragment comes after that, and a '#' before is the name's ("P/PSAUME
-// #23.html").
+// fragment comes after that, and a '#' in the name before it is the name's
+// ("P/PSAUME #23.html"); one ahead of the name's key is a fragment.
 int FinValeurs(const char* a, int l)
 {
     int depuis = 6;
     if (a[0] == 'd') {
-        const int html = QByteArray::fromRawData(a, l).lastIndexOf(".html");
-        if (html >= depuis)
+        const QByteArray lien = QByteArray::fromRawData(a, l);
+        const int html = lien.lastIndexOf(".html");
+        const int cle = lien.indexOf("e=", 6);
+        const int diese = lien.indexOf('#', 6);
+        if (html >= depuis && cle >= 6 && (diese < 0 || diese > cle) && (cle == 6 || a[cle - 1] == '&'))
             depuis = html + 5;
     }
     const char* diese = static_cast<const char*>(std::memchr(a + depuis, '#', size_t(l - depuis)));
@@ -1081,6 +1085,15 @@ MiseEnPage MesurerMiseEnPage(const QByteArray& html, qint64 borne)
 }
 
 } // namespace data
+
+int data::FinValeursLien(const QByteArray& adresse)
+{
+    if (adresse.size() < 6)
+        return adresse.size();
+    QByteArray minuscules = adresse;
+    minuscules[0] = balisage::Minuscule(minuscules.at(0));
+    return FinValeurs(minuscules.constData(), minuscules.size());
+}
 
 QByteArray Substituer(const QByteArray& href)
 {

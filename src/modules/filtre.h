@@ -143,6 +143,11 @@ struct LienTexte {
 // href that runs one).
 QList<LienTexte> LiensTexte(const QByteArray& texte);
 
+// Where the values of a module link (the address as the engine reads it,
+// "d.php?d=DIC&e=A/ABBA.html#sens") end and its fragment begins, as
+// Substituer reads it: its length when it has none.
+int FinValeursLien(const QByteArray& adresse);
+
 // A piece of filtered text made a block of its own, for the pages that set
 // many pieces one after the other (grouped hits, comparisons, references,
 // commentaries, the reading plan, the search in a library book): what the
@@ -174,7 +179,7 @@ QByteArray Equilibrer(const QByteArray& html, int profondeurMax = ImbricationPie
 // "%3F", "%23") so that the link's readers, which take the address's
 // decoded path, find the value whole. A link whose keys name
 // what its readers take (r: v and r; g: v and g; h: c and f; d: d and e;
-// l: p, and b for another book), each once, gives its values in that
+// i: b and g; l: p, and b for another book), each once, gives its values in that
 // order, whatever the order it writes them in, and without its other
 // keys: "l.php?p=5&b=TK_IJC" as "l*TK_IJC*5". Any other gives its values in
 // their order, whatever their keys.

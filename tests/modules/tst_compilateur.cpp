@@ -723,6 +723,78 @@ private slots:
             << 1 << "ROM/013.html"
             << QByteArray(romains13).replace("%5<span class=\"vn\">", "<v/><span class=\"vn\" title=\"x<v/>y\">")
             << contenu << cache("balise", "<span class=\"vn\" title=\"x<v/>y\">", QString::fromUtf8("Romains 13.6"));
+        // Whatever a comment, an attribute or an element whose content the
+        // engine reads as text holds ahead of a marker: no tag there.
+        const auto dansTexte = [](const QString& element, const QString& forme, const QString& lieu) {
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » PORTE UN MARQUEUR <v/> DANS "
+                                     "UN ÉLÉMENT <%1>, OÙ LA PAGE NE LIT AUCUNE BALISE (%3) : « %2 », OÙ CHAQUE LECTEUR "
+                                     "OUVRE POURTANT UN VERSET QUE LA PAGE NE MONTRE PAS ; SORTEZ CE MARQUEUR DE "
+                                     "L'ÉLÉMENT <%1> S'IL OUVRE CE VERSET, SINON ÔTEZ-LE !")
+                .arg(element, forme, lieu);
+        };
+        QTest::newRow("Bible: a verse marker in a comment that holds a tag before it")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<!-- <b>ancien</b> <v/> --><v/>")
+            << contenu << cache("commentaire", "<!-- <b>ancien</b> <v/> -->", QString::fromUtf8("Romains 13.5"));
+        QTest::newRow("Bible: a verse commented out whole with its paragraph tags")
+            << 1 << "ROM/013.html"
+            << QByteArray(romains13).replace("%5<span class=\"vn\">5</span> Cinq. ",
+                                             "</p>\n<!-- <p><v/><span class=\"vn\">5</span> Cinq.</p> -->\n<p>")
+            << contenu
+            << cache("commentaire", QString::fromUtf8("<!-- <p><v/><span class=\"vn\">5</span> Ci…"),
+                     QString::fromUtf8("Romains 13.5"));
+        QTest::newRow("Bible: a heading commented out with its verse marker")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<!-- <v/><h3>Ancien titre</h3> --><v/>")
+            << contenu
+            << cache("commentaire", "<!-- <v/><h3>Ancien titre</h3> -->", QString::fromUtf8("Romains 13.5"));
+        QTest::newRow("Bible: a verse marker far into a comment")
+            << 1 << "ROM/013.html"
+            << QByteArray(romains13).replace("%5", "<!-- Ancienne leçon du manuscrit, gardée ici. <v/> Cinq. --><v/>")
+            << contenu
+            << cache("commentaire", QString::fromUtf8("<!-- Ancienne le…<v/> Cinq. -->"),
+                     QString::fromUtf8("Romains 13.5"));
+        QTest::newRow("Bible: a verse marker after a '>' in an attribute")
+            << 1 << "ROM/013.html"
+            << QByteArray(romains13).replace("%5<span class=\"vn\">", "<v/><span class=\"vn\" title=\"a>b<v/>c\">")
+            << contenu
+            << cache("balise", "<span class=\"vn\" title=\"a>b<v/>c\">", QString::fromUtf8("Romains 13.6"));
+        QTest::newRow("Bible: a verse marker after a tag in an attribute")
+            << 1 << "ROM/013.html"
+            << QByteArray(romains13).replace("%5<span class=\"vn\">",
+                                             "<v/><span title=\"<b>\" class=\"vn\" lang=\"x<v/>\">")
+            << contenu
+            << cache("balise", QString::fromUtf8("<span title=\"<b>\" class=\"vn\" lang=\"x<v/>…"),
+                     QString::fromUtf8("Romains 13.6"));
+        QTest::newRow("Bible: a verse marker in a script")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<script>a = \"<v/>\";</script><v/>")
+            << contenu << dansTexte("script", "<script>a = \"<v/>\";</script>", QString::fromUtf8("Romains 13.5"));
+        QTest::newRow("Bible: a verse marker in a style sheet")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<STYLE>/* <v/> */</STYLE><v/>")
+            << contenu << dansTexte("style", "<STYLE>/* <v/> */</STYLE>", QString::fromUtf8("Romains 13.5"));
+        QTest::newRow("Bible: a verse marker in a text area")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<textarea><v/></textarea><v/>")
+            << contenu << dansTexte("textarea", "<textarea><v/></textarea>", QString::fromUtf8("Romains 13.5"));
+        QTest::newRow("Bible: a verse marker in a title")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<title>T<v/></title><v/>")
+            << contenu << dansTexte("title", "<title>T<v/></title>", QString::fromUtf8("Romains 13.5"));
+        QTest::newRow("Bible: a verse marker in an SVG picture's CDATA section")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<svg><![CDATA[<v/>]]></svg><v/>")
+            << contenu
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » PORTE UN MARQUEUR <v/> DANS "
+                                 "UNE SECTION CDATA (Romains 13.5) : « <![CDATA[<v/>]]> », OÙ CHAQUE LECTEUR OUVRE "
+                                 "POURTANT UN VERSET QUE LA PAGE NE MONTRE PAS ; SORTEZ CE MARQUEUR DE LA SECTION "
+                                 "CDATA S'IL OUVRE CE VERSET, SINON ÔTEZ-LE !");
+        QTest::newRow("Bible: a verse marker in a CDATA section outside SVG, a comment that ends at its '>'")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<![CDATA[<v/>]]><v/>") << contenu
+            << cache("commentaire", "<![CDATA[<v/>", QString::fromUtf8("Romains 13.5"));
+        QTest::newRow("Bible: verse markers in two scripts")
+            << 1 << "ROM/013.html"
+            << QByteArray(romains13).replace("%5", "<script><v/></script><v/>").replace(" Six.", " Six.<script>'<v/>'</script>")
+            << contenu
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » PORTE 2 MARQUEURS <v/> DANS DES "
+                                 "ÉLÉMENTS <script>, OÙ LA PAGE NE LIT AUCUNE BALISE, DÈS Romains 13.5 (« "
+                                 "<script><v/></script> »), OÙ CHAQUE LECTEUR OUVRE POURTANT UN VERSET QUE LA PAGE NE "
+                                 "MONTRE PAS ; SORTEZ CHACUN DE SON ÉLÉMENT <script> S'IL OUVRE SON VERSET, SINON "
+                                 "ÔTEZ-LE !");
         // Markers that the verse numbers show missing or doubled.
         const auto manquant = [](int verset) {
             return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » N'A PAS DE MARQUEUR <v/> "
@@ -744,6 +816,19 @@ private slots:
             << 1 << "ROM/013.html"
             << QByteArray(romains13).replace("%5", "<v/>").replace("<v/><span class=\"vn\">2", "<span class=\"vn\">2")
             << contenu << manquant(2);
+        // In the layout that sets the numbers ahead of their markers.
+        const QByteArray avant13 = "<v/><p><span class=\"cn\">13</span> Un. <span class=\"vn\">2</span><v/> Deux. "
+                                   "<span class=\"vn\">3</span><v/> Trois. <span class=\"vn\">4</span><v/> Quatre. "
+                                   "<span class=\"vn\">5</span>%5 Cinq. <span class=\"vn\">6</span><v/> Six.</p>";
+        QTest::newRow("Bible: a verse marker missing, numbers ahead of their markers")
+            << 1 << "ROM/013.html" << QByteArray(avant13).replace("%5", "") << contenu
+            << QString(manquant(5)).replace(QString::fromUtf8("<v/> DEVANT LE NUMÉRO"), QString::fromUtf8("<v/> APRÈS LE NUMÉRO"))
+                   .replace(QString::fromUtf8("« <v/> » DEVANT CE NUMÉRO"), QString::fromUtf8("« <v/> » APRÈS CE NUMÉRO"));
+        QTest::newRow("Bible: a verse marker written twice, numbers ahead of their markers")
+            << 1 << "ROM/013.html" << QByteArray(avant13).replace("%5", "<v/><v/>") << contenu
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » A DEUX MARQUEURS <v/> DE SUITE "
+                                 "DEVANT SON VERSET 5 : Romains 13.5 SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS "
+                                 "LE NUMÉRO DU SUIVANT ; ÔTEZ L'UN DE CES DEUX MARQUEURS !");
         QTest::newRow("Bible: a verse marker written twice")
             << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<v/><v/>") << contenu
             << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » A DEUX MARQUEURS <v/> DE SUITE "
@@ -827,11 +912,22 @@ private slots:
             << QByteArray("<v/><p><span class=\"cn\">13</span> Un. <span class=\"vn\">2</span><v/> Deux. <span "
                           "class=\"vn\">3</span><v/> Trois.</p>")
             << compile << QString();
+        QTest::newRow("Bible: verse numbers ahead of their markers, a verse the edition lacks")
+            << 1 << "ROM/013.html" << QByteArray(avant13).replace("%5 Cinq.", "<v/>") << compile << QString();
         QTest::newRow("Bible: an edition's chapter numbered from its verse 2")
             << 1 << "ROM/013.html"
             << QByteArray("<v/><p><span class=\"cn\">13</span><span class=\"vn\">2</span> Deux. <v/><span "
                           "class=\"vn\">3</span> Trois.</p>")
             << compile << QString();
+        // In an SVG picture the engine reads a style's content as tags: the
+        // marker is one.
+        QTest::newRow("Bible: a verse marker in an SVG picture's style")
+            << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<svg><style><v/></style></svg>") << compile
+            << QString();
+        QTest::newRow("Bible: a verse marker after a comment and a script")
+            << 1 << "ROM/013.html"
+            << QByteArray(romains13).replace("%5", "<!-- <b>x</b> --><script>a > b</script><v/>") << compile
+            << QString();
         QTest::newRow("Bible: a verse marker in another spelling inside a comment")
             << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<v/><!-- <v /> -->") << compile << QString();
         QTest::newRow("commentary: an entry marker with a blank before its slash")

@@ -159,6 +159,32 @@ void DeplacerMarqueurApresIntroduction(QByteArray& a, QByteArray& b)
     a.truncate(dernier);
 }
 
+// A plain paragraph ahead of a chapter's first verse: words of no verse,
+// which no element tells from that verse's.
+const QByteArray IntroductionSimple = "<p>Introduction du chapitre.</p>\n";
+// "DÉPLACEZ CE MARQUEUR … DANS « b », APRÈS LES MOTS D'AUCUN VERSET QUI
+// L'OUVRENT (« … »), DEVANT …": after that paragraph.
+void DeplacerMarqueurApresMots(QByteArray& a, QByteArray& b)
+{
+    const int dernier = a.lastIndexOf("<v/>");
+    b.insert(IntroductionSimple.size(), a.mid(dernier));
+    a.truncate(dernier);
+}
+
+// The layout that sets each verse number ahead of its marker
+// (`<span class="vn">2</span><v/>`).
+QByteArray NumerosAvant(const QByteArray& t)
+{
+    static const QRegularExpression numero("<v/><span class=\"vn\">(\\d+)</span>");
+    return QString::fromUtf8(t).replace(numero, "<span class=\"vn\">\\1</span><v/>").toUtf8();
+}
+
+// A verse number taken out: the edition lost it.
+void SansNumero(QByteArray& t, int verset)
+{
+    t.replace("<span class=\"vn\">" + QByteArray::number(verset) + "</span>", "");
+}
+
 // What a chapter should read: `versets` verses, each "Mots c.v." alone,
 // but for those still to come, which read no word.
 struct Attendu {
@@ -531,6 +557,171 @@ const QVector<Cas>& LesCas()
                           DeplacerMarqueurApresIntroduction(f[Fichier(romains, c)], f[Fichier(romains, c + 1)]);
                   },
                   {{1, 32, {}}, {2, 29, {}}, {3, 31, {}}, {4, 25, {}}}});
+        // A cut one marker late ahead of a chapter that opens with a plain
+        // paragraph: the marker goes after it, ahead of the first verse's
+        // headings and mark, or that paragraph would be read in verse 1.
+        const auto tardMots = [](int livre, int c, int na, int nb, bool marque, bool jusquALaMarque) {
+            return [=] {
+                QByteArray a = Chapitre(c, na, true), b = Chapitre(c + 1, nb, true, marque);
+                CouperTard(a, b, jusquALaMarque);
+                b.prepend(IntroductionSimple);
+                return Deux(livre, c, a, b);
+            };
+        };
+        const auto apresMots = [](int livre, int c) {
+            return [=](Fichiers& f) { DeplacerMarqueurApresMots(f[Fichier(livre, c)], f[Fichier(livre, c + 1)]); };
+        };
+        const QString apres = QString::fromUtf8(
+            "DE LA FIN DE « ROM/008.html » DANS « ROM/009.html », APRÈS LES MOTS D'AUCUN VERSET QUI L'OUVRENT "
+            "(« Introduction du chapitre. »), DEVANT ");
+        t.append({"Romans 9's first marker at the end of 8, a plain paragraph opening 9, with numbers", 1, romains,
+                  tardMots(romains, 8, 39, 33, true, false), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR ") + apres + QString::fromUtf8("SES TITRES ET SA MARQUE !")},
+                  apresMots(romains, 8), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 8/9 cut at the mark, a plain paragraph opening 9, with numbers", 1, romains,
+                  tardMots(romains, 8, 39, 33, true, true), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR ET SES TITRES ") + apres + QString::fromUtf8("SA MARQUE !")},
+                  apresMots(romains, 8), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 9's first marker at the end of 8, a plain paragraph opening 9, no mark", 1, romains,
+                  tardMots(romains, 8, 39, 33, false, false), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR ") + apres + QString::fromUtf8("SES TITRES !")},
+                  apresMots(romains, 8), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 9 without its first verse marker, a plain paragraph opening it", 1, romains,
+                  romains89([](QByteArray& b) {
+                      b.remove(0, 4);
+                      b.prepend(IntroductionSimple);
+                  }),
+                  Refuse,
+                  {QString::fromUtf8("ÉCRIVEZ « <v/> » DANS « ROM/009.html », APRÈS LES MOTS D'AUCUN VERSET QUI "
+                                     "L'OUVRENT (« Introduction du chapitre. »), DEVANT SES TITRES ET SA MARQUE !")},
+                  neuf([](QByteArray& b) { b.insert(IntroductionSimple.size(), "<v/>"); }),
+                  {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 8 to 10 each one marker late, a plain paragraph opening 10, with numbers", 1, romains,
+                  [romains] {
+                      QByteArray c8 = Chapitre(8, 39, true), c9 = Chapitre(9, 33, true), c10 = Chapitre(10, 21, true);
+                      CouperTard(c8, c9);
+                      CouperTard(c9, c10);
+                      c10.prepend(IntroductionSimple);
+                      return Fichiers{{Fichier(romains, 8), c8}, {Fichier(romains, 9), c9}, {Fichier(romains, 10), c10}};
+                  },
+                  Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CHACUN DE CES MARQUEURS DE LA FIN DE SON FICHIER AU DÉBUT DU SUIVANT, "
+                                     "APRÈS SON INTRODUCTION OU LES MOTS D'AUCUN VERSET QUI L'OUVRENT S'IL EN A, DEVANT "
+                                     "LES TITRES ET LA MARQUE DE SON PREMIER VERSET !")},
+                  [romains](Fichiers& f) {
+                      DeplacerMarqueur(f[Fichier(romains, 8)], f[Fichier(romains, 9)]);
+                      DeplacerMarqueurApresMots(f[Fichier(romains, 9)], f[Fichier(romains, 10)]);
+                  },
+                  {{8, 39, {}}, {9, 33, {}}, {10, 21, {}}}});
+
+        // Verse numbers set ahead of their markers: the number that belongs
+        // to a marker is the one right ahead of it.
+        const auto avantSommaire = [romains](bool enCours) {
+            return [=] {
+                QByteArray a = NumerosAvant(Chapitre(8, 39, true));
+                if (enCours)
+                    a = a.left(a.lastIndexOf("<span class=\"vn\">39</span>")) + "<v/></p>\n";
+                QByteArray b = NumerosAvant(Chapitre(9, 33, true));
+                b.replace("<span class=\"cn\">9</span> Mots",
+                          "<span class=\"cn\">9</span> <i>Sommaire du chapitre.</i></p>\n<p><v/>Mots");
+                b.remove(0, 4);
+                return Deux(romains, 8, a, b);
+            };
+        };
+        t.append({"numbers ahead of their markers, a summary after the mark", 1, romains, avantSommaire(false), Lu, {},
+                  {}, {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"numbers ahead of their markers in progress, a summary after the mark", 1, romains,
+                  avantSommaire(true), Lu, {}, {}, {{8, 39, {39}}, {9, 33, {}}}});
+        // Romans 8.39, its number, its marker and its words, at the head of
+        // Romans 9.
+        const auto avantTot = [romains](bool marque) {
+            return [=] {
+                QByteArray a = NumerosAvant(Chapitre(8, 39, true)), b = NumerosAvant(Chapitre(9, 33, true, marque));
+                const int debut = a.lastIndexOf("<span class=\"vn\">");
+                b.prepend(a.mid(debut));
+                a.truncate(debut);
+                return Deux(romains, 8, a, b);
+            };
+        };
+        // "DÉPLACEZ CE VERSET, SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE « b »
+        // À LA FIN DE « a »": its number with it, up to b's second marker.
+        const auto versetAvantRendu = suivre(romains, 8, [](QByteArray& a, QByteArray& b) {
+            const int second = b.indexOf("<v/>", b.indexOf("<v/>") + 4);
+            a += b.left(second);
+            b.remove(0, second);
+        });
+        t.append({"numbers ahead of their markers, Romans 8.39 at the head of 9", 1, romains, avantTot(true), Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMMENCE PAR LE DERNIER VERSET "
+                                     "DE « ROM/008.html », Romains 8.39, AVANT SA MARQUE : 9.1 SERAIT LU AVEC LES MOTS "
+                                     "DE 8.39")},
+                  versetAvantRendu, {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"numbers ahead of their markers, Romans 8.39 at the head of 9, which has no mark", 1, romains,
+                  avantTot(false), Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMMENCE PAR LE DERNIER VERSET "
+                                     "DE « ROM/008.html », Romains 8.39 : 9.1 SERAIT LU AVEC LES MOTS DE 8.39")},
+                  versetAvantRendu, {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"numbers ahead of their markers, Romans 9's first marker at the end of 8", 1, romains,
+                  [romains] {
+                      QByteArray a = NumerosAvant(Chapitre(8, 39, true)), b = NumerosAvant(Chapitre(9, 33, true));
+                      CouperTard(a, b);
+                      return Deux(romains, 8, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » FINIT PAR LE MARQUEUR <v/> QUI "
+                                     "OUVRE Romains 9.1")},
+                  suivre(romains, 8, DeplacerMarqueur), {{8, 39, {}}, {9, 33, {}}}});
+
+        // Romans 8's last verses at the head of a Romans 9 without mark,
+        // some of their numbers lost: the verses named are those the
+        // edition has.
+        const auto avancesPerdues = [romains](int k, const QList<int>& perdus) {
+            return [=] {
+                QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true, false);
+                for (int v : perdus)
+                    SansNumero(a, v);
+                CouperTotVersets(a, b, k);
+                return Deux(romains, 8, a, b);
+            };
+        };
+        t.append({"Romans 8.38 and 8.39 at the head of 9, 8.39 without its number", 1, romains,
+                  avancesPerdues(2, {39}), Refuse,
+                  {QString::fromUtf8("COMMENCE PAR LES 2 DERNIERS VERSETS DE « ROM/008.html », Romains 8.38 ET 8.39 : "
+                                     "9.1 ET 9.2 SERAIENT LUS AVEC LES MOTS DE 8.38 ET 8.39"),
+                   QString::fromUtf8("AU-DELÀ DE SES 33 VERSETS")},
+                  versetsRendus(2), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 8.37 to 8.39 at the head of 9, 8.38 without its number", 1, romains,
+                  avancesPerdues(3, {38}), Refuse,
+                  {QString::fromUtf8("COMMENCE PAR LES 3 DERNIERS VERSETS DE « ROM/008.html », Romains 8.37 À 8.39 : "),
+                   QString::fromUtf8("AU-DELÀ DE SES 33 VERSETS")},
+                  versetsRendus(3), {{8, 39, {}}, {9, 33, {}}}});
+        // The numbers lost from every verse that came: the counts tell.
+        t.append({"Romans 8.39 at the head of 9, without its number", 1, romains, avancesPerdues(1, {39}), Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMMENCE PAR LE DERNIER VERSET "
+                                     "DE « ROM/008.html », Romains 8.39 : 9.1 SERAIT LU AVEC LES MOTS DE 8.39")},
+                  versetsRendus(1), {{8, 39, {}}, {9, 33, {}}}});
+        // Numbers out of order: how many came is left unsaid, and none is
+        // named that the edition lacks.
+        t.append({"Romans 8.38 and 8.39 at the head of 9, their numbers swapped", 1, romains,
+                  [romains] {
+                      QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true, false);
+                      a.replace("vn\">38<", "vn\">xx<").replace("vn\">39<", "vn\">38<").replace("vn\">xx<", "vn\">39<");
+                      CouperTotVersets(a, b, 2);
+                      return Deux(romains, 8, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMMENCE PAR DES VERSETS DE "
+                                     "« ROM/008.html », DÈS Romains 8.39, QUE LEURS NUMÉROS NE PERMETTENT PAS DE COMPTER "
+                                     ": CHACUN SERAIT LU SOUS UN NUMÉRO DE Romains 9, ET CHAQUE VERSET DE Romains 9 SOUS "
+                                     "UN NUMÉRO PLUS LOIN ; DÉPLACEZ-LES, CHACUN AVEC SON MARQUEUR <v/> ET SES MOTS, DU "
+                                     "DÉBUT DE « ROM/009.html » À LA FIN DE « ROM/008.html », JUSQU'AU MARQUEUR QUI OUVRE "
+                                     "Romains 9.1, ET DONNEZ À CHACUN SON NUMÉRO !")},
+                  suivre(romains, 8,
+                         [](QByteArray& a, QByteArray& b) {
+                             DeplacerVersets(a, b, 2);
+                             a.replace("vn\">39<", "vn\">xx<").replace("vn\">38<", "vn\">39<").replace("vn\">xx<", "vn\">38<");
+                         }),
+                  {{8, 39, {}}, {9, 33, {}}}});
+
         // A cut one marker late across a chapter still to come (an empty
         // file): the marker ends the chapter before it.
         t.append({"Romans 10's first marker at the end of 8, Romans 9 empty", 1, romains,
@@ -892,15 +1083,21 @@ private slots:
     // mark. Its verse numbers say that each chapter's first marker opens
     // its verse 1: it compiles without a word, and reads each verse at its
     // number, no summary in any.
+    // The same with the verse numbers set ahead of their markers
+    // (`<span class="vn">2</span><v/>`), as some authors write them.
     void editionsEnCours_data()
     {
         QTest::addColumn<QString>("module");
-        for (const char* module : {"CRA", "DBY", "KJV", "MAR", "RVA", "WEB"})
-            QTest::newRow(module) << module;
+        QTest::addColumn<bool>("avant");
+        for (const char* module : {"CRA", "DBY", "KJV", "MAR", "RVA", "WEB"}) {
+            QTest::newRow(module) << module << false;
+            QTest::newRow(qPrintable(QString(module) + ", numbers ahead of their markers")) << module << true;
+        }
     }
     void editionsEnCours()
     {
         QFETCH(QString, module);
+        QFETCH(bool, avant);
         const QString livree = QStringLiteral(BUNDLE_RES_DIR "/bibles/") + module + ".xml";
         if (!QFile::exists(livree))
             QSKIP("the shipped module is not built");
@@ -918,7 +1115,15 @@ private slots:
             QByteArray t = Lire(chemin);
             int livre = 0, chapitre = 0;
             if (data::ChapitreDuNomFichier(nom.toUtf8(), livre, chapitre) && chapitre > 0 && t.count("<v/>") >= 3) {
-                t = t.left(t.lastIndexOf("<v/>") + 4) + "</p>\n";
+                if (avant)
+                    t = NumerosAvant(t);
+                // The last marker alone, its number (set ahead of it) gone
+                // with its words.
+                int dernier = t.lastIndexOf("<v/>");
+                const int numero = t.lastIndexOf("<span class=\"vn\">", dernier);
+                if (avant && numero >= 0 && t.indexOf("</span><v/>", numero) + 7 == dernier)
+                    dernier = numero;
+                t = t.left(dernier) + "<v/></p>\n";
                 if (t.startsWith("<v/>")) {
                     const QRegularExpressionMatch m = marque.match(QString::fromLatin1(t));
                     if (m.hasMatch()) {
@@ -939,12 +1144,18 @@ private slots:
         QVERIFY2(avertissements.isEmpty(),
                  qPrintable(QString::number(avertissements.size()) + " lines, " + avertissements.value(0)));
         const QRegularExpression balise("<[^>]*>");
+        const QRegularExpression numeroVerset("<span class=\"vn\">\\d+</span>");
         for (const auto& [livre, chapitre, n] : chapitres) {
             const QString ref = QStringLiteral("%1 %2").arg(data::NomLivre(livre)).arg(chapitre);
             const QByteArray un = data::LireVersetSansMarqueurs(d.path() + "/c.xml", livre, chapitre, 1);
             QVERIFY2(!un.isEmpty() && !un.contains("Sommaire"), qPrintable(ref + ".1: " + QString::fromUtf8(un)));
-            QCOMPARE(QString::fromUtf8(data::LireVersetSansMarqueurs(d.path() + "/c.xml", livre, chapitre, 2)),
-                     QString::fromUtf8(data::LireVersetSansMarqueurs(livree, livre, chapitre, 2)));
+            // Verse 2 as shipped; set ahead of their markers, the numbers
+            // stand each in the verse before.
+            const auto sansNumeros = [&](QString v) {
+                return avant ? v.remove(numeroVerset).simplified() : v;
+            };
+            QCOMPARE(sansNumeros(QString::fromUtf8(data::LireVersetSansMarqueurs(d.path() + "/c.xml", livre, chapitre, 2))),
+                     sansNumeros(QString::fromUtf8(data::LireVersetSansMarqueurs(livree, livre, chapitre, 2))));
             const QString dernier =
                 QString::fromUtf8(data::LireVersetSansMarqueurs(d.path() + "/c.xml", livre, chapitre, n));
             QVERIFY2(QString(dernier).remove(balise).trimmed().isEmpty(), qPrintable(ref + ": " + dernier));

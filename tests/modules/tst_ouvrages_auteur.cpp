@@ -219,6 +219,29 @@ private slots:
                                    "MÈNENT À AUCUN ARTICLE DU DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; "
                                    "CORRIGEZ-LES OU AJOUTEZ L'ARTICLE !")}
             << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
+        // Links its windows do not read as they are meant: named for what
+        // they are, with the link to write.
+        QTest::newRow("a link to an article, its extension in capitals")
+            << Fichiers{{"B/BETH.html", "<p><a href=\"d.php?d=DIC&e=A/AARON.HTML\">Aaron</a></p>"}} << ok
+            << QStringList{Avertir("LE LIEN DE « B/BETH.html » VERS « A/AARON.HTML » NE MÈNE À AUCUN ARTICLE DU "
+                                   "DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ LE LIEN OU AJOUTEZ "
+                                   "L'ARTICLE !")}
+            << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
+        QTest::newRow("links in capitals, one line")
+            << Fichiers{{"B/BETH.html", "<p><a href=\"D.PHP?d=DIC&e=A/AARON.html\">1</a> "
+                                        "<a href=\"D.PHP?d=DIC&amp;e=A/AARON.html\">2</a></p>"}}
+            << ok
+            << QStringList{Avertir("LES 2 LIENS « D.PHP?d=DIC&e=A/AARON.html », DE « B/BETH.html » À « B/BETH.html », "
+                                   "NE MÈNENT À AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT UN LIEN DONT « D.PHP » N'EST PAS "
+                                   "ÉCRIT EN MINUSCULES ; ÉCRIVEZ-LES « d.php?d=DIC&e=A/AARON.html » !")}
+            << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
+        QTest::newRow("a fragment ahead of a link's keys")
+            << Fichiers{{"B/BETH.html", "<p><a href=\"d.php?#sens&d=DIC&e=A/AARON.html\">Aaron</a></p>"}} << ok
+            << QStringList{Avertir("LE LIEN DE « B/BETH.html » « d.php?#sens&d=DIC&e=A/AARON.html » NE MÈNE PAS OÙ IL "
+                                   "LE DIT : SON « # » Y OUVRE UNE PLACE DANS LA PAGE, « #sens », ET AUCUNE FENÊTRE NE "
+                                   "LIT SES CLÉS « d=DIC&e=A/AARON.html », QUI LA SUIVENT ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=A/AARON.html#sens » !")}
+            << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
         QTest::newRow("a link to a picture")
             << Fichiers{{"B/BETH.html", "<p><a href=\"d.php?d=DIC&e=A/aaron.png\">x</a></p>"}, {"A/aaron.png", "png"}}
             << ok
@@ -549,6 +572,33 @@ private slots:
                                    "AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE "
                                    "« i.php?b=JA_TVR&g=Eros » !")}
             << 2;
+        // A book of no code from a page and from a glossary entry: the
+        // advice differs, a line each.
+        QTest::newRow("links to a book of no code, from a page and from its glossary")
+            << Fichiers{{"index.html", "<p><a href=\"l.php?b=AUTRE&p=1\">autre</a></p>"}, {"001.html", "<p>Un</p>"},
+                        {"glossaire/Agape.html", "<p><a href=\"l.php?b=AUTRE&p=1\">autre</a></p>"}}
+            << QStringList{Avertir("LE LIEN DE « index.html » VERS LE LIVRE « AUTRE » NE MÈNE À AUCUN LIVRE : AUCUN "
+                                   "LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE "
+                                   "CODE : CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE, OU AUCUN POUR UNE PAGE DE CE LIVRE "
+                                   "(RETIREZ « b=AUTRE ») !"),
+                           Avertir("LE LIEN DE « glossaire/Agape.html » VERS LE LIVRE « AUTRE » NE MÈNE À AUCUN "
+                                   "LIVRE : AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; "
+                                   "CORRIGEZ LE CODE : CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE (« JA_TVR » POUR CELUI-CI) !")}
+            << 1;
+        QTest::newRow("links in capitals, and a fragment ahead of a link's keys")
+            << Fichiers{{"index.html", "<p><a href=\"L.php?p=1\">un</a> <a href=\"l.php?p=1#n&b=SP_CSP\">un</a></p>"},
+                        {"001.html", "<p>Un <a href=\"I.PHP?b=JA_TVR&g=Agape\">agapè</a></p>"},
+                        {"glossaire/Agape.html", "<p>Agapè</p>"}}
+            << QStringList{Avertir("LE LIEN DE « index.html » « L.php?p=1 » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE "
+                                   "SUIT UN LIEN DONT « L.php » N'EST PAS ÉCRIT EN MINUSCULES ; ÉCRIVEZ-LE « l.php?p=1 » "
+                                   "!"),
+                           Avertir("LE LIEN DE « index.html » « l.php?p=1#n&b=SP_CSP » NE MÈNE PAS OÙ IL LE DIT : SON "
+                                   "« # » Y OUVRE UNE PLACE DANS LA PAGE, « #n », ET AUCUNE FENÊTRE NE LIT SES CLÉS "
+                                   "« b=SP_CSP », QUI LA SUIVENT ; ÉCRIVEZ-LE « l.php?p=1&b=SP_CSP#n » !"),
+                           Avertir("LE LIEN DE « 001.html » « I.PHP?b=JA_TVR&g=Agape » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE SUIT UN LIEN DONT « I.PHP » N'EST PAS ÉCRIT EN MINUSCULES ; "
+                                   "ÉCRIVEZ-LE « i.php?b=JA_TVR&g=Agape » !")}
+            << 1;
         QTest::newRow("a page written as text")
             << Pages(3) + Fichiers{{"004.txt", "Quatre"}, {"notes.txt", "notes"}}
             << QStringList{Avertir("LE FICHIER « 004.txt » EST LAISSÉ HORS DE L'ARCHIVE, CAR UNE PAGE DE LIVRE EST UNE "

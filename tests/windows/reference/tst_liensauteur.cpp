@@ -203,8 +203,45 @@ private slots:
                                    "PAGES ; NOMMEZ-Y LE LIVRE : « l.php?b= » SUIVI DE SON CODE, PUIS « &p=5 » !")}
             << "rien";
 
+        // Links its windows do not read as they are meant: the log names
+        // each for what it is.
+        QTest::newRow("article: a link in capitals")
+            << article << QByteArray("D.PHP?d=DIC&e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « D.PHP?d=DIC&e=P/PÈRE.html » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE SUIT UN LIEN DONT « D.PHP » N'EST PAS ÉCRIT EN MINUSCULES ; "
+                                   "ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » !")}
+            << "rien";
+        QTest::newRow("article: a fragment ahead of the keys")
+            << article << QByteArray("d.php?#sens&d=DIC&e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?#sens&d=DIC&e=P/PÈRE.html » NE MÈNE PAS OÙ IL LE "
+                                   "DIT : SON « # » Y OUVRE UNE PLACE DANS LA PAGE, « #sens », ET AUCUNE FENÊTRE NE LIT "
+                                   "SES CLÉS « d=DIC&e=P/PÈRE.html », QUI LA SUIVENT ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=P/PÈRE.html#sens » !")}
+            << "rien";
+        QTest::newRow("article: an extension in capitals")
+            << article << QByteArray("d.php?d=DIC&e=P/PÈRE.HTML")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » VERS « P/PÈRE.HTML » NE MÈNE À AUCUN ARTICLE DU "
+                                   "DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ LE LIEN OU AJOUTEZ "
+                                   "L'ARTICLE !")}
+            << QString::fromUtf8("article DIC P/PÈRE.HTML");
+        QTest::newRow("article: a book glossary's entry, keys in another order")
+            << article << QByteArray("i.php?g=Agape&b=JA_TVR") << QStringList() << QString::fromUtf8("fenêtre FenGlossaireNavigation");
+
         // In a page of the book, shown by its window.
         const QString page = "003.html";
+        QTest::newRow("book: a glossary entry, keys in another order")
+            << page << QByteArray("i.php?g=Agape&b=JA_TVR") << QStringList() << QString::fromUtf8("fenêtre FenGlossaireNavigation");
+        QTest::newRow("book: a fragment ahead of a key")
+            << page << QByteArray("l.php?p=5#n&b=TK_IJC")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « l.php?p=5#n&b=TK_IJC » NE MÈNE PAS OÙ IL LE DIT : SON "
+                                   "« # » Y OUVRE UNE PLACE DANS LA PAGE, « #n », ET AUCUNE FENÊTRE NE LIT SES CLÉS "
+                                   "« b=TK_IJC », QUI LA SUIVENT ; ÉCRIVEZ-LE « l.php?p=5&b=TK_IJC#n » !")}
+            << "livre JA_TVR page 5";
+        QTest::newRow("book: a link in capitals")
+            << page << QByteArray("L.PHP?p=5")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « L.PHP?p=5 » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE "
+                                   "SUIT UN LIEN DONT « L.PHP » N'EST PAS ÉCRIT EN MINUSCULES ; ÉCRIVEZ-LE « l.php?p=5 » !")}
+            << "rien";
         QTest::newRow("book: keys in another order")
             << page << QByteArray("l.php?p=5&b=TK_IJC") << QStringList() << "livre TK_IJC page 5";
         QTest::newRow("book: a key too many before")
@@ -232,6 +269,13 @@ private slots:
             << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » VERS LA PAGE 5 NE MÈNE À AUCUNE PAGE : IL NE "
                                    "NOMME PAS SON LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, VERS SES "
                                    "PROPRES PAGES ; ÉCRIVEZ-LE « l.php?b=JA_TVR&p=5 » !")}
+            << "rien";
+        QTest::newRow("glossary: a fragment ahead of the keys")
+            << glossaire << QByteArray("d.php?#sens&d=DIC&e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » « d.php?#sens&d=DIC&e=P/PÈRE.html » NE MÈNE PAS "
+                                   "OÙ IL LE DIT : SON « # » Y OUVRE UNE PLACE DANS LA PAGE, « #sens », ET AUCUNE "
+                                   "FENÊTRE NE LIT SES CLÉS « d=DIC&e=P/PÈRE.html », QUI LA SUIVENT ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=P/PÈRE.html#sens » !")}
             << "rien";
         QTest::newRow("glossary: a dictionary of no code")
             << glossaire << QByteArray("d.php?d=DIX&e=A/ABBA.html")
