@@ -3,6 +3,7 @@
 #include "model/livres.h"
 #include "modules/ecrivain.h"
 #include "search/caracteres.h"
+#include "search/enligne.h"
 
 #include <QVarLengthArray>
 
@@ -138,6 +139,13 @@ void Decouper(const QByteArray& html, Fonction mot)
     bool intro = false, sr = false, box = false;
     int verset = 0;
     QVarLengthArray<QChar, 64> courant;
+    const char16_t* const t = reinterpret_cast<const char16_t*>(c);
+    // Inside a word, a "</span>" that would end a note or a number span, or
+    // take the walk back to another zone, parts it.
+    const auto neutre = [&](int debut, int fin) {
+        return fin - debut + 1 != 7 || Reconnaitre(c + debut, 7) != FinSpan
+            || (profondeur == 0 && mode == modeSauve && !intro);
+    };
 
     int i = 0;
     while (i < n) {
@@ -192,11 +200,23 @@ void Decouper(const QByteArray& html, Fonction mot)
             continue;
         }
         courant.clear();
-        do {
-            if (classe == find::CaractereMot)
-                courant.append(c[i]);
-            ++i;
-        } while (i < n && (classe = find::TypeUnite(c[i].unicode())) != find::Separateur);
+        for (;;) {
+            do {
+                if (classe == find::CaractereMot)
+                    courant.append(c[i]);
+                ++i;
+            } while (i < n && (classe = find::TypeUnite(c[i].unicode())) != find::Separateur);
+            // A word that inline tags cut ("<i>répon</i>dirent") goes on
+            // after them. They change nothing, so they are passed over
+            // whether it goes on or not.
+            if (i >= n || c[i] != QLatin1Char('<'))
+                break;
+            const char16_t avant = c[i - 1].unicode();
+            i = find::ApresBalisesEnLigne(t, n, i, neutre);
+            if (i >= n || (classe = find::TypeUnite(c[i].unicode())) == find::Separateur
+                || !find::MemeMot(avant, c[i].unicode()))
+                break;
+        }
         if (!courant.isEmpty() && mode == Verset && !intro && !sr && !box)
             mot(courant.constData(), courant.size(), verset);
     }
