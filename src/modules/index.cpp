@@ -3,11 +3,11 @@
 #include "model/livres.h"
 #include "modules/ecrivain.h"
 #include "search/caracteres.h"
+#include "search/enligne.h"
 
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <cstring>
 
 namespace outils {
 
@@ -47,49 +47,79 @@ enum Balise {
 
 struct BaliseConnue {
     const char* texte;
+    int longueur;
     Balise balise;
 };
 
-const BaliseConnue balisesConnues[] = {
-    {"<v/>", VSlash},
-    {"<span class=\"vn\">", SpanNumero}, {"<span class=\"cn\">", SpanNumero},
-    {"<span class=\"nn\">", SpanNote}, {"<span class=\"note\">", SpanNote},
-    {"<span class=\"intro\">", SpanIntro},
-    {"<span class=\"sr\">", SpanSection},
-    {"<span class=\"box\">", SpanEncadre},
-    {"</span>", FinSpan},
-    {"<intro>", Intro}, {"</intro>", FinIntro},
-    {"<sr>", Sr}, {"</sr>", FinSr},
-    {"<box>", Box}, {"</box>", FinBox},
-    {"<p>", Paragraphe}, {"<p class=\"textindent\">", Paragraphe}, {"<p class=\"indent\">", Paragraphe},
-    {"<p class=\"break\">", Paragraphe},
-    {"<p class=\"note\">", ParagrapheNote},
-    {"<p class=\"sr\">", ParagrapheSection},
-    {"<p class=\"box\">", ParagrapheEncadre},
-    {"</p>", FinParagraphe},
-    {"<h1>", TitreOuvert}, {"<h2>", TitreOuvert}, {"<h3>", TitreOuvert},
-    {"<h4>", TitreOuvert}, {"<h5>", TitreOuvert}, {"<h6>", TitreOuvert},
-    {"</h1>", TitreFerme}, {"</h2>", TitreFerme}, {"</h3>", TitreFerme},
-    {"</h4>", TitreFerme}, {"</h5>", TitreFerme}, {"</h6>", TitreFerme},
-};
+template <int N>
+constexpr BaliseConnue B(const char (&texte)[N], Balise balise)
+{
+    return {texte, N - 1, balise};
+}
 
+const BaliseConnue balisesConnues[] = {
+    B("<v/>", VSlash),
+    B("<span class=\"vn\">", SpanNumero), B("<span class=\"cn\">", SpanNumero),
+    B("<span class=\"nn\">", SpanNote), B("<span class=\"note\">", SpanNote),
+    B("<span class=\"intro\">", SpanIntro),
+    B("<span class=\"sr\">", SpanSection),
+    B("<span class=\"box\">", SpanEncadre),
+    B("</span>", FinSpan),
+    B("<intro>", Intro), B("</intro>", FinIntro),
+    B("<sr>", Sr), B("</sr>", FinSr),
+    B("<box>", Box), B("</box>", FinBox),
+    B("<p>", Paragraphe), B("<p class=\"textindent\">", Paragraphe), B("<p class=\"indent\">", Paragraphe),
+    B("<p class=\"break\">", Paragraphe),
+    B("<p class=\"note\">", ParagrapheNote),
+    B("<p class=\"sr\">", ParagrapheSection),
+    B("<p class=\"box\">", ParagrapheEncadre),
+    B("</p>", FinParagraphe),
+    B("<h1>", TitreOuvert), B("<h2>", TitreOuvert), B("<h3>", TitreOuvert),
+    B("<h4>", TitreOuvert), B("<h5>", TitreOuvert), B("<h6>", TitreOuvert),
+    B("</h1>", TitreFerme), B("</h2>", TitreFerme), B("</h3>", TitreFerme),
+    B("</h4>", TitreFerme), B("</h5>", TitreFerme), B("</h6>", TitreFerme),
+};
+constexpr int NombreBalises = int(sizeof(balisesConnues) / sizeof(balisesConnues[0]));
 constexpr int LongueurBaliseMax = 22;
 
-Balise Reconnaitre(const QChar* debut, int n)
+// The known tags grouped by length, at compile time: those of length n are
+// balisesConnues[ordre[k]] for k from debut[n] to debut[n + 1] - 1.
+struct ParLongueur {
+    int debut[LongueurBaliseMax + 2] = {};
+    int ordre[NombreBalises] = {};
+};
+
+constexpr ParLongueur Grouper()
+{
+    ParLongueur g;
+    int k = 0;
+    for (int n = 0; n <= LongueurBaliseMax; ++n) {
+        g.debut[n] = k;
+        for (int b = 0; b < NombreBalises; ++b)
+            if (balisesConnues[b].longueur == n)
+                g.ordre[k++] = b;
+    }
+    g.debut[LongueurBaliseMax + 1] = k;
+    return g;
+}
+
+constexpr ParLongueur parLongueur = Grouper();
+static_assert(parLongueur.debut[LongueurBaliseMax + 1] == NombreBalises, "a known tag longer than the longest");
+
+// A tag is compared only with the known tags of its length: what it costs
+// depends on the tags alone, not on where the strings lie.
+Balise Reconnaitre(const QChar* t, int n)
 {
     if (n > LongueurBaliseMax)
         return Aucune;
-    char tag[LongueurBaliseMax + 1];
-    for (int i = 0; i < n; ++i) {
-        const ushort u = debut[i].unicode();
-        if (u > 0x7F)
-            return Aucune;
-        tag[i] = char(u);
-    }
-    tag[n] = 0;
-    for (const BaliseConnue& b : balisesConnues)
-        if (std::strcmp(b.texte, tag) == 0)
+    for (int k = parLongueur.debut[n]; k < parLongueur.debut[n + 1]; ++k) {
+        const BaliseConnue& b = balisesConnues[parLongueur.ordre[k]];
+        int i = 0;
+        while (i < n && t[i].unicode() == uchar(b.texte[i]))
+            ++i;
+        if (i == n)
             return b.balise;
+    }
     return Aucune;
 }
 
@@ -109,6 +139,13 @@ void Decouper(const QByteArray& html, Fonction mot)
     bool intro = false, sr = false, box = false;
     int verset = 0;
     QVarLengthArray<QChar, 64> courant;
+    const char16_t* const t = reinterpret_cast<const char16_t*>(c);
+    // Inside a word, a "</span>" that would end a note or a number span, or
+    // take the walk back to another zone, parts it.
+    const auto neutre = [&](int debut, int fin) {
+        return fin - debut + 1 != 7 || Reconnaitre(c + debut, 7) != FinSpan
+            || (profondeur == 0 && mode == modeSauve && !intro);
+    };
 
     int i = 0;
     while (i < n) {
@@ -163,11 +200,23 @@ void Decouper(const QByteArray& html, Fonction mot)
             continue;
         }
         courant.clear();
-        do {
-            if (classe == find::CaractereMot)
-                courant.append(c[i]);
-            ++i;
-        } while (i < n && (classe = find::TypeUnite(c[i].unicode())) != find::Separateur);
+        for (;;) {
+            do {
+                if (classe == find::CaractereMot)
+                    courant.append(c[i]);
+                ++i;
+            } while (i < n && (classe = find::TypeUnite(c[i].unicode())) != find::Separateur);
+            // A word that inline tags cut ("<i>répon</i>dirent") goes on
+            // after them. They change nothing, so they are passed over
+            // whether it goes on or not.
+            if (i >= n || c[i] != QLatin1Char('<'))
+                break;
+            const char16_t avant = c[i - 1].unicode();
+            i = find::ApresBalisesEnLigne(t, n, i, neutre);
+            if (i >= n || (classe = find::TypeUnite(c[i].unicode())) == find::Separateur
+                || !find::MemeMot(avant, c[i].unicode()))
+                break;
+        }
         if (!courant.isEmpty() && mode == Verset && !intro && !sr && !box)
             mot(courant.constData(), courant.size(), verset);
     }

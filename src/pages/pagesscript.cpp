@@ -8,6 +8,7 @@
 #include "modules/filtre.h"
 #include "modules/lecteurs.h"
 #include "pages/squelette.h"
+#include "search/enligne.h"
 #include "search/index.h"
 
 #include <QFile>
@@ -93,21 +94,29 @@ struct StatistiquesVersion {
 };
 
 // Counts on the verse text alone: titles, notes, numbers and boxes are
-// switched off and the tags dropped; a word is a run of letters.
+// switched off and the tags dropped; a word is a run of letters, which an
+// inline tag does not end ("<i>répon</i>dirent" is one word).
 void Compter(const QByteArray& html, StatistiquesVersion& s)
 {
     const QString texte = QString::fromUtf8(data::Filtrer(html, "000000000"));
-    bool dansBalise = false, dansMot = false;
-    for (const QChar c : texte) {
+    const char16_t* t = reinterpret_cast<const char16_t*>(texte.constData());
+    const int n = texte.size();
+    bool dansMot = false;
+    int i = 0;
+    while (i < n) {
+        const QChar c = texte.at(i);
         if (c == QLatin1Char('<')) {
-            dansBalise = true;
+            const int apres = dansMot ? find::ApresBalisesEnLigne(t, n, i, [](int, int) { return true; }) : i;
+            if (apres > i) {
+                i = apres;
+                continue;
+            }
             dansMot = false;
+            const int fin = texte.indexOf(QLatin1Char('>'), i);
+            i = fin < 0 ? n : fin + 1;
             continue;
         }
-        if (dansBalise) {
-            dansBalise = c != QLatin1Char('>');
-            continue;
-        }
+        ++i;
         if (c.isLetter()) {
             ++s.lettres;
             if (!dansMot)

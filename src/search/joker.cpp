@@ -4,6 +4,7 @@
 #include "search/recherche.h"
 
 #include "search/chapitres.h"
+#include "search/enligne.h"
 #include "search/octets.h"
 
 #include "model/catalogues.h"
@@ -115,11 +116,18 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
     int verset = 0;
     int dernier = 0;
     bool dansVerset = false;
+    // Section-reference and introduction spans whose text is scanned: the
+    // "</span>" that ends one parts a word, any other is inline.
+    int ouvertes = 0;
+    const auto neutre = [&](int debut, int fin) {
+        return fin - debut + 1 != 7 || !CommencePar(texte, debut, "</span>") || ouvertes == 0;
+    };
     int i = 0;
     while (i < n) {
         if (CommencePar(texte, i, "<v/>")) {
             ++verset;
             dansVerset = true;
+            ouvertes = 0;
             i += 4;
             continue;
         }
@@ -135,17 +143,37 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
         } else if (const int e = octets::EspaceInsecable(t, i, n)) {
             i += e;
         } else if (c == '<') {
+            if (CommencePar(texte, i, "<span class=\"sr\">") || CommencePar(texte, i, "<span class=\"intro\">"))
+                ++ouvertes;
+            else if (ouvertes > 0 && CommencePar(texte, i, "</span>"))
+                --ouvertes;
             i = ApresBalise(texte, i);
         } else {
-            const int fin = FinDuMotVerset(t, i, n);
-            const QString debutMot = QString::fromUtf8(t + i, qMin(fin - i, 63));
+            int debutMorceau = i, fin = FinDuMotVerset(t, i, n);
+            // A word that inline tags cut goes on after them; they are
+            // passed over whether it does or not.
+            int suite = fin;
+            QByteArray joint;
+            while (suite < n && t[suite] == '<') {
+                suite = ApresBalisesEnLigne(t, n, suite, neutre);
+                if (!SuiteDuMot(t, debutMorceau, fin, suite, n))
+                    break;
+                if (joint.isNull())
+                    joint = QByteArray(t + i, fin - i);
+                debutMorceau = suite;
+                fin = FinDuMotVerset(t, suite, n);
+                joint.append(t + suite, fin - suite);
+                suite = fin;
+            }
+            const QString debutMot = joint.isNull() ? QString::fromUtf8(t + i, qMin(fin - i, 63))
+                                                    : QString::fromUtf8(joint.constData(), qMin(joint.size(), 63));
             if (debutMot.size() >= prefixe.size() && debutMot.left(prefixe.size()).toLower() == prefixe
                 && verset != dernier) {
                 refs.append(debutReference + QString::number(verset));
                 dernier = verset;
                 dansVerset = false;
             }
-            i = fin;
+            i = suite;
         }
     }
 }

@@ -27,8 +27,13 @@ bool VersetContientPhrase(const char* verset, int taille, const QStringList& mot
     bool trouvee = false;
     zones::Parcourir(
         texte,
-        [&](int debut, int fin, bool ascii) {
-            trouvee = suite.Avancer(texte.Donnees() + debut, fin - debut, ascii);
+        [&](const zones::Mot& mot) {
+            if (mot.Coupe()) {
+                const QByteArray joint = zones::Texte(texte, mot);
+                trouvee = suite.Avancer(joint.constData(), joint.size(), mot.ascii);
+            } else {
+                trouvee = suite.Avancer(texte.Donnees() + mot.Debut(), mot.Fin() - mot.Debut(), mot.ascii);
+            }
             return !trouvee;
         });
     return trouvee;

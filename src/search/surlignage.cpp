@@ -30,10 +30,18 @@ QByteArray Surligner(const QByteArray& texte, qint64 taille, Trouve trouve)
     // The text is copied as it stands up to each marked word, in one piece:
     // most of it is no marked word.
     int copie = 0;
+    QString joint;
     zones::Parcourir(
         zones::Unites(t),
-        [&](int debut, int fin, bool) {
-            if (trouve(t.midRef(debut, fin - debut))) {
+        [&](const zones::Mot& mot) {
+            if (mot.Coupe())
+                joint = zones::Texte(t, mot);
+            if (!trouve(mot.Coupe() ? QStringRef(&joint) : t.midRef(mot.Debut(), mot.Fin() - mot.Debut())))
+                return true;
+            // Each piece of a word that inline tags cut is marked where it
+            // stands, so that the markers close inside the tags around it.
+            for (int k = 0; k < mot.Morceaux(); ++k) {
+                const int debut = mot.DebutMorceau(k), fin = mot.FinMorceau(k);
                 sortie.append(t.constData() + copie, debut - copie);
                 sortie += Ouverture;
                 sortie.append(t.constData() + debut, fin - debut);
@@ -74,11 +82,16 @@ QVector<int> PositionsPhraseExacte(const QByteArray& texte, const QStringList& m
     const QString t = zones::TexteUtf8(texte);
     zones::SuitePhrase suite(mots);
     int ordinal = 0;
+    QString joint;
     zones::Parcourir(
         zones::Unites(t),
-        [&](int debut, int fin, bool) {
+        [&](const zones::Mot& mot) {
             ++ordinal;
-            if (suite.Avancer(t.constData() + debut, fin - debut))
+            if (mot.Coupe())
+                joint = zones::Texte(t, mot);
+            const bool complete = mot.Coupe() ? suite.Avancer(joint.constData(), joint.size())
+                                              : suite.Avancer(t.constData() + mot.Debut(), mot.Fin() - mot.Debut());
+            if (complete)
                 for (int k = ordinal - mots.size() + 1; k <= ordinal && positions.size() < MaximumPositions; ++k)
                     positions.append(k);
             return true;

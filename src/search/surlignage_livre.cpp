@@ -1,5 +1,6 @@
 #include "search/surlignage_livre.h"
 
+#include "search/enligne.h"
 #include "search/octets.h"
 
 #include <QIODevice>
@@ -10,13 +11,18 @@ namespace {
 const char Ouverture[] = "<font color=\"orangered\">";
 const char Fermeture[] = "</font>";
 
+using find::MotEnMorceaux;
+
 // Walks a block: `copier(debut, fin)` for bytes that pass unchanged (tags,
-// entities, separators, marks), `mot(debut, fin)` for each word.
+// entities, separators, marks), `mot(mot)` for each word, whose pieces
+// stand between inline tags when they cut it ("<i>répon</i>dirent").
 template <typename Copier, typename Mot>
 void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot)
 {
     const char* t = bloc.constData();
     const int n = bloc.size();
+    MotEnMorceaux m;
+    const auto toutes = [](int, int) { return true; };
     int i = 0;
     while (i < n) {
         const unsigned char c = static_cast<unsigned char>(t[i]);
@@ -37,11 +43,38 @@ void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot)
             copier(i, i + e);
             i += e;
         } else {
-            const int j = find::octets::FinDuMot(t, i, n);
-            mot(i, j);
-            i = j;
+            m.debut = i;
+            m.coupures.clear();
+            int j = find::octets::FinDuMot(t, i, n);
+            int suite = j;
+            while (suite < n && t[suite] == '<') {
+                suite = find::ApresBalisesEnLigne(t, n, suite, toutes);
+                if (!find::SuiteDuMot(t, m.coupures.empty() ? i : m.coupures.back(), j, suite, n))
+                    break;
+                m.coupures.push_back(j);
+                m.coupures.push_back(suite);
+                j = find::octets::FinDuMot(t, suite, n);
+                suite = j;
+            }
+            m.fin = j;
+            mot(static_cast<const MotEnMorceaux&>(m));
+            // Inline tags after a word that does not go on after them.
+            if (suite > j)
+                copier(j, suite);
+            i = suite;
         }
     }
+}
+
+// The bytes of the word, its pieces put together.
+QByteArray Octets(const char* t, const MotEnMorceaux& m)
+{
+    if (!m.Coupe())
+        return QByteArray::fromRawData(t + m.Debut(), m.Fin() - m.Debut());
+    QByteArray octets;
+    for (int k = 0; k < m.Morceaux(); ++k)
+        octets.append(t + m.DebutMorceau(k), m.FinMorceau(k) - m.DebutMorceau(k));
+    return octets;
 }
 
 // One word of the block, decoded once; compared with the entries.
@@ -74,11 +107,17 @@ private:
     QString m_minuscule;
 };
 
-void AjouterMarque(QByteArray& sortie, const char* debut, int longueur)
+// The word marked: each of its pieces, so that the markers close inside the
+// inline tags around it; the tags between them as they stand.
+void AjouterMarque(QByteArray& sortie, const char* t, const MotEnMorceaux& m)
 {
-    sortie += Ouverture;
-    sortie.append(debut, longueur);
-    sortie += Fermeture;
+    for (int k = 0; k < m.Morceaux(); ++k) {
+        if (k > 0)
+            sortie.append(t + m.FinMorceau(k - 1), m.DebutMorceau(k) - m.FinMorceau(k - 1));
+        sortie += Ouverture;
+        sortie.append(t + m.DebutMorceau(k), m.FinMorceau(k) - m.DebutMorceau(k));
+        sortie += Fermeture;
+    }
 }
 
 void Couper(QByteArray& resultat, qint64 taille)
@@ -99,17 +138,17 @@ int MettreEnGras(const QByteArray& bloc, const QStringList& mots, const QVector<
     const char* t = bloc.constData();
     ParcourirBloc(
         bloc, [&](int debut, int fin) { resultat.append(t + debut, fin - debut); },
-        [&](int debut, int fin) {
-            MotBloc mot(QByteArray::fromRawData(t + debut, fin - debut));
-            for (int m = 0; m < mots.size(); ++m) {
-                if (mot.Correspond(mots, prefixes, longueurs, m)) {
-                    AjouterMarque(resultat, t + debut, fin - debut);
+        [&](const MotEnMorceaux& m) {
+            MotBloc mot(Octets(t, m));
+            for (int k = 0; k < mots.size(); ++k) {
+                if (mot.Correspond(mots, prefixes, longueurs, k)) {
+                    AjouterMarque(resultat, t, m);
                     ++occurrences;
                     distincts.insert(mot.Minuscule());
                     return;
                 }
             }
-            resultat.append(t + debut, fin - debut);
+            resultat.append(t + m.Debut(), m.Fin() - m.Debut());
         });
     Couper(resultat, taille);
     return distincts.size();
@@ -127,9 +166,9 @@ QVector<int> PositionsPhraseExacte(const QByteArray& bloc, const QStringList& mo
     int ordinal = 0;
     ParcourirBloc(
         bloc, [](int, int) {},
-        [&](int debut, int fin) {
+        [&](const MotEnMorceaux& m) {
             ++ordinal;
-            MotBloc mot(QByteArray::fromRawData(t + debut, fin - debut));
+            MotBloc mot(Octets(t, m));
             if (!mot.Correspond(mots, prefixes, longueurs, attendu)) {
                 // A word that breaks the phrase is not tried as its start.
                 attendu = 0;
@@ -158,14 +197,14 @@ int MettreEnGrasPhraseExacte(const QByteArray& bloc, const QStringList& mots, co
     int trouves = 0;
     ParcourirBloc(
         bloc, [&](int debut, int fin) { resultat.append(t + debut, fin - debut); },
-        [&](int debut, int fin) {
+        [&](const MotEnMorceaux& m) {
             ++ordinal;
             if (suivante < positions.size() && positions.at(suivante) == ordinal) {
                 ++suivante;
                 ++trouves;
-                AjouterMarque(resultat, t + debut, fin - debut);
+                AjouterMarque(resultat, t, m);
             } else {
-                resultat.append(t + debut, fin - debut);
+                resultat.append(t + m.Debut(), m.Fin() - m.Debut());
             }
         });
     Couper(resultat, taille);

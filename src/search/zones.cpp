@@ -195,6 +195,22 @@ bool FormeEgaleDecodee(const char* mot, int longueur, const QString& forme, QStr
     return FormeEgale(unites.constData(), unites.size(), forme, tampon);
 }
 
+QString Texte(const QString& texte, const Mot& mot)
+{
+    QString unites;
+    for (int k = 0; k < mot.Morceaux(); ++k)
+        unites.append(texte.constData() + mot.DebutMorceau(k), mot.FinMorceau(k) - mot.DebutMorceau(k));
+    return unites;
+}
+
+QByteArray Texte(const Octets& texte, const Mot& mot)
+{
+    QByteArray octets;
+    for (int k = 0; k < mot.Morceaux(); ++k)
+        octets.append(texte.Donnees() + mot.DebutMorceau(k), mot.FinMorceau(k) - mot.DebutMorceau(k));
+    return octets;
+}
+
 QString FormeNormale(const QStringRef& mot)
 {
     QString forme;

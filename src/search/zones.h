@@ -6,6 +6,7 @@
 // passed over. Tags and entities are never searched.
 
 #include "search/caracteres.h"
+#include "search/enligne.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -42,6 +43,7 @@ public:
     int Chercher(char c, int depuis) const { return m_texte.indexOf(QLatin1Char(c), depuis); }
     // Whether the text from `i` begins with `motif` (ASCII).
     bool Commence(int i, QLatin1String motif) const;
+    const char16_t* Donnees() const { return reinterpret_cast<const char16_t*>(m_t); }
 
 private:
     const QString& m_texte;
@@ -95,6 +97,16 @@ public:
 
     // Whether a word that starts now is compared, counted and marked.
     bool Eligible() const { return m_courante == TexteVerset && !m_intro; }
+
+    // Whether the tag from `i` to its '>' at `fin` leaves the state as it
+    // is: every tag but a "</span>" that ends a recognised span or takes
+    // the walk back to another zone (it then parts a word).
+    template <typename Texte>
+    bool Neutre(const Texte& texte, int i, int fin) const
+    {
+        return fin - i + 1 != 7 || !texte.Commence(i, QLatin1String("</span>"))
+            || (m_profondeur == 0 && m_courante == m_sauvee && !m_intro);
+    }
 
 private:
     template <typename Texte>
@@ -156,13 +168,25 @@ inline bool FormeEgale(const char* mot, int longueur, bool ascii, const QString&
                  : FormeEgaleDecodee(mot, longueur, forme, unites, tampon);
 }
 
-// Walks `texte` (Unites or Octets): `mot(debut, fin, ascii)` for each
-// eligible word (`ascii`: all its characters are); the walk stops when `mot`
-// returns false.
-template <typename Texte, typename Mot>
-void Parcourir(const Texte& texte, Mot mot)
+// A word of the walk: its units from Debut() to Fin(), in one piece or, when
+// inline tags cut it ("<i>répon</i>dirent"), in pieces with those tags
+// between them, no part of the word.
+struct Mot : MotEnMorceaux {
+    bool ascii = true;  // all its characters are
+};
+
+// The units of the word, its pieces put together.
+QString Texte(const QString& texte, const Mot& mot);
+QByteArray Texte(const Octets& texte, const Mot& mot);
+
+// Walks `texte` (Unites or Octets): `rappel(mot)` for each eligible word;
+// the walk stops when `rappel` returns false.
+template <typename Texte, typename Rappel>
+void Parcourir(const Texte& texte, Rappel rappel)
 {
     Etat etat;
+    Mot mot;
+    const auto neutre = [&](int debut, int fin) { return etat.Neutre(texte, debut, fin); };
     const int n = texte.Taille();
     int i = 0;
     while (i < n) {
@@ -185,18 +209,41 @@ void Parcourir(const Texte& texte, Mot mot)
             }
             i = j + 1;
         } else if (TypeUnite(u) != Separateur && etat.Eligible()) {
+            mot.debut = i;
+            mot.coupures.clear();
             int j = i + longueur;
             char16_t unites = u;
-            while (j < n) {
-                const char16_t w = texte.Unite(j, longueur);
-                if (TypeUnite(w) == Separateur)
+            int suite = j;
+            for (;;) {
+                while (j < n) {
+                    const char16_t w = texte.Unite(j, longueur);
+                    if (TypeUnite(w) == Separateur)
+                        break;
+                    unites |= w;
+                    j += longueur;
+                }
+                // Inline tags change nothing: the walk goes on after them
+                // whether the word does or not.
+                suite = j;
+                if (j >= n || texte.Ascii(j) != '<')
                     break;
-                unites |= w;
-                j += longueur;
+                suite = ApresBalisesEnLigne(texte.Donnees(), n, j, neutre);
+                if (suite == j || suite >= n)
+                    break;
+                // Only whether the last unit is a digit matters, which
+                // its last byte says in either form.
+                const char16_t w = texte.Unite(suite, longueur);
+                if (TypeUnite(w) == Separateur || !MemeMot(texte.Ascii(j - 1), w))
+                    break;
+                mot.coupures.push_back(j);
+                mot.coupures.push_back(suite);
+                j = suite;
             }
-            if (!mot(i, j, unites < 0x80))
+            mot.fin = j;
+            mot.ascii = unites < 0x80;
+            if (!rappel(static_cast<const Mot&>(mot)))
                 return;
-            i = j;
+            i = suite;
         } else {
             i += longueur;
         }

@@ -80,7 +80,7 @@ private slots:
         QTest::newRow("note span") << QByteArray("<v/>a<span class=\"note\">non <b>plus</b></span> b") << QStringList{"a=+E2/", "b=+E2/"};
         QTest::newRow("nested span in note") << QByteArray("<v/><span class=\"note\">x<span class=\"nn\">y</span>z</span>w")
                                              << QStringList{"w=+E2/"};
-        QTest::newRow("other span counts") << QByteArray("<v/><span class=\"x\">a</span>b") << QStringList{"a=+E2/", "b=+E2/"};
+        QTest::newRow("other span counts") << QByteArray("<v/><span class=\"x\">a</span> b") << QStringList{"a=+E2/", "b=+E2/"};
         QTest::newRow("intro element") << QByteArray("<v/><intro>non</intro>oui") << QStringList{"oui=+E2/"};
         QTest::newRow("intro span") << QByteArray("<v/><span class=\"intro\">non</span>oui") << QStringList{"oui=+E2/"};
         QTest::newRow("sr and box") << QByteArray("<v/><sr>Ps 1</sr>a<box>non</box>b<span class=\"sr\">c</span><span class=\"box\">d</span>e")
@@ -112,6 +112,93 @@ private slots:
         QFETCH(QByteArray, html);
         QFETCH(QStringList, items);
         QCOMPARE(outils::ListeMots(html, 1, 1), items);
+    }
+
+    // A tag that the page lays out inline, with nothing of its own between
+    // the letters around it, leaves them one word; anything else parts
+    // them, a note call or a Strong number glued to a word included.
+    void motsCoupes_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<QStringList>("mots");
+        const auto u = [](const char* s) { return QString::fromUtf8(s); };
+
+        // The Martin's Genèse 42.10 and 43.7.
+        QTest::newRow("italics") << QByteArray("<v/><span class=\"vn\">10</span> Et ils lui <i>r\xC3\xA9pon</i>dirent : Non")
+                                 << QStringList{"et", "ils", "lui", u("répondirent"), "non"};
+        QTest::newRow("bold") << QByteArray("<v/>r\xC3\xA9<b>pon</b>dirent") << QStringList{u("répondirent")};
+        QTest::newRow("plain span") << QByteArray("<v/>r\xC3\xA9<span>pon</span>dirent") << QStringList{u("répondirent")};
+        QTest::newRow("span of another class") << QByteArray("<v/>r\xC3\xA9<span class=\"x\">pon</span>dirent")
+                                               << QStringList{u("répondirent")};
+        QTest::newRow("em, u, font, strong")
+            << QByteArray("<v/><em>a</em>b <u>c</u>d <font color=\"red\">e</font>f <strong>g</strong>h")
+            << QStringList{"ab", "cd", "ef", "gh"};
+        QTest::newRow("upper-case tags") << QByteArray("<v/>r\xC3\xA9<I>pon</I>dirent") << QStringList{u("répondirent")};
+        // The King James's "agains</a>t"; the Reina-Valera's enclitic set
+        // as an added word.
+        QTest::newRow("Strong link")
+            << QByteArray("<v/><a class=\"glossaire\" href=\"h.php?c=STR&f=G4314\">agains</a>t the")
+            << QStringList{"against", "the"};
+        QTest::newRow("tags in a row")
+            << QByteArray("<v/><a class=\"glossaire\" href=\"h.php?c=STR&f=H7592\">pregunt\xC3\xA1ndo</a><i>le</i>")
+            << QStringList{u("preguntándole")};
+        QTest::newRow("three pieces") << QByteArray("<v/>a<i>b</i>c<b>d</b>") << QStringList{"abcd"};
+        QTest::newRow("inline tag then a blank") << QByteArray("<v/><i>mot</i> suite") << QStringList{"mot", "suite"};
+        QTest::newRow("inline tag then a no-break space")
+            << QByteArray("<v/><i>Dieu</i>\xC2\xA0!\xE2\x80\xAF" "a") << QStringList{"dieu", "a"};
+        QTest::newRow("combining mark after the tag") << QByteArray("<v/>cre<i>\xCC\x81</i>a") << QStringList{"crea"};
+
+        // The Darby's note calls, glued to its words.
+        QTest::newRow("note call") << QByteArray("<v/>vide<span class=\"nn\">a</span><span class=\"note\">le vide</span>, et")
+                                   << QStringList{"vide", "et"};
+        QTest::newRow("note call after a Strong link")
+            << QByteArray("<v/><a class=\"glossaire\" href=\"h.php?c=STR&f=H6389\">P\xC3\xA9leg</a><span class=\"nn\">a</span>"
+                          "<span class=\"note\">n</span> et")
+            << QStringList{u("péleg"), "et"};
+        QTest::newRow("note call quoted otherwise") << QByteArray("<v/>mot<span class='NN'>a</span> suite")
+                                                    << QStringList{"mot", "a", "suite"};
+        // The links that the Strong tool writes for the numbers typed
+        // after a word.
+        QTest::newRow("Strong number after a word")
+            << QByteArray("<v/>commencement<a class=\"glossaire\" href=\"h.php?c=STR&f=H7225\">07225</a> Dieu")
+            << QStringList{"commencement", "07225", "dieu"};
+        QTest::newRow("word after a number") << QByteArray("<v/>12<i>mot</i>") << QStringList{"12", "mot"};
+        QTest::newRow("number cut") << QByteArray("<v/>1<i>2</i>") << QStringList{"12"};
+        QTest::newRow("verse number") << QByteArray("<v/>fin<span class=\"vn\">2</span>Dieu") << QStringList{"fin", "dieu"};
+        QTest::newRow("closing span of a number") << QByteArray("<v/><span class=\"vn\">2</span>Dieu") << QStringList{"dieu"};
+        QTest::newRow("closing span back to a note")
+            << QByteArray("<v/><p class=\"note\">n<p>a<span class=\"x\">b</span>c") << QStringList{"ab"};
+        QTest::newRow("closing span of an introduction")
+            << QByteArray("<v/><span class=\"intro\">a<span>b</span>c</span>d") << QStringList{"cd"};
+
+        // Blocks and breaks.
+        QTest::newRow("superscript") << QByteArray("<v/>mot<sup>a</sup>suite") << QStringList{"mot", "a", "suite"};
+        QTest::newRow("line break") << QByteArray("<v/>fin<br/>d\xC3\xA9" "but") << QStringList{"fin", u("début")};
+        QTest::newRow("paragraph") << QByteArray("<v/>fin</p><p>d\xC3\xA9" "but") << QStringList{"fin", u("début")};
+        QTest::newRow("heading") << QByteArray("<v/>fin<h3>titre</h3>d\xC3\xA9" "but") << QStringList{"fin", u("début")};
+        QTest::newRow("image") << QByteArray("<v/>a<img src=\"x.png\"/>b") << QStringList{"a", "b"};
+        QTest::newRow("division") << QByteArray("<v/>a<div>b</div>c") << QStringList{"a", "b", "c"};
+        QTest::newRow("quotation") << QByteArray("<v/>a<q>b</q>c") << QStringList{"a", "b", "c"};
+        QTest::newRow("comment") << QByteArray("<v/>a<!-- x -->b") << QStringList{"a", "b"};
+        QTest::newRow("inline then block") << QByteArray("<v/>a</i><br/>b") << QStringList{"a", "b"};
+        QTest::newRow("tag never closed") << QByteArray("<v/>mot<i suite") << QStringList{"mot"};
+        QTest::newRow("entity") << QByteArray("<v/>a<i>&eacute;</i>b") << QStringList{"a", "b"};
+    }
+
+    void motsCoupes()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(QStringList, mots);
+        QStringList items = outils::ListeMots(html, 1, 1);
+        for (QString& item : items)
+            item.chop(5);  // "=+E2/"
+        QCOMPARE(items, mots);
+    }
+
+    // A verse marker parts a word whatever stands around it.
+    void motsCoupesParUnVerset()
+    {
+        QCOMPARE(outils::ListeMots("<v/>a<i><v/>b</i>", 1, 1), (QStringList{"a=+E2/", "b=+E20"}));
     }
 
     void regroupement()

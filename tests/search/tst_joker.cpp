@@ -60,6 +60,28 @@ private slots:
         QTest::newRow("mot de 80 octets") << "lum*" << v + "lumi" + QByteArray(76, 'x') << QStringList{"GEN1.1"};
         QTest::newRow("balise jamais fermée") << "lum*" << v + "<h2>lumi\xC3\xA8re" << QStringList();
         QTest::newRow("deux astérisques") << "**" << v + "* ** a*b" << QStringList();
+        // A word that inline tags cut is read whole; a note call, a Strong
+        // number or a block glued to a word is no part of it.
+        QTest::newRow("mot coupé par une balise")
+            << "r\xC3\xA9pond*" << v + "Ils lui <i>r\xC3\xA9pon</i>dirent" << QStringList{"GEN1.1"};
+        QTest::newRow("mot coupé par un lien Strong")
+            << "against*" << v + "<a class=\"glossaire\" href=\"h.php?c=STR&f=G4314\">agains</a>t" << QStringList{"GEN1.1"};
+        QTest::newRow("mot coupé par une span") << "dieu*" << v + "Di<span>e</span>u" << QStringList{"GEN1.1"};
+        QTest::newRow("appel de note collé")
+            << "videa*" << v + "vide<span class=\"nn\">a</span><span class=\"note\">n</span>" << QStringList();
+        QTest::newRow("numéro Strong collé")
+            << "commencement0*" << v + "commencement<a class=\"glossaire\" href=\"h.php?c=STR&f=H7225\">07225</a>"
+            << QStringList();
+        QTest::newRow("exposant") << "dieu*" << v + "Di<sup>e</sup>u" << QStringList();
+        QTest::newRow("saut de ligne après la balise")
+            << "lum*" << v + "<a href=\"x\">fin</a>\n<a href=\"y\">lumi\xC3\xA8re</a>" << QStringList{"GEN1.1"};
+        QTest::newRow("espace insécable après la balise")
+            << "dieu*" << v + "<i>a</i>\xC2\xA0" "Dieu" << QStringList{"GEN1.1"};
+        QTest::newRow("fin de renvoi en span") << "abcd*" << v + "<span class=\"sr\">ab</span>cd" << QStringList();
+        QTest::newRow("après la fin d'un renvoi en span")
+            << "cd*" << v + "<span class=\"sr\">a<span>b</span>c</span>d" << QStringList{"GEN1.1"};
+        QTest::newRow("span dans un renvoi en span")
+            << "ab*" << v + "<span class=\"sr\">a<span>b</span>c</span>d" << QStringList{"GEN1.1"};
     }
     void chapitre()
     {

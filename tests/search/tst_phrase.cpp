@@ -60,8 +60,24 @@ private slots:
         // An '&' runs to the next ';', over the tags between.
         QTest::newRow("entité par-dessus un titre")
             << QByteArray("et & <h3>titre</h3>; Dieu") << QStringList{"et", "dieu"} << true;
-        QTest::newRow("mot coupé par une balise") << QByteArray("et Di<i>eu</i>") << QStringList{"et", "di"} << true;
-        QTest::newRow("mot coupé, pas entier") << QByteArray("et Di<i>eu</i>") << QStringList{"et", "dieu"} << false;
+        // A word that an inline tag cuts is one word, as the page shows it.
+        QTest::newRow("mot coupé par une balise") << QByteArray("et Di<i>eu</i>") << QStringList{"et", "di"} << false;
+        QTest::newRow("mot coupé, entier") << QByteArray("et Di<i>eu</i>") << QStringList{"et", "dieu"} << true;
+        QTest::newRow("répondirent du Martin")
+            << QByteArray("Et ils lui <i>r\xC3\xA9pon</i>dirent : Non") << QStringList{"lui", "r\xC3\xA9pondirent", "non"}
+            << true;
+        QTest::newRow("coupé par un lien Strong")
+            << QByteArray("<a class=\"glossaire\" href=\"h.php?c=STR&f=G4314\">agains</a>t the")
+            << QStringList{"against", "the"} << true;
+        QTest::newRow("coupé par une span") << QByteArray("et Di<span class=\"x\">e</span>u") << QStringList{"et", "dieu"}
+                                            << true;
+        QTest::newRow("appel de note collé") << QByteArray("le vide<span class=\"nn\">a</span><span class=\"note\">n</span>, et")
+                                             << QStringList{"vide", "et"} << true;
+        QTest::newRow("numéro Strong collé")
+            << QByteArray("au commencement<a class=\"glossaire\" href=\"h.php?c=STR&f=H7225\">07225</a> Dieu")
+            << QStringList{"commencement", "07225", "dieu"} << true;
+        QTest::newRow("coupé par un saut de ligne") << QByteArray("et Di<br/>eu") << QStringList{"et", "dieu"} << false;
+        QTest::newRow("coupé par un exposant") << QByteArray("et Di<sup>e</sup>u") << QStringList{"et", "dieu"} << false;
         QTest::newRow("lien Strong") << QByteArray("<a class=\"glossaire\" href=\"h.php?c=STR&f=H1\">of</a> "
                                                    "<a class=\"glossaire\" href=\"h.php?c=STR&f=H2\">the</a>")
                                      << QStringList{"of", "the"} << true;

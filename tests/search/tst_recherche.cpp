@@ -7,6 +7,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/compilateur.h"
+#include "pages/pagessimples.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 
@@ -64,8 +65,14 @@ private slots:
     void etOu();
     void gammeLivres();
     void histogramme();
+    void motCoupeParUneBalise_data();
+    void motCoupeParUneBalise();
+    void concordanceDUnMotCoupe();
+    void resultatsDUnMotCoupe();
 
 private:
+    int CompilerCoupes();
+
     QStringList Attendu(std::function<bool(const Verset&)> garder, int gamme = 1) const;
 
     QTemporaryDir racine;
@@ -491,6 +498,91 @@ void TestRecherche::histogramme()
     find::StatistiquesHistogramme({"XYZ1.1", "1JN4.2"}, total, compte);
     QCOMPARE(total, 2);
     QCOMPARE(std::accumulate(compte.begin(), compte.end(), 0), 1);
+}
+
+// The Martin's Genèse 42 and 43, which print "<i>répon</i>dirent": a word
+// that an inline tag cuts is one word for the word index, the search, the
+// phrase, the prefix and the concordance, while a note call or a Strong
+// number glued to a word, and a line break, still part words.
+int TestRecherche::CompilerCoupes()
+{
+    const int v = data::NumeroVersion("MAR");
+    const QString dossier = QStringLiteral(FIXTURES_DIR "/search/coupes");
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(dossier, fichiers);
+    if (outils::Compilation(1, true, data::NomFichierVersion(v), dossier, fichiers) != outils::CompilationReussie)
+        return 0;
+    return v;
+}
+
+void TestRecherche::motCoupeParUneBalise_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QStringList>("refs");
+
+    const QString repondirent = QString::fromUtf8("répondirent");
+    const QStringList trois{"GEN42.7", "GEN42.10", "GEN43.7"};
+    QTest::newRow("mot") << repondirent << 1 << trois;
+    QTest::newRow("morceau") << QString::fromUtf8("répon") << 1 << QStringList();
+    QTest::newRow("autre morceau") << "dirent" << 1 << QStringList();
+    QTest::newRow("tous les mots") << "ils " + repondirent << 2 << trois;
+    QTest::newRow("phrase") << "ils lui " + repondirent << 5 << QStringList{"GEN42.10"};
+    QTest::newRow("phrase après le mot") << repondirent + " non" << 5 << QStringList{"GEN42.10"};
+    QTest::newRow("préfixe") << QString::fromUtf8("répond*") << 1 << QStringList{"GEN42.7", "GEN42.10", "GEN43.3", "GEN43.7"};
+    QTest::newRow("verbe") << QString::fromUtf8("répondre") << 4 << QStringList{"GEN42.7", "GEN42.10", "GEN43.3", "GEN43.7"};
+    QTest::newRow("appel de note collé") << QString::fromUtf8("répondit") << 1 << QStringList{"GEN43.3"};
+    QTest::newRow("appel de note pas dans le mot") << QString::fromUtf8("répondita") << 1 << QStringList();
+    QTest::newRow("numéro Strong collé") << QString::fromUtf8("blé") << 1
+                                         << QStringList{"GEN42.1", "GEN42.2", "GEN42.3", "GEN42.5", "GEN43.2", "GEN43.4"};
+    QTest::newRow("numéro Strong seul") << "07668" << 1 << QStringList{"GEN43.4"};
+    QTest::newRow("saut de ligne") << QString::fromUtf8("nouset") << 1 << QStringList();
+    QTest::newRow("mot entier en italiques") << QString::fromUtf8("êtes") << 1 << QStringList{"GEN42.9"};
+}
+
+void TestRecherche::motCoupeParUneBalise()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, option);
+    QFETCH(QStringList, refs);
+    const int v = CompilerCoupes();
+    QVERIFY(v > 0);
+    QStringList mots, trouvees;
+    QCOMPARE(find::Rechercher(v, texte.toLower(), option, 1, mots, trouvees), !refs.isEmpty());
+    QCOMPARE(trouvees, refs);
+    QFile::remove(data::NomFichierVersion(v));
+}
+
+void TestRecherche::concordanceDUnMotCoupe()
+{
+    const int v = CompilerCoupes();
+    QVERIFY(v > 0);
+    QVERIFY(find::Concordance(v, "concordance.html"));
+    const QByteArray page = Lire(resDir + "/concordance.html");
+    QFile::remove(data::NomFichierVersion(v));
+    const auto liste = [&](const char* mot) { return page.contains(QByteArray("'>") + mot + "</a>"); };
+    QVERIFY(liste("r\xC3\xA9pondirent"));
+    QVERIFY(liste("r\xC3\xA9pondit"));
+    QVERIFY(liste("\xC3\xAAtes"));
+    QVERIFY(!liste("r\xC3\xA9pon"));
+    QVERIFY(!liste("dirent"));
+    QVERIFY(!liste("r\xC3\xA9pondita"));
+}
+
+// The result pages mark the whole word, each piece inside the tags that
+// hold it.
+void TestRecherche::resultatsDUnMotCoupe()
+{
+    const int v = CompilerCoupes();
+    QVERIFY(v > 0);
+    const QByteArray o = "<font class='trouve'>", f = "</font>";
+    const QStringList mot{QString::fromUtf8("répondirent")};
+    QVERIFY(data::AfficherVerset(v, 1, 42, 10, 1, "111111111", mot, "mot.html"));
+    QVERIFY(data::AfficherVerset(v, 1, 43, 7, 5, "111111111", QStringList{"ils", mot.first()}, "phrase.html"));
+    QFile::remove(data::NomFichierVersion(v));
+    QVERIFY(Lire(resDir + "/mot.html").contains("lui <i>" + o + "r\xC3\xA9pon" + f + "</i>" + o + "dirent" + f + " : Non"));
+    QVERIFY(Lire(resDir + "/phrase.html")
+                .contains(o + "ils" + f + " <i>" + o + "r\xC3\xA9pon" + f + "</i>" + o + "dirent" + f + " : Cet"));
 }
 
 QTEST_GUILESS_MAIN(TestRecherche)

@@ -4,6 +4,7 @@
 // words searched, and only those, as a reader going through the printed
 // text for these words would find them.
 
+#include "search/index.h"
 #include "search/recherche.h"
 
 #include "model/catalogues.h"
@@ -36,6 +37,7 @@ private slots:
     void recherche_data();
     void recherche();
     void sansRestesDePagesWeb();
+    void concordanceSansMorceaux();
 
 private:
     QHash<QString, QVector<Verset>> versets;   // by abbreviation
@@ -97,6 +99,9 @@ void TestRechercheFrancaises::recherche_data()
                                 << QStringList{"REV6.2", "EXO15.1"};
     // The Martin text writes "Eternel" without its accent; the search
     // dialog hands over the text in lower case.
+    // The Martin prints "<i>répon</i>dirent" in Genèse 42.10 and 43.7.
+    QTest::newRow("MAR répondirent") << "MAR" << u("répondirent") << 1 << QStringList{u("répondirent")}
+                                     << QStringList{"GEN42.10", "GEN43.7", "GEN42.13", "JHN1.38"};
     QTest::newRow("MAR eternel") << "MAR" << "eternel" << 3 << QStringList{"eternel"}
                                  << QStringList{"PSA23.1", "GEN2.4"};
 }
@@ -158,6 +163,20 @@ void TestRechercheFrancaises::sansRestesDePagesWeb()
     QStringList mots, refs;
     QVERIFY(find::Rechercher(data::NumeroVersion("MAR"), QStringLiteral("retournez"), 1, 1, mots, refs));
     QVERIFY(refs.contains(QStringLiteral("DEU5.30")));
+}
+
+// The concordance lists the words of the page: "répondirent", which an
+// italic cuts twice in the Martin, and not its pieces.
+void TestRechercheFrancaises::concordanceSansMorceaux()
+{
+    QFile conteneur(data::NomFichierVersion(data::NumeroVersion("MAR")));
+    QVERIFY(conteneur.open(QIODevice::ReadOnly));
+    qint64 adresse = 0, taille = 0;
+    find::AdresseMots(conteneur, adresse, taille);
+    QVERIFY(taille > 0);
+    const QStringList mots = find::LectureMots(conteneur, adresse, taille);
+    QVERIFY(mots.contains(QString::fromUtf8("répondirent")));
+    QVERIFY(!mots.contains(QString::fromUtf8("répon")));
 }
 
 QTEST_GUILESS_MAIN(TestRechercheFrancaises)

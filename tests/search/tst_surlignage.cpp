@@ -61,6 +61,31 @@ private slots:
             << "\xC2\xAB\xE2\x80\xAF" + M("Dieu") + "\xE2\x80\xAF! dit-" + M("il") + "\xC2\xA0;";
         QTest::newRow("balise en capitales") << QByteArray("<H3>Dieu</H3>") << dieu << "<H3>" + M("Dieu") + "</H3>";
         QTest::newRow("sans mot") << QByteArray("Dieu") << QStringList() << QByteArray("Dieu");
+        // A word that inline tags cut is found whole and marked piece by
+        // piece, each marker closed inside the tags around it.
+        const QByteArray repondirent = "r\xC3\xA9pondirent";
+        QTest::newRow("mot coupé par une balise")
+            << QByteArray("ils lui <i>r\xC3\xA9pon</i>dirent") << QStringList{repondirent}
+            << "ils lui <i>" + M("r\xC3\xA9pon") + "</i>" + M("dirent");
+        QTest::newRow("morceaux pas marqués seuls") << QByteArray("<i>r\xC3\xA9pon</i>dirent")
+                                                    << QStringList{"r\xC3\xA9pon", "dirent"}
+                                                    << QByteArray("<i>r\xC3\xA9pon</i>dirent");
+        QTest::newRow("préfixe sur un mot coupé")
+            << QByteArray("<i>r\xC3\xA9pon</i>dirent") << QStringList{"r\xC3\xA9pond*"}
+            << "<i>" + M("r\xC3\xA9pon") + "</i>" + M("dirent");
+        QTest::newRow("trois morceaux") << QByteArray("D<b>i</b>e<span class=\"x\">u</span> dit") << dieu
+                                        << M("D") + "<b>" + M("i") + "</b>" + M("e") + "<span class=\"x\">" + M("u")
+                + "</span> dit";
+        QTest::newRow("lien Strong") << QByteArray("<a class=\"glossaire\" href=\"h.php?c=STR&f=G4314\">agains</a>t")
+                                     << QStringList{"against"}
+                                     << "<a class=\"glossaire\" href=\"h.php?c=STR&f=G4314\">" + M("agains") + "</a>" + M("t");
+        QTest::newRow("appel de note collé")
+            << QByteArray("vide<span class=\"nn\">a</span><span class=\"note\">n</span>") << QStringList{"vide", "videa"}
+            << M("vide") + "<span class=\"nn\">a</span><span class=\"note\">n</span>";
+        QTest::newRow("numéro Strong collé")
+            << QByteArray("commencement<a href=\"h*STR*H7225\">07225</a>") << QStringList{"commencement"}
+            << M("commencement") + "<a href=\"h*STR*H7225\">07225</a>";
+        QTest::newRow("exposant") << QByteArray("Di<sup>eu</sup>") << dieu << QByteArray("Di<sup>eu</sup>");
     }
     void mettreEnGras()
     {
@@ -87,6 +112,9 @@ private slots:
         QTest::newRow("a a sur trois") << QByteArray("a a a") << QStringList{"a", "a"}
                                        << M("a") + " " + M("a") + " a";
         QTest::newRow("pas de reprise") << QByteArray("a a b") << QStringList{"a", "b"} << QByteArray("a a b");
+        QTest::newRow("mot coupé dans la phrase")
+            << QByteArray("ils lui <i>r\xC3\xA9pon</i>dirent : Non") << QStringList{"lui", "r\xC3\xA9pondirent", "non"}
+            << "ils " + M("lui") + " <i>" + M("r\xC3\xA9pon") + "</i>" + M("dirent") + " : " + M("Non");
         QTest::newRow("à travers un signe et ses espaces")
             << QByteArray("la lumi\xC3\xA8re\xE2\x80\xAF; et") << QStringList{"lumi\xC3\xA8re", "et"}
             << "la " + M("lumi\xC3\xA8re") + "\xE2\x80\xAF; " + M("et");

@@ -78,6 +78,26 @@ private slots:
         QTest::newRow("préfixe et mot") << QByteArray("Saint Dieu") << QStringList{"sai*", "dieu"}
                                         << M("Saint") + " " + M("Dieu") << 2 << 2;
         QTest::newRow("entrée vide") << QByteArray("a b") << QStringList{""} << QByteArray("a b") << 0 << 0;
+        // A word that inline tags cut is found whole and marked piece by
+        // piece; a tag that parts words still does.
+        QTest::newRow("mot coupé par une balise")
+            << QByteArray("<p>Ils <i>r\xC3\xA9pon</i>dirent.</p>") << QStringList{"r\xC3\xA9pondirent"}
+            << "<p>Ils <i>" + M("r\xC3\xA9pon") + "</i>" + M("dirent") + ".</p>" << 1 << 1;
+        QTest::newRow("préfixe sur un mot coupé")
+            << QByteArray("<b>Sai</b>nt") << QStringList{"sai*"} << "<b>" + M("Sai") + "</b>" + M("nt") << 1 << 1;
+        QTest::newRow("morceau seul pas trouvé") << QByteArray("D<em>ieu</em>") << QStringList{"ieu"}
+                                                  << QByteArray("D<em>ieu</em>") << 0 << 0;
+        QTest::newRow("mot puis balise en ligne") << QByteArray("<i>Dieu</i> dit") << dieu
+                                                  << "<i>" + M("Dieu") + "</i> dit" << 1 << 1;
+        QTest::newRow("saut de ligne en balise") << QByteArray("Di<br>eu") << dieu << QByteArray("Di<br>eu") << 0 << 0;
+        QTest::newRow("appel de note en exposant") << QByteArray("Dieu<sup>1</sup>") << dieu
+                                                   << M("Dieu") + "<sup>1</sup>" << 1 << 1;
+        QTest::newRow("espace insécable après la balise")
+            << QByteArray("<i>Dieu</i>\xC2\xA0!") << dieu << "<i>" + M("Dieu") + "</i>\xC2\xA0!" << 1 << 1;
+        QTest::newRow("saut de ligne après la balise") << QByteArray("<i>fin</i>\nDieu") << QStringList{"fin"}
+                                                       << "<i>" + M("fin") + "</i>\nDieu" << 1 << 1;
+        QTest::newRow("lien numéroté collé") << QByteArray("Dieu<a href=\"#n1\">1</a>") << dieu
+                                             << M("Dieu") + "<a href=\"#n1\">1</a>" << 1 << 1;
     }
     void mettreEnGras()
     {
@@ -151,6 +171,9 @@ private slots:
         QTest::newRow("pas de reprise") << QByteArray("a a b") << QStringList{"a", "b"} << QByteArray("a a b") << 0;
         QTest::newRow("préfixe") << QByteArray("saints anges") << QStringList{"sai*", "ange*"}
                                  << M("saints") + " " + M("anges") << 1;
+        QTest::newRow("mot coupé dans la phrase")
+            << QByteArray("lui <i>r\xC3\xA9pon</i>dirent") << QStringList{"lui", "r\xC3\xA9pondirent"}
+            << M("lui") + " <i>" + M("r\xC3\xA9pon") + "</i>" + M("dirent") << 1;
     }
     void phraseExacte()
     {

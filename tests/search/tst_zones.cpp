@@ -19,8 +19,8 @@ QList<Mot> MotsOctets(const QByteArray& verset)
 {
     QList<Mot> mots;
     const find::zones::Octets texte(verset.constData(), verset.size());
-    find::zones::Parcourir(texte, [&](int debut, int fin, bool ascii) {
-        mots.append({QString::fromUtf8(texte.Donnees() + debut, fin - debut), ascii});
+    find::zones::Parcourir(texte, [&](const find::zones::Mot& mot) {
+        mots.append({QString::fromUtf8(find::zones::Texte(texte, mot)), mot.ascii});
         return true;
     });
     return mots;
@@ -30,8 +30,8 @@ QList<Mot> MotsUnites(const QByteArray& verset)
 {
     QList<Mot> mots;
     const QString t = find::zones::TexteUtf8(verset);
-    find::zones::Parcourir(find::zones::Unites(t), [&](int debut, int fin, bool ascii) {
-        mots.append({t.mid(debut, fin - debut), ascii});
+    find::zones::Parcourir(find::zones::Unites(t), [&](const find::zones::Mot& mot) {
+        mots.append({find::zones::Texte(t, mot), mot.ascii});
         return true;
     });
     return mots;
@@ -50,6 +50,7 @@ QString Lisible(const QList<Mot>& mots)
 const QList<QByteArray> Morceaux = {
     "<h3>", "</h3>", "<h", "</", "<span class=\"note\">", "<span class=\"vn\">", "<span class=\"intro\">",
     "<span class=\"x\">", "</span>", "<p>", "</p>", "<p class=\"sr\">", "<v/>", "<a href=\"x&y\">", "</a>",
+    "<i>", "</I>", "<br/>", "<span class='nn'>",
     "&amp;", "&", ";", "<", ">", " ", "'", ",", "`", "of", "The", "12", "D", "\xC3\xA9", "\xC3\x89",
     "\xC5\x93", "\xE2\x80\x99", "\xC2\xAB", "\xC2\xB4", "\xCC\x81", "\xE1\xBC\x80", "\xE1\xBE\xBD",
     "\xD7\x90", "\xEF\xBB\xBF", "\xF0\x9F\x98\x80", "\xED\xA0\x80", "\xC0\xAF", "\xC3", "\xA9", "\xE1\xBC",
@@ -80,6 +81,16 @@ private slots:
         QTest::newRow("octet invalide avant une balise") << QByteArray("a\xC3<h3>b</h3>c") << "a|c";
         QTest::newRow("octet nul") << QByteArray("a b\0c", 5) << "a|b";
         QTest::newRow("fin coupée") << QByteArray("ab\xE1\xBC") << "ab";
+        // A word that inline tags cut is one word, its pieces put together.
+        QTest::newRow("mot coupé par une balise") << QByteArray("Ils <i>r\xC3\xA9pon</i>dirent") << "Ils|r\xC3\xA9pondirent*";
+        QTest::newRow("mot coupé par un lien") << QByteArray("<a href=\"x\">agains</a>t the") << "against|the";
+        QTest::newRow("mot coupé par une span")
+            << QByteArray("a<span class=\"x\">b</span>c <span>d</span>e") << "abc|de";
+        QTest::newRow("appel de note après un mot") << QByteArray("vide<span class=\"nn\">a</span>, et") << "vide|et";
+        QTest::newRow("nombre après un mot") << QByteArray("mot<a href=\"x\">07225</a> x") << "mot|07225|x";
+        QTest::newRow("fin de span qui change de zone")
+            << QByteArray("<span class=\"intro\">a<span>b</span>c</span>d") << "cd";
+        QTest::newRow("balise de bloc") << QByteArray("a</i><br/>b<sup>c</sup>d") << "a|b|c|d";
     }
 
     void memesMots()
@@ -108,11 +119,12 @@ private slots:
                                                      + Lisible(attendus)));
             const find::zones::Octets texte(verset.constData(), verset.size());
             int m = 0;
-            find::zones::Parcourir(texte, [&](int debut, int fin, bool ascii) {
+            find::zones::Parcourir(texte, [&](const find::zones::Mot& trouve) {
                 const QString& mot = attendus.at(m++).texte;
+                const QByteArray octets = find::zones::Texte(texte, trouve);
                 for (const QString& forme : {find::zones::FormeNormale(QStringRef(&mot)), QString("of")}) {
                     const bool egale = find::zones::FormeEgale(mot.constData(), mot.size(), forme, tampon);
-                    if (find::zones::FormeEgale(texte.Donnees() + debut, fin - debut, ascii, forme, unites, tampon)
+                    if (find::zones::FormeEgale(octets.constData(), octets.size(), trouve.ascii, forme, unites, tampon)
                         != egale)
                         ecarts << QString::fromLatin1(verset.toPercentEncoding()) + " " + mot + " / " + forme;
                 }

@@ -24,8 +24,8 @@ struct Verset {
 };
 
 // The parts that are not verse text are cut out with patterns, then the
-// text is split at everything that is no letter or digit. Verses in book
-// order.
+// text is split at everything that is no letter or digit, the inline tags
+// taken out first. Verses in book order.
 inline QVector<Verset> LireVersets(const QString& dossier)
 {
     QVector<Verset> versets;
@@ -38,6 +38,13 @@ inline QVector<Verset> LireVersets(const QString& dossier)
     };
     const QRegularExpression balise("<[^>]*>"), entite("&[^;]*;"), marques("[\\x{0300}-\\x{036F}]"),
         separateurs("[^\\p{L}\\p{N}]+");
+    // The tags that the page lays out inline part no word
+    // ("<i>répon</i>dirent"), but between a letter and a digit.
+    const QString enLigne = "(?:</?(?:a|abbr|b|bdi|bdo|big|cite|code|data|del|dfn|em|font|i|ins|kbd|mark|nobr|s|"
+                            "samp|small|span|strike|strong|time|tt|u|var|wbr)(?:[\\s/][^>]*)?>)+";
+    const QRegularExpression lettreEtChiffre("(?<=\\p{L})" + enLigne + "(?=\\p{N})|(?<=\\p{N})" + enLigne + "(?=\\p{L})",
+                                             QRegularExpression::CaseInsensitiveOption),
+        enLigneSeules(enLigne, QRegularExpression::CaseInsensitiveOption);
     QStringList fichiers;
     QDirIterator it(dossier, {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -57,7 +64,7 @@ inline QVector<Verset> LireVersets(const QString& dossier)
         const QStringList parties = texte.split("<v/>");
         for (int v = 1; v < parties.size(); ++v) {
             QString t = parties[v];
-            t.replace(balise, " ").replace(entite, " ").remove(marques);
+            t.replace(lettreEtChiffre, " ").remove(enLigneSeules).replace(balise, " ").replace(entite, " ").remove(marques);
             versets.append({livre, chapitre, v, livreCode + QString::number(chapitre) + "." + QString::number(v),
                             t.toLower().split(separateurs, Qt::SkipEmptyParts)});
         }
