@@ -464,6 +464,14 @@ ENTRY_ROWS = [
     # Notes that the source repeats at the first verse of the next chapter.
     ("SCO", "DAN", 6, 1, "Darius the Median"),
     ("SCO", "JON", 2, 1, "great fish"),
+    # Notes that the source keys a verse away from their words: "angels" at
+    # the strangers entertained, not at the brotherly love; the book's
+    # introduction with its first note, "second month", at verse 1.
+    ("SCO", "HEB", 13, 2, "angels"),
+    ("SCO", "NUM", 1, 1, "Book Introduction - Numbers"),
+    ("SCO", "NUM", 1, 1, "second month"),
+    ("SCO", "NUM", 3, 51, "Exodus 38:27"),
+    ("SCO", "MAT", 18, 7, "world-system"),
 ]
 
 
@@ -472,7 +480,14 @@ def a_note(html):
     return " ".join(TAG.sub(" ", html).split())
 
 
-HEADING = re.compile(r"<p><b>(.*?)</b>", re.S)
+# The words at the head of a note: a paragraph's first words in bold, or
+# those that end a book's introduction, the head of its first note ("…
+# (Ussher). <b>second month</b></p>").
+HEADING = re.compile(r"<p><b>(.*?)</b>|<b>([^<]*)</b></p>", re.S)
+
+
+def headings(html):
+    return [a or b for a, b in HEADING.findall(html)]
 
 
 def words_of(html):
@@ -499,11 +514,10 @@ NOTES = re.compile(r'<span class="nn">[^<]*</span><span class="note">.*?</span>|
 NOTES_WHERE_THE_SOURCE_SETS_THEM = {
     ("ECC", 3, 2, "Vanity"): "the note on the word throughout the book, at verse 2 of chapter 3",
     ("GAL", 2, 6, "grace"): "the note on Paul's gospel of grace, ahead of \"the grace that was given unto me\" (2.9)",
-    ("HEB", 13, 1, "angels"): "the note on \"brotherly love\", headed by the next verse's \"angels\"",
     ("JOB", 17, 16, "grave"): "the note on Sheol at \"the bars of the pit\"",
     ("LEV", 27, 19, "redeemed"): "the note on redemption at the field's redeeming",
-    ("MAT", 18, 6, "world"): "the note on \"world\" at the offences of verses 6 and 7",
-    ("NUM", 4, 1, "redeemed"): "the note on the redemption money of chapter 3",
+    ("ZEC", 12, 8, "And it shall come to pass"): "the note on the order of chapters 13 and 14, after the one on "
+                                                 "David's kingdom, headed by the words that open verse 9",
 }
 
 
@@ -541,7 +555,7 @@ class TestEntries(Built):
         # does not hold them beside one that does.
         wrong = []
         for code, chapter, v, html, words, before, after in self.scofield():
-            for quoted in HEADING.findall(html):
+            for quoted in headings(html):
                 q = words_of(quoted)
                 if q and not holds(words, q) and (holds(before, q) or holds(after, q)) \
                         and (code, chapter, v, quoted) not in NOTES_WHERE_THE_SOURCE_SETS_THEM:
@@ -554,7 +568,7 @@ class TestEntries(Built):
         for (code, chapter, v, quoted), what in NOTES_WHERE_THE_SOURCE_SETS_THEM.items():
             with self.subTest(note=(code, chapter, v, quoted)):
                 html, words = notes.get((code, chapter, v), ("", []))
-                self.assertIn(quoted, HEADING.findall(html), what)
+                self.assertIn(quoted, headings(html), what)
                 self.assertFalse(holds(words, words_of(quoted)), what)
 
     def test_no_note_stands_twice_in_a_row(self):
@@ -564,7 +578,7 @@ class TestEntries(Built):
         notes = self.scofield()
         twice = []
         for (c1, ch1, v1, a, *_), (c2, ch2, v2, b, words, *_) in zip(notes, notes[1:]):
-            quoted = [words_of(q) for q in HEADING.findall(b)]
+            quoted = [words_of(q) for q in headings(b)]
             next_verse = (ch1 == ch2 and v2 == v1 + 1) or (ch2 == ch1 + 1 and v2 == 1)
             if c1 == c2 and next_verse and a_note(a) == a_note(b) and not all(holds(words, q) for q in quoted):
                 twice.append("%s %d.%d and %d.%d" % (c1, ch1, v1, ch2, v2))
@@ -627,9 +641,14 @@ LINK_ROWS = [
     # Verses that the King James Version numbers past the model's last verse
     # of their chapter: they once opened the chapter's top.
     ("NAV", "I/ISRAEL.html", "Nu 16:41-50", "NUM17.6-15"),
-    # A chapter whose first verses the model gives to the chapter before,
-    # one that is a part of the model's, a verse that it divides.
-    ("NAV", "L/LEVIATHAN.html", "Job 41", "JOB41"),
+    # A chapter whose first verses the model gives to the chapter before
+    # (the first words on leviathan, the model's Job 40.25-32), one whose
+    # last verses open the next (the censers, the model's Numbers
+    # 17.1-15), one that is a part of the model's, a verse that it
+    # divides.
+    ("NAV", "L/LEVIATHAN.html", "Job 41", "JOB40.25-41.26"),
+    ("NAV", "B/BLINDNESS.html", "Nu 16", "NUM16.1-17.15"),
+    ("NAV", "B/BLINDNESS.html", "17", "NUM17.16-28"),
     ("NAV", "A/AARON.html", "Nu 17", "NUM17.16-28"),
     ("NAV", "J/JAHAZIEL.html", "1Ch 12:4", "1CH12.4-5"),
     ("SCO", "DAN/007.html", "Revelation 13:1", "REV12.18-13.1"),
@@ -662,7 +681,11 @@ class TestLinks(unittest.TestCase):
         ("NAV", "Joe 2:28", "JOL3.1"),
         ("NAV", "1Sa 20:42", "1SA20.42-21.1"),
         ("NAV", "Da 4", "DAN4"),
+        ("NAV", "Da 3", "DAN3"),
         ("NAV", "Nu 17", "NUM17.16-28"),
+        ("NAV", "Nu 16", "NUM16.1-17.15"),
+        ("NAV", "Job 41", "JOB40.25-41.26"),
+        ("SCO", "Ex 8", "EXO7.26-8.28"),
         ("SCO", "Revelation 13:1", "REV12.18-13.1"),
         ("KJV", "Ps 51:1", "PSA51.3"),
         ("MAR", "Ps 51:1", "PSA51.1"),
