@@ -1724,6 +1724,35 @@ class TestNotesOfACommentary(unittest.TestCase):
                 self.assertEqual(sm.without_repeated_notes(entries, words), (entries, []))
 
 
+class TestNotesKeyedAVerseAway(unittest.TestCase):
+    """The entries that a row of the data step keys at the verse that holds
+    the words of their note."""
+
+    ROWS = [("SCO", "Hebrews 13:1", "angels", "Hebrews 13:2", "r"),
+            ("SCO", "Numbers 1:2", "second month", "Numbers 1:1", "r")]
+    INTRODUCTION = '<title type="x-s">Book Introduction - Numbers</title> The book. <hi type="bold">second month</hi> May.'
+
+    def test_an_entry_moves_whole_to_the_verse_of_its_words(self):
+        entries = [("Numbers 1:0", "<chapter/>"), ("Numbers 1:2", self.INTRODUCTION), ("Numbers 1:3", "x"),
+                   ("Hebrews 13:1", '<hi type="bold">angels</hi> (See Hebrews 1:4).')]
+        self.assertEqual(sm.notes_at_the_verse_of_their_words(entries, "SCO", self.ROWS),
+                         [("Numbers 1:0", "<chapter/>"), ("Numbers 1:1", self.INTRODUCTION), ("Numbers 1:3", "x"),
+                          ("Hebrews 13:2", '<hi type="bold">angels</hi> (See Hebrews 1:4).')])
+        # Another work's entries stay as they are.
+        self.assertEqual(sm.notes_at_the_verse_of_their_words(entries, "TDA", self.ROWS), entries)
+
+    def test_a_source_that_changed_stops_the_build(self):
+        for name, entries in [
+                ("another note at the key", [("Numbers 1:2", self.INTRODUCTION),
+                                             ("Hebrews 13:1", '<hi type="bold">love</hi> x')]),
+                ("no entry at the key", [("Numbers 1:2", self.INTRODUCTION)]),
+                ("the verse has an entry", [("Numbers 1:1", "y"), ("Numbers 1:2", self.INTRODUCTION),
+                                            ("Hebrews 13:1", '<hi type="bold">angels</hi> x')])]:
+            with self.subTest(name):
+                with self.assertRaises(sm.SourceChanged):
+                    sm.notes_at_the_verse_of_their_words(entries, "SCO", self.ROWS)
+
+
 class TestFrontPage(unittest.TestCase):
     NAMES = {"NUM": "Nombres", "JOS": "Josué", "EST": "Esther", "MRK": "Marc", "REV": "Apocalypse"}
 
