@@ -1479,6 +1479,13 @@ VERSES_DIVIDED_ELSEWHERE = [
     ("CRA", "Luke 1:73", "Luke 1:75", ["[74] De nous accorder que", "[75] Nous le servions"]),
     ("CRA", "Revelation of John 20:7", "Revelation of John 20:10",
      ["et il en sortira", "Elles montèrent", "Et le diable"]),
+    # The Vulgate's verse 9 opens with "Christus pro nobis mortuus est", the
+    # end of the program's 8 ("lorsque nous étions encore des pécheurs, [au
+    # temps marqué], Jésus-Christ est mort pour nous").
+    ("CRA", "Romans 5:8", "Romans 5:9", ["A plus forte raison donc"]),
+    # The edition's verse 28 opens with the beheading in the prison, the end
+    # of the program's 27, as the Martin and the Darby number it.
+    ("CRA", "Mark 6:27", "Mark 6:28", ["et apporta sa tête"]),
 ]
 PRINTED_NUMBER = re.compile(r"^\[\d+\]\s*")
 
