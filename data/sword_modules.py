@@ -307,6 +307,31 @@ class Versification:
             self.bodies[(code, chapter)] = self._body(code, chapter)
         return self.bodies[(code, chapter)]
 
+    def chapter_runs(self, code, chapter):
+        """The runs of the model's verses, [(first, last)] of (chapter,
+        verse) places, that a chapter of the source named whole opens: in a
+        version in the King James Version's numbering, every verse of it as
+        the model numbers it (its Job 41, whose first eight verses end the
+        model's chapter 40: 40.25 to 41.26; its Numbers 16, whose censers
+        open the model's 17: 16.1 to 17.15), but where it reaches a chapter
+        that the version numbers otherwise than the model (an "absent" row:
+        Daniel 3, whose Greek additions the model counts as the Crampon
+        does), and in any other, the body that chapter_body gives. None when
+        the chapter's verses are unknown."""
+        mine = self._chapter_places(code, chapter) if self.numbering else []
+        lacking = {c for c_code, c, _, _, _ in self.numbering.absent if c_code == code} if self.numbering else set()
+        if mine and not any(c in lacking for c, _ in mine):
+            counts = self.model.get(code, [])
+            return [(run[0], run[-1]) for run in runs_of_places(sorted(set(mine)), counts)]
+        body = self.chapter_body(code, chapter)
+        if body is None:
+            return None
+        c, first, last = body
+        if first is None:
+            counts = self.model.get(code, [])
+            return [((c, 1), (c, counts[c - 1] if 1 <= c <= len(counts) else None))]
+        return [((c, first), (c, last))]
+
     def _body(self, code, chapter):
         mine = self._chapter_places(code, chapter)
         if not mine:
@@ -1458,6 +1483,13 @@ VERSES_DIVIDED_ELSEWHERE = [
     ("CRA", "Luke 1:73", "Luke 1:75", ["[74] De nous accorder que", "[75] Nous le servions"]),
     ("CRA", "Revelation of John 20:7", "Revelation of John 20:10",
      ["et il en sortira", "Elles montèrent", "Et le diable"]),
+    # The Vulgate's verse 9 opens with "Christus pro nobis mortuus est", the
+    # end of the program's 8 ("lorsque nous étions encore des pécheurs, [au
+    # temps marqué], Jésus-Christ est mort pour nous").
+    ("CRA", "Romans 5:8", "Romans 5:9", ["A plus forte raison donc"]),
+    # The edition's verse 28 opens with the beheading in the prison, the end
+    # of the program's 27, as the Martin and the Darby number it.
+    ("CRA", "Mark 6:27", "Mark 6:28", ["et apporta sa tête"]),
 ]
 PRINTED_NUMBER = re.compile(r"^\[\d+\]\s*")
 
@@ -2012,21 +2044,20 @@ def single_reference(code, m, versification):
     our references, one for each run of the model's verses it names (a
     verse that the model divides between places apart, the World English
     Bible's Romans 14.23 and its doxology at 16.25-27, names each). A
-    chapter named whole opens where the model holds its body (see
-    Versification.chapter_body); a verse that the model divides, each of
-    its parts ("re 13:1" -> "REV12.18-13.1")."""
+    chapter named whole opens every verse of it in the model (see
+    Versification.chapter_runs: "job 41" -> "JOB40.25-41.26"); a verse
+    that the model divides, each of its parts ("re 13:1" ->
+    "REV12.18-13.1")."""
     renumber = versification.renumber
     c1, v1, c2, v2 = m.group(2), m.group(3), m.group(4), m.group(5)
     c1 = int(c1)
     if v1 is None:
         # A chapter, or a range of chapters, named whole.
-        start = chapter_bounds(code, c1, versification)[0]
-        end = chapter_bounds(code, int(v2) if v2 is not None else c1, versification)[1]
         counts = versification.model.get(code, [])
-        last = counts[end[0] - 1] if 1 <= end[0] <= len(counts) else None
-        if last is None or (start[1] in (None, 1) and end[1] in (None, last)):
-            return ["%s%d" % (code, start[0]) + ("-%d" % end[0] if end[0] != start[0] else "")]
-        return [verse_span(code, (start[0], start[1] or 1), (end[0], end[1] or last))]
+        first = chapter_runs(code, c1, versification)
+        last = chapter_runs(code, int(v2), versification) if v2 is not None else first
+        runs = first if v2 is None else [(first[0][0], last[-1][1])]
+        return [chapter_span(code, a, b, counts) for a, b in runs]
     a = renumber(code, c1, int(v1))
     b = renumber(code, int(c2) if c2 else c1, int(v2)) if v2 is not None else a
     if versification.beyond_the_model(code, *a) or versification.beyond_the_model(code, *b):
@@ -2047,15 +2078,26 @@ def single_reference(code, m, versification):
     return [verse_span(code, a, last[0][-1])] + [verse_span(code, run[0], run[-1]) for run in apart]
 
 
-def chapter_bounds(code, chapter, versification):
-    """(first, last) places, (chapter, verse or None), of a chapter of the
-    source that a reference names whole: where the model holds its body, a
-    verse None for a chapter's edge."""
-    body = versification.chapter_body(code, chapter)
-    if body is None:
+def chapter_runs(code, chapter, versification):
+    """The runs of places, [(first, last)] of (chapter, verse or None), of
+    a chapter of the source that a reference names whole (see
+    Versification.chapter_runs); a verse None for a chapter's edge where
+    the model's verses of it are unknown."""
+    runs = versification.chapter_runs(code, chapter)
+    if runs is None:
         c = versification.renumber(code, chapter, 1)[0]
-        return (c, None), (c, None)
-    return (body[0], body[1]), (body[0], body[2])
+        return [((c, None), (c, None))]
+    return runs
+
+
+def chapter_span(code, a, b, counts):
+    """Our reference from the place a to the place b, (chapter, verse or
+    None), chapters named whole where it begins and ends at their edges:
+    "JOB41", "NUM16-17", "JOB40.25-41.26"."""
+    last = counts[b[0] - 1] if 1 <= b[0] <= len(counts) else None
+    if last is None or (a[1] in (None, 1) and b[1] in (None, last)):
+        return "%s%d" % (code, a[0]) + ("-%d" % b[0] if b[0] != a[0] else "")
+    return verse_span(code, (a[0], a[1] or 1), (b[0], b[1] or last))
 
 
 def runs_of_places(places, counts):
@@ -3625,6 +3667,48 @@ def notes_at_their_words(entries, pieces):
     return out
 
 
+# The notes that a commentary's source keys a verse away from the words they
+# explain, each then at the verse that holds them: (version, the source's
+# key of the entry, the words at the head of its note, the key of the verse
+# that holds them, why). The entry moves whole: a book's introduction
+# goes with the note it stands ahead of. A note whose subject runs over the
+# verses around it stays where the source sets it.
+NOTES_KEYED_A_VERSE_AWAY = [
+    ("SCO", "Numbers 1:2", "second month", "Numbers 1:1",
+     "\"in the first day of the second month\" is verse 1's; verse 2 begins the census, and the book's "
+     "introduction stands ahead of its first note"),
+    ("SCO", "Numbers 4:1", "redeemed", "Numbers 3:51",
+     "\"the money of them that were redeemed\" closes chapter 3; verse 4.1 is the Lord's speaking to Moses "
+     "and Aaron"),
+    ("SCO", "Matthew 18:6", "world", "Matthew 18:7",
+     "\"Woe unto the world because of offences\"; verse 6 is the millstone, which names no world"),
+    ("SCO", "Hebrews 13:1", "angels", "Hebrews 13:2",
+     "\"some have entertained angels unawares\"; verse 1 is \"Let brotherly love continue\""),
+]
+
+
+def notes_at_the_verse_of_their_words(entries, version, rows=NOTES_KEYED_A_VERSE_AWAY):
+    """The entries of a commentary with those that a row names keyed at the
+    verse that holds the words their note explains. Else SourceChanged."""
+    moved = {row[1]: row for row in rows if row[0] == version}
+    keys = {key for key, _ in entries}
+    out = []
+    for key, text in entries:
+        row = moved.pop(key, None)
+        if row:
+            _, _, words, target, _ = row
+            if '<hi type="bold">%s</hi>' % words not in text:
+                raise SourceChanged("%s %s: the note on %r is not there; the source has changed" % (version, key, words))
+            if target in keys:
+                raise SourceChanged("%s %s: the verse has an entry of its own; the source has changed"
+                                    % (version, target))
+            key = target
+        out.append((key, text))
+    if moved:
+        raise SourceChanged("%s: no entry %s; the source has changed" % (version, ", ".join(sorted(moved))))
+    return out
+
+
 REFERENCES_NOTE = "Les renvois sont ramenés à la numérotation des versets du programme."
 # The works keyed in the King James Version's numbering.
 KJV_KEYED_NOTE = "Les versets sont numérotés comme dans les Bibles françaises, dont la numérotation est celle du " \
@@ -3643,6 +3727,7 @@ def build_commentary(export, module, abbreviation, out, model, bible):
                    for key, text in entries]
     elif placement.versification.numbering:
         # Each note at the verse of the model that holds its words.
+        entries = notes_at_the_verse_of_their_words(entries, abbreviation)
         verses = export.entries(bible)
         entries, dropped = without_repeated_notes(entries, {key: plain_words(text) for key, text in verses})
         numbering = placement.versification.numbering

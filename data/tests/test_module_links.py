@@ -623,15 +623,36 @@ VERSE_MISPRINTED_AS_CHAPTERS = {"Exodus 15-21", "1Co 1-2"}
 ONE_CHAPTER_ONLY = re.compile(r"^\s*(?:[1-3]\s*)?[A-Za-z]{2,}\.?\s+(\d+)\s*$")
 
 
+def chapter_as_the_model_numbers_it(code, chapter, program, versification):
+    """The parts, as the reference window reads them, of every verse of a
+    chapter of a module's numbering in the model's: "17.16-28" for the King
+    James Version's Numbers 17, "40.25-41.26" for its Job 41; None for a
+    chapter the module does not hold."""
+    runs = versification.chapter_runs(code, chapter)
+    if not runs:
+        return None
+    counts = program.model[code][1]
+    parts = []
+    for (c1, v1), (c2, v2) in runs:
+        if v1 == 1 and v2 == counts[c2 - 1]:
+            parts.append("%d" % c1 if c1 == c2 else "%d-%d" % (c1, c2))
+        elif c1 == c2:
+            parts.append("%d.%d-%d" % (c1, v1, v2) if v2 != v1 else "%d.%d" % (c1, v1))
+        else:
+            parts.append("%d.%d-%d.%d" % (c1, v1, c2, v2))
+    return parts
+
+
 def chapters_read_as_a_verse(page, program, versification=sm.IDENTITY):
     """The reference links of a page (of a module that sets ':' between a
     chapter and its verses) whose words name chapters alone but which lead
     to a verse ("Psalms 4, 6" to Psalm 4.6), or whose words stop at the
     chapter before the verse ("<a>Jude 1</a>:7"): (words, references,
     why). The number after a book of one chapter may be its verse ("Jude
-    3"); a chapter of the module's numbering that is a part of one of the
-    model's opens its verses there (see Versification.chapter_body: the
-    King James Version's "Nu 17", the model's Numbers 17.16-28)."""
+    3"); a chapter of the module's numbering that the model numbers
+    otherwise opens its verses there (see Versification.chapter_runs: the
+    King James Version's "Nu 17", the model's Numbers 17.16-28, its "Job
+    41", the model's Job 40.25-41.26)."""
     found = []
     for link in REFERENCE_LINK.finditer(page):
         words = html.unescape(TAG.sub("", link.group(2)))
@@ -642,8 +663,9 @@ def chapters_read_as_a_verse(page, program, versification=sm.IDENTITY):
             continue
         parts = reference_parts(link.group(1), program)
         one = ONE_CHAPTER_ONLY.match(words)
-        body = one and len(parts) == 1 and parts[0][0] and versification.chapter_body(parts[0][0], int(one.group(1)))
-        if body and body[1] is not None and parts[0][1] == "%d.%d-%d" % body:
+        if one and parts[0][0] and all(code == parts[0][0] for code, _ in parts) \
+                and [part for _, part in parts] == chapter_as_the_model_numbers_it(parts[0][0], int(one.group(1)),
+                                                                                   program, versification):
             continue
         if any(code and "." in part and len(program.model[code][1]) > 1 for code, part in parts):
             found.append((words, link.group(1), "chapters read as a verse"))
@@ -1936,8 +1958,13 @@ class TestModuleLinks(unittest.TestCase):
             ("NAV", page(("DAN3", "Da 4")), kjv, [("Da 4", "DAN3", "chapter DAN4 named, 3 opened")]),
             ("NAV", page(("DAN4", "Da 4")), kjv, []),
             ("NAV", page(("REV12.3", "Re 12:3"), "; ", ("REV12", "13")), kjv,
-             [("13", "REV12", "chapter REV13 named, 12 opened")]),
-            ("NAV", page(("REV12.3", "Re 12:3"), "; ", ("REV13", "13")), kjv, []),
+             [("13", "REV12", "the chapter named is REV12.18-13.18, the whole chapter opened")]),
+            ("NAV", page(("REV12.3", "Re 12:3"), "; ", ("REV13", "13")), kjv,
+             [("13", "REV13", "chapter REV12 named, 13 opened")]),
+            ("NAV", page(("REV12.3", "Re 12:3"), "; ", ("REV12.18-13.18", "13")), kjv, []),
+            # The first words on leviathan end the model's Job 40.
+            ("NAV", page(("JOB41", "Job 41")), kjv, [("Job 41", "JOB41", "chapter JOB40 named, 41 opened")]),
+            ("NAV", page(("JOB40.25-41.26", "Job 41")), kjv, []),
             ("NAV", page("Rod of, buds ", ("NUM17", "Nu 17")), kjv,
              [("Nu 17", "NUM17", "the chapter named is NUM17.16-28, the whole chapter opened")]),
             ("NAV", page("Rod of, buds ", ("NUM17.16-28", "Nu 17")), kjv, []),

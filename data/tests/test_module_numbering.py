@@ -441,6 +441,346 @@ class TestBoundaries(Built):
             self.assertFalse(boundary_fault(mine[33], mine[34], theirs[33], theirs[34], martin[33], martin[34]))
 
 
+# Where a verse begins, read against the French Bibles: each boundary
+# between two verses of a Bible is set beside the same boundary in the
+# French Bibles (the Martin, the Darby, the Crampon; for one of them, the
+# other two). Words at the end of the first verse that every French Bible
+# has at the start of the second, or the other way round, and none of them
+# where the Bible has them, are a phrase on the wrong side ("always in my
+# prayers", which the French Bibles open Romans 1.10 with). Between French
+# Bibles the words are compared as they are (their first five letters);
+# between English or Spanish and French, by the Strong numbers they render:
+# a word's own link, or the number that the Bible of its language (the King
+# James Version, the Reina-Valera, the Darby) links it to at least half the
+# times it is linked, where it is linked at least half the times it stands
+# (the Martin's "prières", the King James Version's unlinked "always"). A
+# French word counts where it stands in the first or the last half of the
+# verse, next to the boundary; the words and numbers that every verse holds
+# ("the", "de", the Lord) count for nothing. The World English Bible's
+# words count too where the King James Version has them on the side the
+# French Bibles do ("It was winter", John 10.22). A phrase is flagged when
+# four signs or more point across the boundary, one from every French Bible
+# at least, none the other way, half of its words that carry a sign or more
+# among them, three words or more.
+SCANNED = ("KJV", "WEB", "RVA", "MAR", "DBY", "CRA")
+FRENCH = ("MAR", "DBY", "CRA")
+LANGUAGE = {"KJV": "en", "WEB": "en", "RVA": "es", "MAR": "fr", "DBY": "fr", "CRA": "fr"}
+LINKED_IN = {"en": "KJV", "es": "RVA", "fr": "DBY"}
+SCAN_WORD = re.compile(r"[^\W\d_]+")
+ENOUGH_SIGNS = 4
+MORE_THAN_A_WORD = 3
+
+
+def scanned_words(html):
+    """[(word, its Strong number or None, the link's number)] of a verse: a
+    link's number goes with its first word; the link's with each of them."""
+    tokens = []
+    for m in LINKED_WORDS.finditer(NOT_THE_VERSE_S_WORDS.sub(" ", html)):
+        if m.group(4):
+            continue
+        text = m.group(3) if m.group(1) else m.group(5)
+        number = m.group(1) + m.group(2) if m.group(1) else None
+        tokens += [(folded(w), number if i == 0 else None, number)
+                   for i, w in enumerate(SCAN_WORD.findall(unescape(TAG.sub("", text))))]
+    return tokens
+
+
+@functools.lru_cache(maxsize=None)
+def scanned_verses(version, code, chapter):
+    """{verse: scanned_words} of a Bible's chapter."""
+    return {v: scanned_words(html) for v, html in verses(version, code, chapter).items()}
+
+
+def testament(code):
+    return "H" if list(COUNTS).index(code) < 39 else "G"
+
+
+def lexicon_key(language, word):
+    return word if language == "en" else word[:6]
+
+
+@functools.lru_cache(maxsize=None)
+def lexicon(language):
+    """({(testament, word): Strong number}, the words too frequent to say
+    anything) of the Bible that links the words of a language."""
+    version = LINKED_IN[language]
+    numbers, seen = {}, {}
+    for code, counts in COUNTS.items():
+        t = testament(code)
+        for chapter in range(1, len(counts) + 1):
+            for tokens in scanned_verses(version, code, chapter).values():
+                for word, number, _ in tokens:
+                    k = (t, lexicon_key(language, word))
+                    seen[k] = seen.get(k, 0) + 1
+                    if number:
+                        numbers.setdefault(k, {}).setdefault(number, 0)
+                        numbers[k][number] += 1
+    frequent = {w for (_, w), n in seen.items() if n > 1500}
+    found = {}
+    for k, counts in numbers.items():
+        number, most = max(counts.items(), key=lambda item: item[1])
+        linked = sum(counts.values())
+        if len(k[1]) >= 4 and k[1] not in frequent and most >= 3 and 2 * most >= linked and 2 * linked >= seen[k]:
+            found[k] = number
+    return found, frequent
+
+
+@functools.lru_cache(maxsize=None)
+def everywhere():
+    """(the Strong numbers, the French stems) that say nothing: those the
+    Darby links, and the Martin's and the Darby's words, most often."""
+    numbers, stems = {}, {}
+    for code, counts in COUNTS.items():
+        for chapter in range(1, len(counts) + 1):
+            for version in ("DBY", "MAR"):
+                for tokens in scanned_verses(version, code, chapter).values():
+                    for word, number, _ in tokens:
+                        if number and version == "DBY":
+                            numbers[number] = numbers.get(number, 0) + 1
+                        if len(word) >= 4:
+                            stems[word[:5]] = stems.get(word[:5], 0) + 1
+    return {n for n, k in numbers.items() if k > 400}, {s for s, k in stems.items() if k > 1500}
+
+
+def scan_signs(version, beside, tokens, code, local=None):
+    """The sign of each word of a verse, set beside a verse of `beside`:
+    its stem between French Bibles, else the Strong numbers it renders."""
+    common_numbers, common_stems = everywhere()
+    if LANGUAGE[version] == "fr" and LANGUAGE[beside] == "fr":
+        return [frozenset([w[:5]]) if len(w) >= 4 and w[:5] not in common_stems else None for w, _, _ in tokens]
+    found, _ = lexicon(LANGUAGE[version])
+    t = testament(code)
+    out = []
+    for word, number, _ in tokens:
+        if number and version == LINKED_IN[LANGUAGE[version]]:
+            signs = frozenset([number])
+        else:
+            signs = (local or {}).get(word) or frozenset([found[(t, lexicon_key(LANGUAGE[version], word))]]) \
+                if (t, lexicon_key(LANGUAGE[version], word)) in found or (local or {}).get(word) else frozenset()
+        out.append((signs - common_numbers) or None)
+    return out
+
+
+def sides(version, a, b, beside, beside_a, beside_b, code, local=None):
+    """For each word of the verses a and b of a version, +1 where the French
+    verse beside a alone holds its sign, near its end; -1 where the verse
+    beside b alone holds it, near its start; else 0."""
+    in_a, in_b = scan_signs(beside, version, beside_a, code), scan_signs(beside, version, beside_b, code)
+
+    def union(signs):
+        return set().union(*[s for s in signs if s])
+    all_a, all_b = union(in_a), union(in_b)
+    end_a, start_b = union(in_a[len(in_a) // 2:]), union(in_b[:max(1, len(in_b) // 2)])
+    return [0 if not s else bool(s & end_a and not s & all_b) - bool(s & start_b and not s & all_a)
+            for s in scan_signs(version, beside, a + b, code, local)]
+
+
+def phrase_across(a, b, votes, extra, signed):
+    """(signs, words moved: negative for the end of a, positive for the
+    start of b) of the phrase next to the boundary that the votes send
+    across it, the one with the most signs; None when there is none."""
+    best = None
+    n = len(a) + len(b)
+    for way, cuts in ((-1, range(len(a) - 1, 2, -1)), (1, range(len(a) + 1, n - 2))):
+        for cut in cuts:
+            span = range(cut, len(a)) if way == -1 else range(len(a), cut)
+            for_it = sum(max(0, way * v[i]) for v in votes for i in span) + sum(max(0, way * extra[i]) for i in span)
+            if any(way * v[i] < 0 for v in votes for i in span):
+                break
+            every = all(any(way * v[i] > 0 for i in span) for v in votes)
+            carrying = [i for i in span if signed[i]]
+            pointing = [i for i in carrying if any(way * v[i] > 0 for v in votes)]
+            if for_it >= ENOUGH_SIGNS and every and len(span) >= MORE_THAN_A_WORD and 2 * len(pointing) >= len(carrying) \
+                    and (best is None or for_it > best[0]):
+                best = (for_it, cut - len(a))
+    return best
+
+
+def phrase_at(version, code, here, there):
+    """The words of the phrase that stands across the boundary between two
+    verses of a Bible from where the French Bibles set it, None when there
+    is none; here and there: {version: tokens} of the verse before and the
+    verse after the boundary in the Bible, the King James Version and the
+    French Bibles."""
+    refs = [y for y in FRENCH if y != version]
+    a, b = here[version], there[version]
+    if not a or not b:
+        return None
+    local, extra = None, [0] * (len(a) + len(b))
+    if version == "WEB" and here.get("KJV") and there.get("KJV"):
+        # The King James Version's links of the two verses, and its words
+        # on either side.
+        _, frequent = lexicon("en")
+        local = {}
+        for word, _, link in here["KJV"] + there["KJV"]:
+            if link and len(word) >= 4 and word not in frequent:
+                local.setdefault(word, set()).add(link)
+        local = {w: frozenset(n) for w, n in local.items()}
+        ka = {w for w, _, _ in here["KJV"] if len(w) >= 4}
+        kb = {w for w, _, _ in there["KJV"] if len(w) >= 4}
+        extra = [0 if len(w) < 4 else (w in ka and w not in kb) - (w in kb and w not in ka) for w, _, _ in a + b]
+    votes = [sides(version, a, b, y, here[y], there[y], code, local) for y in refs if here.get(y) and there.get(y)]
+    if len(votes) < 2:
+        return None
+    best = phrase_across(a, b, votes, extra, scan_signs(version, refs[0], a + b, code, local))
+    if not best:
+        return None
+    return " ".join(w for w, _, _ in (a[best[1]:] if best[1] < 0 else b[:best[1]]))
+
+
+@functools.lru_cache(maxsize=None)
+def phrases_across(version):
+    """[(book, (chapter, verse), (chapter, verse), words)] of the
+    boundaries of a Bible where a phrase stands on the other side than in
+    the French Bibles."""
+    found = []
+    for code, counts in COUNTS.items():
+        book = []
+        for chapter in range(1, len(counts) + 1):
+            held = {y: scanned_verses(y, code, chapter) for y in (version, "KJV") + FRENCH}
+            book += [((chapter, v), {y: held[y].get(v) for y in held}) for v in sorted(held[version])]
+        for (pa, here), (pb, there) in zip(book, book[1:]):
+            words = phrase_at(version, code, here, there)
+            if words:
+                found.append((code, pa, pb, words))
+    return found
+
+
+# The boundaries that the scan against the French Bibles flags and that
+# stand: (version, book, chapter, verse of the first verse) -> why. The
+# French Bibles' own divisions, which differ among them by a clause in
+# places, are the editions' as printed.
+PHRASES_AS_THEY_STAND = {
+    ("WEB", "PSA", 78, 24): "\"food from the sky\", the King James Version's \"corn of heaven\", ends verse 24 as the manna does in every Bible; the scan reads it as the angels' food of verse 25",
+    ("WEB", "EZK", 45, 15): "\"All the people of the land shall give to this offering\" opens verse 16 as in every Bible; the offerings of verse 15 share its word",
+    ("WEB", "EZK", 45, 16): "\"this offering for the prince in Israel\" ends verse 16 as in every Bible; the offerings of verse 17 share its word",
+    ("WEB", "JON", 1, 5): "\"So the ship master\" opens verse 6 as in every Bible; the ship of verse 5 shares its word",
+    ("WEB", "MRK", 4, 24): "\"For whoever has, to him more will be given\" opens verse 25 as in every Bible; \"more will be given\" ends verse 24 too",
+    ("WEB", "LUK", 16, 17): "the tiny stroke of the law ends verse 17 as in every Bible; the scan reads \"away\" and \"fall\" as words of verse 18",
+    ("WEB", "JHN", 17, 25): "\"I made known to them your name\" opens verse 26 as in every Bible; \"knew\" and \"known\" are words of verse 25 too",
+    ("WEB", "ACT", 10, 11): "the four-footed animals open verse 12 as in every Bible; the earth of verse 11 shares its word",
+    ("WEB", "1CO", 2, 10): "\"For who among men knows\" opens verse 11 as in every Bible; the Spirit and the things of God are words of verse 10 too",
+    ("WEB", "GAL", 5, 22): "\"gentleness, and self-control\" open verse 23 as the King James Version's \"Meekness, temperance\" do; the scan reads \"gentleness\" as verse 22's \"kindness\" of the King James Version",
+    ("WEB", "REV", 21, 26): "\"so that they may enter\" is the World English Bible's own end of verse 26; verse 27's \"enter\" shares its word",
+    ("MAR", "DEU", 18, 10): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "1SA", 14, 4): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "2SA", 17, 17): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "JOB", 1, 13): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "JOB", 5, 24): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "ISA", 65, 21): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "NAM", 3, 2): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "MRK", 3, 7): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "MRK", 3, 31): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "MRK", 4, 26): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "MRK", 12, 41): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "LUK", 5, 9): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "LUK", 6, 17): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "1CO", 6, 9): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "2CO", 6, 5): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "GAL", 5, 22): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "EPH", 3, 17): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "PHP", 1, 27): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "PHP", 3, 13): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "TIT", 1, 10): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "HEB", 9, 8): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("MAR", "REV", 1, 5): "the Martin's own division, which the Darby and the Crampon draw a clause away",
+    ("DBY", "2SA", 18, 22): "the Darby's own division, which the Martin and the Crampon draw a clause away",
+    ("DBY", "LUK", 4, 18): "the Darby's own division, which the Martin and the Crampon draw a clause away",
+    ("DBY", "REV", 18, 16): "the Darby's own division, which the Martin and the Crampon draw a clause away",
+    ("CRA", "GEN", 9, 23): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "GEN", 25, 25): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "GEN", 37, 29): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "GEN", 47, 5): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "LEV", 8, 7): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "LEV", 16, 24): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "LEV", 26, 41): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "DEU", 4, 16): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "1SA", 5, 11): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "1SA", 6, 4): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "2SA", 24, 20): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "2CH", 14, 1): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "NEH", 7, 72): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "ISA", 8, 22): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "ISA", 9, 19): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "ISA", 36, 4): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "EZK", 16, 44): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "HOS", 6, 1): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "ZEC", 5, 10): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "MAT", 11, 7): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "MAT", 16, 3): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "MAT", 21, 25): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "LUK", 1, 32): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "LUK", 9, 7): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "LUK", 9, 42): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "JHN", 4, 13): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "JHN", 5, 39): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "JHN", 12, 24): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "ACT", 4, 34): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "ACT", 13, 38): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "ACT", 13, 50): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "2CO", 6, 8): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "GAL", 2, 19): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "1TH", 2, 6): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "2TI", 4, 9): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "JAS", 4, 14): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("CRA", "REV", 1, 4): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+}
+
+
+class TestPhrasesAcrossTheBoundaries(Built):
+    def test_each_phrase_stands_in_the_verse_the_french_bibles_set_it_in(self):
+        for version in SCANNED:
+            with self.subTest(version):
+                for needed in (version, "KJV") + FRENCH:
+                    self.built(needed)
+                wrong = ["%s %d.%d|%d.%d %r" % ((code,) + a + b + (words,)) for code, a, b, words
+                         in phrases_across(version) if (version, code) + a not in PHRASES_AS_THEY_STAND]
+                self.assertEqual(wrong, [])
+
+    # The phrases that the data step moves across a boundary: (version, book,
+    # chapter, verse before the boundary, words, where they stood in the
+    # source: "after", at the start of the next verse, whose own words then
+    # begin with `words`; "before", at the end of this one, from `words` on).
+    MOVED = [("KJV", "ROM", 1, 9, "Making request", "after"),
+             ("WEB", "ROM", 1, 9, "requesting", "after"),
+             ("WEB", "JHN", 10, 22, "It was winter", "before"),
+             ("WEB", "LUK", 20, 27, "They asked him", "before"),
+             ("CRA", "ROM", 5, 8, "Jésus-Christ est mort pour nous", "before"),
+             ("CRA", "MRK", 6, 27, "Le garde alla décapiter", "before")]
+
+    def test_the_scan_flags_each_phrase_where_the_source_set_it(self):
+        for version, code, chapter, verse, words, side in self.MOVED:
+            with self.subTest(version=version, verse=(code, chapter, verse)):
+                for needed in (version, "KJV") + FRENCH:
+                    self.built(needed)
+                a, b = verses(version, code, chapter)[verse], verses(version, code, chapter)[verse + 1]
+                number = re.match(r'\s*<span class="vn">\d+</span>\s*', b).end()
+                if side == "after":
+                    at = sm.cut_before(b, words)
+                    a, b = a + " " + b[number:at], b[:number] + b[at:]
+                else:
+                    at = sm.cut_before(a, words)
+                    a, b = a[:at], b[:number] + a[at:] + " " + b[number:]
+                here = {y: scanned_verses(y, code, chapter).get(verse) for y in ("KJV",) + FRENCH}
+                there = {y: scanned_verses(y, code, chapter).get(verse + 1) for y in ("KJV",) + FRENCH}
+                here[version], there[version] = scanned_words(a), scanned_words(b)
+                self.assertIsNotNone(phrase_at(version, code, here, there))
+                # And where it stands now, none.
+                self.assertIsNone(phrase_at(version, code, {y: scanned_verses(y, code, chapter).get(verse)
+                                                            for y in (version, "KJV") + FRENCH},
+                                            {y: scanned_verses(y, code, chapter).get(verse + 1)
+                                             for y in (version, "KJV") + FRENCH}))
+
+    def test_the_phrases_as_they_stand_are_still_flagged(self):
+        # A reason kept for a boundary the scan no longer flags would hide
+        # the next one.
+        for version, code, chapter, verse in PHRASES_AS_THEY_STAND:
+            with self.subTest(version=version, verse=(code, chapter, verse)):
+                for needed in (version, "KJV") + FRENCH:
+                    self.built(needed)
+                self.assertIn((code, (chapter, verse)), [(c, a) for c, a, _, _ in phrases_across(version)])
+
+
 # Commentary entries at the verse whose words they comment, and there
 # alone in their chapter: (commentary, book, chapter, verse, words of the
 # entry).
@@ -464,6 +804,14 @@ ENTRY_ROWS = [
     # Notes that the source repeats at the first verse of the next chapter.
     ("SCO", "DAN", 6, 1, "Darius the Median"),
     ("SCO", "JON", 2, 1, "great fish"),
+    # Notes that the source keys a verse away from their words: "angels" at
+    # the strangers entertained, not at the brotherly love; the book's
+    # introduction with its first note, "second month", at verse 1.
+    ("SCO", "HEB", 13, 2, "angels"),
+    ("SCO", "NUM", 1, 1, "Book Introduction - Numbers"),
+    ("SCO", "NUM", 1, 1, "second month"),
+    ("SCO", "NUM", 3, 51, "Exodus 38:27"),
+    ("SCO", "MAT", 18, 7, "world-system"),
 ]
 
 
@@ -472,7 +820,14 @@ def a_note(html):
     return " ".join(TAG.sub(" ", html).split())
 
 
-HEADING = re.compile(r"<p><b>(.*?)</b>", re.S)
+# The words at the head of a note: a paragraph's first words in bold, or
+# those that end a book's introduction, the head of its first note ("…
+# (Ussher). <b>second month</b></p>").
+HEADING = re.compile(r"<p><b>(.*?)</b>|<b>([^<]*)</b></p>", re.S)
+
+
+def headings(html):
+    return [a or b for a, b in HEADING.findall(html)]
 
 
 def words_of(html):
@@ -499,11 +854,10 @@ NOTES = re.compile(r'<span class="nn">[^<]*</span><span class="note">.*?</span>|
 NOTES_WHERE_THE_SOURCE_SETS_THEM = {
     ("ECC", 3, 2, "Vanity"): "the note on the word throughout the book, at verse 2 of chapter 3",
     ("GAL", 2, 6, "grace"): "the note on Paul's gospel of grace, ahead of \"the grace that was given unto me\" (2.9)",
-    ("HEB", 13, 1, "angels"): "the note on \"brotherly love\", headed by the next verse's \"angels\"",
     ("JOB", 17, 16, "grave"): "the note on Sheol at \"the bars of the pit\"",
     ("LEV", 27, 19, "redeemed"): "the note on redemption at the field's redeeming",
-    ("MAT", 18, 6, "world"): "the note on \"world\" at the offences of verses 6 and 7",
-    ("NUM", 4, 1, "redeemed"): "the note on the redemption money of chapter 3",
+    ("ZEC", 12, 8, "And it shall come to pass"): "the note on the order of chapters 13 and 14, after the one on "
+                                                 "David's kingdom, headed by the words that open verse 9",
 }
 
 
@@ -541,7 +895,7 @@ class TestEntries(Built):
         # does not hold them beside one that does.
         wrong = []
         for code, chapter, v, html, words, before, after in self.scofield():
-            for quoted in HEADING.findall(html):
+            for quoted in headings(html):
                 q = words_of(quoted)
                 if q and not holds(words, q) and (holds(before, q) or holds(after, q)) \
                         and (code, chapter, v, quoted) not in NOTES_WHERE_THE_SOURCE_SETS_THEM:
@@ -554,7 +908,7 @@ class TestEntries(Built):
         for (code, chapter, v, quoted), what in NOTES_WHERE_THE_SOURCE_SETS_THEM.items():
             with self.subTest(note=(code, chapter, v, quoted)):
                 html, words = notes.get((code, chapter, v), ("", []))
-                self.assertIn(quoted, HEADING.findall(html), what)
+                self.assertIn(quoted, headings(html), what)
                 self.assertFalse(holds(words, words_of(quoted)), what)
 
     def test_no_note_stands_twice_in_a_row(self):
@@ -564,7 +918,7 @@ class TestEntries(Built):
         notes = self.scofield()
         twice = []
         for (c1, ch1, v1, a, *_), (c2, ch2, v2, b, words, *_) in zip(notes, notes[1:]):
-            quoted = [words_of(q) for q in HEADING.findall(b)]
+            quoted = [words_of(q) for q in headings(b)]
             next_verse = (ch1 == ch2 and v2 == v1 + 1) or (ch2 == ch1 + 1 and v2 == 1)
             if c1 == c2 and next_verse and a_note(a) == a_note(b) and not all(holds(words, q) for q in quoted):
                 twice.append("%s %d.%d and %d.%d" % (c1, ch1, v1, ch2, v2))
@@ -627,9 +981,14 @@ LINK_ROWS = [
     # Verses that the King James Version numbers past the model's last verse
     # of their chapter: they once opened the chapter's top.
     ("NAV", "I/ISRAEL.html", "Nu 16:41-50", "NUM17.6-15"),
-    # A chapter whose first verses the model gives to the chapter before,
-    # one that is a part of the model's, a verse that it divides.
-    ("NAV", "L/LEVIATHAN.html", "Job 41", "JOB41"),
+    # A chapter whose first verses the model gives to the chapter before
+    # (the first words on leviathan, the model's Job 40.25-32), one whose
+    # last verses open the next (the censers, the model's Numbers
+    # 17.1-15), one that is a part of the model's, a verse that it
+    # divides.
+    ("NAV", "L/LEVIATHAN.html", "Job 41", "JOB40.25-41.26"),
+    ("NAV", "B/BLINDNESS.html", "Nu 16", "NUM16.1-17.15"),
+    ("NAV", "B/BLINDNESS.html", "17", "NUM17.16-28"),
     ("NAV", "A/AARON.html", "Nu 17", "NUM17.16-28"),
     ("NAV", "J/JAHAZIEL.html", "1Ch 12:4", "1CH12.4-5"),
     ("SCO", "DAN/007.html", "Revelation 13:1", "REV12.18-13.1"),
@@ -662,7 +1021,11 @@ class TestLinks(unittest.TestCase):
         ("NAV", "Joe 2:28", "JOL3.1"),
         ("NAV", "1Sa 20:42", "1SA20.42-21.1"),
         ("NAV", "Da 4", "DAN4"),
+        ("NAV", "Da 3", "DAN3"),
         ("NAV", "Nu 17", "NUM17.16-28"),
+        ("NAV", "Nu 16", "NUM16.1-17.15"),
+        ("NAV", "Job 41", "JOB40.25-41.26"),
+        ("SCO", "Ex 8", "EXO7.26-8.28"),
         ("SCO", "Revelation 13:1", "REV12.18-13.1"),
         ("KJV", "Ps 51:1", "PSA51.3"),
         ("MAR", "Ps 51:1", "PSA51.1"),

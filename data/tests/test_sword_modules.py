@@ -1516,14 +1516,19 @@ class TestKingJamesNumbering(unittest.TestCase):
         v = sm.Versification({}, self.model, set(), self.numbering())
         for text, expected in [("Ps 51:7", "PSA51.9"), ("Ps 51:1-2", "PSA51.3-4"), ("Ge 32:24-32", "GEN32.25-33"),
                                ("Nu 16:41-50", "NUM17.6-15"), ("Ps 3", "PSA3"), ("Joh 3:16", "JHN3.16"),
-                               # A chapter: where the model holds its body, the
-                               # model's chapter of it or, where it is a part of
-                               # one, its verses there.
-                               ("Da 4", "DAN4"), ("Job 41", "JOB41"), ("Ne 4", "NEH4"), ("Ex 8", "EXO8"),
-                               ("Re 13", "REV13"), ("Joe 3", "JOL4"), ("Ge 32", "GEN32"), ("Da 3", "DAN3"),
-                               ("Nu 16", "NUM16"), ("Nu 17", "NUM17.16-28"), ("Mal 4", "MAL3.19-24"),
-                               ("Da 4-6", "DAN4-6"), ("Nu 16-17", "NUM16-17"), ("Mal 3-4", "MAL3"),
-                               ("Nu 17-18", "NUM17.16-18.32"),
+                               # A chapter: every verse of it as the model numbers
+                               # them, over the model's chapters; the model's
+                               # chapter whole where it is all of it.
+                               ("Job 41", "JOB40.25-41.26"), ("Job 40", "JOB40.1-24"), ("Ne 4", "NEH3.33-4.17"),
+                               ("Ex 8", "EXO7.26-8.28"), ("Re 13", "REV12.18-13.18"), ("Re 12", "REV12.1-17"),
+                               ("Joe 3", "JOL4"), ("Ge 32", "GEN32.2-33"), ("Ge 31", "GEN31.1-32.1"),
+                               ("Nu 16", "NUM16.1-17.15"), ("Nu 17", "NUM17.16-28"), ("Mal 4", "MAL3.19-24"),
+                               ("Ps 51", "PSA51"), ("Nu 16-17", "NUM16-17"), ("Mal 3-4", "MAL3"),
+                               ("Nu 17-18", "NUM17.16-18.32"), ("Job 40-41", "JOB40-41"),
+                               # Daniel 3, which the versions number otherwise than
+                               # the model: the model's chapter that holds most of
+                               # the one named, whole, as before.
+                               ("Da 3", "DAN3"), ("Da 4", "DAN4"), ("Da 4-6", "DAN4-6"),
                                # A verse that the model divides: each part.
                                ("Re 13:1", "REV12.18-13.1"), ("1Ch 12:4", "1CH12.4-5"), ("1Ki 22:43", "1KI22.43-44"),
                                ("3Jo 1:14", "3JN1.14-15"), ("1Sa 20:42", "1SA20.42-21.1"),
@@ -1535,7 +1540,7 @@ class TestKingJamesNumbering(unittest.TestCase):
         # model numbers 16.25-27: its parts stand apart.
         v = sm.Versification({}, self.model, set(), self.numbering("WEB"))
         for text, expected in [("Ro 14:23", "ROM14.23;16.25-27"), ("Ro 14:20-23", "ROM14.20-23;16.25-27"),
-                               ("Ro 14:22", "ROM14.22")]:
+                               ("Ro 14:22", "ROM14.22"), ("Ro 14", "ROM14;16.25-27"), ("Ro 16", "ROM16.1-24")]:
             with self.subTest(text):
                 self.assertEqual(sm.reference(text, v), expected)
 
@@ -1717,6 +1722,35 @@ class TestNotesOfACommentary(unittest.TestCase):
             with self.subTest(keys):
                 entries = [(key, self.NOTE) for key in keys]
                 self.assertEqual(sm.without_repeated_notes(entries, words), (entries, []))
+
+
+class TestNotesKeyedAVerseAway(unittest.TestCase):
+    """The entries that a row of the data step keys at the verse that holds
+    the words of their note."""
+
+    ROWS = [("SCO", "Hebrews 13:1", "angels", "Hebrews 13:2", "r"),
+            ("SCO", "Numbers 1:2", "second month", "Numbers 1:1", "r")]
+    INTRODUCTION = '<title type="x-s">Book Introduction - Numbers</title> The book. <hi type="bold">second month</hi> May.'
+
+    def test_an_entry_moves_whole_to_the_verse_of_its_words(self):
+        entries = [("Numbers 1:0", "<chapter/>"), ("Numbers 1:2", self.INTRODUCTION), ("Numbers 1:3", "x"),
+                   ("Hebrews 13:1", '<hi type="bold">angels</hi> (See Hebrews 1:4).')]
+        self.assertEqual(sm.notes_at_the_verse_of_their_words(entries, "SCO", self.ROWS),
+                         [("Numbers 1:0", "<chapter/>"), ("Numbers 1:1", self.INTRODUCTION), ("Numbers 1:3", "x"),
+                          ("Hebrews 13:2", '<hi type="bold">angels</hi> (See Hebrews 1:4).')])
+        # Another work's entries stay as they are.
+        self.assertEqual(sm.notes_at_the_verse_of_their_words(entries, "TDA", self.ROWS), entries)
+
+    def test_a_source_that_changed_stops_the_build(self):
+        for name, entries in [
+                ("another note at the key", [("Numbers 1:2", self.INTRODUCTION),
+                                             ("Hebrews 13:1", '<hi type="bold">love</hi> x')]),
+                ("no entry at the key", [("Numbers 1:2", self.INTRODUCTION)]),
+                ("the verse has an entry", [("Numbers 1:1", "y"), ("Numbers 1:2", self.INTRODUCTION),
+                                            ("Hebrews 13:1", '<hi type="bold">angels</hi> x')])]:
+            with self.subTest(name):
+                with self.assertRaises(sm.SourceChanged):
+                    sm.notes_at_the_verse_of_their_words(entries, "SCO", self.ROWS)
 
 
 class TestFrontPage(unittest.TestCase):
