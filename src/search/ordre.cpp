@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace find {
 
@@ -87,7 +86,7 @@ bool Particuliere(uint minuscule, uint& premiere, uint& seconde, bool& barre)
     }
 }
 
-uint Minuscule_(uint c)
+uint EnMinuscule(uint c)
 {
     return c < 0x80 ? (c >= 'A' && c <= 'Z' ? c | 0x20 : c) : QChar::toLower(c);
 }
@@ -188,7 +187,7 @@ struct Bases {
 Bases BasesDe(uint c)
 {
     Bases b{};
-    const uint minuscule = Minuscule_(c);
+    const uint minuscule = EnMinuscule(c);
     b.majuscule = minuscule != c;
     if (!Particuliere(minuscule, b.premiere, b.seconde, b.barre))
         b.premiere = minuscule;
