@@ -113,3 +113,8 @@ lancer "$B/bench_ui_elements"
 
 titre bench_ui_disponibilites
 lancer "$B/bench_ui_disponibilites"
+
+titre bench_entrees
+lancer "$B/bench_entrees"
+compter entrees "$B/bench_entrees" --once
+part entrees 'find::CleDictionnaire\(QString const&\) \['

@@ -4,6 +4,7 @@
 #include "desktop/genres.h"
 #include "desktop/restauration.h"
 #include "runtime/signaux.h"
+#include "search/ordre.h"
 #include "tools/fichiers.h"
 
 #include <QDir>
@@ -105,13 +106,30 @@ QStringList ListeBureaux(const QString& dossier)
         const QString nom = info.fileName();
         if (nom.startsWith(QLatin1Char('.')) || !nom.endsWith(suffixe) || !info.isFile())
             continue;
-        noms << nom;
+        noms << nom.left(nom.size() - suffixe.size());
     }
-    TrierCommeLeDossier(noms);
+    // Listed for the reader: in the order a French reader looks in.
     QStringList libelles;
-    for (const QString& nom : noms.mid(0, NombreBureauxMax))
-        libelles << nom.left(nom.size() - suffixe.size());
+    for (const int i : find::OrdreDictionnaire(noms)) {
+        if (libelles.size() == NombreBureauxMax)
+            break;
+        libelles << noms.at(i);
+    }
     return libelles;
+}
+
+QString RefusNomBureau(const QString& nom)
+{
+    if (!nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\')))
+        return QString();
+    return QStringLiteral("Le bureau ne peut pas être enregistré sous le nom « %1 » : un nom de bureau ne peut "
+                          "contenir ni « / » ni « \\ » !")
+        .arg(nom.toHtmlEscaped());
+}
+
+QString MessageAucuneFenetreBureau()
+{
+    return QStringLiteral("AUCUNE FENÊTRE OUVERTE : IL N'Y A PAS DE BUREAU À SAUVEGARDER !");
 }
 
 QList<QByteArray> DecouperBureau(const QByteArray& contenu)

@@ -34,9 +34,18 @@ constexpr int FenetresBureauMax = NombreEmplacements;
 
 // The labels (file name less ".dkt") of the desktop files lying directly in
 // `dossier`: regular files whose name ends in ".dkt" (compared with case),
-// hidden ones left out, in name order ignoring case; the first
-// NombreBureauxMax.
+// hidden ones left out, in the French order of their labels
+// (find::OrdreDictionnaire: "étude biblique" among the e, not after "x");
+// the first NombreBureauxMax.
 QStringList ListeBureaux(const QString& dossier);
+
+// Why the name typed for a desktop to save cannot name one, in a message
+// that names it: a "/", which would make it a path to a folder, or a "\",
+// which a desktop's file could not keep on every system it may move to;
+// empty when it can.
+QString RefusNomBureau(const QString& nom);
+// The message of the save with no window open.
+QString MessageAucuneFenetreBureau();
 
 // The records of a desktop file's content, each whole: from a "<fenetre>"
 // marker up to the next one or the end. Bytes before the first marker are

@@ -155,6 +155,11 @@ QByteArray LireChapitreLivre(int livre, int page);
 // a one-byte folder ("A/ABBA.html"), which its window lists; a picture or
 // a style sheet beside them is none.
 QStringList NomsFichiersDictionnaire(int dictionnaire);
+// The same in two steps: the table of contents of the dictionary's
+// container as it stands in the file (null when it cannot be read, as
+// LireTable reads it), and the articles a table names.
+QByteArray TableDictionnaire(int dictionnaire);
+QStringList NomsArticles(const QByteArray& table);
 // The n-th (from 1) of those names, or the last name of the table.
 QByteArray NomSousFichierDictionnaire(int dictionnaire, int n);
 // The page writer: writes `octets` to resDir + "/" + nom, replacing it.

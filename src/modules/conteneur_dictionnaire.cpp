@@ -9,9 +9,6 @@
 
 namespace data {
 
-namespace {
-// The table of contents of a dictionary's container; null when it cannot be
-// read.
 QByteArray TableDictionnaire(int dictionnaire)
 {
     const QString chemin = NomFichierDictionnaire(dictionnaire);
@@ -21,17 +18,20 @@ QByteArray TableDictionnaire(int dictionnaire)
     return lecture::LireTable(fichier);
 }
 
-}
-
-QStringList NomsFichiersDictionnaire(int dictionnaire)
+QStringList NomsArticles(const QByteArray& table)
 {
     QStringList noms;
-    lecture::ParcourirTable(TableDictionnaire(dictionnaire), [&](const QByteArray& nom, bool, qint64) {
+    lecture::ParcourirTable(table, [&](const QByteArray& nom, bool, qint64) {
         if (lecture::EstArticle(nom))
             noms.append(QString::fromUtf8(nom));
         return true;
     });
     return noms;
+}
+
+QStringList NomsFichiersDictionnaire(int dictionnaire)
+{
+    return NomsArticles(TableDictionnaire(dictionnaire));
 }
 
 QByteArray NomSousFichierDictionnaire(int dictionnaire, int n)

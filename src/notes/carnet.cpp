@@ -3,6 +3,8 @@
 #include "notes/fichiersutilisateur.h"
 #include "search/ordre.h"
 
+#include <algorithm>
+
 namespace note {
 
 Carnet::Carnet(const QString& chemin_, int nombreChamps, int champsCle_)
@@ -20,10 +22,14 @@ void Carnet::Lire()
 
 void Carnet::Trier()
 {
-    QStringList cles;
+    QVector<QVector<QByteArray>> rangs;
+    rangs.reserve(liste.nombre);
     for (int i = 0; i < liste.nombre; ++i)
-        cles.append(Cle(Valeurs(i)));
-    const QVector<int> ordre = find::OrdreDictionnaire(cles);
+        rangs.append(Rang(Valeurs(i)));
+    QVector<int> ordre(liste.nombre);
+    for (int i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [&rangs](int a, int b) { return rangs.at(a) < rangs.at(b); });
     ListeEnregistrements triee = liste;
     for (int k = 0; k < liste.champs.size(); ++k) {
         for (int i = 0; i < ordre.size(); ++i)
@@ -63,6 +69,16 @@ QString Carnet::Cle(const QStringList& valeurs) const
     return QStringList(valeurs.mid(0, champsCle)).join(QLatin1Char(' '));
 }
 
+QVector<QByteArray> Carnet::Rang(const QStringList& valeurs) const
+{
+    // Field by field: a name before the longer names it begins, whatever
+    // the first names, now that blanks weigh nothing against letters.
+    QVector<QByteArray> rang;
+    for (int k = 0; k < champsCle; ++k)
+        rang.append(find::CleDictionnaire(valeurs.value(k)));
+    return rang;
+}
+
 QString Carnet::Libelle(int i) const
 {
     QStringList morceaux;
@@ -99,9 +115,9 @@ int Carnet::Enregistrer(const QStringList& valeurs)
     int j = Indice(valeurs);
     const bool remplacer = j >= 0;
     if (!remplacer) {
-        const QByteArray ordre = find::CleDictionnaire(Cle(valeurs));
+        const QVector<QByteArray> rang = Rang(valeurs);
         j = 0;
-        while (j < liste.nombre && find::CleDictionnaire(Cle(Valeurs(j))) < ordre)
+        while (j < liste.nombre && Rang(Valeurs(j)) < rang)
             ++j;
     }
     for (int k = 0; k < liste.champs.size(); ++k) {

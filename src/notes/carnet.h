@@ -3,9 +3,11 @@
 // them: a record list in the French dictionary order of its key (the
 // concordance's: "Étude" among the e, before "Tilde"), the current record,
 // and whether anything was stored or deleted since the file was last
-// written. The key is made of the first `champsCle` fields joined by a
-// blank: name and first name for the address book, the identifier for the
-// notebook. Two keys that differ only in case name the same record. A file
+// written. The key is made of the first `champsCle` fields: name and first
+// name for the address book, the identifier for the notebook; it is put in
+// order field by field, the name first ("Martin Paul" before "Martinez
+// Anne"), and two keys that differ only in case, joined by a blank, name
+// the same record. A file
 // written in another order (by an earlier version, or by hand) is listed
 // in this one; it keeps its records and their values.
 
@@ -13,6 +15,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace note {
 
@@ -61,6 +64,8 @@ public:
 
 private:
     QString Cle(const QStringList& valeurs) const;
+    // The key of `valeurs` in order: the dictionary key of each key field.
+    QVector<QByteArray> Rang(const QStringList& valeurs) const;
     void Trier();
 
     QString chemin;

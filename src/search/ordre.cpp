@@ -1,20 +1,22 @@
 #include "search/ordre.h"
 
-#include <QVector>
+#include <QVarLengthArray>
 
 #include <algorithm>
-#include <string>
+#include <array>
 
 namespace find {
 
 namespace {
 
-// Weights of the second level, one byte each: a letter without accent
-// weighs the least, then each accent in the order French dictionaries give
-// the accented letters (e, é, è, ê, ë).
-constexpr char SansAccent = 1;
+using Octet = unsigned char;
 
-char PoidsAccent(uint marque)
+// Second level, one byte a letter: a letter without accent weighs the
+// least, then each accent in the order French dictionaries give the
+// accented letters (e, é, è, ê, ë); a letter's accents follow its byte.
+constexpr Octet SansAccent = 1;
+
+Octet PoidsAccent(uint marque)
 {
     switch (marque) {
     case 0x0301: return 2;   // acute
@@ -30,39 +32,41 @@ char PoidsAccent(uint marque)
     case 0x0327: return 12;  // cedilla
     case 0x0328: return 13;  // ogonek
     case 0x0304: return 14;  // macron
-    default: return char(16 + (marque & 0x3F));
+    default: return Octet(16 + (marque & 0x3F));
     }
 }
 
 // The stroke of ø, đ, ł, ħ, which no decomposition separates.
-constexpr char Barre = 15;
+constexpr Octet Barre = 15;
 
 // Third level: case, and whether the letter comes from a ligature.
-constexpr char Minuscule = 1, MinusculeLiee = 2, Majuscule = 3, MajusculeLiee = 4;
+constexpr Octet Minuscule = 1, MinusculeLiee = 2, Majuscule = 3, MajusculeLiee = 4;
 
-struct Cle {
-    std::string lettres, accents, casse;
+// Fourth level, one byte for each letter and each sign: where the blanks
+// and signs stand among the letters. A blank weighs the least, then the
+// signs by their code (those past Latin-1 alike), and a letter the most,
+// so that of two names alike up to there, the one whose sign comes first
+// comes first ("jean 3", "jean3").
+constexpr Octet Blanc = 1, SigneAutre = 0xFE, LettreParmiSignes = 0xFF;
 
-    void Lettre(uint base, bool majuscule, bool liee)
-    {
-        uint poids;
-        // A blank ends a word, as the end of the text does: "prière du
-        // soir" before "prières". The words of an index hold none.
-        if (QChar::isSpace(base))
-            poids = 0x01;
-        else if (base >= '0' && base <= '9')
-            poids = 0x10 + (base - '0');
-        else if (base >= 'a' && base <= 'z')
-            poids = 0x100 + (base - 'a');
-        else
-            poids = 0x1000 + base;
-        lettres += char(poids >> 16);
-        lettres += char(poids >> 8);
-        lettres += char(poids);
-        accents += SansAccent;
-        casse += majuscule ? (liee ? MajusculeLiee : Majuscule) : (liee ? MinusculeLiee : Minuscule);
+// What a code point is to the order.
+enum class Genre { Lettre, Marque, Signe };
+
+Genre GenreDe(uint c)
+{
+    if (c < 0x80) {
+        const bool lettre = (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+        return lettre ? Genre::Lettre : Genre::Signe;
     }
-};
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return Genre::Marque;
+    default:
+        return QChar::isLetterOrNumber(c) ? Genre::Lettre : Genre::Signe;
+    }
+}
 
 // Letters that stand for two (ß, æ, œ) or carry a stroke: their base
 // letters, and whether they are struck.
@@ -82,61 +86,191 @@ bool Particuliere(uint minuscule, uint& premiere, uint& seconde, bool& barre)
     }
 }
 
-bool EstMarque(uint c)
+uint EnMinuscule(uint c)
 {
-    const QChar::Category categorie = QChar::category(c);
-    return categorie == QChar::Mark_NonSpacing || categorie == QChar::Mark_SpacingCombining
-        || categorie == QChar::Mark_Enclosing;
+    return c < 0x80 ? (c >= 'A' && c <= 'Z' ? c | 0x20 : c) : QChar::toLower(c);
+}
+
+// The canonical decomposition of the characters below U+0180 (Latin-1 and
+// Latin Extended-A), where French names take their accents: a base letter
+// and one accent each, read from a table rather than by normalising the
+// whole word. `autre`: a decomposition of another shape, left to the
+// normalisation.
+struct Decomposition {
+    char16_t base = 0, marque = 0;
+    bool autre = false;
+};
+constexpr uint FinTable = 0x180;
+
+const std::array<Decomposition, FinTable>& Decompositions()
+{
+    static const std::array<Decomposition, FinTable> table = [] {
+        std::array<Decomposition, FinTable> t{};
+        for (uint c = 0x80; c < FinTable; ++c) {
+            const QChar q = QChar(ushort(c));
+            if (q.decompositionTag() != QChar::Canonical)
+                continue;
+            const QString d = q.decomposition();
+            if (d.size() == 2 && d.at(0).unicode() < 0x80 && d.at(1).unicode() >= 0x300)
+                t[c] = {d.at(0).unicode(), d.at(1).unicode(), false};
+            else
+                t[c].autre = true;
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The letters of a word with their accents apart. A word whose characters
+// all lie in the table decomposes character by character (two code units
+// at most for one); any other is normalised whole, into `decompose`.
+struct Decoupage {
+    bool parTable = false;
+    QString decompose;
+    // The most code units the word gives.
+    int taille = 0;
+};
+
+Decoupage Decouper(const QString& mot)
+{
+    Decoupage d;
+    const auto& table = Decompositions();
+    const QChar* debut = mot.constData();
+    d.parTable = std::all_of(debut, debut + mot.size(), [&table](QChar c) {
+        return c.unicode() < FinTable && !table[c.unicode()].autre;
+    });
+    if (d.parTable) {
+        d.taille = 2 * mot.size();
+        return d;
+    }
+    d.decompose = mot.normalized(QString::NormalizationForm_D);
+    d.taille = d.decompose.size();
+    return d;
+}
+
+// Each code point of the word, decomposed as Decouper says.
+template <typename Visiter>
+void Parcourir(const QString& mot, const Decoupage& d, Visiter visiter)
+{
+    if (d.parTable) {
+        const auto& table = Decompositions();
+        for (const QChar c : mot) {
+            const Decomposition& e = table[c.unicode()];
+            if (e.base == 0) {
+                visiter(uint(c.unicode()));
+            } else {
+                visiter(uint(e.base));
+                visiter(uint(e.marque));
+            }
+        }
+        return;
+    }
+    const QChar* c = d.decompose.constData();
+    const QChar* const fin = c + d.decompose.size();
+    while (c != fin) {
+        uint u = c->unicode();
+        ++c;
+        if (QChar::isHighSurrogate(u) && c != fin && c->isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(ushort(u), c->unicode());
+            ++c;
+        }
+        visiter(u);
+    }
+}
+
+// The base letters of a letter: one, or two for a ligature.
+struct Bases {
+    uint premiere, seconde;  // seconde 0: one letter
+    bool majuscule, barre;
+};
+
+Bases BasesDe(uint c)
+{
+    Bases b{};
+    const uint minuscule = EnMinuscule(c);
+    b.majuscule = minuscule != c;
+    if (!Particuliere(minuscule, b.premiere, b.seconde, b.barre))
+        b.premiere = minuscule;
+    return b;
 }
 
 } // namespace
 
 QByteArray CleDictionnaire(const QString& mot)
 {
-    Cle cle;
-    const auto ajouter = [&cle](uint c) {
-        if (EstMarque(c)) {
-            cle.accents += PoidsAccent(c);
-            return;
-        }
-        const uint minuscule = QChar::toLower(c);
-        const bool majuscule = minuscule != c;
-        uint premiere, seconde;
-        bool barre;
-        if (!Particuliere(minuscule, premiere, seconde, barre)) {
-            cle.Lettre(minuscule, majuscule, false);
-            return;
-        }
-        cle.Lettre(premiere, majuscule, seconde != 0);
-        if (barre)
-            cle.accents += Barre;
-        if (seconde != 0)
-            cle.Lettre(seconde, majuscule, true);
+    const Decoupage decoupage = Decouper(mot);
+    // Room for the most a code unit of the decomposed word can give: two
+    // letters of three bytes on the first level, two bytes on each of the
+    // next three; and two bytes a code unit of the word itself. The first
+    // level is written in place, the next three beside it and then copied
+    // after it.
+    const int n = 2 * decoupage.taille;
+    QByteArray cle(3 * n + 3 + 3 * n + 3 + 2 * mot.size(), Qt::Uninitialized);
+    QVarLengthArray<Octet, 3 * 128> niveaux(3 * n);
+    Octet* lettres = reinterpret_cast<Octet*>(cle.data());
+    Octet* accents = niveaux.data();
+    Octet* casse = accents + n;
+    Octet* signes = casse + n;
+    Octet* const debutAccents = accents;
+    Octet* const debutCasse = casse;
+    Octet* const debutSignes = signes;
+
+    const auto lettre = [&](uint base, bool majuscule, bool liee) {
+        uint poids;
+        if (base >= '0' && base <= '9')
+            poids = 0x10 + (base - '0');
+        else if (base >= 'a' && base <= 'z')
+            poids = 0x100 + (base - 'a');
+        else
+            poids = 0x1000 + base;
+        lettres[0] = Octet(poids >> 16);
+        lettres[1] = Octet(poids >> 8);
+        lettres[2] = Octet(poids);
+        lettres += 3;
+        *accents++ = SansAccent;
+        *casse++ = majuscule ? (liee ? MajusculeLiee : Majuscule) : (liee ? MinusculeLiee : Minuscule);
+        *signes++ = LettreParmiSignes;
     };
-    // Most words are ASCII, which decomposes to itself.
-    const bool ascii = std::all_of(mot.cbegin(), mot.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii) {
-        for (const QChar c : mot)
-            ajouter(c.unicode());
-    } else {
-        for (const uint c : mot.normalized(QString::NormalizationForm_D).toUcs4())
-            ajouter(c);
-    }
+    Parcourir(mot, decoupage, [&](uint c) {
+        switch (GenreDe(c)) {
+        case Genre::Marque:
+            *accents++ = PoidsAccent(c);
+            return;
+        case Genre::Signe:
+            *signes++ = QChar::isSpace(c) ? Blanc : c <= 0xFB ? Octet(c + 2) : SigneAutre;
+            return;
+        case Genre::Lettre:
+            break;
+        }
+        const Bases b = BasesDe(c);
+        lettre(b.premiere, b.majuscule, b.seconde != 0);
+        if (b.barre)
+            *accents++ = Barre;
+        if (b.seconde != 0)
+            lettre(b.seconde, b.majuscule, true);
+    });
+
+    // Each level ends with bytes lower than any of its own, so that a name
+    // comes before the longer names it begins.
+    Octet* p = lettres;
+    *p++ = 0;
+    *p++ = 0;
+    *p++ = 0;
     // The accents are compared from the end of the word.
-    std::reverse(cle.accents.begin(), cle.accents.end());
-    std::string resultat = cle.lettres;
-    resultat.append(3, '\0');
-    resultat += cle.accents;
-    resultat += '\0';
-    resultat += cle.casse;
-    resultat += '\0';
+    p = std::reverse_copy(debutAccents, accents, p);
+    *p++ = 0;
+    p = std::copy(debutCasse, casse, p);
+    *p++ = 0;
+    p = std::copy(debutSignes, signes, p);
+    *p++ = 0;
     // Words alike up to here (a letter with its accent as one character or
     // as two) still come in one fixed order.
     for (const QChar c : mot) {
-        resultat += char(c.unicode() >> 8);
-        resultat += char(c.unicode());
+        *p++ = Octet(c.unicode() >> 8);
+        *p++ = Octet(c.unicode());
     }
-    return QByteArray(resultat.data(), int(resultat.size()));
+    cle.resize(int(p - reinterpret_cast<Octet*>(cle.data())));
+    return cle;
 }
 
 QVector<int> OrdreDictionnaire(const QStringList& mots)
@@ -150,6 +284,36 @@ QVector<int> OrdreDictionnaire(const QStringList& mots)
         ordre[i] = i;
     std::stable_sort(ordre.begin(), ordre.end(), [&cles](int a, int b) { return cles.at(a) < cles.at(b); });
     return ordre;
+}
+
+QString SansAccents(const QString& mot)
+{
+    QString resultat;
+    resultat.reserve(mot.size() + 2);
+    const auto ajouter = [&resultat](uint c) {
+        if (QChar::requiresSurrogates(c)) {
+            resultat.append(QChar(QChar::highSurrogate(c)));
+            resultat.append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            resultat.append(QChar(ushort(c)));
+        }
+    };
+    Parcourir(mot, Decouper(mot), [&](uint c) {
+        switch (GenreDe(c)) {
+        case Genre::Marque:
+            return;
+        case Genre::Signe:
+            ajouter(c);
+            return;
+        case Genre::Lettre:
+            break;
+        }
+        const Bases b = BasesDe(c);
+        ajouter(b.premiere);
+        if (b.seconde != 0)
+            ajouter(b.seconde);
+    });
+    return resultat;
 }
 
 } // namespace find

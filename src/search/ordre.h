@@ -1,12 +1,16 @@
 #pragma once
-// French dictionary order of words, as the concordance lists them: letters
-// first, accents ignored ("ébats" between "eaux" and "écaille"); between
-// words of the same letters the accents decide, read from the end of the
+// French dictionary order, as the concordance lists its words and a
+// dictionary its entries: the letters first, accents, case, blanks and
+// signs ignored ("ébats" between "eaux" and "écaille", "Jean-Baptiste"
+// before "Jeanne", "L'Éternel" among the "le…", as "LEternel"); between
+// names of the same letters the accents decide, read from the end of the
 // word as French dictionaries read them ("cote", "côte", "coté", "côté");
-// then case, lower before upper; "œ" and "æ" count as "oe" and "ae", just
-// after them. Blanks come before digits, digits before letters, and letters
-// of other scripts after the Latin ones. The order depends on no locale of the system: the same
-// words come in the same order on every machine.
+// then case, lower before upper; then the blanks and signs, a name before
+// the same letters with a sign between them ("jean 3" before "jean3"). "œ"
+// and "æ" count as "oe" and "ae", just after them. Digits come before
+// letters, and letters of other scripts after the Latin ones. The order
+// depends on no locale of the system: the same words come in the same order
+// on every machine.
 
 #include <QByteArray>
 #include <QString>
@@ -16,10 +20,16 @@
 namespace find {
 
 // A key whose byte order is the dictionary order of the words (distinct
-// words get distinct keys).
+// words get distinct keys, none the beginning of another's).
 QByteArray CleDictionnaire(const QString& mot);
 
-// The positions of `mots` in dictionary order.
+// The positions of `mots` in dictionary order; words alike keep their
+// order.
 QVector<int> OrdreDictionnaire(const QStringList& mots);
+
+// The word as the letters of its key read it: lower case, without its
+// accents, "œ", "æ" and "ß" as two letters; blanks and signs stay. Two
+// words alike but for their accents and case have the same.
+QString SansAccents(const QString& mot);
 
 } // namespace find

@@ -52,6 +52,46 @@ private slots:
                  (QStringList{"10", "2", "A", "a2", "b", "lien", QString::fromUtf8("Z étude & prière")}));
     }
 
+    // In the order a French reader looks in: an accented initial among its
+    // letter, not after "x"; a hyphen weighing nothing against the letters.
+    void listeEnOrdreFrancais()
+    {
+        for (const char* nom : {"x.dkt", "\xC3\xA9tude biblique.dkt", "Eden.dkt", "jeanne.dkt", "jean-baptiste.dkt",
+                                "Z\xC3\xA8le.dkt", "\xC3\x89vangiles.dkt"})
+            QVERIFY(Ecrire(Chemin(QString::fromUtf8(nom)), version));
+        QCOMPARE(bureau::ListeBureaux(dossier.path()),
+                 (QStringList{"Eden", QString::fromUtf8("étude biblique"), QString::fromUtf8("Évangiles"),
+                              "jean-baptiste", "jeanne", "x", QString::fromUtf8("Zèle")}));
+    }
+
+    void nomRefuse_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("refuse");
+        QTest::newRow("un nom") << "etude" << false;
+        QTest::newRow("avec .dkt") << "etude.dkt" << false;
+        QTest::newRow("accents, blancs et signes") << QString::fromUtf8("Étude de Jean 3 : l'amour & la foi") << false;
+        QTest::newRow("une barre") << "a/b" << true;
+        QTest::newRow("une barre au début") << "/etude" << true;
+        QTest::newRow("une barre à la fin") << "etude/" << true;
+        QTest::newRow("une barre inverse") << "a\\b" << true;
+    }
+
+    // A name that cannot be a desktop's is refused saying why, and naming
+    // what was typed.
+    void nomRefuse()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, refuse);
+        const QString refus = bureau::RefusNomBureau(nom);
+        QCOMPARE(!refus.isEmpty(), refuse);
+        if (refuse) {
+            QVERIFY2(refus.contains(QStringLiteral("« %1 »").arg(nom)), qPrintable(refus));
+            QVERIFY(refus.contains(QStringLiteral("ne peut contenir ni « / » ni « \\ »")));
+            QVERIFY(refus.endsWith(QStringLiteral(" !")));
+        }
+    }
+
     void centPremiers()
     {
         for (int i = 0; i < 101; ++i)

@@ -18,6 +18,7 @@ private slots:
     void ordreDesCles();
     void remplacerIgnoreLaCasse();
     void changerPrenomAjoute();
+    void nomPuisPrenom();
     void supprimer();
     void libelles_data();
     void libelles();
@@ -65,6 +66,12 @@ void TestCarnet::ordreDesCles_data()
     QTest::newRow("mot entier d'abord") << QStringList{"Martinez", "Martin", "Prières", "Prière du soir"}
                                         << QStringList{"Martin", "Martinez", "Prière du soir", "Prières"} << "3/4";
     QTest::newRow("blancs: un nom") << QStringList{"  "} << QStringList{"  "} << "1/1";
+    // A hyphen, an apostrophe or a blank weighs nothing against the
+    // letters, as in a French dictionary.
+    QTest::newRow("trait d'union") << QStringList{"Jeanne", "Jean-Baptiste", "Saints", "Saint-Esprit"}
+                                   << QStringList{"Jean-Baptiste", "Jeanne", "Saint-Esprit", "Saints"} << "3/4";
+    QTest::newRow("apostrophe") << QStringList{"Lydie", QString::fromUtf8("L'Éternel"), "Laban"}
+                                << QStringList{"Laban", QString::fromUtf8("L'Éternel"), "Lydie"} << "1/3";
 }
 
 void TestCarnet::ordreDesCles()
@@ -104,6 +111,35 @@ void TestCarnet::changerPrenomAjoute()
     QCOMPARE(Noms(c), (QStringList{"Martin Paul", "Martin Pierre"}));
     c.Enregistrer(Adresse("martin", "paul"));
     QCOMPARE(Noms(c), (QStringList{"martin paul", "Martin Pierre"}));
+}
+
+// The name first, then the first name: the blank between them is no blank
+// of a name, which the letters would outweigh.
+void TestCarnet::nomPuisPrenom()
+{
+    note::Carnet c(vm3Dir + "/Adresses.js", 13, 2);
+    c.Enregistrer(Adresse("Martinez", "Anne"));
+    c.Enregistrer(Adresse("Martin", "Paul"));
+    c.Enregistrer(Adresse("Martin", ""));
+    c.Enregistrer(Adresse("Martin", "Jean-Baptiste"));
+    QCOMPARE(Noms(c), (QStringList{"Martin", "Martin Jean-Baptiste", "Martin Paul", "Martinez Anne"}));
+    QCOMPARE(c.Position(), QString("2/4"));
+    // A file written in another order is read back in this one.
+    QByteArray fichier = "n=4; sel=0;";
+    const char* const personnes[4][2] = {{"Martinez", "Anne"}, {"Martin", "Paul"}, {"Martin", ""},
+                                         {"Martin", "Jean-Baptiste"}};
+    for (int i = 0; i < 4; ++i) {
+        fichier += "\nd[" + QByteArray::number(i) + "] = new data (\"" + personnes[i][0] + "\", \"" + personnes[i][1]
+            + "\"";
+        for (int k = 2; k < 13; ++k)
+            fichier += ", \"\"";
+        fichier += ");";
+    }
+    QVERIFY(Ecrire(vm3Dir + "/Adresses.js", fichier));
+    note::Carnet relu(vm3Dir + "/Adresses.js", 13, 2);
+    relu.Lire();
+    QCOMPARE(relu.Nombre(), 4);
+    QCOMPARE(Noms(relu), (QStringList{"Martin", "Martin Jean-Baptiste", "Martin Paul", "Martinez Anne"}));
 }
 
 void TestCarnet::supprimer()

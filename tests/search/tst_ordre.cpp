@@ -1,4 +1,5 @@
-// French dictionary order of the concordance's words.
+// French dictionary order of the concordance's words and a dictionary's
+// entries.
 
 #include "search/ordre.h"
 
@@ -12,6 +13,8 @@ private slots:
     void avant();
     void liste();
     void egaux();
+    void sansAccents_data();
+    void sansAccents();
 };
 
 void TestOrdre::avant_data()
@@ -53,11 +56,33 @@ void TestOrdre::avant_data()
     cas("ae æ", "aeneas", "\xC3\xA6neas");
     cas("æneas afin", "\xC3\xA6neas", "afin");
     cas("ß", "strasse", "stra\xC3\x9F" "e");
-    // A blank before everything else: a word before the same word going
-    // on.
+    // Blanks and signs weigh nothing against the letters: a French
+    // dictionary passes a hyphen, an apostrophe or a blank over, and an
+    // elided article files its name among the letters it is written with
+    // ("L'Éternel" as "LEternel").
     cas("blanc avant lettre", "pri\xC3\xA8re du soir", "pri\xC3\xA8res");
+    cas("mot entier", "martin", "martinez");
+    cas("deux mots, les lettres d'abord", "martinez", "martin paul");
+    cas("trait d'union", "Jean-Baptiste", "Jeanne");
+    cas("trait d'union avant s", "Saint-Esprit", "Saints");
+    cas("nom avant son nom composé", "Saint", "Saint-Esprit");
+    cas("Nave", "BEN-HADAD", "BENO");
+    cas("Nave, deux traits", "ABEL-BETH-MAACHAH", "ABEL-MEHOLAH");
+    cas("apostrophe parmi les l", "Laban", "L'\xC3\x89ternel");
+    cas("apostrophe avant Lévi", "L'\xC3\x89ternel", "L\xC3\xA9vi");
+    cas("apostrophe avant Lydie", "L'\xC3\x89ternel", "Lydie");
+    cas("apostrophe typographique", "L\xE2\x80\x99\xC3\x89ternel", "Lydie");
+    cas("blanc parmi les lettres", "Marie de Magdala", "Mari\xC3\xA9" "e");
+    cas("parenthèse", "ANGEL (A SPIRIT)", "ANGEL OF THE CHURCHES");
+    // Of names alike but for them, the blank or sign that comes first: a
+    // blank before a sign, a sign before a letter; the accents and the
+    // case decide before them.
     cas("blanc avant chiffre", "jean 3", "jean3");
-    cas("mot entier", "martin paul", "martinez");
+    cas("signe avant lettre", "jean-baptiste", "jeanbaptiste");
+    cas("blanc avant signe", "jean baptiste", "jean-baptiste");
+    cas("nom avant le même suivi d'un signe", "ABEL", "ABEL-");
+    cas("casse avant signes", "jean-baptiste", "Jeanbaptiste");
+    cas("accents avant signes", "eli-e", "\xC3\xA9lie");
     // Digits before letters, other scripts after the Latin ones.
     cas("chiffres", "10", "a");
     cas("chiffres entre eux", "10", "100");
@@ -96,6 +121,34 @@ void TestOrdre::egaux()
     const QString compose = QString::fromUtf8("\xC3\xA9"), decompose = QString::fromUtf8("e\xCC\x81");
     QCOMPARE(find::OrdreDictionnaire({compose, decompose}), (QVector<int>{1, 0}));
     QCOMPARE(find::OrdreDictionnaire({decompose, compose}), (QVector<int>{0, 1}));
+}
+
+void TestOrdre::sansAccents_data()
+{
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<QString>("forme");
+    const auto cas = [](const char* nom, const char* mot, const char* forme) {
+        QTest::newRow(nom) << QString::fromUtf8(mot) << QString::fromUtf8(forme);
+    };
+    cas("capitale accentuée", "\xC3\x89glise", "eglise");
+    cas("capitales", "\xC3\x89LIE", "elie");
+    cas("sans accent", "ELIEZER", "eliezer");
+    cas("ligature", "C\xC5\x93ur", "coeur");
+    cas("eszett", "Stra\xC3\x9F" "e", "strasse");
+    cas("barre", "\xC3\x98resund", "oresund");
+    cas("accent combinant", "e\xCC\x81" "den", "eden");
+    // The blanks and signs stay: only accents and case go.
+    cas("apostrophe", "L'\xC3\x89ternel", "l'eternel");
+    cas("trait d'union et blanc", "Jean-Baptiste le Pr\xC3\xA9" "curseur", "jean-baptiste le precurseur");
+    cas("grec", "\xCE\x91\xCE\xB2\xCF\x81\xCE\xB1\xE1\xBD\xB0\xCE\xBC", "\xCE\xB1\xCE\xB2\xCF\x81\xCE\xB1\xCE\xB1\xCE\xBC");
+    cas("vide", "", "");
+}
+
+void TestOrdre::sansAccents()
+{
+    QFETCH(QString, mot);
+    QFETCH(QString, forme);
+    QCOMPARE(find::SansAccents(mot), forme);
 }
 
 QTEST_GUILESS_MAIN(TestOrdre)

@@ -20,10 +20,15 @@ const QString filtreBureau = QStringLiteral("Bureau (*.dkt)");
 
 void FenPrincipale::SauvegarderBureau()
 {
-    if (bureau::NombreFenetresBureau() == 0)
+    // A desktop is the windows open: without one there is nothing to save,
+    // and the reader is told so rather than left with a key that did
+    // nothing.
+    if (bureau::NombreFenetresBureau() == 0) {
+        outils::Message(bureau::MessageAucuneFenetreBureau());
         return;
+    }
     const QString chemin = outils::ui::ChoisirFichierEnregistrement(
-        QStringLiteral("Sauvegarder"), vm3Dir + QStringLiteral("/bureau.dkt"), filtreBureau);
+        QStringLiteral("Sauvegarder"), vm3Dir + QStringLiteral("/bureau.dkt"), filtreBureau, &bureau::RefusNomBureau);
     if (chemin.isEmpty())
         return;
     if (!bureau::EnregistrerBureau(chemin)) {

@@ -6,6 +6,7 @@
 #include "runtime/globals.h"
 #include "tools/ui/cadre.h"
 #include "tools/ui/police.h"
+#include "tools/ui/radios.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,6 +30,7 @@ DialCompiler::DialCompiler(QWidget* parent) : QWidget(parent)
         boutons->addWidget(radios[i]);
     }
     radios[0]->setChecked(true);
+    outils::ui::GrouperRadios({radios[0], radios[1], radios[2], radios[3]});
 
     auto* caseConcordance = outils::ui::Case(QStringLiteral("Concordance"), true);
     journal = outils::ui::Journal(outils::ui::ColonnesJournal, outils::ui::LignesJournal);

@@ -5,10 +5,13 @@
 // are one table for both dialogs.
 
 #include "tools/ui/police.h"
+#include "tools/ui/radios.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace find::ui {
 
@@ -22,7 +25,8 @@ constexpr const char* LibellesOptions[5] = {
 };
 
 // An untitled box of the table's radios, one under the other in
-// `colonne`, the one numbered `choisi` (from 1) checked.
+// `colonne`, the one numbered `choisi` (from 1) checked; one group for the
+// keys (outils::ui::GrouperRadios).
 template <int N>
 QGroupBox* Groupe(const char* const (&libelles)[N], QRadioButton* (&radios)[N], int choisi, QVBoxLayout*& colonne)
 {
@@ -37,6 +41,8 @@ QGroupBox* Groupe(const char* const (&libelles)[N], QRadioButton* (&radios)[N], 
         colonne->addWidget(radios[i]);
     }
     groupe->setLayout(colonne);
+    // Tab enters the box on the chosen radio, the arrows choose.
+    outils::ui::GrouperRadios(QList<QRadioButton*>(std::begin(radios), std::end(radios)));
     return groupe;
 }
 

@@ -526,8 +526,9 @@ namespace {
 class DialogueFichier : public QFileDialog
 {
 public:
-    DialogueFichier(const QString& titre, const QString& proposition, const QString& filtre)
-        : QFileDialog(nullptr, titre, proposition, filtre), filtre(filtre)
+    DialogueFichier(const QString& titre, const QString& proposition, const QString& filtre,
+                    ControleNom controle = {})
+        : QFileDialog(nullptr, titre, proposition, filtre), filtre(filtre), controle(std::move(controle))
     {
         // The toolkit greys its button out while the name typed is no
         // file; it acts on the completed name all the same. Connected
@@ -539,6 +540,16 @@ public:
 protected:
     void accept() override
     {
+        // A name refused is said before any file is touched; the dialog
+        // stays, for another name.
+        if (controle) {
+            auto* champ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            const QString refus = champ ? controle(champ->text()) : QString();
+            if (!refus.isEmpty()) {
+                Message(refus);
+                return;
+            }
+        }
         const QString choisi = selectedFiles().value(0);
         if (!choisi.isEmpty() && !QFileInfo(choisi).isDir()) {
             const QString complet = AvecSuffixe(choisi, filtre);
@@ -570,6 +581,7 @@ private:
     }
 
     QString filtre;
+    ControleNom controle;
 };
 
 } // namespace
@@ -619,11 +631,11 @@ QString AvecSuffixe(const QString& chemin, const QString& filtre)
 }
 
 QString ChoisirFichierEnregistrement(const QString& titre, const QString& proposition,
-                                     const QString& filtre)
+                                     const QString& filtre, ControleNom controle)
 {
     if (choixFichier)
         return AvecSuffixe(choixFichier(titre, filtre), filtre);
-    DialogueFichier dialogue(titre, proposition, filtre);
+    DialogueFichier dialogue(titre, proposition, filtre, std::move(controle));
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setDefaultSuffix(SuffixeFiltre(filtre));
     if (dialogue.exec() != QDialog::Accepted)

@@ -92,8 +92,12 @@ void AfficherDansEcran(QWidget* dialogue, const QPoint& centre);
 // "Ouvrir".
 QString ChoisirFichier(const QString& titre, const QString& filtre, const QString& dossier = QString(),
                        const QString& bouton = QString());
+// `controle`, when given, says why the name typed in the save dialog's name
+// field cannot be taken (empty: it can); the dialog then says it in a box
+// and stays open.
+using ControleNom = std::function<QString(const QString& nom)>;
 QString ChoisirFichierEnregistrement(const QString& titre, const QString& proposition,
-                                     const QString& filtre);
+                                     const QString& filtre, ControleNom controle = {});
 // The suffix of the first "*.suffix" pattern of a filter ("dkt"); empty
 // when there is none.
 QString SuffixeFiltre(const QString& filtre);

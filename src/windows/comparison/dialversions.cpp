@@ -2,6 +2,7 @@
 
 #include "runtime/globals.h"
 #include "tools/ui/police.h"
+#include "tools/ui/radios.h"
 #include "windows/comparison/fenversions.h"
 #include "windows/reading/ouverture.h"
 
@@ -45,6 +46,7 @@ DialVersions::DialVersions(const QString& titre, int places_, bool* cocher3, boo
     }
     (flag_interlineaire ? interlineaire : colonnes)->setChecked(true);
     groupe->setLayout(colonne);
+    outils::ui::GrouperRadios({colonnes, interlineaire});
     grille->addWidget(groupe, ligne++, 2);
     CreerBoutonAfficher(ligne, places > 2 ? 4 : 3);
 

@@ -70,27 +70,36 @@ bool FenDictionnaire::eventFilter(QObject* objet, QEvent* evenement)
     if ((objet == comboEntrees || objet == comboEntrees->lineEdit()) && evenement->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
         if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter)
-            && !(touche->modifiers() & ~Qt::KeypadModifier) && OuvrirNomExact())
+            && !(touche->modifiers() & ~Qt::KeypadModifier) && OuvrirNomTape())
             return true;
     }
     return FenLecture::eventFilter(objet, evenement);
 }
 
-bool FenDictionnaire::OuvrirNomExact()
+bool FenDictionnaire::OuvrirNomTape()
 {
-    // The toolkit takes the first item equal to the text without case:
-    // "Pierre" would open "PIERRE" when both are entries.
-    const QString nom = comboEntrees->lineEdit()->text();
-    int exacte = -1;
-    for (int i = 0; i < entrees.size() && exacte < 0; ++i) {
-        if (comboEntrees->itemText(i) == nom)
-            exacte = i;
-    }
-    if (exacte < 0)
+    // The line completes what is typed to the first entry that begins with
+    // it, case aside, the rest selected after the cursor: the name typed is
+    // what stands before. "ELIE" would open "ELIEZER" where "ÉLIE" is an
+    // entry, and the toolkit, left to itself, takes the first item equal to
+    // the text without case ("Pierre" would open "PIERRE").
+    QLineEdit* ligne = comboEntrees->lineEdit();
+    const QString texte = ligne->text();
+    QString tape = texte;
+    if (ligne->hasSelectedText() && ligne->cursorPosition() == ligne->selectionStart()
+        && ligne->selectionStart() + ligne->selectedText().size() == texte.size())
+        tape = texte.left(ligne->selectionStart());
+    int i = entrees::EntreeNommee(noms, tape);
+    // A beginning that names no entry: the entry the line completed it to.
+    if (i < 0 && tape != texte)
+        i = entrees::EntreeNommee(noms, texte);
+    if (i < 0)
         return false;
-    comboEntrees->lineEdit()->deselect();
-    if (exacte != comboEntrees->currentIndex())
-        comboEntrees->setCurrentIndex(exacte);
+    ligne->deselect();
+    if (i != comboEntrees->currentIndex())
+        comboEntrees->setCurrentIndex(i);
+    else
+        comboEntrees->setEditText(noms.at(i));
     return true;
 }
 
@@ -114,10 +123,11 @@ void FenDictionnaire::RemplirAZ()
     // Filling the list shows nothing: the caller says what to show.
     const QSignalBlocker bloque(comboEntrees);
     dictionnaireListe = dictionnaire;
-    entrees = entrees::EntreesDictionnaire(dictionnaire);
+    const entrees::ListeEntrees liste = entrees::ListeDictionnaire(dictionnaire);
+    entrees = liste.entrees;
+    noms = liste.noms;
     comboEntrees->clear();
-    for (const entrees::EntreeDictionnaire& e : entrees)
-        comboEntrees->addItem(QString::fromUtf8(e.entree));
+    comboEntrees->addItems(noms);
 }
 
 void FenDictionnaire::MontrerEntree()

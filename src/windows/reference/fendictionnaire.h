@@ -60,7 +60,7 @@ protected:
     void AvantFermeture() override;
     // The first expiry fills the entry list.
     void timerEvent(QTimerEvent* event) override;
-    // Enter in the entry line: the entry named as typed, case and all.
+    // Enter in the entry line: the entry the name typed names.
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
@@ -78,9 +78,11 @@ private:
     // `nom`, typed, names no entry of the list: its item goes, and the
     // message says so.
     void RefuserNom(const QString& nom);
-    // The entry whose name is the line's text, case and all; false when
-    // none is, the toolkit then looking for it without case.
-    bool OuvrirNomExact();
+    // The entry that the name typed in the line names (entrees::EntreeNommee:
+    // the name, else without case, else without accents), else the one
+    // the line completed it to; false when none, the toolkit then refusing
+    // the name.
+    bool OuvrirNomTape();
 
     int dictionnaire;
     QByteArray repertoire;
@@ -88,6 +90,8 @@ private:
     navigation::Historique historique;
     QVector<int> carte = QVector<int>(19, 0);
     QVector<entrees::EntreeDictionnaire> entrees;
+    // Their names, as the entry list shows them.
+    QStringList noms;
     // The dictionary the entry list was filled from.
     int dictionnaireListe = 0;
     QComboBox* comboDictionnaires = nullptr;

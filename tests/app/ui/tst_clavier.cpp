@@ -14,6 +14,7 @@
 #include "library/catalogue_livres.h"
 #include "library/ui/fenbook.h"
 #include "model/catalogues.h"
+#include "modules/compilateur.h"
 #include "modules/ui/dialcompiler.h"
 #include "modules/ui/dialdecompiler.h"
 #include "notes/ui/fenadresses.h"
@@ -21,6 +22,7 @@
 #include "notes/ui/fennote.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "search/recherche.h"
 #include "search/ui/dialconcordance.h"
 #include "search/ui/dialrecherche.h"
 #include "search/ui/dialrecherchelivre.h"
@@ -52,6 +54,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
@@ -356,6 +359,39 @@ QToolButton* BoutonBarre(const char* commande)
     return nullptr;
 }
 
+// The radio button of `fenetre` whose label is `libelle` (its leading
+// blanks aside).
+QRadioButton* Radio(const QWidget* fenetre, const QString& libelle)
+{
+    for (QRadioButton* r : fenetre->findChildren<QRadioButton*>()) {
+        if (r->text().trimmed() == libelle)
+            return r;
+    }
+    return nullptr;
+}
+
+// The radio that has the keyboard, when it is one of the group of
+// `libelle` (the buttons of the same parent).
+QRadioButton* RadioDuGroupe(const QWidget* fenetre, const QString& libelle)
+{
+    auto* r = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    const QRadioButton* autre = Radio(fenetre, libelle);
+    return r && autre && r->parentWidget() == autre->parentWidget() ? r : nullptr;
+}
+
+// Tab, as a reader presses it, until the keyboard is in the group of
+// radios that holds `libelle`: the radio it entered on, or null.
+QRadioButton* TabulerJusquAuGroupe(const QWidget* fenetre, const QString& libelle)
+{
+    for (int t = 0; t < 40; ++t) {
+        if (QRadioButton* r = RadioDuGroupe(fenetre, libelle))
+            return r;
+        if (!Touches(QStringLiteral("Tab")))
+            return nullptr;
+    }
+    return nullptr;
+}
+
 // Where the close button of a window of the area stands on the screen, as
 // the subwindow draws its title bar.
 QPoint BoutonFermeture(const QMdiSubWindow* s)
@@ -398,6 +434,11 @@ public:
     QString nomVu;     // its name field once typed into
     QString message;   // what the chooser said instead of closing
     bool fini = false;
+    // True once the program has refused the name itself, in a message of
+    // its own: the chooser is then left, and `ouvertAuRefus` tells whether
+    // it was still open, waiting for another name.
+    std::function<bool()> refus;
+    bool ouvertAuRefus = false;
 
 private:
     void Taper(const QStringList& arguments)
@@ -435,6 +476,11 @@ private:
             }
             etape = 1;
             Taper({QStringLiteral("key"), QStringLiteral("Return")});
+            return;
+        }
+        if (refus && refus()) {
+            ouvertAuRefus = choix && choix->isVisible();
+            Finir();
             return;
         }
         // The chooser refuses a name with a box of its own: the box goes,
@@ -492,6 +538,14 @@ private slots:
     void bureauParSonNom();
     void nomsDuDictionnaire_data();
     void nomsDuDictionnaire();
+    void nomsSansAccents_data();
+    void nomsSansAccents();
+    void radiosAuClavier_data();
+    void radiosAuClavier();
+    void rechercheParLesFleches();
+    void rechercheLivreParLesFleches();
+    void bureauSansFenetre();
+    void bureauNomRefuse();
     void cleanupTestCase();
 
 private:
@@ -500,6 +554,7 @@ private:
     QStringList questions;
     bool reponse = false;
     int versionRecherche = 0;
+    int dictionnaireFrancais = 0;
 };
 
 void TestClavier::initTestCase()
@@ -508,11 +563,22 @@ void TestClavier::initTestCase()
     ReinitialiserGlobales();
     QVERIFY(PreparerDossiers(racine.path()));
     const QString bundle = QStringLiteral(BUNDLE_RES_DIR);
-    for (const char* d : {"bibles", "commentaires", "dictionnaires", "livres"}) {
+    for (const char* d : {"bibles", "commentaires", "livres"}) {
         if (QFileInfo::exists(bundle + QLatin1Char('/') + QLatin1String(d)))
             QVERIFY(QFile::link(bundle + QLatin1Char('/') + QLatin1String(d),
                                 resDir + QLatin1Char('/') + QLatin1String(d)));
     }
+    // The bundle's dictionaries, and a French one of names with accents,
+    // capitals, hyphens and apostrophes.
+    QVERIFY(QDir().mkpath(resDir + QStringLiteral("/dictionnaires")));
+    for (const QFileInfo& livre :
+         QDir(bundle + QStringLiteral("/dictionnaires")).entryInfoList({QStringLiteral("*.xml")}, QDir::Files))
+        QVERIFY(QFile::link(livre.absoluteFilePath(), resDir + QStringLiteral("/dictionnaires/") + livre.fileName()));
+    dictionnaireFrancais = data::NumeroDictionnaire(QStringLiteral("DBT"));
+    int code = -1;
+    const QString journal = outils::JournalCompilation(3, false, QStringLiteral(FIXTURES_DIR "/modules/dictionnaire_francais"),
+                                                       data::NomFichierDictionnaire(dictionnaireFrancais), &code);
+    QVERIFY2(code == outils::CompilationReussie, qPrintable(journal));
     for (const char* d : {"html", "images", "scripts"})
         QVERIFY(CopierDossier(bundle + QLatin1Char('/') + QLatin1String(d), resDir + QLatin1Char('/') + QLatin1String(d)));
     outils::InstallerGestionnaireMessage([this](const QString& texte) { messages << texte; });
@@ -544,6 +610,17 @@ void TestClavier::init()
     selections.selectedLivreNote = 1;
     selections.selectedChapitreNote = 1;
     selections.selectedVersetNote = 1;
+    // The choices of the radio buttons, which a row may have changed.
+    selections.selectedOption = 1;
+    selections.selectedGamme = 1;
+    selections.selectedAffichage = 1;
+    selections.selectedOptionLivre = 1;
+    flag_interlineaire = false;
+    Histogramme = 0;
+    // The entry window opens on Nave's, unless a row says otherwise.
+    selections.selectedDictionnaire = data::NumeroDictionnaire(QStringLiteral("NAV"));
+    selections.selectedRepertoireDictionnaire = QStringLiteral("A");
+    selections.selectedEntreeDictionnaire = QStringLiteral("AARON");
     QVERIFY(RendrePrincipaleActive());
 }
 
@@ -1050,6 +1127,246 @@ void TestClavier::nomsDuDictionnaire()
     QTRY_COMPARE(QString::fromUtf8(f->Entree()), entree);
     QCOMPARE(f->ComboEntrees()->currentText(), entree);
     QCOMPARE(messages, QStringList());
+}
+
+void TestClavier::nomsSansAccents_data()
+{
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QString>("entree");
+
+    // In a French dictionary a name typed without its accents opens the
+    // entry of that name, case aside; a name that is an entry as typed
+    // opens that one; a beginning still completes to a longer name.
+    QTest::newRow("eglise") << "eglise" << QString::fromUtf8("Église");
+    QTest::newRow("ELIE, pas ELIEZER") << "ELIE" << QString::fromUtf8("ÉLIE");
+    QTest::newRow("elie") << "elie" << QString::fromUtf8("ÉLIE");
+    QTest::newRow("l'eternel") << "l'eternel" << QString::fromUtf8("L'Éternel");
+    QTest::newRow("coeur") << "coeur" << QString::fromUtf8("Cœur");
+    QTest::newRow("Eden") << "Eden" << "Eden";
+    QTest::newRow("eden") << "eden" << "Eden";
+    QTest::newRow("EDEN") << "EDEN" << "Eden";
+    QTest::newRow("jean-b, complété") << "jean-b" << "Jean-Baptiste";
+}
+
+void TestClavier::nomsSansAccents()
+{
+    QFETCH(QString, saisie);
+    QFETCH(QString, entree);
+
+    selections.selectedDictionnaire = dictionnaireFrancais;
+    selections.selectedRepertoireDictionnaire = QStringLiteral("A");
+    selections.selectedEntreeDictionnaire = QStringLiteral("Aaron");
+    Declencher("AfficherDictionnaire");
+    FenDictionnaire* f = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenDictionnaire>()) != nullptr && f->NombreEntrees() > 1, 15000);
+    QCOMPARE(f->Dictionnaire(), dictionnaireFrancais);
+    QVERIFY(Taper(saisie));
+    QVERIFY(Touches(QStringLiteral("Return")));
+    QTRY_COMPARE(QString::fromUtf8(f->Entree()), entree);
+    QCOMPARE(f->ComboEntrees()->currentText(), entree);
+    QCOMPARE(messages, QStringList());
+}
+
+void TestClavier::radiosAuClavier_data()
+{
+    QTest::addColumn<Ouverture>("ouverture");
+    QTest::addColumn<Attente>("attente");
+    QTest::addColumn<QString>("groupe");        // a radio of the group Tab goes to
+    QTest::addColumn<QString>("entree");        // the radio Tab enters the group on
+    QTest::addColumn<QStringList>("touches");   // pressed once in the group
+    QTest::addColumn<QString>("choisi");        // the radio chosen, with the keyboard
+    QTest::addColumn<Lecture>("lecture");       // what the dialog stores
+    QTest::addColumn<QString>("attendu");
+
+    const auto recherche = [](int option, int gamme, int affichage) -> Ouverture {
+        return [=] {
+            selections.selectedOption = option;
+            selections.selectedGamme = gamme;
+            selections.selectedAffichage = affichage;
+            QVERIFY(Touches(QStringLiteral("ctrl+r")));
+        };
+    };
+    const Attente dialRecherche = [] { return Active<DialRecherche>(); };
+    const Lecture choixRecherche = [](QWidget*) {
+        return QStringLiteral("%1 %2 %3")
+            .arg(selections.selectedOption)
+            .arg(selections.selectedGamme)
+            .arg(selections.selectedAffichage);
+    };
+    // "Rechercher dans la Bible": Tab from the words reaches the option
+    // chosen by the last search, the arrows choose another one.
+    QTest::newRow("recherche, options") << recherche(5, 1, 1) << dialRecherche << "L'un des mots" << "Phrase exacte"
+                                        << QStringList{"Up", "Up"} << "Singulier et pluriel français"
+                                        << choixRecherche << "3 1 1";
+    QTest::newRow("recherche, options, au bout") << recherche(5, 1, 1) << dialRecherche << "L'un des mots"
+                                                 << "Phrase exacte" << QStringList{"Down"} << "L'un des mots"
+                                                 << choixRecherche << "1 1 1";
+    QTest::newRow("recherche, options, à droite") << recherche(2, 1, 1) << dialRecherche << "L'un des mots"
+                                                  << "Tous les mots" << QStringList{"Right"}
+                                                  << "Singulier et pluriel français" << choixRecherche << "3 1 1";
+    QTest::newRow("recherche, gammes") << recherche(1, 8, 1) << dialRecherche << "Bible" << "Nouveau Testament"
+                                       << QStringList{"Down", "Down"} << "Actes" << choixRecherche << "1 10 1";
+    QTest::newRow("recherche, affichage") << recherche(1, 1, 2) << dialRecherche << "Versets séparés"
+                                          << "Versets regroupés" << QStringList{"Up"} << "Versets séparés"
+                                          << choixRecherche << "1 1 1";
+    // Shift+Tab back into a group enters it on its chosen radio too.
+    QTest::newRow("recherche, Maj+Tab") << recherche(4, 1, 1) << dialRecherche << "Bible" << "Bible"
+                                        << QStringList{"shift+Tab", "Down"} << "Phrase exacte" << choixRecherche
+                                        << "5 1 1";
+
+    QTest::newRow("recherche dans un livre")
+        << Ouverture([] {
+               selections.selectedOptionLivre = 5;
+               const int livre = LivreInstalle();
+               QVERIFY(livre > 0);
+               Declencher("SelectionLivre", livre);
+               FenBook* f = nullptr;
+               QTRY_VERIFY((f = ActiveDansZone<FenBook>()) != nullptr);
+               f->Rechercher();
+           })
+        << Attente([] { return Active<dialrecherchelivre>(); }) << "L'un des mots" << "Phrase exacte"
+        << QStringList{"Up"} << "Conjugaison française du verbe"
+        << Lecture([](QWidget*) { return QString::number(selections.selectedOptionLivre); }) << "4";
+
+    QTest::newRow("comparaison de deux versions")
+        << Ouverture([] {
+               flag_interlineaire = true;
+               QVERIFY(Touches(QStringLiteral("ctrl+shift+5")));
+           })
+        << Attente([] { return Active<DialVersions>(); }) << "Colonnes" << "Interlinéaire" << QStringList{"Up"}
+        << "Colonnes" << Lecture([](QWidget*) { return QString::number(flag_interlineaire); }) << "0";
+
+    QTest::newRow("compilateur") << Ouverture([] { QVERIFY(Touches(QStringLiteral("ctrl+m"))); })
+                                 << Attente([] { return Active<DialCompiler>(); }) << "Bible" << "Bible"
+                                 << QStringList{"Up", "Up"} << "Dictionnaire"
+                                 << Lecture([](QWidget* w) {
+                                        QStringList coches;
+                                        for (QRadioButton* r : w->findChildren<QRadioButton*>()) {
+                                            if (r->isChecked())
+                                                coches << r->text();
+                                        }
+                                        return coches.join(QLatin1Char(','));
+                                    })
+                                 << "Dictionnaire";
+}
+
+// Wherever the program shows radio buttons, Tab enters their group on the
+// one chosen, and the arrows choose: the dialog keeps the choice.
+void TestClavier::radiosAuClavier()
+{
+    QFETCH(Ouverture, ouverture);
+    QFETCH(Attente, attente);
+    QFETCH(QString, groupe);
+    QFETCH(QString, entree);
+    QFETCH(QStringList, touches);
+    QFETCH(QString, choisi);
+    QFETCH(Lecture, lecture);
+    QFETCH(QString, attendu);
+
+    ouverture();
+    if (QTest::currentTestFailed())
+        return;
+    QPointer<QWidget> dialogue;
+    QTRY_VERIFY_WITH_TIMEOUT((dialogue = attente()) != nullptr, 15000);
+    QRadioButton* r = TabulerJusquAuGroupe(dialogue, groupe);
+    QVERIFY2(r, "Tab does not reach the group");
+    QCOMPARE(r->text().trimmed(), entree);
+    QVERIFY(r->isChecked());
+    for (const QString& t : touches)
+        QVERIFY(Touches(t));
+    QVERIFY(dialogue);
+    auto* apres = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    QVERIFY(apres);
+    QCOMPARE(apres->text().trimmed(), choisi);
+    QVERIFY(apres->isChecked());
+    QCOMPARE(lecture(dialogue), attendu);
+    QCOMPARE(messages, QStringList());
+}
+
+// The option the arrows chose is the one Enter searches: "cheval" with its
+// plural, not as a phrase.
+void TestClavier::rechercheParLesFleches()
+{
+    selections.selectedOption = 5;
+    QVERIFY(Touches(QStringLiteral("ctrl+r")));
+    DialRecherche* d = nullptr;
+    QTRY_VERIFY((d = Active<DialRecherche>()) != nullptr);
+    QVERIFY(Taper(QStringLiteral("cheval")));
+    QRadioButton* r = TabulerJusquAuGroupe(d, QStringLiteral("Phrase exacte"));
+    QVERIFY(r);
+    QVERIFY(Touches(QStringLiteral("Up")));
+    QVERIFY(Touches(QStringLiteral("Up")));
+    QVERIFY(Touches(QStringLiteral("Return")));
+    FenRecherche* f = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenRecherche>()) != nullptr, 15000);
+    QCOMPARE(selections.selectedOption, 3);
+    QStringList mots, pluriel, motsPhrase, phrase;
+    QVERIFY(find::Rechercher(versionRecherche, QStringLiteral("cheval"), 3, selections.selectedGamme, mots, pluriel));
+    QVERIFY(find::Rechercher(versionRecherche, QStringLiteral("cheval"), 5, selections.selectedGamme, motsPhrase,
+                             phrase));
+    QVERIFY(pluriel.size() > phrase.size());
+    QCOMPARE(f->Mots(), mots);
+    QCOMPARE(f->Refs(), pluriel);
+    QCOMPARE(messages, QStringList());
+}
+
+// In a library book's search too: the verb option the arrows chose
+// searches the verb's forms.
+void TestClavier::rechercheLivreParLesFleches()
+{
+    selections.selectedOptionLivre = 5;
+    const int livre = LivreInstalle();
+    QVERIFY(livre > 0);
+    Declencher("SelectionLivre", livre);
+    FenBook* b = nullptr;
+    QTRY_VERIFY((b = ActiveDansZone<FenBook>()) != nullptr);
+    b->Rechercher();
+    dialrecherchelivre* d = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((d = Active<dialrecherchelivre>()) != nullptr, 15000);
+    QVERIFY(Taper(QStringLiteral("aimer")));
+    QVERIFY(TabulerJusquAuGroupe(d, QStringLiteral("Phrase exacte")));
+    QVERIFY(Touches(QStringLiteral("Up")));
+    QVERIFY(Touches(QStringLiteral("Return")));
+    FenWebImprimer* f = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenWebImprimer>()) != nullptr, 30000);
+    QCOMPARE(selections.selectedOptionLivre, 4);
+    QFile page(resDir + QLatin1Char('/') + f->Page());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("Verbe &laquo;&nbsp;aimer&nbsp;&raquo;"));
+    QCOMPARE(messages, QStringList());
+}
+
+// Ctrl+B with no window open says there is nothing to save.
+void TestClavier::bureauSansFenetre()
+{
+    QVERIFY(zoneCentrale && zoneCentrale->subWindowList().isEmpty());
+    QVERIFY(Touches(QStringLiteral("ctrl+b")));
+    QTRY_COMPARE(messages,
+                 QStringList{QString::fromUtf8("AUCUNE FENÊTRE OUVERTE : IL N'Y A PAS DE BUREAU À SAUVEGARDER !")});
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A desktop name holding "/" is refused in the save dialog, saying why and
+// naming what was typed; no file is written, and the dialog waits for
+// another name.
+void TestClavier::bureauNomRefuse()
+{
+    Declencher("Lorvant");
+    QPointer<FenWebImprimer> fenetre;
+    QTRY_VERIFY_WITH_TIMEOUT((fenetre = ActiveDansZone<FenWebImprimer>()) != nullptr, 15000);
+    const QStringList avant = QDir(vm3Dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    {
+        Choix choix(QStringLiteral("a/b"), true);
+        choix.refus = [this] { return !messages.isEmpty(); };
+        QVERIFY(Touches(QStringLiteral("ctrl+b")));
+        QTRY_VERIFY_WITH_TIMEOUT(choix.fini, 30000);
+        QCOMPARE(choix.titre, QStringLiteral("Sauvegarder"));
+        QVERIFY(choix.ouvertAuRefus);
+    }
+    QCOMPARE(messages, QStringList{QString::fromUtf8("Le bureau ne peut pas être enregistré sous le nom « a/b » : un "
+                                                     "nom de bureau ne peut contenir ni « / » ni « \\ » !")});
+    QCOMPARE(QDir(vm3Dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avant);
+    QVERIFY(fenetre);
 }
 
 void TestClavier::cleanupTestCase()

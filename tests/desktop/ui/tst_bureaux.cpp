@@ -105,11 +105,14 @@ private slots:
         outils::InstallerGestionnaireQuestion({});
     }
 
+    // Nothing to save: no dialog, and the reader is told why.
     void sansFenetreAucunDialogue()
     {
         Environnement env;
         env.principale->Actions("SauvegarderBureau").first()->trigger();
         QVERIFY(dialogues.isEmpty());
+        QCOMPARE(env.messages,
+                 QStringList{QString::fromUtf8("AUCUNE FENÊTRE OUVERTE : IL N'Y A PAS DE BUREAU À SAUVEGARDER !")});
         QVERIFY(env.principale->Actions("SauvegarderBureau").first()->isEnabled());
         QCOMPARE(env.principale->Actions("SauvegarderBureau").first()->shortcut(), QKeySequence("Ctrl+B"));
     }

@@ -7,6 +7,7 @@
 
 #include "desktop/enregistrements.h"
 #include "desktop/restauration.h"
+#include "modules/compilateur.h"
 #include "modules/conteneur.h"
 #include "windows/reading/core/liens.h"
 #include "windows/reference/fendictionnaire.h"
@@ -46,6 +47,29 @@ void Cliquer(FenLecture* fenetre, const QString& lien)
     fenetre->Lien(lien::UrlDansPage(lien));
 }
 
+// The letters of a name as a French dictionary files it, found apart from
+// the program's order: its letters and digits alone, in lower case,
+// without their accents, a ligature as its two letters. Compared as text,
+// digits come before the letters a to z and these before the others.
+QString Lettres(const QString& nom)
+{
+    QString lettres;
+    for (const QChar c : nom.normalized(QString::NormalizationForm_D)) {
+        if (!c.isLetterOrNumber())
+            continue;
+        const QChar minuscule = c.toLower();
+        if (minuscule == QChar(0x153))
+            lettres += QStringLiteral("oe");
+        else if (minuscule == QChar(0xE6))
+            lettres += QStringLiteral("ae");
+        else if (minuscule == QChar(0xDF))
+            lettres += QStringLiteral("ss");
+        else
+            lettres += minuscule;
+    }
+    return lettres;
+}
+
 } // namespace
 
 class TestDictionnaire : public QObject
@@ -73,6 +97,7 @@ private slots:
     void entreeLongue();
     void naveLivre();
     void nomsLivresEntiers();
+    void ordreDesLivres();
     void registrePlein();
 };
 
@@ -575,6 +600,50 @@ void TestDictionnaire::nomsLivresEntiers()
                                                   .arg(livre.fileName())
                                                   .arg(autres.size())
                                                   .arg(autres.mid(0, 5).join(QStringLiteral(", ")))));
+    }
+}
+
+// Each dictionary the build ships, and the test dictionaries, lists its
+// entries in French order: no name comes after the next one by its
+// letters, hyphens, apostrophes and blanks weighing nothing against them
+// (Nave's BEN-HADAD before BENO, ABI-ALBON before ABIUD).
+void TestDictionnaire::ordreDesLivres()
+{
+    EnvironnementReference env;
+    QList<QPair<QString, int>> livres;
+    const QFileInfoList livrees =
+        QDir(QStringLiteral(BUNDLE_RES_DIR "/dictionnaires")).entryInfoList({QStringLiteral("*.xml")}, QDir::Files);
+    for (const QFileInfo& livre : livrees) {
+        const int d = data::NumeroDictionnaire(livre.completeBaseName());
+        QVERIFY2(d > 0, qPrintable(livre.fileName()));
+        QFile::remove(data::NomFichierDictionnaire(d));
+        QVERIFY(QFile::link(livre.absoluteFilePath(), data::NomFichierDictionnaire(d)));
+        livres.append({livre.fileName(), d});
+    }
+    const QString essais[] = {QStringLiteral("dictionnaire"), QStringLiteral("dictionnaire_francais")};
+    const char* const codes[] = {"DBT", "NDB"};
+    for (int k = 0; k < 2; ++k) {
+        const int d = data::NumeroDictionnaire(QString::fromLatin1(codes[k]));
+        int code = -1;
+        const QString journal = outils::JournalCompilation(3, false, QStringLiteral(FIXTURES_DIR "/modules/") + essais[k],
+                                                           data::NomFichierDictionnaire(d), &code);
+        QVERIFY2(code == outils::CompilationReussie, qPrintable(journal));
+        livres.append({essais[k], d});
+    }
+    for (const auto& livre : livres) {
+        QStringList noms;
+        for (const entrees::EntreeDictionnaire& e : entrees::EntreesDictionnaire(livre.second))
+            noms << QString::fromUtf8(e.entree);
+        QVERIFY2(noms.size() > 1, qPrintable(livre.first));
+        QStringList desordres;
+        for (int i = 1; i < noms.size(); ++i) {
+            if (Lettres(noms.at(i - 1)) > Lettres(noms.at(i)))
+                desordres << noms.at(i - 1) + QStringLiteral(" › ") + noms.at(i);
+        }
+        QVERIFY2(desordres.isEmpty(), qPrintable(QStringLiteral("%1: %2 names before a name that comes first: %3")
+                                                     .arg(livre.first)
+                                                     .arg(desordres.size())
+                                                     .arg(desordres.mid(0, 5).join(QStringLiteral(", ")))));
     }
 }
 

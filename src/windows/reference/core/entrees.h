@@ -34,12 +34,30 @@ struct EntreeDictionnaire {
     QByteArray repertoire;  // the folder ("A")
     QByteArray entree;      // the name without ".html" ("ABBA")
 };
+// A dictionary's entry list: its entries and their names as the list
+// shows them, item by item.
+struct ListeEntrees {
+    QVector<EntreeDictionnaire> entrees;
+    QStringList noms;
+};
 // The entries of the container names "A/ABBA.html" of a dictionary, in the
 // dictionary order of their names (find::OrdreDictionnaire: a name before
-// the longer names it begins, accents and case after the letters; names
-// alike in table order); a name too short to hold a folder and an entry is
-// left out.
+// the longer names it begins, accents, case and signs after the letters;
+// names alike in table order); a name too short to hold a folder and an
+// entry is left out. The list is put in order once for a container: every
+// later call (another window, a window switched to that dictionary, a
+// desktop restored) gives it back as long as the container's table of
+// contents is the same, and a dictionary compiled again, whatever its size
+// and time, is put in order again.
+ListeEntrees ListeDictionnaire(int dictionnaire);
 QVector<EntreeDictionnaire> EntreesDictionnaire(int dictionnaire);
+
+// The item of `noms` (a list's names, in its order) that a name typed in
+// the entry line names: the name itself, case and all; else the first that
+// it names without case; else the first that it names without accents nor
+// case (find::SansAccents: "eglise" names "Église", "ELIE" names "ÉLIE").
+// The whole name, never a longer one that begins with it; -1 when none.
+int EntreeNommee(const QStringList& noms, const QString& tape);
 // The entry of one container name; false when the name is too short.
 bool DecouperNom(const QByteArray& nom, EntreeDictionnaire& entree);
 

@@ -3,6 +3,7 @@
 
 #include "windows/reference/core/entrees.h"
 
+#include "modules/compilateur.h"
 #include "pages/pages_test.h"
 
 #include <QtTest>
@@ -27,6 +28,10 @@ private slots:
     void pas_data();
     void pas();
     void nomsDictionnaire();
+    void ordreFrancais();
+    void rangeeUneFois();
+    void entreeNommee_data();
+    void entreeNommee();
     void cartes();
 };
 
@@ -104,6 +109,104 @@ void TestEntrees::nomsDictionnaire()
     QCOMPARE(liste.at(1).entree, QByteArray("LIGHT"));
     // A dictionary that is not there has no entries.
     QVERIFY(entrees::EntreesDictionnaire(8).isEmpty());
+}
+
+// A French dictionary compiled from its pages lists them as a French
+// dictionary orders them: the letters first, hyphens, apostrophes and
+// blanks weighing nothing against them, then the accents from the end of
+// the name, then the case.
+void TestEntrees::ordreFrancais()
+{
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    const int dbt = data::NumeroDictionnaire(QStringLiteral("DBT"));
+    int code = -1;
+    const QString journal = outils::JournalCompilation(3, false, QStringLiteral(FIXTURES_DIR "/modules/dictionnaire_francais"),
+                                                       data::NomFichierDictionnaire(dbt), &code);
+    QVERIFY2(code == outils::CompilationReussie, qPrintable(journal));
+    QStringList noms;
+    for (const entrees::EntreeDictionnaire& e : entrees::EntreesDictionnaire(dbt))
+        noms << QString::fromUtf8(e.entree);
+    QCOMPARE(noms, QString::fromUtf8("Aaron|Abel|Abel-Beth-Maaca|Cœur|cote|côte|coté|côté|Eden|Éden|Église|ÉLIE|"
+                                     "ELIEZER|Jean|Jean-Baptiste|Jeanne|Laban|L'Éternel|Lévi|Lydie|Marie|"
+                                     "Marie de Magdala|Mariée|Pierre|PIERRE|Saint|Saint-Esprit|Saints")
+                       .split(QLatin1Char('|')));
+    // The names the list shows are those of its entries.
+    const entrees::ListeEntrees liste = entrees::ListeDictionnaire(dbt);
+    QCOMPARE(liste.noms, noms);
+    QCOMPARE(liste.entrees.at(noms.indexOf(QString::fromUtf8("L'Éternel"))).repertoire, QByteArray("L"));
+}
+
+// The list is put in order once for a container, and again once the
+// container is compiled again: also at the same size, within the same tick
+// of the clock, where neither its size nor its time tells.
+void TestEntrees::rangeeUneFois()
+{
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    const QString chemin = data::NomFichierDictionnaire(7);
+    QVERIFY(Ecrire(chemin, Conteneur({{"index.html", "<p/>"}, {"B/BETH.html", "<p/>"}, {"A/ABBA.html", "<p/>"}})));
+    const entrees::ListeEntrees premiere = entrees::ListeDictionnaire(7);
+    QCOMPARE(premiere.noms, (QStringList{"ABBA", "BETH"}));
+    // A second window gets the same list, not one put in order again.
+    const entrees::ListeEntrees seconde = entrees::ListeDictionnaire(7);
+    QVERIFY(seconde.entrees.isSharedWith(premiere.entrees));
+    QVERIFY(seconde.noms == premiere.noms);
+    const QDateTime date = QFileInfo(chemin).lastModified();
+    const qint64 taille = QFileInfo(chemin).size();
+    QVERIFY(Ecrire(chemin, Conteneur({{"index.html", "<p/>"}, {"B/BETA.html", "<p/>"}, {"A/ABBE.html", "<p/>"}})));
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::ReadWrite));
+    QVERIFY(fichier.setFileTime(date, QFileDevice::FileModificationTime));
+    fichier.close();
+    QCOMPARE(QFileInfo(chemin).size(), taille);
+    QCOMPARE(QFileInfo(chemin).lastModified(), date);
+    QCOMPARE(entrees::ListeDictionnaire(7).noms, (QStringList{"ABBE", "BETA"}));
+    // A container gone: no entries, and none kept for it.
+    QVERIFY(QFile::remove(chemin));
+    QVERIFY(entrees::ListeDictionnaire(7).entrees.isEmpty());
+    QVERIFY(Ecrire(chemin, Conteneur({{"index.html", "<p/>"}, {"B/BETH.html", "<p/>"}, {"A/ABBA.html", "<p/>"}})));
+    QCOMPARE(entrees::ListeDictionnaire(7).noms, (QStringList{"ABBA", "BETH"}));
+}
+
+void TestEntrees::entreeNommee_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("entree");  // empty: none
+    const auto cas = [](const char* nom, const char* tape, const char* entree) {
+        QTest::newRow(nom) << QString::fromUtf8(tape) << QString::fromUtf8(entree);
+    };
+    // The name itself first.
+    cas("exact", "Eden", "Eden");
+    cas("exact, accentué", "Éden", "Éden");
+    cas("exact, en capitales", "PIERRE", "PIERRE");
+    // Then without case, the first in the list.
+    cas("sans casse", "eden", "Eden");
+    cas("sans casse, accentué", "ÉDEN", "Éden");
+    cas("sans casse, le premier", "pierre", "Pierre");
+    // Then without accents nor case: never a longer name.
+    cas("sans accents", "eglise", "Église");
+    cas("sans accents, pas un nom plus long", "ELIE", "ÉLIE");
+    cas("sans accents, en minuscules", "elie", "ÉLIE");
+    cas("sans accents, apostrophe", "l'eternel", "L'Éternel");
+    cas("ligature", "coeur", "Cœur");
+    cas("sans accents, le premier", "COTE", "cote");
+    cas("accent décomposé", "E\xCC\x81glise", "Église");
+    // Nothing else: the beginning of a name, a name without its signs.
+    cas("début seulement", "Eliez", "");
+    cas("sans son trait d'union", "jean baptiste", "");
+    cas("vide", "", "");
+}
+
+void TestEntrees::entreeNommee()
+{
+    QFETCH(QString, tape);
+    QFETCH(QString, entree);
+    const QStringList noms = QString::fromUtf8("Cœur|cote|côte|coté|côté|Eden|Éden|Église|ÉLIE|ELIEZER|Jean|"
+                                               "Jean-Baptiste|L'Éternel|Pierre|PIERRE")
+                                 .split(QLatin1Char('|'));
+    const int i = entrees::EntreeNommee(noms, tape);
+    QCOMPARE(i < 0 ? QString() : noms.at(i), entree);
 }
 
 void TestEntrees::cartes()
