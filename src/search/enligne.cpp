@@ -1,6 +1,7 @@
 #include "search/enligne.h"
 
 #include "search/caracteres.h"
+#include "search/octets.h"
 
 namespace find {
 namespace enligne {
@@ -89,48 +90,6 @@ bool ClasseDeZone(const char16_t* t, int n)
 
 } // namespace enligne
 
-namespace {
-
-// The unit that the UTF-8 character at `i` decodes to, and its bytes; a
-// byte that starts no well-formed character of the basic plane gives
-// U+FFFD, a separator, as a character beyond it would.
-char16_t UniteUtf8(const char* t, int i, int n, int& longueur)
-{
-    const auto octet = [&](int k) { return static_cast<unsigned char>(t[k]); };
-    const unsigned char b = octet(i);
-    longueur = 1;
-    if (b < 0x80)
-        return b;
-    int suite;
-    char32_t minimum, c;
-    if (b < 0xC2)
-        return 0xFFFD;
-    if (b < 0xE0) {
-        suite = 1;
-        minimum = 0x80;
-        c = b & 0x1F;
-    } else if (b < 0xF0) {
-        suite = 2;
-        minimum = 0x800;
-        c = b & 0x0F;
-    } else {
-        return 0xFFFD;
-    }
-    if (n - i - 1 < suite)
-        return 0xFFFD;
-    for (int k = 1; k <= suite; ++k) {
-        if ((octet(i + k) & 0xC0) != 0x80)
-            return 0xFFFD;
-        c = (c << 6) | (octet(i + k) & 0x3F);
-    }
-    if (c < minimum || (c >= 0xD800 && c <= 0xDFFF))
-        return 0xFFFD;
-    longueur = suite + 1;
-    return char16_t(c);
-}
-
-} // namespace
-
 bool SuiteDuMot(const char* t, int debut, int fin, int suite, int n)
 {
     if (fin <= debut || suite >= n)
@@ -139,10 +98,10 @@ bool SuiteDuMot(const char* t, int debut, int fin, int suite, int n)
     while (a > debut && a > fin - 3 && (static_cast<unsigned char>(t[a]) & 0xC0) == 0x80)
         --a;
     int longueur;
-    const char16_t avant = UniteUtf8(t, a, fin, longueur);
+    const char16_t avant = octets::UniteUtf8(t, a, fin, longueur);
     if (a + longueur != fin)
         return false;
-    const char16_t apres = UniteUtf8(t, suite, n, longueur);
+    const char16_t apres = octets::UniteUtf8(t, suite, n, longueur);
     return TypeUnite(avant) != Separateur && TypeUnite(apres) != Separateur && MemeMot(avant, apres);
 }
 

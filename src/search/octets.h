@@ -83,5 +83,50 @@ inline int FinDuMot(const char* texte, int i, int n)
     return j;
 }
 
+// The unit that the UTF-8 character at `i` decodes to, and its bytes in
+// `longueur`, with the checks of QString::fromUtf8 in its order: a lead
+// byte, its continuation bytes, then the shortest form of a scalar value;
+// a failed one is U+FFFD and takes the lead byte alone, so an ASCII byte is
+// never taken into another character. A character beyond U+FFFF, two
+// separators in a QString, is one U+FFFD here: both separate words.
+inline char16_t UniteUtf8(const char* t, int i, int n, int& longueur)
+{
+    const auto octet = [&](int k) { return static_cast<unsigned char>(t[k]); };
+    const unsigned char b = octet(i);
+    longueur = 1;
+    if (b < 0x80)
+        return b;
+    int suite;
+    char32_t minimum, c;
+    if (b < 0xC2)
+        return 0xFFFD;
+    if (b < 0xE0) {
+        suite = 1;
+        minimum = 0x80;
+        c = b & 0x1F;
+    } else if (b < 0xF0) {
+        suite = 2;
+        minimum = 0x800;
+        c = b & 0x0F;
+    } else if (b < 0xF5) {
+        suite = 3;
+        minimum = 0x10000;
+        c = b & 0x07;
+    } else {
+        return 0xFFFD;
+    }
+    if (n - i - 1 < suite)
+        return 0xFFFD;
+    for (int k = 1; k <= suite; ++k) {
+        if ((octet(i + k) & 0xC0) != 0x80)
+            return 0xFFFD;
+        c = (c << 6) | (octet(i + k) & 0x3F);
+    }
+    if (c < minimum || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return 0xFFFD;
+    longueur = suite + 1;
+    return c > 0xFFFF ? char16_t(0xFFFD) : char16_t(c);
+}
+
 } // namespace octets
 } // namespace find

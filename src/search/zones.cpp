@@ -1,5 +1,7 @@
 #include "search/zones.h"
 
+#include "search/octets.h"
+
 #include <QStringList>
 
 #include <cstring>
@@ -109,42 +111,7 @@ bool Octets::Commence(int i, QLatin1String motif) const
 
 char16_t Octets::Decoder(int i, int& longueur) const
 {
-    // The checks of QString::fromUtf8, in its order: a lead byte, its
-    // continuation bytes, then the shortest form of a scalar value; a
-    // failed one takes the lead byte alone.
-    longueur = 1;
-    const auto octet = [&](int k) { return static_cast<unsigned char>(m_t[k]); };
-    const unsigned char b = octet(i);
-    int suite;
-    char32_t minimum, c;
-    if (b < 0xC2)
-        return 0xFFFD;
-    if (b < 0xE0) {
-        suite = 1;
-        minimum = 0x80;
-        c = b & 0x1F;
-    } else if (b < 0xF0) {
-        suite = 2;
-        minimum = 0x800;
-        c = b & 0x0F;
-    } else if (b < 0xF5) {
-        suite = 3;
-        minimum = 0x10000;
-        c = b & 0x07;
-    } else {
-        return 0xFFFD;
-    }
-    if (m_n - i - 1 < suite)
-        return 0xFFFD;
-    for (int k = 1; k <= suite; ++k) {
-        if ((octet(i + k) & 0xC0) != 0x80)
-            return 0xFFFD;
-        c = (c << 6) | (octet(i + k) & 0x3F);
-    }
-    if (c < minimum || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
-        return 0xFFFD;
-    longueur = suite + 1;
-    return c > 0xFFFF ? char16_t(0xFFFD) : char16_t(c);
+    return octets::UniteUtf8(m_t, i, m_n, longueur);
 }
 
 QString TexteUtf8(const char* octets, int taille)
