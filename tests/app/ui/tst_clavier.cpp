@@ -538,8 +538,6 @@ private slots:
     void bureauParSonNom();
     void nomsDuDictionnaire_data();
     void nomsDuDictionnaire();
-    void nomsSansAccents_data();
-    void nomsSansAccents();
     void radiosAuClavier_data();
     void radiosAuClavier();
     void rechercheParLesFleches();
@@ -1101,65 +1099,49 @@ void TestClavier::bureauParSonNom()
 
 void TestClavier::nomsDuDictionnaire_data()
 {
+    QTest::addColumn<QString>("dictionnaire");
     QTest::addColumn<QString>("saisie");
     QTest::addColumn<QString>("entree");
 
     // Nave's names that its table lists after longer names they begin,
     // typed whole; a beginning still completes to a longer name.
+    const QString nave = QStringLiteral("NAV");
     for (const char* nom : {"abel", "abi", "agency", "anointing", "baal", "church", "cross"})
-        QTest::newRow(nom) << QString::fromLatin1(nom) << QString::fromLatin1(nom).toUpper();
-    QTest::newRow("abel-m, complété") << "abel-m" << "ABEL-MEHOLAH";
+        QTest::newRow(nom) << nave << QString::fromLatin1(nom) << QString::fromLatin1(nom).toUpper();
+    QTest::newRow("abel-m, complété") << nave << "abel-m" << "ABEL-MEHOLAH";
+
+    // In a French dictionary a name typed without its accents opens the
+    // entry of that name, case aside; a name that is an entry as typed
+    // opens that one; a beginning still completes to a longer name.
+    const QString francais = QStringLiteral("DBT");
+    QTest::newRow("eglise") << francais << "eglise" << QString::fromUtf8("Église");
+    QTest::newRow("ELIE, pas ELIEZER") << francais << "ELIE" << QString::fromUtf8("ÉLIE");
+    QTest::newRow("elie") << francais << "elie" << QString::fromUtf8("ÉLIE");
+    QTest::newRow("l'eternel") << francais << "l'eternel" << QString::fromUtf8("L'Éternel");
+    QTest::newRow("coeur") << francais << "coeur" << QString::fromUtf8("Cœur");
+    QTest::newRow("Eden") << francais << "Eden" << "Eden";
+    QTest::newRow("eden") << francais << "eden" << "Eden";
+    QTest::newRow("EDEN") << francais << "EDEN" << "Eden";
+    QTest::newRow("jean-b, complété") << francais << "jean-b" << "Jean-Baptiste";
 }
 
 // The name typed in the entry line of "Afficher une entrée", then Enter,
 // opens the entry of that name.
 void TestClavier::nomsDuDictionnaire()
 {
+    QFETCH(QString, dictionnaire);
     QFETCH(QString, saisie);
     QFETCH(QString, entree);
 
+    if (data::NumeroDictionnaire(dictionnaire) == dictionnaireFrancais) {
+        selections.selectedDictionnaire = dictionnaireFrancais;
+        selections.selectedRepertoireDictionnaire = QStringLiteral("A");
+        selections.selectedEntreeDictionnaire = QStringLiteral("Aaron");
+    }
     Declencher("AfficherDictionnaire");
     FenDictionnaire* f = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenDictionnaire>()) != nullptr && f->NombreEntrees() > 1, 15000);
-    QCOMPARE(data::AbbreviationDictionnaire(f->Dictionnaire()), QStringLiteral("NAV"));
-    QVERIFY(Taper(saisie));
-    QVERIFY(Touches(QStringLiteral("Return")));
-    QTRY_COMPARE(QString::fromUtf8(f->Entree()), entree);
-    QCOMPARE(f->ComboEntrees()->currentText(), entree);
-    QCOMPARE(messages, QStringList());
-}
-
-void TestClavier::nomsSansAccents_data()
-{
-    QTest::addColumn<QString>("saisie");
-    QTest::addColumn<QString>("entree");
-
-    // In a French dictionary a name typed without its accents opens the
-    // entry of that name, case aside; a name that is an entry as typed
-    // opens that one; a beginning still completes to a longer name.
-    QTest::newRow("eglise") << "eglise" << QString::fromUtf8("Église");
-    QTest::newRow("ELIE, pas ELIEZER") << "ELIE" << QString::fromUtf8("ÉLIE");
-    QTest::newRow("elie") << "elie" << QString::fromUtf8("ÉLIE");
-    QTest::newRow("l'eternel") << "l'eternel" << QString::fromUtf8("L'Éternel");
-    QTest::newRow("coeur") << "coeur" << QString::fromUtf8("Cœur");
-    QTest::newRow("Eden") << "Eden" << "Eden";
-    QTest::newRow("eden") << "eden" << "Eden";
-    QTest::newRow("EDEN") << "EDEN" << "Eden";
-    QTest::newRow("jean-b, complété") << "jean-b" << "Jean-Baptiste";
-}
-
-void TestClavier::nomsSansAccents()
-{
-    QFETCH(QString, saisie);
-    QFETCH(QString, entree);
-
-    selections.selectedDictionnaire = dictionnaireFrancais;
-    selections.selectedRepertoireDictionnaire = QStringLiteral("A");
-    selections.selectedEntreeDictionnaire = QStringLiteral("Aaron");
-    Declencher("AfficherDictionnaire");
-    FenDictionnaire* f = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenDictionnaire>()) != nullptr && f->NombreEntrees() > 1, 15000);
-    QCOMPARE(f->Dictionnaire(), dictionnaireFrancais);
+    QCOMPARE(data::AbbreviationDictionnaire(f->Dictionnaire()), dictionnaire);
     QVERIFY(Taper(saisie));
     QVERIFY(Touches(QStringLiteral("Return")));
     QTRY_COMPARE(QString::fromUtf8(f->Entree()), entree);
