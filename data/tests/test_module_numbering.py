@@ -647,9 +647,16 @@ def phrases_across(version):
 
 
 # The boundaries that the scan against the French Bibles flags and that
-# stand: (version, book, chapter, verse of the first verse) -> why. The
-# French Bibles' own divisions, which differ among them by a clause in
-# places, are the editions' as printed.
+# stand: (version, book, chapter, verse of the first verse) -> why, each read
+# beside the five other Bibles and its edition's source. Some are the same
+# boundary as every Bible's, where words shared across it mislead the scan;
+# the others are an edition's own division, its sentences built to its
+# numbers. Where an edition's sentence runs on through its number and every
+# other Bible divides a clause away, nothing at hand tells its print's
+# division from a number that the digitisation set a clause off (the
+# Crampon divides apart from its own parallels too: its 2 Samuel 24.20
+# parts what its 1 Chronicles 21.21 holds together): the boundary stays as
+# the source gives it, and its row says so.
 PHRASES_AS_THEY_STAND = {
     ("WEB", "PSA", 78, 24): "\"food from the sky\", the King James Version's \"corn of heaven\", ends verse 24 as the manna does in every Bible; the scan reads it as the angels' food of verse 25",
     ("WEB", "EZK", 45, 15): "\"All the people of the land shall give to this offering\" opens verse 16 as in every Bible; the offerings of verse 15 share its word",
@@ -662,68 +669,68 @@ PHRASES_AS_THEY_STAND = {
     ("WEB", "1CO", 2, 10): "\"For who among men knows\" opens verse 11 as in every Bible; the Spirit and the things of God are words of verse 10 too",
     ("WEB", "GAL", 5, 22): "\"gentleness, and self-control\" open verse 23 as the King James Version's \"Meekness, temperance\" do; the scan reads \"gentleness\" as verse 22's \"kindness\" of the King James Version",
     ("WEB", "REV", 21, 26): "\"so that they may enter\" is the World English Bible's own end of verse 26; verse 27's \"enter\" shares its word",
-    ("MAR", "DEU", 18, 10): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "1SA", 14, 4): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "2SA", 17, 17): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "JOB", 1, 13): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "JOB", 5, 24): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "ISA", 65, 21): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "NAM", 3, 2): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "MRK", 3, 7): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "MRK", 3, 31): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "MRK", 4, 26): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "MRK", 12, 41): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "LUK", 5, 9): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "LUK", 6, 17): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "1CO", 6, 9): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "2CO", 6, 5): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "GAL", 5, 22): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "EPH", 3, 17): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "PHP", 1, 27): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "PHP", 3, 13): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "TIT", 1, 10): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "HEB", 9, 8): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("MAR", "REV", 1, 5): "the Martin's own division, which the Darby and the Crampon draw a clause away",
-    ("DBY", "2SA", 18, 22): "the Darby's own division, which the Martin and the Crampon draw a clause away",
-    ("DBY", "LUK", 4, 18): "the Darby's own division, which the Martin and the Crampon draw a clause away",
-    ("DBY", "REV", 18, 16): "the Darby's own division, which the Martin and the Crampon draw a clause away",
-    ("CRA", "GEN", 9, 23): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "GEN", 25, 25): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "GEN", 37, 29): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "GEN", 47, 5): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "LEV", 8, 7): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "LEV", 16, 24): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "LEV", 26, 41): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "DEU", 4, 16): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "1SA", 5, 11): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "1SA", 6, 4): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "2SA", 24, 20): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "2CH", 14, 1): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "NEH", 7, 72): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "ISA", 8, 22): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "ISA", 9, 19): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "ISA", 36, 4): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "EZK", 16, 44): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "HOS", 6, 1): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "ZEC", 5, 10): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "MAT", 11, 7): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "MAT", 16, 3): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "MAT", 21, 25): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "LUK", 1, 32): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "LUK", 9, 7): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "LUK", 9, 42): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "JHN", 4, 13): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "JHN", 5, 39): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "JHN", 12, 24): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "ACT", 4, 34): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "ACT", 13, 38): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "ACT", 13, 50): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "2CO", 6, 8): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "GAL", 2, 19): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "1TH", 2, 6): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "2TI", 4, 9): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "JAS", 4, 14): "the Crampon's own division, which the Martin and the Darby draw a clause away",
-    ("CRA", "REV", 1, 4): "the Crampon's own division, which the Martin and the Darby draw a clause away",
+    ("MAR", "DEU", 18, 10): "the Martin ends verse 10 with « ni aucun sorcier » and opens 11 with « Ni d’enchanteur qui use d’enchantements », the charmer that opens every Bible's verse 11; the scan reads its « enchanteur » as the Darby's enchanter of verse 10",
+    ("MAR", "1SA", 14, 4): "« L’un de ces rochers était situé du côté de l’Aquilon » opens verse 5 as in every Bible; the rocks and the sides of verse 4 share its words",
+    ("MAR", "2SA", 17, 17): "the servant's errand to « Roi David » ends the Martin's verse 17 as it ends the King James Version's, ahead of « Mais un garçon les aperçut » (18); the Darby and the Crampon end 17 with the men not daring to be seen, and verse 18's « rapporta » shares the word « rapporter »",
+    ("MAR", "JOB", 1, 13): "Job is the other French translation that the Martin's source gives, taken over as it stands (the front page says so): its sentence « Il arriva donc qu’un jour, comme …, un messager vint vers Job, » ends verse 13 and 14 opens « Et lui dit », where the others open 14 with the messenger; nothing at hand shows that translation's print numbered otherwise",
+    ("MAR", "JOB", 5, 24): "Job is the other French translation that the Martin's source gives, taken over as it stands (the front page says so): it opens 25 with « Et rien ne t’y manquera ; », which the others end 24 with; nothing at hand shows whether that translation's print sets the number there or at « et tu verras ta postérité »",
+    ("MAR", "ISA", 65, 21): "« Ils ne bâtiront pas des maisons afin qu’un autre y habite » opens verse 22 as in every Bible; the houses, the vines and the fruit of verse 21 share its words",
+    ("MAR", "NAM", 3, 2): "« Ni les gens de cheval » opens verse 3 as the King James Version's horseman does; the scan reads the Martin's « chevaux » as the others' galloping horses of verse 2",
+    ("MAR", "MRK", 3, 7): "the Martin ends verse 7 with a full stop after « et de delà le Jourdain » and opens 8 with a sentence of its own, « Et ceux des environs de Tyr et de Sidon, … vinrent vers lui en grand nombre », where the others carry the places from Jerusalem on into verse 8",
+    ("MAR", "MRK", 3, 31): "the Martin ends verse 31 with « et la multitude était assise autour de lui. » and opens 32 with « Et on lui dit », where the others open 32 with the crowd sitting",
+    ("MAR", "MRK", 4, 26): "the Martin builds its sentence to its verses, « comme si un homme après avoir jeté de la semence dans la terre, dormait, et se levait de nuit et de jour ; » (26), « Et que la semence germât » (27); the others open 27 with the sleeping",
+    ("MAR", "MRK", 12, 41): "the Martin ends verse 41 at « au tronc. » and opens 42 with « Et plusieurs riches y mettaient beaucoup ; et une pauvre veuve vint », where the others end 41 with the rich",
+    ("MAR", "LUK", 5, 9): "the Martin's verse 9 is one sentence to « qui étaient compagnons de Simon. », James and John in it, and 10 opens « Alors Jésus dit à Simon », where the others open 10 with James and John",
+    ("MAR", "LUK", 6, 17): "the Martin ends verse 17 with « qui étaient venus pour l’entendre, et pour être guéris de leurs maladies ; » as the King James Version and the Reina-Valera do; the Darby and the Crampon open 18 with it",
+    ("MAR", "1CO", 6, 9): "the Martin's verse 9 is the question « Ne savez-vous pas que les injustes n’hériteront point le Royaume de Dieu ? » and 10 the whole list from « Ne vous trompez point vous-mêmes », where the others begin the list in verse 9",
+    ("MAR", "2CO", 6, 5): "the Martin ends verse 5 with « en travaux, » and opens 6 with « En veilles, en jeûnes, en pureté ; », the last of its « en » before the « par » of the rest of verse 6, where the others end 5 with the watchings and the fastings; nothing at hand shows its print numbered otherwise",
+    ("MAR", "GAL", 5, 22): "the Martin's verse 22 holds the whole fruit of the Spirit to « la tempérance. » and 23 is a sentence of its own, « Or la Loi ne condamne point de telles choses. », where the others open 23 with the meekness and the temperance",
+    ("MAR", "EPH", 3, 17): "the Martin ends verse 17 with « par la foi : » and opens 18 with « Afin qu’étant enracinés et fondés dans la charité, vous puissiez comprendre », the rooting bound to the comprehending in its own sentence, where the others end 17 with it",
+    ("MAR", "PHP", 1, 27): "the Martin ends verse 27 with « et n’étant en rien épouvantés par les adversaires. » and opens 28 with a sentence of its own, « Ce qui leur est une démonstration de perdition », where the others open 28 with the adversaries",
+    ("MAR", "PHP", 3, 13): "the Martin's verse 13 is « je ne me persuade pas d’avoir atteint le but ; » and 14 opens « Mais je fais une chose », the words it adds (« je fais », « c’est qu’en ») making verse 14 one sentence, where the others end 13 with the one thing",
+    ("MAR", "TIT", 1, 10): "the Martin ends verse 10 with « auxquels il faut fermer la bouche. » and opens 11 with a word it adds, the « Et » of « Et qui renversent les maisons », where the others open 11 with the mouths to be stopped",
+    ("MAR", "HEB", 9, 8): "the Martin ends verse 8 with « lequel était une figure destinée pour le temps d’alors ; » and opens 9 with « Durant lequel étaient offerts », whose « lequel » is that time, where the others open 9 with the figure",
+    ("MAR", "REV", 1, 5): "the Martin ends verse 5 with « le Prince des Rois de la terre. » and opens 6 with « A lui dis-je, qui nous a aimés », its « dis-je » taking the praise up again in one sentence, where the others end 5 with him who loved us",
+    ("DBY", "2SA", 18, 22): "« Et quoi qu’il arrive, je veux courir » opens verse 23 as in every Bible; verse 22 says « Quoi qu’il arrive » too",
+    ("DBY", "LUK", 4, 18): "the Darby's verse 18 holds the captives, the blind and the bruised, and 19 opens « et pour publier l’an agréable », as the King James Version, the World English Bible and the Reina-Valera divide; the Martin and the Crampon open 19 with the captives",
+    ("DBY", "REV", 18, 16): "the Darby opens verse 17 with « car, en une seule heure, tant de richesses ont été changées en désolation ! » as the King James Version, the World English Bible and the Reina-Valera do; the Martin and the Crampon end 16 with it",
+    ("CRA", "GEN", 9, 23): "the Crampon ends verse 23 with « couvrirent la nudité de leur père. » and opens 24 with a sentence of its own, « Comme leur visage était tourné en arrière, ils ne virent pas la nudité de leur père. », where the others end 23 with the faces turned away; nothing at hand shows its print numbered otherwise",
+    ("CRA", "GEN", 25, 25): "the Crampon's verse 25 holds both births, to « et on le nomma Jacob. », and 26 is « Isaac était âgé de soixante ans quand ils naquirent. », where the others open 26 with Jacob's birth",
+    ("CRA", "GEN", 37, 29): "the Crampon ends verse 29 with « Joseph n’était plus dans la citerne. » and opens 30 with one sentence, « Il déchira ses vêtements et, étant retourné vers ses frères, il dit », where the others end 29 with the rending",
+    ("CRA", "GEN", 47, 5): "the Crampon's Pharaoh says « Le pays d’Egypte est devant toi : établis ton père et tes frères dans la meilleure partie du pays. » in verse 5, and 6 opens « Qu’ils demeurent dans le pays de Gessen », where the others open 6 with the land of Egypt; nothing at hand shows its print numbered otherwise",
+    ("CRA", "LEV", 8, 7): "the Crampon ends verse 7 with « et il plaça sur lui l’éphod, » and opens 8 with « qu’il serra avec la ceinture de l’éphod », its sentence running on through the number, where the others end 7 with the girdle of the ephod; nothing at hand shows its print numbered otherwise",
+    ("CRA", "LEV", 16, 24): "the Crampon's verse 24 is « il baignera son corps dans l’eau en un lieu saint et reprendra ses vêtements. » and 25 one sentence from « Il sortira ensuite, offrira son holocauste » to the fat burnt on the altar, where the others end 24 with the atonement; nothing at hand shows its print numbered otherwise",
+    ("CRA", "LEV", 26, 41): "the Crampon ends verse 41 with « je me souviendrai de mon alliance avec Jacob, » and opens 42 with « je me souviendrai aussi de mon alliance avec Isaac », where the others open 42 with the covenant with Jacob; nothing at hand shows its print numbered otherwise",
+    ("CRA", "DEU", 4, 16): "« toute image d’animal qui vit sur la terre » opens verse 17 as in every Bible; the image of verse 16 shares its word",
+    ("CRA", "1SA", 5, 11): "the Crampon ends verse 11 with the Philistines' words, « afin qu’elle ne nous fasse pas mourir, nous et notre peuple. », and opens 12 with a sentence of its own, « Car il y avait dans toute la ville une frayeur mortelle », where the others end 11 with the city's terror",
+    ("CRA", "1SA", 6, 4): "the Crampon's verse 4 is the Philistines' question alone, « Quelle offrande de réparation lui ferons-nous ? », and 5 opens with the answer, « Ils répondirent », the five golden tumours and the five golden mice, where the others end 4 with it; nothing at hand shows its print numbered otherwise",
+    ("CRA", "2SA", 24, 20): "the Crampon ends verse 20 with Areuna seeing the king and his servants « qui se dirigeaient vers lui ; » and opens 21 with « Areuna sortit et se prosterna devant le roi », where the others end 20 with the bowing",
+    ("CRA", "2CH", 14, 1): "the Crampon ends verse 1 with « Il fit disparaître les autels de l’étranger et les hauts lieux, » and opens 2 with « il brisa les stèles », where the others open 2 with the altars",
+    ("CRA", "NEH", 7, 72): "the Crampon ends chapter 7 with the people settled in their cities and opens 8.1 with « Le septième mois étant arrivé », as its Ezra 3.1 opens, where the others end 7.72 with the seventh month",
+    ("CRA", "ISA", 8, 22): "« Mais il n’y a plus de ténèbres pour la terre qui a été dans l’angoisse » opens verse 23 as the others' verse 23 opens; the darkness and the anguish of verse 22 share its words",
+    ("CRA", "ISA", 9, 19): "the Crampon ends verse 19 with « Manassé contre Ephraïm, Ephraïm contre Manassé, tous deux ensemble contre Juda. » and verse 20 is the refrain alone, « Avec tout cela, sa colère ne s’est point détournée », where the others open 20 with Manasseh and Ephraim",
+    ("CRA", "ISA", 36, 4): "the Crampon ends verse 4 with « Je disais : Paroles en l’air que ce conseil et cette force pour la guerre ! » and verse 5 is « Et maintenant, en qui te confies-tu pour te révolter contre moi ? », where the others open 5 with the saying; its 2 Kings 18.20 opens with these words, but it divides apart from its parallels elsewhere too (2 Samuel 24.20, Matthew 21.25): nothing at hand shows its print numbered otherwise",
+    ("CRA", "EZK", 16, 44): "the Crampon ends verse 44 with « en disant : » and opens 45 with the proverb, « Telle mère, telle fille ! », as it sets the words after a verse's colon in the next verse elsewhere (2 Samuel 3.7, Matthew 21.25), where the others end 44 with the proverb",
+    ("CRA", "HOS", 6, 1): "the Crampon's verse 1 is « Venez et retournons à Yahweh ; » and 2 opens « car c’est lui qui a déchiré, il nous guérira », where the others end 1 with the tearing and the healing",
+    ("CRA", "ZEC", 5, 10): "the angel's answer, « Elles l’emportent pour lui bâtir une maison », opens verse 11 as in every Bible; the question of verse 10, « Où emportent-elles l’épha ? », shares its words",
+    ("CRA", "MAT", 11, 7): "the Crampon ends verse 7 with « Jésus se mit à parler de Jean à la foule : » and opens 8 with the speech, « Qu’êtes-vous allés voir au désert ? Un roseau agité par le vent ? », where the others end 7 with the reed, as the Crampon's own Luke 7.24 ends with it; nothing at hand shows its print numbered otherwise",
+    ("CRA", "MAT", 16, 3): "the Crampon opens verse 4 with « Hypocrites, vous savez donc discerner les aspects du ciel », a sentence of its own, where the others end 3 with it",
+    ("CRA", "MAT", 21, 25): "the Crampon ends verse 25 with « Mais ils faisaient en eux-mêmes cette réflexion : » and opens 26 with their words, « Si nous répondons : Du ciel », where the others end 25 with the first answer",
+    ("CRA", "LUK", 1, 32): "the Crampon's verse 32 ends « il régnera éternellement sur la maison de Jacob, » and 33 is « et son règne n’aura point de fin. », where the others open 33 with the reign over the house of Jacob",
+    ("CRA", "LUK", 9, 7): "the Crampon ends verse 7 with Herod's « il ne savait que penser ; » and opens 8 with « car les uns disaient », all that was said in one verse, where the others end 7 with John risen",
+    ("CRA", "LUK", 9, 42): "the Crampon's verse 42 ends with the boy thrown down, « le démon le jeta par terre et l’agita violemment. », 43 is « Mais Jésus menaça l’esprit impur, guérit l’enfant et le rendit à son père. » and 44 opens with the amazement, where the others end 42 with the healing",
+    ("CRA", "JHN", 4, 13): "the Crampon's verse 13 holds both drinkers, to « n’aura plus jamais soif ; », and 14 opens « au contraire l’eau que je lui donnerai », where the others open 14 with whoever drinks of his water",
+    ("CRA", "JHN", 5, 39): "the Crampon ends verse 39 with « vous pensez trouver en elles la vie éternelle ; » and opens 40 with « or, ce sont elles qui rendent témoignage de moi », where the others end 39 with the witness; nothing at hand shows its print numbered otherwise",
+    ("CRA", "JHN", 12, 24): "the Crampon ends verse 24 with the condition, « si le grain de blé tombé en terre ne meurt pas, », and opens 25 with « il demeure seul ; mais s’il meurt, il porte beaucoup de fruit. », where the others end 24 with the fruit",
+    ("CRA", "ACT", 4, 34): "the Crampon ends verse 34 with « les vendaient » and opens 35 with « et en apportaient le prix aux pieds des Apôtres », one clause for the bringing and the laying down, which its number cannot part",
+    ("CRA", "ACT", 13, 38): "the Crampon ends verse 38 with « dont vous n’avez pu être justifiés par la loi de Moïse, » and verse 39 is « quiconque croit en est justifié par lui. », where the others open 39 with the justifying from all things",
+    ("CRA", "ACT", 13, 50): "« Alors Paul et Barnabé secouèrent contre eux la poussière » opens verse 51 as in every Bible; verse 50 names Paul and Barnabas too",
+    ("CRA", "2CO", 6, 8): "the Crampon ends verse 8 with « d’inconnus, et pourtant bien connus ; » and opens 9 with « regardés comme mourants », where the Darby, the King James Version, the World English Bible and the Reina-Valera open 9 with the unknown, and the Martin with the deceivers before them",
+    ("CRA", "GAL", 2, 19): "the Crampon ends verse 19 with « J’ai été crucifié avec le Christ, » and opens 20 with « et si je vis, ce n’est plus moi qui vis », where the others open 20 with the crucifying",
+    ("CRA", "1TH", 2, 6): "the Crampon's verse 6 is « La gloire humaine, nous ne l’avons recherchée ni de vous ni de personne ; » and 7 opens « alors que nous aurions pu, comme apôtres du Christ, prétendre à quelque autorité », where the others end 6 with the apostles' authority",
+    ("CRA", "2TI", 4, 9): "the Crampon's verse 9 runs from « Tâche de me rejoindre au plus tôt ; car Démas, m’a quitté » to Thessalonica, and 10 is « Crescent est allé en Galatie, Tite en Dalmatie. », where the others open 10 with Demas; nothing at hand shows its print numbered otherwise",
+    ("CRA", "JAS", 4, 14): "the Crampon's verse 14 is « — vous qui ne savez pas ce qui arrivera demain ; — » and 15 opens « car qu’est-ce que votre vie ? », where the others end 14 with the vapour",
+    ("CRA", "REV", 1, 4): "the Crampon ends verse 4 with « de la part de Celui qui est, qui était et qui vient, » and opens 5 with « et de la part des sept esprits qui sont devant son trône », where the others end 4 with the seven spirits; nothing at hand shows its print numbered otherwise",
 }
 
 
@@ -779,6 +786,14 @@ class TestPhrasesAcrossTheBoundaries(Built):
                 for needed in (version, "KJV") + FRENCH:
                     self.built(needed)
                 self.assertIn((code, (chapter, verse)), [(c, a) for c, a, _, _ in phrases_across(version)])
+
+    def test_each_boundary_as_it_stands_has_a_reason_of_its_own(self):
+        # One reason given for many boundaries was read at none of them: a
+        # phrase the source set a verse off would hide among them.
+        shared = {}
+        for key, why in PHRASES_AS_THEY_STAND.items():
+            shared.setdefault(why, []).append(key)
+        self.assertEqual([keys for keys in shared.values() if len(keys) > 1], [])
 
 
 # Commentary entries at the verse whose words they comment, and there
