@@ -242,7 +242,8 @@ GRAMMAR_FAULTS = [
     # singular (the Martin and the Darby agree on the number at each place),
     # "leurs" for "leur" before a verb, "on" for "ont", a verb that does not
     # agree with its subject, a conditional where the Lord foretells
-    # ("J'écrirais", the other two: "j'écrirai").
+    # ("J'écrirais", the other two: "j'écrirai") or in the tale ("les gens
+    # qui ne mourraient pas", the other two: "mouraient").
     ("CRA", "Numbers 26:62", "parce qu'ils ne leur fut", "parce qu’il ne leur fut"),
     ("CRA", "Joshua 7:24", "et il les firent monter", "et ils les firent monter"),
     ("CRA", "Joshua 9:8", "Il dirent à Josué", "Ils dirent à Josué"),
@@ -266,6 +267,7 @@ GRAMMAR_FAULTS = [
     ("CRA", "Deuteronomy 2:29", "C'est ce qu'on fait pour moi", "C’est ce qu’ont fait pour moi"),
     ("CRA", "II Kings 17:41", "ce qu'on fait leurs pères", "ce qu’ont fait leurs pères"),
     ("CRA", "Deuteronomy 10:2", "J'écrirais sur ces tables", "J’écrirai sur ces tables"),
+    ("CRA", "I Samuel 5:12", "qui ne mourraient pas", "qui ne mouraient pas"),
     ("CRA", "Esther 7:9", "Qu'on y pendre Aman", "Qu’on y pende Aman"),
     ("CRA", "II Kings 4:22", "que je courre vers", "que je coure vers"),
     ("CRA", "Exodus 14:18", "fait éclaté ma gloire", "fait éclater ma gloire"),
@@ -668,8 +670,9 @@ GRAMMAR_FAULTS = [
     # A noun, adjective or participle that lost or took the mark of its
     # number or gender, against its determiner or the noun it goes with
     # ("les partisan", "leur filles", "la premiers alliance", "elles seront
-    # divisés"); the other editions have the same number where they have
-    # the verse.
+    # divisés"), or read as the infinitive ("Qu'êtes-vous donc aller voir",
+    # where the verse itself and the next say "allés voir"); the other
+    # editions have the same number where they have the verse.
     ("CRA", "Tobit 6:15", "que le même chose", "que la même chose"),
     ("CRA", "II Maccabees 4:41", "les partisan de Lysimaque", "les partisans de Lysimaque"),
     ("CRA", "II Maccabees 10:16", "fortes occupes par", "fortes occupées par"),
@@ -678,6 +681,7 @@ GRAMMAR_FAULTS = [
     ("CRA", "Matthew 24:38", "mariaient leur filles", "mariaient leurs filles"),
     ("CRA", "Luke 17:27", "mariaient leur filles", "mariaient leurs filles"),
     ("CRA", "Luke 4:27", "au jours du prophète", "aux jours du prophète"),
+    ("CRA", "Matthew 11:8", "Qu'êtes-vous donc aller voir", "Qu’êtes-vous donc allés voir"),
     ("CRA", "Luke 7:11", "Quelques temps après", "Quelque temps après"),
     ("CRA", "Luke 10:27", "de toute tes forces", "de toutes tes forces"),
     ("CRA", "Luke 11:6", "un de mes ami qui", "un de mes amis qui"),
