@@ -5,6 +5,7 @@
 #include "modules/conteneur_interne.h"
 #include "modules/entrees.h"
 #include "modules/lecteurs.h"
+#include "modules/numeros.h"
 #include "modules/versetsvides.h"
 
 #include <QByteArrayMatcher>
@@ -493,44 +494,12 @@ int NumeroOuvert(const QByteArray& texte, qint64 marqueur, qint64 fin, qint64* p
     return numero < 0 ? 0 : lecture::NumeroMarqueChapitre(texte, int(numero));
 }
 
-// Whether a chapter's text sets its verse numbers ahead of their markers
-// (`<span class="vn">2</span><v/>`), a layout as sound as the others: the
-// number that belongs to a marker is then the one right ahead of it, and
-// the one that follows it is the next verse's. Told by the first spans that
-// stand against a marker on one side only (a verse without words, its
-// number between two markers, says nothing).
-bool NumerosAvant(const QByteArray& texte)
-{
-    const char* s = texte.constData();
-    const qint64 n = texte.size();
-    const QByteArrayMatcher& numeros = ChercheurNumeros();
-    int avant = 0, apres = 0;
-    for (qint64 span = numeros.indexIn(texte); span >= 0 && avant + apres < 8;
-         span = numeros.indexIn(texte, int(span + 1))) {
-        qint64 k = span;
-        while (k > 0 && balisage::Blanc(s[k - 1]))
-            --k;
-        const bool derriere = k >= 4 && std::memcmp(s + k - 4, Marqueur, 4) == 0;
-        const qint64 fin = data::ChercherMotif(texte, span + 17, "</span>");
-        bool devant = false;
-        if (fin >= 0) {
-            qint64 j = fin + 7;
-            while (j < n && balisage::Blanc(s[j]))
-                ++j;
-            devant = data::Motif(s, n, j, Marqueur, 4);
-        }
-        if (derriere != devant)
-            ++(devant ? avant : apres);
-    }
-    return avant > apres;
-}
-
 // The verse numbers of a chapter's markers, read where its layout sets
-// them (NumerosAvant).
+// them (data::NumerosAvantMarqueurs).
 struct Numeros {
     const QByteArray& texte;
     bool avant;
-    explicit Numeros(const QByteArray& t) : texte(t), avant(NumerosAvant(t)) {}
+    explicit Numeros(const QByteArray& t) : texte(t), avant(data::NumerosAvantMarqueurs(t)) {}
     // The number that the marker at `m` opens, the one before it ending at
     // `depuis` (0 for the first) and the next one at `fin` (the text's
     // length after the last): after the marker, the first number before
@@ -543,14 +512,11 @@ struct Numeros {
             return NumeroOuvert(texte, m, fin, position);
         if (position)
             *position = -1;
-        const qint64 span = m > 0 ? texte.lastIndexOf("<span class=\"vn\">", int(m - 1)) : -1;
-        if (span >= depuis && span >= 0) {
-            const qint64 finSpan = data::ChercherMotif(texte, span + 17, "</span>");
-            if (finSpan >= 0 && finSpan + 7 <= m && PremierMot(texte, finSpan + 7, m, 0) < 0) {
-                if (position)
-                    *position = span;
-                return lecture::NumeroMarqueChapitre(texte, int(span));
-            }
+        const qint64 span = data::NumeroDevantMarqueur(texte, depuis, m);
+        if (span >= 0) {
+            if (position)
+                *position = span;
+            return lecture::NumeroMarqueChapitre(texte, int(span));
         }
         // A verse the edition heads otherwise (`<v/><h3>…</h3><p><span
         // class="vn">2</span>`): its number after it, unless that is the
@@ -560,7 +526,7 @@ struct Numeros {
         if (numero == 0 || apres < 0)
             return 0;
         const qint64 finApres = data::ChercherMotif(texte, apres + 17, "</span>");
-        if (fin < texte.size() && (finApres < 0 || PremierMot(texte, finApres + 7, fin, 0) < 0))
+        if (fin < texte.size() && (finApres < 0 || data::NumeroDevantMarqueur(texte, apres, fin) == apres))
             return 0;
         if (position)
             *position = apres;
@@ -773,10 +739,10 @@ void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 prem
 }
 
 // FautesNumeros in the layout that sets the numbers ahead of their markers
-// (NumerosAvant): a number whose marker is missing stands with words on
-// both sides, the next number right ahead of the next marker; a marker
-// written twice follows its own number, and the one after it, which opens
-// no number, holds the verse's words.
+// (data::NumerosAvantMarqueurs): a number whose marker is missing stands
+// with words on both sides, the next number right ahead of the next
+// marker; a marker written twice follows its own number, and the one after
+// it, which opens no number, holds the verse's words.
 void FautesNumerosAvant(const QByteArray& texte, Releve& r)
 {
     const qint64 n = texte.size();
@@ -1079,7 +1045,7 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     if (releve.autres.isEmpty() && releve.marqueurs > 0
         && (releve.marqueurs != data::NombreVersets(livre, chapitre) || CompteAutrement(livre, chapitre))
         && ChercheurNumeros().indexIn(contenu) >= 0) {
-        numeros.numerosAvant = NumerosAvant(contenu);
+        numeros.numerosAvant = data::NumerosAvantMarqueurs(contenu);
         if (numeros.numerosAvant)
             FautesNumerosAvant(contenu, numeros);
         else

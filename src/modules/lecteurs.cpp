@@ -5,6 +5,7 @@
 #include "modules/balisage.h"
 #include "modules/conteneur.h"
 #include "modules/entrees.h"
+#include "modules/numeros.h"
 #include "notes/lecteursnotes.h"
 
 #include <QFileInfo>
@@ -341,19 +342,13 @@ QByteArray Deplacer(const QByteArray& texte, const QVector<Deplacement>& deplace
     return sortie;
 }
 
-} // namespace
-
-namespace data {
-
-qint64 DebutTitres(const QByteArray& texte, qint64 depuis, qint64 marqueur)
-{
-    const qint64 n = texte.size();
-    if (depuis < 0 || marqueur > n || depuis > marqueur)
-        return -1;
-    return DebutTitresDans(texte.constData(), n, depuis, marqueur);
-}
-
-QByteArray MarqueursEnTete(const QByteArray& chapitre)
+// The markers of a chapter to set ahead of their headings, in text order;
+// with `numerosAvant` (the chapter sets its numbers ahead of their
+// markers), ahead of the numbers right before them
+// (data::DebutNumerosDevant) and of the headings before those.
+// `apresNumero`, when given, is set when a marker follows a verse number
+// (data::NumeroContreMarqueur).
+QVector<Deplacement> MarqueursADeplacer(const QByteArray& chapitre, bool numerosAvant, bool* apresNumero)
 {
     const char* s = chapitre.constData();
     const qint64 n = chapitre.size();
@@ -373,12 +368,40 @@ QByteArray MarqueursEnTete(const QByteArray& chapitre)
             continue;
         }
         const qint64 marqueur = i - 1;
-        const qint64 debut = DebutTitresDans(s, n, depuis, marqueur);
+        if (apresNumero && !*apresNumero)
+            *apresNumero = NumeroContreMarqueur(chapitre, marqueur);
+        const qint64 numeros = numerosAvant ? DebutNumerosDevant(chapitre, depuis, marqueur) : -1;
+        const qint64 titres = DebutTitresDans(s, n, depuis, numeros >= 0 ? numeros : marqueur);
+        const qint64 debut = titres >= 0 ? titres : numeros;
         if (debut >= 0)
             deplacements.append({debut, marqueur, marqueur + 4});
         depuis = marqueur + 4;
         i = depuis;
     }
+    return deplacements;
+}
+
+} // namespace
+
+namespace data {
+
+qint64 DebutTitres(const QByteArray& texte, qint64 depuis, qint64 marqueur)
+{
+    const qint64 n = texte.size();
+    if (depuis < 0 || marqueur > n || depuis > marqueur)
+        return -1;
+    return DebutTitresDans(texte.constData(), n, depuis, marqueur);
+}
+
+QByteArray MarqueursEnTete(const QByteArray& chapitre)
+{
+    // Numbers ahead of their markers are looked for only where a marker
+    // follows a verse number: in the other layouts, a verse's words come
+    // before its marker, and the chapter is walked once.
+    bool apresNumero = false;
+    const QVector<Deplacement> deplacements = MarqueursADeplacer(chapitre, false, &apresNumero);
+    if (apresNumero && NumerosAvantMarqueurs(chapitre))
+        return Deplacer(chapitre, MarqueursADeplacer(chapitre, true, nullptr));
     return Deplacer(chapitre, deplacements);
 }
 

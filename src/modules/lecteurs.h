@@ -45,9 +45,15 @@ using TableMarques = std::array<short, NombreEntreesMax>;
 // gives the same verses and the same sections. Blanks are the ASCII ones
 // and the no-break spaces that HTML editors write ("&nbsp;", "&#160;",
 // "&#xA0;", "&#8239;", "&#x202F;", U+00A0 and U+202F raw), so that an
-// empty paragraph "<p>&nbsp;</p>" between them moves too. The text itself
-// (shared, not copied) when there is nothing to move, as in every chapter
-// written with its markers ahead.
+// empty paragraph "<p>&nbsp;</p>" between them moves too. A chapter that
+// sets its numbers ahead of their markers (`<span class="vn">2</span><v/>`,
+// data::NumerosAvantMarqueurs) gives each marker the number right ahead of
+// it: the marker is moved ahead of that number (and of a chapter mark
+// right ahead of it), then of the headings before them, so that every
+// reader, counting markers, gives each number, note tick, mark and verse
+// cut the verse the number belongs to. The text itself (shared, not
+// copied) when there is nothing to move, as in every chapter written with
+// its markers ahead.
 QByteArray MarqueursEnTete(const QByteArray& chapitre);
 
 // The start of the run of headings ("<h1>" to "<h6>", attributes allowed)

@@ -136,6 +136,39 @@ void TestLecteurs::marqueursEnTete_data()
     QTest::newRow("deux dans un chapitre")
         << QByteArray("<h3>A</h3><v/>1 <h3>B</h3> <v/>2 <v/>3 <h3>C</h3><v/>4")
         << QByteArray("<v/><h3>A</h3>1 <v/><h3>B</h3> 2 <v/>3 <v/><h3>C</h3>4");
+    // Numbers set ahead of their markers: each marker goes ahead of the
+    // number right before it, then of the headings before that number.
+    const QByteArray vn1 = "<span class=\"vn\">1</span>", vn2 = "<span class=\"vn\">2</span>",
+                     vn3 = "<span class=\"vn\">3</span>";
+    QTest::newRow("numéros devant leurs marqueurs")
+        << vn1 + "<v/> Un " + vn2 + "<v/> Deux" << "<v/>" + vn1 + " Un <v/>" + vn2 + " Deux";
+    QTest::newRow("numéros devant, un titre devant le numéro")
+        << vn1 + "<v/> Un</p>\n<h3>Plaie.</h3>\n<p>" + vn2 + "<v/> Deux"
+        << "<v/>" + vn1 + " Un</p>\n<v/><h3>Plaie.</h3>\n<p>" + vn2 + " Deux";
+    QTest::newRow("numéros devant, la marque du chapitre et le nom du livre devant le premier")
+        << "<h2>Jude</h2>\n<p><span class=\"cn\">1</span><v/> Un " + vn2 + "<v/> Deux"
+        << "<v/><h2>Jude</h2>\n<p><span class=\"cn\">1</span> Un <v/>" + vn2 + " Deux";
+    QTest::newRow("numéros devant, la marque du chapitre devant le numéro 1")
+        << "<span class=\"cn\">1</span> " + vn1 + "<v/> Un " + vn2 + "<v/> Deux"
+        << "<v/><span class=\"cn\">1</span> " + vn1 + " Un <v/>" + vn2 + " Deux";
+    QTest::newRow("numéros devant, un verset sans mots")
+        << vn1 + "<v/> Un " + vn2 + "<v/>" + vn3 + "<v/> Trois" << "<v/>" + vn1 + " Un <v/>" + vn2 + "<v/>" + vn3 + " Trois";
+    QTest::newRow("numéros devant, des balises entre le numéro et le marqueur")
+        << vn1 + "<v/> Un " + vn2 + " <i><v/>Deux</i>" << "<v/>" + vn1 + " Un <v/>" + vn2 + " <i>Deux</i>";
+    QTest::newRow("numéros devant, des mots entre un numéro et le marqueur")
+        << vn1 + "<v/> Un " + vn2 + " Deux " + vn3 + "<v/> Trois"
+        << "<v/>" + vn1 + " Un " + vn2 + " Deux <v/>" + vn3 + " Trois";
+    QTest::newRow("numéros devant, un verset titré à l'autre manière")
+        << vn1 + "<v/> Un</p>\n<v/><h3>T</h3>\n<p>" + vn2 + " Deux " + vn3 + "<v/> Trois"
+        << "<v/>" + vn1 + " Un</p>\n<v/><h3>T</h3>\n<p>" + vn2 + " Deux <v/>" + vn3 + " Trois";
+    // Numbers after their markers stay with the marker before them, a
+    // verse without words between two markers included.
+    QTest::newRow("marqueurs devant leurs numéros, un verset sans mots")
+        << "<v/>" + vn1 + " Un <v/>" + vn2 + "<v/>" + vn3 + " Trois"
+        << "<v/>" + vn1 + " Un <v/>" + vn2 + "<v/>" + vn3 + " Trois";
+    QTest::newRow("un numéro devant son marqueur, plus d'autres après le leur")
+        << "<v/>" + vn1 + " Un " + vn2 + "<v/> Deux <v/>" + vn3 + " Trois <v/><span class=\"vn\">4</span> Quatre"
+        << "<v/>" + vn1 + " Un " + vn2 + "<v/> Deux <v/>" + vn3 + " Trois <v/><span class=\"vn\">4</span> Quatre";
     // Already ahead, or not to be moved: the text as it is.
     QTest::newRow("marqueurs déjà en tête") << un + "<v/><h3>Plaie.</h3>\n<p><span class=\"vn\">2</span> Deux"
                                             << un + "<v/><h3>Plaie.</h3>\n<p><span class=\"vn\">2</span> Deux";
