@@ -40,7 +40,8 @@ namespace {
 const char* const variableEnfant = "VM_TEST_FIN_RACINE";
 
 // The bundle's resources but for the big modules: one Bible (the Martin,
-// whose word index the search reads), no commentary nor dictionary.
+// whose word index the search reads), no commentary nor dictionary, and
+// nothing a run of the bundle left.
 bool CopierBundle(const QString& racine)
 {
     const QString source = QStringLiteral(BUNDLE_RES_DIR);
@@ -53,6 +54,11 @@ bool CopierBundle(const QString& racine)
         const QString chemin = it.next();
         const QString relatif = chemin.mid(source.size() + 1);
         const QString dossier = relatif.section('/', 0, 0);
+        // Files at the top are what a run of the bundle left (window
+        // records, pages): a reader who started it before the tests must
+        // not change what they reopen.
+        if (!relatif.contains('/'))
+            continue;
         if (dossier == "vm3" || dossier == "commentaires" || dossier == "dictionnaires" || dossier == "livres")
             continue;
         if (dossier == "bibles" && relatif != "bibles/MAR.xml")
