@@ -15,6 +15,7 @@
 #include "windows/reading/traiterlien.h"
 #include "windows/reference/core/enplace.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -73,6 +74,13 @@ bool FenDictionnaire::eventFilter(QObject* objet, QEvent* evenement)
             && !(touche->modifiers() & ~Qt::KeypadModifier) && OuvrirNomTape())
             return true;
     }
+    // The toolkit opens what the line holds when the keyboard leaves it (Tab,
+    // the list opened, another window), by its own case-blind match and with
+    // the completion it added: the name typed is read here first, before the
+    // line drops its completion, as Enter reads it.
+    if (objet == comboEntrees && evenement->type() == QEvent::FocusOut
+        && comboEntrees->currentText() != comboEntrees->itemText(comboEntrees->currentIndex()))
+        OuvrirNomTape();
     return FenLecture::eventFilter(objet, evenement);
 }
 
@@ -195,6 +203,16 @@ void FenDictionnaire::SelectionEntreeDictionnaire(int index)
         const QString nom = comboEntrees->itemText(index);
         QTimer::singleShot(0, this, [this, nom] { RefuserNom(nom); });
         return;
+    }
+    // A name typed and the list opened at once: the toolkit takes the name
+    // as the list opens, after it has chosen the row to show, so the list
+    // would show the entry before while the page shows the name typed, and
+    // Enter there would go back to it.
+    QAbstractItemView* liste = comboEntrees->view();
+    if (liste->isVisible()) {
+        const QModelIndex ligne = comboEntrees->model()->index(index, comboEntrees->modelColumn());
+        liste->setCurrentIndex(ligne);
+        liste->scrollTo(ligne, QAbstractItemView::PositionAtCenter);
     }
     // The entries listed are those of the dictionary they were read from.
     dictionnaire = dictionnaireListe;

@@ -41,6 +41,7 @@
 #include "windows/reference/fendictionnaire.h"
 #include "windows/reference/fenwebimprimer.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -1102,36 +1103,45 @@ void TestClavier::nomsDuDictionnaire_data()
     QTest::addColumn<QString>("dictionnaire");
     QTest::addColumn<QString>("saisie");
     QTest::addColumn<QString>("entree");
+    QTest::addColumn<QString>("validation");   // the key that leaves the name
 
     // Nave's names that its table lists after longer names they begin,
     // typed whole; a beginning still completes to a longer name.
     const QString nave = QStringLiteral("NAV");
     for (const char* nom : {"abel", "abi", "agency", "anointing", "baal", "church", "cross"})
-        QTest::newRow(nom) << nave << QString::fromLatin1(nom) << QString::fromLatin1(nom).toUpper();
-    QTest::newRow("abel-m, complété") << nave << "abel-m" << "ABEL-MEHOLAH";
+        QTest::newRow(nom) << nave << QString::fromLatin1(nom) << QString::fromLatin1(nom).toUpper() << "Return";
+    QTest::newRow("abel-m, complété") << nave << "abel-m" << "ABEL-MEHOLAH" << "Return";
 
     // In a French dictionary a name typed without its accents opens the
     // entry of that name, case aside; a name that is an entry as typed
     // opens that one; a beginning still completes to a longer name.
     const QString francais = QStringLiteral("DBT");
-    QTest::newRow("eglise") << francais << "eglise" << QString::fromUtf8("Église");
-    QTest::newRow("ELIE, pas ELIEZER") << francais << "ELIE" << QString::fromUtf8("ÉLIE");
-    QTest::newRow("elie") << francais << "elie" << QString::fromUtf8("ÉLIE");
-    QTest::newRow("l'eternel") << francais << "l'eternel" << QString::fromUtf8("L'Éternel");
-    QTest::newRow("coeur") << francais << "coeur" << QString::fromUtf8("Cœur");
-    QTest::newRow("Eden") << francais << "Eden" << "Eden";
-    QTest::newRow("eden") << francais << "eden" << "Eden";
-    QTest::newRow("EDEN") << francais << "EDEN" << "Eden";
-    QTest::newRow("jean-b, complété") << francais << "jean-b" << "Jean-Baptiste";
+    QTest::newRow("eglise") << francais << "eglise" << QString::fromUtf8("Église") << "Return";
+    QTest::newRow("ELIE, pas ELIEZER") << francais << "ELIE" << QString::fromUtf8("ÉLIE") << "Return";
+    QTest::newRow("elie") << francais << "elie" << QString::fromUtf8("ÉLIE") << "Return";
+    QTest::newRow("l'eternel") << francais << "l'eternel" << QString::fromUtf8("L'Éternel") << "Return";
+    QTest::newRow("coeur") << francais << "coeur" << QString::fromUtf8("Cœur") << "Return";
+    QTest::newRow("Eden") << francais << "Eden" << "Eden" << "Return";
+    QTest::newRow("eden") << francais << "eden" << "Eden" << "Return";
+    QTest::newRow("EDEN") << francais << "EDEN" << "Eden" << "Return";
+    QTest::newRow("jean-b, complété") << francais << "jean-b" << "Jean-Baptiste" << "Return";
+
+    // The keyboard leaving the line takes the name as Enter does: Tab, or
+    // the list opened, which then shows the entry the page shows.
+    QTest::newRow("ELIE, Tab") << francais << "ELIE" << QString::fromUtf8("ÉLIE") << "Tab";
+    QTest::newRow("eglise, Tab") << francais << "eglise" << QString::fromUtf8("Église") << "Tab";
+    QTest::newRow("ELIE, liste") << francais << "ELIE" << QString::fromUtf8("ÉLIE") << "F4";
+    QTest::newRow("bethany, liste") << nave << "bethany" << "BETHANY" << "F4";
 }
 
-// The name typed in the entry line of "Afficher une entrée", then Enter,
-// opens the entry of that name.
+// The name typed in the entry line of "Afficher une entrée", then Enter
+// (or a key that leaves the line), opens the entry of that name.
 void TestClavier::nomsDuDictionnaire()
 {
     QFETCH(QString, dictionnaire);
     QFETCH(QString, saisie);
     QFETCH(QString, entree);
+    QFETCH(QString, validation);
 
     if (data::NumeroDictionnaire(dictionnaire) == dictionnaireFrancais) {
         selections.selectedDictionnaire = dictionnaireFrancais;
@@ -1143,9 +1153,17 @@ void TestClavier::nomsDuDictionnaire()
     QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenDictionnaire>()) != nullptr && f->NombreEntrees() > 1, 15000);
     QCOMPARE(data::AbbreviationDictionnaire(f->Dictionnaire()), dictionnaire);
     QVERIFY(Taper(saisie));
-    QVERIFY(Touches(QStringLiteral("Return")));
+    QVERIFY(Touches(validation));
     QTRY_COMPARE(QString::fromUtf8(f->Entree()), entree);
     QCOMPARE(f->ComboEntrees()->currentText(), entree);
+    QAbstractItemView* liste = f->ComboEntrees()->view();
+    if (validation == QStringLiteral("F4")) {
+        QTRY_VERIFY(liste->isVisible());
+        QCOMPARE(liste->currentIndex().data().toString(), entree);
+        QVERIFY(Touches(QStringLiteral("Escape")));
+        QTRY_VERIFY(!liste->isVisible());
+        QCOMPARE(QString::fromUtf8(f->Entree()), entree);
+    }
     QCOMPARE(messages, QStringList());
 }
 
