@@ -10,6 +10,7 @@
 #include "pages/feuillestyles.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "tools/ui/listes.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,6 +44,7 @@ FenPrincipale* OuvrirProgramme()
     RamenerDansEcran(x_fenetre, y_fenetre, largeur_fenetre, hauteur_fenetre, ZonesEcrans());
 
     QCoreApplication::setApplicationName(QStringLiteral("Verbarium 3"));
+    outils::ui::GarderListesDesAccords();
     auto* fenetre = new FenPrincipale(nullptr);
     mainwindow = fenetre;
     fenetre->show();

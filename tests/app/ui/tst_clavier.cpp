@@ -545,6 +545,8 @@ private slots:
     void rechercheLivreParLesFleches();
     void bureauSansFenetre();
     void bureauNomRefuse();
+    void accordsSurUneListe_data();
+    void accordsSurUneListe();
     void cleanupTestCase();
 
 private:
@@ -1367,6 +1369,48 @@ void TestClavier::bureauNomRefuse()
                                                      "nom de bureau ne peut contenir ni « / » ni « \\ » !")});
     QCOMPARE(QDir(vm3Dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avant);
     QVERIFY(fenetre);
+}
+
+void TestClavier::accordsSurUneListe_data()
+{
+    QTest::addColumn<QString>("accord");
+
+    // Alt+D, the "Dictionnaire" menu on other desktops; Alt+K, no command;
+    // each the first letter of a version.
+    QTest::newRow("Alt+D") << "alt+d";
+    QTest::newRow("Alt+K") << "alt+k";
+}
+
+// A chord pressed on a window's list of versions leaves the version as it
+// is; the letter alone still chooses, as in every list.
+void TestClavier::accordsSurUneListe()
+{
+    QFETCH(QString, accord);
+
+    QVERIFY(Cliquer(principale->LigneReference()));
+    QVERIFY(Touches(QStringLiteral("ctrl+a")));
+    QVERIFY(Taper(QStringLiteral("Jean 1.3")));
+    QVERIFY(Touches(QStringLiteral("Return")));
+    FenReference* f = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenReference>()) != nullptr, 15000);
+    QComboBox* versions = nullptr;
+    for (QComboBox* c : f->findChildren<QComboBox*>()) {
+        if (!c->isEditable() && c->isVisible() && c->findText(QStringLiteral("Darby"), Qt::MatchStartsWith) >= 0)
+            versions = c;
+    }
+    QVERIFY(versions);
+    QVERIFY(!versions->currentText().startsWith(QLatin1Char('D')));
+    QVERIFY(!versions->currentText().startsWith(QLatin1Char('K')));
+    for (int i = 0; i < 30 && QApplication::focusWidget() != versions; ++i)
+        QVERIFY(Touches(QStringLiteral("Tab")));
+    QCOMPARE(QApplication::focusWidget(), versions);
+    const QString avant = versions->currentText();
+    QVERIFY(Touches(accord));
+    QTest::qWait(300);
+    QCOMPARE(versions->currentText(), avant);
+    QVERIFY(Touches(QStringLiteral("d")));
+    QTRY_VERIFY(versions->currentText().startsWith(QStringLiteral("Darby")));
+    QCOMPARE(messages, QStringList());
 }
 
 void TestClavier::cleanupTestCase()
