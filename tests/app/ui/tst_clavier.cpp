@@ -263,6 +263,14 @@ bool Cliquer(const QWidget* w)
 
 FenPrincipale* principale = nullptr;
 
+// A reference typed in the main window's reference field, as a reader
+// opens one: what the field held is replaced.
+bool TaperReference(const QString& reference)
+{
+    return Cliquer(principale->LigneReference()) && Touches(QStringLiteral("ctrl+a")) && Taper(reference)
+        && Touches(QStringLiteral("Return"));
+}
+
 // The modules are read in place; the pages and images are copied, since
 // the program writes the sized copies of its pages beside them.
 bool CopierDossier(const QString& source, const QString& cible)
@@ -977,18 +985,12 @@ void TestClavier::referenceApresFermeture()
 {
     QFETCH(Ouverture, fermeture);
 
-    QVERIFY(Cliquer(principale->LigneReference()));
-    QVERIFY(Touches(QStringLiteral("ctrl+a")));
-    QVERIFY(Taper(QStringLiteral("Jean 1.3")));
-    QVERIFY(Touches(QStringLiteral("Return")));
+    QVERIFY(TaperReference(QStringLiteral("Jean 1.3")));
     FenReference* f = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenReference>()) != nullptr, 15000);
     QTRY_VERIFY(f->windowTitle().startsWith(QStringLiteral("Jean 1.3 ")));
     // A second window, so that closing all but the active one leaves one.
-    QVERIFY(Cliquer(principale->LigneReference()));
-    QVERIFY(Touches(QStringLiteral("ctrl+a")));
-    QVERIFY(Taper(QStringLiteral("Jean 1.2")));
-    QVERIFY(Touches(QStringLiteral("Return")));
+    QVERIFY(TaperReference(QStringLiteral("Jean 1.2")));
     QTRY_VERIFY_WITH_TIMEOUT(zoneCentrale->subWindowList().size() == 2 && ActiveDansZone<FenReference>()
                                  && ActiveDansZone<FenReference>() != f,
                              15000);
@@ -1387,10 +1389,7 @@ void TestClavier::accordsSurUneListe()
 {
     QFETCH(QString, accord);
 
-    QVERIFY(Cliquer(principale->LigneReference()));
-    QVERIFY(Touches(QStringLiteral("ctrl+a")));
-    QVERIFY(Taper(QStringLiteral("Jean 1.3")));
-    QVERIFY(Touches(QStringLiteral("Return")));
+    QVERIFY(TaperReference(QStringLiteral("Jean 1.3")));
     FenReference* f = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenReference>()) != nullptr, 15000);
     QComboBox* versions = nullptr;
