@@ -63,6 +63,9 @@ FenDictionnaire::FenDictionnaire(const QString& page, int /*numero*/, int dictio
     // The combo passes its keys on to its line without the line's filters.
     comboEntrees->installEventFilter(this);
     comboEntrees->lineEdit()->installEventFilter(this);
+    // The reader's own keys only: the line's completion and the entry shown
+    // change the text without editing it.
+    connect(comboEntrees->lineEdit(), &QLineEdit::textEdited, this, [this] { nomTape = true; });
     startTimer(100, Qt::CoarseTimer);
 }
 
@@ -78,8 +81,8 @@ bool FenDictionnaire::eventFilter(QObject* objet, QEvent* evenement)
     // the list opened, another window), by its own case-blind match and with
     // the completion it added: the name typed is read here first, before the
     // line drops its completion, as Enter reads it.
-    if (objet == comboEntrees && evenement->type() == QEvent::FocusOut
-        && comboEntrees->currentText() != comboEntrees->itemText(comboEntrees->currentIndex()))
+    // Only a name typed: an entry the list lacks, shown by a link, stays.
+    if (objet == comboEntrees && evenement->type() == QEvent::FocusOut && nomTape)
         OuvrirNomTape();
     return FenLecture::eventFilter(objet, evenement);
 }
@@ -104,6 +107,7 @@ bool FenDictionnaire::OuvrirNomTape()
     if (i < 0)
         return false;
     ligne->deselect();
+    nomTape = false;
     if (i != comboEntrees->currentIndex())
         comboEntrees->setCurrentIndex(i);
     else
@@ -140,6 +144,7 @@ void FenDictionnaire::RemplirAZ()
 
 void FenDictionnaire::MontrerEntree()
 {
+    nomTape = false;
     const QSignalBlocker bloque(comboEntrees);
     const int i = comboEntrees->findText(QString::fromUtf8(entree), Qt::MatchExactly);
     if (i >= 0 && i < entrees.size()) {

@@ -92,6 +92,9 @@ private:
     QVector<entrees::EntreeDictionnaire> entrees;
     // Their names, as the entry list shows them.
     QStringList noms;
+    // The reader has typed in the entry line since the entry shown was
+    // put there.
+    bool nomTape = false;
     // The dictionary the entry list was filled from.
     int dictionnaireListe = 0;
     QComboBox* comboDictionnaires = nullptr;

@@ -547,6 +547,7 @@ private slots:
     void bureauParSonNom();
     void nomsDuDictionnaire_data();
     void nomsDuDictionnaire();
+    void entreeHorsListeGardee();
     void radiosAuClavier_data();
     void radiosAuClavier();
     void rechercheParLesFleches();
@@ -1169,6 +1170,25 @@ void TestClavier::nomsDuDictionnaire()
         QCOMPARE(QString::fromUtf8(f->Entree()), entree);
     }
     QCOMPARE(messages, QStringList());
+}
+
+// A window on an entry its list lacks (a link to a name written without
+// its accents) keeps it when the keyboard merely leaves the line: only a
+// name typed opens another entry.
+void TestClavier::entreeHorsListeGardee()
+{
+    selections.selectedDictionnaire = dictionnaireFrancais;
+    selections.selectedRepertoireDictionnaire = QStringLiteral("E");
+    selections.selectedEntreeDictionnaire = QStringLiteral("Eglise");
+    Declencher("AfficherDictionnaire");
+    FenDictionnaire* f = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenDictionnaire>()) != nullptr && f->NombreEntrees() > 1, 15000);
+    QTRY_COMPARE(f->ComboEntrees()->currentText(), QStringLiteral("Eglise"));
+    QVERIFY(Touches(QStringLiteral("Tab")));
+    QTest::qWait(300);
+    QCOMPARE(QString::fromUtf8(f->Entree()), QStringLiteral("Eglise"));
+    QCOMPARE(f->ComboEntrees()->currentText(), QStringLiteral("Eglise"));
+    messages.clear();
 }
 
 void TestClavier::radiosAuClavier_data()
