@@ -3668,11 +3668,15 @@ def notes_at_their_words(entries, pieces):
 
 
 # The notes that a commentary's source keys a verse away from the words they
-# explain, each then at the verse that holds them: (version, the source's
-# key of the entry, the words at the head of its note, the key of the verse
-# that holds them, why). The entry moves whole: a book's introduction
-# goes with the note it stands ahead of. A note whose subject runs over the
-# verses around it stays where the source sets it.
+# explain, or a chapter away (the Scofield's notes on Numbers 5 and 19,
+# 1 Samuel 14, Psalm 139, Zechariah 14 and Galatians 1, keyed at the same
+# verse of another chapter: its source has no entry in those chapters at
+# all), each then at the verse that holds
+# them: (version, the source's key of the entry, the words at the head of
+# its note, the key of the verse that holds them, why). The entry moves
+# whole: a book's introduction goes with the note it stands ahead of. A note
+# whose subject runs over the verses around it stays where the source sets
+# it.
 NOTES_KEYED_A_VERSE_AWAY = [
     ("SCO", "Numbers 1:2", "second month", "Numbers 1:1",
      "\"in the first day of the second month\" is verse 1's; verse 2 begins the census, and the book's "
@@ -3684,6 +3688,36 @@ NOTES_KEYED_A_VERSE_AWAY = [
      "\"Woe unto the world because of offences\"; verse 6 is the millstone, which names no world"),
     ("SCO", "Hebrews 13:1", "angels", "Hebrews 13:2",
      "\"some have entertained angels unawares\"; verse 1 is \"Let brotherly love continue\""),
+    ("SCO", "Numbers 4:8", "kinsman", "Numbers 5:8",
+     "\"if the man have no kinsman to recompense the trespass\" and \"the ram of the atonement\"; 4.8 is "
+     "the cloth of scarlet over the table"),
+    ("SCO", "Numbers 18:2", "red heifer", "Numbers 19:2",
+     "\"that they bring thee a red heifer\"; 18.2 is the Levites joined to Aaron"),
+    ("SCO", "Numbers 18:17", "for an unclean", "Numbers 19:17",
+     "\"And for an unclean person they shall take of the ashes\"; 18.17 is the firstling of a cow"),
+    ("SCO", "I Samuel 13:3", "Ahiah", "I Samuel 14:3",
+     "\"And Ahiah, the son of Ahitub\"; 13.3 is Jonathan's smiting the garrison, which names no Ahiah"),
+    ("SCO", "Psalms 138:8", "hell", "Psalms 139:8",
+     "\"if I make my bed in hell, behold, thou art there\"; 138.8 is the Lord's perfecting what concerns "
+     "the psalmist"),
+    ("SCO", "Galatians 2:3", "Grace", "Galatians 1:3",
+     "\"Grace be to you and peace\", the greeting; 2.3 is Titus not compelled to be circumcised"),
+    ("SCO", "Galatians 2:4", "sins", "Galatians 1:4",
+     "\"Who gave himself for our sins\"; 2.4 is the false brethren, who name no sins"),
+    ("SCO", "Galatians 2:6", "grace", "Galatians 1:6",
+     "\"him that called you into the grace of Christ unto another gospel\": the note is on the test of "
+     "the gospel; 2.6 is those who seemed to be somewhat"),
+    ("SCO", "Galatians 2:10", "For now do", "Galatians 1:10",
+     "\"For do I now persuade men\"; the note's first point cites Galatians 1:10, and 2.10 is the poor"),
+    ("SCO", "Galatians 2:13", "Jews' religion", "Galatians 1:13",
+     "\"my conversation in time past in the Jews' religion\"; 2.13 is the dissimulation of the Jews"),
+    ("SCO", "Galatians 2:14", "religion", "Galatians 1:14",
+     "\"profited in the Jews' religion\"; the note itself speaks of verses 13 and 14"),
+    ("SCO", "Zechariah 12:4", "and the mount of Olives", "Zechariah 14:4",
+     "\"and the mount of Olives shall cleave in the midst thereof\"; the note cites 14:5 and 14:1-3, and "
+     "12.4 is the horses smitten with astonishment"),
+    ("SCO", "Zechariah 12:9", "king over all the earth", "Zechariah 14:9",
+     "\"And the LORD shall be king over all the earth\"; 12.9 is the nations destroyed"),
 ]
 
 

@@ -827,6 +827,18 @@ ENTRY_ROWS = [
     ("SCO", "NUM", 1, 1, "second month"),
     ("SCO", "NUM", 3, 51, "Exodus 38:27"),
     ("SCO", "MAT", 18, 7, "world-system"),
+    # Notes that the source keys at the same verse of another chapter, one
+    # that it gives no entry: the Jews' religion of Galatians 1.13, not
+    # the dissimulation of 2.13; the red heifer of Numbers 19.2; the mount
+    # of Olives of Zechariah 14.4.
+    ("SCO", "GAL", 1, 13, "new dispensation of grace having come in"),
+    ("SCO", "GAL", 1, 6, "The test of the Gospel is grace"),
+    ("SCO", "NUM", 19, 2, "red heifer"),
+    ("SCO", "NUM", 5, 8, "kinsman"),
+    ("SCO", "1SA", 14, 3, "Ahiah"),
+    ("SCO", "PSA", 139, 8, "hell"),
+    ("SCO", "ZEC", 14, 4, "cleavage of the Mount of Olives"),
+    ("SCO", "ZEC", 14, 9, "king over all the earth"),
 ]
 
 
@@ -868,7 +880,6 @@ NOTES = re.compile(r'<span class="nn">[^<]*</span><span class="note">.*?</span>|
 # model's: (book, chapter, verse, words) -> what they are.
 NOTES_WHERE_THE_SOURCE_SETS_THEM = {
     ("ECC", 3, 2, "Vanity"): "the note on the word throughout the book, at verse 2 of chapter 3",
-    ("GAL", 2, 6, "grace"): "the note on Paul's gospel of grace, ahead of \"the grace that was given unto me\" (2.9)",
     ("JOB", 17, 16, "grave"): "the note on Sheol at \"the bars of the pit\"",
     ("LEV", 27, 19, "redeemed"): "the note on redemption at the field's redeeming",
     ("ZEC", 12, 8, "And it shall come to pass"): "the note on the order of chapters 13 and 14, after the one on "
