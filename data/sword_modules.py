@@ -3668,22 +3668,23 @@ def notes_at_their_words(entries, pieces):
 
 
 # The notes that a commentary's source keys a verse away from the words they
-# explain, or a chapter away (the Scofield's notes on Numbers 5 and 19,
-# 1 Samuel 14, Psalm 139, Zechariah 14 and Galatians 1, keyed at the same
-# verse of another chapter: its source has no entry in those chapters at
-# all), each then at the verse that holds
-# them: (version, the source's key of the entry, the words at the head of
-# its note, the key of the verse that holds them, why). The entry moves
-# whole: a book's introduction goes with the note it stands ahead of. A note
-# whose subject runs over the verses around it stays where the source sets
-# it.
+# explain, or a chapter away (the Scofield's notes on Numbers 3, 5, 14 and
+# 19, 1 Samuel 14, Psalm 139, Ecclesiastes 1 and 12, Zechariah 13 and 14,
+# Nahum 3, Luke 18 and Galatians 1, keyed at the same verse of another
+# chapter: its source has no entry in most of those chapters at all), each
+# then at the verse that holds them: (version, the source's key of the
+# entry, the words at the head of its note, the key of the verse that holds
+# them, why). The entry moves whole, a book's introduction with the note it
+# stands ahead of; where notes on words of the source's verse stand ahead of
+# it in the entry, they stay. A note whose subject runs over the verses
+# around it stays where the source sets it.
 NOTES_KEYED_A_VERSE_AWAY = [
     ("SCO", "Numbers 1:2", "second month", "Numbers 1:1",
      "\"in the first day of the second month\" is verse 1's; verse 2 begins the census, and the book's "
      "introduction stands ahead of its first note"),
-    ("SCO", "Numbers 4:1", "redeemed", "Numbers 3:51",
-     "\"the money of them that were redeemed\" closes chapter 3; verse 4.1 is the Lord's speaking to Moses "
-     "and Aaron"),
+    ("SCO", "Numbers 1:51", "redeemed", "Numbers 3:51",
+     "\"the money of them that were redeemed\" closes chapter 3, to which the source gives no entry; 1.51 is "
+     "the Levites taking down the tabernacle, and the source's repeat of the note at 4.1 is left out"),
     ("SCO", "Matthew 18:6", "world", "Matthew 18:7",
      "\"Woe unto the world because of offences\"; verse 6 is the millstone, which names no world"),
     ("SCO", "Hebrews 13:1", "angels", "Hebrews 13:2",
@@ -3718,12 +3719,35 @@ NOTES_KEYED_A_VERSE_AWAY = [
      "12.4 is the horses smitten with astonishment"),
     ("SCO", "Zechariah 12:9", "king over all the earth", "Zechariah 14:9",
      "\"And the LORD shall be king over all the earth\"; 12.9 is the nations destroyed"),
+    ("SCO", "Ecclesiastes 3:2", "Vanity", "Ecclesiastes 1:2",
+     "\"Vanity of vanities, saith the Preacher\", the word's first place, which the note defines for the book "
+     "(\"'Vanity,' in Ecclesiastes\"); 3.2 is a time to be born and a time to die, which names no vanity"),
+    ("SCO", "Zechariah 12:8", "And it shall come to pass", "Zechariah 13:8",
+     "\"And it shall come to pass, that in all the land ... two parts therein shall be cut off\": the note "
+     "reads \"13:8,9 refer to the sufferings of the remnant\"; the notes on David and the angel ahead of it "
+     "are 12.8's"),
+    ("SCO", "Numbers 13:23", "Surely", "Numbers 14:23",
+     "\"Surely they shall not see the land which I sware unto their fathers\", the unbelief at "
+     "Kadesh-barnea that the note cites as 14:22-38; 13.23 is the cluster of Eshcol"),
+    ("SCO", "Ecclesiastes 9:13", "fear", "Ecclesiastes 12:13",
+     "\"Fear God, and keep his commandments\", as the note's Deuteronomy 6:2 and 10:12; 9.13 is the wisdom "
+     "seen under the sun, and the source has no entry after it in the book"),
+    ("SCO", "Nahum 1:7", "Nineveh", "Nahum 3:7",
+     "\"Nineveh is laid waste: who will bemoan her?\"; 1.7 names no Nineveh, and its note on \"he knoweth "
+     "them that trust\" stays"),
+    ("SCO", "Nahum 1:8", "No,", "Nahum 3:8",
+     "\"Art thou better than populous No\", the note's \"Or, No-Amon\"; 1.8 is the overrunning flood"),
+    ("SCO", "Luke 19:42", "saved", "Luke 18:42",
+     "\"Receive thy sight: thy faith hath saved thee\"; 19.42 is the things which belong unto thy peace, "
+     "and no verse of Luke 19 says saved"),
 ]
 
 
 def notes_at_the_verse_of_their_words(entries, version, rows=NOTES_KEYED_A_VERSE_AWAY):
     """The entries of a commentary with those that a row names keyed at the
-    verse that holds the words their note explains. Else SourceChanged."""
+    verse that holds the words their note explains: the whole entry, or,
+    where notes on words of its own verse stand ahead of that note, the
+    note and those after it. Else SourceChanged."""
     moved = {row[1]: row for row in rows if row[0] == version}
     keys = {key for key, _ in entries}
     out = []
@@ -3731,11 +3755,16 @@ def notes_at_the_verse_of_their_words(entries, version, rows=NOTES_KEYED_A_VERSE
         row = moved.pop(key, None)
         if row:
             _, _, words, target, _ = row
-            if '<hi type="bold">%s</hi>' % words not in text:
+            at = text.find('<hi type="bold">%s</hi>' % words)
+            if at < 0:
                 raise SourceChanged("%s %s: the note on %r is not there; the source has changed" % (version, key, words))
             if target in keys:
                 raise SourceChanged("%s %s: the verse has an entry of its own; the source has changed"
                                     % (version, target))
+            if '<hi type="bold">' in text[:at]:
+                # The notes ahead of it explain words of their own verse.
+                out.append((key, text[:at]))
+                text = text[at:]
             key = target
         out.append((key, text))
     if moved:

@@ -1637,7 +1637,7 @@ class TestModuleLinks(unittest.TestCase):
             # Rows read one by one.
             ("SCO", "2SA/001.html", '<a class="ref" href="r.php?v=KJV&r=2SA7.8-17">2 Samuel 27:8-17</a>'),
             ("SCO", "JHN/001.html", '<a class="ref" href="r.php?v=KJV&r=PHP3.9">Philemon 3:9</a>'),
-            ("SCO", "ZEC/012.html", '<a class="ref" href="r.php?v=KJV&r=ZEC14.9-21">Zechariah 13:9-21</a>'),
+            ("SCO", "ZEC/013.html", '<a class="ref" href="r.php?v=KJV&r=ZEC14.9-21">Zechariah 13:9-21</a>'),
             ("TDA", "PSA/127.html", '<a class="ref" href="r.php?v=KJV&r=PSA3.5-6">Ps 3:4-3</a>'),
             ("TDA", "PSA/074.html", '<a class="ref" href="r.php?v=KJV&r=NEH9.1-3">1-3</a>'),
             ("SCO", "HAB/001.html", '<a class="ref" href="r.php?v=KJV&r=HAB1.5">Micah 1:5</a>'),

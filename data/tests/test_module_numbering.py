@@ -839,6 +839,15 @@ ENTRY_ROWS = [
     ("SCO", "PSA", 139, 8, "hell"),
     ("SCO", "ZEC", 14, 4, "cleavage of the Mount of Olives"),
     ("SCO", "ZEC", 14, 9, "king over all the earth"),
+    # The remnant's sufferings of Zechariah 13.8 and Nineveh laid waste of
+    # Nahum 3.7, each after notes on words of the verse where the source
+    # keys it, which stay there.
+    ("SCO", "ZEC", 13, 8, "sufferings of the remnant"),
+    ("SCO", "ZEC", 12, 8, "Hebrews 1:4"),
+    ("SCO", "NAM", 3, 7, "Nineveh"),
+    ("SCO", "NAM", 1, 7, "he knoweth them that trust"),
+    ("SCO", "ECC", 1, 2, "emptiness in final result"),
+    ("SCO", "ECC", 12, 13, "Deuteronomy 6:2"),
 ]
 
 
@@ -875,15 +884,20 @@ def holds(words, quoted):
 
 NOTES = re.compile(r'<span class="nn">[^<]*</span><span class="note">.*?</span>|<p class="note">.*?</p>', re.S)
 
-# Notes whose words a verse beside theirs holds, not theirs, where the
-# source sets them, in the King James Version's numbering as in the
-# model's: (book, chapter, verse, words) -> what they are.
+# Notes whose words a verse beside theirs holds, not theirs, or the same
+# verse of another chapter, where the source sets them, in the King James
+# Version's numbering as in the model's: (book, chapter, verse, words) ->
+# what they are.
 NOTES_WHERE_THE_SOURCE_SETS_THEM = {
-    ("ECC", 3, 2, "Vanity"): "the note on the word throughout the book, at verse 2 of chapter 3",
     ("JOB", 17, 16, "grave"): "the note on Sheol at \"the bars of the pit\"",
     ("LEV", 27, 19, "redeemed"): "the note on redemption at the field's redeeming",
-    ("ZEC", 12, 8, "And it shall come to pass"): "the note on the order of chapters 13 and 14, after the one on "
-                                                 "David's kingdom, headed by the words that open verse 9",
+    ("ISA", 47, 4, "redeemed"): "the note on the kinsman redeemer (\"goel\") at \"As for our redeemer, the LORD of "
+                                "hosts\"; the year of my redeemed of 63.4 has its note on the day of the Lord",
+    ("REV", 9, 4, "which had not"): "\"those men which have not the seal of God in their foreheads\", the note's "
+                                    "Revelation 7:2,3, the sealing; not 20.4's \"which had not worshipped the "
+                                    "beast\"",
+    ("REV", 16, 19, "kings"): "the note on the times of the Gentiles (\"Revelation 16:19; Luke 21:24\") between "
+                              "the two on \"great Babylon\" of 16.19 in one entry of the source",
 }
 
 
@@ -928,6 +942,33 @@ class TestEntries(Built):
                     wrong.append("%s %d.%d %r: its words are in the verse %s" % (
                         code, chapter, v, quoted, "before" if holds(before, q) else "after"))
         self.assertEqual(wrong, [])
+
+    def test_no_note_stands_at_the_verse_of_another_chapter(self):
+        # Where the source lacks a chapter, it keys the chapter's notes at
+        # the same verse of a chapter beside it: the red heifer of Numbers
+        # 19.2 at 18.2, the Jews' religion of Galatians 1.13 at 2.13.
+        wrong = []
+        book = {}
+        for code, chapter, v, html, words, before, after in self.scofield():
+            if code not in book:
+                book = {code: {(c, n): words_of(text) for c in range(1, len(COUNTS[code]) + 1)
+                               for n, text in verses("KJV", code, c).items()}}
+            for quoted in headings(html):
+                q = words_of(quoted)
+                if not q or holds(words, q) or holds(before, q) or holds(after, q) \
+                        or (code, chapter, v, quoted) in NOTES_WHERE_THE_SOURCE_SETS_THEM:
+                    continue
+                others = sorted(c for (c, n), w in book[code].items() if n == v and c != chapter and holds(w, q))
+                if others:
+                    wrong.append("%s %d.%d %r: its words are at verse %d of chapter %s" % (
+                        code, chapter, v, quoted, v, ", ".join(map(str, others))))
+        self.assertEqual(wrong, [])
+
+    def test_each_note_where_the_source_sets_it_has_a_reason_of_its_own(self):
+        shared = {}
+        for key, why in NOTES_WHERE_THE_SOURCE_SETS_THEM.items():
+            shared.setdefault(why, []).append(key)
+        self.assertEqual([keys for keys in shared.values() if len(keys) > 1], [])
 
     def test_the_notes_where_the_source_sets_them_are_still_there(self):
         notes = {(code, chapter, v): (html, words) for code, chapter, v, html, words, _, _ in self.scofield()}

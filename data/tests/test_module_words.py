@@ -1441,6 +1441,14 @@ class TestWords(unittest.TestCase):
                         code, chapter, number = placed(version, code, chapter, number)
                     path = os.path.join(MODULES, version, code, "%03d.html" % chapter)
                     html = read(path)
+                    if version not in BIBLES:
+                        # An entry keyed at the verse of another chapter
+                        # goes there, whole or its last notes.
+                        for _, source_key, _, target, _ in (r for r in sm.NOTES_KEYED_A_VERSE_AWAY if r[0] == version):
+                            t = sm.KEY.match(target)
+                            there = placed(version, sm.CODE_OF_SWORD_NAME[t.group(1)], int(t.group(2)), int(t.group(3)))
+                            if source_key == key and there[:2] != (code, chapter):
+                                html += read(os.path.join(MODULES, version, there[0], "%03d.html" % there[1]))
                     text = verse(html, number) if version in BIBLES else plain(html)
                     where = html.split("<v/>")[number] if version in BIBLES else html
                     following = os.path.join(MODULES, version, code, "%03d.html" % (chapter + 1))

@@ -1741,6 +1741,16 @@ class TestNotesKeyedAVerseAway(unittest.TestCase):
         # Another work's entries stay as they are.
         self.assertEqual(sm.notes_at_the_verse_of_their_words(entries, "TDA", self.ROWS), entries)
 
+    def test_a_note_after_notes_on_its_own_verse_moves_alone(self):
+        # Nahum 1.7's notes: "he knoweth them that trust" is the verse's,
+        # "Nineveh" the Nineveh laid waste of 3.7.
+        own = '<hi type="bold">he knoweth them that trust</hi> Psalms 1:6. '
+        moved = '<hi type="bold">Nineveh</hi><div eID="g1" type="x-p"/> (See Nahum 1:1)'
+        rows = [("SCO", "Nahum 1:7", "Nineveh", "Nahum 3:7", "r")]
+        self.assertEqual(sm.notes_at_the_verse_of_their_words([("Nahum 1:7", own + moved), ("Nahum 1:8", "x")],
+                                                              "SCO", rows),
+                         [("Nahum 1:7", own), ("Nahum 3:7", moved), ("Nahum 1:8", "x")])
+
     def test_a_source_that_changed_stops_the_build(self):
         for name, entries in [
                 ("another note at the key", [("Numbers 1:2", self.INTRODUCTION),
