@@ -693,7 +693,6 @@ QString FinDuTexte(const QByteArray& texte, qint64 debut, qint64 fin, int largeu
 void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 premier, Releve& r)
 {
     const char* s = contenu.constData();
-    const qint64 n = contenu.size();
     qint64 ancre = marque >= 0 && marque < premier ? marque : -1;
     bool numeroUn = false;
     if (ancre < 0) {
@@ -735,7 +734,6 @@ void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 prem
         return;
     r.devant = parts.join(QStringLiteral(" ET "));
     r.motsDevant = FinDuTexte(contenu, 0, debut, 40);
-    Q_UNUSED(n);
 }
 
 // FautesNumeros in the layout that sets the numbers ahead of their markers
