@@ -649,6 +649,45 @@ qint64 ReferenceNumerique(const char* s, qint64 k, qint64 fin, uint& code)
     return m < fin && s[m] == ';' ? m + 1 : m;
 }
 
+qint64 LongueurInsecableAvant(const char* s, qint64 depuis, qint64 fin)
+{
+    const auto octet = [&](qint64 k) { return uchar(s[k]); };
+    const uchar c = octet(fin - 1);
+    if (c == 0xA0)
+        return fin - 2 >= depuis && octet(fin - 2) == 0xC2 ? 2 : 0;
+    if (c == 0xAF)
+        return fin - 3 >= depuis && octet(fin - 3) == 0xE2 && octet(fin - 2) == 0x80 ? 3 : 0;
+    if (c != ';')
+        return 0;
+    // A reference is short: its '&' stands among the few bytes before.
+    for (qint64 k = fin - 2; k >= depuis && k >= fin - 16; --k) {
+        if (s[k] != '&')
+            continue;
+        if (fin - k == 6 && std::memcmp(s + k, "&nbsp;", 6) == 0)
+            return 6;
+        uint code = 0;
+        return ReferenceNumerique(s, k, fin, code) == fin && (code == 0xA0 || code == 0x202F) ? fin - k : 0;
+    }
+    return 0;
+}
+
+qint64 LongueurInsecable(const char* s, qint64 k, qint64 fin)
+{
+    const auto octet = [&](qint64 i) { return i < fin ? uchar(s[i]) : uchar(0); };
+    if (octet(k) == 0xC2)
+        return octet(k + 1) == 0xA0 ? 2 : 0;
+    if (octet(k) == 0xE2)
+        return octet(k + 1) == 0x80 && octet(k + 2) == 0xAF ? 3 : 0;
+    if (octet(k) != '&')
+        return 0;
+    if (k + 6 <= fin && std::memcmp(s + k, "&nbsp;", 6) == 0)
+        return 6;
+    // Its ';' written, as LongueurInsecableAvant reads it back.
+    uint code = 0;
+    const qint64 e = ReferenceNumerique(s, k, qMin(fin, k + 16), code);
+    return e > k && s[e - 1] == ';' && (code == 0xA0 || code == 0x202F) ? e - k : 0;
+}
+
 qint64 ReferenceNommee(const char* s, qint64 k, qint64 fin, char& c)
 {
     if (k + 1 >= fin || s[k] != '&' || s[k + 1] == '#')

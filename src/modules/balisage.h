@@ -43,6 +43,15 @@ QByteArray Rogner(const QByteArray& adresse);
 // starting at the '&' at `k`, read no further than `fin`: its code (past
 // U+10FFFF: 0x110000) and where it ends; -1 when there is none.
 qint64 ReferenceNumerique(const char* s, qint64 k, qint64 fin, uint& code);
+// The length of a no-break space whose last byte stands at `fin` - 1,
+// looked for no further back than `depuis`: raw in UTF-8 (U+00A0, U+202F)
+// or as a character reference ("&nbsp;", "&#160;", "&#xA0;", "&#8239;",
+// "&#x202F;"), as HTML editors set them between tags; 0 for any other
+// bytes.
+qint64 LongueurInsecableAvant(const char* s, qint64 depuis, qint64 fin);
+// The same for a no-break space whose first byte stands at `k`, read no
+// further than `fin`.
+qint64 LongueurInsecable(const char* s, qint64 k, qint64 fin);
 // A named character reference ("&colon;", "&Tab;", "&lt" without its ';'
 // as the engine still reads it) starting at the '&' at `k`, read no further
 // than `fin`, among those that stand for ASCII punctuation or a blank,

@@ -693,7 +693,6 @@ QString FinDuTexte(const QByteArray& texte, qint64 debut, qint64 fin, int largeu
 void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 premier, Releve& r)
 {
     const char* s = contenu.constData();
-    const qint64 n = contenu.size();
     qint64 ancre = marque >= 0 && marque < premier ? marque : -1;
     bool numeroUn = false;
     if (ancre < 0) {
@@ -735,14 +734,14 @@ void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 prem
         return;
     r.devant = parts.join(QStringLiteral(" ET "));
     r.motsDevant = FinDuTexte(contenu, 0, debut, 40);
-    Q_UNUSED(n);
 }
 
 // FautesNumeros in the layout that sets the numbers ahead of their markers
 // (data::NumerosAvantMarqueurs): a number whose marker is missing stands
 // with words on both sides, the next number right ahead of the next
 // marker; a marker written twice follows its own number, and the one after
-// it, which opens no number, holds the verse's words.
+// it, which opens no number, holds the verse's words, or stands ahead of
+// that number, opening none, and the one after it opens the verse.
 void FautesNumerosAvant(const QByteArray& texte, Releve& r)
 {
     const qint64 n = texte.size();
@@ -762,6 +761,16 @@ void FautesNumerosAvant(const QByteArray& texte, Releve& r)
             if (fin >= 0 && fin < m && PremierMot(texte, depuis, span, HorsNumeros) >= 0
                 && PremierMot(texte, fin + 7, m, HorsNumeros | HorsTitres) >= 0) {
                 r.sansMarqueur = rang;
+                return;
+            }
+        }
+        // Or ahead of its number: it opens none, and nothing but the
+        // number (and headings) stands before the next, which opens its
+        // verse's number and words.
+        if (ouvert == 0 && suivant >= 0 && PremierMot(texte, m + 4, suivant, HorsNumeros | HorsTitres) < 0) {
+            const qint64 apres = data::ChercherMotif(texte, suivant + 4, Marqueur);
+            if (numeros.Ouvert(m + 4, suivant, apres < 0 ? n : apres) == rang) {
+                r.marqueurDouble = rang;
                 return;
             }
         }

@@ -181,34 +181,6 @@ qint64 DebutBalise(const char* s, qint64 depuis, qint64 fin)
     return -1;
 }
 
-// The length of a no-break space whose last byte stands at `fin` - 1,
-// looked for no further back than `depuis`: raw in UTF-8 (U+00A0, U+202F)
-// or as a character reference ("&nbsp;", "&#160;", "&#xA0;", "&#8239;",
-// "&#x202F;"), as HTML editors set them after a heading; 0 for any other
-// bytes.
-qint64 LongueurInsecableAvant(const char* s, qint64 depuis, qint64 fin)
-{
-    const auto octet = [&](qint64 k) { return uchar(s[k]); };
-    const uchar c = octet(fin - 1);
-    if (c == 0xA0)
-        return fin - 2 >= depuis && octet(fin - 2) == 0xC2 ? 2 : 0;
-    if (c == 0xAF)
-        return fin - 3 >= depuis && octet(fin - 3) == 0xE2 && octet(fin - 2) == 0x80 ? 3 : 0;
-    if (c != ';')
-        return 0;
-    // A reference is short: its '&' stands among the few bytes before.
-    for (qint64 k = fin - 2; k >= depuis && k >= fin - 16; --k) {
-        if (s[k] != '&')
-            continue;
-        if (fin - k == 6 && std::memcmp(s + k, "&nbsp;", 6) == 0)
-            return 6;
-        uint code = 0;
-        return balisage::ReferenceNumerique(s, k, fin, code) == fin && (code == 0xA0 || code == 0x202F) ? fin - k
-                                                                                                         : 0;
-    }
-    return 0;
-}
-
 qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
 {
     qint64 debut = -1;
@@ -222,7 +194,7 @@ qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
         if (c != '>') {
             // Most markers follow their verse's words: only a ';' or the
             // last byte of a no-break space is looked at further.
-            const qint64 l = LongueurInsecableAvant(s, depuis, j);
+            const qint64 l = balisage::LongueurInsecableAvant(s, depuis, j);
             if (l == 0)
                 break;
             j -= l;

@@ -44,11 +44,37 @@ qint64 SpanContre(const QByteArray& texte, const QByteArrayMatcher& chercheur, q
     return span;
 }
 
-// Where the blanks that end at `k` begin.
+// Where the blanks that end at `k` begin, and where those that begin at
+// `k` end: the ASCII ones and the no-break spaces that HTML editors write
+// ("2&nbsp;" kept from the text the marker was set into), as the readers
+// take blanks between a verse's headings and its marker.
 qint64 AvantBlancs(const char* s, qint64 k)
 {
-    while (k > 0 && balisage::Blanc(s[k - 1]))
-        --k;
+    while (k > 0) {
+        if (balisage::Blanc(s[k - 1])) {
+            --k;
+            continue;
+        }
+        const qint64 l = balisage::LongueurInsecableAvant(s, 0, k);
+        if (l == 0)
+            break;
+        k -= l;
+    }
+    return k;
+}
+
+qint64 ApresBlancs(const char* s, qint64 n, qint64 k)
+{
+    while (k < n) {
+        if (balisage::Blanc(s[k])) {
+            ++k;
+            continue;
+        }
+        const qint64 l = balisage::LongueurInsecable(s, k, n);
+        if (l == 0)
+            break;
+        k += l;
+    }
     return k;
 }
 
@@ -68,12 +94,8 @@ bool NumerosAvantMarqueurs(const QByteArray& texte)
         const bool derriere = k >= 4 && std::memcmp(s + k - 4, Marqueur, 4) == 0;
         const qint64 fin = ChercherMotif(texte, span + 17, "</span>");
         bool devant = false;
-        if (fin >= 0) {
-            qint64 j = fin + 7;
-            while (j < n && balisage::Blanc(s[j]))
-                ++j;
-            devant = Motif(s, n, j, Marqueur, 4);
-        }
+        if (fin >= 0)
+            devant = Motif(s, n, ApresBlancs(s, n, fin + 7), Marqueur, 4);
         if (derriere != devant)
             ++(devant ? avant : apres);
     }

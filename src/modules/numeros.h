@@ -13,9 +13,9 @@ namespace data {
 
 // Whether the chapter `texte` sets its verse numbers ahead of their
 // markers. Told by its first verse number spans that stand against a
-// marker, nothing but blanks between them, on one side only (a verse
-// without words, its number between two markers, says nothing): more of
-// them ahead of a marker than after one.
+// marker, nothing but blanks between them (no-break spaces included), on
+// one side only (a verse without words, its number between two markers,
+// says nothing): more of them ahead of a marker than after one.
 bool NumerosAvantMarqueurs(const QByteArray& texte);
 
 // Whether a verse number span ends right before the marker at `marqueur`,

@@ -829,6 +829,23 @@ private slots:
             << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » A DEUX MARQUEURS <v/> DE SUITE "
                                  "DEVANT SON VERSET 5 : Romains 13.5 SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS "
                                  "LE NUMÉRO DU SUIVANT ; ÔTEZ L'UN DE CES DEUX MARQUEURS !");
+        // The second marker of a verse written ahead of its number: every
+        // reader gives the number and the words to the marker after it.
+        QTest::newRow("Bible: a verse marker written twice, one ahead of its number, numbers ahead of their markers")
+            << 1 << "ROM/013.html"
+            << QByteArray(avant13).replace("<span class=\"vn\">5</span>%5", "<v/><span class=\"vn\">5</span><v/>")
+            << contenu
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » A DEUX MARQUEURS <v/> DE SUITE "
+                                 "DEVANT SON VERSET 5 : Romains 13.5 SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS "
+                                 "LE NUMÉRO DU SUIVANT ; ÔTEZ L'UN DE CES DEUX MARQUEURS !");
+        QTest::newRow("Bible: a verse headed the other way with a marker after its number too")
+            << 1 << "ROM/013.html"
+            << QByteArray(avant13).replace(" <span class=\"vn\">5</span>%5",
+                                           "</p>\n<v/><h3>T</h3>\n<p><span class=\"vn\">5</span><v/>")
+            << contenu
+            << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » A DEUX MARQUEURS <v/> DE SUITE "
+                                 "DEVANT SON VERSET 5 : Romains 13.5 SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS "
+                                 "LE NUMÉRO DU SUIVANT ; ÔTEZ L'UN DE CES DEUX MARQUEURS !");
         QTest::newRow("Bible: a verse marker written twice")
             << 1 << "ROM/013.html" << QByteArray(romains13).replace("%5", "<v/><v/>") << contenu
             << QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/013.html » A DEUX MARQUEURS <v/> DE SUITE "

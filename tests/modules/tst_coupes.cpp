@@ -660,6 +660,26 @@ const QVector<Cas>& LesCas()
                   {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMMENCE PAR LE DERNIER VERSET "
                                      "DE « ROM/008.html », Romains 8.39 : 9.1 SERAIT LU AVEC LES MOTS DE 8.39")},
                   versetAvantRendu, {{8, 39, {}}, {9, 33, {}}}});
+        // The no-break space an editor leaves after a number ("39&nbsp;Ni")
+        // between it and the marker set ahead of the words: the same layout.
+        t.append({"numbers ahead of their markers, a no-break space after each, Romans 8.39 at the head of 9", 1,
+                  romains,
+                  [romains] {
+                      const auto insecable = [](QByteArray t) {
+                          return t.replace("</span><v/>", "</span>&nbsp;<v/>");
+                      };
+                      QByteArray a = insecable(NumerosAvant(Chapitre(8, 39, true))),
+                                 b = insecable(NumerosAvant(Chapitre(9, 33, true)));
+                      const int debut = a.lastIndexOf("<span class=\"vn\">");
+                      b.prepend(a.mid(debut));
+                      a.truncate(debut);
+                      return Deux(romains, 8, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMMENCE PAR LE DERNIER VERSET "
+                                     "DE « ROM/008.html », Romains 8.39, AVANT SA MARQUE : 9.1 SERAIT LU AVEC LES MOTS "
+                                     "DE 8.39")},
+                  versetAvantRendu, {{8, 39, {}}, {9, 33, {}}}});
         t.append({"numbers ahead of their markers, Romans 9's first marker at the end of 8", 1, romains,
                   [romains] {
                       QByteArray a = NumerosAvant(Chapitre(8, 39, true)), b = NumerosAvant(Chapitre(9, 33, true));

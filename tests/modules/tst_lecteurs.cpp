@@ -158,6 +158,11 @@ void TestLecteurs::marqueursEnTete_data()
     QTest::newRow("numéros devant, des mots entre un numéro et le marqueur")
         << vn1 + "<v/> Un " + vn2 + " Deux " + vn3 + "<v/> Trois"
         << "<v/>" + vn1 + " Un " + vn2 + " Deux <v/>" + vn3 + " Trois";
+    // The no-break space an editor leaves after a number ("2&nbsp;Deux")
+    // stays between it and the marker set ahead of the words: a blank.
+    QTest::newRow("numéros devant, une espace insécable entre le numéro et le marqueur")
+        << vn1 + "&nbsp;<v/>Un " + vn2 + "&#160;<v/>Deux " + vn3 + "\xC2\xA0<v/>Trois"
+        << "<v/>" + vn1 + "&nbsp;Un <v/>" + vn2 + "&#160;Deux <v/>" + vn3 + "\xC2\xA0Trois";
     QTest::newRow("numéros devant, un verset titré à l'autre manière")
         << vn1 + "<v/> Un</p>\n<v/><h3>T</h3>\n<p>" + vn2 + " Deux " + vn3 + "<v/> Trois"
         << "<v/>" + vn1 + " Un</p>\n<v/><h3>T</h3>\n<p>" + vn2 + " Deux <v/>" + vn3 + " Trois";
