@@ -118,6 +118,49 @@ inline bool MemeMot(char16_t avant, char16_t apres)
 // or a sign after a tag never runs into a word.
 bool SuiteDuMot(const char* t, int debut, int fin, int suite, int n);
 
+namespace enligne {
+
+// Whether the units at `j` name a span tag: "span", any case, then a blank,
+// '>' or '/'.
+template <typename Unite>
+bool NomSpan(const Unite* t, int j, int n)
+{
+    if (j + 4 >= n)
+        return false;
+    const char* const span = "span";
+    for (int k = 0; k < 4; ++k) {
+        if ((Octet(t[j + k]) | 0x20) != unsigned(span[k]))
+            return false;
+    }
+    const Unite apres = t[j + 4];
+    return Blanc(apres) || apres == Unite('>') || apres == Unite('/');
+}
+
+// Whether the "</span>" at `i` closes a span of the module's notes,
+// numbers or insets however its class is written (class='nn', CLASS=NN,
+// class="x nn"): the span tag nearest before it is that span's opening one
+// unless it is another closing one, the spans then nested, read inline as
+// before. A reader that knows only one spelling of these classes would
+// otherwise join a note call to the word after it ("a</span>suite").
+template <typename Unite>
+bool FinDeZone(const Unite* t, int i, int n)
+{
+    for (int k = i - 1; k >= 0; --k) {
+        if (t[k] != Unite('<'))
+            continue;
+        const bool fermante = k + 1 < n && t[k + 1] == Unite('/');
+        if (!NomSpan(t, k + 1 + (fermante ? 1 : 0), n))
+            continue;
+        if (fermante)
+            return false;
+        const Unite* f = std::char_traits<Unite>::find(t + k + 1, size_t(i - k - 1), Unite('>'));
+        return f && ClasseDeZone(t + k, int(f - t) - k + 1);
+    }
+    return false;
+}
+
+} // namespace enligne
+
 // From the '<' at `i`, the position after the run of inline tags that
 // `garder(debut, fin)` also accepts (`fin` the position of the tag's '>');
 // `i` itself when the tag there is none. A tag that is not closed is none.
@@ -138,6 +181,8 @@ int ApresBalisesEnLigne(const Unite* t, int n, int i, Garder garder)
             enLigne = c == 'a' || c == 'b' || c == 'i' || c == 's' || c == 'u';
         } else {
             enLigne = BaliseEnLigne(t + i, longueur);
+            if (enLigne && t[i + 1] == Unite('/') && enligne::NomSpan(t, i + 2, n))
+                enLigne = !enligne::FinDeZone(t, i, n);
         }
         if (!enLigne || !garder(i, fin))
             break;

@@ -157,6 +157,9 @@ private slots:
             << QStringList{u("péleg"), "et"};
         QTest::newRow("note call quoted otherwise") << QByteArray("<v/>mot<span class='NN'>a</span> suite")
                                                     << QStringList{"mot", "a", "suite"};
+        QTest::newRow("note call quoted otherwise, the word after glued")
+            << QByteArray("<v/>mot<span class='NN'>a</span>suite mot<span id=\"x\" class=\"y nn\">b</span>suite")
+            << QStringList{"mot", "a", "suite", "mot", "b", "suite"};
         // The links that the Strong tool writes for the numbers typed
         // after a word.
         QTest::newRow("Strong number after a word")

@@ -69,6 +69,8 @@ private slots:
         QTest::newRow("mot coupé par une span") << "dieu*" << v + "Di<span>e</span>u" << QStringList{"GEN1.1"};
         QTest::newRow("appel de note collé")
             << "videa*" << v + "vide<span class=\"nn\">a</span><span class=\"note\">n</span>" << QStringList();
+        QTest::newRow("appel de note écrit autrement, le mot après collé")
+            << "asuite*" << v + "mot<span class='nn'>a</span>suite" << QStringList();
         QTest::newRow("numéro Strong collé")
             << "commencement0*" << v + "commencement<a class=\"glossaire\" href=\"h.php?c=STR&f=H7225\">07225</a>"
             << QStringList();

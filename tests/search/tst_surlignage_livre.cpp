@@ -96,6 +96,9 @@ private slots:
             << QByteArray("<i>Dieu</i>\xC2\xA0!") << dieu << "<i>" + M("Dieu") + "</i>\xC2\xA0!" << 1 << 1;
         QTest::newRow("saut de ligne après la balise") << QByteArray("<i>fin</i>\nDieu") << QStringList{"fin"}
                                                        << "<i>" + M("fin") + "</i>\nDieu" << 1 << 1;
+        QTest::newRow("appel de note écrit autrement")
+            << QByteArray("x<span class='note'>a</span>Dieu") << dieu
+            << "x<span class='note'>a</span>" + M("Dieu") << 1 << 1;
         QTest::newRow("lien numéroté collé") << QByteArray("Dieu<a href=\"#n1\">1</a>") << dieu
                                              << M("Dieu") + "<a href=\"#n1\">1</a>" << 1 << 1;
     }

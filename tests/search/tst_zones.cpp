@@ -87,6 +87,12 @@ private slots:
         QTest::newRow("mot coupé par une span")
             << QByteArray("a<span class=\"x\">b</span>c <span>d</span>e") << "abc|de";
         QTest::newRow("appel de note après un mot") << QByteArray("vide<span class=\"nn\">a</span>, et") << "vide|et";
+        // A note call's span written otherwise than the module writes it
+        // parts the words on both sides, as the page shows them.
+        QTest::newRow("appel de note écrit autrement")
+            << QByteArray("mot<span class='nn'>a</span>suite mot<SPAN CLASS=NN>b</SPAN>suite "
+                          "mot<span id=\"x\" class=\"y note\">c</span>suite")
+            << "mot|a|suite|mot|b|suite|mot|c|suite";
         QTest::newRow("nombre après un mot") << QByteArray("mot<a href=\"x\">07225</a> x") << "mot|07225|x";
         QTest::newRow("fin de span qui change de zone")
             << QByteArray("<span class=\"intro\">a<span>b</span>c</span>d") << "cd";
