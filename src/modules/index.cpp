@@ -4,6 +4,7 @@
 #include "modules/ecrivain.h"
 #include "search/caracteres.h"
 #include "search/enligne.h"
+#include "search/references.h"
 
 #include <QVarLengthArray>
 
@@ -123,6 +124,37 @@ Balise Reconnaitre(const QChar* t, int n)
     return Aucune;
 }
 
+// The chapter's text with its character references read, tags left as they
+// stand: a reference that belongs to a word becomes its characters, any
+// other a blank. For the rare chapter whose lower-casing changes its length
+// ("İ" lowers to two units), where the walk cannot read a reference in the
+// text as written at the place it stands in the lower-cased one.
+QString ReferencesLues(const QString& texte)
+{
+    const char16_t* const t = reinterpret_cast<const char16_t*>(texte.constData());
+    const int n = texte.size();
+    QString sortie;
+    sortie.reserve(n);
+    find::ReferenceLue r;
+    int copie = 0;
+    for (int i = 0; i < n; ++i) {
+        if (t[i] == u'<') {
+            const int f = texte.indexOf(QLatin1Char('>'), i);
+            i = f < 0 ? n : f;
+        } else if (t[i] == u'&' && find::LireReference(t, i, n, r)) {
+            sortie.append(texte.constData() + copie, i - copie);
+            if (r.DansMot())
+                sortie.append(reinterpret_cast<const QChar*>(r.unites), r.nombre);
+            else
+                sortie.append(QLatin1Char(' '));
+            copie = r.fin;
+            i = r.fin - 1;
+        }
+    }
+    sortie.append(texte.constData() + copie, n - copie);
+    return sortie;
+}
+
 // Walks a chapter's module HTML and hands every indexed word (its word
 // characters, the dropped marks left out) to `mot` with its verse number.
 template <typename Fonction>
@@ -130,7 +162,15 @@ void Decouper(const QByteArray& html, Fonction mot)
 {
     // The chapter is read as a C string: nothing after a NUL byte counts.
     const int nul = html.indexOf('\0');
-    const QString texte = QString::fromUtf8(nul < 0 ? html : html.left(nul)).toLower();
+    const QString lu = QString::fromUtf8(nul < 0 ? html : html.left(nul));
+    QString texte = lu.toLower();
+    // A reference is read in the text as written, whose names tell the
+    // case ("&Eacute;", "&NewLine;"), at the place it stands in the
+    // lower-cased one.
+    const bool aligne = texte.size() == lu.size();
+    if (!aligne)
+        texte = ReferencesLues(lu).toLower();
+    const char16_t* const ecrit = aligne ? reinterpret_cast<const char16_t*>(lu.constData()) : nullptr;
     const QChar* const c = texte.constData();
     const int n = texte.size();
 
@@ -146,14 +186,17 @@ void Decouper(const QByteArray& html, Fonction mot)
         return fin - debut + 1 != 7 || Reconnaitre(c + debut, 7) != FinSpan
             || (profondeur == 0 && mode == modeSauve && !intro);
     };
+    find::ReferenceLue r;
+    // Where the reference at `k` that belongs to a word ends; -1 for none.
+    const auto dansMot = [&](int k) { return ecrit ? find::FinReferenceDansMot(ecrit, k, n, r) : -1; };
 
     int i = 0;
     while (i < n) {
         const QChar u = c[i];
-        if (u == QLatin1Char('&')) {
-            while (i < n && c[i] != QLatin1Char(';'))
-                ++i;
-            ++i;
+        if (u == QLatin1Char('&') && dansMot(i) < 0) {
+            // The text's own '&', or a reference that parts words as its
+            // character does.
+            i = ecrit && find::LireReference(ecrit, i, n, r) ? r.fin : i + 1;
             continue;
         }
         if (u == QLatin1Char('<')) {
@@ -194,27 +237,46 @@ void Decouper(const QByteArray& html, Fonction mot)
             i += longueur;
             continue;
         }
-        int classe = find::TypeUnite(u.unicode());
-        if (classe == find::Separateur) {
+        if (u != QLatin1Char('&') && find::TypeUnite(u.unicode()) == find::Separateur) {
             ++i;
             continue;
         }
+        // A word, or a reference that begins one.
         courant.clear();
+        // Only whether it is a digit matters to the word after inline tags.
+        char16_t derniere = 0;
         for (;;) {
-            do {
-                if (classe == find::CaractereMot)
-                    courant.append(c[i]);
-                ++i;
-            } while (i < n && (classe = find::TypeUnite(c[i].unicode())) != find::Separateur);
+            while (i < n) {
+                const char16_t w = c[i].unicode();
+                const int classe = find::TypeUnite(w);
+                if (classe != find::Separateur) {
+                    if (classe == find::CaractereMot)
+                        courant.append(c[i]);
+                    derniere = w;
+                    ++i;
+                } else if (w == u'&' && dansMot(i) >= 0) {
+                    const QString bas = QString(reinterpret_cast<const QChar*>(r.unites), r.nombre).toLower();
+                    for (const QChar b : bas)
+                        if (find::TypeUnite(b.unicode()) == find::CaractereMot)
+                            courant.append(b);
+                    derniere = r.unites[r.nombre - 1];
+                    i = r.fin;
+                } else {
+                    break;
+                }
+            }
             // A word that inline tags cut ("<i>répon</i>dirent") goes on
             // after them. They change nothing, so they are passed over
             // whether it goes on or not.
             if (i >= n || c[i] != QLatin1Char('<'))
                 break;
-            const char16_t avant = c[i - 1].unicode();
             i = find::ApresBalisesEnLigne(t, n, i, neutre);
-            if (i >= n || (classe = find::TypeUnite(c[i].unicode())) == find::Separateur
-                || !find::MemeMot(avant, c[i].unicode()))
+            if (i >= n)
+                break;
+            char16_t apres = c[i].unicode();
+            if (apres == u'&' && dansMot(i) >= 0)
+                apres = r.unites[0];
+            if (find::TypeUnite(apres) == find::Separateur || !find::MemeMot(derniere, apres))
                 break;
         }
         if (!courant.isEmpty() && mode == Verset && !intro && !sr && !box)
