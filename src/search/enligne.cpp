@@ -102,7 +102,7 @@ char16_t DerniereUnite(const char* t, int debut, int fin)
     return a + longueur == fin ? u : char16_t(0xFFFD);
 }
 
-char16_t PremiereUnite(const char* t, int i, int n)
+char16_t PremiereUniteDecodee(const char* t, int i, int n)
 {
     ReferenceLue r;
     if (FinReferenceDansMot(t, i, n, r) >= 0)

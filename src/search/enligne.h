@@ -120,7 +120,12 @@ inline bool MemeMot(char16_t avant, char16_t apres)
 char16_t DerniereUnite(const char* t, int debut, int fin);
 // The first unit of the text at `i`: of its UTF-8 character, or of the
 // reference there when it belongs to a word.
-char16_t PremiereUnite(const char* t, int i, int n);
+char16_t PremiereUniteDecodee(const char* t, int i, int n);
+inline char16_t PremiereUnite(const char* t, int i, int n)
+{
+    const unsigned char b = static_cast<unsigned char>(t[i]);
+    return b < 0x80 && b != '&' ? char16_t(b) : PremiereUniteDecodee(t, i, n);
+}
 
 namespace enligne {
 
@@ -237,21 +242,23 @@ int LireMotOctets(const char* t, int n, int i, FinMorceau finMorceau, Garder gar
     m.coupures.clear();
     m.references = false;
     int j = i;
-    char16_t derniere = 0xFFFD;
+    // Where the bytes read last begin, and where the last reference read
+    // ends with its last unit: what the word ends with matters only before
+    // a tag.
+    int debutOctets = i;
+    int finReference = -1;
+    char16_t derniereReference = 0;
     for (;;) {
-        for (;;) {
-            const int f = finMorceau(t, j, n);
-            if (f > j) {
-                derniere = DerniereUnite(t, j, f);
-                j = f;
-            }
+        j = finMorceau(t, j, n);
+        if (j < n && t[j] == '&') {
             ReferenceLue r;
-            const int apres = FinReferenceDansMot(t, j, n, r);
-            if (apres < 0)
-                break;
-            derniere = r.unites[r.nombre - 1];
-            m.references = true;
-            j = apres;
+            const int f = FinReferenceDansMot(t, j, n, r);
+            if (f >= 0) {
+                m.references = true;
+                derniereReference = r.unites[r.nombre - 1];
+                j = debutOctets = finReference = f;
+                continue;
+            }
         }
         m.fin = j;
         if (j >= n || t[j] != '<')
@@ -259,12 +266,16 @@ int LireMotOctets(const char* t, int n, int i, FinMorceau finMorceau, Garder gar
         const int suite = ApresBalisesEnLigne(t, n, j, garder);
         if (suite >= n)
             return suite;
+        // Most often a blank or a sign follows the tags.
         const char16_t apres = PremiereUnite(t, suite, n);
-        if (TypeUnite(derniere) == Separateur || TypeUnite(apres) == Separateur || !MemeMot(derniere, apres))
+        if (TypeUnite(apres) == Separateur)
+            return suite;
+        const char16_t avant = j == finReference ? derniereReference : DerniereUnite(t, debutOctets, j);
+        if (TypeUnite(avant) == Separateur || !MemeMot(avant, apres))
             return suite;
         m.coupures.push_back(j);
         m.coupures.push_back(suite);
-        j = suite;
+        j = debutOctets = suite;
     }
 }
 

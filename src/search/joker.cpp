@@ -156,9 +156,11 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
         } else {
             // A word that inline tags cut goes on after them; they are
             // passed over whether it does or not.
-            const int suite = LireMotOctets(t, n, i, FinDuMotVerset, neutre, lu);
-            const QByteArray octets = TexteMot(t, lu);
-            const QString debutMot = QString::fromUtf8(octets.constData(), qMin(octets.size(), 63));
+            const int suite = LireMotOctets(
+                t, n, i, [](const char* s, int j, int l) { return FinDuMotVerset(s, j, l); }, neutre, lu);
+            const QByteArray octets = lu.Compose() ? TexteMot(t, lu) : QByteArray();
+            const QString debutMot = lu.Compose() ? QString::fromUtf8(octets.constData(), qMin(octets.size(), 63))
+                                                  : QString::fromUtf8(t + i, qMin(lu.Fin() - i, 63));
             if (debutMot.size() >= prefixe.size() && debutMot.left(prefixe.size()).toLower() == prefixe
                 && verset != dernier) {
                 refs.append(debutReference + QString::number(verset));

@@ -50,7 +50,8 @@ void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot)
             copier(i, i + e);
             i += e;
         } else {
-            const int suite = find::LireMotOctets(t, n, i, find::octets::FinDuMot, toutes, m);
+            const int suite = find::LireMotOctets(
+                t, n, i, [](const char* s, int j, int l) { return find::octets::FinDuMot(s, j, l); }, toutes, m);
             mot(static_cast<const MotEnMorceaux&>(m));
             // Inline tags after a word that does not go on after them.
             if (suite > m.Fin())

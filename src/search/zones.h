@@ -220,32 +220,36 @@ void Parcourir(const Texte& texte, Rappel rappel)
                     etat.Balise(texte, i, j);
             }
             i = j + 1;
-        } else if ((u == '&' || TypeUnite(u) != Separateur) && etat.Eligible()) {
+        } else if ((TypeUnite(u) != Separateur || u == '&') && etat.Eligible()) {
             // A word, or a reference that begins one.
             mot.debut = i;
             mot.coupures.clear();
             mot.references = false;
             int j = i;
             char16_t unites = 0;
-            // Only whether the last unit is a digit matters to the word
-            // after inline tags.
-            char16_t derniere = 0;
+            if (u != '&') {
+                j += longueur;
+                unites = u;
+            }
+            // Where the last reference of the word ends, and its last unit:
+            // whether the word ends with a digit matters after inline tags.
+            int finReference = -1;
+            char16_t derniereReference = 0;
             int suite = j;
             for (;;) {
                 while (j < n) {
                     const char16_t w = texte.Unite(j, longueur);
-                    if (TypeUnite(w) != Separateur) {
-                        unites |= w;
-                        derniere = w;
-                        j += longueur;
-                    } else if (w == '&' && texte.FinReferenceDansMot(j, r) >= 0) {
-                        mot.references = true;
-                        unites |= 0x80;
-                        derniere = r.unites[r.nombre - 1];
-                        j = r.fin;
-                    } else {
+                    if (TypeUnite(w) == Separateur)
                         break;
-                    }
+                    unites |= w;
+                    j += longueur;
+                }
+                if (j < n && texte.Ascii(j) == '&' && texte.FinReferenceDansMot(j, r) >= 0) {
+                    mot.references = true;
+                    unites |= 0x80;
+                    derniereReference = r.unites[r.nombre - 1];
+                    j = finReference = r.fin;
+                    continue;
                 }
                 // Inline tags change nothing: the walk goes on after them
                 // whether the word does or not.
@@ -258,7 +262,10 @@ void Parcourir(const Texte& texte, Rappel rappel)
                 char16_t w = texte.Unite(suite, longueur);
                 if (w == '&' && texte.FinReferenceDansMot(suite, r) >= 0)
                     w = r.unites[0];
-                if (TypeUnite(w) == Separateur || !MemeMot(derniere, w))
+                // Only whether the last unit is a digit matters, which its
+                // last byte says in either form.
+                const char16_t avant = j == finReference ? derniereReference : texte.Ascii(j - 1);
+                if (TypeUnite(w) == Separateur || !MemeMot(avant, w))
                     break;
                 mot.coupures.push_back(j);
                 mot.coupures.push_back(suite);
