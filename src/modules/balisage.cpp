@@ -1,6 +1,9 @@
 #include "modules/balisage.h"
 
+#include "modules/nomscaracteres.h"
+
 #include <cstring>
+#include <type_traits>
 
 namespace balisage {
 
@@ -628,27 +631,6 @@ QByteArray Rogner(const QByteArray& adresse)
     return adresse.mid(a, b - a);
 }
 
-qint64 ReferenceNumerique(const char* s, qint64 k, qint64 fin, uint& code)
-{
-    if (k + 1 >= fin || s[k] != '&' || s[k + 1] != '#')
-        return -1;
-    qint64 m = k + 2;
-    const bool hexa = m < fin && (s[m] == 'x' || s[m] == 'X');
-    if (hexa)
-        ++m;
-    const qint64 chiffres = m;
-    code = 0;
-    for (; m < fin; ++m) {
-        const int d = ValeurHexa(s[m]);
-        if (d < 0 || (!hexa && d > 9))
-            break;
-        code = qMin<uint>(code * (hexa ? 16 : 10) + uint(d), 0x110000);
-    }
-    if (m == chiffres)
-        return -1;
-    return m < fin && s[m] == ';' ? m + 1 : m;
-}
-
 qint64 LongueurInsecableAvant(const char* s, qint64 depuis, qint64 fin)
 {
     const auto octet = [&](qint64 k) { return uchar(s[k]); };
@@ -721,74 +703,6 @@ namespace balisage {
 
 namespace {
 
-// Latin-1's names, U+00A0 to U+00FF in their order: the engine reads each
-// also without its ';'.
-const char* const NomsLatin1[96] = {
-    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",   "ordf",
-    "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",
-    "para",   "middot", "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave",
-    "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",
-    "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",
-    "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",  "agrave", "aacute",
-    "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave",
-    "iacute", "icirc",  "iuml",   "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
-    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml",
-};
-
-struct NomCode {
-    const char* nom;
-    uint code;
-};
-
-// The other names read without their ';'.
-const NomCode AnciensSansPointVirgule[] = {
-    {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"AMP", '&'},
-    {"LT", '<'},  {"GT", '>'}, {"QUOT", '"'}, {"COPY", 0xA9}, {"REG", 0xAE},
-};
-
-// The names read only with their ';': the rest of HTML 4's, and those of
-// the ASCII signs.
-const NomCode AvecPointVirgule[] = {
-    {"apos", '\''},      {"colon", ':'},      {"sol", '/'},        {"bsol", '\\'},      {"period", '.'},
-    {"comma", ','},      {"semi", ';'},       {"num", '#'},        {"percnt", '%'},     {"lpar", '('},
-    {"rpar", ')'},       {"equals", '='},     {"quest", '?'},      {"excl", '!'},       {"plus", '+'},
-    {"ast", '*'},        {"midast", '*'},     {"dollar", '$'},     {"commat", '@'},     {"lsqb", '['},
-    {"rsqb", ']'},       {"lbrack", '['},     {"rbrack", ']'},     {"lcub", '{'},       {"rcub", '}'},
-    {"lbrace", '{'},     {"rbrace", '}'},     {"verbar", '|'},     {"vert", '|'},       {"lowbar", '_'},
-    {"grave", '`'},      {"Hat", '^'},        {"hyphen", '-'},     {"dash", 0x2010},    {"Tab", '\t'},
-    {"NewLine", '\n'},   {"OElig", 0x152},    {"oelig", 0x153},    {"Scaron", 0x160},   {"scaron", 0x161},
-    {"Yuml", 0x178},     {"fnof", 0x192},     {"circ", 0x2C6},     {"tilde", 0x2DC},    {"Alpha", 0x391},
-    {"Beta", 0x392},     {"Gamma", 0x393},    {"Delta", 0x394},    {"Epsilon", 0x395},  {"Zeta", 0x396},
-    {"Eta", 0x397},      {"Theta", 0x398},    {"Iota", 0x399},     {"Kappa", 0x39A},    {"Lambda", 0x39B},
-    {"Mu", 0x39C},       {"Nu", 0x39D},       {"Xi", 0x39E},       {"Omicron", 0x39F},  {"Pi", 0x3A0},
-    {"Rho", 0x3A1},      {"Sigma", 0x3A3},    {"Tau", 0x3A4},      {"Upsilon", 0x3A5},  {"Phi", 0x3A6},
-    {"Chi", 0x3A7},      {"Psi", 0x3A8},      {"Omega", 0x3A9},    {"alpha", 0x3B1},    {"beta", 0x3B2},
-    {"gamma", 0x3B3},    {"delta", 0x3B4},    {"epsilon", 0x3B5},  {"zeta", 0x3B6},     {"eta", 0x3B7},
-    {"theta", 0x3B8},    {"iota", 0x3B9},     {"kappa", 0x3BA},    {"lambda", 0x3BB},   {"mu", 0x3BC},
-    {"nu", 0x3BD},       {"xi", 0x3BE},       {"omicron", 0x3BF},  {"pi", 0x3C0},       {"rho", 0x3C1},
-    {"sigmaf", 0x3C2},   {"sigma", 0x3C3},    {"tau", 0x3C4},      {"upsilon", 0x3C5},  {"phi", 0x3C6},
-    {"chi", 0x3C7},      {"psi", 0x3C8},      {"omega", 0x3C9},    {"thetasym", 0x3D1}, {"upsih", 0x3D2},
-    {"piv", 0x3D6},      {"ensp", 0x2002},    {"emsp", 0x2003},    {"thinsp", 0x2009},  {"zwnj", 0x200C},
-    {"zwj", 0x200D},     {"lrm", 0x200E},     {"rlm", 0x200F},     {"ndash", 0x2013},   {"mdash", 0x2014},
-    {"lsquo", 0x2018},   {"rsquo", 0x2019},   {"sbquo", 0x201A},   {"ldquo", 0x201C},   {"rdquo", 0x201D},
-    {"bdquo", 0x201E},   {"dagger", 0x2020},  {"Dagger", 0x2021},  {"bull", 0x2022},    {"hellip", 0x2026},
-    {"permil", 0x2030},  {"prime", 0x2032},   {"Prime", 0x2033},   {"lsaquo", 0x2039},  {"rsaquo", 0x203A},
-    {"oline", 0x203E},   {"frasl", 0x2044},   {"euro", 0x20AC},    {"image", 0x2111},   {"weierp", 0x2118},
-    {"real", 0x211C},    {"trade", 0x2122},   {"alefsym", 0x2135}, {"larr", 0x2190},    {"uarr", 0x2191},
-    {"rarr", 0x2192},    {"darr", 0x2193},    {"harr", 0x2194},    {"crarr", 0x21B5},   {"lArr", 0x21D0},
-    {"uArr", 0x21D1},    {"rArr", 0x21D2},    {"dArr", 0x21D3},    {"hArr", 0x21D4},    {"forall", 0x2200},
-    {"part", 0x2202},    {"exist", 0x2203},   {"empty", 0x2205},   {"nabla", 0x2207},   {"isin", 0x2208},
-    {"notin", 0x2209},   {"ni", 0x220B},      {"prod", 0x220F},    {"sum", 0x2211},     {"minus", 0x2212},
-    {"lowast", 0x2217},  {"radic", 0x221A},   {"prop", 0x221D},    {"infin", 0x221E},   {"ang", 0x2220},
-    {"and", 0x2227},     {"or", 0x2228},      {"cap", 0x2229},     {"cup", 0x222A},     {"int", 0x222B},
-    {"there4", 0x2234},  {"sim", 0x223C},     {"cong", 0x2245},    {"asymp", 0x2248},   {"ne", 0x2260},
-    {"equiv", 0x2261},   {"le", 0x2264},      {"ge", 0x2265},      {"sub", 0x2282},     {"sup", 0x2283},
-    {"nsub", 0x2284},    {"sube", 0x2286},    {"supe", 0x2287},    {"oplus", 0x2295},   {"otimes", 0x2297},
-    {"perp", 0x22A5},    {"sdot", 0x22C5},    {"lceil", 0x2308},   {"rceil", 0x2309},   {"lfloor", 0x230A},
-    {"rfloor", 0x230B},  {"lang", 0x27E8},    {"rang", 0x27E9},    {"loz", 0x25CA},     {"spades", 0x2660},
-    {"clubs", 0x2663},   {"hearts", 0x2665},  {"diams", 0x2666},
-};
-
 // What Windows-1252 puts at 0x80 to 0x9F, which a numeric reference to
 // those codes means to the engine; 0 where it puts nothing.
 const uint Windows1252[32] = {
@@ -797,62 +711,150 @@ const uint Windows1252[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-bool Chiffre(char c) { return c >= '0' && c <= '9'; }
+// The longest name of the table, without its ';'.
+constexpr int LongueurNomMax = 31;
+// The longest of those also read without their ';'.
+constexpr int LongueurSansPointVirguleMax = 6;
 
-bool Egal(const char* s, qint64 debut, qint64 fin, const char* nom)
+template <typename Unite>
+unsigned Octet(Unite u)
 {
-    const size_t l = std::strlen(nom);
-    return size_t(fin - debut) == l && std::memcmp(s + debut, nom, l) == 0;
+    return unsigned(static_cast<typename std::make_unsigned<Unite>::type>(u));
 }
 
-} // namespace
-
-qint64 ReferenceCaractere(const char* s, qint64 k, qint64 fin, uint& code)
+template <typename Unite>
+bool LettreOuChiffre(Unite u)
 {
-    if (k + 1 >= fin || s[k] != '&')
+    const unsigned c = Octet(u);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The entry of the `l` letters of `nom`, by halving; null when the table
+// has none.
+const NomCaractere* ChercherNom(const char* nom, int l)
+{
+    int bas = 0, haut = nombreNomsCaracteres;
+    while (bas < haut) {
+        const int milieu = (bas + haut) / 2;
+        const char* entree = nomsCaracteres[milieu].nom;
+        int c = std::strncmp(entree, nom, size_t(l));
+        if (c == 0 && entree[l] != '\0')
+            c = 1;
+        if (c == 0)
+            return &nomsCaracteres[milieu];
+        if (c < 0)
+            bas = milieu + 1;
+        else
+            haut = milieu;
+    }
+    return nullptr;
+}
+
+template <typename Unite>
+qint64 Numerique(const Unite* s, qint64 k, qint64 fin, uint& code)
+{
+    if (k + 1 >= fin || s[k] != Unite('&') || s[k + 1] != Unite('#'))
         return -1;
-    if (s[k + 1] == '#') {
-        const qint64 m = ReferenceNumerique(s, k, fin, code);
+    qint64 m = k + 2;
+    const bool hexa = m < fin && (s[m] == Unite('x') || s[m] == Unite('X'));
+    if (hexa)
+        ++m;
+    const qint64 chiffres = m;
+    code = 0;
+    for (; m < fin; ++m) {
+        const unsigned c = Octet(s[m]);
+        const int d = c < 0x80 ? ValeurHexa(char(c)) : -1;
+        if (d < 0 || (!hexa && d > 9))
+            break;
+        code = qMin<uint>(code * (hexa ? 16 : 10) + uint(d), 0x110000);
+    }
+    if (m == chiffres)
+        return -1;
+    return m < fin && s[m] == Unite(';') ? m + 1 : m;
+}
+
+template <typename Unite>
+qint64 Lire(const Unite* s, qint64 k, qint64 fin, Contexte contexte, CodesReference& codes)
+{
+    if (k + 1 >= fin || s[k] != Unite('&'))
+        return -1;
+    if (s[k + 1] == Unite('#')) {
+        uint code = 0;
+        const qint64 m = Numerique(s, k, fin, code);
         if (m < 0)
             return -1;
         if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
             code = 0xFFFD;
         else if (code >= 0x80 && code <= 0x9F && Windows1252[code - 0x80] != 0)
             code = Windows1252[code - 0x80];
+        codes.code[0] = code;
+        codes.code[1] = 0;
+        codes.nombre = 1;
         return m;
     }
-    // The name: the letters and digits after the '&'.
-    qint64 f = k + 1;
-    while (f < fin && (Lettre(s[f]) || Chiffre(s[f])))
-        ++f;
-    if (f == k + 1)
-        return -1;
-    const bool pointVirgule = f < fin && s[f] == ';';
-    for (int i = 0; i < 96; ++i) {
-        if (Egal(s, k + 1, f, NomsLatin1[i])) {
-            if (!pointVirgule && f < fin && s[f] == '=')
-                return -1;
-            code = 0xA0 + uint(i);
-            return pointVirgule ? f + 1 : f;
-        }
+    // The letters and digits after the '&': one more than the longest name
+    // tells that none is the whole of them.
+    char nom[LongueurNomMax + 2];
+    int l = 0;
+    while (l <= LongueurNomMax && k + 1 + l < fin && LettreOuChiffre(s[k + 1 + l])) {
+        nom[l] = char(Octet(s[k + 1 + l]));
+        ++l;
     }
-    for (const NomCode& n : AnciensSansPointVirgule) {
-        if (Egal(s, k + 1, f, n.nom)) {
-            if (!pointVirgule && f < fin && s[f] == '=')
-                return -1;
-            code = n.code;
-            return pointVirgule ? f + 1 : f;
-        }
-    }
-    if (!pointVirgule)
+    if (l == 0)
         return -1;
-    for (const NomCode& n : AvecPointVirgule) {
-        if (Egal(s, k + 1, f, n.nom)) {
-            code = n.code;
-            return f + 1;
+    const qint64 apres = k + 1 + l;
+    const bool entier = apres >= fin || !LettreOuChiffre(s[apres]);
+    const auto lu = [&](const NomCaractere* n, qint64 suite) {
+        codes.code[0] = n->codes[0];
+        codes.code[1] = n->codes[1];
+        codes.nombre = n->codes[1] != 0 ? 2 : 1;
+        return suite;
+    };
+    if (entier && apres < fin && s[apres] == Unite(';')) {
+        if (const NomCaractere* n = ChercherNom(nom, l))
+            return lu(n, apres + 1);
+    }
+    if (contexte == Contexte::Attribut) {
+        if (entier && l <= LongueurSansPointVirguleMax && !(apres < fin && s[apres] == Unite('='))) {
+            const NomCaractere* n = ChercherNom(nom, l);
+            if (n && n->sansPointVirgule)
+                return lu(n, apres);
         }
+        return -1;
+    }
+    for (int p = qMin(l, LongueurSansPointVirguleMax); p >= 2; --p) {
+        const NomCaractere* n = ChercherNom(nom, p);
+        if (n && n->sansPointVirgule)
+            return lu(n, k + 1 + p);
     }
     return -1;
+}
+
+} // namespace
+
+qint64 ReferenceNumerique(const char* s, qint64 k, qint64 fin, uint& code)
+{
+    return Numerique(s, k, fin, code);
+}
+
+qint64 LireReference(const char* s, qint64 k, qint64 fin, Contexte contexte, CodesReference& codes)
+{
+    return Lire(s, k, fin, contexte, codes);
+}
+
+qint64 LireReference(const char16_t* s, qint64 k, qint64 fin, Contexte contexte, CodesReference& codes)
+{
+    return Lire(s, k, fin, contexte, codes);
+}
+
+qint64 ReferenceCaractere(const char* s, qint64 k, qint64 fin, uint& code)
+{
+    CodesReference codes;
+    const qint64 m = Lire(s, k, fin, Contexte::Attribut, codes);
+    if (m < 0 || codes.nombre != 1)
+        return -1;
+    code = codes.code[0];
+    return m;
 }
 
 void AjouterUtf8(uint code, QByteArray& sortie)

@@ -61,15 +61,36 @@ qint64 ReferenceNommee(const char* s, qint64 k, qint64 fin, char& c);
 // An address with its percent escapes ("%2e") read, as the engine reads a
 // path or a data: address; a '%' that begins no escape stays.
 QByteArray DecoderPourcent(const QByteArray& v);
-// Any character reference as HTML reads it in an attribute's value,
-// starting at the '&' at `k`, read no further than `fin`: a numeric one
-// ("&#38;", "&#xE8;", its ';' optional; NUL, surrogates and codes past
-// U+10FFFF give U+FFFD, 0x80 to 0x9F the characters Windows-1252 puts
-// there), or a named one with its ';' ("&Egrave;", "&rsquo;", "&colon;":
-// those of HTML 4 and the ASCII signs), or one of Latin-1's without its
-// ';' ("&eacute", "&amp") when no letter, digit or '=' follows, as the
-// engine still reads them. Its code point and where it ends; -1 when there
-// is none, the '&' then being the text's own.
+// The code points a character reference stands for: one, or two for the
+// few names of two ("&fjlig;" is "fj", "&NotEqualTilde;" a sign and the
+// stroke across it).
+struct CodesReference {
+    uint code[2] = {0, 0};
+    int nombre = 0;
+};
+
+// Where a reference stands: the engine reads the names that HTML 2 and 3.2
+// let go without their ';' ("&eacute", "&amp", "&nbsp") otherwise in a
+// page's text than in an attribute's value.
+enum class Contexte { Texte, Attribut };
+
+// Any character reference as the engine reads it, starting at the '&' at
+// `k`, read no further than `fin`: a numeric one ("&#38;", "&#xE8;", its
+// ';' optional; NUL, surrogates and codes past U+10FFFF give U+FFFD, 0x80
+// to 0x9F the characters Windows-1252 puts there), or a named one of
+// HTML's table ("&Eacute;", "&rsquo;", "&DoubleRightArrow;") with its ';'.
+// A name of HTML 2 or 3.2 without its ';' is read in text as the longest
+// such name the letters after the '&' begin with ("&eacute" and
+// "&eacutex" give "é" and "éx", "&notit;" "¬it;"), in an attribute's value
+// only when its letters end there and no '=' follows ("&eacute=" is no
+// reference there). Its code points in `codes` and where it ends; -1 when
+// there is none, the '&' then being the text's own. It reads no more than
+// 33 units past the '&' but for the digits of a numeric one.
+qint64 LireReference(const char* s, qint64 k, qint64 fin, Contexte contexte, CodesReference& codes);
+qint64 LireReference(const char16_t* s, qint64 k, qint64 fin, Contexte contexte, CodesReference& codes);
+// The reference as LireReference reads it in an attribute's value, when it
+// stands for one code point: that code point and where it ends; -1 for a
+// name of two, or none.
 qint64 ReferenceCaractere(const char* s, qint64 k, qint64 fin, uint& code);
 // The UTF-8 bytes of a code point; U+FFFD's for a surrogate or a code
 // past U+10FFFF, which UTF-8 cannot hold.

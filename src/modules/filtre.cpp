@@ -24,12 +24,15 @@ QByteArray Adresse(const char* s, int n)
     bool accents = false;
     for (int k = 0; k < n;) {
         const char c = s[k];
-        uint code = 0;
-        const qint64 m = c == '&' ? balisage::ReferenceCaractere(s, k, n, code) : -1;
+        balisage::CodesReference codes;
+        const qint64 m = c == '&' ? balisage::LireReference(s, k, n, balisage::Contexte::Attribut, codes) : -1;
         if (m > k) {
-            if (code != '\t' && code != '\n' && code != '\r')
-                balisage::AjouterUtf8(code, a);
-            accents = accents || code >= 0x80;
+            for (int r = 0; r < codes.nombre; ++r) {
+                const uint code = codes.code[r];
+                if (code != '\t' && code != '\n' && code != '\r')
+                    balisage::AjouterUtf8(code, a);
+                accents = accents || code >= 0x80;
+            }
             k = int(m);
             continue;
         }

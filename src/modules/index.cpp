@@ -4,6 +4,7 @@
 #include "modules/ecrivain.h"
 #include "search/caracteres.h"
 #include "search/enligne.h"
+#include "search/references.h"
 
 #include <QVarLengthArray>
 
@@ -123,6 +124,94 @@ Balise Reconnaitre(const QChar* t, int n)
     return Aucune;
 }
 
+// The chapter's text with its character references read, tags left as they
+// stand: a reference that belongs to a word becomes its characters, any
+// other a blank. For the rare chapter whose lower-casing changes its length
+// ("İ" lowers to two units), where the walk cannot read a reference in the
+// text as written at the place it stands in the lower-cased one.
+QString ReferencesLues(const QString& texte)
+{
+    const char16_t* const t = reinterpret_cast<const char16_t*>(texte.constData());
+    const int n = texte.size();
+    QString sortie;
+    sortie.reserve(n);
+    find::ReferenceLue r;
+    int copie = 0;
+    for (int i = 0; i < n; ++i) {
+        if (t[i] == u'<') {
+            const int f = texte.indexOf(QLatin1Char('>'), i);
+            i = f < 0 ? n : f;
+        } else if (t[i] == u'&' && find::LireReference(t, i, n, r)) {
+            sortie.append(texte.constData() + copie, i - copie);
+            if (r.DansMot())
+                sortie.append(reinterpret_cast<const QChar*>(r.unites), r.nombre);
+            else
+                sortie.append(QLatin1Char(' '));
+            copie = r.fin;
+            i = r.fin - 1;
+        }
+    }
+    sortie.append(texte.constData() + copie, n - copie);
+    return sortie;
+}
+
+// The references of a chapter's text, read in the text as written, whose
+// names tell the case ("&Eacute;", "&NewLine;"), at the place where they
+// stand in the lower-cased one: that text is decoded again only for a
+// chapter that holds a '&' outside its tags. Kept out of the walk's loop,
+// which most chapters go through without meeting one.
+class ReferencesChapitre
+{
+public:
+    // `source`: the chapter's UTF-8 text, whose lower-casing kept its
+    // length.
+    explicit ReferencesChapitre(const QByteArray& source) : m_source(source) {}
+
+    // Where the reference at the '&' at `k` that belongs to a word ends; -1
+    // for none.
+    Q_DECL_COLD_FUNCTION int DansMot(int k)
+    {
+        Preparer();
+        return find::FinReferenceDansMot(m_lu, k, m_n, r);
+    }
+
+    // Where the text's own '&', or a reference that parts words, at `k`
+    // ends.
+    Q_DECL_COLD_FUNCTION int Passer(int k)
+    {
+        Preparer();
+        return find::LireReference(m_lu, k, m_n, r) ? r.fin : k + 1;
+    }
+
+    // The word characters of the reference just read, lower-cased, added
+    // to `mot`; its last unit.
+    Q_DECL_COLD_FUNCTION char16_t Ajouter(QVarLengthArray<QChar, 64>& mot) const
+    {
+        const QString bas = QString(reinterpret_cast<const QChar*>(r.unites), r.nombre).toLower();
+        for (const QChar b : bas)
+            if (find::TypeUnite(b.unicode()) == find::CaractereMot)
+                mot.append(b);
+        return r.unites[r.nombre - 1];
+    }
+
+    find::ReferenceLue r;
+
+private:
+    void Preparer()
+    {
+        if (m_lu)
+            return;
+        m_ecrit = QString::fromUtf8(m_source);
+        m_lu = reinterpret_cast<const char16_t*>(m_ecrit.constData());
+        m_n = m_ecrit.size();
+    }
+
+    const QByteArray& m_source;
+    QString m_ecrit;
+    const char16_t* m_lu = nullptr;
+    int m_n = 0;
+};
+
 // Walks a chapter's module HTML and hands every indexed word (its word
 // characters, the dropped marks left out) to `mot` with its verse number.
 template <typename Fonction>
@@ -130,7 +219,16 @@ void Decouper(const QByteArray& html, Fonction mot)
 {
     // The chapter is read as a C string: nothing after a NUL byte counts.
     const int nul = html.indexOf('\0');
-    const QString texte = QString::fromUtf8(nul < 0 ? html : html.left(nul)).toLower();
+    const QByteArray source = nul < 0 ? html : html.left(nul);
+    QString lu = QString::fromUtf8(source);
+    const int longueurLue = lu.size();
+    QString texte = std::move(lu).toLower();
+    // A chapter whose lower-casing changed its length ("İ" lowers to two
+    // units) is walked with its references read beforehand.
+    const bool references = texte.size() == longueurLue;
+    if (!references)
+        texte = ReferencesLues(QString::fromUtf8(source)).toLower();
+    ReferencesChapitre lues(source);
     const QChar* const c = texte.constData();
     const int n = texte.size();
 
@@ -146,16 +244,14 @@ void Decouper(const QByteArray& html, Fonction mot)
         return fin - debut + 1 != 7 || Reconnaitre(c + debut, 7) != FinSpan
             || (profondeur == 0 && mode == modeSauve && !intro);
     };
+    // Where the reference at the '&' at `k` that belongs to a word ends; -1
+    // for none (any '&' left in a text whose references were read is the
+    // text's own).
+    const auto dansMot = [&](int k) { return references ? lues.DansMot(k) : -1; };
 
     int i = 0;
     while (i < n) {
         const QChar u = c[i];
-        if (u == QLatin1Char('&')) {
-            while (i < n && c[i] != QLatin1Char(';'))
-                ++i;
-            ++i;
-            continue;
-        }
         if (u == QLatin1Char('<')) {
             int fin = i;
             while (fin < n && c[fin] != QLatin1Char('>'))
@@ -196,26 +292,60 @@ void Decouper(const QByteArray& html, Fonction mot)
         }
         int classe = find::TypeUnite(u.unicode());
         if (classe == find::Separateur) {
-            ++i;
-            continue;
+            // The text's own '&', or a reference that parts words as its
+            // character does, is passed over; one that begins a word is
+            // read below.
+            if (u != QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            if (dansMot(i) < 0) {
+                i = references ? lues.Passer(i) : i + 1;
+                continue;
+            }
         }
         courant.clear();
+        // Where the last reference of the word ends, and its last unit:
+        // whether the word ends with a digit matters after inline tags.
+        int finReference = -1;
+        char16_t derniereReference = 0;
         for (;;) {
-            do {
-                if (classe == find::CaractereMot)
-                    courant.append(c[i]);
-                ++i;
-            } while (i < n && (classe = find::TypeUnite(c[i].unicode())) != find::Separateur);
+            // At `i`: a unit of the word, of class `classe`, or the '&' of
+            // a reference that belongs to it.
+            if (classe != find::Separateur) {
+                do {
+                    if (classe == find::CaractereMot)
+                        courant.append(c[i]);
+                    ++i;
+                } while (i < n && (classe = find::TypeUnite(c[i].unicode())) != find::Separateur);
+            }
+            if (i >= n)
+                break;
+            if (c[i] == QLatin1Char('&')) {
+                const int f = dansMot(i);
+                if (f < 0)
+                    break;
+                derniereReference = lues.Ajouter(courant);
+                i = finReference = f;
+                classe = i < n ? find::TypeUnite(c[i].unicode()) : find::Separateur;
+                continue;
+            }
             // A word that inline tags cut ("<i>répon</i>dirent") goes on
             // after them. They change nothing, so they are passed over
             // whether it goes on or not.
-            if (i >= n || c[i] != QLatin1Char('<'))
+            if (c[i] != QLatin1Char('<'))
                 break;
-            const char16_t avant = c[i - 1].unicode();
+            const char16_t avant = i == finReference ? derniereReference : c[i - 1].unicode();
             i = find::ApresBalisesEnLigne(t, n, i, neutre);
-            if (i >= n || (classe = find::TypeUnite(c[i].unicode())) == find::Separateur
-                || !find::MemeMot(avant, c[i].unicode()))
+            if (i >= n)
                 break;
+            classe = find::TypeUnite(c[i].unicode());
+            if (classe == find::Separateur) {
+                if (c[i] != QLatin1Char('&') || dansMot(i) < 0 || !find::MemeMot(avant, lues.r.unites[0]))
+                    break;
+            } else if (!find::MemeMot(avant, c[i].unicode())) {
+                break;
+            }
         }
         if (!courant.isEmpty() && mode == Verset && !intro && !sr && !box)
             mot(courant.constData(), courant.size(), verset);

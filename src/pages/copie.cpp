@@ -3,6 +3,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "model/references.h"
+#include "modules/balisage.h"
 #include "modules/conteneur.h"
 #include "modules/lecteurs.h"
 #include "pages/lieuxabsents.h"
@@ -13,21 +14,6 @@
 #include <cstring>
 
 namespace {
-
-struct Entite {
-    const char* nom;
-    const char* octets;
-};
-
-// &nbsp; becomes a plain blank: the clipboard text is for typing on.
-const Entite entites[] = {
-    {"&nbsp;", " "},           {"&quot;", "\""},          {"&laquo;", "\xC2\xAB"},   {"&raquo;", "\xC2\xBB"},
-    {"&ldquo;", "\xE2\x80\x9C"}, {"&rdquo;", "\xE2\x80\x9D"}, {"&lsquo;", "\xE2\x80\x98"}, {"&rsquo;", "\xE2\x80\x99"},
-    {"&times;", "\xC3\x97"},   {"&divide;", "\xC3\xB7"},  {"&ndash;", "\xE2\x80\x93"}, {"&mdash;", "\xE2\x80\x94"},
-    {"&amp;", "&"},            {"&copy;", "\xC2\xA9"},    {"&reg;", "\xC2\xAE"},     {"&larr;", "\xE2\x86\x90"},
-    {"&rarr;", "\xE2\x86\x92"}, {"&uarr;", "\xE2\x86\x91"}, {"&sect;", "\xC2\xA7"},    {"&euro;", "\xE2\x82\xAC"},
-    {"&deg;", "\xC2\xB0"},     {"&lt;", "<"},             {"&gt;", ">"},
-};
 
 class Convertisseur {
 public:
@@ -112,15 +98,34 @@ private:
         return i + l <= m_html.size() && std::memcmp(m_html.constData() + i, motif, size_t(l)) == 0;
     }
 
+    // A character reference gives the character the page shows for it, but
+    // a no-break space a plain blank: the clipboard text is for typing on.
+    // A line end it stands for is dropped as the source's own are; a '&'
+    // that begins none is copied as it stands.
     int entite(int i)
     {
-        for (const Entite& e : entites)
-            if (commencePar(i, e.nom)) {
-                texte(e.octets);
-                return i + int(std::strlen(e.nom));
-            }
-        texte("&");
-        return i + 1;
+        balisage::CodesReference codes;
+        const qint64 fin =
+            balisage::LireReference(m_html.constData(), i, m_html.size(), balisage::Contexte::Texte, codes);
+        if (fin < 0) {
+            texte("&");
+            return i + 1;
+        }
+        texte(Caracteres(codes));
+        return int(fin);
+    }
+
+    static QByteArray Caracteres(const balisage::CodesReference& codes)
+    {
+        QByteArray octets;
+        for (int k = 0; k < codes.nombre; ++k) {
+            const uint code = codes.code[k];
+            if (code == 0xA0)
+                octets += ' ';
+            else if (code != '\r' && code != '\n')
+                balisage::AjouterUtf8(code, octets);
+        }
+        return octets;
     }
 
     // After a tag: the position just past its '>' (the end when none).
@@ -130,13 +135,27 @@ private:
         return f < 0 ? m_html.size() : f + 1;
     }
 
-    // The bytes up to the next '<', copied as they are (line breaks too).
+    // The bytes up to the next '<', copied as they are (line breaks too),
+    // their references read.
     int copierJusquaBalise(int i)
     {
         int f = m_html.indexOf('<', i);
         if (f < 0)
             f = m_html.size();
-        ecrire(m_html.mid(i, f - i));
+        QByteArray octets;
+        for (int k = i; k < f;) {
+            balisage::CodesReference codes;
+            const qint64 fin = m_html.at(k) == '&'
+                ? balisage::LireReference(m_html.constData(), k, f, balisage::Contexte::Texte, codes)
+                : -1;
+            if (fin < 0) {
+                octets += m_html.at(k++);
+                continue;
+            }
+            octets += Caracteres(codes);
+            k = int(fin);
+        }
+        ecrire(octets);
         return f;
     }
 

@@ -10,6 +10,7 @@
 #include "pages/squelette.h"
 #include "search/enligne.h"
 #include "search/index.h"
+#include "search/references.h"
 
 #include <QFile>
 #include <QHash>
@@ -95,16 +96,34 @@ struct StatistiquesVersion {
 
 // Counts on the verse text alone: titles, notes, numbers and boxes are
 // switched off and the tags dropped; a word is a run of letters, which an
-// inline tag does not end ("<i>répon</i>dirent" is one word).
+// inline tag does not end ("<i>répon</i>dirent" is one word), a character
+// reference counting as the characters it stands for ("&Eacute;glise").
 void Compter(const QByteArray& html, StatistiquesVersion& s)
 {
     const QString texte = QString::fromUtf8(data::Filtrer(html, "000000000"));
     const char16_t* t = reinterpret_cast<const char16_t*>(texte.constData());
     const int n = texte.size();
     bool dansMot = false;
+    const auto caractere = [&](const QChar c) {
+        if (c.isLetter()) {
+            ++s.lettres;
+            if (!dansMot)
+                ++s.mots;
+            dansMot = true;
+        } else if (!c.isMark()) {
+            dansMot = false;
+        }
+    };
+    find::ReferenceLue r;
     int i = 0;
     while (i < n) {
         const QChar c = texte.at(i);
+        if (c == QLatin1Char('&') && find::LireReference(t, i, n, r)) {
+            for (int k = 0; k < r.nombre; ++k)
+                caractere(QChar(r.unites[k]));
+            i = r.fin;
+            continue;
+        }
         if (c == QLatin1Char('<')) {
             const int apres = dansMot ? find::ApresBalisesEnLigne(t, n, i, [](int, int) { return true; }) : i;
             if (apres > i) {
@@ -117,14 +136,7 @@ void Compter(const QByteArray& html, StatistiquesVersion& s)
             continue;
         }
         ++i;
-        if (c.isLetter()) {
-            ++s.lettres;
-            if (!dansMot)
-                ++s.mots;
-            dansMot = true;
-        } else if (!c.isMark()) {
-            dansMot = false;
-        }
+        caractere(c);
     }
 }
 

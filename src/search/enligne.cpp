@@ -90,19 +90,39 @@ bool ClasseDeZone(const char16_t* t, int n)
 
 } // namespace enligne
 
-bool SuiteDuMot(const char* t, int debut, int fin, int suite, int n)
+char16_t DerniereUnite(const char* t, int debut, int fin)
 {
-    if (fin <= debut || suite >= n)
-        return false;
+    if (fin <= debut)
+        return 0xFFFD;
     int a = fin - 1;
     while (a > debut && a > fin - 3 && (static_cast<unsigned char>(t[a]) & 0xC0) == 0x80)
         --a;
     int longueur;
-    const char16_t avant = octets::UniteUtf8(t, a, fin, longueur);
-    if (a + longueur != fin)
-        return false;
-    const char16_t apres = octets::UniteUtf8(t, suite, n, longueur);
-    return TypeUnite(avant) != Separateur && TypeUnite(apres) != Separateur && MemeMot(avant, apres);
+    const char16_t u = octets::UniteUtf8(t, a, fin, longueur);
+    return a + longueur == fin ? u : char16_t(0xFFFD);
+}
+
+char16_t PremiereUniteDecodee(const char* t, int i, int n)
+{
+    ReferenceLue r;
+    if (FinReferenceDansMot(t, i, n, r) >= 0)
+        return r.unites[0];
+    int longueur;
+    return octets::UniteUtf8(t, i, n, longueur);
+}
+
+QByteArray TexteMot(const char* t, const MotEnMorceaux& m)
+{
+    if (!m.Compose())
+        return QByteArray::fromRawData(t + m.Debut(), m.Fin() - m.Debut());
+    QByteArray octets;
+    for (int k = 0; k < m.Morceaux(); ++k) {
+        if (m.references)
+            AjouterLu(t, m.DebutMorceau(k), m.FinMorceau(k), octets);
+        else
+            octets.append(t + m.DebutMorceau(k), m.FinMorceau(k) - m.DebutMorceau(k));
+    }
+    return octets;
 }
 
 } // namespace find

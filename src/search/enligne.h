@@ -8,6 +8,11 @@
 // or a span of the module's notes, numbers and insets parts words, and so
 // does any tag these readers do not know.
 
+#include "search/caracteres.h"
+#include "search/references.h"
+
+#include <QByteArray>
+
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -110,13 +115,17 @@ inline bool MemeMot(char16_t avant, char16_t apres)
     return EstChiffre(avant) == EstChiffre(apres);
 }
 
-// Whether the UTF-8 text `t` of `n` bytes goes on as one word after inline
-// tags: the piece from `debut` to `fin` ends with a word character or mark
-// of the character classes and the text at `suite`, after the tags, begins
-// with one, and not a letter against a digit. The scans that cut words by
-// bytes join pieces by the classes, so that a no-break space, a line feed
-// or a sign after a tag never runs into a word.
-bool SuiteDuMot(const char* t, int debut, int fin, int suite, int n);
+// The last unit of the UTF-8 character that ends at `fin`, no further back
+// than `debut`; U+FFFD, a separator, when the bytes there end none.
+char16_t DerniereUnite(const char* t, int debut, int fin);
+// The first unit of the text at `i`: of its UTF-8 character, or of the
+// reference there when it belongs to a word.
+char16_t PremiereUniteDecodee(const char* t, int i, int n);
+inline char16_t PremiereUnite(const char* t, int i, int n)
+{
+    const unsigned char b = static_cast<unsigned char>(t[i]);
+    return b < 0x80 && b != '&' ? char16_t(b) : PremiereUniteDecodee(t, i, n);
+}
 
 namespace enligne {
 
@@ -198,13 +207,76 @@ int ApresBalisesEnLigne(const Unite* t, int n, int i, Garder garder)
 struct MotEnMorceaux {
     int debut = 0, fin = 0;
     std::vector<int> coupures;
+    // Its pieces hold character references, to be read as their
+    // characters ("&Eacute;glise").
+    bool references = false;
 
     int Debut() const { return debut; }
     int Fin() const { return fin; }
     bool Coupe() const { return !coupures.empty(); }
+    // Whether its text is not the units where it stands: its pieces are put
+    // together, or its references read.
+    bool Compose() const { return Coupe() || references; }
     int Morceaux() const { return int(coupures.size()) / 2 + 1; }
     int DebutMorceau(int k) const { return k == 0 ? debut : coupures[size_t(2 * k - 1)]; }
     int FinMorceau(int k) const { return 2 * k < int(coupures.size()) ? coupures[size_t(2 * k)] : fin; }
 };
+
+// The UTF-8 text of a word of such a scan: its pieces put together, their
+// references read (the bytes where they stand when it has neither cut nor
+// reference, which must then outlive the result).
+QByteArray TexteMot(const char* t, const MotEnMorceaux& m);
+
+// A word of the scans that cut UTF-8 text by bytes (the prefix search, the
+// library's search) from its first byte at `i`: its pieces, each the bytes
+// that `finMorceau(t, j, n)` lets run from `j` and the references that
+// belong to words, and between them the runs of inline tags that `garder`
+// accepts after which it goes on: a word character or mark of the classes
+// on both sides, not a letter against a digit, so that a no-break space, a
+// line feed or a sign after a tag never runs into a word. Returns where the
+// scan goes on: past the inline tags after the word.
+template <typename FinMorceau, typename Garder>
+int LireMotOctets(const char* t, int n, int i, FinMorceau finMorceau, Garder garder, MotEnMorceaux& m)
+{
+    m.debut = i;
+    m.coupures.clear();
+    m.references = false;
+    int j = i;
+    // Where the bytes read last begin, and where the last reference read
+    // ends with its last unit: what the word ends with matters only before
+    // a tag.
+    int debutOctets = i;
+    int finReference = -1;
+    char16_t derniereReference = 0;
+    for (;;) {
+        j = finMorceau(t, j, n);
+        if (j < n && t[j] == '&') {
+            ReferenceLue r;
+            const int f = FinReferenceDansMot(t, j, n, r);
+            if (f >= 0) {
+                m.references = true;
+                derniereReference = r.unites[r.nombre - 1];
+                j = debutOctets = finReference = f;
+                continue;
+            }
+        }
+        m.fin = j;
+        if (j >= n || t[j] != '<')
+            return j;
+        const int suite = ApresBalisesEnLigne(t, n, j, garder);
+        if (suite >= n)
+            return suite;
+        // Most often a blank or a sign follows the tags.
+        const char16_t apres = PremiereUnite(t, suite, n);
+        if (TypeUnite(apres) == Separateur)
+            return suite;
+        const char16_t avant = j == finReference ? derniereReference : DerniereUnite(t, debutOctets, j);
+        if (TypeUnite(avant) == Separateur || !MemeMot(avant, apres))
+            return suite;
+        m.coupures.push_back(j);
+        m.coupures.push_back(suite);
+        j = debutOctets = suite;
+    }
+}
 
 } // namespace find

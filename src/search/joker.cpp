@@ -6,6 +6,7 @@
 #include "search/chapitres.h"
 #include "search/enligne.h"
 #include "search/octets.h"
+#include "search/references.h"
 
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -122,6 +123,8 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
     const auto neutre = [&](int debut, int fin) {
         return fin - debut + 1 != 7 || !CommencePar(texte, debut, "</span>") || ouvertes == 0;
     };
+    ReferenceLue r;
+    MotEnMorceaux lu;
     int i = 0;
     while (i < n) {
         if (CommencePar(texte, i, "<v/>")) {
@@ -136,8 +139,10 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
             i += LongueurCaractere(c);
         } else if (octets::Separateur(c)) {
             ++i;
-        } else if (c == '&') {
-            i = Apres(texte, i, ";");
+        } else if (c == '&' && FinReferenceDansMot(t, i, n, r) < 0) {
+            // The text's own '&', or a reference that parts words as its
+            // character does.
+            i = LireReference(t, i, n, r) ? r.fin : i + 1;
         } else if (const int p = octets::Ponctuation(t, i, n)) {
             i += p;
         } else if (const int e = octets::EspaceInsecable(t, i, n)) {
@@ -149,24 +154,13 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
                 --ouvertes;
             i = ApresBalise(texte, i);
         } else {
-            int debutMorceau = i, fin = FinDuMotVerset(t, i, n);
             // A word that inline tags cut goes on after them; they are
             // passed over whether it does or not.
-            int suite = fin;
-            QByteArray joint;
-            while (suite < n && t[suite] == '<') {
-                suite = ApresBalisesEnLigne(t, n, suite, neutre);
-                if (!SuiteDuMot(t, debutMorceau, fin, suite, n))
-                    break;
-                if (joint.isNull())
-                    joint = QByteArray(t + i, fin - i);
-                debutMorceau = suite;
-                fin = FinDuMotVerset(t, suite, n);
-                joint.append(t + suite, fin - suite);
-                suite = fin;
-            }
-            const QString debutMot = joint.isNull() ? QString::fromUtf8(t + i, qMin(fin - i, 63))
-                                                    : QString::fromUtf8(joint.constData(), qMin(joint.size(), 63));
+            const int suite = LireMotOctets(
+                t, n, i, [](const char* s, int j, int l) { return FinDuMotVerset(s, j, l); }, neutre, lu);
+            const QByteArray octets = lu.Compose() ? TexteMot(t, lu) : QByteArray();
+            const QString debutMot = lu.Compose() ? QString::fromUtf8(octets.constData(), qMin(octets.size(), 63))
+                                                  : QString::fromUtf8(t + i, qMin(lu.Fin() - i, 63));
             if (debutMot.size() >= prefixe.size() && debutMot.left(prefixe.size()).toLower() == prefixe
                 && verset != dernier) {
                 refs.append(debutReference + QString::number(verset));

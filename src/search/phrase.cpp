@@ -28,7 +28,7 @@ bool VersetContientPhrase(const char* verset, int taille, const QStringList& mot
     zones::Parcourir(
         texte,
         [&](const zones::Mot& mot) {
-            if (mot.Coupe()) {
+            if (mot.Compose()) {
                 const QByteArray joint = zones::Texte(texte, mot);
                 trouvee = suite.Avancer(joint.constData(), joint.size(), mot.ascii);
             } else {

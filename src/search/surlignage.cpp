@@ -34,9 +34,9 @@ QByteArray Surligner(const QByteArray& texte, qint64 taille, Trouve trouve)
     zones::Parcourir(
         zones::Unites(t),
         [&](const zones::Mot& mot) {
-            if (mot.Coupe())
+            if (mot.Compose())
                 joint = zones::Texte(t, mot);
-            if (!trouve(mot.Coupe() ? QStringRef(&joint) : t.midRef(mot.Debut(), mot.Fin() - mot.Debut())))
+            if (!trouve(mot.Compose() ? QStringRef(&joint) : t.midRef(mot.Debut(), mot.Fin() - mot.Debut())))
                 return true;
             // Each piece of a word that inline tags cut is marked where it
             // stands, so that the markers close inside the tags around it.
@@ -87,9 +87,9 @@ QVector<int> PositionsPhraseExacte(const QByteArray& texte, const QStringList& m
         zones::Unites(t),
         [&](const zones::Mot& mot) {
             ++ordinal;
-            if (mot.Coupe())
+            if (mot.Compose())
                 joint = zones::Texte(t, mot);
-            const bool complete = mot.Coupe() ? suite.Avancer(joint.constData(), joint.size())
+            const bool complete = mot.Compose() ? suite.Avancer(joint.constData(), joint.size())
                                               : suite.Avancer(t.constData() + mot.Debut(), mot.Fin() - mot.Debut());
             if (complete)
                 for (int k = ordinal - mots.size() + 1; k <= ordinal && positions.size() < MaximumPositions; ++k)

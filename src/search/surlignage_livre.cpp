@@ -22,6 +22,7 @@ void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot)
     const char* t = bloc.constData();
     const int n = bloc.size();
     MotEnMorceaux m;
+    find::ReferenceLue r;
     const auto toutes = [](int, int) { return true; };
     int i = 0;
     while (i < n) {
@@ -29,9 +30,15 @@ void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot)
         if (find::octets::Separateur(c)) {
             copier(i, i + 1);
             ++i;
-        } else if (c == '&' || c == '<') {
-            // The ';' or '>' that ends it is copied next, as a separator.
-            int j = bloc.indexOf(c == '&' ? ';' : '>', i);
+        } else if (c == '&' && find::FinReferenceDansMot(t, i, n, r) < 0) {
+            // The text's own '&', or a reference that parts words as its
+            // character does.
+            const int j = find::LireReference(t, i, n, r) ? r.fin : i + 1;
+            copier(i, j);
+            i = j;
+        } else if (c == '<') {
+            // The '>' that ends it is copied next, as a separator.
+            int j = bloc.indexOf('>', i);
             if (j < 0)
                 j = n;
             copier(i, j);
@@ -43,38 +50,15 @@ void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot)
             copier(i, i + e);
             i += e;
         } else {
-            m.debut = i;
-            m.coupures.clear();
-            int j = find::octets::FinDuMot(t, i, n);
-            int suite = j;
-            while (suite < n && t[suite] == '<') {
-                suite = find::ApresBalisesEnLigne(t, n, suite, toutes);
-                if (!find::SuiteDuMot(t, m.coupures.empty() ? i : m.coupures.back(), j, suite, n))
-                    break;
-                m.coupures.push_back(j);
-                m.coupures.push_back(suite);
-                j = find::octets::FinDuMot(t, suite, n);
-                suite = j;
-            }
-            m.fin = j;
+            const int suite = find::LireMotOctets(
+                t, n, i, [](const char* s, int j, int l) { return find::octets::FinDuMot(s, j, l); }, toutes, m);
             mot(static_cast<const MotEnMorceaux&>(m));
             // Inline tags after a word that does not go on after them.
-            if (suite > j)
-                copier(j, suite);
+            if (suite > m.Fin())
+                copier(m.Fin(), suite);
             i = suite;
         }
     }
-}
-
-// The bytes of the word, its pieces put together.
-QByteArray Octets(const char* t, const MotEnMorceaux& m)
-{
-    if (!m.Coupe())
-        return QByteArray::fromRawData(t + m.Debut(), m.Fin() - m.Debut());
-    QByteArray octets;
-    for (int k = 0; k < m.Morceaux(); ++k)
-        octets.append(t + m.DebutMorceau(k), m.FinMorceau(k) - m.DebutMorceau(k));
-    return octets;
 }
 
 // One word of the block, decoded once; compared with the entries.
@@ -139,7 +123,7 @@ int MettreEnGras(const QByteArray& bloc, const QStringList& mots, const QVector<
     ParcourirBloc(
         bloc, [&](int debut, int fin) { resultat.append(t + debut, fin - debut); },
         [&](const MotEnMorceaux& m) {
-            MotBloc mot(Octets(t, m));
+            MotBloc mot(find::TexteMot(t, m));
             for (int k = 0; k < mots.size(); ++k) {
                 if (mot.Correspond(mots, prefixes, longueurs, k)) {
                     AjouterMarque(resultat, t, m);
@@ -168,7 +152,7 @@ QVector<int> PositionsPhraseExacte(const QByteArray& bloc, const QStringList& mo
         bloc, [](int, int) {},
         [&](const MotEnMorceaux& m) {
             ++ordinal;
-            MotBloc mot(Octets(t, m));
+            MotBloc mot(find::TexteMot(t, m));
             if (!mot.Correspond(mots, prefixes, longueurs, attendu)) {
                 // A word that breaks the phrase is not tried as its start.
                 attendu = 0;

@@ -165,16 +165,25 @@ bool FormeEgaleDecodee(const char* mot, int longueur, const QString& forme, QStr
 QString Texte(const QString& texte, const Mot& mot)
 {
     QString unites;
-    for (int k = 0; k < mot.Morceaux(); ++k)
-        unites.append(texte.constData() + mot.DebutMorceau(k), mot.FinMorceau(k) - mot.DebutMorceau(k));
+    const char16_t* t = reinterpret_cast<const char16_t*>(texte.constData());
+    for (int k = 0; k < mot.Morceaux(); ++k) {
+        if (mot.references)
+            AjouterLu(t, mot.DebutMorceau(k), mot.FinMorceau(k), unites);
+        else
+            unites.append(texte.constData() + mot.DebutMorceau(k), mot.FinMorceau(k) - mot.DebutMorceau(k));
+    }
     return unites;
 }
 
 QByteArray Texte(const Octets& texte, const Mot& mot)
 {
     QByteArray octets;
-    for (int k = 0; k < mot.Morceaux(); ++k)
-        octets.append(texte.Donnees() + mot.DebutMorceau(k), mot.FinMorceau(k) - mot.DebutMorceau(k));
+    for (int k = 0; k < mot.Morceaux(); ++k) {
+        if (mot.references)
+            AjouterLu(texte.Donnees(), mot.DebutMorceau(k), mot.FinMorceau(k), octets);
+        else
+            octets.append(texte.Donnees() + mot.DebutMorceau(k), mot.FinMorceau(k) - mot.DebutMorceau(k));
+    }
     return octets;
 }
 

@@ -3,10 +3,12 @@
 // that a verse the filter keeps is a verse in which the highlighting marks
 // the phrase. Only verse text is searched: headings, verse and chapter
 // numbers, notes, introductions, cross-reference insets and boxes are
-// passed over. Tags and entities are never searched.
+// passed over. Tags are never searched; a character reference is read as
+// its character (references.h).
 
 #include "search/caracteres.h"
 #include "search/enligne.h"
+#include "search/references.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -44,6 +46,9 @@ public:
     // Whether the text from `i` begins with `motif` (ASCII).
     bool Commence(int i, QLatin1String motif) const;
     const char16_t* Donnees() const { return reinterpret_cast<const char16_t*>(m_t); }
+    // The character reference at the '&' at `i` (references.h).
+    bool Reference(int i, ReferenceLue& r) const { return LireReference(Donnees(), i, m_n, r); }
+    int FinReferenceDansMot(int i, ReferenceLue& r) const { return find::FinReferenceDansMot(Donnees(), i, m_n, r); }
 
 private:
     const QString& m_texte;
@@ -78,6 +83,8 @@ public:
         return p ? int(static_cast<const char*>(p) - m_t) : -1;
     }
     bool Commence(int i, QLatin1String motif) const;
+    bool Reference(int i, ReferenceLue& r) const { return LireReference(m_t, i, m_n, r); }
+    int FinReferenceDansMot(int i, ReferenceLue& r) const { return find::FinReferenceDansMot(m_t, i, m_n, r); }
 
 private:
     char16_t Decoder(int i, int& longueur) const;
@@ -172,10 +179,10 @@ inline bool FormeEgale(const char* mot, int longueur, bool ascii, const QString&
 // inline tags cut it ("<i>répon</i>dirent"), in pieces with those tags
 // between them, no part of the word.
 struct Mot : MotEnMorceaux {
-    bool ascii = true;  // all its characters are
+    bool ascii = true;  // all its characters are, and it holds no reference
 };
 
-// The units of the word, its pieces put together.
+// The units of the word, its pieces put together, its references read.
 QString Texte(const QString& texte, const Mot& mot);
 QByteArray Texte(const Octets& texte, const Mot& mot);
 
@@ -188,17 +195,22 @@ void Parcourir(const Texte& texte, Rappel rappel)
     Mot mot;
     const auto neutre = [&](int debut, int fin) { return etat.Neutre(texte, debut, fin); };
     const int n = texte.Taille();
+    ReferenceLue r;
     int i = 0;
     while (i < n) {
         int longueur;
         const char16_t u = texte.Unite(i, longueur);
-        if (u == '&' || u == '<') {
-            // The ';' or '>' that ends it is a separator: the walk goes on
-            // after it.
-            int j = texte.Chercher(u == '&' ? ';' : '>', i + 1);
+        if (u == '&' && texte.FinReferenceDansMot(i, r) < 0) {
+            // The text's own '&', or a reference that parts words as its
+            // character does.
+            i = texte.Reference(i, r) ? r.fin : i + 1;
+        } else if (u == '<') {
+            // The '>' that ends it is a separator: the walk goes on after
+            // it.
+            int j = texte.Chercher('>', i + 1);
             if (j < 0)
                 j = n;
-            if (u == '<' && i + 1 < n) {
+            if (i + 1 < n) {
                 // Only tags that begin "<h", "<s", "<p", "</h", "</s" or "</p"
                 // can change the zone.
                 char16_t v = texte.Ascii(i + 1);
@@ -208,11 +220,21 @@ void Parcourir(const Texte& texte, Rappel rappel)
                     etat.Balise(texte, i, j);
             }
             i = j + 1;
-        } else if (TypeUnite(u) != Separateur && etat.Eligible()) {
+        } else if ((TypeUnite(u) != Separateur || u == '&') && etat.Eligible()) {
+            // A word, or a reference that begins one.
             mot.debut = i;
             mot.coupures.clear();
-            int j = i + longueur;
-            char16_t unites = u;
+            mot.references = false;
+            int j = i;
+            char16_t unites = 0;
+            if (u != '&') {
+                j += longueur;
+                unites = u;
+            }
+            // Where the last reference of the word ends, and its last unit:
+            // whether the word ends with a digit matters after inline tags.
+            int finReference = -1;
+            char16_t derniereReference = 0;
             int suite = j;
             for (;;) {
                 while (j < n) {
@@ -222,6 +244,13 @@ void Parcourir(const Texte& texte, Rappel rappel)
                     unites |= w;
                     j += longueur;
                 }
+                if (j < n && texte.Ascii(j) == '&' && texte.FinReferenceDansMot(j, r) >= 0) {
+                    mot.references = true;
+                    unites |= 0x80;
+                    derniereReference = r.unites[r.nombre - 1];
+                    j = finReference = r.fin;
+                    continue;
+                }
                 // Inline tags change nothing: the walk goes on after them
                 // whether the word does or not.
                 suite = j;
@@ -230,16 +259,21 @@ void Parcourir(const Texte& texte, Rappel rappel)
                 suite = ApresBalisesEnLigne(texte.Donnees(), n, j, neutre);
                 if (suite == j || suite >= n)
                     break;
-                // Only whether the last unit is a digit matters, which
-                // its last byte says in either form.
-                const char16_t w = texte.Unite(suite, longueur);
-                if (TypeUnite(w) == Separateur || !MemeMot(texte.Ascii(j - 1), w))
+                char16_t w = texte.Unite(suite, longueur);
+                if (w == '&' && texte.FinReferenceDansMot(suite, r) >= 0)
+                    w = r.unites[0];
+                // Only whether the last unit is a digit matters, which its
+                // last byte says in either form.
+                const char16_t avant = j == finReference ? derniereReference : texte.Ascii(j - 1);
+                if (TypeUnite(w) == Separateur || !MemeMot(avant, w))
                     break;
                 mot.coupures.push_back(j);
                 mot.coupures.push_back(suite);
                 j = suite;
             }
             mot.fin = j;
+            // A word of references is read through them, whatever their
+            // characters.
             mot.ascii = unites < 0x80;
             if (!rappel(static_cast<const Mot&>(mot)))
                 return;

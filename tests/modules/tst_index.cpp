@@ -72,7 +72,8 @@ private slots:
         QTest::newRow("verse text") << QByteArray("<v/><span class=\"vn\">1</span> Au commencement</p>")
                                     << QStringList{"au=+E2/", "commencement=+E2/"};
         QTest::newRow("case folded") << QByteArray("<v/>Dieu dieu") << QStringList{"dieu=+E2/", "dieu=+E2/"};
-        QTest::newRow("entities") << QByteArray("<v/>a&nbsp;b &amp; caf&eacute; x") << QStringList{"a=+E2/", "b=+E2/", "caf=+E2/", "x=+E2/"};
+        QTest::newRow("entities") << QByteArray("<v/>a&nbsp;b &amp; caf&eacute; x")
+                                  << QStringList{"a=+E2/", "b=+E2/", QString::fromUtf8("café=+E2/"), "x=+E2/"};
         QTest::newRow("apostrophe") << QByteArray("<v/>l'homme") << QStringList{"l=+E2/", "homme=+E2/"};
         QTest::newRow("before the first verse") << QByteArray("Avant <v/>apres") << QStringList{"avant=+E2+", "apres=+E2/"};
         QTest::newRow("title then text before p") << QByteArray("<v/><h2>Titre</h2> suite<p>texte")
@@ -185,7 +186,7 @@ private slots:
         QTest::newRow("comment") << QByteArray("<v/>a<!-- x -->b") << QStringList{"a", "b"};
         QTest::newRow("inline then block") << QByteArray("<v/>a</i><br/>b") << QStringList{"a", "b"};
         QTest::newRow("tag never closed") << QByteArray("<v/>mot<i suite") << QStringList{"mot"};
-        QTest::newRow("entity") << QByteArray("<v/>a<i>&eacute;</i>b") << QStringList{"a", "b"};
+        QTest::newRow("entity") << QByteArray("<v/>a<i>&eacute;</i>b") << QStringList{u("aéb")};
     }
 
     void motsCoupes()
@@ -196,6 +197,46 @@ private slots:
         for (QString& item : items)
             item.chop(5);  // "=+E2/"
         QCOMPARE(items, mots);
+    }
+
+    // A character reference is read as the page shows it: one whose
+    // character is a letter or a mark belongs to its word ("&Eacute;glise"
+    // is "église"), one that stands for a blank or a sign parts words, a '&'
+    // that begins none is the text's own and runs over nothing.
+    void references_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<QStringList>("items");
+        const auto u = [](const char* s) { return QString::fromUtf8(s); };
+
+        QTest::newRow("named") << QByteArray("<v/>l\xE2\x80\x99&Eacute;ternel &Eacute;glise")
+                               << QStringList{"l=+E2/", u("éternel=+E2/"), u("église=+E2/")};
+        QTest::newRow("numeric") << QByteArray("<v/>&#201;lim&#xE9;lec s&#X00e9;jour")
+                                 << QStringList{u("élimélec=+E2/"), u("séjour=+E2/")};
+        QTest::newRow("old name, a letter after") << QByteArray("<v/>Bethl&eacutehem")
+                                                  << QStringList{u("bethléhem=+E2/")};
+        QTest::newRow("old name, a blank after") << QByteArray("<v/>priv&eacute de")
+                                                 << QStringList{u("privé=+E2/"), "de=+E2/"};
+        QTest::newRow("ligature") << QByteArray("<v/>c&oelig;ur") << QStringList{u("cœur=+E2/")};
+        QTest::newRow("two characters") << QByteArray("<v/>&fjlig;ord") << QStringList{"fjord=+E2/"};
+        QTest::newRow("a mark") << QByteArray("<v/>e&#x301;t&acute;e") << QStringList{"ete=+E2/"};
+        QTest::newRow("a name the page does not know") << QByteArray("<v/>a&EACUTE;b")
+                                                       << QStringList{"a=+E2/", "eacute=+E2/", "b=+E2/"};
+        QTest::newRow("a new name without its ';'") << QByteArray("<v/>l&rsquo foo")
+                                                    << QStringList{"l=+E2/", "rsquo=+E2/", "foo=+E2/"};
+        QTest::newRow("a '&' of the text") << QByteArray("<v/>AT&T dit<v/>x;")
+                                           << QStringList{"at=+E2/", "t=+E2/", "dit=+E2/", "x=+E20"};
+        // A capital that lowers to two units: the references are read all
+        // the same.
+        QTest::newRow("lower-cased longer") << QByteArray("<v/>\xC4\xB0 caf&eacute; &Eacute;glise&nbsp;x")
+                                            << QStringList{"i=+E2/", u("café=+E2/"), u("église=+E2/"), "x=+E2/"};
+    }
+
+    void references()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(QStringList, items);
+        QCOMPARE(outils::ListeMots(html, 1, 1), items);
     }
 
     // A verse marker parts a word whatever stands around it.

@@ -57,9 +57,24 @@ void TestCopie::conversion_data()
                                      << QByteArray("<<<E>>>\na\nb");
     QTest::newRow("six blancs") << QByteArray() << QByteArray("a      ") << QByteArray("a ");
     QTest::newRow("sauts de la source") << QByteArray() << QByteArray("a\r\nb\n\n") << QByteArray("ab");
+    // Every reference the page reads gives its character, but a no-break
+    // space a plain blank and a line end nothing, as the source's own.
     QTest::newRow("entités") << QByteArray() << QByteArray("&quot;&gt;&nbsp;&laquo;&amp;&hellip;")
-                             << QByteArray("\"> \xC2\xAB&&hellip;");
-    QTest::newRow("entité coupée") << QByteArray() << QByteArray("x&quot") << QByteArray("x&quot");
+                             << QByteArray("\"> \xC2\xAB&\xE2\x80\xA6");
+    QTest::newRow("entité coupée") << QByteArray() << QByteArray("x&quot") << QByteArray("x\"");
+    QTest::newRow("accents") << QByteArray() << QByteArray("l\xE2\x80\x99&Eacute;ternel &#201;lim&#xe9;lec c&oelig;ur")
+                             << QByteArray("l\xE2\x80\x99\xC3\x89ternel \xC3\x89lim\xC3\xA9lec c\xC5\x93ur");
+    QTest::newRow("anciens noms sans point-virgule") << QByteArray() << QByteArray("Bethl&eacutehem priv&eacute de")
+                                                     << QByteArray("Bethl\xC3\xA9hem priv\xC3\xA9 de");
+    QTest::newRow("espaces insécables écrites autrement") << QByteArray()
+                                                          << QByteArray("a&#160;b&#xA0;c&NonBreakingSpace;d&nbspe")
+                                                          << QByteArray("a b c d e");
+    QTest::newRow("deux caractères, hors du plan de base") << QByteArray() << QByteArray("&fjlig;ord &Afr;")
+                                                           << QByteArray("fjord \xF0\x9D\x94\x84");
+    QTest::newRow("sauts de ligne écrits") << QByteArray() << QByteArray("a&#10;b&NewLine;c&#13;d")
+                                           << QByteArray("abcd");
+    QTest::newRow("numéro de note écrit") << QByteArray() << QByteArray("x<span class=\"nn\">&#8224;</span>y")
+                                          << QByteArray("x(\xE2\x80\xA0)y");
     QTest::newRow("note avec span") << QByteArray() << QByteArray("a<span class=\"note\">b<span>c</span>d</span>e")
                                     << QByteArray("a[bcd]e");
     QTest::newRow("note avec span de classe")
@@ -468,7 +483,8 @@ void TestCopie::entrees()
 
     QVERIFY(Ecrire(data::NomFichierDictionnaire(1),
                                Conteneur({{"A/ABBA.html", "<h2>Abba</h2><p>P&egrave;re</p>"}})));
-    QCOMPARE(data::TexteDictionnaire(1, "A", "ABBA"), QByteArray("<<Abba>>\nP&egrave;re"));
+    // The entry's accent written as a reference is the letter the page shows.
+    QCOMPARE(data::TexteDictionnaire(1, "A", "ABBA"), QByteArray("<<Abba>>\nP\xC3\xA8re"));
     QVERIFY(data::TexteDictionnaire(1, "B", "ABBA").isEmpty());
 }
 

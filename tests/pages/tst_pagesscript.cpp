@@ -39,6 +39,11 @@ private slots:
         QTest::newRow("mot coupé par une span et du gras")
             << QByteArray("D<span class=\"x\">i</span>e<b>u</b> dit") << cellules("2", "7", "2,0", "2");
         QTest::newRow("saut de ligne") << QByteArray("Di<br/>eu dit") << cellules("3", "7", "3,0", "3");
+        // A character reference counts as its character.
+        QTest::newRow("références dans les mots")
+            << QByteArray("l\xE2\x80\x99&Eacute;ternel &#201;lim&#xE9;lec") << cellules("3", "16", "3,0", "3");
+        QTest::newRow("références qui séparent")
+            << QByteArray("Dieu&nbsp;dit&rsquo;a") << cellules("3", "8", "3,0", "3");
     }
 
     void mots()

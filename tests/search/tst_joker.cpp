@@ -57,6 +57,19 @@ private slots:
         QTest::newRow("espace fine insécable coupée") << "a*" << v + "a\xE2\x80" << QStringList{"GEN1.1"};
         QTest::newRow("saut de ligne") << "hom*" << v + "fin\nhomme" << QStringList();
         QTest::newRow("entité") << "nbs*" << v + "a&nbsp;b" << QStringList();
+        // A reference whose character is a letter is part of its word; a
+        // '&' that begins none is the text's own, and runs over nothing.
+        QTest::newRow("référence en tête du mot")
+            << "\xC3\xA9tern*" << v + "l\xE2\x80\x99&Eacute;ternel" << QStringList{"GEN1.1"};
+        QTest::newRow("lettres après la référence") << "tern*" << v + "l\xE2\x80\x99&Eacute;ternel" << QStringList();
+        QTest::newRow("références numériques")
+            << "\xC3\xA9lim\xC3\xA9*" << v + "&#201;lim&#xE9;lec" << QStringList{"GEN1.1"};
+        QTest::newRow("ancien nom sans point-virgule")
+            << "bethl\xC3\xA9*" << v + "Bethl&eacutehem" << QStringList{"GEN1.1"};
+        QTest::newRow("apostrophe écrite") << "\xC3\xA9tern*" << v + "l&rsquo;&Eacute;ternel" << QStringList{"GEN1.1"};
+        QTest::newRow("référence coupée par une balise")
+            << "\xC3\xA9tern*" << v + "<i>&Eacute;</i>ternel" << QStringList{"GEN1.1"};
+        QTest::newRow("esperluette seule") << "dit*" << v + "AT&T dit; x" << QStringList{"GEN1.1"};
         QTest::newRow("mot de 80 octets") << "lum*" << v + "lumi" + QByteArray(76, 'x') << QStringList{"GEN1.1"};
         QTest::newRow("balise jamais fermée") << "lum*" << v + "<h2>lumi\xC3\xA8re" << QStringList();
         QTest::newRow("deux astérisques") << "**" << v + "* ** a*b" << QStringList();

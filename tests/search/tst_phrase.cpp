@@ -56,10 +56,23 @@ private slots:
 
         // Tags, entities and zones met in module text.
         QTest::newRow("entité entre deux") << QByteArray("et&amp;Dieu") << QStringList{"et", "dieu"} << true;
-        QTest::newRow("entité non fermée") << QByteArray("et &amp Dieu") << QStringList{"et", "dieu"} << false;
-        // An '&' runs to the next ';', over the tags between.
+        // A name that HTML 2 lets go without its ';' is read so in text.
+        QTest::newRow("entité non fermée") << QByteArray("et &amp Dieu") << QStringList{"et", "dieu"} << true;
+        // A '&' that begins no reference is the text's own: it runs over
+        // nothing.
+        QTest::newRow("esperluette seule") << QByteArray("AT&T dit; x") << QStringList{"t", "dit"} << true;
         QTest::newRow("entité par-dessus un titre")
             << QByteArray("et & <h3>titre</h3>; Dieu") << QStringList{"et", "dieu"} << true;
+        // A reference whose character is a letter is part of its word, as
+        // the page shows it.
+        QTest::newRow("référence dans un mot")
+            << QByteArray("Que l\xE2\x80\x99&Eacute;ternel") << QStringList{"que", "l", "\xC3\xA9ternel"} << true;
+        QTest::newRow("lettres après la référence")
+            << QByteArray("Que l\xE2\x80\x99&Eacute;ternel") << QStringList{"l", "ternel"} << false;
+        QTest::newRow("ancien nom sans point-virgule") << QByteArray("Bethl&eacutehem de")
+                                                       << QStringList{"bethl\xC3\xA9hem", "de"} << true;
+        QTest::newRow("références numériques") << QByteArray("&#201;lim&#xe9;lec mourut")
+                                               << QStringList{"\xC3\xA9lim\xC3\xA9lec", "mourut"} << true;
         // A word that an inline tag cuts is one word, as the page shows it.
         QTest::newRow("mot coupé par une balise") << QByteArray("et Di<i>eu</i>") << QStringList{"et", "di"} << false;
         QTest::newRow("mot coupé, entier") << QByteArray("et Di<i>eu</i>") << QStringList{"et", "dieu"} << true;

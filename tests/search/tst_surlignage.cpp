@@ -41,8 +41,32 @@ private slots:
         QTest::newRow("introduction")
             << QByteArray("<span class=\"intro\">Dieu <span class=\"x\">a</span> Dieu</span> Dieu") << dieu
             << "<span class=\"intro\">Dieu <span class=\"x\">a</span> " + M("Dieu") + "</span> " + M("Dieu");
+        // A reference is read as its character: one whose character is a
+        // letter is marked with its word, written as it stands.
         QTest::newRow("entités") << QByteArray("&eacute;t&eacute;") << QStringList{"t"}
-                                 << "&eacute;" + M("t") + "&eacute;";
+                                 << QByteArray("&eacute;t&eacute;");
+        QTest::newRow("entités, le mot entier") << QByteArray("&eacute;t&eacute;") << QStringList{"\xC3\xA9t\xC3\xA9"}
+                                                << M("&eacute;t&eacute;");
+        QTest::newRow("référence en tête du mot")
+            << QByteArray("l\xE2\x80\x99&Eacute;ternel") << QStringList{"\xC3\xA9ternel"}
+            << "l\xE2\x80\x99" + M("&Eacute;ternel");
+        QTest::newRow("lettres après la référence")
+            << QByteArray("l\xE2\x80\x99&Eacute;ternel") << QStringList{"ternel"}
+            << QByteArray("l\xE2\x80\x99&Eacute;ternel");
+        QTest::newRow("références numériques")
+            << QByteArray("&#201;lim&#xE9;lec,") << QStringList{"\xC3\xA9lim\xC3\xA9lec"}
+            << M("&#201;lim&#xE9;lec") + ",";
+        QTest::newRow("ancien nom sans point-virgule")
+            << QByteArray("Bethl&eacutehem") << QStringList{"bethl\xC3\xA9hem"} << M("Bethl&eacutehem");
+        QTest::newRow("références qui séparent")
+            << QByteArray("l&rsquo;&Eacute;ternel&nbsp;!") << QStringList{"\xC3\xA9ternel"}
+            << "l&rsquo;" + M("&Eacute;ternel") + "&nbsp;!";
+        QTest::newRow("préfixe à travers une référence")
+            << QByteArray("&Eacute;ternel") << QStringList{"\xC3\xA9tern*"} << M("&Eacute;ternel");
+        QTest::newRow("référence coupée par une balise") << QByteArray("<i>&Eacute;</i>ternel")
+                                                         << QStringList{"\xC3\xA9ternel"}
+                                                         << "<i>" + M("&Eacute;") + "</i>" + M("ternel");
+        QTest::newRow("esperluette seule") << QByteArray("AT&T dit") << QStringList{"t"} << "AT&" + M("T") + " dit";
         QTest::newRow("pas dans les balises") << QByteArray("<a href=\"dieu\">Dieu</a>") << dieu
                                               << "<a href=\"dieu\">" + M("Dieu") + "</a>";
         QTest::newRow("préfixe")
@@ -107,6 +131,9 @@ private slots:
         QTest::newRow("à travers une note")
             << QByteArray("Et Dieu<span class=\"note\">n</span> dit : et dieu") << QStringList{"et", "dieu", "dit"}
             << M("Et") + " " + M("Dieu") + "<span class=\"note\">n</span> " + M("dit") + " : et dieu";
+        QTest::newRow("à travers des références")
+            << QByteArray("Que l\xE2\x80\x99&#201;ternel") << QStringList{"que", "l", "\xC3\xA9ternel"}
+            << M("Que") + " " + M("l") + "\xE2\x80\x99" + M("&#201;ternel");
         QTest::newRow("a a sur quatre") << QByteArray("a a a a") << QStringList{"a", "a"}
                                         << M("a") + " " + M("a") + " " + M("a") + " " + M("a");
         QTest::newRow("a a sur trois") << QByteArray("a a a") << QStringList{"a", "a"}

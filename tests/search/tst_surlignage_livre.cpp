@@ -67,6 +67,24 @@ private slots:
             << 1;
         QTest::newRow("saut de ligne") << QByteArray("fin\nDieu") << dieu << QByteArray("fin\nDieu") << 0 << 0;
         QTest::newRow("entité") << QByteArray("Dieu&nbsp;") << dieu << M("Dieu") + "&nbsp;" << 1 << 1;
+        // A reference whose character is a letter is part of its word,
+        // marked as it stands; a '&' that begins none is the text's own.
+        const QStringList eternel{QString::fromUtf8("éternel")};
+        QTest::newRow("référence en tête du mot") << QByteArray("l\xE2\x80\x99&Eacute;ternel") << eternel
+                                                  << "l\xE2\x80\x99" + M("&Eacute;ternel") << 1 << 1;
+        QTest::newRow("lettres après la référence")
+            << QByteArray("l\xE2\x80\x99&Eacute;ternel") << QStringList{"ternel"}
+            << QByteArray("l\xE2\x80\x99&Eacute;ternel") << 0 << 0;
+        QTest::newRow("références numériques et apostrophe écrite")
+            << QByteArray("l&rsquo;&#201;ternel, l'&#xC9;ternel") << eternel
+            << "l&rsquo;" + M("&#201;ternel") + ", l'" + M("&#xC9;ternel") << 2 << 1;
+        QTest::newRow("ancien nom sans point-virgule")
+            << QByteArray("Bethl&eacutehem") << QStringList{"bethl\xC3\xA9hem"} << M("Bethl&eacutehem") << 1 << 1;
+        QTest::newRow("préfixe à travers une référence")
+            << QByteArray("&Eacute;ternel") << QStringList{"\xC3\xA9tern*"} << M("&Eacute;ternel") << 1 << 1;
+        QTest::newRow("référence coupée par une balise") << QByteArray("<i>&Eacute;</i>ternel") << eternel
+                                                         << "<i>" + M("&Eacute;") + "</i>" + M("ternel") << 1 << 1;
+        QTest::newRow("esperluette seule") << QByteArray("AT&T Dieu") << dieu << "AT&T " + M("Dieu") << 1 << 1;
         QTest::newRow("lien") << QByteArray("<a href=\"dieu\">Dieu</a>") << dieu
                               << "<a href=\"dieu\">" + M("Dieu") + "</a>" << 1 << 1;
         QTest::newRow("accent combinant") << QByteArray("e\xCC\x81") << QStringList{"e"} << QByteArray("e\xCC\x81")

@@ -52,6 +52,7 @@ const QList<QByteArray> Morceaux = {
     "<span class=\"x\">", "</span>", "<p>", "</p>", "<p class=\"sr\">", "<v/>", "<a href=\"x&y\">", "</a>",
     "<i>", "</I>", "<br/>", "<span class='nn'>",
     "&amp;", "&", ";", "<", ">", " ", "'", ",", "`", "of", "The", "12", "D", "\xC3\xA9", "\xC3\x89",
+    "&Eacute;", "&eacute", "&#233;", "&#x", "&rsquo;", "&fjlig;", "&#x1D504;", "&nbsp",
     "\xC5\x93", "\xE2\x80\x99", "\xC2\xAB", "\xC2\xB4", "\xCC\x81", "\xE1\xBC\x80", "\xE1\xBE\xBD",
     "\xD7\x90", "\xEF\xBB\xBF", "\xF0\x9F\x98\x80", "\xED\xA0\x80", "\xC0\xAF", "\xC3", "\xA9", "\xE1\xBC",
     "\x80", "\xBF", "\xF4\x90\x80\x80", "\xF8", "\xFF", QByteArray("\0", 1),
@@ -72,7 +73,15 @@ private slots:
         QTest::newRow("mots et balises") << QByteArray("<a href=\"a b\">of</a> the, l'homme") << "of|the|l|homme";
         QTest::newRow("zones") << QByteArray("a<h3>b</h3>c<span class=\"note\">d</span>e<p class=\"box\">f</p>g")
                                << "a|c|e|g";
-        QTest::newRow("entités") << QByteArray("a&amp;b&c <h3>d</h3>;e") << "a|b|e";
+        // A reference is read as its character; a '&' that begins none is
+        // the text's own.
+        QTest::newRow("entités") << QByteArray("a&amp;b&c <h3>d</h3>;e") << "a|b|c|e";
+        QTest::newRow("références dans les mots")
+            << QByteArray("l\xE2\x80\x99&Eacute;ternel &#201;lim&#xE9;lec Bethl&eacutehem &fjlig;ord")
+            << "l|\xC3\x89ternel*|\xC3\x89lim\xC3\xA9lec*|Bethl\xC3\xA9hem*|fjord*";
+        QTest::newRow("esperluette seule") << QByteArray("AT&T dit; x") << "AT|T|dit|x";
+        QTest::newRow("référence coupée par une balise") << QByteArray("<i>&Eacute;</i>ternel l<i>&#233;</i>")
+                                                         << "\xC3\x89ternel*|l\xC3\xA9*";
         QTest::newRow("balise non fermée") << QByteArray("a <h3 b") << "a";
         QTest::newRow("accents") << QByteArray("\xC3\x89ternel cre\xCC\x81\x61 c\xC5\x93ur")
                                  << "\xC3\x89ternel*|cre\xCC\x81\x61*|c\xC5\x93ur*";
