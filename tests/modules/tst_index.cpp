@@ -187,6 +187,7 @@ private slots:
         QTest::newRow("inline then block") << QByteArray("<v/>a</i><br/>b") << QStringList{"a", "b"};
         QTest::newRow("tag never closed") << QByteArray("<v/>mot<i suite") << QStringList{"mot"};
         QTest::newRow("entity") << QByteArray("<v/>a<i>&eacute;</i>b") << QStringList{u("aéb")};
+        QTest::newRow("entity that parts words") << QByteArray("<v/>a<i>&nbsp;</i>b") << QStringList{"a", "b"};
     }
 
     void motsCoupes()
@@ -220,12 +221,18 @@ private slots:
         QTest::newRow("ligature") << QByteArray("<v/>c&oelig;ur") << QStringList{u("cœur=+E2/")};
         QTest::newRow("two characters") << QByteArray("<v/>&fjlig;ord") << QStringList{"fjord=+E2/"};
         QTest::newRow("a mark") << QByteArray("<v/>e&#x301;t&acute;e") << QStringList{"ete=+E2/"};
+        QTest::newRow("blanks and signs")
+            << QByteArray("<v/>a&nbsp;b&rsquo;c&amp;d&hellip;e&#x1D504;f&NewLine;g")
+            << QStringList{"a=+E2/", "b=+E2/", "c=+E2/", "d=+E2/", "e=+E2/", "f=+E2/", "g=+E2/"};
         QTest::newRow("a name the page does not know") << QByteArray("<v/>a&EACUTE;b")
                                                        << QStringList{"a=+E2/", "eacute=+E2/", "b=+E2/"};
         QTest::newRow("a new name without its ';'") << QByteArray("<v/>l&rsquo foo")
                                                     << QStringList{"l=+E2/", "rsquo=+E2/", "foo=+E2/"};
         QTest::newRow("a '&' of the text") << QByteArray("<v/>AT&T dit<v/>x;")
                                            << QStringList{"at=+E2/", "t=+E2/", "dit=+E2/", "x=+E20"};
+        QTest::newRow("inside a tag") << QByteArray("<v/><a href=\"x&eacute;y\">mot</a>") << QStringList{"mot=+E2/"};
+        QTest::newRow("outside verse text")
+            << QByteArray("<v/><h3>&Eacute;glise</h3><span class=\"note\">&eacute;</span>a") << QStringList{"a=+E2/"};
         // A capital that lowers to two units: the references are read all
         // the same.
         QTest::newRow("lower-cased longer") << QByteArray("<v/>\xC4\xB0 caf&eacute; &Eacute;glise&nbsp;x")

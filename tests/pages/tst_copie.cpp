@@ -73,6 +73,8 @@ void TestCopie::conversion_data()
                                                            << QByteArray("fjord \xF0\x9D\x94\x84");
     QTest::newRow("sauts de ligne écrits") << QByteArray() << QByteArray("a&#10;b&NewLine;c&#13;d")
                                            << QByteArray("abcd");
+    QTest::newRow("esperluette et noms inconnus") << QByteArray() << QByteArray("AT&T &zorglub; &EACUTE; &rsquo x")
+                                                  << QByteArray("AT&T &zorglub; &EACUTE; &rsquo x");
     QTest::newRow("numéro de note écrit") << QByteArray() << QByteArray("x<span class=\"nn\">&#8224;</span>y")
                                           << QByteArray("x(\xE2\x80\xA0)y");
     QTest::newRow("note avec span") << QByteArray() << QByteArray("a<span class=\"note\">b<span>c</span>d</span>e")

@@ -92,12 +92,15 @@ void TestReferencesCaracteres::recherche_data()
     // reference.
     QTest::newRow("word") << U("éternel") << 1 << eternel;
     QTest::newRow("its letters after the reference") << "ternel" << 1 << QStringList();
+    QTest::newRow("the reference's name") << "eacute" << 1 << QStringList();
+    QTest::newRow("the name glued to the letters") << "eacuteternel" << 1 << QStringList();
     QTest::newRow("references in the middle") << U("élimélec") << 1 << elimelec;
     QTest::newRow("a piece") << "lec" << 1 << QStringList();
     QTest::newRow("old name before a letter") << U("bethléhem") << 1 << QStringList{"RUT1.1", "RUT1.2", "RUT2.4"};
     QTest::newRow("old name before a blank") << U("privé") << 1 << QStringList{"RUT1.5"};
     QTest::newRow("ligature") << U("cœur") << 1 << QStringList{"RUT1.9"};
     QTest::newRow("after an apostrophe") << U("était") << 1 << QStringList{"RUT1.2", "RUT2.1", "RUT2.3"};
+    QTest::newRow("no-break space") << "nbsp" << 1 << QStringList();
     QTest::newRow("all the words") << U("naomi éternel") << 2 << QStringList{"RUT1.8"};
     QTest::newRow("phrase") << U("que l’éternel") << 5 << QStringList{"RUT1.6", "RUT1.8", "RUT1.9", "RUT2.4"};
     QTest::newRow("another phrase") << U("vers l’éternel") << 5 << QStringList{"RUT1.7"};
@@ -178,6 +181,7 @@ void TestReferencesCaracteres::rechercheDansLeLivre_data()
 
     QTest::newRow("word") << U("éternel") << 1 << qint64(4);
     QTest::newRow("its letters after the reference") << "ternel" << 1 << qint64(0);
+    QTest::newRow("the reference's name") << "eacute" << 1 << qint64(0);
     QTest::newRow("references in the middle") << U("élimélec") << 1 << qint64(1);
     QTest::newRow("old name before a letter") << U("bethléhem") << 1 << qint64(1);
     QTest::newRow("ligature") << U("cœur") << 1 << qint64(1);

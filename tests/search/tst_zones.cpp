@@ -79,6 +79,7 @@ private slots:
         QTest::newRow("références dans les mots")
             << QByteArray("l\xE2\x80\x99&Eacute;ternel &#201;lim&#xE9;lec Bethl&eacutehem &fjlig;ord")
             << "l|\xC3\x89ternel*|\xC3\x89lim\xC3\xA9lec*|Bethl\xC3\xA9hem*|fjord*";
+        QTest::newRow("références qui séparent") << QByteArray("a&nbsp;b&rsquo;c&amp;d&#x1D504;e") << "a|b|c|d|e";
         QTest::newRow("esperluette seule") << QByteArray("AT&T dit; x") << "AT|T|dit|x";
         QTest::newRow("référence coupée par une balise") << QByteArray("<i>&Eacute;</i>ternel l<i>&#233;</i>")
                                                          << "\xC3\x89ternel*|l\xC3\xA9*";
