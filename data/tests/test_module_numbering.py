@@ -866,6 +866,14 @@ def headings(html):
     return [a or b for a, b in HEADING.findall(html)]
 
 
+def notes_of(html):
+    """The notes of an entry, each from its words in bold (the first may end
+    a book's introduction's paragraph): what comes before the first left
+    out."""
+    starts = [m.start() for m in re.finditer(r"<b>", html)]
+    return [html[a:b] for a, b in zip(starts, starts[1:] + [len(html)])]
+
+
 def words_of(html):
     """The lower-case words of a text, its notes left out, a hyphenated
     name one word ("Muth-labben", "Muthlabben")."""
@@ -990,6 +998,53 @@ class TestEntries(Built):
             if c1 == c2 and next_verse and a_note(a) == a_note(b) and not all(holds(words, q) for q in quoted):
                 twice.append("%s %d.%d and %d.%d" % (c1, ch1, v1, ch2, v2))
         self.assertEqual(twice, [])
+
+    def test_no_note_repeats_the_last_note_of_the_book_before(self):
+        # The source copies a book's last note after the next book's
+        # introduction at its first verse (Matthew 28.20's "end of the
+        # world" at Mark 1.1),
+        # whatever words the next book's first verse holds (the "days" of
+        # Hosea 1.1 are Daniel 12.13's).
+        notes = self.scofield()
+        twice = []
+        for (c1, ch1, v1, a, *_), (c2, ch2, v2, b, *_) in zip(notes, notes[1:]):
+            if c1 != c2 and (ch2, v2) == (1, 1):
+                last = {a_note(n) for n in notes_of(a)}
+                twice += ["%s %d.%d: %s" % (c2, ch2, v2, n[:40]) for n in map(a_note, notes_of(b)) if n in last]
+        self.assertEqual(twice, [])
+
+    def test_every_book_opens_with_its_introduction(self):
+        # Each of the source's 66 introductions at the head of its book's
+        # first chapter, ahead of every note: alone there where no note
+        # follows it in the chapter.
+        self.built("SCO")
+        wrong = []
+        for _, code in sm.BOOKS:
+            path = chapter_file("SCO", code, 1)
+            text = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
+            at = text.find("<h3>Book Introduction - ")
+            if at < 0 or not re.fullmatch(r'(?:<c v="\d+"/>)?', text[:at]):
+                wrong.append(code)
+        self.assertEqual(wrong, [])
+
+    # The introductions that the source keys at the opening of a chapter
+    # without notes: (book, their first words).
+    INTRODUCTIONS_ALONE = [
+        ("JDG", "This book takes its name from the thirteen men raised up to deliver Israel"),
+        ("EZR", "Ezra, the first of the post-captivity books"),
+        ("LAM", "The touching significance of this book lies in the fact"),
+        ("3JN", "The aged Apostle had written to a church which allowed one Diotrephes"),
+    ]
+
+    def test_an_introduction_alone_heads_its_chapter(self):
+        self.built("SCO")
+        for code, words in self.INTRODUCTIONS_ALONE:
+            with self.subTest(code):
+                path = chapter_file("SCO", code, 1)
+                self.assertTrue(os.path.exists(path))
+                with open(path, encoding="utf-8") as f:
+                    text = f.read()
+                self.assertIn(words, a_note(text.split('<c v="')[0]))
 
 
 # The notes of the King James Version that explain words of the verse
