@@ -1441,7 +1441,9 @@ VERSES_RUN_TOGETHER = [
     ("CRA", "Acts 14:6", " ", "et ils y annoncèrent"),
     ("CRA", "I Corinthians 16:23", " ", "MON AMOUR"),
     ("CRA", "Hebrews 13:24", " ", "Que la grâce soit avec vous tous"),
-    ("CRA", "III John 1:14", " ", "Nos amis te saluent"),
+    # The greeting of peace opens verse 15 in the Greek text and the
+    # Vulgate ("Pax tibi"), as in the five other Bibles.
+    ("CRA", "III John 1:14", " ", "La paix soit avec toi"),
 ]
 
 # Verses of the program's numbering that an edition does not hold: (version,
@@ -1490,6 +1492,11 @@ VERSES_DIVIDED_ELSEWHERE = [
     # The edition's verse 28 opens with the beheading in the prison, the end
     # of the program's 27, as the Martin and the Darby number it.
     ("CRA", "Mark 6:27", "Mark 6:28", ["et apporta sa tête"]),
+    # The source opens verse 20 with "Elcana connut Anne, sa femme, et Yahweh
+    # se souvint d’elle.", a sentence of its own that ends verse 19 in the
+    # Hebrew text and the Vulgate ("cognovit autem Elcana Annam uxorem suam"),
+    # as in the five other Bibles.
+    ("CRA", "I Samuel 1:19", "I Samuel 1:20", ["Après le temps révolu"]),
 ]
 PRINTED_NUMBER = re.compile(r"^\[\d+\]\s*")
 
