@@ -140,6 +140,9 @@ ROWS = [
     ("KJV WEB", "move", "1SA 24:1-22", "1SA 24:2", None, "follows 1 Samuel 23.29"),
     ("RVA", "divide", "1SA 24:22", "1SA 24:22", ["1SA 24:23 Entonces David juró"],
      "the Reina-Valera's source numbers chapter 24 as the Hebrew text but runs its last two verses into one"),
+    ("RVA", "divide", "1SA 28:13", "1SA 28:12", ["1SA 28:13 Y el rey le dijo"],
+     "the Reina-Valera's source opens verse 13 with the woman's \"¿Por qué me has engañado? que tú eres Saúl.\", "
+     "which ends verse 12 in the Hebrew text and the five other Bibles after her \"diciendo:\""),
     ("RVA", "divide", "2SA 2:31", "2SA 2:31", ["2SA 2:32 Tomaron luego á Asael"],
      "the Hebrew text and the French Bibles begin verse 32 with the burial of Asahel"),
     ("RVA", "divide", "2SA 5:16", "2SA 5:15", ["2SA 5:16 y Elisama"],
@@ -258,6 +261,9 @@ ROWS = [
     ("KJV WEB RVA", "move", "JOB 41:1-8", "JOB 40:25", None,
      "the first words on leviathan end chapter 40 in the Hebrew text and the French Bibles"),
     ("KJV WEB RVA", "move", "JOB 41:9-34", "JOB 41:1", None, "follows Job 41.1-8"),
+    ("RVA", "divide", "PSA 137:4", "PSA 137:3", ["PSA 137:4 ¿Cómo cantaremos"],
+     "the Reina-Valera's source opens verse 4 with the captors' \"Cantadnos algunos de los himnos de Sión.\", "
+     "which ends verse 3 in the Hebrew text and the five other Bibles after their \"diciendo:\""),
     ("KJV WEB RVA", "move", "ECC 5:1", "ECC 4:17", None,
      "\"Keep thy foot when thou goest to the house of God\" ends chapter 4 in the Hebrew text and the French "
      "Bibles"),

@@ -1441,7 +1441,9 @@ VERSES_RUN_TOGETHER = [
     ("CRA", "Acts 14:6", " ", "et ils y annoncèrent"),
     ("CRA", "I Corinthians 16:23", " ", "MON AMOUR"),
     ("CRA", "Hebrews 13:24", " ", "Que la grâce soit avec vous tous"),
-    ("CRA", "III John 1:14", " ", "Nos amis te saluent"),
+    # The greeting of peace opens verse 15 in the Greek text and the
+    # Vulgate ("Pax tibi"), as in the five other Bibles.
+    ("CRA", "III John 1:14", " ", "La paix soit avec toi"),
 ]
 
 # Verses of the program's numbering that an edition does not hold: (version,
@@ -1490,6 +1492,11 @@ VERSES_DIVIDED_ELSEWHERE = [
     # The edition's verse 28 opens with the beheading in the prison, the end
     # of the program's 27, as the Martin and the Darby number it.
     ("CRA", "Mark 6:27", "Mark 6:28", ["et apporta sa tête"]),
+    # The source opens verse 20 with "Elcana connut Anne, sa femme, et Yahweh
+    # se souvint d’elle.", a sentence of its own that ends verse 19 in the
+    # Hebrew text and the Vulgate ("cognovit autem Elcana Annam uxorem suam"),
+    # as in the five other Bibles.
+    ("CRA", "I Samuel 1:19", "I Samuel 1:20", ["Après le temps révolu"]),
 ]
 PRINTED_NUMBER = re.compile(r"^\[\d+\]\s*")
 
@@ -3607,6 +3614,11 @@ def verse_pieces(entries, version, numbering):
     return {key: found for key, found in pieces.items() if len(found) > 1}
 
 
+# Where a commentary's source ends what stands ahead of a verse's notes
+# (a book's introduction, at its first note).
+PREVERSE_END = re.compile(r'<div\b(?=[^>]*\bsubType="x-preverse")(?=[^>]*\beID=")[^>]*/>')
+
+
 def without_repeated_notes(entries, verse_words):
     """The entries of a commentary but those that repeat word for word the
     last note of the chapter before at the first verse of the next (the
@@ -3614,8 +3626,15 @@ def without_repeated_notes(entries, verse_words):
     numbers 6.1 and 6.2), unless that verse holds the very words the note
     explains (a psalm's title that the next psalm's title repeats, "A Song
     of degrees"; not the "angel" of Revelation 2.1 for the "angels" of
-    1.20). `verse_words`: {key: words} of the Bible that
-    the commentary follows. Returns (entries, the keys left out)."""
+    1.20); and the notes at a book's first verse that repeat word for word
+    the last entry of the book before, after the book's introduction,
+    which stays (Matthew 28.20's "end of the world" at Mark 1.1, Ezekiel
+    48.35's "Jehovah-shammah" at Daniel 1.1). A book's first notes are
+    never the notes of the book before, whatever words its first verse
+    holds: Hosea 1.1 says "in the days of Uzziah", and the note on "days"
+    there is Daniel 12.13's 1290 and 1335 days. `verse_words`: {key: words}
+    of the Bible that the commentary follows. Returns (entries, the keys
+    left out or cut)."""
     def bare(text):
         return re.sub(r"\s+", " ", re.sub(r'<(?:div|chapter)\b[^>]*/>', " ", text)).strip()
     kept, dropped, before = [], [], None
@@ -3631,6 +3650,14 @@ def without_repeated_notes(entries, verse_words):
                 and not holds_words(verse_words.get(key, []), quoted, str.__eq__):
             dropped.append(key)
             continue
+        if b and b.group(1) != m.group(1) and (m.group(2), m.group(3)) == ("1", "1"):
+            end = PREVERSE_END.search(text)
+            head, notes = (text[:end.end()], text[end.end():]) if end else ("", text)
+            if has_text(notes) and bare(notes) == bare(before[1]):
+                dropped.append(key)
+                if not has_text(head):
+                    continue
+                text = head
         kept.append((key, text))
         before = (key, text)
     return kept, dropped
@@ -3779,6 +3806,21 @@ KJV_KEYED_NOTE = "Les versets sont numérotés comme dans les Bibles françaises
 KJV_REFERENCES = "écrits dans la numérotation de la King James Version, ouvrent le verset qu’ils nomment"
 
 
+def commentary_pages(converter, entries, placement, model):
+    """{(book, chapter): the page} of a commentary's chapters in the model's
+    numbering: those that hold an entry, and those that hold an
+    introduction alone, which the source keys at a book's first chapter's
+    opening where no note follows it in the chapter (Judges, Ezra,
+    Lamentations, 3 John, whose only words it is)."""
+    pages = {}
+    for (code, chapter), verses in verses_by_chapter(entries, placement, model).items():
+        text = links_with_their_listed_verses(links_with_their_signs(commentary_chapter(converter, verses)),
+                                              converter.versification.model)
+        if "<c v=" in text or has_text(text):
+            pages[(code, chapter)] = text
+    return pages
+
+
 def build_commentary(export, module, abbreviation, out, model, bible):
     sample = SAMPLES[abbreviation]
     placement = Placement(versification_of(export, bible, model, abbreviation))
@@ -3795,13 +3837,10 @@ def build_commentary(export, module, abbreviation, out, model, bible):
         entries, dropped = without_repeated_notes(entries, {key: plain_words(text) for key, text in verses})
         numbering = placement.versification.numbering
         entries = notes_at_their_words(entries, verse_pieces(verses, numbering.version, numbering))
-        print("%s: %d notes that the source repeats at the next chapter's first verse left out (%s)"
+        print("%s: %d notes that the source repeats at the next chapter's or book's first verse left out (%s)"
               % (abbreviation, len(dropped), ", ".join(dropped)))
-    for (code, chapter), verses in verses_by_chapter(entries, placement, model).items():
-        text = links_with_their_listed_verses(links_with_their_signs(commentary_chapter(converter, verses)),
-                                              converter.versification.model)
-        if "<c v=" in text:
-            write(os.path.join(out, code, "%03d.html" % chapter), text)
+    for (code, chapter), text in commentary_pages(converter, entries, placement, model).items():
+        write(os.path.join(out, code, "%03d.html" % chapter), text)
     write(os.path.join(out, "index.html"), build_front_page(
         abbreviation, KJV_KEYED_NOTE.format(what="%s et ses renvois, %s" % (
             "ses articles sont placés au premier verset de leur psaume" if sample.psalm_articles

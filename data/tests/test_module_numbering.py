@@ -646,8 +646,174 @@ def phrases_across(version):
     return found
 
 
-# The boundaries that the scan against the French Bibles flags and that
-# stand: (version, book, chapter, verse of the first verse) -> why, each read
+# The same boundaries read by a second means, which needs no Strong number
+# in the verses: a phrase that carries few signs ("Cantadnos algunos de los
+# himnos de Sión", Psalm 137.3; "Elcana connut Anne, sa femme", 1 Samuel
+# 1.19) is never flagged by four. Each of the five other Bibles is read
+# beside the scanned one by the signs the two share without links: a
+# name's consonants ("Elcana", "Elkanah" and "Elkana" are one name), a
+# number's value ("cinco", "five", "cinq"), the word or its stem between
+# two Bibles of one language, the Strong number that the lexicon learned
+# above gives a word between two languages. And by lengths: the share of
+# the two verses' words that the first holds, set beside the same share in
+# the five others. A boundary is read where that share stands an eighth or
+# more off the middle of theirs; a phrase next to it, three words or more
+# to a sentence's sign (. ; : ? !), is flagged when moving it across halves
+# that distance or better, no sign of its words points the other way in
+# any of the five, and either four signs or more point its way, or the
+# verse before it ends on a colon ahead of the words it announces
+# ("diciendo :", where the others end the verse with the words said).
+NUMBER_WORDS = {
+    "en": "two:2 three:3 four:4 five:5 six:6 seven:7 eight:8 nine:9 ten:10 eleven:11 twelve:12 twenty:20 thirty:30 "
+          "forty:40 fifty:50 sixty:60 seventy:70 eighty:80 ninety:90 hundred:100 thousand:1000",
+    "es": "dos:2 tres:3 cuatro:4 cinco:5 seis:6 siete:7 ocho:8 nueve:9 diez:10 once:11 doce:12 veinte:20 treinta:30 "
+          "cuarenta:40 cincuenta:50 sesenta:60 setenta:70 ochenta:80 noventa:90 ciento:100 cien:100 mil:1000",
+    "fr": "deux:2 trois:3 quatre:4 cinq:5 six:6 sept:7 huit:8 neuf:9 dix:10 onze:11 douze:12 vingt:20 trente:30 "
+          "quarante:40 cinquante:50 soixante:60 cent:100 mille:1000",
+}
+NUMBERS = {language: dict(pair.split(":") for pair in words.split()) for language, words in NUMBER_WORDS.items()}
+# How one name is spelt in the six Bibles: "Elkanah", "Elcana"; "Shechem",
+# "Sichem"; "Zion", "Sión".
+SPELLINGS = (("ph", "f"), ("th", "t"), ("ch", "c"), ("qu", "c"), ("k", "c"), ("q", "c"), ("z", "s"), ("y", "i"),
+             ("w", "v"), ("h", ""))
+OFF_BY_LENGTH = 0.125
+SENTENCE_SIGN = re.compile(r"[.;:?!]")
+LENGTH_WORD = re.compile(r"[^\W\d_]+|[.;:?!]")
+
+
+def name_key(word):
+    """The consonants of a name, as the six Bibles spell it alike; None for
+    a name too short to tell."""
+    word = folded(word)
+    for spelling, alike in SPELLINGS:
+        word = word.replace(spelling, alike)
+    consonants = re.sub(r"[aeiou]", "", re.sub(r"(.)\1+", r"\1", word))
+    return "@" + consonants[:4] if len(consonants) >= 2 else None
+
+
+def worded(html):
+    """[[word as written, the sentence's sign after it or None]] of a
+    verse, its number, notes and headings left out."""
+    found = []
+    for m in LINKED_WORDS.finditer(NOT_THE_VERSE_S_WORDS.sub(" ", html)):
+        if m.group(4):
+            continue
+        for token in LENGTH_WORD.findall(unescape(TAG.sub("", m.group(3) if m.group(1) else m.group(5)))):
+            if not SENTENCE_SIGN.fullmatch(token):
+                found.append([token, None])
+            elif found:
+                found[-1][1] = token
+    return found
+
+
+@functools.lru_cache(maxsize=None)
+def worded_verses(version, code, chapter):
+    return {v: worded(html) for v, html in verses(version, code, chapter).items()}
+
+
+@functools.lru_cache(maxsize=None)
+def written_in_small_letters(version):
+    """The words of a Bible that it writes without a capital somewhere: no
+    name."""
+    found = set()
+    for code, counts in COUNTS.items():
+        for chapter in range(1, len(counts) + 1):
+            for tokens in worded_verses(version, code, chapter).values():
+                found.update(w for w, _ in tokens if w[0].islower())
+    return found
+
+
+def shared_signs(version, beside, tokens, code):
+    """The signs that each word of a verse of a version shares with the
+    words of a verse of `beside`, none drawn from a link."""
+    language, other = LANGUAGE[version], LANGUAGE[beside]
+    common_numbers, common_stems = everywhere()
+    found, frequent = lexicon(language) if language != "fr" else ({}, set())
+    if language == "fr" and other != "fr":
+        found, frequent = lexicon("fr")
+    small = written_in_small_letters(version)
+    t = testament(code)
+    out = []
+    for word, _ in tokens:
+        w = folded(word)
+        signs = set()
+        if word[0].isupper() and not word.isupper() and word.lower() not in small:
+            signs.add(name_key(word))
+        if w in NUMBERS[language]:
+            signs.add("#" + NUMBERS[language][w])
+        if language == other:
+            if len(w) >= 4 and w[:5] not in common_stems and w not in frequent:
+                signs.add(w[:5])
+        elif (t, lexicon_key(language, w)) in found and found[(t, lexicon_key(language, w))] not in common_numbers:
+            signs.add(found[(t, lexicon_key(language, w))])
+        out.append(frozenset(signs - {None}) or None)
+    return out
+
+
+def shared_sides(version, a, b, beside, beside_a, beside_b, code):
+    """sides() by the signs of shared_signs."""
+    in_a, in_b = shared_signs(beside, version, beside_a, code), shared_signs(beside, version, beside_b, code)
+
+    def union(signs):
+        return set().union(*[s for s in signs if s])
+    all_a, all_b = union(in_a), union(in_b)
+    end_a, start_b = union(in_a[len(in_a) // 2:]), union(in_b[:max(1, len(in_b) // 2)])
+    return [0 if not s else bool(s & end_a and not s & all_b) - bool(s & start_b and not s & all_a)
+            for s in shared_signs(version, beside, a + b, code)]
+
+
+def phrase_by_length(version, code, here, there):
+    """The words of the phrase next to the boundary between two verses of a
+    Bible that the second means flags, None when there is none; here and
+    there: {version: worded} of the verse before and the verse after the
+    boundary in the six Bibles."""
+    a, b = here[version], there[version]
+    others = [y for y in SCANNED if y != version and here.get(y) and there.get(y)]
+    if not a or not b or len(others) < 4:
+        return None
+    shares = sorted(len(here[y]) / (len(here[y]) + len(there[y])) for y in others)
+    middle = (shares[(len(shares) - 1) // 2] + shares[len(shares) // 2]) / 2
+    n = len(a) + len(b)
+    off = abs(len(a) / n - middle)
+    if off < OFF_BY_LENGTH:
+        return None
+    way = 1 if len(a) / n < middle else -1
+    votes = [shared_sides(version, a, b, y, here[y], there[y], code) for y in others]
+    tokens = a + b
+    cuts = range(len(a) + MORE_THAN_A_WORD, n - MORE_THAN_A_WORD + 1) if way == 1 else \
+        range(len(a) - MORE_THAN_A_WORD, MORE_THAN_A_WORD - 1, -1)
+    best = None
+    for cut in cuts:
+        span = range(len(a), cut) if way == 1 else range(cut, len(a))
+        if any(way * v[i] < 0 for v in votes for i in span):
+            break
+        if not tokens[cut - 1][1] or abs(cut / n - middle) > off / 2:
+            continue
+        if best is None or abs(cut / n - middle) < best[0]:
+            best = (abs(cut / n - middle), span, sum(max(0, way * v[i]) for v in votes for i in span))
+    if not best or (best[2] < ENOUGH_SIGNS and not (way == 1 and a[-1][1] == ":")):
+        return None
+    return " ".join(w for w, _ in tokens[best[1].start:best[1].stop])
+
+
+@functools.lru_cache(maxsize=None)
+def phrases_by_length(version):
+    """phrases_across() by the second means."""
+    found = []
+    for code, counts in COUNTS.items():
+        book = []
+        for chapter in range(1, len(counts) + 1):
+            held = {y: worded_verses(y, code, chapter) for y in SCANNED}
+            book += [((chapter, v), {y: held[y].get(v) for y in held}) for v in sorted(held[version])]
+        for (pa, here), (pb, there) in zip(book, book[1:]):
+            words = phrase_by_length(version, code, here, there)
+            if words:
+                found.append((code, pa, pb, words))
+    return found
+
+
+# The boundaries that the scan against the French Bibles, or its second
+# means, flags and that stand: (version, book, chapter, verse of the first verse) -> why, each read
 # beside the five other Bibles and its edition's source. Some are the same
 # boundary as every Bible's, where words shared across it mislead the scan;
 # the others are an edition's own division, its sentences built to its
@@ -731,6 +897,26 @@ PHRASES_AS_THEY_STAND = {
     ("CRA", "2TI", 4, 9): "the Crampon's verse 9 runs from « Tâche de me rejoindre au plus tôt ; car Démas, m’a quitté » to Thessalonica, and 10 is « Crescent est allé en Galatie, Tite en Dalmatie. », where the others open 10 with Demas; nothing at hand shows its print numbered otherwise",
     ("CRA", "JAS", 4, 14): "the Crampon's verse 14 is « — vous qui ne savez pas ce qui arrivera demain ; — » and 15 opens « car qu’est-ce que votre vie ? », where the others end 14 with the vapour",
     ("CRA", "REV", 1, 4): "the Crampon ends verse 4 with « de la part de Celui qui est, qui était et qui vient, » and opens 5 with « et de la part des sept esprits qui sont devant son trône », where the others end 4 with the seven spirits; nothing at hand shows its print numbered otherwise",
+    ("MAR", "JOB", 22, 2): "Job is the other French translation that the Martin's source gives, taken over as it stands (the front page says so): its verse 2 is the question « L’homme est-il utile à Dieu ? » alone and 3 opens « C’est à lui-même que le sage est utile. », where the others end 2 with the wise man's profit",
+    ("MAR", "LUK", 24, 48): "the Martin's verse 48 is one sentence, « Et vous êtes témoins de ces choses ; et voici, je m’en vais envoyer sur vous la promesse de mon Père. », and 49 opens « Vous donc demeurez dans la ville », where the others open 49 with the promise of the Father",
+    ("MAR", "ACT", 10, 46): "the Martin opens verse 47 with « Alors Pierre prenant la parole, dit : » as the Reina-Valera opens it with « Entonces respondió Pedro : »; the King James Version, the Darby and the Crampon end 46 with Peter's answering",
+    ("MAR", "ACT", 12, 3): "the Martin opens verse 4 with « Or c’étaient les jours des pains sans levain. », which the others end 3 with; nothing at hand shows its print numbered otherwise",
+    ("MAR", "HEB", 10, 8): "the Martin's verse 8 runs on from the sacrifices offered by the Law to « alors il a dit : me voici, je viens afin de faire, ô Dieu ! ta volonté ! » and 9 is « Il ôte donc le premier, afin d’établir le second. », where the others open 9 with the coming to do God's will",
+    ("DBY", "PHP", 2, 7): "the Darby ends verse 7 with « et, étant trouvé en figure comme un homme, » as the Crampon ends it with « et reconnu pour homme par tout ce qui a paru de lui ; », and opens 8 with « il s’est abaissé lui-même »; the King James Version, the Martin and the Reina-Valera open 8 with the fashion as a man",
+    ("CRA", "EXO", 39, 39): "the Crampon's list runs on through its numbers: verse 39 ends « les rideaux du parvis, ses colonnes, ses socles, » and 40 opens « la tenture de la porte du parvis », where the others open 40 with the hangings of the court",
+    ("CRA", "JOS", 20, 1): "the Crampon ends verse 1 with « Parle aux enfants d’Israël et dis-leur : » and opens 2 with « Désignez-vous, comme je vous l’ai ordonné par Moïse, des villes de refuge », where the others open 2 with the speaking to the children of Israel",
+    ("CRA", "2SA", 3, 7): "the Crampon ends verse 7 with « Et Isboseth dit à Abner : » and opens 8 with his question, « Pourquoi es-tu venu vers la concubine de mon père ? », as it sets the words after a verse's colon in the next verse (Joshua 20.1, Matthew 21.25), where the others end 7 with the question",
+    ("CRA", "2SA", 20, 24): "the Crampon's list of David's officers runs on through its numbers: verse 24 ends « Siva était secrétaire ; » and 25 is « Sadoc et Abiathar étaient prêtres, », where the others open 25 with Sheva the scribe",
+    ("CRA", "2SA", 23, 9): "the Crampon ends verse 9 with « lorsqu’ils défièrent les Philistins qui étaient rassemblés là pour combattre, » and opens 10 with « tandis que les hommes d’Israël remontaient. Il se leva », its sentence running on through the number, where the others end 9 with the men of Israel gone away",
+    ("CRA", "1CH", 1, 40): "the Crampon ends verse 40 with « Fils d’Ana : Dison. — », where the others open 41 with the sons of Anah; its genealogy is set by families, each run on to the dash",
+    ("CRA", "EZK", 28, 11): "the Crampon ends verse 11 with « Fils de l’homme, prononce une lamentation sur le roi de Tyr, » and opens 12 with « et dis-lui : Ainsi parle le Seigneur Yahweh », its sentence running on through the number, where the others open 12 with the son of man",
+    ("CRA", "MAT", 1, 5): "the Crampon ends verse 5 with « Jessé engendra le roi David. » and opens 6 with « David engendra Salomon », each verse opening with its own father, where the others open 6 with Jesse's begetting David; nothing at hand shows its print numbered otherwise",
+    ("CRA", "MRK", 3, 11): "the Crampon ends verse 11 with « et s’écriaient : » and opens 12 with « « Vous êtes le Fils de Dieu » ; mais il leur défendait avec de grandes menaces », the cry and the charge in one sentence, where the others end 11 with the cry",
+    ("CRA", "LUK", 22, 66): "the Crampon ends verse 66 with « Ils dirent : « Si tu es le Christ, dis-le-nous. » » and opens 67 with « Il leur répondit », where the others open 67 with the question",
+    ("CRA", "ACT", 7, 60): "the Crampon ends chapter 7 with « Or, Saul avait approuvé le meurtre d’Etienne. » and opens 8.1 with « Le même jour, une violente persécution éclata », where the others open chapter 8 with Saul's consenting; nothing at hand shows its print numbered otherwise",
+    ("CRA", "ACT", 13, 30): "the Crampon ends verse 30 with « et pendant plusieurs jours de suite il s’est montré à ceux » and opens 31 with « qui étaient montés avec lui de la Galilée à Jérusalem », its sentence running on through the number, where the others open 31 with his being seen many days",
+    ("CRA", "COL", 1, 2): "the Crampon ends verse 2 with « nos fidèles frères dans le Christ : » and opens 3 with the greeting, « que la grâce et la paix soient sur vous de la part de Dieu notre Père », running on into « Nous ne cessons », where the others end 2 with the greeting",
+    ("CRA", "1PE", 4, 10): "the Crampon ends verse 10 with « Si quelqu’un parle, que ce soit selon les oracles de Dieu ; » and opens 11 with « si quelqu’un exerce un ministère », its sentence running on through the number, where the others open 11 with the speaking",
 }
 
 
@@ -744,6 +930,15 @@ class TestPhrasesAcrossTheBoundaries(Built):
                          in phrases_across(version) if (version, code) + a not in PHRASES_AS_THEY_STAND]
                 self.assertEqual(wrong, [])
 
+    def test_each_phrase_stands_where_the_lengths_and_the_shared_words_set_it(self):
+        for version in SCANNED:
+            with self.subTest(version):
+                for needed in SCANNED:
+                    self.built(needed)
+                wrong = ["%s %d.%d|%d.%d %r" % ((code,) + a + b + (words,)) for code, a, b, words
+                         in phrases_by_length(version) if (version, code) + a not in PHRASES_AS_THEY_STAND]
+                self.assertEqual(wrong, [])
+
     # The phrases that the data step moves across a boundary: (version, book,
     # chapter, verse before the boundary, words, where they stood in the
     # source: "after", at the start of the next verse, whose own words then
@@ -753,39 +948,55 @@ class TestPhrasesAcrossTheBoundaries(Built):
              ("WEB", "JHN", 10, 22, "It was winter", "before"),
              ("WEB", "LUK", 20, 27, "They asked him", "before"),
              ("CRA", "ROM", 5, 8, "Jésus-Christ est mort pour nous", "before"),
-             ("CRA", "MRK", 6, 27, "Le garde alla décapiter", "before")]
+             ("CRA", "MRK", 6, 27, "Le garde alla décapiter", "before"),
+             ("RVA", "PSA", 137, 3, "Cantadnos algunos", "before"),
+             ("RVA", "1SA", 28, 12, "Por qué me has engañado", "before"),
+             ("CRA", "1SA", 1, 19, "Elcana connut Anne", "before"),
+             ("CRA", "3JN", 1, 14, "Nos amis te saluent", "after")]
 
     def test_the_scan_flags_each_phrase_where_the_source_set_it(self):
+        # By one means or the other.
         for version, code, chapter, verse, words, side in self.MOVED:
             with self.subTest(version=version, verse=(code, chapter, verse)):
-                for needed in (version, "KJV") + FRENCH:
+                for needed in SCANNED:
                     self.built(needed)
                 a, b = verses(version, code, chapter)[verse], verses(version, code, chapter)[verse + 1]
                 number = re.match(r'\s*<span class="vn">\d+</span>\s*', b).end()
                 if side == "after":
                     at = sm.cut_before(b, words)
+                    self.assertIsNotNone(at)
                     a, b = a + " " + b[number:at], b[:number] + b[at:]
                 else:
                     at = sm.cut_before(a, words)
+                    self.assertIsNotNone(at)
                     a, b = a[:at], b[:number] + a[at:] + " " + b[number:]
                 here = {y: scanned_verses(y, code, chapter).get(verse) for y in ("KJV",) + FRENCH}
                 there = {y: scanned_verses(y, code, chapter).get(verse + 1) for y in ("KJV",) + FRENCH}
                 here[version], there[version] = scanned_words(a), scanned_words(b)
-                self.assertIsNotNone(phrase_at(version, code, here, there))
+                here_w = {y: worded_verses(y, code, chapter).get(verse) for y in SCANNED}
+                there_w = {y: worded_verses(y, code, chapter).get(verse + 1) for y in SCANNED}
+                here_w[version], there_w[version] = worded(a), worded(b)
+                self.assertTrue(phrase_at(version, code, here, there)
+                                or phrase_by_length(version, code, here_w, there_w))
                 # And where it stands now, none.
                 self.assertIsNone(phrase_at(version, code, {y: scanned_verses(y, code, chapter).get(verse)
                                                             for y in (version, "KJV") + FRENCH},
                                             {y: scanned_verses(y, code, chapter).get(verse + 1)
                                              for y in (version, "KJV") + FRENCH}))
+                self.assertIsNone(phrase_by_length(version, code,
+                                                   {y: worded_verses(y, code, chapter).get(verse) for y in SCANNED},
+                                                   {y: worded_verses(y, code, chapter).get(verse + 1)
+                                                    for y in SCANNED}))
 
     def test_the_phrases_as_they_stand_are_still_flagged(self):
-        # A reason kept for a boundary the scan no longer flags would hide
-        # the next one.
+        # A reason kept for a boundary that neither means flags any more
+        # would hide the next one.
         for version, code, chapter, verse in PHRASES_AS_THEY_STAND:
             with self.subTest(version=version, verse=(code, chapter, verse)):
-                for needed in (version, "KJV") + FRENCH:
+                for needed in SCANNED:
                     self.built(needed)
-                self.assertIn((code, (chapter, verse)), [(c, a) for c, a, _, _ in phrases_across(version)])
+                self.assertIn((code, (chapter, verse)), [(c, a) for c, a, _, _ in
+                                                         phrases_across(version) + phrases_by_length(version)])
 
     def test_each_boundary_as_it_stands_has_a_reason_of_its_own(self):
         # One reason given for many boundaries was read at none of them: a
@@ -864,6 +1075,14 @@ HEADING = re.compile(r"<p><b>(.*?)</b>|<b>([^<]*)</b></p>", re.S)
 
 def headings(html):
     return [a or b for a, b in HEADING.findall(html)]
+
+
+def notes_of(html):
+    """The notes of an entry, each from its words in bold (the first may end
+    a book's introduction's paragraph): what comes before the first left
+    out."""
+    starts = [m.start() for m in re.finditer(r"<b>", html)]
+    return [html[a:b] for a, b in zip(starts, starts[1:] + [len(html)])]
 
 
 def words_of(html):
@@ -990,6 +1209,53 @@ class TestEntries(Built):
             if c1 == c2 and next_verse and a_note(a) == a_note(b) and not all(holds(words, q) for q in quoted):
                 twice.append("%s %d.%d and %d.%d" % (c1, ch1, v1, ch2, v2))
         self.assertEqual(twice, [])
+
+    def test_no_note_repeats_the_last_note_of_the_book_before(self):
+        # The source copies a book's last note after the next book's
+        # introduction at its first verse (Matthew 28.20's "end of the
+        # world" at Mark 1.1),
+        # whatever words the next book's first verse holds (the "days" of
+        # Hosea 1.1 are Daniel 12.13's).
+        notes = self.scofield()
+        twice = []
+        for (c1, ch1, v1, a, *_), (c2, ch2, v2, b, *_) in zip(notes, notes[1:]):
+            if c1 != c2 and (ch2, v2) == (1, 1):
+                last = {a_note(n) for n in notes_of(a)}
+                twice += ["%s %d.%d: %s" % (c2, ch2, v2, n[:40]) for n in map(a_note, notes_of(b)) if n in last]
+        self.assertEqual(twice, [])
+
+    def test_every_book_opens_with_its_introduction(self):
+        # Each of the source's 66 introductions at the head of its book's
+        # first chapter, ahead of every note: alone there where no note
+        # follows it in the chapter.
+        self.built("SCO")
+        wrong = []
+        for _, code in sm.BOOKS:
+            path = chapter_file("SCO", code, 1)
+            text = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
+            at = text.find("<h3>Book Introduction - ")
+            if at < 0 or not re.fullmatch(r'(?:<c v="\d+"/>)?', text[:at]):
+                wrong.append(code)
+        self.assertEqual(wrong, [])
+
+    # The introductions that the source keys at the opening of a chapter
+    # without notes: (book, their first words).
+    INTRODUCTIONS_ALONE = [
+        ("JDG", "This book takes its name from the thirteen men raised up to deliver Israel"),
+        ("EZR", "Ezra, the first of the post-captivity books"),
+        ("LAM", "The touching significance of this book lies in the fact"),
+        ("3JN", "The aged Apostle had written to a church which allowed one Diotrephes"),
+    ]
+
+    def test_an_introduction_alone_heads_its_chapter(self):
+        self.built("SCO")
+        for code, words in self.INTRODUCTIONS_ALONE:
+            with self.subTest(code):
+                path = chapter_file("SCO", code, 1)
+                self.assertTrue(os.path.exists(path))
+                with open(path, encoding="utf-8") as f:
+                    text = f.read()
+                self.assertIn(words, a_note(text.split('<c v="')[0]))
 
 
 # The notes of the King James Version that explain words of the verse

@@ -1724,6 +1724,71 @@ class TestNotesOfACommentary(unittest.TestCase):
                 self.assertEqual(sm.without_repeated_notes(entries, words), (entries, []))
 
 
+    # A book's first verse in the source: its introduction (what stands
+    # ahead of its notes), then its notes.
+    INTRODUCTION = ('<div type="x-milestone" subType="x-preverse" sID="pv1"/><title type="x-s">Book Introduction - '
+                    'Hosea</title> The prophet. <div type="x-milestone" subType="x-preverse" eID="pv1"/>')
+    DAYS = '<hi type="bold">days</hi><div eID="g1" type="x-p"/> i.e. of the 1260,1290, and 1335 days.'
+
+    # (name, the last entry of the book before, the book's first entries,
+    # the entries kept)
+    BOOK_CASES = [
+        ("the repeat after the introduction", [("Daniel 12:13", DAYS)],
+         [("Hosea 1:0", '<chapter n="1"/>'), ("Hosea 1:1", INTRODUCTION + DAYS)],
+         [("Hosea 1:0", '<chapter n="1"/>'), ("Hosea 1:1", INTRODUCTION)]),
+        # Hosea 1.1 says "in the days of Uzziah": the note is Daniel's all
+        # the same.
+        ("the repeat of words the verse holds", [("Daniel 12:13", DAYS)],
+         [("Hosea 1:1", INTRODUCTION + DAYS.replace("g1", "g2"))], [("Hosea 1:1", INTRODUCTION)]),
+        ("the repeat of two notes", [("II Peter 3:18", DAYS + " " + DAYS)],
+         [("I John 1:1", INTRODUCTION + DAYS + " " + DAYS)], [("I John 1:1", INTRODUCTION)]),
+        ("the repeat alone", [("Daniel 12:13", DAYS)], [("Hosea 1:1", DAYS)], []),
+        ("a note of its own after the introduction", [("Daniel 12:13", DAYS)],
+         [("Hosea 1:1", INTRODUCTION + '<hi type="bold">Hosea</hi> the prophet.')],
+         [("Hosea 1:1", INTRODUCTION + '<hi type="bold">Hosea</hi> the prophet.')]),
+        ("the repeat and a note of its own", [("Daniel 12:13", DAYS)],
+         [("Hosea 1:1", INTRODUCTION + DAYS + '<hi type="bold">Hosea</hi> the prophet.')],
+         [("Hosea 1:1", INTRODUCTION + DAYS + '<hi type="bold">Hosea</hi> the prophet.')]),
+        ("the same note past the book's first verse", [("Daniel 12:13", DAYS)],
+         [("Hosea 1:2", INTRODUCTION + DAYS)], [("Hosea 1:2", INTRODUCTION + DAYS)]),
+        ("a note that is not the last of the book before", [("Daniel 12:12", DAYS), ("Daniel 12:13", "x")],
+         [("Hosea 1:1", INTRODUCTION + DAYS)], [("Hosea 1:1", INTRODUCTION + DAYS)]),
+    ]
+
+    def test_a_note_repeated_at_the_next_book_s_first_verse_is_left_out(self):
+        words = {"Hosea 1:1": sm.plain_words("in the days of Uzziah")}
+        for name, before, entries, expected in self.BOOK_CASES:
+            with self.subTest(name):
+                kept, dropped = sm.without_repeated_notes(before + entries, words)
+                self.assertEqual(kept[len(before):], expected)
+                self.assertEqual(dropped, [] if expected == entries else [entries[-1][0]])
+
+
+class TestCommentaryPages(unittest.TestCase):
+    """The chapter pages of a commentary: those with entries, and those with
+    a book's introduction alone."""
+
+    INTRODUCTION = ('<chapter n="1" osisID="Judg.1" sID="Judg.1"/> <title type="x-s">Book Introduction - Judges'
+                    '</title> <div sID="g1" type="x-p"/> This book takes its name.<div eID="g1" type="x-p"/>')
+
+    CASES = [
+        ("an introduction alone", [("Judges 1:0", INTRODUCTION), ("Judges 2:0", '<chapter n="2"/>'),
+                                   ("Judges 2:1", '<hi type="bold">angel</hi> x')],
+         {("JDG", 1): "<h3>Book Introduction - Judges</h3>\n<p>This book takes its name.</p>\n",
+          ("JDG", 2): '<c v="1"/><p><b>angel</b> x</p>\n'}),
+        ("a chapter's opening without words", [("Judges 2:0", '<chapter n="2"/>'), ("Judges 3:0", "<chapter/>"),
+                                               ("Judges 3:2", "y")],
+         {("JDG", 3): '<c v="2"/><p>y</p>\n'}),
+    ]
+
+    def test_each_chapter_with_words(self):
+        model = sm.read_model(MODEL_TABLE)
+        for name, entries, expected in self.CASES:
+            with self.subTest(name):
+                self.assertEqual(sm.commentary_pages(sm.Converter("KJV"), entries, sm.Placement(sm.IDENTITY), model),
+                                 expected)
+
+
 class TestNotesKeyedAVerseAway(unittest.TestCase):
     """The entries that a row of the data step keys at the verse that holds
     the words of their note."""
