@@ -652,21 +652,22 @@ qint64 ReferenceNumerique(const char* s, qint64 k, qint64 fin, uint& code)
 qint64 LongueurInsecableAvant(const char* s, qint64 depuis, qint64 fin)
 {
     const auto octet = [&](qint64 k) { return uchar(s[k]); };
+    if (fin <= depuis)
+        return 0;
     const uchar c = octet(fin - 1);
     if (c == 0xA0)
         return fin - 2 >= depuis && octet(fin - 2) == 0xC2 ? 2 : 0;
     if (c == 0xAF)
         return fin - 3 >= depuis && octet(fin - 3) == 0xE2 && octet(fin - 2) == 0x80 ? 3 : 0;
-    if (c != ';')
+    // A reference ends with its ';', or, where the page reads it without,
+    // with the 'p' of "&nbsp" or a digit of a numeric one.
+    if (c != ';' && c != 'p' && !(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'f') && !(c >= 'A' && c <= 'F'))
         return 0;
     // A reference is short: its '&' stands among the few bytes before.
-    for (qint64 k = fin - 2; k >= depuis && k >= fin - 16; --k) {
+    for (qint64 k = fin - 2; k >= depuis && k >= fin - 20; --k) {
         if (s[k] != '&')
             continue;
-        if (fin - k == 6 && std::memcmp(s + k, "&nbsp;", 6) == 0)
-            return 6;
-        uint code = 0;
-        return ReferenceNumerique(s, k, fin, code) == fin && (code == 0xA0 || code == 0x202F) ? fin - k : 0;
+        return LongueurInsecable(s, k, fin) == fin - k ? fin - k : 0;
     }
     return 0;
 }
@@ -680,12 +681,18 @@ qint64 LongueurInsecable(const char* s, qint64 k, qint64 fin)
         return octet(k + 1) == 0x80 && octet(k + 2) == 0xAF ? 3 : 0;
     if (octet(k) != '&')
         return 0;
-    if (k + 6 <= fin && std::memcmp(s + k, "&nbsp;", 6) == 0)
-        return 6;
-    // Its ';' written, as LongueurInsecableAvant reads it back.
+    // The spellings the page reads: "&nbsp" with its ';' or without (in
+    // text, whatever follows), "&NonBreakingSpace;", and the numeric ones,
+    // their ';' optional.
+    if (k + 5 <= fin && std::memcmp(s + k, "&nbsp", 5) == 0)
+        return octet(k + 5) == ';' ? 6 : 5;
+    static const char nom[] = "&NonBreakingSpace;";
+    const qint64 l = qint64(sizeof(nom)) - 1;
+    if (k + l <= fin && std::memcmp(s + k, nom, size_t(l)) == 0)
+        return l;
     uint code = 0;
     const qint64 e = ReferenceNumerique(s, k, qMin(fin, k + 16), code);
-    return e > k && s[e - 1] == ';' && (code == 0xA0 || code == 0x202F) ? e - k : 0;
+    return e > k && (code == 0xA0 || code == 0x202F) ? e - k : 0;
 }
 
 qint64 ReferenceNommee(const char* s, qint64 k, qint64 fin, char& c)

@@ -315,12 +315,13 @@ QByteArray Deplacer(const QByteArray& texte, const QVector<Deplacement>& deplace
 }
 
 // The markers of a chapter to set ahead of their headings, in text order;
-// with `numerosAvant` (the chapter sets its numbers ahead of their
-// markers), ahead of the numbers right before them
-// (data::DebutNumerosDevant) and of the headings before those.
-// `apresNumero`, when given, is set when a marker follows a verse number
-// (data::NumeroContreMarqueur).
-QVector<Deplacement> MarqueursADeplacer(const QByteArray& chapitre, bool numerosAvant, bool* apresNumero)
+// with `numeros` (a chapter that sets its numbers ahead of their markers,
+// read once by data::LireNumeros), ahead of what opens each verse ahead
+// of its marker (its number and a chapter mark right ahead of it) and of
+// the headings before those. `apresNumero`, when given, is set when a
+// marker follows a verse number (data::NumeroContreMarqueur).
+QVector<Deplacement> MarqueursADeplacer(const QByteArray& chapitre, const NumerosChapitre* numeros,
+                                        bool* apresNumero)
 {
     const char* s = chapitre.constData();
     const qint64 n = chapitre.size();
@@ -330,6 +331,9 @@ QVector<Deplacement> MarqueursADeplacer(const QByteArray& chapitre, bool numeros
     // back as it is, not copied.
     QVector<Deplacement> deplacements;
     qint64 depuis = 0;
+    // The rank of the next marker among those of `numeros`, which counts
+    // one at the text's first byte too.
+    int rang = numeros && !numeros->marqueurs.isEmpty() && numeros->marqueurs.first() == 0 ? 1 : 0;
     for (qint64 i = 1; n - i > 2;) {
         const void* p = std::memchr(s + i, 'v', size_t(n - i - 2));
         if (!p)
@@ -341,10 +345,13 @@ QVector<Deplacement> MarqueursADeplacer(const QByteArray& chapitre, bool numeros
         }
         const qint64 marqueur = i - 1;
         if (apresNumero && !*apresNumero)
-            *apresNumero = NumeroContreMarqueur(chapitre, marqueur);
-        const qint64 numeros = numerosAvant ? DebutNumerosDevant(chapitre, depuis, marqueur) : -1;
-        const qint64 titres = DebutTitresDans(s, n, depuis, numeros >= 0 ? numeros : marqueur);
-        const qint64 debut = titres >= 0 ? titres : numeros;
+            *apresNumero = NumeroContreMarqueur(chapitre, depuis, marqueur);
+        qint64 numero = -1;
+        if (numeros && rang < numeros->debuts.size() && numeros->marqueurs[rang] == marqueur)
+            numero = numeros->debuts[rang];
+        ++rang;
+        const qint64 titres = DebutTitresDans(s, n, depuis, numero >= 0 ? numero : marqueur);
+        const qint64 debut = titres >= 0 ? titres : numero;
         if (debut >= 0)
             deplacements.append({debut, marqueur, marqueur + 4});
         depuis = marqueur + 4;
@@ -371,9 +378,11 @@ QByteArray MarqueursEnTete(const QByteArray& chapitre)
     // follows a verse number: in the other layouts, a verse's words come
     // before its marker, and the chapter is walked once.
     bool apresNumero = false;
-    const QVector<Deplacement> deplacements = MarqueursADeplacer(chapitre, false, &apresNumero);
-    if (apresNumero && NumerosAvantMarqueurs(chapitre))
-        return Deplacer(chapitre, MarqueursADeplacer(chapitre, true, nullptr));
+    const QVector<Deplacement> deplacements = MarqueursADeplacer(chapitre, nullptr, &apresNumero);
+    if (apresNumero && NumerosAvantMarqueurs(chapitre)) {
+        const NumerosChapitre numeros = LireNumeros(chapitre);
+        return Deplacer(chapitre, MarqueursADeplacer(chapitre, &numeros, nullptr));
+    }
     return Deplacer(chapitre, deplacements);
 }
 

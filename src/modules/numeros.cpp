@@ -1,61 +1,119 @@
 #include "modules/numeros.h"
 
 #include "modules/balisage.h"
+#include "modules/conteneur_interne.h"
 #include "modules/decoupage.h"
 #include "modules/entrees.h"
 
-#include <QByteArrayMatcher>
-
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 const char Marqueur[] = "<v/>";
+const char SpanNumero[] = "<span class=\"vn\">";
+const char SpanMarque[] = "<span class=\"cn\">";
+const char FinSpan[] = "</span>";
 
-const QByteArrayMatcher& ChercheurNumeros()
+// Where every `motif` (of `l` bytes) of the text stands, in order.
+QVector<qint64> Positions(const QByteArray& texte, const char* motif, qint64 l)
 {
-    static const QByteArrayMatcher chercheur("<span class=\"vn\">", 17);
-    return chercheur;
+    QVector<qint64> positions;
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    for (qint64 k = 0; k + l <= n;) {
+        const void* p = std::memchr(s + k, motif[0], size_t(n - l + 1 - k));
+        if (!p)
+            break;
+        k = static_cast<const char*>(p) - s;
+        if (std::memcmp(s + k, motif, size_t(l)) == 0) {
+            positions.append(k);
+            k += l;
+        } else {
+            ++k;
+        }
+    }
+    return positions;
 }
 
-const QByteArrayMatcher& ChercheurMarques()
+// The first position of `positions` at or after `k`; -1 when there is none.
+qint64 PremierDes(const QVector<qint64>& positions, qint64 k)
 {
-    static const QByteArrayMatcher chercheur("<span class=\"cn\">", 17);
-    return chercheur;
+    const auto p = std::lower_bound(positions.begin(), positions.end(), k);
+    return p == positions.end() ? -1 : *p;
 }
 
-// The last span that `chercheur` finds opening from `depuis` on and closed
-// before `avant`, no word between its end and `avant`; -1 when there is
-// none. Looked for forward within those bounds: a chapter mark stands far
-// back, if anywhere, and the text before the marker before is no concern.
-qint64 SpanContre(const QByteArray& texte, const QByteArrayMatcher& chercheur, qint64 depuis, qint64 avant)
+// The last position of `positions` before `k` and at or after `depuis`; -1
+// when there is none.
+qint64 DernierDes(const QVector<qint64>& positions, qint64 depuis, qint64 k)
 {
-    if (depuis < 0 || avant > texte.size() || depuis >= avant)
+    const auto p = std::lower_bound(positions.begin(), positions.end(), k);
+    if (p == positions.begin() || *(p - 1) < depuis)
         return -1;
-    qint64 span = -1;
-    for (qint64 k = chercheur.indexIn(texte.constData(), int(avant), int(depuis)); k >= 0;
-         k = chercheur.indexIn(texte.constData(), int(avant), int(k + 1)))
-        span = k;
-    if (span < 0)
-        return -1;
-    const qint64 fin = data::ChercherMotif(texte, span + 17, "</span>");
-    if (fin < 0 || fin + 7 > avant || outils::decoupage::PremierMot(texte, fin + 7, avant, 0) >= 0)
-        return -1;
-    return span;
+    return *(p - 1);
 }
 
-// Where the blanks that end at `k` begin, and where those that begin at
-// `k` end: the ASCII ones and the no-break spaces that HTML editors write
-// ("2&nbsp;" kept from the text the marker was set into), as the readers
-// take blanks between a verse's headings and its marker.
-qint64 AvantBlancs(const char* s, qint64 k)
+// The elements that stay inside the line, in which a number still shows
+// right beside its marker.
+bool EnLigne(const char* s, qint64 nom, qint64 finNom)
 {
-    while (k > 0) {
+    static const char* const noms[] = {"b",    "i",     "u",   "s",   "em",  "strong", "sup",  "sub",  "small",
+                                       "big",  "font",  "span", "tt", "mark", "a",     "abbr", "cite", "q",
+                                       "strike", "ins", "del", "var", "dfn", "kbd", "samp"};
+    const qint64 l = finNom - nom;
+    for (const char* n : noms) {
+        if (qint64(std::strlen(n)) != l)
+            continue;
+        qint64 k = 0;
+        while (k < l && balisage::Minuscule(s[nom + k]) == n[k])
+            ++k;
+        if (k == l)
+            return true;
+    }
+    return false;
+}
+
+// The tag that ends at `k` (its '>' at `k` - 1), looked for no further
+// back than `depuis`: where it begins, or -1; `fermant` tells whether it
+// is an end tag, and the tag must be an inline element's.
+qint64 BaliseEnLigneAvant(const char* s, qint64 depuis, qint64 k, bool fermant)
+{
+    if (k - 1 < depuis || s[k - 1] != '>')
+        return -1;
+    qint64 o = k - 2;
+    while (o >= depuis && s[o] != '<' && s[o] != '>')
+        --o;
+    if (o < depuis || s[o] != '<')
+        return -1;
+    qint64 nom = o + 1;
+    if (fermant != (nom < k && s[nom] == '/'))
+        return -1;
+    if (fermant)
+        ++nom;
+    qint64 finNom = nom;
+    while (finNom < k - 1 && balisage::Lettre(s[finNom]))
+        ++finNom;
+    if (finNom == nom || !EnLigne(s, nom, finNom))
+        return -1;
+    const char c = s[finNom];
+    if (fermant ? !(c == '>' || balisage::Blanc(c)) : !(c == '>' || balisage::Blanc(c)))
+        return -1;
+    // An element that closes itself holds nothing.
+    if (!fermant && s[k - 2] == '/')
+        return -1;
+    return o;
+}
+
+// Where the blanks that end at `k` begin (not before `depuis`): the ASCII
+// ones and the no-break spaces in every spelling the page reads.
+qint64 AvantBlancs(const char* s, qint64 depuis, qint64 k)
+{
+    while (k > depuis) {
         if (balisage::Blanc(s[k - 1])) {
             --k;
             continue;
         }
-        const qint64 l = balisage::LongueurInsecableAvant(s, 0, k);
+        const qint64 l = balisage::LongueurInsecableAvant(s, depuis, k);
         if (l == 0)
             break;
         k -= l;
@@ -78,63 +136,227 @@ qint64 ApresBlancs(const char* s, qint64 n, qint64 k)
     return k;
 }
 
-} // namespace
+// Back from `k` over blanks and the start tags of inline elements that
+// open right ahead of it: where they begin (`debut`, the earliest start
+// tag, or `k`) and where the blanks before them begin (returned).
+qint64 AvantOuvrants(const char* s, qint64 depuis, qint64 k, qint64* debut = nullptr)
+{
+    qint64 j = k;
+    if (debut)
+        *debut = k;
+    for (;;) {
+        j = AvantBlancs(s, depuis, j);
+        const qint64 o = BaliseEnLigneAvant(s, depuis, j, false);
+        if (o < 0)
+            return j;
+        j = o;
+        if (debut)
+            *debut = o;
+    }
+}
 
-namespace data {
+// On from `k` over blanks and the end tags of inline elements: where
+// they end.
+qint64 ApresFermants(const char* s, qint64 n, qint64 k)
+{
+    for (;;) {
+        k = ApresBlancs(s, n, k);
+        if (k >= n || s[k] != '<' || k + 2 >= n || s[k + 1] != '/')
+            return k;
+        qint64 finNom = k + 2;
+        while (finNom < n && balisage::Lettre(s[finNom]))
+            ++finNom;
+        if (finNom == k + 2 || !EnLigne(s, k + 2, finNom))
+            return k;
+        qint64 f = finNom;
+        while (f < n && balisage::Blanc(s[f]))
+            ++f;
+        if (f >= n || s[f] != '>')
+            return k;
+        k = f + 1;
+    }
+}
 
-bool NumerosAvantMarqueurs(const QByteArray& texte)
+// Where the marker at `k` stands when one does; -1 otherwise.
+bool MarqueurA(const char* s, qint64 n, qint64 k)
+{
+    return data::Motif(s, n, k, Marqueur, 4);
+}
+
+// The chapter's spans and closing tags, found once.
+struct Spans {
+    QVector<qint64> numeros, marques, fins;
+    explicit Spans(const QByteArray& texte)
+        : numeros(Positions(texte, SpanNumero, 17)),
+          marques(Positions(texte, SpanMarque, 17)),
+          fins(Positions(texte, FinSpan, 7))
+    {
+    }
+    // The end of the span opening at `span`: its first "</span>", as every
+    // reader takes it; -1 when there is none.
+    qint64 Fin(qint64 span) const { return PremierDes(fins, span + 17); }
+};
+
+bool Avant(const QByteArray& texte, const Spans& spans)
 {
     const char* s = texte.constData();
     const qint64 n = texte.size();
-    const QByteArrayMatcher& numeros = ChercheurNumeros();
     int avant = 0, apres = 0;
-    for (qint64 span = numeros.indexIn(texte); span >= 0 && avant + apres < 8;
-         span = numeros.indexIn(texte, int(span + 1))) {
-        const qint64 k = AvantBlancs(s, span);
+    qint64 precedent = 0;
+    for (const qint64 span : spans.numeros) {
+        if (avant + apres >= 8)
+            break;
+        const qint64 k = AvantOuvrants(s, precedent, span);
         const bool derriere = k >= 4 && std::memcmp(s + k - 4, Marqueur, 4) == 0;
-        const qint64 fin = ChercherMotif(texte, span + 17, "</span>");
+        precedent = span + 17;
+        const qint64 fin = spans.Fin(span);
         bool devant = false;
         if (fin >= 0)
-            devant = Motif(s, n, ApresBlancs(s, n, fin + 7), Marqueur, 4);
+            devant = MarqueurA(s, n, ApresFermants(s, n, fin + 7));
         if (derriere != devant)
             ++(devant ? avant : apres);
     }
     return avant > apres;
 }
 
-bool NumeroContreMarqueur(const QByteArray& texte, qint64 marqueur)
+// The last span of `positions` that opens at `depuis` or after and closes
+// before `avant`, with nothing but tags and blanks between its end and
+// `avant`; -1 when there is none.
+qint64 SpanContre(const QByteArray& texte, const Spans& spans, const QVector<qint64>& positions, qint64 depuis,
+                  qint64 avant)
 {
-    // Looked at back from the marker: the "</span>" right before it
-    // closes a verse number span when, going back, such a span opens
-    // before another "</span>" closes (a span's first "</span>" is its
-    // end, as NumerosAvantMarqueurs reads it).
+    if (depuis < 0 || avant > texte.size() || depuis >= avant)
+        return -1;
+    const qint64 span = DernierDes(positions, depuis, avant);
+    if (span < 0)
+        return -1;
+    const qint64 fin = spans.Fin(span);
+    if (fin < 0 || fin + 7 > avant || outils::decoupage::PremierMot(texte, fin + 7, avant, 0) >= 0)
+        return -1;
+    return span;
+}
+
+} // namespace
+
+namespace data {
+
+bool NumerosAvantMarqueurs(const QByteArray& texte)
+{
+    // Most chapters hold no number, or none closed right ahead of a marker.
+    if (texte.indexOf(SpanNumero) < 0)
+        return false;
+    return Avant(texte, Spans(texte));
+}
+
+bool NumeroContreMarqueur(const QByteArray& texte, qint64 depuis, qint64 marqueur)
+{
+    // Looked at back from the marker, over blanks and the end tags of
+    // inline elements: a "</span>" that closes a verse number span, when,
+    // going back, such a span opens before another "</span>" closes (a
+    // span's first "</span>" is its end, as NumerosAvantMarqueurs reads it).
     const char* s = texte.constData();
     const qint64 n = texte.size();
-    const qint64 k = AvantBlancs(s, qMin(marqueur, n));
-    if (k < 7 || s[k - 1] != '>' || std::memcmp(s + k - 7, "</span>", 7) != 0)
-        return false;
-    for (qint64 j = k - 8; j >= 0; --j) {
-        if (s[j] != '<')
-            continue;
-        if (Motif(s, n, j, "<span class=\"vn\">", 17))
-            return true;
-        if (Motif(s, n, j, "</span>", 7))
+    depuis = qMax<qint64>(depuis, 0);
+    qint64 k = qMin(marqueur, n);
+    for (;;) {
+        k = AvantBlancs(s, depuis, k);
+        if (k - 1 < depuis || s[k - 1] != '>')
             return false;
+        const qint64 o = BaliseEnLigneAvant(s, depuis, k, true);
+        if (o < 0)
+            return false;
+        if (k - o == 7 && std::memcmp(s + o, FinSpan, 7) == 0) {
+            for (qint64 j = o - 1; j >= depuis; --j) {
+                if (s[j] != '<')
+                    continue;
+                if (Motif(s, n, j, SpanNumero, 17))
+                    return true;
+                if (Motif(s, n, j, FinSpan, 7))
+                    break;
+            }
+        }
+        k = o;
     }
-    return false;
 }
 
 qint64 NumeroDevantMarqueur(const QByteArray& texte, qint64 depuis, qint64 marqueur)
 {
-    return SpanContre(texte, ChercheurNumeros(), depuis, marqueur);
+    const Spans spans(texte);
+    return SpanContre(texte, spans, spans.numeros, depuis, marqueur);
 }
 
-qint64 DebutNumerosDevant(const QByteArray& texte, qint64 depuis, qint64 marqueur)
+int NumerosChapitre::Rang(qint64 marqueur) const
 {
-    const qint64 numero = NumeroDevantMarqueur(texte, depuis, marqueur);
-    // A chapter mark right ahead of the verse number, or in its place.
-    const qint64 marque = SpanContre(texte, ChercheurMarques(), depuis, numero >= 0 ? numero : marqueur);
-    return marque >= 0 ? marque : numero;
+    const auto p = std::lower_bound(marqueurs.begin(), marqueurs.end(), marqueur);
+    return p == marqueurs.end() || *p != marqueur ? -1 : int(p - marqueurs.begin());
+}
+
+int NumerosChapitre::Ouvert(qint64 marqueur, qint64* position) const
+{
+    const int rang = Rang(marqueur);
+    if (position)
+        *position = rang < 0 ? -1 : spans[rang];
+    return rang < 0 ? 0 : numeros[rang];
+}
+
+NumerosChapitre LireNumeros(const QByteArray& texte)
+{
+    NumerosChapitre r;
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    const Spans spans(texte);
+    r.marqueurs = Positions(texte, Marqueur, 4);
+    r.tous = spans.numeros;
+    r.avant = !spans.numeros.isEmpty() && Avant(texte, spans);
+    const int total = r.marqueurs.size();
+    r.numeros.fill(0, total);
+    r.spans.fill(-1, total);
+    if (r.avant)
+        r.debuts.fill(-1, total);
+    for (int i = 0; i < total; ++i) {
+        const qint64 m = r.marqueurs[i];
+        const qint64 depuis = i > 0 ? r.marqueurs[i - 1] + 4 : 0;
+        const qint64 fin = i + 1 < total ? r.marqueurs[i + 1] : n;
+        if (r.avant) {
+            const qint64 span = SpanContre(texte, spans, spans.numeros, depuis, m);
+            if (span >= 0) {
+                r.numeros[i] = lecture::NumeroMarqueChapitre(texte, int(span));
+                r.spans[i] = span;
+                qint64 debut = span;
+                AvantOuvrants(s, depuis, span, &debut);
+                // A chapter mark right ahead of the verse number.
+                const qint64 marque = SpanContre(texte, spans, spans.marques, depuis, debut);
+                r.debuts[i] = marque >= 0 ? marque : debut;
+                continue;
+            }
+            // Or the chapter mark that numbers its first verse, in its
+            // place.
+            r.debuts[i] = SpanContre(texte, spans, spans.marques, depuis, m);
+        }
+        // After the marker, the first number before the next; in the
+        // layout ahead, a verse the edition heads otherwise (`<v/><h3>…</h3>
+        // <p><span class="vn">2</span>`), unless that number is the next
+        // marker's, right ahead of it.
+        const qint64 apres = PremierDes(spans.numeros, m + 4);
+        if (apres < 0 || apres >= fin)
+            continue;
+        if (r.avant && fin < n) {
+            const qint64 finApres = spans.Fin(apres);
+            if (finApres < 0 || SpanContre(texte, spans, spans.numeros, apres, fin) == apres)
+                continue;
+        }
+        r.numeros[i] = lecture::NumeroMarqueChapitre(texte, int(apres));
+        r.spans[i] = apres;
+    }
+    r.pris.fill(false, r.tous.size());
+    for (const qint64 span : r.spans) {
+        if (span < 0)
+            continue;
+        const auto p = std::lower_bound(r.tous.begin(), r.tous.end(), span);
+        if (p != r.tous.end() && *p == span)
+            r.pris[int(p - r.tous.begin())] = true;
+    }
+    return r;
 }
 
 } // namespace data
