@@ -659,17 +659,33 @@ qint64 LongueurInsecableAvant(const char* s, qint64 depuis, qint64 fin)
         return fin - 2 >= depuis && octet(fin - 2) == 0xC2 ? 2 : 0;
     if (c == 0xAF)
         return fin - 3 >= depuis && octet(fin - 3) == 0xE2 && octet(fin - 2) == 0x80 ? 3 : 0;
-    // A reference ends with its ';', or, where the page reads it without,
-    // with the 'p' of "&nbsp" or a digit of a numeric one.
-    if (c != ';' && c != 'p' && !(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'f') && !(c >= 'A' && c <= 'F'))
-        return 0;
-    // A reference is short: its '&' stands among the few bytes before.
-    for (qint64 k = fin - 2; k >= depuis && k >= fin - 20; --k) {
-        if (s[k] != '&')
-            continue;
-        return LongueurInsecable(s, k, fin) == fin - k ? fin - k : 0;
+    // Looked at from its last byte, as most markers follow words: a ';' or
+    // the 'p' of "&nbsp" or a digit of a numeric reference, the page
+    // reading the last two without their ';'.
+    const auto avant = [&](const char* m, qint64 l) {
+        return fin - l >= depuis && std::memcmp(s + fin - l, m, size_t(l)) == 0 ? l : 0;
+    };
+    qint64 j = fin - 1;
+    if (c == ';') {
+        if (const qint64 l = avant("&nbsp;", 6))
+            return l;
+        if (const qint64 l = avant("&NonBreakingSpace;", 18))
+            return l;
+        --j;
+    } else if (c == 'p') {
+        return avant("&nbsp", 5);
     }
-    return 0;
+    // A numeric one: its digits, its 'x', its "&#".
+    qint64 i = j;
+    while (i >= depuis && i > fin - 16 && ValeurHexa(s[i]) >= 0)
+        --i;
+    if (i == j || i < depuis)
+        return 0;
+    if (s[i] == 'x' || s[i] == 'X')
+        --i;
+    if (i - 1 < depuis || s[i] != '#' || s[i - 1] != '&')
+        return 0;
+    return LongueurInsecable(s, i - 1, fin) == fin - (i - 1) ? fin - (i - 1) : 0;
 }
 
 qint64 LongueurInsecable(const char* s, qint64 k, qint64 fin)

@@ -495,16 +495,27 @@ int NumeroOuvert(const QByteArray& texte, qint64 marqueur, qint64 fin, qint64* p
 }
 
 // The verse numbers of a chapter's markers, read where its layout sets
-// them, once (data::LireNumeros).
+// them: after their markers, the first number before the next marker, as
+// every reader reads it; ahead of them, by the chapter's one reading
+// (data::LireNumeros), made once.
 struct Numeros {
-    const data::NumerosChapitre lecture;
+    const QByteArray& texte;
     const bool avant;
-    explicit Numeros(const QByteArray& t) : lecture(data::LireNumeros(t)), avant(lecture.avant) {}
-    // The number that the marker at `m` opens; 0 when there is none;
-    // `position` receives where its span stands (-1). The markers before
-    // and after it (`depuis`, `fin`) bound it as they bound every reader.
-    int Ouvert(qint64 /*depuis*/, qint64 m, qint64 /*fin*/, qint64* position = nullptr) const
+    const data::NumerosChapitre lecture;
+    explicit Numeros(const QByteArray& t)
+        : texte(t), avant(data::NumerosAvantMarqueurs(t)),
+          lecture(avant ? data::LireNumeros(t) : data::NumerosChapitre())
     {
+    }
+    // The number that the marker at `m` opens, the one before it ending at
+    // `depuis` (0 for the first) and the next one at `fin` (the text's
+    // length after the last); 0 when there is none; `position` receives
+    // where its span stands (-1).
+    int Ouvert(qint64 depuis, qint64 m, qint64 fin, qint64* position = nullptr) const
+    {
+        Q_UNUSED(depuis);
+        if (!avant)
+            return NumeroOuvert(texte, m, fin, position);
         return lecture.Ouvert(m, position);
     }
 };
@@ -775,10 +786,12 @@ void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 prem
 // with words on both sides, the next number right ahead of the next
 // marker; a marker written twice follows its own number, and the one after
 // it, which opens no number, holds the verse's words, or stands ahead of
-// that number, opening none, and the one after it opens the verse.
+// that number, opening none, and the one after it opens the verse. The
+// numbers are those of the chapter's one reading (`lu`): a number that a
+// marker takes as its own (a verse headed the other way, `<v/><h3>…</h3>
+// <p><span class="vn">2</span>`) has its marker.
 void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu, Releve& r)
 {
-    const qint64 n = texte.size();
     const int total = lu.marqueurs.size();
     int s = 0;  // the next verse number span, among lu.tous
     for (int i = 0; i < total; ++i) {
@@ -834,7 +847,6 @@ void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu
             }
         }
     }
-    Q_UNUSED(n);
 }
 
 // A marker typed among the words of a verse, in a chapter whose numbers

@@ -181,7 +181,11 @@ qint64 DebutBalise(const char* s, qint64 depuis, qint64 fin)
     return -1;
 }
 
-qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
+// `apresNumero`, when given, is set when the run back from the marker, over
+// tags and blanks, meets the end of a verse number's span: a number that
+// may stand ahead of its marker (data::NumeroContreMarqueur tells it), told
+// on the way at no cost to the markers that follow their verse's words.
+qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur, bool* apresNumero = nullptr)
 {
     qint64 debut = -1;
     qint64 j = marqueur;
@@ -192,17 +196,33 @@ qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
             continue;
         }
         if (c != '>') {
-            // Most markers follow their verse's words: only a ';' or the
-            // last byte of a no-break space is looked at further.
+            // Most markers follow their verse's words: only a ';', a 'p',
+            // a digit or the last byte of a no-break space is looked at
+            // further.
+            if (c != ';' && c != 'p' && uchar(c) < 0x80 && balisage::ValeurHexa(c) < 0)
+                break;
             const qint64 l = balisage::LongueurInsecableAvant(s, depuis, j);
             if (l == 0)
                 break;
             j -= l;
             continue;
         }
-        const qint64 o = DebutBalise(s, depuis, j - 1);
+        // The end of a paragraph, which most markers follow, at once.
+        const qint64 o = j - 4 >= depuis && s[j - 2] == 'p' && s[j - 3] == '/' && s[j - 4] == '<'
+            ? j - 4
+            : DebutBalise(s, depuis, j - 1);
         if (o < 0 || Motif(s, n, o, "<v/>", 4))
             break;
+        if (apresNumero && j - o == 7 && s[o + 1] == '/' && s[o + 2] == 's' && o > depuis
+            && ((s[o - 1] >= '0' && s[o - 1] <= '9') || balisage::Blanc(s[o - 1]))
+            && std::memcmp(s + o, "</span>", 7) == 0) {
+            // A number's span holds a few digits (a note's, words).
+            qint64 k = o;
+            while (k > depuis && k > o - 16 && s[k - 1] != '>')
+                --k;
+            if (Motif(s, n, k - 17, "<span class=\"vn\">", 17))
+                *apresNumero = true;
+        }
         // A heading's closing tag: the run goes on before its opening tag.
         if (j - 1 - o == 4 && s[o + 1] == '/' && s[o + 2] == 'h' && s[o + 3] >= '1' && s[o + 3] <= '6') {
             qint64 ouverture = -1;
@@ -319,7 +339,7 @@ QByteArray Deplacer(const QByteArray& texte, const QVector<Deplacement>& deplace
 // read once by data::LireNumeros), ahead of what opens each verse ahead
 // of its marker (its number and a chapter mark right ahead of it) and of
 // the headings before those. `apresNumero`, when given, is set when a
-// marker follows a verse number (data::NumeroContreMarqueur).
+// marker may follow a verse number (DebutTitresDans).
 QVector<Deplacement> MarqueursADeplacer(const QByteArray& chapitre, const NumerosChapitre* numeros,
                                         bool* apresNumero)
 {
@@ -344,13 +364,12 @@ QVector<Deplacement> MarqueursADeplacer(const QByteArray& chapitre, const Numero
             continue;
         }
         const qint64 marqueur = i - 1;
-        if (apresNumero && !*apresNumero)
-            *apresNumero = NumeroContreMarqueur(chapitre, depuis, marqueur);
         qint64 numero = -1;
         if (numeros && rang < numeros->debuts.size() && numeros->marqueurs[rang] == marqueur)
             numero = numeros->debuts[rang];
         ++rang;
-        const qint64 titres = DebutTitresDans(s, n, depuis, numero >= 0 ? numero : marqueur);
+        const qint64 titres = DebutTitresDans(s, n, depuis, numero >= 0 ? numero : marqueur,
+                                              apresNumero && !*apresNumero ? apresNumero : nullptr);
         const qint64 debut = titres >= 0 ? titres : numero;
         if (debut >= 0)
             deplacements.append({debut, marqueur, marqueur + 4});

@@ -5,6 +5,8 @@
 #include "modules/decoupage.h"
 #include "modules/entrees.h"
 
+#include <QByteArrayMatcher>
+
 #include <algorithm>
 #include <cstring>
 
@@ -14,27 +16,6 @@ const char Marqueur[] = "<v/>";
 const char SpanNumero[] = "<span class=\"vn\">";
 const char SpanMarque[] = "<span class=\"cn\">";
 const char FinSpan[] = "</span>";
-
-// Where every `motif` (of `l` bytes) of the text stands, in order.
-QVector<qint64> Positions(const QByteArray& texte, const char* motif, qint64 l)
-{
-    QVector<qint64> positions;
-    const char* s = texte.constData();
-    const qint64 n = texte.size();
-    for (qint64 k = 0; k + l <= n;) {
-        const void* p = std::memchr(s + k, motif[0], size_t(n - l + 1 - k));
-        if (!p)
-            break;
-        k = static_cast<const char*>(p) - s;
-        if (std::memcmp(s + k, motif, size_t(l)) == 0) {
-            positions.append(k);
-            k += l;
-        } else {
-            ++k;
-        }
-    }
-    return positions;
-}
 
 // The first position of `positions` at or after `k`; -1 when there is none.
 qint64 PremierDes(const QVector<qint64>& positions, qint64 k)
@@ -57,17 +38,18 @@ qint64 DernierDes(const QVector<qint64>& positions, qint64 depuis, qint64 k)
 // right beside its marker.
 bool EnLigne(const char* s, qint64 nom, qint64 finNom)
 {
-    static const char* const noms[] = {"b",    "i",     "u",   "s",   "em",  "strong", "sup",  "sub",  "small",
-                                       "big",  "font",  "span", "tt", "mark", "a",     "abbr", "cite", "q",
-                                       "strike", "ins", "del", "var", "dfn", "kbd", "samp"};
+    static const char* const noms[] = {"b",    "i",    "u",   "s",    "a",    "q",      "em",  "tt",  "sup",
+                                       "sub",  "big",  "ins", "del",  "var",  "dfn",    "kbd", "font", "span",
+                                       "mark", "abbr", "cite", "samp", "small", "strong", "strike"};
     const qint64 l = finNom - nom;
+    if (l < 1 || l > 6)
+        return false;
+    char nomMinuscule[6];
+    for (qint64 k = 0; k < l; ++k)
+        nomMinuscule[k] = balisage::Minuscule(s[nom + k]);
     for (const char* n : noms) {
-        if (qint64(std::strlen(n)) != l)
-            continue;
-        qint64 k = 0;
-        while (k < l && balisage::Minuscule(s[nom + k]) == n[k])
-            ++k;
-        if (k == l)
+        if (n[l - 1] == nomMinuscule[l - 1] && n[0] == nomMinuscule[0] && qint64(std::strlen(n)) == l
+            && std::memcmp(n, nomMinuscule, size_t(l)) == 0)
             return true;
     }
     return false;
@@ -183,36 +165,65 @@ bool MarqueurA(const char* s, qint64 n, qint64 k)
     return data::Motif(s, n, k, Marqueur, 4);
 }
 
-// The chapter's spans and closing tags, found once.
+// The chapter's markers, spans and closing tags, found once, in one walk
+// from one '<' to the next.
 struct Spans {
-    QVector<qint64> numeros, marques, fins;
+    QVector<qint64> marqueurs, numeros, marques, fins;
     explicit Spans(const QByteArray& texte)
-        : numeros(Positions(texte, SpanNumero, 17)),
-          marques(Positions(texte, SpanMarque, 17)),
-          fins(Positions(texte, FinSpan, 7))
     {
+        const char* s = texte.constData();
+        const qint64 n = texte.size();
+        for (qint64 k = 0; k + 4 <= n;) {
+            const void* p = std::memchr(s + k, '<', size_t(n - 3 - k));
+            if (!p)
+                break;
+            k = static_cast<const char*>(p) - s;
+            const char c = s[k + 1];
+            if (c == 'v' && s[k + 2] == '/' && s[k + 3] == '>') {
+                marqueurs.append(k);
+                k += 4;
+                continue;
+            }
+            if (c == 's' && data::Motif(s, n, k, "<span class=\"", 13) && k + 17 <= n && s[k + 15] == '"'
+                && s[k + 16] == '>' && s[k + 14] == 'n') {
+                if (s[k + 13] == 'v')
+                    numeros.append(k);
+                else if (s[k + 13] == 'c')
+                    marques.append(k);
+            } else if (c == '/' && data::Motif(s, n, k, FinSpan, 7)) {
+                fins.append(k);
+            }
+            ++k;
+        }
     }
     // The end of the span opening at `span`: its first "</span>", as every
     // reader takes it; -1 when there is none.
     qint64 Fin(qint64 span) const { return PremierDes(fins, span + 17); }
 };
 
-bool Avant(const QByteArray& texte, const Spans& spans)
+// Whether the numbers stand ahead of their markers, told by the first
+// spans that stand against a marker on one side only; `fin` gives the end
+// of each span.
+template <typename Fin>
+bool Avant(const QByteArray& texte, const QVector<qint64>* numeros, const Fin& fin)
 {
     const char* s = texte.constData();
     const qint64 n = texte.size();
+    static const QByteArrayMatcher chercheur(SpanNumero, 17);
     int avant = 0, apres = 0;
     qint64 precedent = 0;
-    for (const qint64 span : spans.numeros) {
-        if (avant + apres >= 8)
-            break;
+    int rang = 0;
+    for (qint64 span = numeros ? (numeros->isEmpty() ? -1 : numeros->first()) : chercheur.indexIn(texte);
+         span >= 0 && avant + apres < 8;
+         span = numeros ? (++rang < numeros->size() ? numeros->at(rang) : -1)
+                        : chercheur.indexIn(texte, int(span + 1))) {
         const qint64 k = AvantOuvrants(s, precedent, span);
         const bool derriere = k >= 4 && std::memcmp(s + k - 4, Marqueur, 4) == 0;
         precedent = span + 17;
-        const qint64 fin = spans.Fin(span);
+        const qint64 f = fin(span);
         bool devant = false;
-        if (fin >= 0)
-            devant = MarqueurA(s, n, ApresFermants(s, n, fin + 7));
+        if (f >= 0)
+            devant = MarqueurA(s, n, ApresFermants(s, n, f + 7));
         if (derriere != devant)
             ++(devant ? avant : apres);
     }
@@ -242,10 +253,20 @@ namespace data {
 
 bool NumerosAvantMarqueurs(const QByteArray& texte)
 {
-    // Most chapters hold no number, or none closed right ahead of a marker.
-    if (texte.indexOf(SpanNumero) < 0)
-        return false;
-    return Avant(texte, Spans(texte));
+    // The spans looked at one after the other, as few as tell; the end of
+    // each looked for once however many spans share it.
+    static const QByteArrayMatcher finSpan(FinSpan, 7);
+    qint64 depuis = -1, trouve = -1;
+    return Avant(texte, nullptr, [&](qint64 span) {
+        const qint64 debut = span + 17;
+        if (depuis < 0 || debut < depuis || (trouve >= 0 && trouve < debut)) {
+            depuis = debut;
+            trouve = finSpan.indexIn(texte, int(debut));
+        } else if (trouve < 0) {
+            depuis = debut;
+        }
+        return trouve;
+    });
 }
 
 bool NumeroContreMarqueur(const QByteArray& texte, qint64 depuis, qint64 marqueur)
@@ -258,6 +279,16 @@ bool NumeroContreMarqueur(const QByteArray& texte, qint64 depuis, qint64 marqueu
     const qint64 n = texte.size();
     depuis = qMax<qint64>(depuis, 0);
     qint64 k = qMin(marqueur, n);
+    // Most markers follow their verse's words, or the end of a paragraph.
+    qint64 j = k;
+    while (j > depuis && balisage::Blanc(s[j - 1]))
+        --j;
+    if (j <= depuis)
+        return false;
+    const char c = s[j - 1];
+    if (c == '>' ? j - 4 >= depuis && std::memcmp(s + j - 4, "</p>", 4) == 0
+                 : c != ';' && c != 'p' && uchar(c) < 0x80 && balisage::ValeurHexa(c) < 0)
+        return false;
     for (;;) {
         k = AvantBlancs(s, depuis, k);
         if (k - 1 < depuis || s[k - 1] != '>')
@@ -266,13 +297,15 @@ bool NumeroContreMarqueur(const QByteArray& texte, qint64 depuis, qint64 marqueu
         if (o < 0)
             return false;
         if (k - o == 7 && std::memcmp(s + o, FinSpan, 7) == 0) {
-            for (qint64 j = o - 1; j >= depuis; --j) {
+            // A number is short: the tag before it, a few bytes back, opens
+            // it (a note's span, which a marker often follows, is not
+            // gone through).
+            for (qint64 j = o - 1; j >= depuis && j >= o - 48; --j) {
                 if (s[j] != '<')
                     continue;
                 if (Motif(s, n, j, SpanNumero, 17))
                     return true;
-                if (Motif(s, n, j, FinSpan, 7))
-                    break;
+                break;
             }
         }
         k = o;
@@ -305,9 +338,9 @@ NumerosChapitre LireNumeros(const QByteArray& texte)
     const char* s = texte.constData();
     const qint64 n = texte.size();
     const Spans spans(texte);
-    r.marqueurs = Positions(texte, Marqueur, 4);
+    r.marqueurs = spans.marqueurs;
     r.tous = spans.numeros;
-    r.avant = !spans.numeros.isEmpty() && Avant(texte, spans);
+    r.avant = !spans.numeros.isEmpty() && Avant(texte, &spans.numeros, [&](qint64 span) { return spans.Fin(span); });
     const int total = r.marqueurs.size();
     r.numeros.fill(0, total);
     r.spans.fill(-1, total);

@@ -1426,6 +1426,157 @@ private slots:
                  qPrintable(lignes.first()));
     }
 
+    // Every boundary of a shipped Bible's book, unpacked, cut one way at a
+    // time: one marker late, one verse early; with the verse numbers set
+    // after their markers as shipped, set ahead of them, or taken out; in
+    // the layout ahead without chapter marks, also the next chapter's
+    // first verse and the next one's marker late, and a verse early whose
+    // number stays behind. Each cut is refused or named with the move that
+    // undoes it, or compiles reading every verse as before; that move,
+    // made, gives the source back. Romans and Ruth here; with
+    // VM_BALAYAGE=1, Genesis and Matthew too (a few minutes).
+    void balayage_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("livre");
+        QTest::addColumn<QString>("disposition");
+        QStringList livres{"ROM", "RUT"};
+        if (qEnvironmentVariableIsSet("VM_BALAYAGE"))
+            livres << "GEN" << "MAT";
+        for (const char* module : {"MAR", "KJV", "WEB"})
+            for (const QString& livre : livres)
+                for (const char* disposition : {"marqueurs", "avant", "avant sans marques", "sans numeros"})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(module, livre, disposition)))
+                        << module << livre << disposition;
+    }
+    void balayage()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, livre);
+        QFETCH(QString, disposition);
+        const QString livree = QStringLiteral(BUNDLE_RES_DIR "/bibles/") + module + ".xml";
+        if (!QFile::exists(livree))
+            QSKIP("the shipped module is not built");
+        const QString source = Deballes + "/" + module;
+        QVERIFY(Deballer(livree, source));
+        const int numeroLivre = data::NumeroLivre(livre);
+        const QRegularExpression numero("<span class=\"vn\">\\d+</span>");
+        const QRegularExpression marque("<span class=\"cn\">\\d+</span>");
+        QMap<int, QByteArray> chapitres;
+        for (int c = 1; c <= data::NombreChapitres(numeroLivre); ++c) {
+            QByteArray t = Lire(source + "/" + Fichier(numeroLivre, c));
+            if (t.isEmpty())
+                continue;
+            if (disposition == "sans numeros")
+                t = QString::fromUtf8(t).remove(numero).toUtf8();
+            if (disposition.startsWith("avant"))
+                t = NumerosAvant(t);
+            if (disposition == "avant sans marques")
+                t = QString::fromUtf8(t).remove(marque).toUtf8();
+            chapitres.insert(c, t);
+        }
+        QTemporaryDir d;
+        const QString m = d.path() + "/m", reference = d.path() + "/r.xml", conteneur = d.path() + "/c.xml";
+        const auto compiler = [&](const Fichiers& f, const QString& vers, QString& journal) {
+            int resultat = -1;
+            if (!EcrireSource(m, f))
+                return -1;
+            journal = outils::JournalCompilation(1, false, m, vers, &resultat);
+            return resultat;
+        };
+        const auto versets = [&](const QString& c, int chapitre) {
+            QList<QByteArray> v;
+            for (int k = 1; k <= 177; ++k) {
+                const QByteArray t = data::LireVersetSansMarqueurs(c, numeroLivre, chapitre, k);
+                if (t.isNull())
+                    break;
+                v.append(t);
+            }
+            return v;
+        };
+        QStringList coupes{"tard", "tot"};
+        if (disposition == "avant sans marques")
+            coupes << "tard2" << "laisse";
+        int vues = 0;
+        QStringList fautes;
+        for (auto it = chapitres.constBegin(); it != chapitres.constEnd(); ++it) {
+            const int c = it.key();
+            if (!chapitres.contains(c + 1))
+                continue;
+            const QString fa = Fichier(numeroLivre, c), fb = Fichier(numeroLivre, c + 1);
+            const QByteArray a = it.value(), b = chapitres.value(c + 1);
+            QString journal;
+            if (compiler({{fa, a}, {fb, b}}, reference, journal) != outils::CompilationReussie)
+                continue;
+            const QList<QByteArray> va = versets(reference, c), vb = versets(reference, c + 1);
+            for (const QString& coupe : coupes) {
+                QByteArray x = a, y = b;
+                // The cut, and the move that undoes it, as its line says it.
+                QString deplacement;
+                if (coupe == "tard") {
+                    if (!y.startsWith("<v/>"))
+                        continue;
+                    CouperTard(x, y);
+                    deplacement = QStringLiteral("DE LA FIN DE « %1 »%2 AU DÉBUT DE « %3 »");
+                } else if (coupe == "tot") {
+                    if (disposition.startsWith("avant")) {
+                        const int debut = x.lastIndexOf("<span class=\"vn\">");
+                        if (debut < 0 || x.indexOf("<v/>", debut) < 0)
+                            continue;
+                        y.prepend(x.mid(debut));
+                        x.truncate(debut);
+                    } else {
+                        CouperTot(x, y);
+                    }
+                    deplacement = QStringLiteral("DU DÉBUT DE « %3 » À LA FIN DE « %1 »");
+                } else if (coupe == "tard2") {
+                    const QByteArray deux = "<span class=\"vn\">2</span><v/>";
+                    const int fin = y.indexOf(deux);
+                    if (!y.startsWith("<v/>") || fin < 0 || y.indexOf("<v/>", 4) < fin)
+                        continue;
+                    x += y.left(fin + deux.size());
+                    y.remove(0, fin + deux.size());
+                    deplacement = QStringLiteral("DEPUIS LE MARQUEUR <v/> QUI OUVRE %4.1 JUSQU'À LA FIN DE « %1 », AU "
+                                                 "DÉBUT DE « %3 »");
+                } else {
+                    // Where the last verse's number stands ahead of its
+                    // marker.
+                    const int debut = x.lastIndexOf("<v/>");
+                    if (debut < 7 || x.mid(debut - 7, 7) != "</span>")
+                        continue;
+                    y.prepend(x.mid(debut));
+                    x.truncate(debut);
+                    deplacement = QStringLiteral("DU DÉBUT DE « %3 » À LA FIN DE « %1 », APRÈS SON NUMÉRO");
+                }
+                deplacement.replace("%1", fa).replace("%2", "").replace("%3", fb).replace("%4", QString::number(c + 1));
+                ++vues;
+                const QString nom = QStringLiteral("%1 %2 %3 %4/%5: ").arg(module, disposition, coupe).arg(c).arg(c + 1);
+                const int resultat = compiler({{fa, x}, {fb, y}}, conteneur, journal);
+                const QStringList avertissements = Avertissements(journal);
+                QString ligne;
+                if (resultat == outils::EchecContenu)
+                    ligne = Refus(journal);
+                else if (resultat == outils::CompilationReussie && !avertissements.isEmpty())
+                    ligne = avertissements.join('\n');
+                else if (resultat != outils::CompilationReussie)
+                    fautes << nom + journal.right(300);
+                else if (versets(conteneur, c) != va || versets(conteneur, c + 1) != vb)
+                    fautes << nom + "compiled without a word, read otherwise";
+                if (!ligne.isEmpty() && !ligne.contains(deplacement)) {
+                    // Late, the advice may name the marker's headings with it.
+                    const QString avecTitres = QStringLiteral("DÉPLACEZ CE MARQUEUR ET SES TITRES DE LA FIN DE « %1 » "
+                                                              "AU DÉBUT DE « %2 »")
+                                                   .arg(fa, fb);
+                    if (!(coupe == "tard" && ligne.contains(avecTitres)))
+                        fautes << nom + ligne;
+                }
+            }
+        }
+        QVERIFY(vues > 0);
+        QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(fautes.size()) + " of " + QString::number(vues) + ":\n"
+                                              + fautes.mid(0, 5).join("\n\n")));
+    }
+
     // Verse number spans never closed, by the hundred thousand, in a
     // chapter that sets its numbers ahead of their markers: each is read
     // once, as the compiler weighs the chapter and as its page reads it,
