@@ -201,31 +201,86 @@ struct Spans {
     qint64 Fin(qint64 span) const { return PremierDes(fins, span + 17); }
 };
 
+// On from `k` over blanks and the start tags of inline elements: where
+// they end.
+qint64 ApresOuvrants(const char* s, qint64 n, qint64 k)
+{
+    for (;;) {
+        k = ApresBlancs(s, n, k);
+        if (k >= n || s[k] != '<' || k + 1 >= n || !balisage::Lettre(s[k + 1]))
+            return k;
+        qint64 finNom = k + 1;
+        while (finNom < n && balisage::Lettre(s[finNom]))
+            ++finNom;
+        if (!EnLigne(s, k + 1, finNom) || data::Motif(s, n, k, SpanNumero, 17))
+            return k;
+        const void* p = std::memchr(s + finNom, '>', size_t(qMin<qint64>(n - finNom, 256)));
+        if (!p || static_cast<const char*>(p)[-1] == '/')
+            return k;
+        k = static_cast<const char*>(p) - s + 1;
+    }
+}
+
+// The end of the verse number span at `span`: its first "</span>", looked
+// for among the few bytes a number takes; -1 when it is not there.
+qint64 FinNumero(const char* s, qint64 n, qint64 span)
+{
+    static const QByteArrayMatcher fin(FinSpan, 7);
+    const qint64 borne = qMin<qint64>(n, span + 17 + 64);
+    const int k = fin.indexIn(s, int(borne), int(span + 17));
+    return k;
+}
+
+// The verse number span whose end stands right before `k` (blanks and
+// the end tags of inline elements between them), looked for no further
+// back than `depuis`; -1 when there is none.
+qint64 NumeroJusteAvant(const char* s, qint64 n, qint64 depuis, qint64 k)
+{
+    for (;;) {
+        k = AvantBlancs(s, depuis, k);
+        const qint64 o = BaliseEnLigneAvant(s, depuis, k, true);
+        if (o < 0)
+            return -1;
+        if (k - o == 7 && std::memcmp(s + o, FinSpan, 7) == 0) {
+            // A number is short: the tag before it, a few bytes back.
+            for (qint64 j = o - 1; j >= depuis && j >= o - 48; --j) {
+                if (s[j] != '<')
+                    continue;
+                if (data::Motif(s, n, j, SpanNumero, 17))
+                    return j;
+                break;
+            }
+        }
+        k = o;
+    }
+}
+
 // Whether the numbers stand ahead of their markers, told by the first
-// spans that stand against a marker on one side only; `fin` gives the end
-// of each span.
-template <typename Fin>
-bool Avant(const QByteArray& texte, const QVector<qint64>* numeros, const Fin& fin)
+// markers that a number stands against on one side only: ahead of a
+// marker, a number that no marker stands right before; after it, one that
+// no marker stands right after. Each marker is looked at where it stands,
+// as few as tell.
+bool Avant(const QByteArray& texte)
 {
     const char* s = texte.constData();
     const qint64 n = texte.size();
-    static const QByteArrayMatcher chercheur(SpanNumero, 17);
     int avant = 0, apres = 0;
-    qint64 precedent = 0;
-    int rang = 0;
-    for (qint64 span = numeros ? (numeros->isEmpty() ? -1 : numeros->first()) : chercheur.indexIn(texte);
-         span >= 0 && avant + apres < 8;
-         span = numeros ? (++rang < numeros->size() ? numeros->at(rang) : -1)
-                        : chercheur.indexIn(texte, int(span + 1))) {
-        const qint64 k = AvantOuvrants(s, precedent, span);
-        const bool derriere = k >= 4 && std::memcmp(s + k - 4, Marqueur, 4) == 0;
-        precedent = span + 17;
-        const qint64 f = fin(span);
-        bool devant = false;
-        if (f >= 0)
-            devant = MarqueurA(s, n, ApresFermants(s, n, f + 7));
-        if (derriere != devant)
-            ++(devant ? avant : apres);
+    qint64 depuis = 0;
+    for (qint64 m = data::ChercherMotif(texte, 0, Marqueur); m >= 0 && avant + apres < 8;
+         m = data::ChercherMotif(texte, m + 4, Marqueur)) {
+        const qint64 devant = NumeroJusteAvant(s, n, depuis, m);
+        if (devant >= 0) {
+            const qint64 k = AvantOuvrants(s, depuis, devant);
+            if (!(k >= 4 && std::memcmp(s + k - 4, Marqueur, 4) == 0))
+                ++avant;
+        }
+        const qint64 apresMarqueur = ApresOuvrants(s, n, m + 4);
+        if (data::Motif(s, n, apresMarqueur, SpanNumero, 17)) {
+            const qint64 fin = FinNumero(s, n, apresMarqueur);
+            if (fin < 0 || !MarqueurA(s, n, ApresFermants(s, n, fin + 7)))
+                ++apres;
+        }
+        depuis = m + 4;
     }
     return avant > apres;
 }
@@ -253,63 +308,16 @@ namespace data {
 
 bool NumerosAvantMarqueurs(const QByteArray& texte)
 {
-    // The spans looked at one after the other, as few as tell; the end of
-    // each looked for once however many spans share it.
-    static const QByteArrayMatcher finSpan(FinSpan, 7);
-    qint64 depuis = -1, trouve = -1;
-    return Avant(texte, nullptr, [&](qint64 span) {
-        const qint64 debut = span + 17;
-        if (depuis < 0 || debut < depuis || (trouve >= 0 && trouve < debut)) {
-            depuis = debut;
-            trouve = finSpan.indexIn(texte, int(debut));
-        } else if (trouve < 0) {
-            depuis = debut;
-        }
-        return trouve;
-    });
+    return Avant(texte);
 }
 
 bool NumeroContreMarqueur(const QByteArray& texte, qint64 depuis, qint64 marqueur)
 {
     // Looked at back from the marker, over blanks and the end tags of
-    // inline elements: a "</span>" that closes a verse number span, when,
-    // going back, such a span opens before another "</span>" closes (a
-    // span's first "</span>" is its end, as NumerosAvantMarqueurs reads it).
-    const char* s = texte.constData();
-    const qint64 n = texte.size();
-    depuis = qMax<qint64>(depuis, 0);
-    qint64 k = qMin(marqueur, n);
-    // Most markers follow their verse's words, or the end of a paragraph.
-    qint64 j = k;
-    while (j > depuis && balisage::Blanc(s[j - 1]))
-        --j;
-    if (j <= depuis)
-        return false;
-    const char c = s[j - 1];
-    if (c == '>' ? j - 4 >= depuis && std::memcmp(s + j - 4, "</p>", 4) == 0
-                 : c != ';' && c != 'p' && uchar(c) < 0x80 && balisage::ValeurHexa(c) < 0)
-        return false;
-    for (;;) {
-        k = AvantBlancs(s, depuis, k);
-        if (k - 1 < depuis || s[k - 1] != '>')
-            return false;
-        const qint64 o = BaliseEnLigneAvant(s, depuis, k, true);
-        if (o < 0)
-            return false;
-        if (k - o == 7 && std::memcmp(s + o, FinSpan, 7) == 0) {
-            // A number is short: the tag before it, a few bytes back, opens
-            // it (a note's span, which a marker often follows, is not
-            // gone through).
-            for (qint64 j = o - 1; j >= depuis && j >= o - 48; --j) {
-                if (s[j] != '<')
-                    continue;
-                if (Motif(s, n, j, SpanNumero, 17))
-                    return true;
-                break;
-            }
-        }
-        k = o;
-    }
+    // inline elements: a "</span>" that closes a verse number span.
+    return NumeroJusteAvant(texte.constData(), texte.size(), qMax<qint64>(depuis, 0),
+                            qMin<qint64>(marqueur, texte.size()))
+        >= 0;
 }
 
 qint64 NumeroDevantMarqueur(const QByteArray& texte, qint64 depuis, qint64 marqueur)
@@ -337,10 +345,36 @@ NumerosChapitre LireNumeros(const QByteArray& texte)
     NumerosChapitre r;
     const char* s = texte.constData();
     const qint64 n = texte.size();
+    r.avant = Avant(texte);
+    if (!r.avant) {
+        // After their markers: each marker's number is the first one after
+        // it before the next, as every reader reads it; the markers and the
+        // numbers found by their own bytes alone.
+        static const QByteArrayMatcher numeros(SpanNumero, 17);
+        for (qint64 m = data::ChercherMotif(texte, 0, Marqueur); m >= 0; m = data::ChercherMotif(texte, m + 4, Marqueur))
+            r.marqueurs.append(m);
+        for (qint64 k = numeros.indexIn(texte); k >= 0; k = numeros.indexIn(texte, int(k + 17)))
+            r.tous.append(k);
+        const int total = r.marqueurs.size();
+        r.numeros.fill(0, total);
+        r.spans.fill(-1, total);
+        r.pris.fill(false, r.tous.size());
+        int j = 0;
+        for (int i = 0; i < total; ++i) {
+            const qint64 fin = i + 1 < total ? r.marqueurs[i + 1] : n;
+            while (j < r.tous.size() && r.tous[j] < r.marqueurs[i] + 4)
+                ++j;
+            if (j < r.tous.size() && r.tous[j] + 17 <= fin) {
+                r.numeros[i] = lecture::NumeroMarqueChapitre(texte, int(r.tous[j]));
+                r.spans[i] = r.tous[j];
+                r.pris[j] = true;
+            }
+        }
+        return r;
+    }
     const Spans spans(texte);
     r.marqueurs = spans.marqueurs;
     r.tous = spans.numeros;
-    r.avant = !spans.numeros.isEmpty() && Avant(texte, &spans.numeros, [&](qint64 span) { return spans.Fin(span); });
     const int total = r.marqueurs.size();
     r.numeros.fill(0, total);
     r.spans.fill(-1, total);
