@@ -24,6 +24,24 @@ namespace {
 
 const char Marqueur[] = "<v/>";
 
+// The first verse marker at `depuis` or after; -1 when there is none. Found
+// from its 'v', far rarer in module text than the '<' of its tags.
+qint64 MarqueurApres(const QByteArray& texte, qint64 depuis)
+{
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    for (qint64 i = qMax<qint64>(depuis, 0) + 1; i + 3 <= n;) {
+        const void* p = std::memchr(s + i, 'v', size_t(n - i - 2));
+        if (!p)
+            return -1;
+        i = static_cast<const char*>(p) - s;
+        if (s[i - 1] == '<' && s[i + 1] == '/' && s[i + 2] == '>')
+            return i - 1;
+        ++i;
+    }
+    return -1;
+}
+
 const QByteArrayMatcher& ChercheurMarques()
 {
     static const QByteArrayMatcher chercheur(lecture::MarqueChapitre, int(sizeof(lecture::MarqueChapitre)) - 1);
@@ -524,12 +542,19 @@ struct Numeros {
 
 qint64 DernierMarqueur(const QByteArray& texte, qint64 avant, qint64 depuis)
 {
-    // Looked for from the end, byte by byte: a chapter's last marker
-    // stands within its last verse.
+    // Looked for from the end, from one 'v' to the one before: a chapter's
+    // last marker stands within its last verse.
     const char* s = texte.constData();
-    for (qint64 i = qMin<qint64>(avant, texte.size()) - 4; i >= qMax<qint64>(depuis, 0); --i)
-        if (s[i] == '<' && s[i + 1] == 'v' && s[i + 2] == '/' && s[i + 3] == '>')
-            return i;
+    const qint64 debut = qMax<qint64>(depuis, 0);
+    for (qint64 fin = qMin<qint64>(avant, texte.size()) - 2; fin > debut + 1;) {
+        const void* p = memrchr(s + debut + 1, 'v', size_t(fin - debut - 1));
+        if (!p)
+            return -1;
+        const qint64 v = static_cast<const char*>(p) - s;
+        if (s[v - 1] == '<' && s[v + 1] == '/' && s[v + 2] == '>')
+            return v - 1;
+        fin = v;
+    }
     return -1;
 }
 
@@ -886,7 +911,7 @@ Releve Relever(const QByteArray& contenu)
         r.teteMots = PremierMot(contenu, 0, n, horsTete) >= 0;
         return r;
     }
-    const qint64 premier = data::ChercherMotif(contenu, 0, Marqueur);
+    const qint64 premier = MarqueurApres(contenu, 0);
     const qint64 dernier = DernierMarqueur(contenu, n);
     const qint64 motTete = PremierMot(contenu, 0, premier, horsTete);
     r.teteMots = motTete >= 0;
@@ -909,7 +934,7 @@ Releve Relever(const QByteArray& contenu)
     // and the file before ends with a marker of no number; cut one marker
     // early, the next file's first marker opens the verse after the last
     // one of the file before.
-    const qint64 second = data::ChercherMotif(contenu, premier + 4, Marqueur);
+    const qint64 second = MarqueurApres(contenu, premier + 4);
     const qint64 finPremier = second < 0 ? n : second;
     const Numeros numeros(contenu);
     qint64 numero = -1;
@@ -919,7 +944,7 @@ Releve Relever(const QByteArray& contenu)
     // The second marker's number tells what the first opens where it
     // carries none (verse 1 carries the chapter's mark): its verse 1 when
     // the second opens verse 2.
-    const qint64 troisieme = second < 0 ? -1 : data::ChercherMotif(contenu, second + 4, Marqueur);
+    const qint64 troisieme = second < 0 ? -1 : MarqueurApres(contenu, second + 4);
     if (second >= 0)
         r.numeroSecond = numeros.Ouvert(premier + 4, second, troisieme < 0 ? n : troisieme);
     // A number set ahead of the last marker makes it a verse the edition
@@ -991,7 +1016,7 @@ Releve Relever(const QByteArray& contenu)
             return r;
         qint64 precedent = premier;
         for (qint64 m = second, rang = 2; m >= 0 && rang <= data::VersetsMax; ++rang) {
-            const qint64 suivant = data::ChercherMotif(contenu, m + 4, Marqueur);
+            const qint64 suivant = MarqueurApres(contenu, m + 4);
             const int ouvert = numeros.Ouvert(precedent + 4, m, suivant < 0 ? n : suivant);
             if (ouvert == 0) {
                 precedent = m;
@@ -1023,7 +1048,7 @@ Releve Relever(const QByteArray& contenu)
             bool titres = false;
             const qint64 mot = PremierMot(contenu, premier + 4, second, HorsTitres | HorsIntroductions, &titres);
             if (mot >= 0 && !titres && data::DebutTitres(contenu, 0, premier) < 0) {
-                const qint64 troisieme = data::ChercherMotif(contenu, second + 4, Marqueur);
+                const qint64 troisieme = MarqueurApres(contenu, second + 4);
                 bool titresApres = false;
                 PremierMot(contenu, second + 4, troisieme < 0 ? n : troisieme, HorsTitres, &titresApres);
                 r.debutAvance = titresApres || data::DebutTitres(contenu, premier + 4, second) >= 0;
@@ -1051,7 +1076,7 @@ Releve Relever(const QByteArray& contenu)
         r.avancesIncertaines = true;
         qint64 precedent = premier;
         for (qint64 m = second, rang = 1; m >= 0 && rang <= data::VersetsMax; ++rang) {
-            const qint64 suivant = data::ChercherMotif(contenu, m + 4, Marqueur);
+            const qint64 suivant = MarqueurApres(contenu, m + 4);
             const int ouvert = numeros.Ouvert(precedent + 4, m, suivant < 0 ? n : suivant);
             if (ouvert == 1 || (ouvert == 2 && sansNumero)) {
                 r.avances = int(ouvert == 1 ? rang : rang - 1);
@@ -1070,7 +1095,7 @@ Releve Relever(const QByteArray& contenu)
         return r;
     }
     for (qint64 m = second; m >= 0 && m < marque;) {
-        const qint64 suivant = data::ChercherMotif(contenu, m + 4, Marqueur);
+        const qint64 suivant = MarqueurApres(contenu, m + 4);
         const qint64 fin = suivant < 0 || suivant > marque ? marque : suivant;
         if (PremierMot(contenu, m + 4, fin, HorsTitres | HorsNumeros | HorsIntroductions) < 0)
             break;
@@ -1175,9 +1200,15 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     if (releve.autres.isEmpty() && releve.marqueurs > 0
         && (releve.marqueurs != data::NombreVersets(livre, chapitre) || CompteAutrement(livre, chapitre))
         && ChercheurNumeros().indexIn(contenu) >= 0) {
-        const data::NumerosChapitre lu = data::LireNumeros(contenu);
-        numeros.numerosAvant = lu.avant;
-        MarqueurEnTrop(contenu, lu, numeros);
+        // A marker typed among a verse's words gives the chapter one more
+        // than its edition counts: looked for where it has more than the
+        // program's.
+        numeros.numerosAvant = data::NumerosAvantMarqueurs(contenu);
+        data::NumerosChapitre lu;
+        if (numeros.numerosAvant || releve.marqueurs > data::NombreVersets(livre, chapitre)) {
+            lu = data::LireNumeros(contenu);
+            MarqueurEnTrop(contenu, lu, numeros);
+        }
         if (numeros.marqueurEnTrop == 0) {
             if (numeros.numerosAvant)
                 FautesNumerosAvant(contenu, lu, numeros);

@@ -38,21 +38,38 @@ qint64 DernierDes(const QVector<qint64>& positions, qint64 depuis, qint64 k)
 // right beside its marker.
 bool EnLigne(const char* s, qint64 nom, qint64 finNom)
 {
-    static const char* const noms[] = {"b",    "i",    "u",   "s",    "a",    "q",      "em",  "tt",  "sup",
-                                       "sub",  "big",  "ins", "del",  "var",  "dfn",    "kbd", "font", "span",
-                                       "mark", "abbr", "cite", "samp", "small", "strong", "strike"};
     const qint64 l = finNom - nom;
     if (l < 1 || l > 6)
         return false;
-    char nomMinuscule[6];
+    char m[7] = {};
     for (qint64 k = 0; k < l; ++k)
-        nomMinuscule[k] = balisage::Minuscule(s[nom + k]);
-    for (const char* n : noms) {
-        if (n[l - 1] == nomMinuscule[l - 1] && n[0] == nomMinuscule[0] && qint64(std::strlen(n)) == l
-            && std::memcmp(n, nomMinuscule, size_t(l)) == 0)
-            return true;
+        m[k] = balisage::Minuscule(s[nom + k]);
+    const auto un = [&](const char* const* noms, size_t nombre) {
+        for (size_t k = 0; k < nombre; ++k)
+            if (std::memcmp(m, noms[k], size_t(l)) == 0)
+                return true;
+        return false;
+    };
+    switch (l) {
+    case 1:
+        return m[0] == 'b' || m[0] == 'i' || m[0] == 'u' || m[0] == 's' || m[0] == 'a' || m[0] == 'q';
+    case 2:
+        return (m[0] == 'e' && m[1] == 'm') || (m[0] == 't' && m[1] == 't');
+    case 3: {
+        static const char* const noms[] = {"sup", "sub", "big", "ins", "del", "var", "dfn", "kbd"};
+        return un(noms, sizeof(noms) / sizeof(noms[0]));
     }
-    return false;
+    case 4: {
+        static const char* const noms[] = {"span", "font", "mark", "abbr", "cite", "samp"};
+        return un(noms, sizeof(noms) / sizeof(noms[0]));
+    }
+    case 5:
+        return std::memcmp(m, "small", 5) == 0;
+    default: {
+        static const char* const noms[] = {"strong", "strike"};
+        return un(noms, 2);
+    }
+    }
 }
 
 // The tag that ends at `k` (its '>' at `k` - 1), looked for no further
@@ -212,7 +229,7 @@ qint64 ApresOuvrants(const char* s, qint64 n, qint64 k)
         qint64 finNom = k + 1;
         while (finNom < n && balisage::Lettre(s[finNom]))
             ++finNom;
-        if (!EnLigne(s, k + 1, finNom) || data::Motif(s, n, k, SpanNumero, 17))
+        if (data::Motif(s, n, k, SpanNumero, 17) || !EnLigne(s, k + 1, finNom))
             return k;
         const void* p = std::memchr(s + finNom, '>', size_t(qMin<qint64>(n - finNom, 256)));
         if (!p || static_cast<const char*>(p)[-1] == '/')
@@ -255,6 +272,22 @@ qint64 NumeroJusteAvant(const char* s, qint64 n, qint64 depuis, qint64 k)
     }
 }
 
+// The first marker at `k` or after; -1 when there is none. Found from its
+// 'v', far rarer in module text than the '<' of its tags.
+qint64 MarqueurSuivant(const char* s, qint64 n, qint64 k)
+{
+    for (qint64 i = k + 1; i + 3 <= n;) {
+        const void* p = std::memchr(s + i, 'v', size_t(n - i - 2));
+        if (!p)
+            return -1;
+        i = static_cast<const char*>(p) - s;
+        if (s[i - 1] == '<' && s[i + 1] == '/' && s[i + 2] == '>')
+            return i - 1;
+        ++i;
+    }
+    return -1;
+}
+
 // Whether the numbers stand ahead of their markers, told by the first
 // markers that a number stands against on one side only: ahead of a
 // marker, a number that no marker stands right before; after it, one that
@@ -266,8 +299,10 @@ bool Avant(const QByteArray& texte)
     const qint64 n = texte.size();
     int avant = 0, apres = 0;
     qint64 depuis = 0;
-    for (qint64 m = data::ChercherMotif(texte, 0, Marqueur); m >= 0 && avant + apres < 8;
-         m = data::ChercherMotif(texte, m + 4, Marqueur)) {
+    // The first eight that tell, or as many as settle what they would say:
+    // five ahead, or four after.
+    for (qint64 m = MarqueurSuivant(s, n, 0); m >= 0 && avant + apres < 8 && avant < 5 && apres < 4;
+         m = MarqueurSuivant(s, n, m + 4)) {
         const qint64 devant = NumeroJusteAvant(s, n, depuis, m);
         if (devant >= 0) {
             const qint64 k = AvantOuvrants(s, depuis, devant);
@@ -351,7 +386,7 @@ NumerosChapitre LireNumeros(const QByteArray& texte)
         // it before the next, as every reader reads it; the markers and the
         // numbers found by their own bytes alone.
         static const QByteArrayMatcher numeros(SpanNumero, 17);
-        for (qint64 m = data::ChercherMotif(texte, 0, Marqueur); m >= 0; m = data::ChercherMotif(texte, m + 4, Marqueur))
+        for (qint64 m = MarqueurSuivant(texte.constData(), n, 0); m >= 0; m = MarqueurSuivant(texte.constData(), n, m + 4))
             r.marqueurs.append(m);
         for (qint64 k = numeros.indexIn(texte); k >= 0; k = numeros.indexIn(texte, int(k + 17)))
             r.tous.append(k);
