@@ -858,6 +858,25 @@ const QVector<Cas>& LesCas()
                                          "AVEC LES MOTS DE 8.39")},
                       versetAvantRendu, {{8, 39, {}}, {9, 33, {}}}});
         }
+        // Numbers ahead of their markers, but for a verse 2 headed the
+        // other way (the Martin's Genesis 32.2: `<v/><h3>…</h3><p><span
+        // class="vn">2</span>`), Genesis 32's first marker at the end of 31:
+        // that number is its marker's, no marker is missing after it.
+        t.append({"numbers ahead of their markers, Genesis 32's first marker at the end of 31, its verse 2 headed the "
+                  "other way",
+                  1, genese,
+                  [] {
+                      QByteArray a = NumerosAvant(Chapitre(31, 54, true)), b = Chapitre(32, 33, true);
+                      b.replace(" <v/><span class=\"vn\">2</span>",
+                                "</p>\n<v/><h3>Camp de Dieu.</h3>\n<p><span class=\"vn\">2</span>");
+                      b = NumerosAvant(b);
+                      CouperTard(a, b);
+                      return Deux(genese, 31, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « GEN/031.html » FINIT PAR LE MARQUEUR <v/> QUI "
+                                     "OUVRE Genèse 32.1")},
+                  suivre(genese, 31, DeplacerMarqueur), {{31, 54, {}}, {32, 33, {}}}});
         // The README's layout, Ruth 1.22 at the head of Ruth 2 ahead of its
         // first marker and its heading, its number lost: every edition
         // counts Ruth 1 and 2 alike.
@@ -1434,31 +1453,42 @@ private slots:
     // number stays behind. Each cut is refused or named with the move that
     // undoes it, or compiles reading every verse as before; that move,
     // made, gives the source back. Romans and Ruth here; with
-    // VM_BALAYAGE=1, Genesis and Matthew too (a few minutes).
+    // VM_BALAYAGE=1, Genesis and Matthew too (about a minute).
     void balayage_data()
     {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("livre");
-        QTest::addColumn<QString>("disposition");
         QStringList livres{"ROM", "RUT"};
         if (qEnvironmentVariableIsSet("VM_BALAYAGE"))
             livres << "GEN" << "MAT";
         for (const char* module : {"MAR", "KJV", "WEB"})
             for (const QString& livre : livres)
-                for (const char* disposition : {"marqueurs", "avant", "avant sans marques", "sans numeros"})
-                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(module, livre, disposition)))
-                        << module << livre << disposition;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(module, livre))) << module << livre;
     }
     void balayage()
     {
         QFETCH(QString, module);
         QFETCH(QString, livre);
-        QFETCH(QString, disposition);
         const QString livree = QStringLiteral(BUNDLE_RES_DIR "/bibles/") + module + ".xml";
         if (!QFile::exists(livree))
             QSKIP("the shipped module is not built");
+        QVERIFY(Deballer(livree, Deballes + "/" + module));
+        QStringList fautes;
+        int vues = 0;
+        for (const char* disposition : {"marqueurs", "avant", "avant sans marques", "sans numeros"})
+            Balayer(module, livre, disposition, vues, fautes);
+        QVERIFY(vues > 0);
+        QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(fautes.size()) + " of " + QString::number(vues) + ":\n"
+                                              + fautes.mid(0, 5).join("\n\n")));
+    }
+
+private:
+    // One layout of the scan above: the cuts seen counted in `vues`, those
+    // read wrong or told wrong added to `fautes`.
+    void Balayer(const QString& module, const QString& livre, const QString& disposition, int& vues,
+                 QStringList& fautes)
+    {
         const QString source = Deballes + "/" + module;
-        QVERIFY(Deballer(livree, source));
         const int numeroLivre = data::NumeroLivre(livre);
         const QRegularExpression numero("<span class=\"vn\">\\d+</span>");
         const QRegularExpression marque("<span class=\"cn\">\\d+</span>");
@@ -1497,8 +1527,6 @@ private slots:
         QStringList coupes{"tard", "tot"};
         if (disposition == "avant sans marques")
             coupes << "tard2" << "laisse";
-        int vues = 0;
-        QStringList fautes;
         for (auto it = chapitres.constBegin(); it != chapitres.constEnd(); ++it) {
             const int c = it.key();
             if (!chapitres.contains(c + 1))
@@ -1572,11 +1600,9 @@ private slots:
                 }
             }
         }
-        QVERIFY(vues > 0);
-        QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(fautes.size()) + " of " + QString::number(vues) + ":\n"
-                                              + fautes.mid(0, 5).join("\n\n")));
     }
 
+private slots:
     // Verse number spans never closed, by the hundred thousand, in a
     // chapter that sets its numbers ahead of their markers: each is read
     // once, as the compiler weighs the chapter and as its page reads it,
