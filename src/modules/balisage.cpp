@@ -809,7 +809,7 @@ const NomCode AvecPointVirgule[] = {
     {"nsub", 0x2284},    {"sube", 0x2286},    {"supe", 0x2287},    {"oplus", 0x2295},   {"otimes", 0x2297},
     {"perp", 0x22A5},    {"sdot", 0x22C5},    {"lceil", 0x2308},   {"rceil", 0x2309},   {"lfloor", 0x230A},
     {"rfloor", 0x230B},  {"lang", 0x27E8},    {"rang", 0x27E9},    {"loz", 0x25CA},     {"spades", 0x2660},
-    {"clubs", 0x2663},   {"hearts", 0x2665},  {"diams", 0x2666},
+    {"clubs", 0x2663},   {"hearts", 0x2665},  {"diams", 0x2666},   {"NonBreakingSpace", 0xA0},
 };
 
 // What Windows-1252 puts at 0x80 to 0x9F, which a numeric reference to

@@ -928,7 +928,7 @@ const QVector<Cas>& LesCas()
                   [romains] {
                       QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true);
                       CouperTard(a, b);
-                      b.prepend("<p>Introduction du chapitre &amp; r&eacute;sum&#233;&nbsp;:</p>\n");
+                      b.prepend("<p>Introduction&NonBreakingSpace;du chapitre &amp; r&eacute;sum&#233;&nbsp;:</p>\n");
                       return Deux(romains, 8, a, b);
                   },
                   Refuse,
