@@ -8,7 +8,9 @@
 // compiler takes to refuse a book in one file of 7 MB whose 1,000 chapter
 // marks follow markup without a word, with where to cut each chapter, a
 // chapter that ends with 100,000 tags "<v x" never closed, and one that
-// ends with 100,000 comments "<!--<v/>" never closed. Uses
+// ends with 100,000 comments "<!--<v/>" never closed, and chapters whose
+// numbers stand ahead of their markers that end with 100,000 and 1,000,000
+// verse number spans never closed (refused, then read as a page). Uses
 // the sources that the build makes under build/modules/, or the folder
 // given as first argument alone. With --verifier, also checks that the
 // index is byte for byte the one the word items give once sorted and
@@ -19,6 +21,7 @@
 #include "modules/compilateur.h"
 #include "modules/index.h"
 #include "modules/conteneur.h"
+#include "modules/lecteurs.h"
 
 #include "mesures.h"
 
@@ -160,6 +163,37 @@ bool MesurerCommentairesOuverts(QTextStream& out, const QString& temporaire)
                         "a chapter that ends with 100000 unclosed \"<!--<v/>\" comments");
 }
 
+// A chapter whose numbers stand ahead of their markers that ends with
+// `nombre` verse number spans never closed, each ahead of a marker
+// (`<span class="vn">2<v/>`): refused for its verses past 176, its numbers
+// read once (each span's end was once looked for to the end of the file
+// for every marker: 63 s for 100,000); then the same chapter as its page
+// reads it, its markers set ahead of their numbers.
+bool MesurerNumerosOuverts(QTextStream& out, const QString& temporaire, int nombre)
+{
+    QByteArray texte = "<p><span class=\"cn\">9</span><v/> Je dis la vérité.";
+    for (int v = 2; v <= 33; ++v)
+        texte += " <span class=\"vn\">" + QByteArray::number(v) + "</span><v/> Mots.";
+    for (int k = 0; k < nombre; ++k)
+        texte += "<span class=\"vn\">2<v/>";
+    if (!MesurerRefus(out, temporaire + "/numeros" + QString::number(nombre), "ROM/009.html", texte,
+                      QStringLiteral("COMPTE %1 VERSETS").arg(nombre + 33),
+                      QStringLiteral("a chapter that ends with %1 unclosed verse number spans, each ahead of a marker")
+                          .arg(nombre)))
+        return false;
+    std::vector<double> durees;
+    for (int essai = 0; essai < 5; ++essai) {
+        QElapsedTimer chrono;
+        chrono.start();
+        if (data::MarqueursEnTete(texte).size() != texte.size())
+            return false;
+        durees.push_back(chrono.nsecsElapsed() / 1e6);
+    }
+    out << "read the same chapter as its page reads it: median " << QString::number(Mediane(durees), 'f', 1)
+        << " ms over " << durees.size() << " runs (limit 1000 ms)\n";
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -207,6 +241,8 @@ int main(int argc, char** argv)
         return 0;
     return MesurerLivreEntier(out, temporaire.path()) && MesurerBalisesOuvertes(out, temporaire.path())
             && MesurerCommentairesOuverts(out, temporaire.path())
+            && MesurerNumerosOuverts(out, temporaire.path(), 100000)
+            && MesurerNumerosOuverts(out, temporaire.path(), 1000000)
         ? 0
         : 1;
 }

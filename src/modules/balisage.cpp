@@ -634,23 +634,40 @@ QByteArray Rogner(const QByteArray& adresse)
 qint64 LongueurInsecableAvant(const char* s, qint64 depuis, qint64 fin)
 {
     const auto octet = [&](qint64 k) { return uchar(s[k]); };
+    if (fin <= depuis)
+        return 0;
     const uchar c = octet(fin - 1);
     if (c == 0xA0)
         return fin - 2 >= depuis && octet(fin - 2) == 0xC2 ? 2 : 0;
     if (c == 0xAF)
         return fin - 3 >= depuis && octet(fin - 3) == 0xE2 && octet(fin - 2) == 0x80 ? 3 : 0;
-    if (c != ';')
-        return 0;
-    // A reference is short: its '&' stands among the few bytes before.
-    for (qint64 k = fin - 2; k >= depuis && k >= fin - 16; --k) {
-        if (s[k] != '&')
-            continue;
-        if (fin - k == 6 && std::memcmp(s + k, "&nbsp;", 6) == 0)
-            return 6;
-        uint code = 0;
-        return ReferenceNumerique(s, k, fin, code) == fin && (code == 0xA0 || code == 0x202F) ? fin - k : 0;
+    // Looked at from its last byte, as most markers follow words: a ';' or
+    // the 'p' of "&nbsp" or a digit of a numeric reference, the page
+    // reading the last two without their ';'.
+    const auto avant = [&](const char* m, qint64 l) {
+        return fin - l >= depuis && std::memcmp(s + fin - l, m, size_t(l)) == 0 ? l : 0;
+    };
+    qint64 j = fin - 1;
+    if (c == ';') {
+        if (const qint64 l = avant("&nbsp;", 6))
+            return l;
+        if (const qint64 l = avant("&NonBreakingSpace;", 18))
+            return l;
+        --j;
+    } else if (c == 'p') {
+        return avant("&nbsp", 5);
     }
-    return 0;
+    // A numeric one: its digits, its 'x', its "&#".
+    qint64 i = j;
+    while (i >= depuis && i > fin - 16 && ValeurHexa(s[i]) >= 0)
+        --i;
+    if (i == j || i < depuis)
+        return 0;
+    if (s[i] == 'x' || s[i] == 'X')
+        --i;
+    if (i - 1 < depuis || s[i] != '#' || s[i - 1] != '&')
+        return 0;
+    return LongueurInsecable(s, i - 1, fin) == fin - (i - 1) ? fin - (i - 1) : 0;
 }
 
 qint64 LongueurInsecable(const char* s, qint64 k, qint64 fin)
@@ -662,12 +679,18 @@ qint64 LongueurInsecable(const char* s, qint64 k, qint64 fin)
         return octet(k + 1) == 0x80 && octet(k + 2) == 0xAF ? 3 : 0;
     if (octet(k) != '&')
         return 0;
-    if (k + 6 <= fin && std::memcmp(s + k, "&nbsp;", 6) == 0)
-        return 6;
-    // Its ';' written, as LongueurInsecableAvant reads it back.
+    // The spellings the page reads: "&nbsp" with its ';' or without (in
+    // text, whatever follows), "&NonBreakingSpace;", and the numeric ones,
+    // their ';' optional.
+    if (k + 5 <= fin && std::memcmp(s + k, "&nbsp", 5) == 0)
+        return octet(k + 5) == ';' ? 6 : 5;
+    static const char nom[] = "&NonBreakingSpace;";
+    const qint64 l = qint64(sizeof(nom)) - 1;
+    if (k + l <= fin && std::memcmp(s + k, nom, size_t(l)) == 0)
+        return l;
     uint code = 0;
     const qint64 e = ReferenceNumerique(s, k, qMin(fin, k + 16), code);
-    return e > k && s[e - 1] == ';' && (code == 0xA0 || code == 0x202F) ? e - k : 0;
+    return e > k && (code == 0xA0 || code == 0x202F) ? e - k : 0;
 }
 
 qint64 ReferenceNommee(const char* s, qint64 k, qint64 fin, char& c)

@@ -45,9 +45,10 @@ QByteArray Rogner(const QByteArray& adresse);
 qint64 ReferenceNumerique(const char* s, qint64 k, qint64 fin, uint& code);
 // The length of a no-break space whose last byte stands at `fin` - 1,
 // looked for no further back than `depuis`: raw in UTF-8 (U+00A0, U+202F)
-// or as a character reference ("&nbsp;", "&#160;", "&#xA0;", "&#8239;",
-// "&#x202F;"), as HTML editors set them between tags; 0 for any other
-// bytes.
+// or as a character reference in every spelling the page reads ("&nbsp;",
+// "&nbsp" without its ';', "&NonBreakingSpace;", "&#160;", "&#160",
+// "&#xA0;", "&#8239;", "&#x202F;"), as HTML editors set them between tags;
+// 0 for any other bytes.
 qint64 LongueurInsecableAvant(const char* s, qint64 depuis, qint64 fin);
 // The same for a no-break space whose first byte stands at `k`, read no
 // further than `fin`.

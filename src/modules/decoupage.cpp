@@ -24,6 +24,24 @@ namespace {
 
 const char Marqueur[] = "<v/>";
 
+// The first verse marker at `depuis` or after; -1 when there is none. Found
+// from its 'v', far rarer in module text than the '<' of its tags.
+qint64 MarqueurApres(const QByteArray& texte, qint64 depuis)
+{
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    for (qint64 i = qMax<qint64>(depuis, 0) + 1; i + 3 <= n;) {
+        const void* p = std::memchr(s + i, 'v', size_t(n - i - 2));
+        if (!p)
+            return -1;
+        i = static_cast<const char*>(p) - s;
+        if (s[i - 1] == '<' && s[i + 1] == '/' && s[i + 2] == '>')
+            return i - 1;
+        ++i;
+    }
+    return -1;
+}
+
 const QByteArrayMatcher& ChercheurMarques()
 {
     static const QByteArrayMatcher chercheur(lecture::MarqueChapitre, int(sizeof(lecture::MarqueChapitre)) - 1);
@@ -495,42 +513,28 @@ int NumeroOuvert(const QByteArray& texte, qint64 marqueur, qint64 fin, qint64* p
 }
 
 // The verse numbers of a chapter's markers, read where its layout sets
-// them (data::NumerosAvantMarqueurs).
+// them: after their markers, the first number before the next marker, as
+// every reader reads it; ahead of them, by the chapter's one reading
+// (data::LireNumeros), made once.
 struct Numeros {
     const QByteArray& texte;
-    bool avant;
-    explicit Numeros(const QByteArray& t) : texte(t), avant(data::NumerosAvantMarqueurs(t)) {}
+    const bool avant;
+    const data::NumerosChapitre lecture;
+    explicit Numeros(const QByteArray& t)
+        : texte(t), avant(data::NumerosAvantMarqueurs(t)),
+          lecture(avant ? data::LireNumeros(t) : data::NumerosChapitre())
+    {
+    }
     // The number that the marker at `m` opens, the one before it ending at
     // `depuis` (0 for the first) and the next one at `fin` (the text's
-    // length after the last): after the marker, the first number before
-    // `fin`; ahead of it, the last after `depuis`, no word between it and
-    // the marker. 0 when there is none; `position` receives where its
-    // span stands (-1).
+    // length after the last); 0 when there is none; `position` receives
+    // where its span stands (-1).
     int Ouvert(qint64 depuis, qint64 m, qint64 fin, qint64* position = nullptr) const
     {
+        Q_UNUSED(depuis);
         if (!avant)
             return NumeroOuvert(texte, m, fin, position);
-        if (position)
-            *position = -1;
-        const qint64 span = data::NumeroDevantMarqueur(texte, depuis, m);
-        if (span >= 0) {
-            if (position)
-                *position = span;
-            return lecture::NumeroMarqueChapitre(texte, int(span));
-        }
-        // A verse the edition heads otherwise (`<v/><h3>…</h3><p><span
-        // class="vn">2</span>`): its number after it, unless that is the
-        // next marker's, right ahead of it.
-        qint64 apres = -1;
-        const int numero = NumeroOuvert(texte, m, fin, &apres);
-        if (numero == 0 || apres < 0)
-            return 0;
-        const qint64 finApres = data::ChercherMotif(texte, apres + 17, "</span>");
-        if (fin < texte.size() && (finApres < 0 || data::NumeroDevantMarqueur(texte, apres, fin) == apres))
-            return 0;
-        if (position)
-            *position = apres;
-        return numero;
+        return lecture.Ouvert(m, position);
     }
 };
 
@@ -538,12 +542,19 @@ struct Numeros {
 
 qint64 DernierMarqueur(const QByteArray& texte, qint64 avant, qint64 depuis)
 {
-    // Looked for from the end, byte by byte: a chapter's last marker
-    // stands within its last verse.
+    // Looked for from the end, from one 'v' to the one before: a chapter's
+    // last marker stands within its last verse.
     const char* s = texte.constData();
-    for (qint64 i = qMin<qint64>(avant, texte.size()) - 4; i >= qMax<qint64>(depuis, 0); --i)
-        if (s[i] == '<' && s[i + 1] == 'v' && s[i + 2] == '/' && s[i + 3] == '>')
-            return i;
+    const qint64 debut = qMax<qint64>(depuis, 0);
+    for (qint64 fin = qMin<qint64>(avant, texte.size()) - 2; fin > debut + 1;) {
+        const void* p = memrchr(s + debut + 1, 'v', size_t(fin - debut - 1));
+        if (!p)
+            return -1;
+        const qint64 v = static_cast<const char*>(p) - s;
+        if (s[v - 1] == '<' && s[v + 1] == '/' && s[v + 2] == '>')
+            return v - 1;
+        fin = v;
+    }
     return -1;
 }
 
@@ -567,8 +578,11 @@ qint64 PremierMot(const QByteArray& texte, qint64 debut, qint64 fin, unsigned ho
         if (balise >= fin)
             break;
         if ((hors & HorsNumeros) && !dansTitre && SpanNumero(s, fin, balise)) {
-            const qint64 f = data::ChercherMotif(texte, balise + 17, "</span>");
-            i = f < 0 || f + 7 > fin ? fin : f + 7;
+            // Its end looked for within the bounds alone: a text of spans
+            // never closed is read once, not once a span.
+            static const QByteArrayMatcher finSpan("</span>", 7);
+            const qint64 f = finSpan.indexIn(s, int(fin), int(balise + 17));
+            i = f < 0 ? fin : f + 7;
             continue;
         }
         balisage::LireJeton(s, fin, balise, false, false, jeton);
@@ -664,22 +678,62 @@ void FautesNumeros(const QByteArray& texte, qint64 marque, Releve& r)
 
 namespace {
 
-// The text of `texte` from `debut` to `fin` as a reader sees it, its tags
-// left out and its blanks run together; its last `largeur` characters,
-// with "…" before them when it is longer.
+// The text of `texte` from `debut` to `fin` as a reader sees it: its tags
+// left out, its character references decoded ("&amp;", "&nbsp;",
+// "&#233;"), its blanks run together.
+QString TexteAffiche(const QByteArray& texte, qint64 debut, qint64 fin)
+{
+    const char* s = texte.constData();
+    fin = qMin<qint64>(fin, texte.size());
+    QByteArray vu;
+    balisage::Jeton jeton;
+    for (qint64 i = qMax<qint64>(debut, 0); i < fin;) {
+        if (s[i] == '<') {
+            balisage::LireJeton(s, fin, i, false, false, jeton);
+            if (jeton.sorte != balisage::Sorte::Texte) {
+                vu.append(' ');
+                i = qMax(jeton.fin, i + 1);
+                continue;
+            }
+        } else if (s[i] == '&') {
+            uint code = 0;
+            const qint64 e = balisage::ReferenceCaractere(s, i, fin, code);
+            if (e > i) {
+                balisage::AjouterUtf8(code == 0xA0 || code == 0x202F ? ' ' : code, vu);
+                i = e;
+                continue;
+            }
+        }
+        vu.append(s[i]);
+        ++i;
+    }
+    return QString::fromUtf8(vu).simplified();
+}
+
+// The text of `texte` from `debut` to `fin` as a reader sees it; its last
+// `largeur` characters, with "…" before them when it is longer.
 QString FinDuTexte(const QByteArray& texte, qint64 debut, qint64 fin, int largeur)
 {
-    static const QRegularExpression balise(QStringLiteral("<[^>]*>?"));
-    QString t = QString::fromUtf8(texte.mid(int(debut), int(fin - debut)));
-    t.remove(balise);
-    t.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    t = t.simplified();
+    const QString t = TexteAffiche(texte, debut, fin);
     if (t.size() <= largeur)
         return t;
     int k = t.size() - largeur;
     if (t.at(k).isLowSurrogate())
         ++k;
     return QStringLiteral("…") + t.mid(k).trimmed();
+}
+
+// The same, its first `largeur` characters, with "…" after them when it is
+// longer.
+QString DebutDuTexte(const QByteArray& texte, qint64 debut, qint64 fin, int largeur)
+{
+    const QString t = TexteAffiche(texte, debut, qMin(fin, debut + 4 * largeur + 4096));
+    if (t.size() <= largeur)
+        return t;
+    int k = largeur;
+    if (t.at(k).isLowSurrogate())
+        ++k;
+    return t.left(k).trimmed() + QStringLiteral("…");
 }
 
 // Where a chapter whose first verse lacks its marker, words standing ahead
@@ -703,11 +757,13 @@ void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 prem
         }
     }
     bool titres = false;
+    qint64 premierTitre = -1;
     balisage::Jeton j;
     for (qint64 i = 0; balisage::JetonSuivant(s, premier, i, false, j); i = qMax(j.fin, j.debut + 1)) {
         if (j.sorte == balisage::Sorte::Debut && BaliseTitre(s, j)) {
             if (ancre < 0 || j.debut < ancre) {
                 titres = true;
+                premierTitre = j.debut;
                 if (ancre < 0)
                     ancre = j.debut;
             }
@@ -722,6 +778,20 @@ void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 prem
     OuvertureDevant(contenu, 0, ancre, false, debut);
     if (debut <= 0 || PremierMot(contenu, 0, debut, HorsTitres | HorsNumeros | HorsIntroductions) < 0)
         return;
+    // Words after the verse's heading are the verse's own (a summary under
+    // its section's title): the marker goes ahead of that heading.
+    if (premierTitre >= 0 && premierTitre < debut)
+        return;
+    // An edition that sets words of its verses between their markers and
+    // their numbers (a speaker's name, `<v/><p><b>Lover</b></p>`) sets them
+    // so ahead of its first verse's mark too: those are the verse's words.
+    const data::NumerosChapitre lu = data::LireNumeros(contenu);
+    if (!lu.avant) {
+        for (int i = 0; i < lu.marqueurs.size(); ++i) {
+            if (lu.spans[i] >= 0 && PremierMot(contenu, lu.marqueurs[i] + 4, lu.spans[i], HorsTitres | HorsIntroductions) >= 0)
+                return;
+        }
+    }
     titres = titres && PremierMot(contenu, debut, ancre, HorsTitres | HorsNumeros) < 0;
     QStringList parts;
     if (titres)
@@ -741,25 +811,45 @@ void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 prem
 // with words on both sides, the next number right ahead of the next
 // marker; a marker written twice follows its own number, and the one after
 // it, which opens no number, holds the verse's words, or stands ahead of
-// that number, opening none, and the one after it opens the verse.
-void FautesNumerosAvant(const QByteArray& texte, Releve& r)
+// that number, opening none, and the one after it opens the verse. The
+// numbers are those of the chapter's one reading (`lu`): a number that a
+// marker takes as its own (a verse headed the other way, `<v/><h3>…</h3>
+// <p><span class="vn">2</span>`) has its marker.
+void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu, Releve& r)
 {
-    const qint64 n = texte.size();
-    const Numeros numeros(texte);
-    const QByteArrayMatcher& chercheur = ChercheurNumeros();
-    qint64 span = chercheur.indexIn(texte);
-    qint64 depuis = 0;
-    int rang = 0;
-    for (qint64 m = data::ChercherMotif(texte, 0, Marqueur); m >= 0;) {
-        ++rang;
-        const qint64 suivant = data::ChercherMotif(texte, m + 4, Marqueur);
-        const int ouvert = numeros.Ouvert(depuis, m, suivant < 0 ? n : suivant);
-        for (; span >= 0 && span < m; span = chercheur.indexIn(texte, int(span + 1))) {
-            if (span < depuis || ouvert != rang + 1 || lecture::NumeroMarqueChapitre(texte, int(span)) != rang)
+    const int total = lu.marqueurs.size();
+    int s = 0;  // the next verse number span, among lu.tous
+    for (int i = 0; i < total; ++i) {
+        const int rang = i + 1;
+        const qint64 m = lu.marqueurs[i];
+        const qint64 depuis = i > 0 ? lu.marqueurs[i - 1] + 4 : 0;
+        const qint64 suivant = i + 1 < total ? lu.marqueurs[i + 1] : -1;
+        const int ouvert = lu.numeros[i];
+        // The first word of the verse before, and the first after a place,
+        // looked for once however many numbers stand between them.
+        qint64 motVerset = -2, depuisMot = -1, mot = -1;
+        const auto motApres = [&](qint64 k) {
+            if (depuisMot < 0 || k < depuisMot || (mot >= 0 && mot < k)) {
+                depuisMot = k;
+                mot = PremierMot(texte, k, m, HorsNumeros | HorsTitres);
+            } else if (mot < 0 && k > depuisMot) {
+                depuisMot = k;
+            }
+            return mot;
+        };
+        for (; s < lu.tous.size() && lu.tous[s] < m; ++s) {
+            const qint64 span = lu.tous[s];
+            // A number that a marker takes as its own has its marker.
+            if (lu.pris[s] || span < depuis || ouvert != rang + 1
+                || lecture::NumeroMarqueChapitre(texte, int(span)) != rang)
                 continue;
-            const qint64 fin = data::ChercherMotif(texte, span + 17, "</span>");
-            if (fin >= 0 && fin < m && PremierMot(texte, depuis, span, HorsNumeros) >= 0
-                && PremierMot(texte, fin + 7, m, HorsNumeros | HorsTitres) >= 0) {
+            static const QByteArrayMatcher finSpan("</span>", 7);
+            const qint64 fin = finSpan.indexIn(texte.constData(), int(m), int(span + 17));
+            if (fin < 0)
+                continue;
+            if (motVerset == -2)
+                motVerset = PremierMot(texte, depuis, m, HorsNumeros);
+            if (motVerset >= 0 && motVerset < span && motApres(fin + 7) >= 0) {
                 r.sansMarqueur = rang;
                 return;
             }
@@ -768,24 +858,42 @@ void FautesNumerosAvant(const QByteArray& texte, Releve& r)
         // number (and headings) stands before the next, which opens its
         // verse's number and words.
         if (ouvert == 0 && suivant >= 0 && PremierMot(texte, m + 4, suivant, HorsNumeros | HorsTitres) < 0) {
-            const qint64 apres = data::ChercherMotif(texte, suivant + 4, Marqueur);
-            if (numeros.Ouvert(m + 4, suivant, apres < 0 ? n : apres) == rang) {
+            if (lu.numeros[i + 1] == rang) {
                 r.marqueurDouble = rang;
                 return;
             }
         }
-        if (ouvert == rang && suivant >= 0 && PremierMot(texte, m + 4, suivant, 0) < 0) {
-            const qint64 apres = data::ChercherMotif(texte, suivant + 4, Marqueur);
-            const qint64 ensuite = apres < 0 ? -1 : data::ChercherMotif(texte, apres + 4, Marqueur);
-            if (apres >= 0 && numeros.Ouvert(m + 4, suivant, apres) == 0
-                && PremierMot(texte, suivant + 4, apres, HorsNumeros | HorsTitres) >= 0
-                && numeros.Ouvert(suivant + 4, apres, ensuite < 0 ? n : ensuite) == rang + 1) {
+        if (ouvert == rang && suivant >= 0 && i + 2 < total && PremierMot(texte, m + 4, suivant, 0) < 0) {
+            const qint64 apres = lu.marqueurs[i + 2];
+            if (lu.numeros[i + 1] == 0 && PremierMot(texte, suivant + 4, apres, HorsNumeros | HorsTitres) >= 0
+                && lu.numeros[i + 2] == rang + 1) {
                 r.marqueurDouble = rang;
                 return;
             }
         }
-        depuis = m + 4;
-        m = suivant;
+    }
+}
+
+// A marker typed among the words of a verse, in a chapter whose numbers
+// show it (Releve::marqueurEnTrop): between the marker of verse N, which
+// opens its number N at its place, and the next, which opens N + 1 one
+// place further, a marker that opens no number, with words after it.
+void MarqueurEnTrop(const QByteArray& texte, const data::NumerosChapitre& lu, Releve& r)
+{
+    const int total = lu.marqueurs.size();
+    for (int i = 1; i + 1 < total; ++i) {
+        if (lu.numeros[i] != 0 || lu.numeros[i - 1] != i || lu.numeros[i + 1] != i + 1)
+            continue;
+        const qint64 m = lu.marqueurs[i];
+        const qint64 fin = lu.avant && lu.debuts[i + 1] >= 0 ? lu.debuts[i + 1] : lu.marqueurs[i + 1];
+        if (PremierMot(texte, m + 4, fin, HorsNumeros | HorsTitres) < 0)
+            continue;
+        // Words of verse N on both sides.
+        if (PremierMot(texte, lu.marqueurs[i - 1] + 4, m, HorsNumeros | HorsTitres) < 0)
+            continue;
+        r.marqueurEnTrop = i;
+        r.motsEnTrop = DebutDuTexte(texte, m + 4, fin, 40);
+        return;
     }
 }
 
@@ -803,7 +911,7 @@ Releve Relever(const QByteArray& contenu)
         r.teteMots = PremierMot(contenu, 0, n, horsTete) >= 0;
         return r;
     }
-    const qint64 premier = data::ChercherMotif(contenu, 0, Marqueur);
+    const qint64 premier = MarqueurApres(contenu, 0);
     const qint64 dernier = DernierMarqueur(contenu, n);
     const qint64 motTete = PremierMot(contenu, 0, premier, horsTete);
     r.teteMots = motTete >= 0;
@@ -826,7 +934,7 @@ Releve Relever(const QByteArray& contenu)
     // and the file before ends with a marker of no number; cut one marker
     // early, the next file's first marker opens the verse after the last
     // one of the file before.
-    const qint64 second = data::ChercherMotif(contenu, premier + 4, Marqueur);
+    const qint64 second = MarqueurApres(contenu, premier + 4);
     const qint64 finPremier = second < 0 ? n : second;
     const Numeros numeros(contenu);
     qint64 numero = -1;
@@ -836,13 +944,46 @@ Releve Relever(const QByteArray& contenu)
     // The second marker's number tells what the first opens where it
     // carries none (verse 1 carries the chapter's mark): its verse 1 when
     // the second opens verse 2.
-    const qint64 troisieme = second < 0 ? -1 : data::ChercherMotif(contenu, second + 4, Marqueur);
+    const qint64 troisieme = second < 0 ? -1 : MarqueurApres(contenu, second + 4);
     if (second >= 0)
         r.numeroSecond = numeros.Ouvert(premier + 4, second, troisieme < 0 ? n : troisieme);
     // A number set ahead of the last marker makes it a verse the edition
     // lacks, listed by its number and its marker, no marker a cut left.
-    if (numeros.avant && r.numeroDernier > 0)
-        r.finVide = r.titresFin = false;
+    if (numeros.avant) {
+        const data::NumerosChapitre& lu = numeros.lecture;
+        const int total = lu.marqueurs.size();
+        // Unless the numbers before it run down from it to an unnumbered
+        // marker after the file's own last number: the next chapter's
+        // first verses, their markers and words, the last one's marker
+        // alone (a cut that many markers late, told by the next file).
+        const int k = r.numeroDernier;
+        if (r.finVide && k >= 2 && k < total) {
+            bool suite = true;
+            for (int j = 1; suite && j < k; ++j)
+                suite = j == k - 1 ? lu.numeros[total - 1 - j] == 0 : lu.numeros[total - 1 - j] == k - j;
+            if (suite && total - 1 - k >= 0 && lu.numeros[total - 1 - k] <= k)
+                suite = false;
+            if (suite)
+                r.tardifs = k;
+        }
+        if (r.numeroDernier > 0)
+            r.finVide = r.titresFin = false;
+        // A number that ends the file, no marker taking it.
+        if (!lu.tous.isEmpty() && !lu.pris.last() && lu.tous.last() > dernier) {
+            static const QByteArrayMatcher finSpan("</span>", 7);
+            const qint64 span = lu.tous.last();
+            const qint64 f = finSpan.indexIn(contenu.constData(), int(n), int(span + 17));
+            if (f >= 0 && PremierMot(contenu, f + 7, n, 0) < 0)
+                r.numeroSeul = lecture::NumeroMarqueChapitre(contenu, int(span));
+        }
+        // Its first marker opens no number, and its words follow it.
+        if (total > 0 && lu.numeros[0] == 0 && (lu.debuts.isEmpty() || lu.debuts[0] < 0)) {
+            const qint64 borne = second < 0 ? n : (lu.debuts[1] >= 0 ? lu.debuts[1] : second);
+            r.premierSansNumero = PremierMot(contenu, premier + 4, marque > premier ? qMin(marque, borne) : borne,
+                                             HorsTitres | HorsNumeros | HorsIntroductions)
+                >= 0;
+        }
+    }
     // Words ahead of the first marker after the chapter's mark, or after a
     // verse number 1: those of its first verse, a summary or a speaker's
     // name, no introduction.
@@ -875,7 +1016,7 @@ Releve Relever(const QByteArray& contenu)
             return r;
         qint64 precedent = premier;
         for (qint64 m = second, rang = 2; m >= 0 && rang <= data::VersetsMax; ++rang) {
-            const qint64 suivant = data::ChercherMotif(contenu, m + 4, Marqueur);
+            const qint64 suivant = MarqueurApres(contenu, m + 4);
             const int ouvert = numeros.Ouvert(precedent + 4, m, suivant < 0 ? n : suivant);
             if (ouvert == 0) {
                 precedent = m;
@@ -898,14 +1039,16 @@ Releve Relever(const QByteArray& contenu)
         // them. A sound chapter may show either (a speaker's name, a
         // section at its verse 2): the counts decide (Decalages).
         if (marque >= 0) {
+            // In a numbered edition too, where the mark stands past that
+            // first verse (its number lost with the cut): the counts decide.
             r.debutAvance = PremierMot(contenu, premier + 4, qMin(marque, finPremier),
                                        HorsTitres | HorsNumeros | HorsIntroductions) >= 0
-                && ChercheurNumeros().indexIn(contenu) < 0;
+                && (ChercheurNumeros().indexIn(contenu) < 0 || marque > finPremier);
         } else if (second >= 0 && ChercheurNumeros().indexIn(contenu) < 0) {
             bool titres = false;
             const qint64 mot = PremierMot(contenu, premier + 4, second, HorsTitres | HorsIntroductions, &titres);
             if (mot >= 0 && !titres && data::DebutTitres(contenu, 0, premier) < 0) {
-                const qint64 troisieme = data::ChercherMotif(contenu, second + 4, Marqueur);
+                const qint64 troisieme = MarqueurApres(contenu, second + 4);
                 bool titresApres = false;
                 PremierMot(contenu, second + 4, troisieme < 0 ? n : troisieme, HorsTitres, &titresApres);
                 r.debutAvance = titresApres || data::DebutTitres(contenu, premier + 4, second) >= 0;
@@ -933,7 +1076,7 @@ Releve Relever(const QByteArray& contenu)
         r.avancesIncertaines = true;
         qint64 precedent = premier;
         for (qint64 m = second, rang = 1; m >= 0 && rang <= data::VersetsMax; ++rang) {
-            const qint64 suivant = data::ChercherMotif(contenu, m + 4, Marqueur);
+            const qint64 suivant = MarqueurApres(contenu, m + 4);
             const int ouvert = numeros.Ouvert(precedent + 4, m, suivant < 0 ? n : suivant);
             if (ouvert == 1 || (ouvert == 2 && sansNumero)) {
                 r.avances = int(ouvert == 1 ? rang : rang - 1);
@@ -952,7 +1095,7 @@ Releve Relever(const QByteArray& contenu)
         return r;
     }
     for (qint64 m = second; m >= 0 && m < marque;) {
-        const qint64 suivant = data::ChercherMotif(contenu, m + 4, Marqueur);
+        const qint64 suivant = MarqueurApres(contenu, m + 4);
         const qint64 fin = suivant < 0 || suivant > marque ? marque : suivant;
         if (PremierMot(contenu, m + 4, fin, HorsTitres | HorsNumeros | HorsIntroductions) < 0)
             break;
@@ -1040,6 +1183,9 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     c.motsDevant = releve.motsDevant;
     c.devant = releve.devant;
     c.motsApresMarque = releve.motsApresMarque;
+    c.numeroSeul = releve.numeroSeul;
+    c.tardifs = releve.tardifs;
+    c.premierSansNumero = releve.premierSansNumero;
     c.ecritures = !releve.autres.isEmpty();
     c.vide = releve.marqueurs == 0 && !releve.teteMots;
     // A cut one marker late gives the chapter one marker more than it
@@ -1054,11 +1200,21 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     if (releve.autres.isEmpty() && releve.marqueurs > 0
         && (releve.marqueurs != data::NombreVersets(livre, chapitre) || CompteAutrement(livre, chapitre))
         && ChercheurNumeros().indexIn(contenu) >= 0) {
+        // A marker typed among a verse's words gives the chapter one more
+        // than its edition counts: looked for where it has more than the
+        // program's.
         numeros.numerosAvant = data::NumerosAvantMarqueurs(contenu);
-        if (numeros.numerosAvant)
-            FautesNumerosAvant(contenu, numeros);
-        else
-            FautesNumeros(contenu, ChercheurMarques().indexIn(contenu), numeros);
+        data::NumerosChapitre lu;
+        if (numeros.numerosAvant || releve.marqueurs > data::NombreVersets(livre, chapitre)) {
+            lu = data::LireNumeros(contenu);
+            MarqueurEnTrop(contenu, lu, numeros);
+        }
+        if (numeros.marqueurEnTrop == 0) {
+            if (numeros.numerosAvant)
+                FautesNumerosAvant(contenu, lu, numeros);
+            else
+                FautesNumeros(contenu, ChercheurMarques().indexIn(contenu), numeros);
+        }
     }
     if (numeros.sansMarqueur > 0)
         return Message(QStringLiteral("LE CHAPITRE « %1 » N'A PAS DE MARQUEUR <v/> %6 LE NUMÉRO DE SON VERSET %2 "
@@ -1069,6 +1225,12 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
                                 Ref(chapitre, numeros.sansMarqueur), Ref(chapitre, numeros.sansMarqueur - 1),
                                 // Where the chapter sets its markers: after their numbers, or before.
                                 numeros.numerosAvant ? QStringLiteral("APRÈS") : QStringLiteral("DEVANT")));
+    if (numeros.marqueurEnTrop > 0)
+        return Message(QStringLiteral("LE CHAPITRE « %1 » A UN MARQUEUR <v/> DE TROP DANS LES MOTS DE %2 %3, DEVANT "
+                                      "« %4 » : %5 SERAIT LU AVEC LA FIN DE %3, ET CHAQUE VERSET APRÈS LUI SOUS LE "
+                                      "NUMÉRO DU SUIVANT ; ÔTEZ CE MARQUEUR")
+                           .arg(fichier, data::NomLivre(livre), Ref(chapitre, numeros.marqueurEnTrop),
+                                numeros.motsEnTrop, Ref(chapitre, numeros.marqueurEnTrop + 1)));
     if (numeros.marqueurDouble > 0)
         return Message(QStringLiteral("LE CHAPITRE « %1 » A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET %2 : %3 %4 "
                                       "SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ "
@@ -1196,6 +1358,9 @@ struct Bord {
     int numeroDernier;
     bool fiable;        // its markers are all written as markers
     bool incertain;     // `precoce` is the least its numbers make sure (Releve::avancesIncertaines)
+    int numeroSeul;     // Releve::numeroSeul, tardifs, premierSansNumero
+    int tardifs;
+    bool premierSansNumero;
 };
 
 // The shift that the traces at the boundary after chapter `i` allow (0
@@ -1207,6 +1372,20 @@ int Trace(const std::vector<Bord>& c, size_t i, bool& sure)
     sure = false;
     if (i + 1 >= c.size() || !c[i].fiable || !c[i + 1].fiable)
         return 0;
+    // Numbers ahead of their markers that settle it: the last markers of
+    // the file, numbered from the next chapter's verse 2 on, before a file
+    // whose words come first and whose first marker opens the next number
+    // (cut that many markers late); a number that ends the file with no
+    // marker, before one whose first marker opens no number and holds
+    // words (cut early at that marker, its number left behind).
+    if (c[i].tardifs >= 2 && c[i + 1].teteMots && c[i + 1].numeroPremier == c[i].tardifs + 1) {
+        sure = true;
+        return c[i].tardifs;
+    }
+    if (c[i].numeroSeul > 0 && c[i + 1].premierSansNumero && !c[i + 1].teteMots) {
+        sure = true;
+        return -1;
+    }
     // Late: the next chapter's first verse's words stand ahead of any
     // marker, and the chapter ends with a marker of no word; or, in a module
     // that numbers its verses, with a marker of no number (what stood before
@@ -1455,7 +1634,8 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                  !CompteAutrement(numeroLivre, numeros[i]), suite[i]->finVide, suite[i]->teteMots,
                                  suite[i]->debutAvance ? qMax(suite[i]->avances, 1) : 0, suite[i]->numeroPremier,
                                  suite[i]->numeroSecond, suite[i]->numeroDernier, !suite[i]->ecritures,
-                                 suite[i]->avancesIncertaines});
+                                 suite[i]->avancesIncertaines, suite[i]->numeroSeul, suite[i]->tardifs,
+                                 suite[i]->premierSansNumero});
             const Coupes coupes = Decalages(bords);
             const std::vector<int>& decalages = coupes.decalages;
             // Each chapter's count in the edition, every cut taken undone:
@@ -1477,8 +1657,11 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                 // Several verses moved at a boundary are told at it alone;
                 // so are verses whose numbers do not say how many.
                 const auto incertaine = [&](size_t k) { return s < 0 && suite[k + 1]->avancesIncertaines; };
+                // A number left behind is told where its verse goes back.
+                const auto seul = [&](size_t k) { return s < 0 && suite[k]->numeroSeul > 0; };
                 while (j < decalages.size() && decalages[j] == s
-                       && (j == i || (qAbs(s) == 1 && !incertaine(i) && !incertaine(j)))) {
+                       && (j == i
+                           || (qAbs(s) == 1 && !incertaine(i) && !incertaine(j) && !seul(i) && !seul(j)))) {
                     titres = titres || suite[j]->titresFin;
                     mots = mots || !suite[j]->finVide;
                     ++j;
@@ -1499,7 +1682,20 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                 }
                 const Chapitre& premier = *suite[i];
                 const Chapitre& dernier = *suite[j];
-                if (s > 0 && j == i + 1) {
+                if (s > 1) {
+                    // The next chapter's first `s` verses, numbered ahead of
+                    // their markers, the last one's marker and number alone.
+                    lignes.append(Message(
+                        QStringLiteral("LE CHAPITRE « %1 » FINIT PAR LES %2 PREMIERS VERSETS DE %3 %4, DE %5 À %6, LE "
+                                       "DERNIER PAR SON NUMÉRO ET SON MARQUEUR <v/> SEULS, ET LE CHAPITRE « %7 » "
+                                       "COMMENCE SANS EUX : %3 %8 COMPTERAIT %2 VERSETS DE PLUS APRÈS %9, ET CHAQUE "
+                                       "VERSET DE %3 %4 SERAIT LU SOUS UN NUMÉRO DE %2 PLUS BAS ; DÉPLACEZ-LES, DEPUIS "
+                                       "LE MARQUEUR <v/> QUI OUVRE %5 JUSQU'À LA FIN DE « %1 »,%10")
+                            .arg(premier.fichier, QString::number(s), nomLivre, QString::number(b), Ref(b, 1),
+                                 Ref(b, s), dernier.fichier, QString::number(a), Versets(lus[i]))
+                            .arg(AuDebut(dernier.fichier, dernier.motsDevant, dernier.devant,
+                                         dernier.introduction))));
+                } else if (s > 0 && j == i + 1) {
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » FINIT PAR LE MARQUEUR <v/>%2 QUI OUVRE%3 %4 %5, ET LE "
                                        "CHAPITRE « %6 » COMMENCE SANS LUI : %7, ET %4 %8 COMPTERAIT %9 APRÈS %10 ; "
@@ -1553,10 +1749,16 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LE DERNIER VERSET DE « %2 », %3 %4%5 : %6, "
                                        "LES MOTS DE %7 AU-DELÀ DE %8, ET %4 SANS TEXTE ; DÉPLACEZ CE VERSET, SON "
-                                       "MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE « %1 » À LA FIN DE « %2 »")
+                                       "MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE « %1 » À LA FIN DE « %2 »%9")
                             .arg(dernier.fichier, premier.fichier, nomLivre, Ref(a, lus[i]),
                                  dernier.marque ? QStringLiteral(", AVANT SA MARQUE") : QString(),
-                                 LectureAvecPrecedent(a, lus[i], b, lus[j]), Ref(b, lus[j]), Versets(lus[j]))));
+                                 LectureAvecPrecedent(a, lus[i], b, lus[j]), Ref(b, lus[j]), Versets(lus[j]),
+                                 // Its number, which the cut left there, ahead of it.
+                                 premier.numeroSeul > 0
+                                     ? QStringLiteral(", APRÈS SON NUMÉRO « <span class=\"vn\">%1</span> » QUI "
+                                                      "FINIT CE FICHIER")
+                                           .arg(premier.numeroSeul)
+                                     : QString())));
                 } else {
                     lignes.append(Message(
                         QStringLiteral("LES CHAPITRES DE « %1 » À « %2 » COMMENCENT CHACUN PAR LE DERNIER VERSET DU "

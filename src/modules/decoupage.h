@@ -101,6 +101,20 @@ struct Releve {
     int marqueurDouble = 0;
     // Its numbers stand ahead of their markers (`<span class="vn">2</span><v/>`).
     bool numerosAvant = false;
+    // A marker typed among the words of its verse `marqueurEnTrop`, as the
+    // numbers around it show (the next marker opens the next number), and
+    // the words after it, as a reader sees them; 0: none.
+    int marqueurEnTrop = 0;
+    QString motsEnTrop;
+    // With its numbers ahead of their markers: the number of a verse that
+    // ends the file with no marker after it (`…<span class="vn">39</span></p>`),
+    // whose marker and words opened the next file (0: none); the markers
+    // of the next chapter's first `tardifs` verses at its end, as their
+    // numbers show (`… Mots 9.1. <span class="vn">2</span><v/>`, 0: none);
+    // whether its first marker opens no number, its words after it.
+    int numeroSeul = 0;
+    int tardifs = 0;
+    bool premierSansNumero = false;
 };
 Releve Relever(const QByteArray& contenu);
 
@@ -158,6 +172,8 @@ private:
         int numeroPremier = 0, numeroSecond = 0, numeroDernier = 0;
         int avances = 0;
         bool avancesIncertaines = false;
+        int numeroSeul = 0, tardifs = 0;
+        bool premierSansNumero = false;
     };
     // A commentary's chapter: its entries' numbers in their order, whether
     // words stand ahead of the first, whether the last holds none, and

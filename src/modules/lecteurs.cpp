@@ -181,7 +181,11 @@ qint64 DebutBalise(const char* s, qint64 depuis, qint64 fin)
     return -1;
 }
 
-qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
+// `apresNumero`, when given, is set when the run back from the marker, over
+// tags and blanks, meets the end of a verse number's span: a number that
+// may stand ahead of its marker (data::NumeroContreMarqueur tells it), told
+// on the way at no cost to the markers that follow their verse's words.
+qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur, bool* apresNumero = nullptr)
 {
     qint64 debut = -1;
     qint64 j = marqueur;
@@ -192,17 +196,33 @@ qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur)
             continue;
         }
         if (c != '>') {
-            // Most markers follow their verse's words: only a ';' or the
-            // last byte of a no-break space is looked at further.
+            // Most markers follow their verse's words: only a ';', a 'p',
+            // a digit or the last byte of a no-break space is looked at
+            // further.
+            if (c != ';' && c != 'p' && uchar(c) < 0x80 && balisage::ValeurHexa(c) < 0)
+                break;
             const qint64 l = balisage::LongueurInsecableAvant(s, depuis, j);
             if (l == 0)
                 break;
             j -= l;
             continue;
         }
-        const qint64 o = DebutBalise(s, depuis, j - 1);
+        // The end of a paragraph, which most markers follow, at once.
+        const qint64 o = j - 4 >= depuis && s[j - 2] == 'p' && s[j - 3] == '/' && s[j - 4] == '<'
+            ? j - 4
+            : DebutBalise(s, depuis, j - 1);
         if (o < 0 || Motif(s, n, o, "<v/>", 4))
             break;
+        if (apresNumero && j - o == 7 && s[o + 1] == '/' && s[o + 2] == 's' && o > depuis
+            && ((s[o - 1] >= '0' && s[o - 1] <= '9') || balisage::Blanc(s[o - 1]))
+            && std::memcmp(s + o, "</span>", 7) == 0) {
+            // A number's span holds a few digits (a note's, words).
+            qint64 k = o;
+            while (k > depuis && k > o - 16 && s[k - 1] != '>')
+                --k;
+            if (Motif(s, n, k - 17, "<span class=\"vn\">", 17))
+                *apresNumero = true;
+        }
         // A heading's closing tag: the run goes on before its opening tag.
         if (j - 1 - o == 4 && s[o + 1] == '/' && s[o + 2] == 'h' && s[o + 3] >= '1' && s[o + 3] <= '6') {
             qint64 ouverture = -1;
@@ -315,12 +335,13 @@ QByteArray Deplacer(const QByteArray& texte, const QVector<Deplacement>& deplace
 }
 
 // The markers of a chapter to set ahead of their headings, in text order;
-// with `numerosAvant` (the chapter sets its numbers ahead of their
-// markers), ahead of the numbers right before them
-// (data::DebutNumerosDevant) and of the headings before those.
-// `apresNumero`, when given, is set when a marker follows a verse number
-// (data::NumeroContreMarqueur).
-QVector<Deplacement> MarqueursADeplacer(const QByteArray& chapitre, bool numerosAvant, bool* apresNumero)
+// with `numeros` (a chapter that sets its numbers ahead of their markers,
+// read once by data::LireNumeros), ahead of what opens each verse ahead
+// of its marker (its number and a chapter mark right ahead of it) and of
+// the headings before those. `apresNumero`, when given, is set when a
+// marker may follow a verse number (DebutTitresDans).
+QVector<Deplacement> MarqueursADeplacer(const QByteArray& chapitre, const NumerosChapitre* numeros,
+                                        bool* apresNumero)
 {
     const char* s = chapitre.constData();
     const qint64 n = chapitre.size();
@@ -330,6 +351,9 @@ QVector<Deplacement> MarqueursADeplacer(const QByteArray& chapitre, bool numeros
     // back as it is, not copied.
     QVector<Deplacement> deplacements;
     qint64 depuis = 0;
+    // The rank of the next marker among those of `numeros`, which counts
+    // one at the text's first byte too.
+    int rang = numeros && !numeros->marqueurs.isEmpty() && numeros->marqueurs.first() == 0 ? 1 : 0;
     for (qint64 i = 1; n - i > 2;) {
         const void* p = std::memchr(s + i, 'v', size_t(n - i - 2));
         if (!p)
@@ -340,11 +364,13 @@ QVector<Deplacement> MarqueursADeplacer(const QByteArray& chapitre, bool numeros
             continue;
         }
         const qint64 marqueur = i - 1;
-        if (apresNumero && !*apresNumero)
-            *apresNumero = NumeroContreMarqueur(chapitre, marqueur);
-        const qint64 numeros = numerosAvant ? DebutNumerosDevant(chapitre, depuis, marqueur) : -1;
-        const qint64 titres = DebutTitresDans(s, n, depuis, numeros >= 0 ? numeros : marqueur);
-        const qint64 debut = titres >= 0 ? titres : numeros;
+        qint64 numero = -1;
+        if (numeros && rang < numeros->debuts.size() && numeros->marqueurs[rang] == marqueur)
+            numero = numeros->debuts[rang];
+        ++rang;
+        const qint64 titres = DebutTitresDans(s, n, depuis, numero >= 0 ? numero : marqueur,
+                                              apresNumero && !*apresNumero ? apresNumero : nullptr);
+        const qint64 debut = titres >= 0 ? titres : numero;
         if (debut >= 0)
             deplacements.append({debut, marqueur, marqueur + 4});
         depuis = marqueur + 4;
@@ -371,9 +397,11 @@ QByteArray MarqueursEnTete(const QByteArray& chapitre)
     // follows a verse number: in the other layouts, a verse's words come
     // before its marker, and the chapter is walked once.
     bool apresNumero = false;
-    const QVector<Deplacement> deplacements = MarqueursADeplacer(chapitre, false, &apresNumero);
-    if (apresNumero && NumerosAvantMarqueurs(chapitre))
-        return Deplacer(chapitre, MarqueursADeplacer(chapitre, true, nullptr));
+    const QVector<Deplacement> deplacements = MarqueursADeplacer(chapitre, nullptr, &apresNumero);
+    if (apresNumero && NumerosAvantMarqueurs(chapitre)) {
+        const NumerosChapitre numeros = LireNumeros(chapitre);
+        return Deplacer(chapitre, MarqueursADeplacer(chapitre, &numeros, nullptr));
+    }
     return Deplacer(chapitre, deplacements);
 }
 

@@ -35,7 +35,11 @@ qint64 LongueurEspace(const char* s, qint64 n, qint64 i)
 // any other.
 qint64 LongueurReferenceBlanc(const char* s, qint64 n, qint64 i)
 {
-    static const char* const noms[] = {"&nbsp;", "&ensp;", "&emsp;", "&thinsp;"};
+    // The no-break space in each spelling the page reads ("&nbsp" without
+    // its ';', "&NonBreakingSpace;").
+    if (const qint64 l = balisage::LongueurInsecable(s, i, n))
+        return l;
+    static const char* const noms[] = {"&ensp;", "&emsp;", "&thinsp;"};
     for (const char* nom : noms) {
         const qint64 l = qint64(std::strlen(nom));
         if (data::Motif(s, n, i, nom, l))

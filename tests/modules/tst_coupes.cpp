@@ -742,6 +742,206 @@ const QVector<Cas>& LesCas()
                          }),
                   {{8, 39, {}}, {9, 33, {}}}});
 
+        // Verse numbers that settle what a file holds, however the chapter
+        // sets them: a marker typed among a verse's words; in the layout
+        // that sets the numbers ahead of their markers, the next chapter's
+        // first verses at the end of a file, or a verse's number left at
+        // the end of the file whose next one opens with its marker.
+        const auto enTrop = [romains](bool avant) {
+            return [=] {
+                QByteArray a = Chapitre(8, 39, true);
+                a.replace(" Mots 8.19.", " Mots 8.19. <v/>et la suite.");
+                return Fichiers{{Fichier(romains, 8), avant ? NumerosAvant(a) : a}};
+            };
+        };
+        const auto sansEnTrop = [romains](Fichiers& f) {
+            f[Fichier(romains, 8)].replace(" <v/>et la suite.", " et la suite.");
+        };
+        const QString enTropLigne = QString::fromUtf8(
+            "PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » A UN MARQUEUR <v/> DE TROP DANS LES MOTS DE Romains "
+            "8.19, DEVANT « et la suite. » : 8.20 SERAIT LU AVEC LA FIN DE 8.19, ET CHAQUE VERSET APRÈS LUI SOUS LE "
+            "NUMÉRO DU SUIVANT ; ÔTEZ CE MARQUEUR !");
+        t.append({"a marker typed among the words of Romans 8.19, with numbers", 1, romains, enTrop(false), Refuse,
+                  {enTropLigne}, sansEnTrop, {{8, 39, {}}}});
+        t.append({"a marker typed among the words of Romans 8.19, numbers ahead of their markers", 1, romains,
+                  enTrop(true), Refuse, {enTropLigne}, sansEnTrop, {{8, 39, {}}}});
+        // Romans 9.1 whole and 9.2's number and marker at the end of 8,
+        // neither chapter marked: "2" on the file's last marker.
+        t.append({"numbers ahead of their markers, no marks, Romans 9.1 and 9.2's marker at the end of 8", 1, romains,
+                  [romains] {
+                      QByteArray a = NumerosAvant(Chapitre(8, 39, true, false)),
+                                 b = NumerosAvant(Chapitre(9, 33, true, false));
+                      const QByteArray deux = "<span class=\"vn\">2</span><v/>";
+                      const int fin = b.indexOf(deux) + deux.size();
+                      a += b.left(fin);
+                      b.remove(0, fin);
+                      return Deux(romains, 8, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » FINIT PAR LES 2 PREMIERS "
+                                     "VERSETS DE Romains 9, DE 9.1 À 9.2, LE DERNIER PAR SON NUMÉRO ET SON MARQUEUR "
+                                     "<v/> SEULS, ET LE CHAPITRE « ROM/009.html » COMMENCE SANS EUX"),
+                   QString::fromUtf8("DÉPLACEZ-LES, DEPUIS LE MARQUEUR <v/> QUI OUVRE 9.1 JUSQU'À LA FIN DE "
+                                     "« ROM/008.html », AU DÉBUT DE « ROM/009.html » !")},
+                  suivre(romains, 8,
+                         [](QByteArray& a, QByteArray& b) {
+                             const int debut = a.lastIndexOf("<v/>", a.lastIndexOf("<v/>") - 1);
+                             b.prepend(a.mid(debut));
+                             a.truncate(debut);
+                         }),
+                  {{8, 39, {}}, {9, 33, {}}}});
+        // Romans 8.39's marker and words at the head of 9, its number left
+        // at the end of 8, with or without the paragraph's end after it.
+        const auto numeroLaisse = [romains](bool marque, bool paragraphe) {
+            return [=] {
+                QByteArray a = NumerosAvant(Chapitre(8, 39, true, marque)),
+                           b = NumerosAvant(Chapitre(9, 33, true, marque));
+                const int debut = a.lastIndexOf("<v/>");
+                b.prepend(a.mid(debut));
+                a.truncate(debut);
+                if (paragraphe)
+                    a += "</p>\n";
+                return Deux(romains, 8, a, b);
+            };
+        };
+        // "DÉPLACEZ CE VERSET, SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE
+        // « b » À LA FIN DE « a », APRÈS SON NUMÉRO …".
+        const auto apresNumero = suivre(romains, 8, [](QByteArray& a, QByteArray& b) {
+            const int second = b.indexOf("<v/>", 4);
+            a.insert(a.indexOf("</span>", a.lastIndexOf("<span class=\"vn\">")) + 7, b.left(second));
+            b.remove(0, second);
+        });
+        for (const bool marque : {true, false})
+            for (const bool paragraphe : {false, true})
+                t.append({marque ? (paragraphe ? "numbers ahead of their markers, Romans 8.39 at the head of 9, its "
+                                                 "number left at the end of 8 before its paragraph's end"
+                                               : "numbers ahead of their markers, Romans 8.39 at the head of 9, its "
+                                                 "number left at the end of 8")
+                                 : (paragraphe ? "numbers ahead of their markers, no marks, Romans 8.39 at the head of "
+                                                 "9, its number left at the end of 8 before its paragraph's end"
+                                               : "numbers ahead of their markers, no marks, Romans 8.39 at the head of "
+                                                 "9, its number left at the end of 8"),
+                          1, romains, numeroLaisse(marque, paragraphe), Refuse,
+                          {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMMENCE PAR LE "
+                                             "DERNIER VERSET DE « ROM/008.html », Romains 8.39"),
+                           QString::fromUtf8("DÉPLACEZ CE VERSET, SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE "
+                                             "« ROM/009.html » À LA FIN DE « ROM/008.html », APRÈS SON NUMÉRO « <span "
+                                             "class=\"vn\">39</span> » QUI FINIT CE FICHIER !")},
+                          apresNumero, {{8, 39, {}}, {9, 33, {}}}});
+        // The spellings of a no-break space the page reads, and a number in
+        // an element that stays in the line, between a number and its
+        // marker: Romans 8.39 at the head of 9 is told as with a blank.
+        for (const char* entre : {"&nbsp", "&#160", "&NonBreakingSpace;", "&#xa0", "</sup>"}) {
+            const QByteArray e = entre;
+            // The row's name lives as long as the table.
+            static QList<QByteArray> noms;
+            noms.append("numbers ahead of their markers, \"" + e + "\" between them, Romans 8.39 at the head of 9");
+            t.append({noms.last().constData(),
+                      1, romains,
+                      [romains, e] {
+                          const auto ecrire = [&](QByteArray t) {
+                              if (e == "</sup>")
+                                  return t.replace("<span class=\"vn\">", "<sup><span class=\"vn\">")
+                                      .replace("</span><v/>", "</span></sup><v/>");
+                              return t.replace("</span><v/>", "</span>" + e + "<v/>");
+                          };
+                          QByteArray a = ecrire(NumerosAvant(Chapitre(8, 39, true))),
+                                     b = ecrire(NumerosAvant(Chapitre(9, 33, true)));
+                          const int debut = a.lastIndexOf(e == "</sup>" ? "<sup>" : "<span class=\"vn\">");
+                          b.prepend(a.mid(debut));
+                          a.truncate(debut);
+                          return Deux(romains, 8, a, b);
+                      },
+                      Refuse,
+                      {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMMENCE PAR LE DERNIER "
+                                         "VERSET DE « ROM/008.html », Romains 8.39, AVANT SA MARQUE : 9.1 SERAIT LU "
+                                         "AVEC LES MOTS DE 8.39")},
+                      versetAvantRendu, {{8, 39, {}}, {9, 33, {}}}});
+        }
+        // Numbers ahead of their markers, but for a verse 2 headed the
+        // other way (the Martin's Genesis 32.2: `<v/><h3>…</h3><p><span
+        // class="vn">2</span>`), Genesis 32's first marker at the end of 31:
+        // that number is its marker's, no marker is missing after it.
+        t.append({"numbers ahead of their markers, Genesis 32's first marker at the end of 31, its verse 2 headed the "
+                  "other way",
+                  1, genese,
+                  [] {
+                      QByteArray a = NumerosAvant(Chapitre(31, 54, true)), b = Chapitre(32, 33, true);
+                      b.replace(" <v/><span class=\"vn\">2</span>",
+                                "</p>\n<v/><h3>Camp de Dieu.</h3>\n<p><span class=\"vn\">2</span>");
+                      b = NumerosAvant(b);
+                      CouperTard(a, b);
+                      return Deux(genese, 31, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « GEN/031.html » FINIT PAR LE MARQUEUR <v/> QUI "
+                                     "OUVRE Genèse 32.1")},
+                  suivre(genese, 31, DeplacerMarqueur), {{31, 54, {}}, {32, 33, {}}}});
+        // The README's layout, Ruth 1.22 at the head of Ruth 2 ahead of its
+        // first marker and its heading, its number lost: every edition
+        // counts Ruth 1 and 2 alike.
+        const int ruth = data::NumeroLivre("RUT");
+        t.append({"Ruth 1.22 at the head of 2, without its number, with numbers", 1, ruth,
+                  [ruth] {
+                      QByteArray a = Chapitre(1, 22, true), b = Chapitre(2, 23, true);
+                      SansNumero(a, 22);
+                      CouperTot(a, b);
+                      return Deux(ruth, 1, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « RUT/002.html » COMMENCE PAR LE DERNIER VERSET "
+                                     "DE « RUT/001.html », Ruth 1.22")},
+                  suivre(ruth, 1, DeplacerVerset), {{1, 22, {}}, {2, 23, {}}}});
+        // A late cut before a chapter that opens with its first verse's own
+        // words ahead of its mark: a speaker's name, as the edition sets
+        // one after other verses' markers; a summary under its first
+        // section's title. The marker goes back at its head.
+        const int cantique = data::NumeroLivre("SNG");
+        const int n6 = data::NombreVersets(cantique, 6), n7 = data::NombreVersets(cantique, 7);
+        t.append({"Song of Songs 7's first marker at the end of 6, a speaker's name ahead of 7's mark", 1, cantique,
+                  [=] {
+                      QByteArray a = Chapitre(6, n6, true), b = Chapitre(7, n7, true);
+                      b.replace("<v/><h3>Titre 7</h3>\n<p>", "<v/><p><b>Amis</b></p>\n<p>");
+                      b.replace("<v/><span class=\"vn\">2</span>",
+                                "</p>\n<v/><p><b>Bien-aimé</b></p>\n<p><span class=\"vn\">2</span>");
+                      CouperTard(a, b);
+                      return Deux(cantique, 6, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « SNG/006.html » AU DÉBUT DE « SNG/007.html » "
+                                     "!")},
+                  suivre(cantique, 6, DeplacerMarqueur), {{6, n6, {}}, {7, n7, {}}}});
+        t.append({"Romans 9's first marker at the end of 8, a summary under 9's first title", 1, romains,
+                  [romains] {
+                      QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true);
+                      b.replace("</h3>\n<p><span class=\"cn\">", "</h3>\n<p>Chapeau.</p>\n<p><span class=\"cn\">");
+                      CouperTard(a, b);
+                      return Deux(romains, 8, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « ROM/008.html » AU DÉBUT DE « ROM/009.html » "
+                                     "!")},
+                  suivre(romains, 8, DeplacerMarqueur), {{8, 39, {}}, {9, 33, {}}}});
+        // The words an advice quotes, as the page shows them.
+        t.append({"Romans 9's first marker at the end of 8, a plain paragraph of character references opening 9", 1,
+                  romains,
+                  [romains] {
+                      QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true);
+                      CouperTard(a, b);
+                      b.prepend("<p>Introduction&NonBreakingSpace;du chapitre &amp; r&eacute;sum&#233;&nbsp;:</p>\n");
+                      return Deux(romains, 8, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("APRÈS LES MOTS D'AUCUN VERSET QUI L'OUVRENT (« Introduction du chapitre & "
+                                     "résumé : »), DEVANT SES TITRES ET SA MARQUE !")},
+                  suivre(romains, 8,
+                         [](QByteArray& a, QByteArray& b) {
+                             const int dernier = a.lastIndexOf("<v/>");
+                             b.insert(b.indexOf("</p>\n") + 5, a.mid(dernier));
+                             a.truncate(dernier);
+                         }),
+                  {{8, 39, {}}, {9, 33, {}}}});
+
         // A cut one marker late across a chapter still to come (an empty
         // file): the marker ends the chapter before it.
         t.append({"Romans 10's first marker at the end of 8, Romans 9 empty", 1, romains,
@@ -1243,6 +1443,196 @@ private slots:
         QVERIFY2(lignes.first().startsWith(
                      QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/009.html » COMPTE 1000033 VERSETS")),
                  qPrintable(lignes.first()));
+    }
+
+    // Every boundary of a shipped Bible's book, unpacked, cut one way at a
+    // time: one marker late, one verse early; with the verse numbers set
+    // after their markers as shipped, set ahead of them, or taken out; in
+    // the layout ahead without chapter marks, also the next chapter's
+    // first verse and the next one's marker late, and a verse early whose
+    // number stays behind. Each cut is refused or named with the move that
+    // undoes it, or compiles reading every verse as before; that move,
+    // made, gives the source back. Romans and Ruth here; with
+    // VM_BALAYAGE=1, Genesis and Matthew too (about a minute).
+    void balayage_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("livre");
+        QStringList livres{"ROM", "RUT"};
+        if (qEnvironmentVariableIsSet("VM_BALAYAGE"))
+            livres << "GEN" << "MAT";
+        for (const char* module : {"MAR", "KJV", "WEB"})
+            for (const QString& livre : livres)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(module, livre))) << module << livre;
+    }
+    void balayage()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, livre);
+        const QString livree = QStringLiteral(BUNDLE_RES_DIR "/bibles/") + module + ".xml";
+        if (!QFile::exists(livree))
+            QSKIP("the shipped module is not built");
+        QVERIFY(Deballer(livree, Deballes + "/" + module));
+        QStringList fautes;
+        int vues = 0;
+        for (const char* disposition : {"marqueurs", "avant", "avant sans marques", "sans numeros"})
+            Balayer(module, livre, disposition, vues, fautes);
+        QVERIFY(vues > 0);
+        QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(fautes.size()) + " of " + QString::number(vues) + ":\n"
+                                              + fautes.mid(0, 5).join("\n\n")));
+    }
+
+private:
+    // One layout of the scan above: the cuts seen counted in `vues`, those
+    // read wrong or told wrong added to `fautes`.
+    void Balayer(const QString& module, const QString& livre, const QString& disposition, int& vues,
+                 QStringList& fautes)
+    {
+        const QString source = Deballes + "/" + module;
+        const int numeroLivre = data::NumeroLivre(livre);
+        const QRegularExpression numero("<span class=\"vn\">\\d+</span>");
+        const QRegularExpression marque("<span class=\"cn\">\\d+</span>");
+        QMap<int, QByteArray> chapitres;
+        for (int c = 1; c <= data::NombreChapitres(numeroLivre); ++c) {
+            QByteArray t = Lire(source + "/" + Fichier(numeroLivre, c));
+            if (t.isEmpty())
+                continue;
+            if (disposition == "sans numeros")
+                t = QString::fromUtf8(t).remove(numero).toUtf8();
+            if (disposition.startsWith("avant"))
+                t = NumerosAvant(t);
+            if (disposition == "avant sans marques")
+                t = QString::fromUtf8(t).remove(marque).toUtf8();
+            chapitres.insert(c, t);
+        }
+        QTemporaryDir d;
+        const QString m = d.path() + "/m", reference = d.path() + "/r.xml", conteneur = d.path() + "/c.xml";
+        const auto compiler = [&](const Fichiers& f, const QString& vers, QString& journal) {
+            int resultat = -1;
+            if (!EcrireSource(m, f))
+                return -1;
+            journal = outils::JournalCompilation(1, false, m, vers, &resultat);
+            return resultat;
+        };
+        const auto versets = [&](const QString& c, int chapitre) {
+            QList<QByteArray> v;
+            for (int k = 1; k <= 177; ++k) {
+                const QByteArray t = data::LireVersetSansMarqueurs(c, numeroLivre, chapitre, k);
+                if (t.isNull())
+                    break;
+                v.append(t);
+            }
+            return v;
+        };
+        QStringList coupes{"tard", "tot"};
+        if (disposition == "avant sans marques")
+            coupes << "tard2" << "laisse";
+        for (auto it = chapitres.constBegin(); it != chapitres.constEnd(); ++it) {
+            const int c = it.key();
+            if (!chapitres.contains(c + 1))
+                continue;
+            const QString fa = Fichier(numeroLivre, c), fb = Fichier(numeroLivre, c + 1);
+            const QByteArray a = it.value(), b = chapitres.value(c + 1);
+            QString journal;
+            if (compiler({{fa, a}, {fb, b}}, reference, journal) != outils::CompilationReussie)
+                continue;
+            const QList<QByteArray> va = versets(reference, c), vb = versets(reference, c + 1);
+            for (const QString& coupe : coupes) {
+                QByteArray x = a, y = b;
+                // The cut, and the move that undoes it, as its line says it.
+                QString deplacement;
+                if (coupe == "tard") {
+                    if (!y.startsWith("<v/>"))
+                        continue;
+                    CouperTard(x, y);
+                    deplacement = QStringLiteral("DE LA FIN DE « %1 »%2 AU DÉBUT DE « %3 »");
+                } else if (coupe == "tot") {
+                    if (disposition.startsWith("avant")) {
+                        const int debut = x.lastIndexOf("<span class=\"vn\">");
+                        if (debut < 0 || x.indexOf("<v/>", debut) < 0)
+                            continue;
+                        y.prepend(x.mid(debut));
+                        x.truncate(debut);
+                    } else {
+                        CouperTot(x, y);
+                    }
+                    deplacement = QStringLiteral("DU DÉBUT DE « %3 » À LA FIN DE « %1 »");
+                } else if (coupe == "tard2") {
+                    const QByteArray deux = "<span class=\"vn\">2</span><v/>";
+                    const int fin = y.indexOf(deux);
+                    if (!y.startsWith("<v/>") || fin < 0 || y.indexOf("<v/>", 4) < fin)
+                        continue;
+                    x += y.left(fin + deux.size());
+                    y.remove(0, fin + deux.size());
+                    deplacement = QStringLiteral("DEPUIS LE MARQUEUR <v/> QUI OUVRE %4.1 JUSQU'À LA FIN DE « %1 », AU "
+                                                 "DÉBUT DE « %3 »");
+                } else {
+                    // Where the last verse's number stands ahead of its
+                    // marker.
+                    const int debut = x.lastIndexOf("<v/>");
+                    if (debut < 7 || x.mid(debut - 7, 7) != "</span>")
+                        continue;
+                    y.prepend(x.mid(debut));
+                    x.truncate(debut);
+                    deplacement = QStringLiteral("DU DÉBUT DE « %3 » À LA FIN DE « %1 », APRÈS SON NUMÉRO");
+                }
+                deplacement.replace("%1", fa).replace("%2", "").replace("%3", fb).replace("%4", QString::number(c + 1));
+                ++vues;
+                const QString nom = QStringLiteral("%1 %2 %3 %4/%5: ").arg(module, disposition, coupe).arg(c).arg(c + 1);
+                const int resultat = compiler({{fa, x}, {fb, y}}, conteneur, journal);
+                const QStringList avertissements = Avertissements(journal);
+                QString ligne;
+                if (resultat == outils::EchecContenu)
+                    ligne = Refus(journal);
+                else if (resultat == outils::CompilationReussie && !avertissements.isEmpty())
+                    ligne = avertissements.join('\n');
+                else if (resultat != outils::CompilationReussie)
+                    fautes << nom + journal.right(300);
+                else if (versets(conteneur, c) != va || versets(conteneur, c + 1) != vb)
+                    fautes << nom + "compiled without a word, read otherwise";
+                if (!ligne.isEmpty() && !ligne.contains(deplacement)) {
+                    // Late, the advice may name the marker's headings with it.
+                    const QString avecTitres = QStringLiteral("DÉPLACEZ CE MARQUEUR ET SES TITRES DE LA FIN DE « %1 » "
+                                                              "AU DÉBUT DE « %2 »")
+                                                   .arg(fa, fb);
+                    if (!(coupe == "tard" && ligne.contains(avecTitres)))
+                        fautes << nom + ligne;
+                }
+            }
+        }
+    }
+
+private slots:
+    // Verse number spans never closed, by the hundred thousand, in a
+    // chapter that sets its numbers ahead of their markers: each is read
+    // once, as the compiler weighs the chapter and as its page reads it,
+    // so that a module from outside cannot freeze a window (read once a
+    // span, as before, these took minutes; the time they take lives in
+    // bench_compile).
+    void numerosOuverts_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        const QByteArray ouvert = "<span class=\"vn\">";
+        const QByteArray chapitre = NumerosAvant(Chapitre(9, 33, true));
+        QTest::newRow("100,000 spans, each ahead of a marker")
+            << chapitre + QByteArray("<span class=\"vn\">2<v/>").repeated(100000);
+        QTest::newRow("1,000,000 spans, each ahead of a marker")
+            << chapitre + QByteArray("<span class=\"vn\">2<v/>").repeated(1000000);
+    }
+    void numerosOuverts()
+    {
+        QFETCH(QByteArray, contenu);
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(EcrireSource(m, {{"ROM/009.html", contenu}}));
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(1, true, m, d.path() + "/c.xml", &resultat);
+        QVERIFY2(resultat == outils::CompilationReussie || resultat == outils::EchecContenu, qPrintable(journal.left(2000)));
+        // The page: its markers set ahead of their numbers, every marker
+        // kept.
+        const QByteArray lu = data::MarqueursEnTete(contenu);
+        QCOMPARE(lu.size(), contenu.size());
+        QCOMPARE(lu.count("<v/>"), contenu.count("<v/>"));
     }
 
     void initTestCase()

@@ -163,6 +163,15 @@ void TestLecteurs::marqueursEnTete_data()
     QTest::newRow("numéros devant, une espace insécable entre le numéro et le marqueur")
         << vn1 + "&nbsp;<v/>Un " + vn2 + "&#160;<v/>Deux " + vn3 + "\xC2\xA0<v/>Trois"
         << "<v/>" + vn1 + "&nbsp;Un <v/>" + vn2 + "&#160;Deux <v/>" + vn3 + "\xC2\xA0Trois";
+    // The other spellings the page reads as a no-break space, and a number
+    // inside an element that stays in the line: the marker goes ahead of
+    // that element.
+    QTest::newRow("numéros devant, des insécables sans point-virgule ou nommées autrement")
+        << vn1 + "&nbsp<v/>Un " + vn2 + "&#160<v/>Deux " + vn3 + "&NonBreakingSpace;<v/>Trois"
+        << "<v/>" + vn1 + "&nbspUn <v/>" + vn2 + "&#160Deux <v/>" + vn3 + "&NonBreakingSpace;Trois";
+    QTest::newRow("numéros devant, chacun dans un élément de la ligne")
+        << "<sup>" + vn1 + "</sup><v/>Un <b><sup>" + vn2 + "</sup></b>&nbsp;<v/>Deux"
+        << "<v/><sup>" + vn1 + "</sup>Un <v/><b><sup>" + vn2 + "</sup></b>&nbsp;Deux";
     QTest::newRow("numéros devant, un verset titré à l'autre manière")
         << vn1 + "<v/> Un</p>\n<v/><h3>T</h3>\n<p>" + vn2 + " Deux " + vn3 + "<v/> Trois"
         << "<v/>" + vn1 + " Un</p>\n<v/><h3>T</h3>\n<p>" + vn2 + " Deux <v/>" + vn3 + " Trois";
