@@ -1130,6 +1130,12 @@ void TestClavier::nomsDuDictionnaire_data()
     QTest::newRow("eden") << francais << "eden" << "Eden" << "Return";
     QTest::newRow("EDEN") << francais << "EDEN" << "Eden" << "Return";
     QTest::newRow("jean-b, complété") << francais << "jean-b" << "Jean-Baptiste" << "Return";
+    // Names written with the typographic apostrophe, typed with the
+    // keyboard's: the whole name, case aside, or a beginning.
+    const QString agneau = QString::fromUtf8("L’Agneau"), fils = QString::fromUtf8("Fils de l’homme");
+    QTest::newRow("L'Agneau") << francais << "L'Agneau" << agneau << "Return";
+    QTest::newRow("fils de l'homme") << francais << "fils de l'homme" << fils << "Return";
+    QTest::newRow("fils de l'h, complété") << francais << "fils de l'h" << fils << "Return";
 
     // The keyboard leaving the line takes the name as Enter does: Tab, or
     // the list opened, which then shows the entry the page shows.
@@ -1137,6 +1143,9 @@ void TestClavier::nomsDuDictionnaire_data()
     QTest::newRow("eglise, Tab") << francais << "eglise" << QString::fromUtf8("Église") << "Tab";
     QTest::newRow("ELIE, liste") << francais << "ELIE" << QString::fromUtf8("ÉLIE") << "F4";
     QTest::newRow("bethany, liste") << nave << "bethany" << "BETHANY" << "F4";
+    QTest::newRow("L'Agneau, Tab") << francais << "L'Agneau" << agneau << "Tab";
+    QTest::newRow("L'Agneau, liste") << francais << "L'Agneau" << agneau << "F4";
+    QTest::newRow("L'Agneau, liste par Alt+Bas") << francais << "L'Agneau" << agneau << "alt+Down";
 }
 
 // The name typed in the entry line of "Afficher une entrée", then Enter
@@ -1162,7 +1171,7 @@ void TestClavier::nomsDuDictionnaire()
     QTRY_COMPARE(QString::fromUtf8(f->Entree()), entree);
     QCOMPARE(f->ComboEntrees()->currentText(), entree);
     QAbstractItemView* liste = f->ComboEntrees()->view();
-    if (validation == QStringLiteral("F4")) {
+    if (validation == QStringLiteral("F4") || validation == QStringLiteral("alt+Down")) {
         QTRY_VERIFY(liste->isVisible());
         QCOMPARE(liste->currentIndex().data().toString(), entree);
         QVERIFY(Touches(QStringLiteral("Escape")));

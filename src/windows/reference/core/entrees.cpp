@@ -10,6 +10,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cstring>
+
 namespace entrees {
 
 Position LireReference(const QByteArray& reference)
@@ -56,13 +59,63 @@ bool DecouperNom(const QByteArray& nom, EntreeDictionnaire& entree)
 
 namespace {
 
-// The lists already put in order, by container, with the table of
-// contents each was read from: a table read again that is byte for byte
-// the same names the same entries. Neither the file's time nor its size
-// would tell a dictionary compiled again within the same tick of the
-// clock, at the same size.
+// What tells a table read again from the table a list was put in order
+// from, without keeping that table for the run (3.5 MB for a dictionary of
+// 50,000 names): its length and four lanes of a 64-bit mix over its bytes.
+// Neither the file's time nor its size would tell a dictionary compiled
+// again within the same tick of the clock, at the same size; a table that
+// differs in a byte differs here but by a chance of one in 2^64 at the
+// least. Eight bytes a lane each step, so that the mix costs what a
+// comparison with the kept table cost.
+struct Empreinte {
+    qsizetype taille = -1;
+    quint64 voies[4] = {};
+
+    bool operator==(const Empreinte& autre) const
+    {
+        return taille == autre.taille && std::equal(voies, voies + 4, autre.voies);
+    }
+};
+
+inline quint64 Melanger(quint64 h, quint64 mot)
+{
+    h = (h ^ mot) * 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 29);
+}
+
+Empreinte EmpreinteDe(const QByteArray& table)
+{
+    Empreinte e;
+    e.taille = table.size();
+    quint64 v[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL, 0x082EFA98EC4E6C89ULL};
+    const char* p = table.constData();
+    const qsizetype n = table.size();
+    qsizetype i = 0;
+    for (; i + 32 <= n; i += 32) {
+        for (int k = 0; k < 4; ++k) {
+            quint64 mot;
+            std::memcpy(&mot, p + i + 8 * k, 8);
+            v[k] = Melanger(v[k], mot);
+        }
+    }
+    // The last bytes, with their count, so that a table that ends in zero
+    // bytes differs from the same table without them.
+    char reste[32] = {};
+    std::memcpy(reste, p + i, size_t(n - i));
+    for (int k = 0; k < 4; ++k) {
+        quint64 mot;
+        std::memcpy(&mot, reste + 8 * k, 8);
+        v[k] = Melanger(Melanger(v[k], mot), quint64(n));
+        e.voies[k] = v[k];
+    }
+    return e;
+}
+
+// The lists already put in order, by container, with what tells the table
+// of contents each was read from: a table read again that is byte for
+// byte the same names the same entries.
 struct ListeRangee {
-    QByteArray table;
+    Empreinte table;
     ListeEntrees liste;
 };
 
@@ -109,11 +162,15 @@ ListeEntrees ListeDictionnaire(int dictionnaire)
         Rangees().remove(chemin);
         return {};
     }
+    const Empreinte empreinte = EmpreinteDe(table);
     const auto trouvee = Rangees().constFind(chemin);
-    if (trouvee != Rangees().constEnd() && trouvee->table == table)
+    if (trouvee != Rangees().constEnd() && trouvee->table == empreinte)
         return trouvee->liste;
+    // The list kept for the container before goes first: the old list and
+    // the new one are never held together.
+    Rangees().remove(chemin);
     const ListeEntrees liste = Ranger(table);
-    Rangees().insert(chemin, {table, liste});
+    Rangees().insert(chemin, {empreinte, liste});
     return liste;
 }
 
@@ -129,13 +186,32 @@ int EntreeNommee(const QStringList& noms, const QString& tape)
     const int exacte = noms.indexOf(tape);
     if (exacte >= 0)
         return exacte;
+    // The keyboard's apostrophe for the one the name is written with
+    // ("L'Agneau" for "L’Agneau"), case as typed, then case aside.
+    const QString forme = find::Apostrophes(tape);
     for (int i = 0; i < noms.size(); ++i) {
-        if (noms.at(i).compare(tape, Qt::CaseInsensitive) == 0)
+        if (find::Apostrophes(noms.at(i)) == forme)
             return i;
     }
-    const QString forme = find::SansAccents(tape);
     for (int i = 0; i < noms.size(); ++i) {
-        if (find::SansAccents(noms.at(i)) == forme)
+        if (find::Apostrophes(noms.at(i)).compare(forme, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    const QString sansAccents = find::SansAccents(tape);
+    for (int i = 0; i < noms.size(); ++i) {
+        if (find::SansAccents(noms.at(i)) == sansAccents)
+            return i;
+    }
+    return -1;
+}
+
+int EntreeCommencee(const QStringList& noms, const QString& tape)
+{
+    if (tape.isEmpty())
+        return -1;
+    const QString forme = find::Apostrophes(tape);
+    for (int i = 0; i < noms.size(); ++i) {
+        if (find::Apostrophes(noms.at(i)).startsWith(forme, Qt::CaseInsensitive))
             return i;
     }
     return -1;
