@@ -241,6 +241,9 @@ void FenDictionnaire::RefuserNom(const QString& nom)
     MontrerEntree();
     outils::Message(QStringLiteral("ENTRÉE « %1 » INEXISTANTE DANS LE DICTIONNAIRE « %2 » !")
                         .arg(nom.toHtmlEscaped(), data::NomDictionnaire(dictionnaireListe).toHtmlEscaped()));
+    // The entry shown is offered whole again, as when the window opened:
+    // the next name typed replaces it instead of adding to it.
+    outils::ui::ProposerTexte(comboEntrees->lineEdit());
 }
 
 void FenDictionnaire::AllerA(const navigation::PageHistorique& position)
