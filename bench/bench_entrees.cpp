@@ -5,8 +5,8 @@
 // the first window's list leaves the program holding. On Nave's Topical
 // Bible of the bundle (5,320 names) when it is installed, and on an
 // author's dictionary of 50,000 names written here, accented, hyphened and
-// in two words. With --once, each step is done once: the run to give
-// valgrind --tool=callgrind.
+// in two words. With --once, each step is done once and the memory is not
+// measured: the run to give valgrind --tool=callgrind.
 
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
@@ -144,10 +144,12 @@ int main(int argc, char** argv)
     }
     cas.append({QStringLiteral("an author's dictionary"), auteur});
 
-    // Measured first, before this process's heap has served anything else.
-    QVector<Memoire> memoires;
-    for (const Cas& c : cas)
-        memoires.append(MemoirePremiereFenetre(c.dictionnaire));
+    // Measured first, before this process's heap has served anything else;
+    // not in the run for callgrind, whose counts a process of its own would
+    // write over.
+    QVector<Memoire> memoires(cas.size());
+    for (int k = 0; k < cas.size() && !uneFois; ++k)
+        memoires[k] = MemoirePremiereFenetre(cas.at(k).dictionnaire);
 
     for (int k = 0; k < cas.size(); ++k) {
         const Cas& c = cas.at(k);
@@ -175,9 +177,10 @@ int main(int argc, char** argv)
             << "  read the names: " << Texte(lecture) << "\n"
             << "  dictionary order: " << Texte(ordre) << "\n"
             << "  the entry list, first window: " << Millisecondes(premiereFois, 2) << "\n"
-            << "  the entry list, each later window: " << Texte(suivantes) << "\n"
-            << "  the memory the first window's list leaves held: " << Ko(memoires.at(k).residente)
-            << " resident, of which " << Ko(memoires.at(k).allouee) << " allocated\n";
+            << "  the entry list, each later window: " << Texte(suivantes) << "\n";
+        if (!uneFois)
+            out << "  the memory the first window's list leaves held: " << Ko(memoires.at(k).residente)
+                << " resident, of which " << Ko(memoires.at(k).allouee) << " allocated\n";
         out.flush();
     }
     return 0;

@@ -207,8 +207,9 @@ QByteArray CleDictionnaire(const QString& mot)
     // The four levels are written apart, each in room for the most a code
     // unit of the decomposed word can give (two letters of three bytes on
     // the first level, two bytes on each of the others), then joined into a
-    // key of their own size: a key kept at its worst-case size held three
-    // times the bytes it needs, 13 MB for a dictionary of 50,000 names.
+    // key of its own size: keys kept at their worst-case size took three
+    // times the bytes they need (13 MB against 4 for a dictionary of 50,000
+    // names), which the heap went on holding once the order was made.
     const int n = 2 * decoupage.taille;
     QVarLengthArray<Octet, 6 * 256> niveaux(6 * n);
     Octet* lettres = niveaux.data();

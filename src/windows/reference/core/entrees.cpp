@@ -60,20 +60,21 @@ bool DecouperNom(const QByteArray& nom, EntreeDictionnaire& entree)
 namespace {
 
 // What tells a table read again from the table a list was put in order
-// from, without keeping that table for the run (3.5 MB for a dictionary of
-// 50,000 names): its length and four lanes of a 64-bit mix over its bytes.
+// from, without keeping that table for the run (3.4 MB for a dictionary of
+// 50,000 names): its length and eight lanes of a 64-bit mix over its bytes.
 // Neither the file's time nor its size would tell a dictionary compiled
-// again within the same tick of the clock, at the same size; a table that
-// differs in a byte differs here but by a chance of one in 2^64 at the
-// least. Eight bytes a lane each step, so that the mix costs what a
-// comparison with the kept table cost.
+// again within the same tick of the clock, at the same size; two tables
+// that differ here alike would differ in at least two words of one lane.
+// Eight lanes apart, each in a variable of its own, so that the mix keeps
+// the processor's multipliers busy: a pass over the table then costs about
+// what a comparison with a kept copy cost.
 struct Empreinte {
     qsizetype taille = -1;
-    quint64 voies[4] = {};
+    quint64 voies[8] = {};
 
     bool operator==(const Empreinte& autre) const
     {
-        return taille == autre.taille && std::equal(voies, voies + 4, autre.voies);
+        return taille == autre.taille && std::equal(voies, voies + 8, autre.voies);
     }
 };
 
@@ -85,30 +86,39 @@ inline quint64 Melanger(quint64 h, quint64 mot)
 
 Empreinte EmpreinteDe(const QByteArray& table)
 {
-    Empreinte e;
-    e.taille = table.size();
-    quint64 v[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL, 0x082EFA98EC4E6C89ULL};
-    const char* p = table.constData();
+    quint64 a = 0x243F6A8885A308D3ULL, b = 0x13198A2E03707344ULL, c = 0xA4093822299F31D0ULL,
+            d = 0x082EFA98EC4E6C89ULL, e = 0x452821E638D01377ULL, f = 0xBE5466CF34E90C6CULL,
+            g = 0xC0AC29B7C97C50DDULL, h = 0x3F84D5B5B5470917ULL;
+    const char* const p = table.constData();
     const qsizetype n = table.size();
+    quint64 m[8];
+    const auto melanger = [&] {
+        a = Melanger(a, m[0]);
+        b = Melanger(b, m[1]);
+        c = Melanger(c, m[2]);
+        d = Melanger(d, m[3]);
+        e = Melanger(e, m[4]);
+        f = Melanger(f, m[5]);
+        g = Melanger(g, m[6]);
+        h = Melanger(h, m[7]);
+    };
     qsizetype i = 0;
-    for (; i + 32 <= n; i += 32) {
-        for (int k = 0; k < 4; ++k) {
-            quint64 mot;
-            std::memcpy(&mot, p + i + 8 * k, 8);
-            v[k] = Melanger(v[k], mot);
-        }
+    for (; i + qsizetype(sizeof m) <= n; i += qsizetype(sizeof m)) {
+        std::memcpy(m, p + i, sizeof m);
+        melanger();
     }
-    // The last bytes, with their count, so that a table that ends in zero
+    // The last bytes, then the length, so that a table that ends in zero
     // bytes differs from the same table without them.
-    char reste[32] = {};
-    std::memcpy(reste, p + i, size_t(n - i));
-    for (int k = 0; k < 4; ++k) {
-        quint64 mot;
-        std::memcpy(&mot, reste + 8 * k, 8);
-        v[k] = Melanger(Melanger(v[k], mot), quint64(n));
-        e.voies[k] = v[k];
-    }
-    return e;
+    std::memset(m, 0, sizeof m);
+    std::memcpy(m, p + i, size_t(n - i));
+    melanger();
+    std::fill(m, m + 8, quint64(n));
+    melanger();
+    Empreinte empreinte;
+    empreinte.taille = n;
+    const quint64 voies[8] = {a, b, c, d, e, f, g, h};
+    std::copy(voies, voies + 8, empreinte.voies);
+    return empreinte;
 }
 
 // The lists already put in order, by container, with what tells the table
