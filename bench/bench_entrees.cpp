@@ -1,11 +1,12 @@
 // The entry list of a dictionary's window: reading the article names from
 // the container, putting them in dictionary order, and the whole list as
 // an entry window asks for it, the first time and again (a second window,
-// a window switched to that dictionary, a desktop restored). On Nave's
-// Topical Bible of the bundle (5,320 names) when it is installed, and on
-// an author's dictionary of 50,000 names written here, accented, hyphened
-// and in two words. With --once, each step is done once: the run to give
-// valgrind --tool=callgrind.
+// a window switched to that dictionary, a desktop restored), and the memory
+// the first window's list leaves the program holding. On Nave's Topical
+// Bible of the bundle (5,320 names) when it is installed, and on an
+// author's dictionary of 50,000 names written here, accented, hyphened and
+// in two words. With --once, each step is done once and the memory is not
+// measured: the run to give valgrind --tool=callgrind.
 
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
@@ -20,6 +21,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Containers laid out by hand, shared with the tests.
 #include "../tests/modules/conteneur_test.h"
@@ -54,6 +59,61 @@ struct Cas {
     int dictionnaire;
 };
 
+// The resident memory of the process, in kB.
+long Residente()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        if (l.startsWith("VmRSS:"))
+            return l.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// What the first window's list of `dictionnaire` leaves the program
+// holding, measured in a process of its own, whose heap nothing else has
+// used yet: the resident memory it adds (freed memory the heap keeps
+// counts: the program holds it) and the bytes still allocated, in kB.
+struct Memoire {
+    long residente = -1, allouee = -1;
+};
+
+Memoire MemoirePremiereFenetre(int dictionnaire)
+{
+    int tube[2];
+    if (pipe(tube) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(tube[0]);
+        const long avant = Residente();
+        const size_t alloueeAvant = mallinfo2().uordblks;
+        const int n = entrees::EntreesDictionnaire(dictionnaire).size();
+        Memoire m;
+        m.residente = Residente() - avant;
+        m.allouee = long((mallinfo2().uordblks - alloueeAvant) / 1024);
+        if (n == 0)
+            m = {};
+        const ssize_t ecrit = write(tube[1], &m, sizeof m);
+        _exit(ecrit == ssize_t(sizeof m) ? 0 : 1);
+    }
+    close(tube[1]);
+    Memoire m;
+    if (pid < 0 || read(tube[0], &m, sizeof m) != ssize_t(sizeof m))
+        m = {};
+    close(tube[0]);
+    if (pid > 0)
+        waitpid(pid, nullptr, 0);
+    return m;
+}
+
+QString Ko(long ko)
+{
+    return ko < 0 ? QStringLiteral("failed") : QString::number(double(ko) / 1024, 'f', 1) + QStringLiteral(" MB");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -84,7 +144,15 @@ int main(int argc, char** argv)
     }
     cas.append({QStringLiteral("an author's dictionary"), auteur});
 
-    for (const Cas& c : cas) {
+    // Measured first, before this process's heap has served anything else;
+    // not in the run for callgrind, whose counts a process of its own would
+    // write over.
+    QVector<Memoire> memoires(cas.size());
+    for (int k = 0; k < cas.size() && !uneFois; ++k)
+        memoires[k] = MemoirePremiereFenetre(cas.at(k).dictionnaire);
+
+    for (int k = 0; k < cas.size(); ++k) {
+        const Cas& c = cas.at(k);
         QStringList noms;
         const Mesure lecture = Mesurer(
             [&] {
@@ -110,6 +178,9 @@ int main(int argc, char** argv)
             << "  dictionary order: " << Texte(ordre) << "\n"
             << "  the entry list, first window: " << Millisecondes(premiereFois, 2) << "\n"
             << "  the entry list, each later window: " << Texte(suivantes) << "\n";
+        if (!uneFois)
+            out << "  the memory the first window's list leaves held: " << Ko(memoires.at(k).residente)
+                << " resident, of which " << Ko(memoires.at(k).allouee) << " allocated\n";
         out.flush();
     }
     return 0;

@@ -44,7 +44,8 @@ constexpr Octet Minuscule = 1, MinusculeLiee = 2, Majuscule = 3, MajusculeLiee =
 
 // Fourth level, one byte for each letter and each sign: where the blanks
 // and signs stand among the letters. A blank weighs the least, then the
-// signs by their code (those past Latin-1 alike), and a letter the most,
+// signs by their code (those past Latin-1 alike, every apostrophe as the
+// keyboard's), and a letter the most,
 // so that of two names alike up to there, the one whose sign comes first
 // comes first ("jean 3", "jean3").
 constexpr Octet Blanc = 1, SigneAutre = 0xFE, LettreParmiSignes = 0xFF;
@@ -58,6 +59,10 @@ Genre GenreDe(uint c)
         const bool lettre = (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
         return lettre ? Genre::Lettre : Genre::Signe;
     }
+    // The modifier letter apostrophe is a letter to Unicode, an apostrophe
+    // to a reader.
+    if (EstApostrophe(c))
+        return Genre::Signe;
     switch (QChar::category(c)) {
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
@@ -199,18 +204,19 @@ Bases BasesDe(uint c)
 QByteArray CleDictionnaire(const QString& mot)
 {
     const Decoupage decoupage = Decouper(mot);
-    // Room for the most a code unit of the decomposed word can give: two
-    // letters of three bytes on the first level, two bytes on each of the
-    // next three; and two bytes a code unit of the word itself. The first
-    // level is written in place, the next three beside it and then copied
-    // after it.
+    // The four levels are written apart, each in room for the most a code
+    // unit of the decomposed word can give (two letters of three bytes on
+    // the first level, two bytes on each of the others), then joined into a
+    // key of its own size: keys kept at their worst-case size took three
+    // times the bytes they need (13 MB against 4 for a dictionary of 50,000
+    // names), which the heap went on holding once the order was made.
     const int n = 2 * decoupage.taille;
-    QByteArray cle(3 * n + 3 + 3 * n + 3 + 2 * mot.size(), Qt::Uninitialized);
-    QVarLengthArray<Octet, 3 * 128> niveaux(3 * n);
-    Octet* lettres = reinterpret_cast<Octet*>(cle.data());
-    Octet* accents = niveaux.data();
+    QVarLengthArray<Octet, 6 * 256> niveaux(6 * n);
+    Octet* lettres = niveaux.data();
+    Octet* accents = lettres + 3 * n;
     Octet* casse = accents + n;
     Octet* signes = casse + n;
+    Octet* const debutLettres = lettres;
     Octet* const debutAccents = accents;
     Octet* const debutCasse = casse;
     Octet* const debutSignes = signes;
@@ -237,7 +243,10 @@ QByteArray CleDictionnaire(const QString& mot)
             *accents++ = PoidsAccent(c);
             return;
         case Genre::Signe:
-            *signes++ = QChar::isSpace(c) ? Blanc : c <= 0xFB ? Octet(c + 2) : SigneAutre;
+            *signes++ = QChar::isSpace(c) ? Blanc
+                : EstApostrophe(c)        ? Octet('\'' + 2)
+                : c <= 0xFB               ? Octet(c + 2)
+                                          : SigneAutre;
             return;
         case Genre::Lettre:
             break;
@@ -250,9 +259,13 @@ QByteArray CleDictionnaire(const QString& mot)
             lettre(b.seconde, b.majuscule, true);
     });
 
+    const long taille = (lettres - debutLettres) + 3 + (accents - debutAccents) + 1 + (casse - debutCasse) + 1
+        + (signes - debutSignes) + 1 + 2 * mot.size();
+    QByteArray cle(int(taille), Qt::Uninitialized);
+    Octet* p = reinterpret_cast<Octet*>(cle.data());
+    p = std::copy(debutLettres, lettres, p);
     // Each level ends with bytes lower than any of its own, so that a name
     // comes before the longer names it begins.
-    Octet* p = lettres;
     *p++ = 0;
     *p++ = 0;
     *p++ = 0;
@@ -264,12 +277,12 @@ QByteArray CleDictionnaire(const QString& mot)
     p = std::copy(debutSignes, signes, p);
     *p++ = 0;
     // Words alike up to here (a letter with its accent as one character or
-    // as two) still come in one fixed order.
+    // as two, an apostrophe written one way or another) still come in one
+    // fixed order.
     for (const QChar c : mot) {
         *p++ = Octet(c.unicode() >> 8);
         *p++ = Octet(c.unicode());
     }
-    cle.resize(int(p - reinterpret_cast<Octet*>(cle.data())));
     return cle;
 }
 
@@ -303,7 +316,7 @@ QString SansAccents(const QString& mot)
         case Genre::Marque:
             return;
         case Genre::Signe:
-            ajouter(c);
+            ajouter(EstApostrophe(c) ? uint('\'') : c);
             return;
         case Genre::Lettre:
             break;
@@ -313,6 +326,28 @@ QString SansAccents(const QString& mot)
         if (b.seconde != 0)
             ajouter(b.seconde);
     });
+    return resultat;
+}
+
+bool EstApostrophe(uint c)
+{
+    return c == 0x0027 || c == 0x2019 || c == 0x2018 || c == 0x02BC;
+}
+
+QString Apostrophes(const QString& mot)
+{
+    const auto autre = [](QChar c) { return c.unicode() != u'\'' && EstApostrophe(c.unicode()); };
+    const QChar* const debut = mot.constData();
+    const QChar* const fin = debut + mot.size();
+    const QChar* const premiere = std::find_if(debut, fin, autre);
+    // Most names hold none: the same string, not a copy.
+    if (premiere == fin)
+        return mot;
+    QString resultat = mot;
+    for (int i = int(premiere - debut); i < resultat.size(); ++i) {
+        if (autre(resultat.at(i)))
+            resultat[i] = QLatin1Char('\'');
+    }
     return resultat;
 }
 

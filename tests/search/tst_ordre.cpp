@@ -15,6 +15,8 @@ private slots:
     void egaux();
     void sansAccents_data();
     void sansAccents();
+    void apostrophes_data();
+    void apostrophes();
 };
 
 void TestOrdre::avant_data()
@@ -72,6 +74,12 @@ void TestOrdre::avant_data()
     cas("apostrophe avant Lévi", "L'\xC3\x89ternel", "L\xC3\xA9vi");
     cas("apostrophe avant Lydie", "L'\xC3\x89ternel", "Lydie");
     cas("apostrophe typographique", "L\xE2\x80\x99\xC3\x89ternel", "Lydie");
+    // Every apostrophe is the keyboard's among the signs: a name written
+    // with one comes where the same name with the other does, before a
+    // hyphen; the modifier letter apostrophe is no letter.
+    cas("apostrophe typographique avant trait d'union", "L\xE2\x80\x99" "Agneau", "L-Agneau");
+    cas("guillemet ouvrant avant trait d'union", "L\xE2\x80\x98" "Agneau", "L-Agneau");
+    cas("lettre apostrophe parmi les l", "L\xCA\xBC" "Agneau", "L\xC3\xA9vi");
     cas("blanc parmi les lettres", "Marie de Magdala", "Mari\xC3\xA9" "e");
     cas("parenthèse", "ANGEL (A SPIRIT)", "ANGEL OF THE CHURCHES");
     // Of names alike but for them, the blank or sign that comes first: a
@@ -139,6 +147,10 @@ void TestOrdre::sansAccents_data()
     cas("accent combinant", "e\xCC\x81" "den", "eden");
     // The blanks and signs stay: only accents and case go.
     cas("apostrophe", "L'\xC3\x89ternel", "l'eternel");
+    // Each apostrophe as the keyboard's.
+    cas("apostrophe typographique", "L\xE2\x80\x99\xC3\x89ternel", "l'eternel");
+    cas("guillemet ouvrant", "L\xE2\x80\x98\xC3\x89ternel", "l'eternel");
+    cas("lettre apostrophe", "L\xCA\xBC\xC3\x89ternel", "l'eternel");
     cas("trait d'union et blanc", "Jean-Baptiste le Pr\xC3\xA9" "curseur", "jean-baptiste le precurseur");
     cas("grec", "\xCE\x91\xCE\xB2\xCF\x81\xCE\xB1\xE1\xBD\xB0\xCE\xBC", "\xCE\xB1\xCE\xB2\xCF\x81\xCE\xB1\xCE\xB1\xCE\xBC");
     cas("vide", "", "");
@@ -149,6 +161,34 @@ void TestOrdre::sansAccents()
     QFETCH(QString, mot);
     QFETCH(QString, forme);
     QCOMPARE(find::SansAccents(mot), forme);
+}
+
+void TestOrdre::apostrophes_data()
+{
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<QString>("forme");
+    const auto cas = [](const char* nom, const char* mot, const char* forme) {
+        QTest::newRow(nom) << QString::fromUtf8(mot) << QString::fromUtf8(forme);
+    };
+    cas("typographique", "L\xE2\x80\x99" "Agneau", "L'Agneau");
+    cas("guillemet ouvrant", "L\xE2\x80\x98" "Agneau", "L'Agneau");
+    cas("lettre apostrophe", "L\xCA\xBC" "Agneau", "L'Agneau");
+    cas("du clavier", "L'Agneau", "L'Agneau");
+    cas("deux, casse et accents gardés", "Fils de l\xE2\x80\x99Homme d\xE2\x80\x99\xC3\x89" "den",
+        "Fils de l'Homme d'\xC3\x89" "den");
+    // The spacing accents and the quotes are no apostrophes.
+    cas("accent aigu", "L\xC2\xB4" "Agneau", "L\xC2\xB4" "Agneau");
+    cas("accent grave", "L`Agneau", "L`Agneau");
+    cas("guillemet fermant double", "L\xE2\x80\x9D" "Agneau", "L\xE2\x80\x9D" "Agneau");
+    cas("vide", "", "");
+}
+
+void TestOrdre::apostrophes()
+{
+    QFETCH(QString, mot);
+    QFETCH(QString, forme);
+    QCOMPARE(find::Apostrophes(mot), forme);
+    QCOMPARE(find::SansAccents(mot), find::SansAccents(forme));
 }
 
 QTEST_GUILESS_MAIN(TestOrdre)

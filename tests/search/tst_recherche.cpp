@@ -60,6 +60,8 @@ private slots:
     void etoileSeule();
     void espacesInsecables_data();
     void espacesInsecables();
+    void apostrophes_data();
+    void apostrophes();
     void soixanteQuatreMots();
     void sansIndexOuSansConteneur();
     void etOu();
@@ -388,6 +390,52 @@ void TestRecherche::espacesInsecables()
         QVERIFY2(trouvees == refs, qPrintable(QString(chapitre.abreviation) + ": " + trouvees.join(' ')));
         QFile::remove(data::NomFichierVersion(v));
     }
+}
+
+void TestRecherche::apostrophes_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QStringList>("refs");
+
+    // Verse 1 writes its apostrophes as French typesetting does (’), verse
+    // 2 as a keyboard does ('): typed either way, or with the opening quote
+    // some keyboards give, a word or a phrase finds both.
+    const QStringList deux{"GEN1.1", "GEN1.2"};
+    for (const char* apostrophe : {"'", "\xE2\x80\x99", "\xE2\x80\x98"}) {
+        const QString a = QString::fromUtf8(apostrophe);
+        QTest::newRow(qPrintable("phrase " + a)) << "fils de l" + a + "homme" << 5 << deux;
+        QTest::newRow(qPrintable("tous les mots " + a)) << "l" + a + "homme" << 2 << deux;
+    }
+    // A prefix is one word: the scan of the text parts the words after
+    // either apostrophe.
+    QTest::newRow("préfixe après l'apostrophe") << "hom*" << 1 << deux;
+}
+
+// The word index parts a word at every apostrophe, as the search parts the
+// words typed: the keyboard's apostrophe finds what the page shows with
+// the typographic one.
+void TestRecherche::apostrophes()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, option);
+    QFETCH(QStringList, refs);
+    const QByteArray chapitre =
+        "<h2>Gen\xC3\xA8se</h2>\n<p><v/><span class=\"cn\">1</span> Aujourd\xE2\x80\x99hui le Fils de "
+        "l\xE2\x80\x99homme vient.</p>\n<p><v/><span class=\"vn\">2</span> Aujourd'hui le fils de l'homme "
+        "part.</p>\n<p><v/><span class=\"vn\">3</span> Et ce fut le soir.</p>\n";
+    const int v = data::NumeroVersion("MAR");
+    const QString dossier = racine.path() + "/source-apostrophes";
+    QVERIFY(Ecrire(dossier + "/index.html", Lire(Source + "/index.html")));
+    QVERIFY(Ecrire(dossier + "/GEN/001.html", chapitre));
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(dossier, fichiers);
+    QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(v), dossier, fichiers),
+             int(outils::CompilationReussie));
+    QStringList mots, trouvees;
+    QCOMPARE(find::Rechercher(v, texte, option, 1, mots, trouvees), true);
+    QCOMPARE(trouvees, refs);
+    QFile::remove(data::NomFichierVersion(v));
 }
 
 void TestRecherche::soixanteQuatreMots()

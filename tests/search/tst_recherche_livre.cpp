@@ -93,6 +93,12 @@ void TestRechercheLivre::options_data()
     QTest::newRow("prefix and word, all the words") << "am* et" << 2 << 1 << qint64(0) << QByteArray();
     QTest::newRow("separators only") << "..." << 1 << 1 << qint64(0) << QByteArray();
     QTest::newRow("not in the book") << "zèbre" << 1 << 1 << qint64(0) << QByteArray();
+    // The page writes "L’homme": the keyboard's apostrophe parts the words
+    // typed as the typographic one parts the page's.
+    QTest::newRow("phrase, keyboard's apostrophe") << "l'homme aime" << 5 << 3 << qint64(1)
+                                                   << QByteArray("<br>Phrase &laquo;");
+    QTest::newRow("phrase, typographic apostrophe") << "l’homme aime" << 5 << 3 << qint64(1)
+                                                    << QByteArray("<br>Phrase &laquo;");
 }
 
 void TestRechercheLivre::options()

@@ -136,7 +136,10 @@ void DialRecherche::boutonClique()
     ouvreurs.histogramme = [&demande](int version, const QStringList& refs) {
         OuvrirHistogramme(demande, version, refs);
     };
-    // Nothing found: the user changes the search in the dialog.
+    // Nothing found: the user changes the search in the dialog, the words
+    // offered whole as when it opened.
     if (find::Lancer(demande, ouvreurs) != find::Issue::AucunResultat)
         close();
+    else
+        outils::ui::ProposerTexte(champMots);
 }

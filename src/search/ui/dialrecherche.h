@@ -7,7 +7,8 @@
 // are chosen, the version, words and histogram choice when a search starts.
 // "Rechercher" (or Enter, from any control) opens, for each version with
 // hits, its result window and, when asked, its histogram, then closes the
-// dialog; when nothing is found it says so and stays open.
+// dialog; when nothing is found it says so and stays open, the words
+// offered whole again (selected: a word typed replaces them).
 
 #include <QVector>
 #include <QWidget>

@@ -46,13 +46,17 @@ void dialrecherchelivre::Rechercher()
 {
     const QString texte = mot_recherche->text();
     const find::RechercheLivre r = find::RechercherLivre(livre, texte, selections.selectedOptionLivre);
+    // A message about the text leaves the dialog open, the text offered
+    // whole for the next one.
     if (r.issue == find::IssueRechercheLivre::TexteVide) {
         outils::Message(r.message);
+        outils::ui::ProposerTexte(mot_recherche);
         return;
     }
     selections.selectedMotLivre = find::MotSaisi(texte);
     if (r.issue == find::IssueRechercheLivre::ToutInterdit) {
         outils::Message(r.message);
+        outils::ui::ProposerTexte(mot_recherche);
         return;
     }
     // A result page that cannot be written: nothing more, the dialog stays.

@@ -3,7 +3,8 @@
 // searched text (preset with the last one, selected whole), the five options and the
 // "Rechercher" button. Something found opens the result page in a
 // printable page window and closes the dialog; nothing found says so and
-// closes it; an empty text or "*" says why and leaves it open.
+// closes it; an empty text or "*" says why and leaves it open, the text
+// offered whole again.
 
 #include <QWidget>
 

@@ -200,6 +200,16 @@ void DonnerClavier(QWidget* controle)
         controle->installEventFilter(new ClavierAuPremierAffichage(controle));
 }
 
+void ProposerTexte(QLineEdit* champ)
+{
+    if (!champ)
+        return;
+    champ->selectAll();
+    // The field the window gives the keyboard to when it is active again,
+    // also after a click on its button.
+    champ->setFocus(Qt::OtherFocusReason);
+}
+
 void Rattacher(QWidget* dialogue, QWidget* principale)
 {
     if (!dialogue || !principale)

@@ -48,6 +48,14 @@ void ValiderParEntree(QWidget* dialogue, QAbstractButton* bouton = nullptr);
 // takes the focus again when it is first shown, its window with it. The
 // last control named in a window is the one.
 void DonnerClavier(QWidget* controle);
+// Offers the text of a field whole again, as a dialog offers its last words
+// when it opens: selected, the keyboard in the field, so that what is typed
+// next replaces it. For a dialog that stays open after its message (nothing
+// found, a number out of range): the message box leaves the field as it
+// was, the cursor at its end, and the next word typed would be added to
+// the last one ("zzzzpain"). The selection outlasts the box: the field
+// keeps it while another window is active.
+void ProposerTexte(QLineEdit* champ);
 
 // Makes a window-modal dialog a dialog of `principale`'s window, modal to
 // it: while it is shown the main window takes no input, so no second

@@ -64,8 +64,9 @@ void dialstrong::Rechercher(QLineEdit* champ, strong::Langue l)
     const int numero = strong::LireNumero(champ->text());
     const QString message = strong::MessageNumero(numero, l);
     if (!message.isEmpty()) {
-        // The dialog stays open for a correction.
+        // The dialog stays open for a correction, the number offered whole.
         outils::Message(message);
+        outils::ui::ProposerTexte(champ);
         return;
     }
     // A full registry has said so; the dialog closes either way.

@@ -2,7 +2,8 @@
 // The Strong-number dialog: a Hebrew number (1 to 8853) or a Greek one (1
 // to 5799), whose definition opens in a glossary window over the Strong
 // lexicon. A number out of range is said and the dialog stays open for a
-// correction; the numbers are not remembered.
+// correction, the number offered whole (a number typed replaces it); the
+// numbers are not remembered.
 
 #include "windows/reference/core/strong.h"
 

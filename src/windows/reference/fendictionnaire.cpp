@@ -104,6 +104,11 @@ bool FenDictionnaire::OuvrirNomTape()
     // A beginning that names no entry: the entry the line completed it to.
     if (i < 0 && tape != texte)
         i = entrees::EntreeNommee(noms, texte);
+    // The line completes only a beginning written with the list's own
+    // apostrophe: "fils de l'h" typed on the keyboard, the entry
+    // "Fils de l’homme" that it begins.
+    if (i < 0 && tape == texte)
+        i = entrees::EntreeCommencee(noms, tape);
     if (i < 0)
         return false;
     ligne->deselect();
@@ -236,6 +241,9 @@ void FenDictionnaire::RefuserNom(const QString& nom)
     MontrerEntree();
     outils::Message(QStringLiteral("ENTRÉE « %1 » INEXISTANTE DANS LE DICTIONNAIRE « %2 » !")
                         .arg(nom.toHtmlEscaped(), data::NomDictionnaire(dictionnaireListe).toHtmlEscaped()));
+    // The entry shown is offered whole again, as when the window opened:
+    // the next name typed replaces it instead of adding to it.
+    outils::ui::ProposerTexte(comboEntrees->lineEdit());
 }
 
 void FenDictionnaire::AllerA(const navigation::PageHistorique& position)

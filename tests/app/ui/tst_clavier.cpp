@@ -39,6 +39,7 @@
 #include "windows/comparison/fenreference.h"
 #include "windows/reference/dialstrong.h"
 #include "windows/reference/fendictionnaire.h"
+#include "windows/reference/fenglossairenavigation.h"
 #include "windows/reference/fenwebimprimer.h"
 
 #include <QAbstractItemView>
@@ -85,9 +86,15 @@ extern char** environ;
 using Ouverture = std::function<void()>;
 using Attente = std::function<QWidget*()>;
 using Lecture = std::function<QString(QWidget*)>;
+// The field of a window that the reader types into.
+using ChampDe = std::function<QLineEdit*(QWidget*)>;
+// What a search gave once it has given it (empty until then).
+using Resultat = std::function<QString()>;
 Q_DECLARE_METATYPE(Ouverture)
 Q_DECLARE_METATYPE(Attente)
 Q_DECLARE_METATYPE(Lecture)
+Q_DECLARE_METATYPE(ChampDe)
+Q_DECLARE_METATYPE(Resultat)
 
 namespace {
 
@@ -521,6 +528,46 @@ private:
     int etape = 0;
 };
 
+// While it lives, the program's messages come in boxes as they do for a
+// reader (a box of its own, modal, which the window manager activates),
+// each closed by Return typed into it once it is active; their texts go
+// to `textes`. The box runs its own loop inside the key that brought it:
+// it is watched from a timer.
+class BoitesFermeesParEntree : public QObject
+{
+public:
+    explicit BoitesFermeesParEntree(QStringList& textes)
+        : textes(textes)
+    {
+        outils::InstallerGestionnaireMessage([this](const QString& texte) {
+            this->textes << texte;
+            QMessageBox boite(QMessageBox::Information, QStringLiteral("Message"), texte, QMessageBox::Ok);
+            QTimer veille;
+            bool tape = false;
+            connect(&veille, &QTimer::timeout, &boite, [&] {
+                if (!tape && QApplication::activeWindow() == &boite) {
+                    tape = true;
+                    frappe.start(QStringLiteral("xdotool"),
+                                 {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Return")});
+                }
+            });
+            veille.start(20);
+            boite.exec();
+            frappe.waitForFinished(5000);
+        });
+    }
+    ~BoitesFermeesParEntree() override
+    {
+        // The test's own handler again, which outlives this object.
+        QStringList* liste = &textes;
+        outils::InstallerGestionnaireMessage([liste](const QString& texte) { *liste << texte; });
+    }
+
+private:
+    QStringList& textes;
+    QProcess frappe;
+};
+
 } // namespace
 
 class TestClavier : public QObject
@@ -548,6 +595,8 @@ private slots:
     void nomsDuDictionnaire_data();
     void nomsDuDictionnaire();
     void entreeHorsListeGardee();
+    void motsApresUnMessage_data();
+    void motsApresUnMessage();
     void radiosAuClavier_data();
     void radiosAuClavier();
     void rechercheParLesFleches();
@@ -1130,6 +1179,12 @@ void TestClavier::nomsDuDictionnaire_data()
     QTest::newRow("eden") << francais << "eden" << "Eden" << "Return";
     QTest::newRow("EDEN") << francais << "EDEN" << "Eden" << "Return";
     QTest::newRow("jean-b, complété") << francais << "jean-b" << "Jean-Baptiste" << "Return";
+    // Names written with the typographic apostrophe, typed with the
+    // keyboard's: the whole name, case aside, or a beginning.
+    const QString agneau = QString::fromUtf8("L’Agneau"), fils = QString::fromUtf8("Fils de l’homme");
+    QTest::newRow("L'Agneau") << francais << "L'Agneau" << agneau << "Return";
+    QTest::newRow("fils de l'homme") << francais << "fils de l'homme" << fils << "Return";
+    QTest::newRow("fils de l'h, complété") << francais << "fils de l'h" << fils << "Return";
 
     // The keyboard leaving the line takes the name as Enter does: Tab, or
     // the list opened, which then shows the entry the page shows.
@@ -1137,6 +1192,9 @@ void TestClavier::nomsDuDictionnaire_data()
     QTest::newRow("eglise, Tab") << francais << "eglise" << QString::fromUtf8("Église") << "Tab";
     QTest::newRow("ELIE, liste") << francais << "ELIE" << QString::fromUtf8("ÉLIE") << "F4";
     QTest::newRow("bethany, liste") << nave << "bethany" << "BETHANY" << "F4";
+    QTest::newRow("L'Agneau, Tab") << francais << "L'Agneau" << agneau << "Tab";
+    QTest::newRow("L'Agneau, liste") << francais << "L'Agneau" << agneau << "F4";
+    QTest::newRow("L'Agneau, liste par Alt+Bas") << francais << "L'Agneau" << agneau << "alt+Down";
 }
 
 // The name typed in the entry line of "Afficher une entrée", then Enter
@@ -1162,7 +1220,7 @@ void TestClavier::nomsDuDictionnaire()
     QTRY_COMPARE(QString::fromUtf8(f->Entree()), entree);
     QCOMPARE(f->ComboEntrees()->currentText(), entree);
     QAbstractItemView* liste = f->ComboEntrees()->view();
-    if (validation == QStringLiteral("F4")) {
+    if (validation == QStringLiteral("F4") || validation == QStringLiteral("alt+Down")) {
         QTRY_VERIFY(liste->isVisible());
         QCOMPARE(liste->currentIndex().data().toString(), entree);
         QVERIFY(Touches(QStringLiteral("Escape")));
@@ -1189,6 +1247,140 @@ void TestClavier::entreeHorsListeGardee()
     QCOMPARE(QString::fromUtf8(f->Entree()), QStringLiteral("Eglise"));
     QCOMPARE(f->ComboEntrees()->currentText(), QStringLiteral("Eglise"));
     messages.clear();
+}
+
+void TestClavier::motsApresUnMessage_data()
+{
+    QTest::addColumn<Ouverture>("ouverture");
+    QTest::addColumn<Attente>("attente");     // the dialog or window, ready
+    QTest::addColumn<ChampDe>("champ");
+    QTest::addColumn<QString>("rien");        // typed first: finds nothing
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("rouvrir");        // the dialog closes after its message
+    QTest::addColumn<QString>("saisie");      // typed next
+    QTest::addColumn<Resultat>("resultat");   // what the second search gave
+    QTest::addColumn<QString>("attendu");
+
+    const Ouverture rechercheBible = [] { QVERIFY(Touches(QStringLiteral("ctrl+r"))); };
+    const Attente dialRecherche = [] { return Active<DialRecherche>(); };
+    const ChampDe motsRecherche = [](QWidget* w) { return static_cast<DialRecherche*>(w)->ChampMots(); };
+    const Resultat motsTrouves = [] {
+        auto* f = ActiveDansZone<FenRecherche>();
+        return f ? f->Mots().join(QLatin1Char(' ')) : QString();
+    };
+    QTest::newRow("recherche dans la Bible") << rechercheBible << dialRecherche << motsRecherche << "zzzz"
+                                              << QString::fromUtf8("Mot(s) non trouvé(s) !") << false << "pain"
+                                              << motsTrouves << "pain";
+    QTest::newRow("recherche dans la Bible, une phrase")
+        << Ouverture([] {
+               selections.selectedOption = 5;
+               QVERIFY(Touches(QStringLiteral("ctrl+r")));
+           })
+        << dialRecherche << motsRecherche << "zzzz yyyy" << QString::fromUtf8("Mot(s) non trouvé(s) !") << false
+        << "pain de vie" << motsTrouves << "pain de vie";
+
+    // A library book's search closes after nothing found, and stays open
+    // after a text it refuses.
+    const Ouverture rechercheLivre = [] {
+        const int livre = LivreInstalle();
+        QVERIFY(livre > 0);
+        FenBook* f = ActiveDansZone<FenBook>();
+        if (!f) {
+            Declencher("SelectionLivre", livre);
+            QTRY_VERIFY((f = ActiveDansZone<FenBook>()) != nullptr);
+        }
+        f->Rechercher();
+    };
+    const Attente dialLivre = [] { return Active<dialrecherchelivre>(); };
+    const ChampDe motLivre = [](QWidget* w) { return static_cast<dialrecherchelivre*>(w)->ChampMot(); };
+    const Resultat pageLivre = []() -> QString {
+        auto* f = ActiveDansZone<FenWebImprimer>();
+        QFile page(f ? resDir + QLatin1Char('/') + f->Page() : QString());
+        if (!page.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray texte = page.readAll();
+        const int debut = texte.indexOf("Mot &laquo;&nbsp;");
+        const int fin = texte.indexOf("&nbsp;&raquo;", debut);
+        return debut < 0 || fin < 0 ? QString() : QString::fromUtf8(texte.mid(debut + 17, fin - debut - 17));
+    };
+    QTest::newRow("recherche dans un livre, tous les mots") << rechercheLivre << dialLivre << motLivre << "*"
+                                                            << "Recherche de tous les mots du texte interdite !"
+                                                            << false << "dieu" << pageLivre << "dieu";
+    QTest::newRow("recherche dans un livre, sans résultat")
+        << rechercheLivre << dialLivre << motLivre << "zzzz"
+        << QString::fromUtf8("Le mot « zzzz » n'a pas été trouvé dans ce livre !").toHtmlEscaped() << true << "dieu"
+        << pageLivre
+        << "dieu";
+
+    QTest::newRow("Strong, hors limite")
+        << Ouverture([] { QVERIFY(Touches(QStringLiteral("ctrl+s"))); })
+        << Attente([] { return Active<dialstrong>(); })
+        << ChampDe([](QWidget* w) { return static_cast<dialstrong*>(w)->ChampHebreu(); }) << "99999"
+        << QString::fromUtf8("Le numéro Strong hébreu doit être inférieur ou égal à 8853") << false << "430"
+        << Resultat([] {
+               auto* f = ActiveDansZone<FenGlossaireNavigation>();
+               return f ? QString::fromUtf8(f->Entree()) : QString();
+           })
+        << "H430";
+
+    // The entry line of a dictionary window, after a name it refused.
+    const int nave = data::NumeroDictionnaire(QStringLiteral("NAV"));
+    QTest::newRow("entrée d'un dictionnaire")
+        << Ouverture([] { Declencher("AfficherDictionnaire"); })
+        << Attente([]() -> QWidget* {
+               auto* f = ActiveDansZone<FenDictionnaire>();
+               return f && f->NombreEntrees() > 1 ? f : nullptr;
+           })
+        << ChampDe([](QWidget* w) { return static_cast<FenDictionnaire*>(w)->ComboEntrees()->lineEdit(); })
+        << "zzzz"
+        << QString::fromUtf8("ENTRÉE « zzzz » INEXISTANTE DANS LE DICTIONNAIRE « %1 » !")
+               .arg(data::NomDictionnaire(nave).toHtmlEscaped())
+        << false << "abel" << Resultat([] {
+               auto* f = ActiveDansZone<FenDictionnaire>();
+               return f ? QString::fromUtf8(f->Entree()) : QString();
+           })
+        << "ABEL";
+}
+
+// A search that finds nothing, or a text the dialog refuses, says so in a
+// box that the reader closes with Enter; the dialog, still open, offers
+// the text whole again as when it opened: the next word typed replaces
+// it, and the next search is of that word alone ("pain", not "zzzzpain").
+void TestClavier::motsApresUnMessage()
+{
+    QFETCH(Ouverture, ouverture);
+    QFETCH(Attente, attente);
+    QFETCH(ChampDe, champ);
+    QFETCH(QString, rien);
+    QFETCH(QString, message);
+    QFETCH(bool, rouvrir);
+    QFETCH(QString, saisie);
+    QFETCH(Resultat, resultat);
+    QFETCH(QString, attendu);
+
+    BoitesFermeesParEntree boites(messages);
+    ouverture();
+    if (QTest::currentTestFailed())
+        return;
+    QPointer<QWidget> fenetre;
+    QTRY_VERIFY_WITH_TIMEOUT((fenetre = attente()) != nullptr, 15000);
+    QVERIFY(Taper(rien));
+    QTRY_COMPARE(Champ(champ(fenetre)), rien);
+    QVERIFY(Touches(QStringLiteral("Return")));
+    QTRY_COMPARE_WITH_TIMEOUT(messages, QStringList{message}, 15000);
+    QVERIFY(!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+    if (rouvrir) {
+        QTRY_VERIFY(!fenetre);
+        ouverture();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT((fenetre = attente()) != nullptr, 15000);
+    QVERIFY(Taper(saisie));
+    QTRY_COMPARE(Champ(champ(fenetre)), saisie);
+    QVERIFY(Touches(QStringLiteral("Return")));
+    QTRY_COMPARE_WITH_TIMEOUT(resultat(), attendu, 30000);
+    QCOMPARE(messages, QStringList{message});
 }
 
 void TestClavier::radiosAuClavier_data()

@@ -10,6 +10,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cstring>
+
 namespace entrees {
 
 Position LireReference(const QByteArray& reference)
@@ -56,13 +59,73 @@ bool DecouperNom(const QByteArray& nom, EntreeDictionnaire& entree)
 
 namespace {
 
-// The lists already put in order, by container, with the table of
-// contents each was read from: a table read again that is byte for byte
-// the same names the same entries. Neither the file's time nor its size
-// would tell a dictionary compiled again within the same tick of the
-// clock, at the same size.
+// What tells a table read again from the table a list was put in order
+// from, without keeping that table for the run (3.4 MB for a dictionary of
+// 50,000 names): its length and eight lanes of a 64-bit mix over its bytes.
+// Neither the file's time nor its size would tell a dictionary compiled
+// again within the same tick of the clock, at the same size; two tables
+// that differ here alike would differ in at least two words of one lane.
+// Eight lanes apart, each in a variable of its own, so that the mix keeps
+// the processor's multipliers busy: a pass over the table then costs about
+// what a comparison with a kept copy cost.
+struct Empreinte {
+    qsizetype taille = -1;
+    quint64 voies[8] = {};
+
+    bool operator==(const Empreinte& autre) const
+    {
+        return taille == autre.taille && std::equal(voies, voies + 8, autre.voies);
+    }
+};
+
+inline quint64 Melanger(quint64 h, quint64 mot)
+{
+    h = (h ^ mot) * 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 29);
+}
+
+Empreinte EmpreinteDe(const QByteArray& table)
+{
+    quint64 a = 0x243F6A8885A308D3ULL, b = 0x13198A2E03707344ULL, c = 0xA4093822299F31D0ULL,
+            d = 0x082EFA98EC4E6C89ULL, e = 0x452821E638D01377ULL, f = 0xBE5466CF34E90C6CULL,
+            g = 0xC0AC29B7C97C50DDULL, h = 0x3F84D5B5B5470917ULL;
+    const char* const p = table.constData();
+    const qsizetype n = table.size();
+    quint64 m[8];
+    const auto melanger = [&] {
+        a = Melanger(a, m[0]);
+        b = Melanger(b, m[1]);
+        c = Melanger(c, m[2]);
+        d = Melanger(d, m[3]);
+        e = Melanger(e, m[4]);
+        f = Melanger(f, m[5]);
+        g = Melanger(g, m[6]);
+        h = Melanger(h, m[7]);
+    };
+    qsizetype i = 0;
+    for (; i + qsizetype(sizeof m) <= n; i += qsizetype(sizeof m)) {
+        std::memcpy(m, p + i, sizeof m);
+        melanger();
+    }
+    // The last bytes, then the length, so that a table that ends in zero
+    // bytes differs from the same table without them.
+    std::memset(m, 0, sizeof m);
+    std::memcpy(m, p + i, size_t(n - i));
+    melanger();
+    std::fill(m, m + 8, quint64(n));
+    melanger();
+    Empreinte empreinte;
+    empreinte.taille = n;
+    const quint64 voies[8] = {a, b, c, d, e, f, g, h};
+    std::copy(voies, voies + 8, empreinte.voies);
+    return empreinte;
+}
+
+// The lists already put in order, by container, with what tells the table
+// of contents each was read from: a table read again that is byte for
+// byte the same names the same entries.
 struct ListeRangee {
-    QByteArray table;
+    Empreinte table;
     ListeEntrees liste;
 };
 
@@ -109,11 +172,15 @@ ListeEntrees ListeDictionnaire(int dictionnaire)
         Rangees().remove(chemin);
         return {};
     }
+    const Empreinte empreinte = EmpreinteDe(table);
     const auto trouvee = Rangees().constFind(chemin);
-    if (trouvee != Rangees().constEnd() && trouvee->table == table)
+    if (trouvee != Rangees().constEnd() && trouvee->table == empreinte)
         return trouvee->liste;
+    // The list kept for the container before goes first: the old list and
+    // the new one are never held together.
+    Rangees().remove(chemin);
     const ListeEntrees liste = Ranger(table);
-    Rangees().insert(chemin, {table, liste});
+    Rangees().insert(chemin, {empreinte, liste});
     return liste;
 }
 
@@ -129,13 +196,32 @@ int EntreeNommee(const QStringList& noms, const QString& tape)
     const int exacte = noms.indexOf(tape);
     if (exacte >= 0)
         return exacte;
+    // The keyboard's apostrophe for the one the name is written with
+    // ("L'Agneau" for "L’Agneau"), case as typed, then case aside.
+    const QString forme = find::Apostrophes(tape);
     for (int i = 0; i < noms.size(); ++i) {
-        if (noms.at(i).compare(tape, Qt::CaseInsensitive) == 0)
+        if (find::Apostrophes(noms.at(i)) == forme)
             return i;
     }
-    const QString forme = find::SansAccents(tape);
     for (int i = 0; i < noms.size(); ++i) {
-        if (find::SansAccents(noms.at(i)) == forme)
+        if (find::Apostrophes(noms.at(i)).compare(forme, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    const QString sansAccents = find::SansAccents(tape);
+    for (int i = 0; i < noms.size(); ++i) {
+        if (find::SansAccents(noms.at(i)) == sansAccents)
+            return i;
+    }
+    return -1;
+}
+
+int EntreeCommencee(const QStringList& noms, const QString& tape)
+{
+    if (tape.isEmpty())
+        return -1;
+    const QString forme = find::Apostrophes(tape);
+    for (int i = 0; i < noms.size(); ++i) {
+        if (find::Apostrophes(noms.at(i)).startsWith(forme, Qt::CaseInsensitive))
             return i;
     }
     return -1;

@@ -54,10 +54,17 @@ QVector<EntreeDictionnaire> EntreesDictionnaire(int dictionnaire);
 
 // The item of `noms` (a list's names, in its order) that a name typed in
 // the entry line names: the name itself, case and all; else the first that
-// it names without case; else the first that it names without accents nor
-// case (find::SansAccents: "eglise" names "Église", "ELIE" names "ÉLIE").
-// The whole name, never a longer one that begins with it; -1 when none.
+// it names with its apostrophes read alike (find::Apostrophes: "L'Agneau"
+// names "L’Agneau"), then the same without case; else the first that it
+// names without accents nor case (find::SansAccents: "eglise" names
+// "Église", "ELIE" names "ÉLIE"). The whole name, never a longer one that
+// begins with it; -1 when none.
 int EntreeNommee(const QStringList& noms, const QString& tape);
+// The first item of `noms` that begins with `tape`, case aside, as the
+// entry line completes what is typed, but with the apostrophes read alike:
+// "fils de l'h" begins "Fils de l’homme", which the line does not complete
+// it to; -1 when none.
+int EntreeCommencee(const QStringList& noms, const QString& tape);
 // The entry of one container name; false when the name is too short.
 bool DecouperNom(const QByteArray& nom, EntreeDictionnaire& entree);
 

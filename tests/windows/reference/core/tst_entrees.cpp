@@ -17,6 +17,16 @@ QString Texte(const Position& v)
     return QStringLiteral("%1 %2.%3").arg(v.livre).arg(v.chapitre).arg(v.verset);
 }
 
+// A French dictionary's names, in the order of its list.
+const QStringList& NomsFrancais()
+{
+    static const QStringList noms =
+        QString::fromUtf8("Cœur|cote|côte|coté|côté|Eden|Éden|Église|ÉLIE|ELIEZER|Fils de l’homme|Jean|"
+                          "Jean-Baptiste|L’Agneau|L'Éternel|Pierre|PIERRE")
+            .split(QLatin1Char('|'));
+    return noms;
+}
+
 } // namespace
 
 class TestEntrees : public QObject
@@ -32,6 +42,8 @@ private slots:
     void rangeeUneFois();
     void entreeNommee_data();
     void entreeNommee();
+    void entreeCommencee_data();
+    void entreeCommencee();
     void cartes();
 };
 
@@ -128,7 +140,8 @@ void TestEntrees::ordreFrancais()
     for (const entrees::EntreeDictionnaire& e : entrees::EntreesDictionnaire(dbt))
         noms << QString::fromUtf8(e.entree);
     QCOMPARE(noms, QString::fromUtf8("Aaron|Abel|Abel-Beth-Maaca|Cœur|cote|côte|coté|côté|Eden|Éden|Église|ÉLIE|"
-                                     "ELIEZER|Jean|Jean-Baptiste|Jeanne|Laban|L'Éternel|Lévi|Lydie|Marie|"
+                                     "ELIEZER|Fils de l’homme|Jean|Jean-Baptiste|Jeanne|Laban|L’Agneau|L'Éternel|Lévi|"
+                                     "Lydie|Marie|"
                                      "Marie de Magdala|Mariée|Pierre|PIERRE|Saint|Saint-Esprit|Saints")
                        .split(QLatin1Char('|')));
     // The names the list shows are those of its entries.
@@ -192,6 +205,14 @@ void TestEntrees::entreeNommee_data()
     cas("ligature", "coeur", "Cœur");
     cas("sans accents, le premier", "COTE", "cote");
     cas("accent décomposé", "E\xCC\x81glise", "Église");
+    // The keyboard's apostrophe names a name written with another, and
+    // the other way round; case and accents aside as above.
+    cas("apostrophe du clavier", "L'Agneau", "L’Agneau");
+    cas("apostrophe du clavier, sans casse", "fils de l'homme", "Fils de l’homme");
+    cas("apostrophe typographique tapée", "L’Éternel", "L'Éternel");
+    cas("apostrophe typographique, sans accents", "l’eternel", "L'Éternel");
+    cas("guillemet ouvrant", "L‘Agneau", "L’Agneau");
+    cas("lettre apostrophe", "LʼAgneau", "L’Agneau");
     // Nothing else: the beginning of a name, a name without its signs.
     cas("début seulement", "Eliez", "");
     cas("sans son trait d'union", "jean baptiste", "");
@@ -202,11 +223,35 @@ void TestEntrees::entreeNommee()
 {
     QFETCH(QString, tape);
     QFETCH(QString, entree);
-    const QStringList noms = QString::fromUtf8("Cœur|cote|côte|coté|côté|Eden|Éden|Église|ÉLIE|ELIEZER|Jean|"
-                                               "Jean-Baptiste|L'Éternel|Pierre|PIERRE")
-                                 .split(QLatin1Char('|'));
-    const int i = entrees::EntreeNommee(noms, tape);
-    QCOMPARE(i < 0 ? QString() : noms.at(i), entree);
+    const int i = entrees::EntreeNommee(NomsFrancais(), tape);
+    QCOMPARE(i < 0 ? QString() : NomsFrancais().at(i), entree);
+}
+
+void TestEntrees::entreeCommencee_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("entree");  // empty: none
+    const auto cas = [](const char* nom, const char* tape, const char* entree) {
+        QTest::newRow(nom) << QString::fromUtf8(tape) << QString::fromUtf8(entree);
+    };
+    // The first name that begins with what is typed, case aside, as the
+    // line completes it, but with the keyboard's apostrophe for the
+    // name's.
+    cas("apostrophe du clavier", "fils de l'h", "Fils de l’homme");
+    cas("apostrophe seule", "l'", "L’Agneau");
+    cas("apostrophe typographique tapée", "L’É", "L'Éternel");
+    // Accents count, as in the line.
+    cas("sans accents", "l'e", "");
+    cas("rien", "zz", "");
+    cas("vide", "", "");
+}
+
+void TestEntrees::entreeCommencee()
+{
+    QFETCH(QString, tape);
+    QFETCH(QString, entree);
+    const int i = entrees::EntreeCommencee(NomsFrancais(), tape);
+    QCOMPARE(i < 0 ? QString() : NomsFrancais().at(i), entree);
 }
 
 void TestEntrees::cartes()
