@@ -30,14 +30,18 @@ enum class GenreEnPlace {
 struct DecisionEnPlace {
     GenreEnPlace genre = GenreEnPlace::Aucun;
     // False for a glossary link of a commentary or library book that names
-    // none: the link is handled (nothing more is done with it) but shows
-    // nothing.
+    // none, or a link with a key in capitals: the link is handled (nothing
+    // more is done with it) but shows nothing.
     bool valide = false;
     int module = 0;         // dictionary, commentary, version or library book
     QByteArray code;        // the module's code as the link writes it
     QByteArray texte;       // commentary reference or glossary entry
     QByteArray repertoire;  // dictionary entry: its one-character folder ...
     QByteArray entree;      // ... and its name without ".html"
+    // What the window says of a link it shows nothing for: a key written
+    // in capitals (any marker), a book's glossary whose code names no book
+    // or that names none.
+    QString message;
 };
 
 DecisionEnPlace DeciderEnPlace(const QUrl& url);
