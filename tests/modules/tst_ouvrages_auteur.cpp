@@ -720,6 +720,42 @@ private slots:
         QVERIFY2(ligne.contains(QStringLiteral("L'OCTET 0x") + octet + ' '), qPrintable(ligne));
     }
 
+    // A link to an entry of the book's glossary written as a file: the log
+    // says the link to write, and that link, as the filter writes it into
+    // a page, reaches the entry, whatever its name holds.
+    void conseilGlossaire_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QString>("conseil");
+        // A '#' would open the link's fragment.
+        QTest::newRow("a name with #") << "C#" << "i.php?b=JA_TVR&g=C%23";
+    }
+    void conseilGlossaire()
+    {
+        QFETCH(QString, entree);
+        QFETCH(QString, conseil);
+        const int livre = 1;  // JA_TVR
+        const QByteArray fichier = "glossaire/" + entree.toUtf8() + ".html";
+        // As an address writes a file's name: its '#' as "%23".
+        const QByteArray href = QByteArray(fichier).replace("#", "%23");
+        int resultat = -1;
+        const QString journal = Compiler(4, racine.path() + "/l",
+                                         Fichiers{{"index.html", "<p><a href=\"" + href + "\">x</a></p>"},
+                                                  {QString::fromUtf8(fichier), "<p>Texte</p>"}},
+                                         data::NomFichierBook(livre), resultat);
+        QCOMPARE(resultat, int(outils::CompilationReussie));
+        const QString ligne = Avertir("LE LIEN DE « index.html » VERS « %1 » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE "
+                                      "SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE « %2 » !")
+                                  .arg(QString::fromUtf8(href), conseil);
+        QCOMPARE(LignesJournal(journal), QStringList{ligne});
+        const lien::Decision d =
+            lien::Decider(lien::UrlDansPage(QString::fromUtf8(Substituer(conseil.toUtf8()))), "111111111");
+        QCOMPARE(int(d.genre), int(lien::Genre::GlossaireLivre));
+        QCOMPARE(d.module, livre);
+        QCOMPARE(QString::fromUtf8(d.texte), entree);
+        QVERIFY(!data::LireFichier(data::NomFichierBook(livre), "glossaire/" + d.texte + ".html").isNull());
+    }
+
     // A book that is not installed keeps its catalogue row's count; one
     // whose container cannot be read too.
     void livreAbsent()
