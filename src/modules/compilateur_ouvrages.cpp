@@ -378,6 +378,34 @@ void DictionnaireInconnu(const QString& nom, const QByteArray& code, const QStri
     lignes.append(a);
 }
 
+// A dictionary link that names no dictionary ("d.php?e=P/PÈRE.html"): its
+// window says so. The link to write names it ahead of the link's keys,
+// where they name its entry by its key.
+void DictionnaireSansCode(const QString& nom, const LienLu& lien, const QString& ici, QVector<Avertissement>& lignes)
+{
+    const QString ecrit = QString::fromUtf8(lien.valeur);
+    const QString cles = QString::fromUtf8(lien.adresse.mid(6));
+    const bool entree = cles.startsWith(QLatin1String("e=")) || cles.contains(QLatin1String("&e="));
+    const auto forme = [&](const char* pronom) {
+        if (!entree)
+            return QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE ET L'ARTICLE : « d.php?d= » SUIVI DU CODE DU DICTIONNAIRE, "
+                                  "PUIS « &e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE");
+        return ici.isEmpty()
+            ? QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE : « d.php?d= » SUIVI DE SON CODE, PUIS « &%1 »").arg(cles)
+            : QStringLiteral("ÉCRIVEZ-%1 « d.php?d=%2&%3 »").arg(QLatin1String(pronom), ici, cles);
+    };
+    Avertissement a =
+        Sur(nom, QStringLiteral("dictionnaire sans code|") + ecrit,
+            QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUN DICTIONNAIRE : IL NE NOMME PAS SON "
+                           "DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; %2 !")
+                .arg(ecrit, forme("LE")),
+            QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUN DICTIONNAIRE : ILS NE "
+                           "NOMMENT PAS LEUR DICTIONNAIRE, CE QUE LEUR FENÊTRE DIRA ; %2 !")
+                .arg(ecrit, forme("LES")));
+    a.dossier.clear();
+    lignes.append(a);
+}
+
 // A link of a book's page or a dictionary's to a dictionary, as the
 // windows read it, of a code that names none; true for a dictionary link,
 // checked or not.
@@ -387,8 +415,12 @@ bool LienDictionnaire(const QString& nom, const LienLu& lien, const QString& ici
     d = navigation::DeciderDictionnaire(lien.url);
     if (d.genre != navigation::GenreEnPlace::Dictionnaire)
         return false;
-    if (QString::fromUtf8(d.code) != ici && d.module == 0)
-        DictionnaireInconnu(nom, d.code, ici, lignes);
+    if ((d.code.isEmpty() || QString::fromUtf8(d.code) != ici) && d.module == 0) {
+        if (d.code.isEmpty())
+            DictionnaireSansCode(nom, lien, ici, lignes);
+        else
+            DictionnaireInconnu(nom, d.code, ici, lignes);
+    }
     return true;
 }
 

@@ -211,6 +211,8 @@ private slots:
             << "i**Rome" << QStringList{QString::fromUtf8("CE LIEN NE NOMME PAS SON LIVRE !")};
         QTest::newRow("library glossary of no code")
             << "i*XYZ*Rome" << QStringList{QString::fromUtf8("LIVRE « XYZ » INEXISTANT !")};
+        QTest::newRow("dictionary entry that names no dictionary")
+            << "d*A/ABBA.html" << QStringList{QString::fromUtf8("CE LIEN NE NOMME PAS SON DICTIONNAIRE !")};
         QTest::newRow("dictionary entry, a key in capitals")
             << "d*DIC*E=A/ABBA.html"
             << QStringList{QString::fromUtf8("LIEN INCORRECT : SA CLÉ « E= » N'EST PAS ÉCRITE EN MINUSCULE !")};

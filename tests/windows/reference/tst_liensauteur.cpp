@@ -363,6 +363,12 @@ private slots:
                                    "ENTRÉE : IL NE NOMME PAS SON LIVRE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE LIVRE : "
                                    "« i.php?b= » SUIVI DE SON CODE, PUIS « &g=Agape » !")}
             << QString::fromUtf8("message CE LIEN NE NOMME PAS SON LIVRE !");
+        QTest::newRow("article: a dictionary link that names no dictionary")
+            << article << QByteArray("d.php?e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?e=P/PÈRE.html » NE MÈNE À AUCUN DICTIONNAIRE : "
+                                   "IL NE NOMME PAS SON DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=P/PÈRE.html » !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
         QTest::newRow("article: a key in capitals")
             << article << QByteArray("d.php?d=DIC&E=P/PÈRE.html")
             << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=DIC&E=P/PÈRE.html » NE MÈNE À AUCUNE PAGE : "
@@ -430,6 +436,12 @@ private slots:
                                    "LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE "
                                    "CODE : CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE (« JA_TVR » POUR CELUI-CI) !")}
             << QString::fromUtf8("message LIVRE « AUTRE » INEXISTANT !");
+        QTest::newRow("book: a dictionary link that names no dictionary")
+            << page << QByteArray("d.php?e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « d.php?e=P/PÈRE.html » NE MÈNE À AUCUN DICTIONNAIRE : IL "
+                                   "NE NOMME PAS SON DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE DICTIONNAIRE : "
+                                   "« d.php?d= » SUIVI DE SON CODE, PUIS « &e=P/PÈRE.html » !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
         QTest::newRow("book: a page link's key in capitals")
             << page << QByteArray("l.php?P=5")
             << QStringList{Avertir("LE LIEN DE « 003.html » « l.php?P=5 » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE "
@@ -542,6 +554,12 @@ private slots:
                                    "MINUSCULES, ET AUCUNE NE LIT SA CLÉ « D= », QUI N'EST PAS ÉCRITE EN MINUSCULE ; "
                                    "ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html#sens » !")}
             << pere;
+        QTest::newRow("article: a dictionary link that names no dictionary")
+            << "A/ABBA.html" << QByteArray("d.php?e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?e=P/PÈRE.html » NE MÈNE À AUCUN DICTIONNAIRE : "
+                                   "IL NE NOMME PAS SON DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=P/PÈRE.html » !")}
+            << pere;
         QTest::newRow("book: a glossary entry that names no book")
             << "003.html" << QByteArray("i.php?g=Agape")
             << QStringList{Avertir("LE LIEN DE « 003.html » VERS L'ENTRÉE DE GLOSSAIRE « Agape » NE MÈNE À AUCUNE "
@@ -598,6 +616,8 @@ private slots:
         QTest::newRow("a page link, its page's key in capitals")
             << QByteArray("l.php?b=TK_IJC&P=5")
             << QString::fromUtf8("LIEN INCORRECT : SA CLÉ « P= » N'EST PAS ÉCRITE EN MINUSCULE !");
+        QTest::newRow("a dictionary link that names no dictionary")
+            << QByteArray("d.php?e=P/PÈRE.html") << QString::fromUtf8("CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
         QTest::newRow("a book's glossary of no code")
             << QByteArray("i.php?b=AUTRE&g=Agape") << QString::fromUtf8("LIVRE « AUTRE » INEXISTANT !");
         QTest::newRow("a book's glossary, no book named")

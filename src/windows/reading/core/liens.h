@@ -39,7 +39,7 @@ enum class Genre {
     // "/l*": a page of the library book whose code it names ("l*AUTRE*5",
     // as a dictionary's article writes "l.php?b=AUTRE&p=5"). A page link
     // without a code ("l*5") is its book window's own (FenBook): elsewhere
-    // it names no book, and leads nowhere.
+    // it names no book, leads nowhere, and the dispatcher says so.
     PageLivre
 };
 

@@ -143,6 +143,8 @@ DecisionEnPlace DeciderDictionnaire(const QUrl& url)
 
 QString DictionnaireIntrouvable(int dictionnaire, const QByteArray& code)
 {
+    if (code.isEmpty() && (dictionnaire < 1 || dictionnaire > data::NombreDictionnairesCatalogue))
+        return QStringLiteral("CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
     if (dictionnaire < 1 || dictionnaire > data::NombreDictionnairesCatalogue)
         return QStringLiteral("DICTIONNAIRE « %1 » INEXISTANT !").arg(QString::fromUtf8(code).toHtmlEscaped());
     if (!data::Conteneur(data::NomFichierDictionnaire(dictionnaire)).Valide())

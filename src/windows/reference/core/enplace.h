@@ -58,7 +58,8 @@ QString CompleterAdresse(const QString& texte);
 DecisionEnPlace DeciderDictionnaire(const QUrl& url);
 
 // What a window says of a dictionary link that it cannot follow, in place
-// of a blank page: the code names no dictionary ("DICTIONNAIRE « DIX »
+// of a blank page: it names no dictionary ("CE LIEN NE NOMME PAS SON
+// DICTIONNAIRE !"), the code names none ("DICTIONNAIRE « DIX »
 // INEXISTANT !"), the dictionary it names is not installed ("Ce
 // dictionnaire n'est pas disponible !", as a library book's link says), or
 // it cannot be read (empty or damaged); empty when the dictionary can be
