@@ -197,10 +197,11 @@ def address(href):
 
 
 # The keys of the module links whose values the program reads by their
-# names, in their order in the internal link, and those a link needs to be
-# read so.
-KEYS = {ord("r"): (b"vr", b"vr"), ord("g"): (b"vg", b"vg"), ord("h"): (b"cf", b"cf"), ord("d"): (b"de", b"de"),
-        ord("l"): (b"bp", b"p")}
+# names, in their order in the internal link, those a link needs to be
+# read so, and those written empty when it lacks them (a book's glossary
+# entry that names no book keeps the book's place).
+KEYS = {ord("r"): (b"vr", b"vr", b""), ord("g"): (b"vg", b"vg", b""), ord("h"): (b"cf", b"cf", b""),
+        ord("d"): (b"de", b"de", b""), ord("i"): (b"bg", b"g", b"b"), ord("l"): (b"bp", b"p", b"")}
 
 
 def substituted(href):
@@ -212,7 +213,9 @@ def substituted(href):
     ".html"), a '&' that opens no pair kept as "%26", '?' and '#' as "%3F"
     and "%23". A link that names the keys its letter's
     readers take, each once, gives their values in their order, without
-    its other keys; any other gives its values in their order."""
+    its other keys; any other gives its values in their order. A key in
+    capitals where a pair begins is no key: it stays after its '*' with
+    its '=' ("d*NAV*E=A/ABEL.html"), where the windows say so."""
     href = href[:1023]
     read = address(href)
     if len(read) < 6 or not MODULE_LINK.match(read):
@@ -226,30 +229,39 @@ def substituted(href):
     def key(i):
         return i + 1 < len(query) and 0x61 <= query[i] <= 0x7A and query[i + 1] == 0x3D
 
+    def capital(i):
+        return i + 1 < len(query) and 0x41 <= query[i] <= 0x5A and query[i + 1] == 0x3D
+
     def value(raw):
         return raw.replace(b"&", b"%26").replace(b"?", b"%3F").replace(b"#", b"%23").replace(b'"', b"%22")
 
     out = bytearray(read[:1])
     if read[0] in KEYS and key(0):
         pairs = {}
-        starts = [0] + [i + 1 for i in range(len(query)) if query[i] == 0x26 and key(i + 1)]
+        starts = [0] + [i + 1 for i in range(len(query)) if query[i] == 0x26 and (key(i + 1) or capital(i + 1))]
         for n, start in enumerate(starts):
             end = starts[n + 1] - 1 if n + 1 < len(starts) else len(query)
             pairs.setdefault(query[start], []).append(query[start + 2:end])
-        names, needed = KEYS[read[0]]
-        if all(len(v) == 1 for v in pairs.values()) and all(k in pairs for k in needed):
+        names, needed, empty = KEYS[read[0]]
+        if all(len(v) == 1 for v in pairs.values()) and all(k in pairs for k in needed) \
+                and not any(0x41 <= k <= 0x5A for k in pairs):
             for k in names:
                 if k in pairs:
                     out += b"*" + value(pairs[k][0])
+                elif k in empty:
+                    out += b"*"
             return bytes(out)
     i = 0
     while i < len(query):
         c = query[i]
         if c == 0x26:
-            if not key(i + 1):
+            if not key(i + 1) and not capital(i + 1):
                 out += b"%26"
         elif key(i):
             out += b"*"
+            i += 1
+        elif (i == 0 or query[i - 1] == 0x26) and capital(i):
+            out += b"*" + query[i:i + 2]
             i += 1
         else:
             out += value(bytes([c]))
@@ -1221,7 +1233,13 @@ def dead_links(folder, code, entries, shipped, program=None):
         ids = None
         for href in hrefs(raw):
             kind, fields = dispatched(substituted(href))
-            if kind == "#":
+            # A key in capitals, which the filter keeps after its '*': every
+            # window says the link leads nowhere.
+            capital = re.search(r"(?:^|\*)([A-Z]=)", "*".join(fields) if isinstance(fields, tuple) else fields) \
+                if kind in "rghickdl" and fields else None
+            if capital:
+                why = "a key in capitals %r" % capital.group(1)
+            elif kind == "#":
                 if ids is None:
                     ids = set(ID.findall(raw.decode("utf-8")))
                 why = None if fields in ids else "no element %r in the page" % fields
@@ -1513,6 +1531,12 @@ class TestModuleLinks(unittest.TestCase):
             ("l.php?b=TK_IJC&p=1", ("l", "TK_IJC*1"), None),
             ("l.php?b=TK_IJC&p=2", ("l", "TK_IJC*2"), "no page 'TK_IJC*2' in the book"),
             ("l.php?b=JA_TVR&p=1", ("l", "JA_TVR*1"), "no shipped library book 'JA_TVR'"),
+            # A key in capitals is no key: the link leads nowhere.
+            ("d.php?d=NAV&E=A/ABBA.html", ("d", ("NAV", "E=A/ABBA.html")), "a key in capitals 'E='"),
+            ("l.php?b=TK_IJC&P=1", ("l", "TK_IJC*P=1"), "a key in capitals 'P='"),
+            ("r.php?V=KJV&r=GEN1.1", ("r", ("V=KJV", "GEN1.1")), "a key in capitals 'V='"),
+            # A book's glossary entry that names no book keeps its place.
+            ("i.php?g=x", ("i", ("", "x")), "no shipped module ''"),
             ("#n1", ("#", "n1"), None),
             ("#n2", ("#", "n2"), "no element 'n2' in the page"),
             ("http://example.org/", ("web", "http://example.org/"), "a link the scan does not follow (web)"),

@@ -4,6 +4,7 @@
 #include "modules/conteneur.h"
 #include "modules/conteneur_interne.h"
 #include "runtime/balises.h"
+#include "windows/reading/core/liens.h"
 
 namespace bibliotheque {
 
@@ -36,7 +37,11 @@ LienPage LirePageLien(const QUrl& url, int livre, int pages)
     if (position < 1)
         return lien;
     lien.pageLivre = true;
-    const CiblePage cible = LireCiblePage(outils::CouperUtf8(chemin.mid(position + 3).toUtf8(), 255));
+    const QByteArray reste = outils::CouperUtf8(chemin.mid(position + 3).toUtf8(), 255);
+    lien.cle = lien::CleEcriteAutrement(reste);
+    if (lien.cle)
+        return lien;
+    const CiblePage cible = LireCiblePage(reste);
     lien.livre = cible.code.isEmpty() ? livre : data::NumeroBook(QString::fromUtf8(cible.code));
     if (!cible.code.isEmpty() && lien.livre != livre) {
         lien.code = cible.code;
@@ -50,9 +55,14 @@ LienPage LirePageLien(const QUrl& url, int livre, int pages)
 
 QString LivreIntrouvable(const LienPage& lien)
 {
-    if (lien.livre == 0)
-        return QStringLiteral("LIVRE « %1 » INEXISTANT !").arg(QString::fromUtf8(lien.code).toHtmlEscaped());
-    if (!data::BookDisponible(lien.livre))
+    return LivreIntrouvable(lien.livre, lien.code);
+}
+
+QString LivreIntrouvable(int livre, const QByteArray& code)
+{
+    if (livre == 0)
+        return QStringLiteral("LIVRE « %1 » INEXISTANT !").arg(QString::fromUtf8(code).toHtmlEscaped());
+    if (!data::BookDisponible(livre))
         return QStringLiteral("Ce livre n'est pas disponible !");
     return QString();
 }

@@ -26,6 +26,9 @@ struct LienPage {
     // ignored. For another book, the page as written (past that book's
     // last, its window opens at its index page).
     int page = -1;
+    // A key written in capitals ('P' of "l.php?P=5"): the link leads
+    // nowhere, and the dispatcher says so.
+    char cle = 0;
 };
 
 // The book and page that the text after "/l*" names: a number, the page of
@@ -48,6 +51,8 @@ LienPage LirePageLien(const QUrl& url, int livre, int pages);
 // one whose code names no library book, or one that is not installed;
 // empty when the book can be opened.
 QString LivreIntrouvable(const LienPage& lien);
+// The same for book `livre` named `code` by a link.
+QString LivreIntrouvable(int livre, const QByteArray& code);
 
 // The container entry of book page `page`: "index.html" for page 0, then
 // "001.html" … "099.html", "100.html" …; empty for a negative page.

@@ -233,11 +233,11 @@ QString FichierDuLien(const QString& nom, const QByteArray& adresse)
 }
 
 // The lines of a link written as a file: `forme`, the link to write,
-// "« l.php?p=2 »".
+// "« l.php?p=2 »". The links to one page written alike share a line.
 Avertissement LienFichier(const QString& nom, const QByteArray& valeur, const QString& forme)
 {
     Avertissement a =
-        Sur(nom, QStringLiteral("fichier lien|") + forme,
+        Sur(nom, QStringLiteral("fichier lien|%1|%2").arg(forme, QString::fromUtf8(valeur)),
             QStringLiteral("LE LIEN DE « {fichier} » VERS « {nom} » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT "
                            "UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE %1 !")
                 .arg(forme),
@@ -245,66 +245,107 @@ Avertissement LienFichier(const QString& nom, const QByteArray& valeur, const QS
                            "AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LES %1 !")
                 .arg(forme),
             QString::fromUtf8(valeur));
-    // The links to one page share a line, from any folder.
+    // From any folder.
     a.dossier.clear();
     return a;
 }
 
+// "« D= »", "« D= » ET « E= »", "« D= », « E= » ET « X= »".
+QString Enumerer(const QStringList& cles)
+{
+    QStringList citees;
+    for (const QString& c : cles)
+        citees.append(QStringLiteral("« %1 »").arg(c));
+    return citees.size() < 2 ? citees.join(QString())
+                             : citees.mid(0, citees.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ET ")
+            + citees.last();
+}
+
 // A module link ("d.php?…") that its readers do not read as it is meant:
-// written in capitals ("D.PHP?…", "d.PHP?…"), which no window follows, as
-// a browser takes "D.PHP" for another file than "d.php"; or with a
-// fragment ahead of some of its keys ("d.php?#sens&d=DIC&e=…"), whose
-// keys after the '#' are no part of the address, as for a browser. Named,
-// with the link to write; true when it is one of them.
+// its letter and ".php" written in capitals ("D.PHP?…", "d.PHP?…"), which
+// no window follows, as a browser takes "D.PHP" for another file than
+// "d.php"; a key written in capitals ("d.php?d=DIC&E=…"), which is no key,
+// as for the pages that read such links on the web; or a fragment ahead of
+// some of its keys ("d.php?#sens&d=DIC&e=…"), whose keys after the '#' are
+// no part of the address, as for a browser. Named, with the link to write,
+// mended of all three; true when it is one of them. The links of one
+// spelling share a line, which quotes it.
 bool LienMalEcrit(const QString& nom, const LienLu& lien, QVector<Avertissement>& lignes)
 {
     const QByteArray& a = lien.adresse;
     if (a.size() < 6 || !std::strchr("cdghiklrCDGHIKLR", a.at(0)) || a.mid(1, 5).toLower() != ".php?")
         return false;
     const QString ecrit = QString::fromUtf8(lien.valeur);
-    if (a.left(5) != a.left(5).toLower()) {
-        const QString forme = QString::fromUtf8(a.left(5).toLower() + a.mid(5));
-        const QString php = QString::fromUtf8(a.left(5));
+    const bool casse = a.left(5) != a.left(5).toLower();
+    // The link as its readers read it: its letter, ".php" and its keys in
+    // lower case...
+    QByteArray minuscules = a.left(5).toLower() + a.mid(5);
+    QStringList cles;
+    for (int i = 6; i + 1 < minuscules.size(); ++i) {
+        const char c = minuscules.at(i);
+        if ((i == 6 || minuscules.at(i - 1) == '&') && c >= 'A' && c <= 'Z' && minuscules.at(i + 1) == '=') {
+            const QString cle = QLatin1Char(c) + QStringLiteral("=");
+            if (!cles.contains(cle))
+                cles.append(cle);
+            minuscules[i] = char(c - 'A' + 'a');
+        }
+    }
+    // ...and its keys ahead of its fragment, which ends it.
+    QString forme = QString::fromUtf8(minuscules);
+    QString fragment, clesFragment;
+    const int diese = data::FinValeursLien(minuscules);
+    static const QRegularExpression cle(QStringLiteral("&[a-z]="));
+    const QString apres = QString::fromUtf8(minuscules.mid(diese));
+    if (diese < minuscules.size() && apres.contains(cle)) {
+        QString avant = QString::fromUtf8(minuscules.left(diese));
+        const int premiere = apres.indexOf(cle);
+        clesFragment = apres.mid(premiere + 1);
+        fragment = apres.left(premiere);
+        if (!avant.endsWith(QLatin1Char('?')) && !avant.endsWith(QLatin1Char('&')))
+            avant += QLatin1Char('&');
+        forme = avant + clesFragment + fragment;
+    }
+    if (!casse && cles.isEmpty() && fragment.isEmpty())
+        return false;
+    if (casse || !cles.isEmpty()) {
+        // What no window reads in it, said of one link and of several.
+        const auto raison = [&](bool plusieurs) {
+            const QString php = QStringLiteral("AUCUNE FENÊTRE NE SUIT UN LIEN DONT « %1 » N'EST PAS ÉCRIT EN MINUSCULES")
+                                    .arg(QString::fromUtf8(a.left(5)));
+            const QString possessif = cles.size() == 1 ? (plusieurs ? QStringLiteral("LEUR") : QStringLiteral("SA"))
+                                                       : (plusieurs ? QStringLiteral("LEURS") : QStringLiteral("SES"));
+            const QString sesCles =
+                cles.size() == 1
+                    ? QStringLiteral("%1 CLÉ %2, QUI N'EST PAS ÉCRITE EN MINUSCULE").arg(possessif, Enumerer(cles))
+                    : QStringLiteral("%1 CLÉS %2, QUI NE SONT PAS ÉCRITES EN MINUSCULES").arg(possessif, Enumerer(cles));
+            if (cles.isEmpty())
+                return php;
+            if (!casse)
+                return QStringLiteral("AUCUNE FENÊTRE NE LIT ") + sesCles;
+            return php + QStringLiteral(", ET AUCUNE NE LIT ") + sesCles;
+        };
         Avertissement m =
-            Sur(nom, QStringLiteral("lien casse|") + forme,
-                QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT UN LIEN "
-                               "DONT « %2 » N'EST PAS ÉCRIT EN MINUSCULES ; ÉCRIVEZ-LE « {nom} » !")
-                    .arg(ecrit, php),
-                QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE PAGE : AUCUNE "
-                               "FENÊTRE NE SUIT UN LIEN DONT « %2 » N'EST PAS ÉCRIT EN MINUSCULES ; ÉCRIVEZ-LES "
-                               "« {premier} » !")
-                    .arg(ecrit, php),
+            Sur(nom, QStringLiteral("lien casse|") + ecrit,
+                QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE PAGE : %2 ; ÉCRIVEZ-LE « {nom} » !")
+                    .arg(ecrit, raison(false)),
+                QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE PAGE : %2 ; "
+                               "ÉCRIVEZ-LES « {premier} » !")
+                    .arg(ecrit, raison(true)),
                 forme);
         m.dossier.clear();
         lignes.append(m);
         return true;
     }
-    const int diese = data::FinValeursLien(a);
-    if (diese >= a.size())
-        return false;
-    static const QRegularExpression cle(QStringLiteral("&[a-z]="));
-    const QString apres = QString::fromUtf8(a.mid(diese));
-    if (!apres.contains(cle))
-        return false;
-    // The keys go ahead of the fragment, which ends the link.
-    QString avant = QString::fromUtf8(a.left(diese));
-    QString fragment = apres;
-    const int premiere = apres.indexOf(cle);
-    QString cles = apres.mid(premiere + 1);
-    fragment.truncate(premiere);
-    if (!avant.endsWith(QLatin1Char('?')) && !avant.endsWith(QLatin1Char('&')))
-        avant += QLatin1Char('&');
-    const QString forme = avant + cles + fragment;
     Avertissement m =
-        Sur(nom, QStringLiteral("lien fragment|") + forme,
+        Sur(nom, QStringLiteral("lien fragment|") + ecrit,
             QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE PAS OÙ IL LE DIT : SON « # » Y OUVRE UNE PLACE DANS "
                            "LA PAGE, « %2 », ET AUCUNE FENÊTRE NE LIT SES CLÉS « %3 », QUI LA SUIVENT ; ÉCRIVEZ-LE "
                            "« {nom} » !")
-                .arg(ecrit, fragment, cles),
+                .arg(ecrit, fragment, clesFragment),
             QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT PAS OÙ ILS LE DISENT : LEUR « # » "
                            "Y OUVRE UNE PLACE DANS LA PAGE, « %2 », ET AUCUNE FENÊTRE NE LIT LEURS CLÉS « %3 », QUI LA "
                            "SUIVENT ; ÉCRIVEZ-LES « {premier} » !")
-                .arg(ecrit, fragment, cles),
+                .arg(ecrit, fragment, clesFragment),
             forme);
     m.dossier.clear();
     lignes.append(m);
@@ -337,6 +378,34 @@ void DictionnaireInconnu(const QString& nom, const QByteArray& code, const QStri
     lignes.append(a);
 }
 
+// A dictionary link that names no dictionary ("d.php?e=P/PÈRE.html"): its
+// window says so. The link to write names it ahead of the link's keys,
+// where they name its entry by its key.
+void DictionnaireSansCode(const QString& nom, const LienLu& lien, const QString& ici, QVector<Avertissement>& lignes)
+{
+    const QString ecrit = QString::fromUtf8(lien.valeur);
+    const QString cles = QString::fromUtf8(lien.adresse.mid(6));
+    const bool entree = cles.startsWith(QLatin1String("e=")) || cles.contains(QLatin1String("&e="));
+    const auto forme = [&](const char* pronom) {
+        if (!entree)
+            return QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE ET L'ARTICLE : « d.php?d= » SUIVI DU CODE DU DICTIONNAIRE, "
+                                  "PUIS « &e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE");
+        return ici.isEmpty()
+            ? QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE : « d.php?d= » SUIVI DE SON CODE, PUIS « &%1 »").arg(cles)
+            : QStringLiteral("ÉCRIVEZ-%1 « d.php?d=%2&%3 »").arg(QLatin1String(pronom), ici, cles);
+    };
+    Avertissement a =
+        Sur(nom, QStringLiteral("dictionnaire sans code|") + ecrit,
+            QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUN DICTIONNAIRE : IL NE NOMME PAS SON "
+                           "DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; %2 !")
+                .arg(ecrit, forme("LE")),
+            QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUN DICTIONNAIRE : ILS NE "
+                           "NOMMENT PAS LEUR DICTIONNAIRE, CE QUE LEUR FENÊTRE DIRA ; %2 !")
+                .arg(ecrit, forme("LES")));
+    a.dossier.clear();
+    lignes.append(a);
+}
+
 // A link of a book's page or a dictionary's to a dictionary, as the
 // windows read it, of a code that names none; true for a dictionary link,
 // checked or not.
@@ -346,8 +415,12 @@ bool LienDictionnaire(const QString& nom, const LienLu& lien, const QString& ici
     d = navigation::DeciderDictionnaire(lien.url);
     if (d.genre != navigation::GenreEnPlace::Dictionnaire)
         return false;
-    if (QString::fromUtf8(d.code) != ici && d.module == 0)
-        DictionnaireInconnu(nom, d.code, ici, lignes);
+    if ((d.code.isEmpty() || QString::fromUtf8(d.code) != ici) && d.module == 0) {
+        if (d.code.isEmpty())
+            DictionnaireSansCode(nom, lien, ici, lignes);
+        else
+            DictionnaireInconnu(nom, d.code, ici, lignes);
+    }
     return true;
 }
 
@@ -360,6 +433,36 @@ struct LieuPage {
     int derniere = 0;
     bool fenetreLivre = false;
 };
+
+// A link to a book whose code `livre` names none, from a page that stands
+// at `ici`: its page links and its glossary's entries alike.
+void LivreInconnu(const QString& nom, const QString& livre, const LieuPage& ici, QVector<Avertissement>& lignes)
+{
+    // The code of the book meant, which may be another one; or, from a
+    // page of the book, none for one of its own pages.
+    const QString fin = ici.fenetreLivre
+        ? QStringLiteral("CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE, OU AUCUN POUR UNE PAGE DE CE LIVRE (RETIREZ "
+                         "« b=%1 »)")
+              .arg(livre)
+        : ici.livre.isEmpty() ? QStringLiteral("CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE")
+                              : QStringLiteral("CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE (« %1 » POUR CELUI-CI)")
+                                    .arg(ici.livre);
+    Avertissement a =
+        // A line for the book's pages, another for its glossary's
+        // entries: the advice differs.
+        Sur(nom, QStringLiteral("livre code|%1|%2").arg(livre).arg(ici.fenetreLivre),
+            QStringLiteral("LE LIEN DE « {fichier} » VERS LE LIVRE « {nom} » NE MÈNE À AUCUN LIVRE : AUCUN "
+                           "LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE "
+                           "CODE : %1 !")
+                .arg(fin),
+            QStringLiteral("LES {nombre} LIENS VERS LE LIVRE « {premier} », DE « {de} » À « {a} », NE MÈNENT "
+                           "À AUCUN LIVRE : AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE "
+                           "DIRA ; CORRIGEZ LEUR CODE : %1 !")
+                .arg(fin),
+            livre);
+    a.dossier.clear();
+    lignes.append(a);
+}
 
 // A page link read as the windows read it (FenBook, the dispatcher): one
 // that names no book outside its book's window, one to a book of no code,
@@ -391,32 +494,8 @@ void LienDePage(const QString& nom, const bibliotheque::CiblePage& cible, const 
         return;
     }
     if (!livre.isEmpty() && livre != ici.livre) {
-        if (data::NumeroBook(livre) > 0)
-            return;
-        // The code of the book meant, which may be another one; or, from a
-        // page of the book, none for one of its own pages.
-        const QString fin = ici.fenetreLivre
-            ? QStringLiteral("CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE, OU AUCUN POUR UNE PAGE DE CE LIVRE (RETIREZ "
-                             "« b=%1 »)")
-                  .arg(livre)
-            : ici.livre.isEmpty() ? QStringLiteral("CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE")
-                                  : QStringLiteral("CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE (« %1 » POUR CELUI-CI)")
-                                        .arg(ici.livre);
-        Avertissement a =
-            // A line for the book's pages, another for its glossary's
-            // entries: the advice differs.
-            Sur(nom, QStringLiteral("livre code|%1|%2").arg(livre).arg(ici.fenetreLivre),
-                QStringLiteral("LE LIEN DE « {fichier} » VERS LE LIVRE « {nom} » NE MÈNE À AUCUN LIVRE : AUCUN "
-                               "LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE "
-                               "CODE : %1 !")
-                    .arg(fin),
-                QStringLiteral("LES {nombre} LIENS VERS LE LIVRE « {premier} », DE « {de} » À « {a} », NE MÈNENT "
-                               "À AUCUN LIVRE : AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE "
-                               "DIRA ; CORRIGEZ LEUR CODE : %1 !")
-                    .arg(fin),
-                livre);
-        a.dossier.clear();
-        lignes.append(a);
+        if (data::NumeroBook(livre) == 0)
+            LivreInconnu(nom, livre, ici, lignes);
         return;
     }
     const int vers = cible.page;
@@ -451,6 +530,74 @@ bool LienLivre(const QString& nom, const LienLu& lien, const LieuPage& ici, QVec
     if (!ApresMarqueur(lien.url, "/l*", reste))
         return false;
     LienDePage(nom, bibliotheque::LireCiblePage(reste), ici, lignes);
+    return true;
+}
+
+// An entry's name as a glossary link writes it: a '#' would open the
+// link's fragment, and is written as an address writes it.
+QString EntreeEcrite(QString entree)
+{
+    return entree.replace(QLatin1Char('#'), QLatin1String("%23"));
+}
+
+// A link to an entry of a library book's glossary ("/i*"), as the windows
+// read it: one that names no book, which they say, as they say a code
+// that names none; true for such a link, checked or not. `ici.livre`, the
+// code of the book the page is part of, is the one its advice names.
+bool LienGlossaire(const QString& nom, const LienLu& lien, LieuPage ici, QVector<Avertissement>& lignes)
+{
+    const lien::Decision d = lien::Decider(lien.url, "111111111");
+    if (d.genre != lien::Genre::GlossaireLivre)
+        return false;
+    const QString livre = QString::fromUtf8(d.code);
+    if (d.valide || (!livre.isEmpty() && livre == ici.livre))
+        return true;
+    // The glossary's window is not the book's: its advice is the one of a
+    // link from elsewhere.
+    ici.fenetreLivre = false;
+    if (!livre.isEmpty()) {
+        LivreInconnu(nom, livre, ici, lignes);
+        return true;
+    }
+    // "i.php?g=Agape": its filter keeps the place of the book it lacks; any
+    // other lone value leaves its entry unknown.
+    QByteArray reste;
+    const bool entreeNommee = ApresMarqueur(lien.url, "/i*", reste) && reste.startsWith('*');
+    const QString entree = QString::fromUtf8(d.texte);
+    const QString ecrit = QString::fromUtf8(lien.valeur);
+    if (!entreeNommee) {
+        const QString forme = QStringLiteral("NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, "
+                                             "PUIS « &g= » SUIVI DU NOM DE L'ENTRÉE");
+        Avertissement a =
+            Sur(nom, QStringLiteral("glossaire sans entrée|") + ecrit,
+                QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : IL NE NOMME "
+                               "PAS SON LIVRE ET SON ENTRÉE PAR LEURS CLÉS, CE QUE SA FENÊTRE DIRA ; %2 !")
+                    .arg(ecrit, forme),
+                QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE ENTRÉE DE "
+                               "GLOSSAIRE : ILS NE NOMMENT PAS LEUR LIVRE ET LEUR ENTRÉE PAR LEURS CLÉS, CE QUE LEUR "
+                               "FENÊTRE DIRA ; %2 !")
+                    .arg(ecrit, forme));
+        a.dossier.clear();
+        lignes.append(a);
+        return true;
+    }
+    const auto forme = [&](const char* pronom) {
+        return ici.livre.isEmpty()
+            ? QStringLiteral("NOMMEZ-Y LE LIVRE : « i.php?b= » SUIVI DE SON CODE, PUIS « &g=%1 »").arg(EntreeEcrite(entree))
+            : QStringLiteral("ÉCRIVEZ-%1 « i.php?b=%2&g=%3 »")
+                  .arg(QLatin1String(pronom), ici.livre, EntreeEcrite(entree));
+    };
+    Avertissement a =
+        Sur(nom, QStringLiteral("glossaire sans livre|") + entree,
+            QStringLiteral("LE LIEN DE « {fichier} » VERS L'ENTRÉE DE GLOSSAIRE « {nom} » NE MÈNE À AUCUNE ENTRÉE : IL "
+                           "NE NOMME PAS SON LIVRE, CE QUE SA FENÊTRE DIRA ; %1 !")
+                .arg(forme("LE")),
+            QStringLiteral("LES {nombre} LIENS VERS L'ENTRÉE DE GLOSSAIRE « {premier} », DE « {de} » À « {a} », NE "
+                           "MÈNENT À AUCUNE ENTRÉE : ILS NE NOMMENT PAS LEUR LIVRE, CE QUE LEUR FENÊTRE DIRA ; %1 !")
+                .arg(forme("LES")),
+            entree);
+    a.dossier.clear();
+    lignes.append(a);
     return true;
 }
 
@@ -561,7 +708,7 @@ public:
                     Article(nom, d.repertoire + '/' + d.entree + ".html", articles, lignes);
                 continue;
             }
-            if (LienLivre(nom, lien, LieuPage(), lignes)
+            if (LienLivre(nom, lien, LieuPage(), lignes) || LienGlossaire(nom, lien, LieuPage(), lignes)
                 || lien::Decider(lien.url, "111111111").genre != lien::Genre::Aucun)
                 continue;
             const QString fichier = FichierDuLien(nom, lien.adresse);
@@ -770,6 +917,7 @@ private:
                 continue;
             navigation::DecisionEnPlace d;
             if (LienLivre(nom, lien, ici, lignes) || LienDictionnaire(nom, lien, QString(), d, lignes)
+                || LienGlossaire(nom, lien, ici, lignes)
                 || lien::Decider(lien.url, "111111111").genre != lien::Genre::Aucun)
                 continue;
             const QString fichier = FichierDuLien(nom, lien.adresse);
@@ -788,7 +936,7 @@ private:
         if (fichier.startsWith(glossaire) && fichier.endsWith(QLatin1String(".html"))
             && fichier.indexOf(QLatin1Char('/'), glossaire.size()) < 0)
             return QStringLiteral("« i.php?b=%1&g=%2 »")
-                .arg(ici.livre, fichier.mid(glossaire.size(), fichier.size() - glossaire.size() - 5));
+                .arg(ici.livre, EntreeEcrite(fichier.mid(glossaire.size(), fichier.size() - glossaire.size() - 5)));
         const QString livre = ici.fenetreLivre ? QString() : QStringLiteral("b=%1&").arg(ici.livre);
         const int vers = fichier == QLatin1String("index.html") ? 0 : NumeroDePage(fichier);
         return vers >= 0 && QString::fromLatin1(bibliotheque::NomPageBook(vers)) == fichier

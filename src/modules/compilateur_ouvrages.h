@@ -50,12 +50,19 @@ QString TexteHorsUtf8(const QString& dossier, const QString& fichier, const QByt
 // checked too, as the glossary window reads them: a page link there must
 // name its book ("l.php?b=CODE&p=5").
 //
-// Both: a link to a dictionary whose code names none, to a book whose code
-// names none ("l.php?b=AUTRE&p=5"), a page link that names no book where no
-// book's window shows it ("l.php?p=5" in an article), and a link written
-// as a file ("002.html", "../P/PÈRE.html"), which no window follows, with
-// the link to write. The links are read as the display filter writes them
-// into a page (data::LiensTexte) and as the windows then follow them.
+// Both: a link to a dictionary whose code names none, or that names none
+// ("d.php?e=P/PÈRE.html"), to a book whose code names none
+// ("l.php?b=AUTRE&p=5", "i.php?b=AUTRE&g=Agape"), a page link that names
+// no book where no book's window shows it ("l.php?p=5" in an article), a
+// glossary link that names no book ("i.php?g=Agape"), a link
+// whose letter and ".php" or whose keys are written in capitals
+// ("D.PHP?…", "d.php?D=DIC&E=…") or whose fragment stands ahead of some
+// of its keys, and a link written as a file ("002.html",
+// "../P/PÈRE.html"), which no window follows, with the link to write: one
+// that every window follows, mended of all that it names. The links are
+// read as the display filter writes them into a page (data::LiensTexte)
+// and as the windows then follow them; the links of one spelling share a
+// line, which quotes it.
 QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, const QString& conteneur,
                                              const QStringList& stockes);
 

@@ -82,7 +82,8 @@ bool TelQuel(const char* s, int n)
     for (int k = 0; k < n; ++k) {
         if (!aRegarder[s[k]])
             continue;
-        if (s[k] != '&' || !(k + 2 < n && s[k + 1] >= 'a' && s[k + 1] <= 'z' && s[k + 2] == '='))
+        const char l = k + 1 < n ? s[k + 1] : 0;
+        if (s[k] != '&' || !(k + 2 < n && ((l >= 'a' && l <= 'z') || (l >= 'A' && l <= 'Z')) && s[k + 2] == '='))
             return false;
     }
     return true;
@@ -122,24 +123,37 @@ void AjouterValeur(const char* a, int debut, int fin, char guillemet, QByteArray
 }
 
 // The keys a module link of each letter names, in the order of its
-// internal link's values, and those it needs to be read by their names.
+// internal link's values, those it needs to be read by their names, and
+// those whose value, when the link lacks them, is written empty.
 struct ClesLien {
     char lettre;
     const char* cles;
     const char* requises;
+    const char* vides;
 };
 const ClesLien clesLiens[] = {
-    {'r', "vr", "vr"},  // version, references
-    {'g', "vg", "vg"},  // version, glossary entry
-    {'h', "cf", "cf"},  // commentary, entry (a Strong number)
-    {'d', "de", "de"},  // dictionary, folder and entry
-    {'i', "bg", "bg"},  // library book, glossary entry
-    {'l', "bp", "p"},   // library book (none: the page's own), page
+    {'r', "vr", "vr", ""},  // version, references
+    {'g', "vg", "vg", ""},  // version, glossary entry
+    {'h', "cf", "cf", ""},  // commentary, entry (a Strong number)
+    {'d', "de", "de", ""},  // dictionary, folder and entry
+    // Library book, glossary entry: an entry whose link names no book
+    // keeps its place, so that its readers can say the book is missing.
+    {'i', "bg", "g", "b"},
+    {'l', "bp", "p", ""},   // library book (none: the page's own), page
 };
 
 // The pair that begins at `i` of the query: a key, one lower-case letter,
 // and its '='.
 bool Cle(const char* a, int i, int fin) { return i + 1 < fin && a[i] >= 'a' && a[i] <= 'z' && a[i + 1] == '='; }
+
+// A key written in capitals ("E=") where a pair begins: no key, for the
+// names of the keys are lower-case letters, as for the pages that read
+// them on the web; the link leads nowhere. It is kept in the internal link,
+// "*E=", so that the link's readers can say so.
+bool CleMajuscule(const char* a, int i, int fin)
+{
+    return i + 1 < fin && a[i] >= 'A' && a[i] <= 'Z' && a[i + 1] == '=';
+}
 
 enum class Lecture {
     Faite,
@@ -173,6 +187,8 @@ Lecture ParNom(const char* a, int debut, int fin, char guillemet, QByteArray& so
     Valeur valeurs[26];
     bool vue[26] = {};
     for (int i = debut; i < fin;) {
+        if (!Cle(a, i, fin))
+            return Lecture::ParPlace;
         const int cle = a[i] - 'a';
         if (vue[cle])
             return Lecture::ParPlace;
@@ -183,7 +199,7 @@ Lecture ParNom(const char* a, int debut, int fin, char guillemet, QByteArray& so
             const char c = a[j];
             if (!signe[c])
                 continue;
-            if (c == '&' && Cle(a, j + 1, fin))
+            if (c == '&' && (Cle(a, j + 1, fin) || CleMajuscule(a, j + 1, fin)))
                 break;
             if (brut && c != '?' && c != '"' && c != '\'')
                 return Lecture::ARelire;
@@ -197,8 +213,11 @@ Lecture ParNom(const char* a, int debut, int fin, char guillemet, QByteArray& so
             return Lecture::ParPlace;
     }
     for (const char* c = lien->cles; *c; ++c) {
-        if (!vue[*c - 'a'])
+        if (!vue[*c - 'a']) {
+            if (std::strchr(lien->vides, *c))
+                sortie.append('*');
             continue;
+        }
         const Valeur& v = valeurs[*c - 'a'];
         sortie.append('*');
         if (v.signes)
@@ -211,20 +230,26 @@ Lecture ParNom(const char* a, int debut, int fin, char guillemet, QByteArray& so
 
 // Any other module link, read by the place of its values: each pair turns
 // into '*' and its value, whatever its key; a '&' that opens no pair is the
-// value's.
+// value's. A key written in capitals where a pair begins stays with its
+// '=' after the '*' ("d.php?d=DIC&E=…" as "d*DIC*E=…").
 void ParPlace(const char* a, int debut, int fin, char guillemet, QByteArray& sortie)
 {
     int tel = debut;
     for (int i = debut; i < fin; ++i) {
         const char c = a[i];
         const bool paire = Cle(a, i, fin);
-        if (c != '&' && !paire)
+        const bool majuscule = (i == debut || a[i - 1] == '&') && CleMajuscule(a, i, fin);
+        if (c != '&' && !paire && !majuscule)
             continue;
         AjouterValeur(a, tel, i, guillemet, sortie);
         if (paire) {
             sortie.append('*');
             ++i;
-        } else if (!Cle(a, i + 1, fin)) {
+        } else if (majuscule) {
+            sortie.append('*');
+            sortie.append(a + i, 2);
+            ++i;
+        } else if (!Cle(a, i + 1, fin) && !CleMajuscule(a, i + 1, fin)) {
             sortie.append("%26", 3);
         }
         tel = i + 1;

@@ -179,8 +179,12 @@ QByteArray Equilibrer(const QByteArray& html, int profondeurMax = ImbricationPie
 // "%3F", "%23") so that the link's readers, which take the address's
 // decoded path, find the value whole. A link whose keys name
 // what its readers take (r: v and r; g: v and g; h: c and f; d: d and e;
-// i: b and g; l: p, and b for another book), each once, gives its values in that
-// order, whatever the order it writes them in, and without its other
-// keys: "l.php?p=5&b=TK_IJC" as "l*TK_IJC*5". Any other gives its values in
-// their order, whatever their keys.
+// i: g, and b, empty when it names none; l: p, and b for another book),
+// each once, gives its values in that order, whatever the order it writes
+// them in, and without its other keys: "l.php?p=5&b=TK_IJC" as
+// "l*TK_IJC*5", "i.php?g=Agape" as "i**Agape". Any other gives its values
+// in their order, whatever their keys. A key written in capitals where a
+// pair begins ("d.php?d=DIC&E=…") is no key: the link is read by place,
+// the key kept after its '*' with its '=' ("d*DIC*E=…"), so that its
+// readers say it leads nowhere.
 QByteArray Substituer(const QByteArray& href);

@@ -187,7 +187,19 @@ void TestFiltre::substituer_data()
     QTest::newRow("lettre l") << QByteArray("l.php?x=1") << QByteArray("l*1");
     QTest::newRow("seul") << QByteArray("r.php?") << QByteArray("r");
     QTest::newRow("même clé deux fois") << QByteArray("r.php?v=A&v=B") << QByteArray("r*A*B");
-    QTest::newRow("clé majuscule gardée") << QByteArray("r.php?V=A") << QByteArray("rV=A");
+    // A key in capitals is no key: it stays with its '=' after its '*',
+    // where the link's readers say it; the value before it ends at its '&'.
+    QTest::newRow("clé majuscule gardée") << QByteArray("r.php?V=A") << QByteArray("r*V=A");
+    QTest::newRow("clé majuscule en tête") << QByteArray("d.php?D=DIC&e=P/PÈRE.html")
+                                           << QByteArray("d*D=DIC*P/PÈRE.html");
+    QTest::newRow("clé majuscule après une clé") << QByteArray("d.php?d=DIC&E=P/PÈRE.html")
+                                                 << QByteArray("d*DIC*E=P/PÈRE.html");
+    QTest::newRow("clé majuscule après &amp;") << QByteArray("d.php?d=DIC&amp;E=P/P&Egrave;RE.html")
+                                               << QByteArray("d*DIC*E=P/PÈRE.html");
+    QTest::newRow("clé majuscule après les clés lues par leur nom") << QByteArray("l.php?p=5&X=2")
+                                                                    << QByteArray("l*5*X=2");
+    // A book's glossary link that names no book keeps the book's place.
+    QTest::newRow("entrée de glossaire sans livre") << QByteArray("i.php?g=Agape") << QByteArray("i**Agape");
     QTest::newRow("minuscule suivie de = dans la valeur") << QByteArray("r.php?v=ab=c") << QByteArray("r*a*c");
     // A dictionary's entry named with '&', '?' or '#' is reached by a link
     // that writes its name as it reads: the signs stay in the value, as a

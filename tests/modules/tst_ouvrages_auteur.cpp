@@ -227,13 +227,48 @@ private slots:
                                    "DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ LE LIEN OU AJOUTEZ "
                                    "L'ARTICLE !")}
             << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
-        QTest::newRow("links in capitals, one line")
-            << Fichiers{{"B/BETH.html", "<p><a href=\"D.PHP?d=DIC&e=A/AARON.html\">1</a> "
-                                        "<a href=\"D.PHP?d=DIC&amp;e=A/AARON.html\">2</a></p>"}}
+        // The links of one spelling share a line, which quotes it; each
+        // spelling its own, so that every page of a line holds what it
+        // quotes.
+        QTest::newRow("links in capitals in two articles, one line")
+            << Fichiers{{"B/BETH.html", "<p><a href=\"D.PHP?d=DIC&e=A/AARON.html\">1</a></p>"},
+                        {"Q/QUI.html", "<p><a href=\"D.PHP?d=DIC&e=A/AARON.html\">2</a></p>"}}
             << ok
-            << QStringList{Avertir("LES 2 LIENS « D.PHP?d=DIC&e=A/AARON.html », DE « B/BETH.html » À « B/BETH.html », "
+            << QStringList{Avertir("LES 2 LIENS « D.PHP?d=DIC&e=A/AARON.html », DE « B/BETH.html » À « Q/QUI.html », "
                                    "NE MÈNENT À AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT UN LIEN DONT « D.PHP » N'EST PAS "
                                    "ÉCRIT EN MINUSCULES ; ÉCRIVEZ-LES « d.php?d=DIC&e=A/AARON.html » !")}
+            << QStringList{aaron, "B\tBETH", "Q\tQUI"} << QByteArray() << QByteArray();
+        QTest::newRow("links in capitals, two spellings, a line each")
+            << Fichiers{{"B/BETH.html", "<p><a href=\"D.PHP?d=DIC&e=A/AARON.html\">1</a></p>"},
+                        {"Q/QUI.html", "<p><a href=\"D.PHP?d=DIC&amp;e=A/AARON.html\">2</a></p>"}}
+            << ok
+            << QStringList{Avertir("LE LIEN DE « B/BETH.html » « D.PHP?d=DIC&e=A/AARON.html » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE SUIT UN LIEN DONT « D.PHP » N'EST PAS ÉCRIT EN MINUSCULES ; "
+                                   "ÉCRIVEZ-LE « d.php?d=DIC&e=A/AARON.html » !"),
+                           Avertir("LE LIEN DE « Q/QUI.html » « D.PHP?d=DIC&amp;e=A/AARON.html » NE MÈNE À AUCUNE PAGE "
+                                   ": AUCUNE FENÊTRE NE SUIT UN LIEN DONT « D.PHP » N'EST PAS ÉCRIT EN MINUSCULES ; "
+                                   "ÉCRIVEZ-LE « d.php?d=DIC&e=A/AARON.html » !")}
+            << QStringList{aaron, "B\tBETH", "Q\tQUI"} << QByteArray() << QByteArray();
+        QTest::newRow("fragments ahead of the keys, two spellings, a line each")
+            << Fichiers{{"B/BETH.html", "<p><a href=\"d.php?#sens&d=DIC&e=A/AARON.html\">1</a></p>"},
+                        {"Q/QUI.html", "<p><a href=\"d.php?d=DIC#sens&e=A/AARON.html\">2</a></p>"}}
+            << ok
+            << QStringList{Avertir("LE LIEN DE « B/BETH.html » « d.php?#sens&d=DIC&e=A/AARON.html » NE MÈNE PAS OÙ IL "
+                                   "LE DIT : SON « # » Y OUVRE UNE PLACE DANS LA PAGE, « #sens », ET AUCUNE FENÊTRE NE "
+                                   "LIT SES CLÉS « d=DIC&e=A/AARON.html », QUI LA SUIVENT ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=A/AARON.html#sens » !"),
+                           Avertir("LE LIEN DE « Q/QUI.html » « d.php?d=DIC#sens&e=A/AARON.html » NE MÈNE PAS OÙ IL LE "
+                                   "DIT : SON « # » Y OUVRE UNE PLACE DANS LA PAGE, « #sens », ET AUCUNE FENÊTRE NE LIT "
+                                   "SES CLÉS « e=A/AARON.html », QUI LA SUIVENT ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=A/AARON.html#sens » !")}
+            << QStringList{aaron, "B\tBETH", "Q\tQUI"} << QByteArray() << QByteArray();
+        QTest::newRow("keys in capitals, two links of a page, one line")
+            << Fichiers{{"B/BETH.html", "<p><a href=\"d.php?D=DIC&E=A/AARON.html\">1</a> "
+                                        "<a href=\"d.php?D=DIC&E=A/AARON.html\">2</a></p>"}}
+            << ok
+            << QStringList{Avertir("LES 2 LIENS « d.php?D=DIC&E=A/AARON.html », DE « B/BETH.html » À « B/BETH.html », "
+                                   "NE MÈNENT À AUCUNE PAGE : AUCUNE FENÊTRE NE LIT LEURS CLÉS « D= » ET « E= », QUI NE "
+                                   "SONT PAS ÉCRITES EN MINUSCULES ; ÉCRIVEZ-LES « d.php?d=DIC&e=A/AARON.html » !")}
             << QStringList{aaron, "B\tBETH"} << QByteArray() << QByteArray();
         QTest::newRow("a fragment ahead of a link's keys")
             << Fichiers{{"B/BETH.html", "<p><a href=\"d.php?#sens&d=DIC&e=A/AARON.html\">Aaron</a></p>"}} << ok
@@ -322,11 +357,23 @@ private slots:
         QTest::newRow("links written as files, accented, from two folders, one line")
             << Fichiers{{"B/BETH.html", "<p><a href=\"../P/P\xc3\x88RE.html\">P\xc3\xa8re</a></p>"},
                         {QString::fromUtf8("P/P\xc3\x88RE.html"), "<p>P\xc3\xa8re</p>"},
-                        {"Q/QUI.html", "<p><a href=\"/P/P%C3%88RE.html\">P\xc3\xa8re</a></p>"}}
+                        {"Q/QUI.html", "<p><a href=\"../P/P\xc3\x88RE.html\">P\xc3\xa8re</a></p>"}}
             << ok
             << QStringList{Avertir("LES 2 LIENS VERS « ../P/PÈRE.html », DE « B/BETH.html » À « Q/QUI.html », NE "
                                    "MÈNENT À AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE "
                                    "FICHIER ; ÉCRIVEZ-LES « d.php?d=DIC&e=P/PÈRE.html » !")}
+            << QStringList{aaron, "B\tBETH", QString::fromUtf8("P\tPÈRE"), "Q\tQUI"} << QByteArray() << QByteArray();
+        QTest::newRow("links written as files to one article, two spellings, a line each")
+            << Fichiers{{"B/BETH.html", "<p><a href=\"../P/P\xc3\x88RE.html\">P\xc3\xa8re</a></p>"},
+                        {QString::fromUtf8("P/P\xc3\x88RE.html"), "<p>P\xc3\xa8re</p>"},
+                        {"Q/QUI.html", "<p><a href=\"/P/P%C3%88RE.html\">P\xc3\xa8re</a></p>"}}
+            << ok
+            << QStringList{Avertir("LE LIEN DE « B/BETH.html » VERS « ../P/PÈRE.html » NE MÈNE À AUCUNE PAGE : AUCUNE "
+                                   "FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=P/PÈRE.html » !"),
+                           Avertir("LE LIEN DE « Q/QUI.html » VERS « /P/P%C3%88RE.html » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=P/PÈRE.html » !")}
             << QStringList{aaron, "B\tBETH", QString::fromUtf8("P\tPÈRE"), "Q\tQUI"} << QByteArray() << QByteArray();
         QTest::newRow("a link written as a file, to no article")
             << Fichiers{{"B/BETH.html", "<p><a HREF='BETHEL.html'>Bethel</a></p>"}} << ok
@@ -532,9 +579,10 @@ private slots:
                                        "<a href=\"chapitres/intro.html\">intro</a></p>"},
                         {"001.html", "<p>Un <a HREF=\"index.html\">table</a> <a href=\"#n1\">note</a></p>"},
                         {"002.html", "<p>Deux</p>"}}
-            << QStringList{Avertir("LES 2 LIENS VERS « 002.html », DE « index.html » À « index.html », NE MÈNENT À "
-                                   "AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; "
-                                   "ÉCRIVEZ-LES « l.php?p=2 » !"),
+            << QStringList{Avertir("LE LIEN DE « index.html » VERS « 002.html » NE MÈNE À AUCUNE PAGE : AUCUNE "
+                                   "FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE « l.php?p=2 » !"),
+                           Avertir("LE LIEN DE « index.html » VERS « ./002.html » NE MÈNE À AUCUNE PAGE : AUCUNE "
+                                   "FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE « l.php?p=2 » !"),
                            Avertir("LE LIEN DE « index.html » VERS « chapitres/intro.html » NE MÈNE À AUCUNE PAGE : "
                                    "AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE "
                                    "« l.php?p= » SUIVI DU NUMÉRO DE LA PAGE !"),
@@ -670,6 +718,42 @@ private slots:
         QVERIFY2(ligne.contains(QString::fromUtf8("À L'ADRESSE %1 N'EN EST PAS").arg(adresse)), qPrintable(ligne));
         const QString octet = QString::number(uchar(contenu.at(adresse)), 16).toUpper().rightJustified(2, '0');
         QVERIFY2(ligne.contains(QStringLiteral("L'OCTET 0x") + octet + ' '), qPrintable(ligne));
+    }
+
+    // A link to an entry of the book's glossary written as a file: the log
+    // says the link to write, and that link, as the filter writes it into
+    // a page, reaches the entry, whatever its name holds.
+    void conseilGlossaire_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QString>("conseil");
+        // A '#' would open the link's fragment.
+        QTest::newRow("a name with #") << "C#" << "i.php?b=JA_TVR&g=C%23";
+    }
+    void conseilGlossaire()
+    {
+        QFETCH(QString, entree);
+        QFETCH(QString, conseil);
+        const int livre = 1;  // JA_TVR
+        const QByteArray fichier = "glossaire/" + entree.toUtf8() + ".html";
+        // As an address writes a file's name: its '#' as "%23".
+        const QByteArray href = QByteArray(fichier).replace("#", "%23");
+        int resultat = -1;
+        const QString journal = Compiler(4, racine.path() + "/l",
+                                         Fichiers{{"index.html", "<p><a href=\"" + href + "\">x</a></p>"},
+                                                  {QString::fromUtf8(fichier), "<p>Texte</p>"}},
+                                         data::NomFichierBook(livre), resultat);
+        QCOMPARE(resultat, int(outils::CompilationReussie));
+        const QString ligne = Avertir("LE LIEN DE « index.html » VERS « %1 » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE "
+                                      "SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE « %2 » !")
+                                  .arg(QString::fromUtf8(href), conseil);
+        QCOMPARE(LignesJournal(journal), QStringList{ligne});
+        const lien::Decision d =
+            lien::Decider(lien::UrlDansPage(QString::fromUtf8(Substituer(conseil.toUtf8()))), "111111111");
+        QCOMPARE(int(d.genre), int(lien::Genre::GlossaireLivre));
+        QCOMPARE(d.module, livre);
+        QCOMPARE(QString::fromUtf8(d.texte), entree);
+        QVERIFY(!data::LireFichier(data::NomFichierBook(livre), "glossaire/" + d.texte + ".html").isNull());
     }
 
     // A book that is not installed keeps its catalogue row's count; one

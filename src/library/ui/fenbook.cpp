@@ -143,8 +143,9 @@ void FenBook::Lien(const QUrl& url)
     const bibliotheque::LienPage lien =
         bibliotheque::LirePageLien(url, livre, bibliotheque::NombrePagesBook(livre));
     // Another book opens in a window of its own, this one kept at its page,
-    // as from any page (TraiterLien).
-    if (!lien.pageLivre || !lien.code.isEmpty()) {
+    // as from any page (TraiterLien), which also says what a link with a
+    // key in capitals lacks.
+    if (!lien.pageLivre || !lien.code.isEmpty() || lien.cle) {
         FenLecture::Lien(url);
         return;
     }

@@ -213,8 +213,11 @@ bool TraiterLien(const QUrl& url, const QByteArray& filtre)
     const lien::Decision d = lien::Decider(url, filtre);
     if (d.genre == Genre::Aucun)
         return false;
-    if (!d.valide)
+    if (!d.valide) {
+        if (!d.message.isEmpty())
+            outils::Message(d.message);
         return true;
+    }
     switch (d.genre) {
     case Genre::Web: lien::OuvrirWeb(d); break;
     case Genre::Reference: lien::OuvrirReference(d.module, d.texte, d.filtre, d.notes); break;

@@ -277,9 +277,11 @@ void FenDictionnaire::Lien(const QUrl& url)
         TraiterLien(url, "111111111");
         return;
     }
-    // A dictionary that names none, or that cannot be read, would give a
-    // blank page: the window says why and stays on its entry.
-    const QString introuvable = navigation::DictionnaireIntrouvable(d.module, d.code);
+    // A key in capitals leads nowhere; a dictionary that names none, or
+    // that cannot be read, would give a blank page: the window says why
+    // and stays on its entry.
+    const QString introuvable =
+        d.message.isEmpty() ? navigation::DictionnaireIntrouvable(d.module, d.code) : d.message;
     if (!introuvable.isEmpty()) {
         outils::Message(introuvable);
         return;

@@ -11,23 +11,21 @@ bool TraiterLienNavigation(const QUrl& url, QWebView* vue, navigation::Historiqu
 {
     using navigation::GenreEnPlace;
     const navigation::DecisionEnPlace decision = navigation::DeciderEnPlace(url);
-    switch (decision.genre) {
-    case GenreEnPlace::Aucun:
-    case GenreEnPlace::Web:
+    if (decision.genre == GenreEnPlace::Aucun || decision.genre == GenreEnPlace::Web) {
         // Outside pages open in the internet window through the
         // dispatcher: these windows show local pages, which reach nothing
         // outside.
         return false;
-    case GenreEnPlace::Dictionnaire: {
-        const QString introuvable = navigation::DictionnaireIntrouvable(decision.module, decision.code);
-        if (!introuvable.isEmpty()) {
-            outils::Message(introuvable);
-            return true;
-        }
-        break;
     }
-    default:
-        break;
+    // A link that shows nothing says why, where it can: a key in capitals,
+    // a book's glossary of no book, a dictionary that names none or cannot
+    // be read.
+    QString introuvable = decision.message;
+    if (introuvable.isEmpty() && decision.genre == GenreEnPlace::Dictionnaire)
+        introuvable = navigation::DictionnaireIntrouvable(decision.module, decision.code);
+    if (!introuvable.isEmpty()) {
+        outils::Message(introuvable);
+        return true;
     }
     const QString page = navigation::AfficherEnPlace(decision, historique);
     if (!page.isEmpty()) {

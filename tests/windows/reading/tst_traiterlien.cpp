@@ -203,7 +203,25 @@ private slots:
                                                               << QStringList{"Ce livre n'est pas disponible !"};
         QTest::newRow("page of a library book of no code")
             << "l*XYZ*2" << QStringList{QString::fromUtf8("LIVRE « XYZ » INEXISTANT !")};
-        QTest::newRow("page that names no book") << "l*2" << QStringList{};
+        // A link that names no book, or a book of no code, or a key in
+        // capitals says so, where it did nothing.
+        QTest::newRow("page that names no book")
+            << "l*2" << QStringList{QString::fromUtf8("CE LIEN NE NOMME PAS SON LIVRE !")};
+        QTest::newRow("library glossary of no book")
+            << "i**Rome" << QStringList{QString::fromUtf8("CE LIEN NE NOMME PAS SON LIVRE !")};
+        QTest::newRow("library glossary of no code")
+            << "i*XYZ*Rome" << QStringList{QString::fromUtf8("LIVRE « XYZ » INEXISTANT !")};
+        QTest::newRow("dictionary entry that names no dictionary")
+            << "d*A/ABBA.html" << QStringList{QString::fromUtf8("CE LIEN NE NOMME PAS SON DICTIONNAIRE !")};
+        QTest::newRow("dictionary entry, a key in capitals")
+            << "d*DIC*E=A/ABBA.html"
+            << QStringList{QString::fromUtf8("LIEN INCORRECT : SA CLÉ « E= » N'EST PAS ÉCRITE EN MINUSCULE !")};
+        QTest::newRow("reference, a key in capitals")
+            << "r*V=KJV*GEN1.1"
+            << QStringList{QString::fromUtf8("LIEN INCORRECT : SA CLÉ « V= » N'EST PAS ÉCRITE EN MINUSCULE !")};
+        QTest::newRow("page of a library book, a key in capitals")
+            << "l*CARTES*P=2"
+            << QStringList{QString::fromUtf8("LIEN INCORRECT : SA CLÉ « P= » N'EST PAS ÉCRITE EN MINUSCULE !")};
         QTest::newRow("dictionary not installed") << "d*NAV*A/ABEL.html"
                                                   << QStringList{"Ce dictionnaire n'est pas disponible !"};
     }

@@ -12,7 +12,9 @@
 #include "library/catalogue_livres.h"
 #include "library/ui/fenbook.h"
 #include "windows/reading/core/liens.h"
+#include "windows/reading/fenchapitre.h"
 #include "windows/reading/traiterlien.h"
+#include "windows/reference/fencommentaire.h"
 #include "windows/reference/fendictionnaire.h"
 #include "windows/reference/fenglossairenavigation.h"
 #include "windows/reference/fennavigation.h"
@@ -91,6 +93,31 @@ bool Cliquer(QWebView* vue)
     return true;
 }
 
+// The link that a line of the log asks to write: what its "ÉCRIVEZ-LE"
+// quotes, as it is to be written; empty when it asks for no link.
+QByteArray Conseil(const QString& ligne)
+{
+    const QString ecrivez = QString::fromUtf8("ÉCRIVEZ-LE « ");
+    const int debut = ligne.lastIndexOf(ecrivez);
+    const int fin = ligne.indexOf(QString::fromUtf8(" »"), debut + ecrivez.size());
+    if (debut < 0 || fin < 0)
+        return QByteArray();
+    return ligne.mid(debut + ecrivez.size(), fin - debut - ecrivez.size()).toUtf8();
+}
+
+// Where a click led, once its window has laid out what it shows: "article
+// PÈRE" (the dictionary's article), "glossaire Agape" (the book's glossary
+// entry), from the text of `vue`.
+QString PageVue(QWebView* vue)
+{
+    const QString texte = vue->page()->mainFrame()->toPlainText();
+    if (texte.contains(QString::fromUtf8("Dieu le Père")))
+        return QString::fromUtf8("article PÈRE");
+    if (texte.contains(QString::fromUtf8("L’amour")))
+        return QStringLiteral("glossaire Agape");
+    return QStringLiteral("page ") + texte.left(40);
+}
+
 } // namespace
 
 class TestLiensAuteur : public QObject
@@ -153,6 +180,128 @@ class TestLiensAuteur : public QObject
         }
     };
 
+    // The six windows that show a module's pages, each on a page that
+    // holds the link `lien` as "#lien": a chapter of a Bible (KJV, Genesis
+    // 1), a commentary's entry (SCO, Genesis 1.5), an article of the
+    // author's dictionary DIC in its own window and in a navigation window
+    // (ABBA), a page of the author's book JA_TVR (page 3) and an entry of
+    // its glossary (Agape); TK_IJC a second book.
+    struct SixFenetres {
+        Environnement env{{31}, {26}};
+
+        explicit SixFenetres(const QByteArray& lien)
+        {
+            const QByteArray balise = "<p><a id=\"lien\" href=\"" + lien + "\">lien</a></p>\n";
+            CompilerGenese(env, balise);
+            const QString c = env.dossier.path() + "/commentaire", d = env.dossier.path() + "/dictionnaire",
+                          l = env.dossier.path() + "/livre";
+            Copier(Fixture("commentaire"), c, {{"GEN/001.html", balise}});
+            Copier(Fixture("liens/dictionnaire"), d, {{"A/ABBA.html", balise}});
+            Copier(Fixture("liens/livre"), l, {{"003.html", balise}, {"glossaire/Agape.html", balise}});
+            Compiler(2, c, data::NomFichierCommentaire(26));
+            Compiler(3, d, data::NomFichierDictionnaire(DIC));
+            Compiler(4, l, data::NomFichierBook(LIVRE));
+            Copier(Fixture("liens/livre"), l);
+            Compiler(4, l, data::NomFichierBook(data::NumeroBook(AUTRE_LIVRE)));
+            env.principale = std::make_unique<FenPrincipale>(nullptr);
+            mainwindow = env.principale.get();
+            env.principale->resize(1200, 800);
+            env.principale->show();
+        }
+
+        static QStringList Noms()
+        {
+            return {QStringLiteral("chapitre"),   QStringLiteral("commentaire"), QStringLiteral("dictionnaire"),
+                    QStringLiteral("navigation"), QStringLiteral("livre"),       QStringLiteral("glossaire")};
+        }
+
+        FenLecture* Ouvrir(const QString& nom)
+        {
+            if (nom == "chapitre")
+                return OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
+            if (nom == "commentaire")
+                return qobject_cast<FenLecture*>(lien::OuvrirEntreeCommentaire(26, "GEN1.5"));
+            if (nom == "dictionnaire")
+                return OuvrirFenDictionnaire(DIC, "A", "ABBA");
+            if (nom == "navigation") {
+                const int avant = env.SousFenetres().size();
+                TraiterLien(lien::UrlDansPage("d*DIC*A/ABBA.html"), "111111111");
+                return env.SousFenetres().size() > avant
+                    ? qobject_cast<FenNavigation*>(env.SousFenetres().last()->widget())
+                    : nullptr;
+            }
+            if (nom == "livre")
+                return OuvrirFenBook(LIVRE, 3);
+            return OuvrirGlossaire(3, LIVRE, "Agape");
+        }
+
+        // What a click on "#lien" in `fenetre` led to: a message, a new
+        // window ("livre TK_IJC page 5", or the page it shows), or the
+        // page the window itself shows now, or "rien".
+        QString Issue(FenLecture* fenetre, int fenetres, const QUrl& avant, const QByteArray& entreeAvant,
+                      int pageAvant) const
+        {
+            if (!env.messages.isEmpty())
+                return QStringLiteral("message ") + env.messages.join(QStringLiteral(" | "));
+            if (env.SousFenetres().size() > fenetres) {
+                QWidget* nouvelle = env.SousFenetres().last()->widget();
+                if (auto* b = qobject_cast<FenBook*>(nouvelle))
+                    return QStringLiteral("livre %1 page %2").arg(data::AbbreviationBook(b->Livre())).arg(b->PageLivre());
+                if (auto* l = qobject_cast<FenLecture*>(nouvelle))
+                    return PageVue(l->Vue());
+                return QStringLiteral("fenêtre ") + nouvelle->metaObject()->className();
+            }
+            if (auto* d = qobject_cast<FenDictionnaire*>(fenetre); d && d->Entree() != entreeAvant)
+                return QStringLiteral("article ") + QString::fromUtf8(d->Entree());
+            if (auto* b = qobject_cast<FenBook*>(fenetre); b && b->PageLivre() != pageAvant)
+                return QStringLiteral("livre %1 page %2").arg(data::AbbreviationBook(b->Livre())).arg(b->PageLivre());
+            if (fenetre->Vue()->url() != avant)
+                return PageVue(fenetre->Vue());
+            return QStringLiteral("rien");
+        }
+
+        // The link clicked in each of the six windows: what each click led
+        // to, "chapitre: article PÈRE".
+        QStringList Cliquer6()
+        {
+            QStringList issues;
+            for (const QString& nom : Noms()) {
+                env.messages.clear();
+                FenLecture* fenetre = Ouvrir(nom);
+                if (!fenetre) {
+                    issues << nom + ": non ouverte";
+                    continue;
+                }
+                if (auto* s = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget()))
+                    s->showMaximized();
+                const int fenetres = env.SousFenetres().size();
+                auto* d = qobject_cast<FenDictionnaire*>(fenetre);
+                auto* b = qobject_cast<FenBook*>(fenetre);
+                const QByteArray entree = d ? d->Entree() : QByteArray();
+                const int page = b ? b->PageLivre() : -1;
+                QWebFrame* cadre = fenetre->Vue()->page()->mainFrame();
+                (void)QTest::qWaitFor([&] { return !cadre->findFirstElement("#lien").geometry().isEmpty(); }, 5000);
+                const QUrl avant = fenetre->Vue()->url();
+                if (!Cliquer(fenetre->Vue())) {
+                    issues << nom + ": lien introuvable";
+                    continue;
+                }
+                const auto issue = [&] { return Issue(fenetre, fenetres, avant, entree, page); };
+                (void)QTest::qWaitFor([&] { return issue() != "rien" && !issue().startsWith("page "); }, 5000);
+                issues << nom + ": " + issue();
+            }
+            return issues;
+        }
+    };
+
+    static QStringList Partout(const QString& issue)
+    {
+        QStringList issues;
+        for (const QString& nom : SixFenetres::Noms())
+            issues << nom + ": " + issue;
+        return issues;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -201,7 +350,31 @@ private slots:
             << QStringList{Avertir("LE LIEN DE « A/ABBA.html » VERS LA PAGE 5 NE MÈNE À AUCUNE PAGE : IL NE NOMME "
                                    "PAS SON LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, VERS SES PROPRES "
                                    "PAGES ; NOMMEZ-Y LE LIVRE : « l.php?b= » SUIVI DE SON CODE, PUIS « &p=5 » !")}
-            << "rien";
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON LIVRE !");
+        QTest::newRow("article: a book's glossary of no code")
+            << article << QByteArray("i.php?b=AUTRE&g=Agape")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » VERS LE LIVRE « AUTRE » NE MÈNE À AUCUN LIVRE : "
+                                   "AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; "
+                                   "CORRIGEZ LE CODE : CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE !")}
+            << QString::fromUtf8("message LIVRE « AUTRE » INEXISTANT !");
+        QTest::newRow("article: a book's glossary entry that names no book")
+            << article << QByteArray("i.php?g=Agape")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » VERS L'ENTRÉE DE GLOSSAIRE « Agape » NE MÈNE À AUCUNE "
+                                   "ENTRÉE : IL NE NOMME PAS SON LIVRE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE LIVRE : "
+                                   "« i.php?b= » SUIVI DE SON CODE, PUIS « &g=Agape » !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON LIVRE !");
+        QTest::newRow("article: a dictionary link that names no dictionary")
+            << article << QByteArray("d.php?e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?e=P/PÈRE.html » NE MÈNE À AUCUN DICTIONNAIRE : "
+                                   "IL NE NOMME PAS SON DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=P/PÈRE.html » !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
+        QTest::newRow("article: a key in capitals")
+            << article << QByteArray("d.php?d=DIC&E=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=DIC&E=P/PÈRE.html » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE LIT SA CLÉ « E= », QUI N'EST PAS ÉCRITE EN MINUSCULE ; "
+                                   "ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » !")}
+            << QString::fromUtf8("message LIEN INCORRECT : SA CLÉ « E= » N'EST PAS ÉCRITE EN MINUSCULE !");
 
         // Links its windows do not read as they are meant: the log names
         // each for what it is.
@@ -257,6 +430,23 @@ private slots:
                                    "CODE : CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE, OU AUCUN POUR UNE PAGE DE CE LIVRE "
                                    "(RETIREZ « b=AUTRE ») !")}
             << QString::fromUtf8("message LIVRE « AUTRE » INEXISTANT !");
+        QTest::newRow("book: a book's glossary of no code")
+            << page << QByteArray("i.php?b=AUTRE&g=Agape")
+            << QStringList{Avertir("LE LIEN DE « 003.html » VERS LE LIVRE « AUTRE » NE MÈNE À AUCUN LIVRE : AUCUN "
+                                   "LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE "
+                                   "CODE : CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE (« JA_TVR » POUR CELUI-CI) !")}
+            << QString::fromUtf8("message LIVRE « AUTRE » INEXISTANT !");
+        QTest::newRow("book: a dictionary link that names no dictionary")
+            << page << QByteArray("d.php?e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « d.php?e=P/PÈRE.html » NE MÈNE À AUCUN DICTIONNAIRE : IL "
+                                   "NE NOMME PAS SON DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE DICTIONNAIRE : "
+                                   "« d.php?d= » SUIVI DE SON CODE, PUIS « &e=P/PÈRE.html » !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
+        QTest::newRow("book: a page link's key in capitals")
+            << page << QByteArray("l.php?P=5")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « l.php?P=5 » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE "
+                                   "LIT SA CLÉ « P= », QUI N'EST PAS ÉCRITE EN MINUSCULE ; ÉCRIVEZ-LE « l.php?p=5 » !")}
+            << QString::fromUtf8("message LIEN INCORRECT : SA CLÉ « P= » N'EST PAS ÉCRITE EN MINUSCULE !");
         QTest::newRow("book: a dictionary's article, keys in another order")
             << page << QByteArray("d.php?e=P/PÈRE.html&d=DIC") << QStringList() << QString::fromUtf8("navigation PÈRE");
 
@@ -269,7 +459,14 @@ private slots:
             << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » VERS LA PAGE 5 NE MÈNE À AUCUNE PAGE : IL NE "
                                    "NOMME PAS SON LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, VERS SES "
                                    "PROPRES PAGES ; ÉCRIVEZ-LE « l.php?b=JA_TVR&p=5 » !")}
-            << "rien";
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON LIVRE !");
+        QTest::newRow("glossary: a glossary link whose one value has no key it reads")
+            << glossaire << QByteArray("i.php?x=Agape")
+            << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » « i.php?x=Agape » NE MÈNE À AUCUNE ENTRÉE DE "
+                                   "GLOSSAIRE : IL NE NOMME PAS SON LIVRE ET SON ENTRÉE PAR LEURS CLÉS, CE QUE SA "
+                                   "FENÊTRE DIRA ; NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, "
+                                   "PUIS « &g= » SUIVI DU NOM DE L'ENTRÉE !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON LIVRE !");
         QTest::newRow("glossary: a fragment ahead of the keys")
             << glossaire << QByteArray("d.php?#sens&d=DIC&e=P/PÈRE.html")
             << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » « d.php?#sens&d=DIC&e=P/PÈRE.html » NE MÈNE PAS "
@@ -317,6 +514,121 @@ private slots:
         QCOMPARE(issue(), clic);
         if (clic == QString::fromUtf8("article DIC P/PÈRE"))
             QVERIFY(TexteVu(fenetre->Vue(), "Dieu le Père").contains("Dieu le Père"));
+    }
+
+    // A link that the log names with the link to write: written as the log
+    // says, in the same page, the next compile says nothing of it, and a
+    // click on it leads each of the six windows that show a module's pages
+    // to the page it names.
+    void conseilSuivi_data()
+    {
+        QTest::addColumn<QString>("page");  // where the link is written
+        QTest::addColumn<QByteArray>("lien");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QString>("clic");  // where the link written as advised leads
+
+        const QString pere = QString::fromUtf8("article PÈRE");
+        QTest::newRow("article: its letter and its keys in capitals")
+            << "A/ABBA.html" << QByteArray("D.PHP?D=DIC&E=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « D.PHP?D=DIC&E=P/PÈRE.html » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE SUIT UN LIEN DONT « D.PHP » N'EST PAS ÉCRIT EN MINUSCULES, ET "
+                                   "AUCUNE NE LIT SES CLÉS « D= » ET « E= », QUI NE SONT PAS ÉCRITES EN MINUSCULES ; "
+                                   "ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » !")}
+            << pere;
+        QTest::newRow("article: a key in capitals")
+            << "A/ABBA.html" << QByteArray("d.php?D=DIC&e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?D=DIC&e=P/PÈRE.html » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE LIT SA CLÉ « D= », QUI N'EST PAS ÉCRITE EN MINUSCULE ; "
+                                   "ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » !")}
+            << pere;
+        QTest::newRow("book: the entry's key in capitals, keys in another order")
+            << "003.html" << QByteArray("d.php?E=P/PÈRE.html&amp;d=DIC")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « d.php?E=P/PÈRE.html&amp;d=DIC » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE LIT SA CLÉ « E= », QUI N'EST PAS ÉCRITE EN MINUSCULE ; "
+                                   "ÉCRIVEZ-LE « d.php?e=P/PÈRE.html&d=DIC » !")}
+            << pere;
+        QTest::newRow("glossary: capitals, and a fragment ahead of the keys")
+            << "glossaire/Agape.html" << QByteArray("d.PHP?#sens&D=DIC&e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » « d.PHP?#sens&D=DIC&e=P/PÈRE.html » NE MÈNE À "
+                                   "AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT UN LIEN DONT « d.PHP » N'EST PAS ÉCRIT EN "
+                                   "MINUSCULES, ET AUCUNE NE LIT SA CLÉ « D= », QUI N'EST PAS ÉCRITE EN MINUSCULE ; "
+                                   "ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html#sens » !")}
+            << pere;
+        QTest::newRow("article: a dictionary link that names no dictionary")
+            << "A/ABBA.html" << QByteArray("d.php?e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?e=P/PÈRE.html » NE MÈNE À AUCUN DICTIONNAIRE : "
+                                   "IL NE NOMME PAS SON DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=P/PÈRE.html » !")}
+            << pere;
+        QTest::newRow("book: a glossary entry that names no book")
+            << "003.html" << QByteArray("i.php?g=Agape")
+            << QStringList{Avertir("LE LIEN DE « 003.html » VERS L'ENTRÉE DE GLOSSAIRE « Agape » NE MÈNE À AUCUNE "
+                                   "ENTRÉE : IL NE NOMME PAS SON LIVRE, CE QUE SA FENÊTRE DIRA ; ÉCRIVEZ-LE "
+                                   "« i.php?b=JA_TVR&g=Agape » !")}
+            << "glossaire Agape";
+        QTest::newRow("glossary: a glossary link in capitals")
+            << "glossaire/Agape.html" << QByteArray("I.PHP?B=JA_TVR&G=Agape")
+            << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » « I.PHP?B=JA_TVR&G=Agape » NE MÈNE À AUCUNE "
+                                   "PAGE : AUCUNE FENÊTRE NE SUIT UN LIEN DONT « I.PHP » N'EST PAS ÉCRIT EN MINUSCULES, "
+                                   "ET AUCUNE NE LIT SES CLÉS « B= » ET « G= », QUI NE SONT PAS ÉCRITES EN MINUSCULES ; "
+                                   "ÉCRIVEZ-LE « i.php?b=JA_TVR&g=Agape » !")}
+            << "glossaire Agape";
+        QTest::newRow("article: a page link's keys in capitals")
+            << "A/ABBA.html" << QByteArray("l.php?B=TK_IJC&P=5")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « l.php?B=TK_IJC&P=5 » NE MÈNE À AUCUNE PAGE : AUCUNE "
+                                   "FENÊTRE NE LIT SES CLÉS « B= » ET « P= », QUI NE SONT PAS ÉCRITES EN MINUSCULES ; "
+                                   "ÉCRIVEZ-LE « l.php?b=TK_IJC&p=5 » !")}
+            << "livre TK_IJC page 5";
+    }
+    void conseilSuivi()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, lien);
+        QFETCH(QStringList, lignes);
+        QFETCH(QString, clic);
+        QByteArray conseil;
+        {
+            Installation installation(page, lien);
+            QCOMPARE(installation.lignes, lignes);
+            conseil = Conseil(lignes.value(0));
+        }
+        QVERIFY(!conseil.isEmpty());
+        {
+            Installation installation(page, conseil);
+            QCOMPARE(installation.lignes, QStringList());
+        }
+        SixFenetres six(conseil);
+        QCOMPARE(six.Cliquer6(), Partout(clic));
+    }
+
+    // A link that no window follows, clicked in each of the six windows:
+    // each says why, where it did nothing or said a dictionary « ».
+    void lienMalEcritDit_data()
+    {
+        QTest::addColumn<QByteArray>("lien");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a dictionary link, its first key in capitals")
+            << QByteArray("d.php?D=DIC&e=P/PÈRE.html")
+            << QString::fromUtf8("LIEN INCORRECT : SA CLÉ « D= » N'EST PAS ÉCRITE EN MINUSCULE !");
+        QTest::newRow("a dictionary link, its entry's key in capitals")
+            << QByteArray("d.php?d=DIC&E=P/PÈRE.html")
+            << QString::fromUtf8("LIEN INCORRECT : SA CLÉ « E= » N'EST PAS ÉCRITE EN MINUSCULE !");
+        QTest::newRow("a page link, its page's key in capitals")
+            << QByteArray("l.php?b=TK_IJC&P=5")
+            << QString::fromUtf8("LIEN INCORRECT : SA CLÉ « P= » N'EST PAS ÉCRITE EN MINUSCULE !");
+        QTest::newRow("a dictionary link that names no dictionary")
+            << QByteArray("d.php?e=P/PÈRE.html") << QString::fromUtf8("CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
+        QTest::newRow("a book's glossary of no code")
+            << QByteArray("i.php?b=AUTRE&g=Agape") << QString::fromUtf8("LIVRE « AUTRE » INEXISTANT !");
+        QTest::newRow("a book's glossary, no book named")
+            << QByteArray("i.php?g=Agape") << QString::fromUtf8("CE LIEN NE NOMME PAS SON LIVRE !");
+    }
+    void lienMalEcritDit()
+    {
+        QFETCH(QByteArray, lien);
+        QFETCH(QString, message);
+        SixFenetres six(lien);
+        QCOMPARE(six.Cliquer6(), Partout(QStringLiteral("message ") + message));
     }
 
     // The front page of a module written like its articles, with no head,

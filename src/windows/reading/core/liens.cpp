@@ -105,6 +105,25 @@ void LireVerset(Decision& d, const QByteArray& reste)
     d.valide = true;
 }
 
+// The markers of the internal links made of module links (c, d, g, h, i,
+// k, l, r), whose values a key written in capitals may stand among.
+bool DeModule(Genre genre)
+{
+    switch (genre) {
+    case Genre::Reference:
+    case Genre::GlossaireVersion:
+    case Genre::GlossaireCommentaire:
+    case Genre::GlossaireLivre:
+    case Genre::Recherche:
+    case Genre::EntreeCommentaire:
+    case Genre::EntreeDictionnaire:
+    case Genre::PageLivre:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString Propre(const QByteArray& octets)
 {
     QString texte = QString::fromUtf8(octets);
@@ -116,6 +135,25 @@ QString Propre(const QByteArray& octets)
 }
 
 } // namespace
+
+char CleEcriteAutrement(const QByteArray& reste)
+{
+    for (int i = 0; i + 1 < reste.size(); ++i) {
+        if ((i == 0 || reste.at(i - 1) == '*') && reste.at(i) >= 'A' && reste.at(i) <= 'Z' && reste.at(i + 1) == '=')
+            return reste.at(i);
+    }
+    return 0;
+}
+
+QString MessageCleEcriteAutrement(char cle)
+{
+    return QStringLiteral("LIEN INCORRECT : SA CLÉ « %1= » N'EST PAS ÉCRITE EN MINUSCULE !").arg(QLatin1Char(cle));
+}
+
+QString MessageSansLivre()
+{
+    return QStringLiteral("CE LIEN NE NOMME PAS SON LIVRE !");
+}
 
 QString ClasseFenetre(Genre genre)
 {
@@ -159,6 +197,13 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
         return d;
     d.genre = marque->genre;
     const QByteArray reste = outils::CouperUtf8(chemin.mid(position + 3).toUtf8(), marque->largeur);
+    if (DeModule(d.genre)) {
+        if (const char cle = CleEcriteAutrement(reste)) {
+            d.motif = QStringLiteral("clé en majuscule");
+            d.message = MessageCleEcriteAutrement(cle);
+            return d;
+        }
+    }
 
     switch (d.genre) {
     case Genre::Reference: {
@@ -202,6 +247,12 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
         d.valide = d.module > 0;
         if (!d.valide)
             d.motif = QStringLiteral("module inconnu");
+        // A book's glossary: a code that names no book, or none, is said,
+        // as a link to a page of a book is.
+        if (!d.valide && d.type == 3) {
+            d.code = champs.premier;
+            d.message = d.code.isEmpty() ? MessageSansLivre() : bibliotheque::LivreIntrouvable(0, d.code);
+        }
         break;
     }
     case Genre::Recherche: {
@@ -254,6 +305,7 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
         const bibliotheque::CiblePage cible = bibliotheque::LireCiblePage(reste);
         if (cible.code.isEmpty()) {
             d.motif = QStringLiteral("page sans livre");
+            d.message = MessageSansLivre();
             break;
         }
         // A code that names no book is said by the dispatcher.

@@ -39,7 +39,7 @@ enum class Genre {
     // "/l*": a page of the library book whose code it names ("l*AUTRE*5",
     // as a dictionary's article writes "l.php?b=AUTRE&p=5"). A page link
     // without a code ("l*5") is its book window's own (FenBook): elsewhere
-    // it names no book, and leads nowhere.
+    // it names no book, leads nowhere, and the dispatcher says so.
     PageLivre
 };
 
@@ -51,11 +51,14 @@ struct Decision {
     bool valide = false;
     // Why a recognised link opens nothing (for the developer driver).
     QString motif;
+    // What the window says of a recognised link that opens nothing, where
+    // it says something.
+    QString message;
 
     QUrl url;               // Web: the address as clicked
 
     int module = 0;         // version, commentary, dictionary or library book number
-    QByteArray code;        // dictionary entry: the dictionary's code as written
+    QByteArray code;        // dictionary entry, book page or glossary: the module's code as written
     int type = 0;           // glossary: 1 version, 2 commentary, 3 library book
     QByteArray texte;       // references, glossary entry, searched word, commentary reference
     QByteArray sousDossier; // dictionary entry: the subfolder ...
@@ -76,6 +79,18 @@ QByteArray Marqueur(Genre genre);
 // the window that holds the link (nine '0'/'1'); only reference links read
 // it, and it is copied, never changed.
 Decision Decider(const QUrl& url, const QByteArray& filtre);
+
+// The key written in capitals that the internal link of a module link
+// keeps (see Substituer): 'E' for "DIC*E=P/PÈRE.html", the text after the
+// marker of "d.php?d=DIC&E=P/PÈRE.html"; 0 when none of its values opens
+// with such a key.
+char CleEcriteAutrement(const QByteArray& reste);
+// What a window says of such a link, which leads nowhere:
+// "LIEN INCORRECT : SA CLÉ « E= » N'EST PAS ÉCRITE EN MINUSCULE !".
+QString MessageCleEcriteAutrement(char cle);
+// What a window says of a link to a library book's page or glossary entry
+// that names no book ("l.php?p=5" outside its book's window, "i.php?g=…").
+QString MessageSansLivre();
 
 // The URL that the web view hands over for `lien`, an href written in a
 // page of resDir: resolved against that page's folder (an absolute address

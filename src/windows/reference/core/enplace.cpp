@@ -1,12 +1,14 @@
 #include "windows/reference/core/enplace.h"
 
 #include "library/catalogue_livres.h"
+#include "library/pages_livre.h"
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "pages/pagesentrees.h"
 #include "runtime/balises.h"
 #include "runtime/globals.h"
+#include "windows/reading/core/liens.h"
 
 namespace navigation {
 
@@ -55,6 +57,10 @@ DecisionEnPlace Lire(const Marque& marque, const QByteArray& reste)
     d.code = reste.left(separateur);
     const QString code = QString::fromUtf8(d.code);
     const QByteArray suite = reste.mid(separateur + 1);
+    if (const char cle = lien::CleEcriteAutrement(reste)) {
+        d.message = lien::MessageCleEcriteAutrement(cle);
+        return d;
+    }
     switch (d.genre) {
     case GenreEnPlace::Dictionnaire: {
         // An unknown dictionary is said by the window (DictionnaireIntrouvable).
@@ -87,6 +93,9 @@ DecisionEnPlace Lire(const Marque& marque, const QByteArray& reste)
         d.module = data::NumeroBook(code);
         d.texte = suite;
         d.valide = d.module > 0;
+        // As a link to a book's page says it.
+        if (!d.valide)
+            d.message = d.code.isEmpty() ? lien::MessageSansLivre() : bibliotheque::LivreIntrouvable(0, d.code);
         break;
     case GenreEnPlace::Aucun:
     case GenreEnPlace::Web:
@@ -134,6 +143,8 @@ DecisionEnPlace DeciderDictionnaire(const QUrl& url)
 
 QString DictionnaireIntrouvable(int dictionnaire, const QByteArray& code)
 {
+    if (code.isEmpty() && (dictionnaire < 1 || dictionnaire > data::NombreDictionnairesCatalogue))
+        return QStringLiteral("CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
     if (dictionnaire < 1 || dictionnaire > data::NombreDictionnairesCatalogue)
         return QStringLiteral("DICTIONNAIRE « %1 » INEXISTANT !").arg(QString::fromUtf8(code).toHtmlEscaped());
     if (!data::Conteneur(data::NomFichierDictionnaire(dictionnaire)).Valide())

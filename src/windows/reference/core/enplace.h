@@ -30,14 +30,18 @@ enum class GenreEnPlace {
 struct DecisionEnPlace {
     GenreEnPlace genre = GenreEnPlace::Aucun;
     // False for a glossary link of a commentary or library book that names
-    // none: the link is handled (nothing more is done with it) but shows
-    // nothing.
+    // none, or a link with a key in capitals: the link is handled (nothing
+    // more is done with it) but shows nothing.
     bool valide = false;
     int module = 0;         // dictionary, commentary, version or library book
     QByteArray code;        // the module's code as the link writes it
     QByteArray texte;       // commentary reference or glossary entry
     QByteArray repertoire;  // dictionary entry: its one-character folder ...
     QByteArray entree;      // ... and its name without ".html"
+    // What the window says of a link it shows nothing for: a key written
+    // in capitals (any marker), a book's glossary whose code names no book
+    // or that names none.
+    QString message;
 };
 
 DecisionEnPlace DeciderEnPlace(const QUrl& url);
@@ -54,7 +58,8 @@ QString CompleterAdresse(const QString& texte);
 DecisionEnPlace DeciderDictionnaire(const QUrl& url);
 
 // What a window says of a dictionary link that it cannot follow, in place
-// of a blank page: the code names no dictionary ("DICTIONNAIRE « DIX »
+// of a blank page: it names no dictionary ("CE LIEN NE NOMME PAS SON
+// DICTIONNAIRE !"), the code names none ("DICTIONNAIRE « DIX »
 // INEXISTANT !"), the dictionary it names is not installed ("Ce
 // dictionnaire n'est pas disponible !", as a library book's link says), or
 // it cannot be read (empty or damaged); empty when the dictionary can be
