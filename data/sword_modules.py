@@ -3615,8 +3615,92 @@ def verse_pieces(entries, version, numbering):
 
 
 # Where a commentary's source ends what stands ahead of a verse's notes
-# (a book's introduction, at its first note).
+# (a book's introduction, at its first note), and where it begins it.
 PREVERSE_END = re.compile(r'<div\b(?=[^>]*\bsubType="x-preverse")(?=[^>]*\beID=")[^>]*/>')
+PREVERSE_START = re.compile(r'<div\b(?=[^>]*\bsubType="x-preverse")(?=[^>]*\bsID=")[^>]*/>')
+# The end of a preverse block that words follow in the same paragraph.
+GLUED_AFTER_PREVERSE = re.compile(PREVERSE_END.pattern + r'(?=\s*[^\s<])')
+# The heading of a book's introduction in a commentary's source.
+BOOK_INTRODUCTION = re.compile(r'<title\b[^>]*>\s*Book Introduction - ')
+
+# The introductions that do not end where the preverse block that holds
+# them ends: (version, the source's key of the entry, the words that open
+# the first note after the introduction, or None where the introduction is
+# all the entry holds, why). Each is read off the source: a row whose words
+# are not there, or whose entry holds no introduction, stops the build.
+INTRODUCTIONS_ENDING_ELSEWHERE = [
+    ("SCO", "Genesis 1:1", '<hi type="italic">Elohim</hi>',
+     "no preverse block: after \"The events recorded in Genesis cover a period of 2,315 years (Ussher).\" comes "
+     "the note on \"God\" of 1.1, \"Elohim (sometimes El or Elah), English form 'God.'\""),
+    ("SCO", "Psalms 1:1", None,
+     "no preverse block: the entry ends with the list of the five books of the Psalms, and the source has no "
+     "note on Psalm 1"),
+    ("SCO", "Obadiah 1:1", None,
+     "no preverse block: the entry ends with the book's four parts, and the first note, on \"Edom\", is 1.8's"),
+    ("SCO", "Nehemiah 1:1", '<hi type="bold">Chisleu</hi>',
+     "the 1917 edition's text of the introduction (\"SCOFIELD REFERENCE NOTES (Old Scofield 1917 Edition)\", "
+     "\"The Book of Nehemiah\", its eight divisions numbered I to VIII) follows the preverse block, ahead of "
+     "the note on \"Chisleu\""),
+    ("SCO", "Jonah 1:1", None,
+     "the 1917 edition's text of the introduction (\"SCOFIELD REFERENCE NOTES (Old Scofield 1917 Edition)\", "
+     "\"Book Introduction\", \"The Book of Jonah\") follows the preverse block up to the entry's end: the source "
+     "has no note on Jonah 1"),
+]
+
+
+def introductions_at_their_chapter_head(entries, version, rows=INTRODUCTIONS_ENDING_ELSEWHERE):
+    """The entries of a commentary with each book's introduction that the
+    source sets in an entry of the book's first chapter, ahead of the
+    entry's notes, keyed at the chapter's opening ("Exodus 1:0"), where the
+    chapter's page writes it ahead of every entry; the entry keeps its notes
+    alone, and is left out where it held nothing else. The source keys some
+    introductions there itself (Judges, Matthew); the others it sets at the
+    book's first note, which may stand well into the chapter (Exodus 1.17's
+    "feared"). An introduction runs from its heading (from the preverse
+    block that holds it) to the end of that block, or to the words of the
+    row that names its entry (`rows`, as INTRODUCTIONS_ENDING_ELSEWHERE).
+    Every word stays. Returns (entries, the keys whose introduction moved);
+    SourceChanged where an introduction has no end or a row finds nothing."""
+    ends = {row[1]: row for row in rows if row[0] == version}
+    out, moved = [], []
+    for key, text in entries:
+        m = KEY.match(key)
+        title = BOOK_INTRODUCTION.search(text)
+        row = ends.pop(key, None)
+        if not m or m.group(2) != "1" or m.group(3) == "0" or not title:
+            if row:
+                raise SourceChanged("%s %s: no book introduction there; the source has changed" % (version, key))
+            out.append((key, text))
+            continue
+        starts = [s.start() for s in PREVERSE_START.finditer(text, 0, title.start())]
+        start = starts[-1] if starts else title.start()
+        if row:
+            words = row[2]
+            end = len(text) if words is None else text.find(words, title.end())
+            if end < 0:
+                raise SourceChanged("%s %s: the note on %r is not there after the introduction; the source has "
+                                    "changed" % (version, key, words))
+        else:
+            block = PREVERSE_END.search(text, title.end())
+            if not block:
+                raise SourceChanged("%s %s: nothing ends the book's introduction; the source has changed"
+                                    % (version, key))
+            end = block.end()
+        introduction = text[start:end]
+        if row:
+            # The source runs the paragraph that ends the preverse block on
+            # into the 1917 text after it ("… (Ussher). SCOFIELD REFERENCE
+            # NOTES (Old Scofield 1917 Edition)"): that heading opens a
+            # paragraph of its own.
+            introduction = GLUED_AFTER_PREVERSE.sub(r'\g<0><div sID="pv-after" type="x-p"/>', introduction)
+        out.append(("%s 1:0" % m.group(1), introduction))
+        notes = text[:start] + text[end:]
+        if has_text(notes):
+            out.append((key, notes))
+        moved.append(key)
+    if ends:
+        raise SourceChanged("%s: no entry %s; the source has changed" % (version, ", ".join(sorted(ends))))
+    return out, moved
 
 
 def without_repeated_notes(entries, verse_words):
@@ -3701,14 +3785,14 @@ def notes_at_their_words(entries, pieces):
 # chapter: its source has no entry in most of those chapters at all), each
 # then at the verse that holds them: (version, the source's key of the
 # entry, the words at the head of its note, the key of the verse that holds
-# them, why). The entry moves whole, a book's introduction with the note it
-# stands ahead of; where notes on words of the source's verse stand ahead of
-# it in the entry, they stay. A note whose subject runs over the verses
+# them, why). The entry moves whole (a book's introduction that stood ahead
+# of its note heads the chapter already: introductions_at_their_chapter_head);
+# where notes on words of the source's verse stand ahead of it in the entry,
+# they stay. A note whose subject runs over the verses
 # around it stays where the source sets it.
 NOTES_KEYED_A_VERSE_AWAY = [
     ("SCO", "Numbers 1:2", "second month", "Numbers 1:1",
-     "\"in the first day of the second month\" is verse 1's; verse 2 begins the census, and the book's "
-     "introduction stands ahead of its first note"),
+     "\"in the first day of the second month\" is verse 1's; verse 2 begins the census"),
     ("SCO", "Numbers 1:51", "redeemed", "Numbers 3:51",
      "\"the money of them that were redeemed\" closes chapter 3, to which the source gives no entry; 1.51 is "
      "the Levites taking down the tabernacle, and the source's repeat of the note at 4.1 is left out"),
@@ -3826,6 +3910,13 @@ def build_commentary(export, module, abbreviation, out, model, bible):
     placement = Placement(versification_of(export, bible, model, abbreviation))
     converter = Converter(sample.version, placement.versification)
     entries = read_code_page(correct_scan_faults(export.entries(module), abbreviation), abbreviation)
+    # Each book's introduction at the head of its first chapter, before any
+    # note moves: the notes it stood ahead of then move, or are left out,
+    # alone.
+    entries, introductions = introductions_at_their_chapter_head(entries, abbreviation)
+    if introductions:
+        print("%s: %d book introductions set from a note's entry at the head of their first chapter (%s)"
+              % (abbreviation, len(introductions), ", ".join(introductions)))
     if sample.psalm_articles:
         # An article on a whole psalm heads it, title verses included.
         entries = [(key + "#t1" if key.startswith("Psalms ") and key.endswith(":1") else key, text)

@@ -1031,10 +1031,9 @@ ENTRY_ROWS = [
     ("SCO", "DAN", 6, 1, "Darius the Median"),
     ("SCO", "JON", 2, 1, "great fish"),
     # Notes that the source keys a verse away from their words: "angels" at
-    # the strangers entertained, not at the brotherly love; the book's
-    # introduction with its first note, "second month", at verse 1.
+    # the strangers entertained, not at the brotherly love; the book's first
+    # note, "second month", at verse 1 (its introduction heads the chapter).
     ("SCO", "HEB", 13, 2, "angels"),
-    ("SCO", "NUM", 1, 1, "Book Introduction - Numbers"),
     ("SCO", "NUM", 1, 1, "second month"),
     ("SCO", "NUM", 3, 51, "Exodus 38:27"),
     ("SCO", "MAT", 18, 7, "world-system"),
@@ -1067,20 +1066,18 @@ def a_note(html):
     return " ".join(TAG.sub(" ", html).split())
 
 
-# The words at the head of a note: a paragraph's first words in bold, or
-# those that end a book's introduction, the head of its first note ("…
-# (Ussher). <b>second month</b></p>").
-HEADING = re.compile(r"<p><b>(.*?)</b>|<b>([^<]*)</b></p>", re.S)
+# The words at the head of a note: a paragraph's first words in bold (a
+# book's introduction, which heads its chapter, never runs into them).
+HEADING = re.compile(r"<p><b>(.*?)</b>", re.S)
 
 
 def headings(html):
-    return [a or b for a, b in HEADING.findall(html)]
+    return HEADING.findall(html)
 
 
 def notes_of(html):
-    """The notes of an entry, each from its words in bold (the first may end
-    a book's introduction's paragraph): what comes before the first left
-    out."""
+    """The notes of an entry, each from its words in bold: what comes
+    before the first left out."""
     starts = [m.start() for m in re.finditer(r"<b>", html)]
     return [html[a:b] for a, b in zip(starts, starts[1:] + [len(html)])]
 
@@ -1226,17 +1223,53 @@ class TestEntries(Built):
 
     def test_every_book_opens_with_its_introduction(self):
         # Each of the source's 66 introductions at the head of its book's
-        # first chapter, ahead of every note: alone there where no note
-        # follows it in the chapter.
+        # first chapter, ahead of every verse's entry, verse 1's too: where
+        # the page shows what stands before a chapter's first entry, above
+        # the verses, with or without notes after it.
         self.built("SCO")
         wrong = []
         for _, code in sm.BOOKS:
             path = chapter_file("SCO", code, 1)
             text = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
-            at = text.find("<h3>Book Introduction - ")
-            if at < 0 or not re.fullmatch(r'(?:<c v="\d+"/>)?', text[:at]):
+            if not text.split('<c v="')[0].startswith("<h3>Book Introduction - "):
                 wrong.append(code)
         self.assertEqual(wrong, [])
+
+    # What marks a book's introduction: its heading, its link to the
+    # chapter, and the heading of the 1917 edition's text of it, which the
+    # source gives again after two of them (Nehemiah, Jonah); that heading
+    # also opens the essay between the Testaments at Malachi's last verse
+    # (the King James Version's 4.6), no book's introduction.
+    INTRODUCTION_MARKS = ("Book Introduction", "Read first chapter of",
+                          "SCOFIELD REFERENCE NOTES (Old Scofield 1917 Edition)")
+    NOT_AN_INTRODUCTION = {("MAL", 3, 24): "From Malachi to Matthew"}
+
+    def test_no_note_s_entry_holds_an_introduction(self):
+        # Each entry holds its notes alone: Exodus 1.17 its note on
+        # "feared", not the introduction that ran into its heading.
+        self.built("SCO")
+        wrong = []
+        for code, counts in COUNTS.items():
+            for chapter in range(1, len(counts) + 1):
+                for v, html in sorted(entries("SCO", code, chapter).items()):
+                    text = a_note(html)
+                    if any(mark in text for mark in self.INTRODUCTION_MARKS) \
+                            and self.NOT_AN_INTRODUCTION.get((code, chapter, v), "\0") not in text:
+                        wrong.append("%s %d.%d: %s" % (code, chapter, v, text[:60]))
+        self.assertEqual(wrong, [])
+
+    def test_the_1917_text_opens_a_paragraph_of_its_own(self):
+        # Its heading, which the source runs on from the paragraph that ends
+        # the introduction before it (Nehemiah, Jonah), opens a paragraph.
+        self.built("SCO")
+        glued = []
+        for _, code in sm.BOOKS:
+            for name in sorted(os.listdir(os.path.join(MODULES, "SCO", code))):
+                text = open(os.path.join(MODULES, "SCO", code, name), encoding="utf-8").read()
+                glued += ["%s/%s" % (code, name) for m in re.finditer(r"(<p\b[^>]*>)?\s*SCOFIELD REFERENCE NOTES "
+                                                                     r"\(Old Scofield 1917 Edition\)", text)
+                          if not m.group(1)]
+        self.assertEqual(glued, [])
 
     # The introductions that the source keys at the opening of a chapter
     # without notes: (book, their first words).

@@ -1789,6 +1789,116 @@ class TestCommentaryPages(unittest.TestCase):
                                  expected)
 
 
+def preverse_introduction(book, words="The events recorded cover 216 years (Ussher). ", number=1):
+    """A preverse block holding a book's introduction, and the end of the
+    block, as the Scofield's source writes them."""
+    return ('<div type="x-milestone" subType="x-preverse" sID="pv%d"/><title type="x-s">Book Introduction - '
+            '%s</title> <div sID="g%d" type="x-p"/> %s' % (number, book, number, words),
+            '<div type="x-milestone" subType="x-preverse" eID="pv%d"/>' % number)
+
+
+class TestIntroductionsAtTheirChapterHead(unittest.TestCase):
+    """A book's introduction that the source sets in the entry of its first
+    note, at the head of the book's first chapter; the entry holds its notes
+    alone."""
+
+    EXODUS, EXODUS_END = preverse_introduction("Exodus")
+    FEARED = '<hi type="bold">feared</hi><div eID="g1" type="x-p"/> <div sID="g2" type="x-p"/>(See Psalms 19:9).'
+    RUTH, RUTH_END = preverse_introduction("Ruth", "The events cover 10 years (Ussher) ", 30)
+    # Without a preverse block, an introduction begins at its heading.
+    BEFORE_GENESIS = '<div eID="g3" type="x-p"/> '
+    GENESIS = ('<title type="x-s">Book Introduction - Genesis</title> <div sID="g7" type="x-p"/> The events cover '
+               '2,315 years (Ussher).<div eID="g7" type="x-p"/> <div sID="g8" type="x-p"/>')
+    ELOHIM = '<hi type="italic">Elohim</hi> (sometimes El), English form "God."'
+    PSALMS = ('<title type="x-s">Book Introduction - Psalms</title> <list> <item type="x-indent-1">Psalms '
+              '1-41.</item> </list> <chapter eID="Ps.1"/>')
+    JUDGES = ('<chapter n="1" osisID="Judg.1" sID="Judg.1"/> <div type="x-milestone" subType="x-preverse" '
+              'sID="pv30"/><title type="x-s">Book Introduction - Judges</title> This book takes its name.')
+    # The 1917 text after the block, in the paragraph that ends it.
+    NEHEMIAH, NEHEMIAH_END = preverse_introduction("Nehemiah", "<div sID=\"g5\" type=\"x-p\"/> 11 years (Ussher). ", 40)
+    NEHEMIAH_1917 = ('SCOFIELD REFERENCE NOTES (Old Scofield 1917 Edition)<div eID="g5" type="x-p"/> '
+                     '<div sID="g6" type="x-p"/> The Book of Nehemiah<div eID="g6" type="x-p"/> ')
+    CHISLEU = '<hi type="bold">Chisleu</hi> i.e. December.'
+    ROWS = [("SCO", "Genesis 1:1", '<hi type="italic">Elohim</hi>', "r"), ("SCO", "Psalms 1:1", None, "r"),
+            ("SCO", "Nehemiah 1:1", '<hi type="bold">Chisleu</hi>', "r")]
+
+    # (name, entries, entries once the introductions stand at their
+    # chapter's head, the keys whose introduction moved)
+    CASES = [
+        ("ahead of the book's first note, well into the chapter",
+         [("Exodus 1:0", '<chapter n="1"/>'), ("Exodus 1:17", EXODUS + EXODUS_END + FEARED), ("Exodus 2:1", "x")],
+         [("Exodus 1:0", '<chapter n="1"/>'), ("Exodus 1:0", EXODUS + EXODUS_END), ("Exodus 1:17", FEARED),
+          ("Exodus 2:1", "x")],
+         ["Exodus 1:17"]),
+        # Ruth's introduction and its first note share the verse: the note
+        # stays there.
+        ("at the first verse, with a note after it",
+         [("Ruth 1:1", RUTH + RUTH_END + '<hi type="bold">famine</hi> x.')],
+         [("Ruth 1:0", RUTH + RUTH_END), ("Ruth 1:1", '<hi type="bold">famine</hi> x.')], ["Ruth 1:1"]),
+        ("after notes on the verse, which stay", [("Ruth 1:1", '<hi type="bold">x</hi> y. ' + RUTH + RUTH_END + "z")],
+         [("Ruth 1:0", RUTH + RUTH_END), ("Ruth 1:1", '<hi type="bold">x</hi> y. z')], ["Ruth 1:1"]),
+        ("no preverse block: up to the note a row names", [("Genesis 1:1", BEFORE_GENESIS + GENESIS + ELOHIM)],
+         [("Genesis 1:0", GENESIS), ("Genesis 1:1", BEFORE_GENESIS + ELOHIM)], ["Genesis 1:1"]),
+        ("no preverse block: the whole entry, as a row says",
+         [("Psalms 1:0", "<chapter/>"), ("Psalms 1:1", '<div eID="g1" type="x-p"/> ' + PSALMS), ("Psalms 2:6", "king")],
+         [("Psalms 1:0", "<chapter/>"), ("Psalms 1:0", PSALMS), ("Psalms 2:6", "king")], ["Psalms 1:1"]),
+        ("the 1917 text after the block, up to the note a row names: its heading a paragraph of its own",
+         [("Nehemiah 1:1", NEHEMIAH + NEHEMIAH_END + NEHEMIAH_1917 + CHISLEU)],
+         [("Nehemiah 1:0", NEHEMIAH + NEHEMIAH_END + '<div sID="pv-after" type="x-p"/>' + NEHEMIAH_1917),
+          ("Nehemiah 1:1", CHISLEU)], ["Nehemiah 1:1"]),
+        ("keyed at the chapter's opening by the source", [("Judges 1:0", JUDGES), ("Judges 2:1", "x")],
+         [("Judges 1:0", JUDGES), ("Judges 2:1", "x")], []),
+        ("a heading past the book's first chapter", [("Exodus 2:1", EXODUS + EXODUS_END + FEARED)],
+         [("Exodus 2:1", EXODUS + EXODUS_END + FEARED)], []),
+    ]
+
+    def test_each_introduction_at_the_head_of_its_chapter(self):
+        for name, entries, expected, moved in self.CASES:
+            with self.subTest(name):
+                rows = [row for row in self.ROWS if any(key == row[1] for key, _ in entries)]
+                self.assertEqual(sm.introductions_at_their_chapter_head(entries, "SCO", rows), (expected, moved))
+                # Every word stays.
+                self.assertEqual(sorted(sm.plain_words(" ".join(t for _, t in expected))),
+                                 sorted(sm.plain_words(" ".join(t for _, t in entries))))
+
+    def test_the_page_writes_the_introduction_apart_from_the_note(self):
+        # The source's paragraph runs from the introduction's last sentence
+        # into the note's heading (Exodus), or into the heading of the 1917
+        # text that follows (Nehemiah): each stands in its own.
+        for name, entries, rows, page, text in [
+                ("the note's heading", [("Exodus 1:0", '<chapter n="1"/>'),
+                                        ("Exodus 1:17", self.EXODUS + self.EXODUS_END + self.FEARED)], [],
+                 ("EXO", 1), "<h3>Book Introduction - Exodus</h3>\n"
+                             "<p>The events recorded cover 216 years (Ussher).</p>\n"
+                             '<c v="17"/><p><b>feared</b></p>\n<p>(See Psalms 19:9).</p>\n'),
+                ("the 1917 text's heading",
+                 [("Nehemiah 1:0", '<chapter n="1"/>'),
+                  ("Nehemiah 1:1", self.NEHEMIAH + self.NEHEMIAH_END + self.NEHEMIAH_1917 + self.CHISLEU)],
+                 self.ROWS[2:], ("NEH", 1),
+                 "<h3>Book Introduction - Nehemiah</h3>\n<p>11 years (Ussher).</p>\n"
+                 "<p>SCOFIELD REFERENCE NOTES (Old Scofield 1917 Edition)</p>\n<p>The Book of Nehemiah</p>\n"
+                 '<c v="1"/><p><b>Chisleu</b> i.e. December.</p>\n')]:
+            with self.subTest(name):
+                entries, _ = sm.introductions_at_their_chapter_head(entries, "SCO", rows)
+                pages = sm.commentary_pages(sm.Converter("KJV"), entries, sm.Placement(sm.IDENTITY),
+                                            sm.read_model(MODEL_TABLE))
+                self.assertEqual(pages, {page: text})
+
+    def test_a_source_that_changed_stops_the_build(self):
+        for name, entries, rows in [
+                ("nothing ends the introduction", [("Ruth 1:1", self.RUTH + '<hi type="bold">famine</hi> x.')], []),
+                ("the note a row names is not there", [("Genesis 1:1", self.GENESIS + "x")], self.ROWS[:1]),
+                ("no introduction where a row names one", [("Genesis 1:1", self.ELOHIM)], self.ROWS[:1]),
+                ("no entry where a row names one", [("Exodus 1:1", "x")], self.ROWS[1:])]:
+            with self.subTest(name):
+                with self.assertRaises(sm.SourceChanged):
+                    sm.introductions_at_their_chapter_head(entries, "SCO", rows)
+
+    def test_another_work_s_rows_do_not_apply(self):
+        entries = [("Psalms 1:1", '<hi type="bold">Blessed</hi> x')]
+        self.assertEqual(sm.introductions_at_their_chapter_head(entries, "TDA", self.ROWS), (entries, []))
+
+
 class TestNotesKeyedAVerseAway(unittest.TestCase):
     """The entries that a row of the data step keys at the verse that holds
     the words of their note."""
