@@ -1066,6 +1066,28 @@ const QVector<Cas>& LesCas()
                                      "MARQUE, EST DE 9.1, OU, SI CE SONT DES MOTS D'AUCUN VERSET (UN SOMMAIRE), DANS "
                                      "« ROM/009.html », DEVANT LES PREMIERS MOTS DE 9.1, QUI LES SUIVENT !")},
                   neuf([](QByteArray& b) { b.insert(ApresSommaire(b), "<v/>"); }), {{8, 39, {}}, {9, 33, {}}}});
+        // The numbers ahead of their markers, verse 1's number after the
+        // summary, its marker forgotten: no verse before it to read its
+        // words with; the marker goes right after that number.
+        t.append({"numbers ahead of their markers, Romans 9 without its first marker after its verse 1's number, a "
+                  "summary after its mark",
+                  1, romains,
+                  [romains] {
+                      QByteArray b = AvecSommaire(Chapitre(9, 33, true));
+                      b.replace("<v/> Mots 9.1.", "<v/><span class=\"vn\">1</span> Mots 9.1.");
+                      b = NumerosAvant(b);
+                      b.remove(b.indexOf("<v/>"), 4);
+                      return Deux(romains, 8, NumerosAvant(Chapitre(8, 39, true)), b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("ÉCRIVEZ « <v/> » DANS « ROM/009.html », JUSTE APRÈS LE NUMÉRO DE SON VERSET 1 "
+                                     "(« <span class=\"vn\">1</span> »), QUI SUIT LES MOTS D'AUCUN VERSET (« Sommaire "
+                                     "du chapitre. ») APRÈS SA MARQUE !")},
+                  neuf([](QByteArray& b) {
+                      const QByteArray un = "<span class=\"vn\">1</span>";
+                      b.insert(b.indexOf(un) + un.size(), "<v/>");
+                  }),
+                  {{8, 39, {}}, {9, 33, {}}}});
         // Several boundaries each cut late, summaries after the marks: each
         // boundary told with its places.
         t.append({"Romans 8 to 10 each one marker late, summaries after 9's and 10's marks, with numbers", 1, romains,
