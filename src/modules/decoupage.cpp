@@ -448,6 +448,18 @@ QString DeuxLectures(const QString& fichier, const QString& motsMarque, const QS
         .arg(motsMarque, verset, fichier);
 }
 
+// The words that open the file `fichier` ahead of its first verse's
+// headings or mark (Releve::motsDevant, devant) in their two readings,
+// after the place said for the one where they are the verse `verset`'s
+// (a speaker's name): the place for the other, where they are none's.
+QString LecturesDevant(const QString& fichier, const QString& motsDevant, const QString& devant,
+                       const QString& verset)
+{
+    return QStringLiteral(" SI « %1 », QUI L'OUVRENT, SONT DE %2, OU, SI CE SONT DES MOTS D'AUCUN VERSET, DANS « %3 », "
+                          "APRÈS CES MOTS, DEVANT %4")
+        .arg(motsDevant, verset, fichier, devant);
+}
+
 // Where a verse marker given back to the head of the file `fichier` goes,
 // said so that the advice followed to the letter opens the verse right:
 // after the words of no verse that open the file (Releve::motsDevant),
@@ -455,10 +467,16 @@ QString DeuxLectures(const QString& fichier, const QString& motsMarque, const QS
 // introduction. Where words follow its chapter mark in more than one block
 // (Releve::motsMarque), the page does not tell whether the first are that
 // verse's (`verset`) or a summary's: both are said, each with its place;
-// a verse number 1 after them settles it (Releve::numeroUn).
+// a verse number 1 after them settles it (Releve::numeroUn). So are the
+// two places of words that open the file where its page does not tell
+// whose they are (Releve::devantIncertain).
 QString AuDebut(const QString& fichier, const QString& motsDevant, const QString& devant, bool introduction,
-                const QString& motsMarque, bool numeroUn, bool numerosAvant, const QString& verset)
+                const QString& motsMarque, bool numeroUn, bool numerosAvant, const QString& verset,
+                bool devantIncertain = false)
 {
+    if (!devant.isEmpty() && devantIncertain)
+        return QStringLiteral(" AU DÉBUT DE « %1 »").arg(fichier) + ApresIntroduction(introduction)
+            + LecturesDevant(fichier, motsDevant, devant, verset);
     if (!devant.isEmpty())
         return QStringLiteral(" DANS « %1 », APRÈS LES MOTS D'AUCUN VERSET QUI L'OUVRENT (« %2 »), DEVANT %3")
             .arg(fichier, motsDevant, devant);
@@ -802,11 +820,17 @@ void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 prem
     // An edition that sets words of its verses between their markers and
     // their numbers (a speaker's name, `<v/><p><b>Lover</b></p>`) sets them
     // so ahead of its first verse's mark too: those are the verse's words.
+    // Where no marker of the chapter is followed by its number, nothing
+    // tells: both readings are said.
     const data::NumerosChapitre lu = data::LireNumeros(contenu);
+    bool temoin = false;
     if (!lu.avant) {
         for (int i = 0; i < lu.marqueurs.size(); ++i) {
-            if (lu.spans[i] >= 0 && PremierMot(contenu, lu.marqueurs[i] + 4, lu.spans[i], HorsTitres | HorsIntroductions) >= 0)
+            if (lu.spans[i] < 0)
+                continue;
+            if (PremierMot(contenu, lu.marqueurs[i] + 4, lu.spans[i], HorsTitres | HorsIntroductions) >= 0)
                 return;
+            temoin = true;
         }
     }
     titres = titres && PremierMot(contenu, debut, ancre, HorsTitres | HorsNumeros) < 0;
@@ -821,6 +845,7 @@ void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 prem
         return;
     r.devant = parts.join(QStringLiteral(" ET "));
     r.motsDevant = FinDuTexte(contenu, 0, debut, 40);
+    r.devantIncertain = !temoin;
 }
 
 // Whether the tag `j` opens or closes a block that parts paragraphs on the
@@ -1267,6 +1292,7 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     c.introduction = releve.introduction;
     c.motsDevant = releve.motsDevant;
     c.devant = releve.devant;
+    c.devantIncertain = releve.devantIncertain;
     c.motsMarque = releve.motsMarque;
     c.numeroUn = releve.numeroUn;
     c.numerosAvant = releve.numerosAvant;
@@ -1749,7 +1775,9 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                 // two readings follow (Releve::motsMarque) is told with
                 // both.
                 const auto seul = [&](size_t k) { return s < 0 && suite[k]->numeroSeul > 0; };
-                const auto lectures = [&](size_t k) { return s > 0 && !suite[k + 1]->motsMarque.isEmpty(); };
+                const auto lectures = [&](size_t k) {
+                    return s > 0 && (!suite[k + 1]->motsMarque.isEmpty() || suite[k + 1]->devantIncertain);
+                };
                 while (j < decalages.size() && decalages[j] == s
                        && (j == i
                            || (qAbs(s) == 1 && !incertaine(i) && !incertaine(j) && !seul(i) && !seul(j)
@@ -1792,7 +1820,8 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                                   ? QString()
                                                   : DeuxLectures(dernier.fichier, dernier.motsMarque, Ref(b, s)))
                                      : AuDebut(dernier.fichier, dernier.motsDevant, dernier.devant,
-                                               dernier.introduction, QString(), false, false, Ref(b, s)))));
+                                               dernier.introduction, QString(), false, false, Ref(b, s),
+                                               dernier.devantIncertain))));
                 } else if (s > 0 && j == i + 1) {
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » FINIT PAR LE MARQUEUR <v/>%2 QUI OUVRE%3 %4 %5, ET LE "
@@ -1804,7 +1833,7 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                             .arg(Versets(lus[i]), deplacez,
                                  AuDebut(dernier.fichier, dernier.motsDevant, dernier.devant,
                                          dernier.introduction, dernier.motsMarque, dernier.numeroUn,
-                                         dernier.numerosAvant, Ref(b, 1)))));
+                                         dernier.numerosAvant, Ref(b, 1), dernier.devantIncertain))));
                 } else if (s > 0) {
                     lignes.append(Message(
                         QStringLiteral("LES CHAPITRES DE « %1 » À « %2 » FINISSENT CHACUN PAR LE MARQUEUR <v/> QUI "
@@ -1887,7 +1916,12 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                 const QString lecture = LectureSansPremier(d, lus[i] + 1);
                 if (chapitre.motsApresMarque) {
                     QString ou;
-                    if (!chapitre.devant.isEmpty())
+                    if (!chapitre.devant.isEmpty() && chapitre.devantIncertain)
+                        ou = QStringLiteral("EN TÊTE DE « %1 », AVANT SES TITRES ET SA MARQUE (APRÈS SON INTRODUCTION "
+                                            "S'IL EN A UNE)")
+                                 .arg(chapitre.fichier)
+                            + LecturesDevant(chapitre.fichier, chapitre.motsDevant, chapitre.devant, Ref(d, 1));
+                    else if (!chapitre.devant.isEmpty())
                         ou = QStringLiteral("DANS « %1 », APRÈS LES MOTS D'AUCUN VERSET QUI L'OUVRENT (« %2 »), DEVANT %3")
                                  .arg(chapitre.fichier, chapitre.motsDevant, chapitre.devant);
                     else if (chapitre.numeroUn)
@@ -1965,7 +1999,7 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                      a.titresFin ? QStringLiteral(" AVEC SES TITRES") : QString(),
                                      LectureSansPremier(d, yd), Comptes(numeroLivre, c, xc, d, xd))
                                 .arg(Ref(c, xc), AuDebut(b.fichier, b.motsDevant, b.devant, b.introduction, b.motsMarque, b.numeroUn,
-                                                         b.numerosAvant, Ref(d, 1)));
+                                                         b.numerosAvant, Ref(d, 1), b.devantIncertain));
                 } else {
                     const int k = -t;
                     const QString ou = b.marque ? QStringLiteral("SA MARQUE") : QStringLiteral("SES TITRES");

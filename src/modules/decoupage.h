@@ -93,6 +93,11 @@ struct Releve {
     // MARQUE"), so that the marker given back goes between them. Empty
     // when there are none, or when nothing tells where that verse opens.
     QString motsDevant, devant;
+    // Those words where no marker of the chapter is followed by its number
+    // (its numbers ahead of their markers, or none): the page does not tell
+    // them from a verse's own words set ahead of its number elsewhere (a
+    // speaker's name), and both places are said.
+    bool devantIncertain = false;
     // Words after its chapter mark, ahead of its first marker, in more than
     // one block (`<span class="cn">9</span> Sommaire.</p>\n<p>Mots 9.1.`):
     // the first block's words as a reader sees them. A summary of no verse,
@@ -183,7 +188,7 @@ private:
         bool introduction = false;
         QString motsDevant, devant;
         QString motsMarque;
-        bool numeroUn = false, numerosAvant = false, marqueDevant = false;
+        bool numeroUn = false, numerosAvant = false, marqueDevant = false, devantIncertain = false;
         int numeroPremier = 0, numeroSecond = 0, numeroDernier = 0;
         int avances = 0;
         bool avancesIncertaines = false;

@@ -951,6 +951,38 @@ const QVector<Cas>& LesCas()
                   {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « SNG/006.html » AU DÉBUT DE « SNG/007.html » "
                                      "!")},
                   suivre(cantique, 6, DeplacerMarqueur), {{6, n6, {}}, {7, n7, {}}}});
+        // The same page, its numbers ahead of their markers or taken out:
+        // no marker followed by its number tells whose the name is, and
+        // the advice says both places; the one of the name's verse,
+        // followed, reads as before.
+        const auto cantiqueTard = [=](int c, bool numeros, bool avant) {
+            return [=] {
+                const int na = data::NombreVersets(cantique, c), nb = data::NombreVersets(cantique, c + 1);
+                QByteArray a = Chapitre(c, na, numeros), b = Chapitre(c + 1, nb, numeros);
+                const QByteArray titre = "<v/><h3>Titre " + QByteArray::number(c + 1) + "</h3>\n<p>";
+                b.replace(titre, "<v/><p><b>Amis</b></p>\n<p>");
+                if (avant) {
+                    a = NumerosAvant(a);
+                    b = NumerosAvant(b);
+                }
+                CouperTard(a, b);
+                return Deux(cantique, c, a, b);
+            };
+        };
+        t.append({"Song of Songs 7's first marker at the end of 6, a speaker's name ahead of 7's mark, numbers ahead "
+                  "of their markers",
+                  1, cantique, cantiqueTard(6, true, true), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « SNG/006.html » AU DÉBUT DE « SNG/007.html » SI "
+                                     "« Amis », QUI L'OUVRENT, SONT DE 7.1, OU, SI CE SONT DES MOTS D'AUCUN VERSET, DANS "
+                                     "« SNG/007.html », APRÈS CES MOTS, DEVANT SA MARQUE !")},
+                  suivre(cantique, 6, DeplacerMarqueur), {{6, n6, {}}, {7, n7, {}}}});
+        const int n3 = data::NombreVersets(cantique, 3), n4 = data::NombreVersets(cantique, 4);
+        t.append({"Song of Songs 4's first marker at the end of 3, a speaker's name ahead of 4's mark, no numbers", 1,
+                  cantique, cantiqueTard(3, false, false), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « SNG/003.html » AU DÉBUT DE « SNG/004.html » SI "
+                                     "« Amis », QUI L'OUVRENT, SONT DE 4.1, OU, SI CE SONT DES MOTS D'AUCUN VERSET, DANS "
+                                     "« SNG/004.html », APRÈS CES MOTS, DEVANT SA MARQUE !")},
+                  suivre(cantique, 3, DeplacerMarqueur), {{3, n3, {}}, {4, n4, {}}}});
         t.append({"Romans 9's first marker at the end of 8, a summary under 9's first title", 1, romains,
                   [romains] {
                       QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true);
@@ -1359,14 +1391,18 @@ QString SuivreConseil(const QString& ligne, const QString& fx, const QString& fy
         return d;
     };
     const auto inserer = [&](const QByteArray& bloc, QString d) -> QString {
-        // Two readings of the words after a mark: the verse's, or a
-        // summary's.
+        // Two readings of the words after a mark, or of those that open
+        // the file: the verse's, or a summary's.
         const int si = d.indexOf(QStringLiteral(" SI « "));
         const bool deux = si >= 0;
+        const int apresCesMots = d.indexOf(QStringLiteral(", APRÈS CES MOTS, DEVANT "));
         if (deux) {
-            if (!d.mid(si).contains(QStringLiteral("DEVANT LES PREMIERS MOTS DE")))
+            if (!d.mid(si).contains(QStringLiteral("DEVANT LES PREMIERS MOTS DE")) && apresCesMots < 0)
                 return "two readings without the place of each: " + d;
-            d.truncate(si);
+            if (apresCesMots >= 0 && sommaire)
+                d = QStringLiteral(" DANS « %1 », ").arg(fy) + d.mid(apresCesMots + 2);
+            else
+                d.truncate(si);
         }
         int ou = -1;
         const QString auDebut = QStringLiteral(" AU DÉBUT DE « %1 »").arg(fy);
@@ -1391,7 +1427,7 @@ QString SuivreConseil(const QString& ligne, const QString& fx, const QString& fy
         } else {
             return "a place not understood: " + d;
         }
-        if (deux && sommaire)
+        if (deux && sommaire && apresCesMots < 0)
             ou = ApresSommaire(y);
         if (ou < 0)
             return "no such place: " + d;
