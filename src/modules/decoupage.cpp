@@ -438,17 +438,56 @@ QString ApresIntroduction(bool introduction)
     return introduction ? QStringLiteral(", APRÈS SON INTRODUCTION") : QString();
 }
 
+// The words after the chapter mark of `fichier` (Releve::motsMarque) in
+// their two readings, after the place said for the one where they are the
+// verse `verset`'s: the place for the other, where they are none's.
+QString DeuxLectures(const QString& fichier, const QString& motsMarque, const QString& verset)
+{
+    return QStringLiteral(" SI « %1 », QUI SUIT SA MARQUE, EST DE %2, OU, SI CE SONT DES MOTS D'AUCUN VERSET (UN "
+                          "SOMMAIRE), DANS « %3 », DEVANT LES PREMIERS MOTS DE %2, QUI LES SUIVENT")
+        .arg(motsMarque, verset, fichier);
+}
+
+// The words that open the file `fichier` ahead of its first verse's
+// headings or mark (Releve::motsDevant, devant) in their two readings,
+// after the place said for the one where they are the verse `verset`'s
+// (a speaker's name): the place for the other, where they are none's.
+QString LecturesDevant(const QString& fichier, const QString& motsDevant, const QString& devant,
+                       const QString& verset)
+{
+    return QStringLiteral(" SI « %1 », QUI L'OUVRENT, SONT DE %2, OU, SI CE SONT DES MOTS D'AUCUN VERSET, DANS « %3 », "
+                          "APRÈS CES MOTS, DEVANT %4")
+        .arg(motsDevant, verset, fichier, devant);
+}
+
 // Where a verse marker given back to the head of the file `fichier` goes,
 // said so that the advice followed to the letter opens the verse right:
 // after the words of no verse that open the file (Releve::motsDevant),
 // ahead of what opens its first verse; else at its start, after its
-// introduction.
-QString AuDebut(const QString& fichier, const QString& motsDevant, const QString& devant, bool introduction)
+// introduction. Where words follow its chapter mark in more than one block
+// (Releve::motsMarque), the page does not tell whether the first are that
+// verse's (`verset`) or a summary's: both are said, each with its place;
+// a verse number 1 after them settles it (Releve::numeroUn). So are the
+// two places of words that open the file where its page does not tell
+// whose they are (Releve::devantIncertain).
+QString AuDebut(const QString& fichier, const QString& motsDevant, const QString& devant, bool introduction,
+                const QString& motsMarque, bool numeroUn, bool numerosAvant, const QString& verset,
+                bool devantIncertain = false)
 {
+    if (!devant.isEmpty() && devantIncertain)
+        return QStringLiteral(" AU DÉBUT DE « %1 »").arg(fichier) + ApresIntroduction(introduction)
+            + LecturesDevant(fichier, motsDevant, devant, verset);
     if (!devant.isEmpty())
         return QStringLiteral(" DANS « %1 », APRÈS LES MOTS D'AUCUN VERSET QUI L'OUVRENT (« %2 »), DEVANT %3")
             .arg(fichier, motsDevant, devant);
-    return QStringLiteral(" AU DÉBUT DE « %1 »").arg(fichier) + ApresIntroduction(introduction);
+    if (numeroUn)
+        return QStringLiteral(" DANS « %1 », %2 LE NUMÉRO DE SON VERSET 1 (« <span class=\"vn\">1</span> »), QUI "
+                              "SUIT LES MOTS D'AUCUN VERSET (« %3 ») APRÈS SA MARQUE")
+            .arg(fichier, numerosAvant ? QStringLiteral("JUSTE APRÈS") : QStringLiteral("DEVANT"), motsMarque);
+    const QString debut = QStringLiteral(" AU DÉBUT DE « %1 »").arg(fichier) + ApresIntroduction(introduction);
+    if (motsMarque.isEmpty())
+        return debut;
+    return debut + DeuxLectures(fichier, motsMarque, verset);
 }
 
 QString Message(const QString& texte)
@@ -610,23 +649,25 @@ namespace {
 // number of its own verse, the verse before at its number (a marker
 // written twice). An edition that numbers otherwise than the markers count
 // is left alone: the numbers must match the markers' ranks around the
-// fault.
-void FautesNumeros(const QByteArray& texte, qint64 marque, Releve& r)
+// fault. The markers and numbers are those of the chapter's one reading
+// (`lu`), its numbers after their markers.
+void FautesNumeros(const QByteArray& texte, qint64 marque, const data::NumerosChapitre& lu, Releve& r)
 {
     const qint64 n = texte.size();
-    const QByteArrayMatcher& numeros = ChercheurNumeros();
-    qint64 span = numeros.indexIn(texte);
+    const int total = lu.marqueurs.size();
+    int s = 0;  // the next verse number span, among lu.tous
     int numeroAvant = 0;  // the first number the verse before opens (0: none)
-    int rang = 0;
-    for (qint64 m = data::ChercherMotif(texte, 0, Marqueur); m >= 0 && span >= 0;) {
-        ++rang;
-        const qint64 suivant = data::ChercherMotif(texte, m + 4, Marqueur);
-        const qint64 fin = suivant < 0 ? n : suivant;
-        while (span >= 0 && span < m)
-            span = numeros.indexIn(texte, int(span + 1));
+    for (int i = 0; i < total && s < lu.tous.size(); ++i) {
+        const int rang = i + 1;
+        const qint64 m = lu.marqueurs[i];
+        const bool suivant = i + 1 < total;
+        const qint64 fin = suivant ? lu.marqueurs[i + 1] : n;
+        while (s < lu.tous.size() && lu.tous[s] < m)
+            ++s;
         int premier = 0, precedent = 0;
         qint64 avant = -1;  // where the number before stands
-        for (; span >= 0 && span < fin; span = numeros.indexIn(texte, int(span + 1))) {
+        for (; s < lu.tous.size() && lu.tous[s] < fin; ++s) {
+            const qint64 span = lu.tous[s];
             const int numero = lecture::NumeroMarqueChapitre(texte, int(span));
             const bool ouvre = premier == 0 && precedent == 0;
             // Verse 1 carries the chapter's mark, no number of its own.
@@ -645,32 +686,26 @@ void FautesNumeros(const QByteArray& texte, qint64 marque, Releve& r)
             precedent = numero;
             avant = span;
         }
-        if (premier == 0 && rang > 1 && suivant >= 0 && (numeroAvant == rang - 1 || rang == 2)
+        if (premier == 0 && rang > 1 && suivant && (numeroAvant == rang - 1 || rang == 2)
             && PremierMot(texte, m + 4, fin, 0) < 0) {
             // An empty marker: the next opens this verse's number?
-            const qint64 apres = data::ChercherMotif(texte, suivant + 4, Marqueur);
-            qint64 position = -1;
-            if (NumeroOuvert(texte, suivant, apres < 0 ? n : apres, &position) == rang && position >= 0) {
+            if (lu.numeros[i + 1] == rang && lu.spans[i + 1] >= 0) {
                 r.marqueurDouble = rang;
                 return;
             }
         }
-        if (premier == 0 && rang == 1 && suivant >= 0 && PremierMot(texte, m + 4, fin, 0) < 0) {
+        if (premier == 0 && rang == 1 && suivant && PremierMot(texte, m + 4, fin, 0) < 0) {
             // The first verse's marker written twice: the next marker's
             // verse holds words and no number (verse 1 has the chapter's
             // mark), and the one after it opens verse 2.
-            const qint64 apres = data::ChercherMotif(texte, suivant + 4, Marqueur);
-            if (apres >= 0 && NumeroOuvert(texte, suivant, apres) == 0
-                && PremierMot(texte, suivant + 4, apres, HorsNumeros | HorsTitres) >= 0) {
-                const qint64 ensuite = data::ChercherMotif(texte, apres + 4, Marqueur);
-                if (NumeroOuvert(texte, apres, ensuite < 0 ? n : ensuite) == 2) {
-                    r.marqueurDouble = 1;
-                    return;
-                }
+            if (i + 2 < total && lu.numeros[i + 1] == 0
+                && PremierMot(texte, fin + 4, lu.marqueurs[i + 2], HorsNumeros | HorsTitres) >= 0
+                && lu.numeros[i + 2] == 2) {
+                r.marqueurDouble = 1;
+                return;
             }
         }
         numeroAvant = premier;
-        m = suivant;
     }
 }
 
@@ -785,11 +820,17 @@ void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 prem
     // An edition that sets words of its verses between their markers and
     // their numbers (a speaker's name, `<v/><p><b>Lover</b></p>`) sets them
     // so ahead of its first verse's mark too: those are the verse's words.
+    // Where no marker of the chapter is followed by its number, nothing
+    // tells: both readings are said.
     const data::NumerosChapitre lu = data::LireNumeros(contenu);
+    bool temoin = false;
     if (!lu.avant) {
         for (int i = 0; i < lu.marqueurs.size(); ++i) {
-            if (lu.spans[i] >= 0 && PremierMot(contenu, lu.marqueurs[i] + 4, lu.spans[i], HorsTitres | HorsIntroductions) >= 0)
+            if (lu.spans[i] < 0)
+                continue;
+            if (PremierMot(contenu, lu.marqueurs[i] + 4, lu.spans[i], HorsTitres | HorsIntroductions) >= 0)
                 return;
+            temoin = true;
         }
     }
     titres = titres && PremierMot(contenu, debut, ancre, HorsTitres | HorsNumeros) < 0;
@@ -804,6 +845,68 @@ void OuvertureSansMarqueur(const QByteArray& contenu, qint64 marque, qint64 prem
         return;
     r.devant = parts.join(QStringLiteral(" ET "));
     r.motsDevant = FinDuTexte(contenu, 0, debut, 40);
+    r.devantIncertain = !temoin;
+}
+
+// Whether the tag `j` opens or closes a block that parts paragraphs on the
+// page (a paragraph, a heading, a division, a quotation, a list, a table).
+bool BaliseBloc(const char* s, const balisage::Jeton& j)
+{
+    if (j.sorte != balisage::Sorte::Debut && j.sorte != balisage::Sorte::Fin)
+        return false;
+    if (BaliseTitre(s, j))
+        return true;
+    static const char* const noms[] = {"p",  "div", "blockquote", "ul", "ol", "li", "dl", "dt", "dd", "table",
+                                       "tr", "td",  "th",         "pre", "hr", "center", "section", "article"};
+    const qint64 l = j.finNom - j.nom;
+    for (const char* nom : noms)
+        if (qint64(std::strlen(nom)) == l && balisage::MemeNom(s, j.fin, j.nom, j.finNom, nom, l))
+            return true;
+    return false;
+}
+
+// The words that follow the chapter's mark at `marque` ahead of its first
+// marker at `premier` (Releve::motsMarque, numeroUn): in more than one
+// block, the first block's words; a verse number 1 after them.
+void ApresMarque(const QByteArray& contenu, qint64 marque, qint64 premier, Releve& r)
+{
+    static const QByteArrayMatcher finSpan("</span>", 7);
+    const char* s = contenu.constData();
+    const qint64 f = finSpan.indexIn(s, int(premier), int(marque + 17));
+    if (f < 0)
+        return;
+    const unsigned hors = HorsTitres | HorsNumeros | HorsIntroductions;
+    const qint64 mot = PremierMot(contenu, f + 7, premier, hors);
+    if (mot < 0)
+        return;
+    // A verse number 1 tells where that verse opens: ahead of those words,
+    // they are its own; after them, they are none's.
+    qint64 un = -1;
+    for (qint64 k = ChercheurNumeros().indexIn(s, int(premier), int(f + 7)); k >= 0 && k < premier;
+         k = ChercheurNumeros().indexIn(s, int(premier), int(k + 17))) {
+        if (lecture::NumeroMarqueChapitre(contenu, int(k)) == 1) {
+            un = k;
+            break;
+        }
+    }
+    if (un >= 0 && un < mot)
+        return;
+    if (un >= 0) {
+        r.numeroUn = true;
+        r.motsMarque = DebutDuTexte(contenu, mot, un, 40);
+        return;
+    }
+    balisage::Jeton j;
+    qint64 bloc = -1;
+    for (qint64 i = mot; balisage::JetonSuivant(s, premier, i, false, j); i = qMax(j.fin, j.debut + 1)) {
+        if (BaliseBloc(s, j)) {
+            bloc = j.debut;
+            break;
+        }
+    }
+    if (bloc < 0 || PremierMot(contenu, bloc, premier, hors) < 0)
+        return;
+    r.motsMarque = DebutDuTexte(contenu, mot, bloc, 40);
 }
 
 // FautesNumeros in the layout that sets the numbers ahead of their markers
@@ -839,8 +942,11 @@ void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu
         };
         for (; s < lu.tous.size() && lu.tous[s] < m; ++s) {
             const qint64 span = lu.tous[s];
-            // A number that a marker takes as its own has its marker.
-            if (lu.pris[s] || span < depuis || ouvert != rang + 1
+            // A number that a marker takes as its own has its marker. A
+            // first verse has no verse before it to read its words with:
+            // its missing marker is the chapter's opening, told with the
+            // cut that may have taken it (Suite::Refus).
+            if (lu.pris[s] || rang == 1 || span < depuis || ouvert != rang + 1
                 || lecture::NumeroMarqueChapitre(texte, int(span)) != rang)
                 continue;
             static const QByteArrayMatcher finSpan("</span>", 7);
@@ -913,6 +1019,7 @@ Releve Relever(const QByteArray& contenu)
     }
     const qint64 premier = MarqueurApres(contenu, 0);
     const qint64 dernier = DernierMarqueur(contenu, n);
+    r.marqueDevant = marque >= 0 && marque < premier;
     const qint64 motTete = PremierMot(contenu, 0, premier, horsTete);
     r.teteMots = motTete >= 0;
     // Words ahead of those, but for headings and numbers: an
@@ -937,6 +1044,7 @@ Releve Relever(const QByteArray& contenu)
     const qint64 second = MarqueurApres(contenu, premier + 4);
     const qint64 finPremier = second < 0 ? n : second;
     const Numeros numeros(contenu);
+    r.numerosAvant = numeros.avant;
     qint64 numero = -1;
     r.numeroPremier = numeros.Ouvert(0, premier, finPremier, &numero);
     const qint64 avantDernier = dernier == premier ? -1 : DernierMarqueur(contenu, dernier);
@@ -994,6 +1102,8 @@ Releve Relever(const QByteArray& contenu)
             ouverture = numeroUn;
         r.motsApresMarque = ouverture >= 0 && PremierMot(contenu, ouverture, premier, horsTete) >= 0;
         OuvertureSansMarqueur(contenu, marque, premier, r);
+        if (r.devant.isEmpty() && marque >= 0 && marque < premier)
+            ApresMarque(contenu, marque, premier, r);
     }
     // A verse ahead of the chapter it opens: its marker, its own number
     // (another than 1) and its words, all before the chapter's mark, or in a
@@ -1182,6 +1292,11 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     c.introduction = releve.introduction;
     c.motsDevant = releve.motsDevant;
     c.devant = releve.devant;
+    c.devantIncertain = releve.devantIncertain;
+    c.motsMarque = releve.motsMarque;
+    c.numeroUn = releve.numeroUn;
+    c.numerosAvant = releve.numerosAvant;
+    c.marqueDevant = releve.marqueDevant;
     c.motsApresMarque = releve.motsApresMarque;
     c.numeroSeul = releve.numeroSeul;
     c.tardifs = releve.tardifs;
@@ -1203,17 +1318,15 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
         // A marker typed among a verse's words gives the chapter one more
         // than its edition counts: looked for where it has more than the
         // program's.
-        numeros.numerosAvant = data::NumerosAvantMarqueurs(contenu);
-        data::NumerosChapitre lu;
-        if (numeros.numerosAvant || releve.marqueurs > data::NombreVersets(livre, chapitre)) {
-            lu = data::LireNumeros(contenu);
+        const data::NumerosChapitre lu = data::LireNumeros(contenu);
+        numeros.numerosAvant = lu.avant;
+        if (numeros.numerosAvant || releve.marqueurs > data::NombreVersets(livre, chapitre))
             MarqueurEnTrop(contenu, lu, numeros);
-        }
         if (numeros.marqueurEnTrop == 0) {
             if (numeros.numerosAvant)
                 FautesNumerosAvant(contenu, lu, numeros);
             else
-                FautesNumeros(contenu, ChercheurMarques().indexIn(contenu), numeros);
+                FautesNumeros(contenu, ChercheurMarques().indexIn(contenu), lu, numeros);
         }
     }
     if (numeros.sansMarqueur > 0)
@@ -1657,11 +1770,18 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                 // Several verses moved at a boundary are told at it alone;
                 // so are verses whose numbers do not say how many.
                 const auto incertaine = [&](size_t k) { return s < 0 && suite[k + 1]->avancesIncertaines; };
-                // A number left behind is told where its verse goes back.
+                // A number left behind is told where its verse goes back;
+                // a marker that goes back into a file whose mark words of
+                // two readings follow (Releve::motsMarque) is told with
+                // both.
                 const auto seul = [&](size_t k) { return s < 0 && suite[k]->numeroSeul > 0; };
+                const auto lectures = [&](size_t k) {
+                    return s > 0 && (!suite[k + 1]->motsMarque.isEmpty() || suite[k + 1]->devantIncertain);
+                };
                 while (j < decalages.size() && decalages[j] == s
                        && (j == i
-                           || (qAbs(s) == 1 && !incertaine(i) && !incertaine(j) && !seul(i) && !seul(j)))) {
+                           || (qAbs(s) == 1 && !incertaine(i) && !incertaine(j) && !seul(i) && !seul(j)
+                               && !lectures(i) && !lectures(j)))) {
                     titres = titres || suite[j]->titresFin;
                     mots = mots || !suite[j]->finVide;
                     ++j;
@@ -1693,8 +1813,15 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                        "LE MARQUEUR <v/> QUI OUVRE %5 JUSQU'À LA FIN DE « %1 »,%10")
                             .arg(premier.fichier, QString::number(s), nomLivre, QString::number(b), Ref(b, 1),
                                  Ref(b, s), dernier.fichier, QString::number(a), Versets(lus[i]))
-                            .arg(AuDebut(dernier.fichier, dernier.motsDevant, dernier.devant,
-                                         dernier.introduction))));
+                            .arg(dernier.marqueDevant
+                                     // Those verses' first follows the mark that stayed.
+                                     ? QStringLiteral(" DANS « %1 », JUSTE APRÈS SA MARQUE").arg(dernier.fichier)
+                                           + (dernier.motsMarque.isEmpty()
+                                                  ? QString()
+                                                  : DeuxLectures(dernier.fichier, dernier.motsMarque, Ref(b, s)))
+                                     : AuDebut(dernier.fichier, dernier.motsDevant, dernier.devant,
+                                               dernier.introduction, QString(), false, false, Ref(b, s),
+                                               dernier.devantIncertain))));
                 } else if (s > 0 && j == i + 1) {
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » FINIT PAR LE MARQUEUR <v/>%2 QUI OUVRE%3 %4 %5, ET LE "
@@ -1705,7 +1832,8 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                  enTrop)
                             .arg(Versets(lus[i]), deplacez,
                                  AuDebut(dernier.fichier, dernier.motsDevant, dernier.devant,
-                                         dernier.introduction))));
+                                         dernier.introduction, dernier.motsMarque, dernier.numeroUn,
+                                         dernier.numerosAvant, Ref(b, 1), dernier.devantIncertain))));
                 } else if (s > 0) {
                     lignes.append(Message(
                         QStringLiteral("LES CHAPITRES DE « %1 » À « %2 » FINISSENT CHACUN PAR LE MARQUEUR <v/> QUI "
@@ -1787,18 +1915,31 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                 const int d = numeros[i];
                 const QString lecture = LectureSansPremier(d, lus[i] + 1);
                 if (chapitre.motsApresMarque) {
+                    QString ou;
+                    if (!chapitre.devant.isEmpty() && chapitre.devantIncertain)
+                        ou = QStringLiteral("EN TÊTE DE « %1 », AVANT SES TITRES ET SA MARQUE (APRÈS SON INTRODUCTION "
+                                            "S'IL EN A UNE)")
+                                 .arg(chapitre.fichier)
+                            + LecturesDevant(chapitre.fichier, chapitre.motsDevant, chapitre.devant, Ref(d, 1));
+                    else if (!chapitre.devant.isEmpty())
+                        ou = QStringLiteral("DANS « %1 », APRÈS LES MOTS D'AUCUN VERSET QUI L'OUVRENT (« %2 »), DEVANT %3")
+                                 .arg(chapitre.fichier, chapitre.motsDevant, chapitre.devant);
+                    else if (chapitre.numeroUn)
+                        ou = AuDebut(chapitre.fichier, QString(), QString(), false, chapitre.motsMarque, true,
+                                     chapitre.numerosAvant, Ref(d, 1))
+                                 .mid(1);
+                    else
+                        ou = QStringLiteral("EN TÊTE DE « %1 », AVANT SES TITRES ET SA MARQUE (APRÈS SON INTRODUCTION "
+                                            "S'IL EN A UNE)")
+                                 .arg(chapitre.fichier)
+                            + (chapitre.motsMarque.isEmpty()
+                                   ? QString()
+                                   : DeuxLectures(chapitre.fichier, chapitre.motsMarque, Ref(d, 1)));
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » N'A PAS DE MARQUEUR <v/> DEVANT LES MOTS DE %2 %3, SON "
                                        "PREMIER MARQUEUR OUVRANT SON VERSET 2 (« <span class=\"vn\">2</span> ») : %4 ; "
                                        "ÉCRIVEZ « <v/> » %5")
-                            .arg(chapitre.fichier, nomLivre, Ref(d, 1), lecture,
-                                 chapitre.devant.isEmpty()
-                                     ? QStringLiteral("EN TÊTE DE « %1 », AVANT SES TITRES ET SA MARQUE (APRÈS SON "
-                                                      "INTRODUCTION S'IL EN A UNE)")
-                                           .arg(chapitre.fichier)
-                                     : QStringLiteral("DANS « %1 », APRÈS LES MOTS D'AUCUN VERSET QUI L'OUVRENT "
-                                                      "(« %2 »), DEVANT %3")
-                                           .arg(chapitre.fichier, chapitre.motsDevant, chapitre.devant))));
+                            .arg(chapitre.fichier, nomLivre, Ref(d, 1), lecture, ou)));
                     ajouter(chapitre.chemin);
                 } else if (nommees) {
                     nommees->append(
@@ -1857,7 +1998,8 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                      Comptes(numeroLivre, c, yc, d, yd), nomLivre, Ref(d, 1),
                                      a.titresFin ? QStringLiteral(" AVEC SES TITRES") : QString(),
                                      LectureSansPremier(d, yd), Comptes(numeroLivre, c, xc, d, xd))
-                                .arg(Ref(c, xc), AuDebut(b.fichier, b.motsDevant, b.devant, b.introduction));
+                                .arg(Ref(c, xc), AuDebut(b.fichier, b.motsDevant, b.devant, b.introduction, b.motsMarque, b.numeroUn,
+                                                         b.numerosAvant, Ref(d, 1), b.devantIncertain));
                 } else {
                     const int k = -t;
                     const QString ou = b.marque ? QStringLiteral("SA MARQUE") : QStringLiteral("SES TITRES");

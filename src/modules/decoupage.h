@@ -77,6 +77,7 @@ struct Releve {
     int avances = 0;                      // the verses, each with its words, ahead of its mark (debutAvance)
     bool avancesIncertaines = false;      // how many its numbers leave unsaid: `avances` those that are sure
     bool marque = false;                  // it has a chapter mark
+    bool marqueDevant = false;            // ahead of its first marker
     int numeroPremier = 0;                // the verse number its first marker opens (0: none)
     int numeroSecond = 0;                 // the same for its second marker
     int numeroDernier = 0;                // the same for its last marker
@@ -92,6 +93,23 @@ struct Releve {
     // MARQUE"), so that the marker given back goes between them. Empty
     // when there are none, or when nothing tells where that verse opens.
     QString motsDevant, devant;
+    // Those words where no marker of the chapter is followed by its number
+    // (its numbers ahead of their markers, or none): the page does not tell
+    // them from a verse's own words set ahead of its number elsewhere (a
+    // speaker's name), and both places are said.
+    bool devantIncertain = false;
+    // Words after its chapter mark, ahead of its first marker, in more than
+    // one block (`<span class="cn">9</span> Sommaire.</p>\n<p>Mots 9.1.`):
+    // the first block's words as a reader sees them. A summary of no verse,
+    // or the first paragraph of its first verse (a psalm's title,
+    // "Proverbes de Salomon."): the page does not tell which, and a marker
+    // given back goes at the head of the file for the one, ahead of the
+    // first verse's own words for the other. Empty when they stand in one
+    // block, or after a verse number 1.
+    QString motsMarque;
+    // After those words, a verse number 1, which tells where that verse
+    // opens: a marker given back goes by it.
+    bool numeroUn = false;
     // Where its verse numbers (`<span class="vn">N</span>`) make a marker
     // fault sure: the verse whose marker is missing (its number within the
     // verse before) or doubled (an empty marker ahead of its own); 0: none.
@@ -169,6 +187,8 @@ private:
         bool vide = false;       // no marker, no word: a chapter to come, which no cut crosses
         bool introduction = false;
         QString motsDevant, devant;
+        QString motsMarque;
+        bool numeroUn = false, numerosAvant = false, marqueDevant = false, devantIncertain = false;
         int numeroPremier = 0, numeroSecond = 0, numeroDernier = 0;
         int avances = 0;
         bool avancesIncertaines = false;

@@ -183,8 +183,8 @@ qint64 DebutBalise(const char* s, qint64 depuis, qint64 fin)
 
 // `apresNumero`, when given, is set when the run back from the marker, over
 // tags and blanks, meets the end of a verse number's span: a number that
-// may stand ahead of its marker (data::NumeroContreMarqueur tells it), told
-// on the way at no cost to the markers that follow their verse's words.
+// may stand ahead of its marker, told on the way at no cost to the markers
+// that follow their verse's words.
 qint64 DebutTitresDans(const char* s, qint64 n, qint64 depuis, qint64 marqueur, bool* apresNumero = nullptr)
 {
     qint64 debut = -1;

@@ -14,7 +14,6 @@ namespace {
 
 const char Marqueur[] = "<v/>";
 const char SpanNumero[] = "<span class=\"vn\">";
-const char SpanMarque[] = "<span class=\"cn\">";
 const char FinSpan[] = "</span>";
 
 // The first position of `positions` at or after `k`; -1 when there is none.
@@ -344,21 +343,6 @@ namespace data {
 bool NumerosAvantMarqueurs(const QByteArray& texte)
 {
     return Avant(texte);
-}
-
-bool NumeroContreMarqueur(const QByteArray& texte, qint64 depuis, qint64 marqueur)
-{
-    // Looked at back from the marker, over blanks and the end tags of
-    // inline elements: a "</span>" that closes a verse number span.
-    return NumeroJusteAvant(texte.constData(), texte.size(), qMax<qint64>(depuis, 0),
-                            qMin<qint64>(marqueur, texte.size()))
-        >= 0;
-}
-
-qint64 NumeroDevantMarqueur(const QByteArray& texte, qint64 depuis, qint64 marqueur)
-{
-    const Spans spans(texte);
-    return SpanContre(texte, spans, spans.numeros, depuis, marqueur);
 }
 
 int NumerosChapitre::Rang(qint64 marqueur) const

@@ -25,19 +25,6 @@ namespace data {
 // after one.
 bool NumerosAvantMarqueurs(const QByteArray& texte);
 
-// Whether a verse number span ends right before the marker at `marqueur`,
-// as NumerosAvantMarqueurs counts a number ahead of its marker: a chapter
-// none of whose markers follows one does not set its numbers ahead of
-// them. Looked for no further back than `depuis` (the end of the marker
-// before).
-bool NumeroContreMarqueur(const QByteArray& texte, qint64 depuis, qint64 marqueur);
-
-// The verse number span (`<span class="vn">`) that stands right ahead of
-// the marker at `marqueur`: the last one that opens at `depuis` (the end of
-// the marker before, or 0) or after, closed before the marker with no word
-// between them (tags and blanks only); -1 when there is none.
-qint64 NumeroDevantMarqueur(const QByteArray& texte, qint64 depuis, qint64 marqueur);
-
 // One reading of a chapter's verse numbers, the one that the readers and
 // the compiler share: its markers `<v/>` in their order, and for each, the
 // number that the page sets by it in the chapter's layout, read once from

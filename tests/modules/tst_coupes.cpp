@@ -185,6 +185,46 @@ void SansNumero(QByteArray& t, int verset)
     t.replace("<span class=\"vn\">" + QByteArray::number(verset) + "</span>", "");
 }
 
+// A summary set after a chapter's mark, no verse's words, the chapter's
+// first verse marker after it: the layout of an edition that heads each
+// chapter with its summary (`<span class="cn">9</span> <i>Sommaire du
+// chapitre.</i></p>\n<p><v/>Mots 9.1.`). `t` as the unpacker writes it,
+// its first marker ahead of its headings and mark; unchanged otherwise.
+QByteArray AvecSommaire(const QByteArray& t)
+{
+    static const QRegularExpression marque("<span class=\"cn\">\\d+</span>");
+    const QRegularExpressionMatch m = marque.match(QString::fromLatin1(t));
+    const int second = t.indexOf("<v/>", 4);
+    if (!t.startsWith("<v/>") || !m.hasMatch() || (second >= 0 && m.capturedStart() > second))
+        return t;
+    QByteArray r = t;
+    r.insert(m.capturedEnd(), " <i>Sommaire du chapitre.</i></p>\n<p><v/>");
+    return r.mid(4);
+}
+// Where the first words after the summary begin: ahead of them, right
+// after the tags that open their paragraph (the blank before the words
+// stays with them); -1 when there is no summary.
+int ApresSommaire(const QByteArray& t)
+{
+    const int sommaire = t.indexOf("Sommaire du chapitre.");
+    if (sommaire < 0)
+        return -1;
+    int k = t.indexOf("</p>", sommaire), apresBalise = -1;
+    while (k >= 0 && k < t.size()) {
+        if (t.mid(k, 4) == "</p>" || t.mid(k, 3) == "<p>") {
+            k = t.indexOf('>', k) + 1;
+            apresBalise = k;
+            continue;
+        }
+        if (QChar(t[k]).isSpace()) {
+            ++k;
+            continue;
+        }
+        return apresBalise;
+    }
+    return -1;
+}
+
 // What a chapter should read: `versets` verses, each "Mots c.v." alone,
 // but for those still to come, which read no word.
 struct Attendu {
@@ -911,6 +951,38 @@ const QVector<Cas>& LesCas()
                   {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « SNG/006.html » AU DÉBUT DE « SNG/007.html » "
                                      "!")},
                   suivre(cantique, 6, DeplacerMarqueur), {{6, n6, {}}, {7, n7, {}}}});
+        // The same page, its numbers ahead of their markers or taken out:
+        // no marker followed by its number tells whose the name is, and
+        // the advice says both places; the one of the name's verse,
+        // followed, reads as before.
+        const auto cantiqueTard = [=](int c, bool numeros, bool avant) {
+            return [=] {
+                const int na = data::NombreVersets(cantique, c), nb = data::NombreVersets(cantique, c + 1);
+                QByteArray a = Chapitre(c, na, numeros), b = Chapitre(c + 1, nb, numeros);
+                const QByteArray titre = "<v/><h3>Titre " + QByteArray::number(c + 1) + "</h3>\n<p>";
+                b.replace(titre, "<v/><p><b>Amis</b></p>\n<p>");
+                if (avant) {
+                    a = NumerosAvant(a);
+                    b = NumerosAvant(b);
+                }
+                CouperTard(a, b);
+                return Deux(cantique, c, a, b);
+            };
+        };
+        t.append({"Song of Songs 7's first marker at the end of 6, a speaker's name ahead of 7's mark, numbers ahead "
+                  "of their markers",
+                  1, cantique, cantiqueTard(6, true, true), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « SNG/006.html » AU DÉBUT DE « SNG/007.html » SI "
+                                     "« Amis », QUI L'OUVRENT, SONT DE 7.1, OU, SI CE SONT DES MOTS D'AUCUN VERSET, DANS "
+                                     "« SNG/007.html », APRÈS CES MOTS, DEVANT SA MARQUE !")},
+                  suivre(cantique, 6, DeplacerMarqueur), {{6, n6, {}}, {7, n7, {}}}});
+        const int n3 = data::NombreVersets(cantique, 3), n4 = data::NombreVersets(cantique, 4);
+        t.append({"Song of Songs 4's first marker at the end of 3, a speaker's name ahead of 4's mark, no numbers", 1,
+                  cantique, cantiqueTard(3, false, false), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « SNG/003.html » AU DÉBUT DE « SNG/004.html » SI "
+                                     "« Amis », QUI L'OUVRENT, SONT DE 4.1, OU, SI CE SONT DES MOTS D'AUCUN VERSET, DANS "
+                                     "« SNG/004.html », APRÈS CES MOTS, DEVANT SA MARQUE !")},
+                  suivre(cantique, 3, DeplacerMarqueur), {{3, n3, {}}, {4, n4, {}}}});
         t.append({"Romans 9's first marker at the end of 8, a summary under 9's first title", 1, romains,
                   [romains] {
                       QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true);
@@ -922,6 +994,178 @@ const QVector<Cas>& LesCas()
                   {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « ROM/008.html » AU DÉBUT DE « ROM/009.html » "
                                      "!")},
                   suivre(romains, 8, DeplacerMarqueur), {{8, 39, {}}, {9, 33, {}}}});
+        // A late cut before a chapter whose mark a summary follows, its
+        // first verse's marker after it (an edition that heads each
+        // chapter with its summary). The page does not tell a summary from
+        // the first paragraph of a verse 1 (a psalm's title, "Proverbes de
+        // Salomon."): the advice gives both places, each followed here as
+        // the source holds it; a verse number 1 after the summary settles
+        // it.
+        const auto sommaireTard = [romains](bool numeros, bool avant, bool un) {
+            return [=] {
+                QByteArray a = Chapitre(8, 39, numeros), b = AvecSommaire(Chapitre(9, 33, numeros));
+                if (un)
+                    b.replace("<v/> Mots 9.1.", "<v/><span class=\"vn\">1</span> Mots 9.1.");
+                if (avant) {
+                    a = NumerosAvant(a);
+                    b = NumerosAvant(b);
+                }
+                a += "<v/>";
+                b.remove(b.indexOf("<v/>"), 4);
+                return Deux(romains, 8, a, b);
+            };
+        };
+        // Back ahead of the first words after the summary (or its verse 1's
+        // number), or right after that number in the layout ahead.
+        const auto apresSommaire = [](int livre, int c, bool apresUn = false) {
+            return [=](Fichiers& f) {
+                QByteArray& a = f[Fichier(livre, c)];
+                QByteArray& b = f[Fichier(livre, c + 1)];
+                a.chop(4);
+                const QByteArray un = "<span class=\"vn\">1</span>";
+                b.insert(apresUn ? b.indexOf(un) + un.size() : ApresSommaire(b), "<v/>");
+            };
+        };
+        const QString deuxLectures = QString::fromUtf8(
+            "DÉPLACEZ CE MARQUEUR DE LA FIN DE « ROM/008.html » AU DÉBUT DE « ROM/009.html » SI « Sommaire du "
+            "chapitre. », QUI SUIT SA MARQUE, EST DE 9.1, OU, SI CE SONT DES MOTS D'AUCUN VERSET (UN SOMMAIRE), DANS "
+            "« ROM/009.html », DEVANT LES PREMIERS MOTS DE 9.1, QUI LES SUIVENT !");
+        t.append({"Romans 9's first marker at the end of 8, a summary after 9's mark, with numbers", 1, romains,
+                  sommaireTard(true, false, false), Refuse,
+                  {QString::fromUtf8("« ROM/008.html » FINIT PAR LE MARQUEUR <v/> QUI OUVRE Romains 9.1"),
+                   deuxLectures},
+                  apresSommaire(romains, 8), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 9's first marker at the end of 8, a summary after 9's mark, no numbers", 1, romains,
+                  sommaireTard(false, false, false), Refuse, {deuxLectures}, apresSommaire(romains, 8),
+                  {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 9's first marker at the end of 8, a summary after 9's mark, numbers ahead of their markers",
+                  1, romains, sommaireTard(true, true, false), Refuse, {deuxLectures}, apresSommaire(romains, 8),
+                  {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 9's first marker at the end of 8, a summary after 9's mark, then its verse 1's number", 1,
+                  romains, sommaireTard(true, false, true), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « ROM/008.html » DANS « ROM/009.html », DEVANT "
+                                     "LE NUMÉRO DE SON VERSET 1 (« <span class=\"vn\">1</span> »), QUI SUIT LES MOTS "
+                                     "D'AUCUN VERSET (« Sommaire du chapitre. ») APRÈS SA MARQUE !")},
+                  apresSommaire(romains, 8), {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"Romans 9's first marker at the end of 8, a summary after 9's mark, then its verse 1's number, "
+                  "numbers ahead of their markers",
+                  1, romains, sommaireTard(true, true, true), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « ROM/008.html » DANS « ROM/009.html », JUSTE "
+                                     "APRÈS LE NUMÉRO DE SON VERSET 1 (« <span class=\"vn\">1</span> »), QUI SUIT LES "
+                                     "MOTS D'AUCUN VERSET (« Sommaire du chapitre. ») APRÈS SA MARQUE !")},
+                  apresSommaire(romains, 8, true), {{8, 39, {}}, {9, 33, {}}}});
+        // The same page, its first paragraph verse 1's own: the other
+        // reading, followed.
+        t.append({"Romans 9's first marker at the end of 8, verse 9.1 in two paragraphs after its mark", 1, romains,
+                  [romains] {
+                      QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true);
+                      b.replace("<span class=\"cn\">9</span> Mots 9.1.",
+                                "<span class=\"cn\">9</span> Psaume.</p>\n<p>Mots 9.1.");
+                      CouperTard(a, b);
+                      return Deux(romains, 8, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR DE LA FIN DE « ROM/008.html » AU DÉBUT DE « ROM/009.html » SI "
+                                     "« Psaume. », QUI SUIT SA MARQUE, EST DE 9.1, OU, SI CE SONT DES MOTS D'AUCUN "
+                                     "VERSET (UN SOMMAIRE), DANS « ROM/009.html », DEVANT LES PREMIERS MOTS DE 9.1, QUI "
+                                     "LES SUIVENT !")},
+                  suivre(romains, 8, DeplacerMarqueur), {{8, 39, {}}, {9, 33, {}}}});
+        // Where the counts leave it open, the cut's reading says both
+        // places too.
+        t.append({"King James division, Genesis 31/32 one marker late, a summary after 32's mark, no numbers", 1,
+                  genese,
+                  [] {
+                      QByteArray a = Chapitre(31, 55, false), b = AvecSommaire(Chapitre(32, 32, false));
+                      a += "<v/>";
+                      b.remove(b.indexOf("<v/>"), 4);
+                      return Deux(genese, 31, a, b);
+                  },
+                  Nomme,
+                  {QString::fromUtf8("CE MARQUEUR OUVRE Genèse 32.1, À DÉPLACER DE LA FIN DE « GEN/031.html » AU DÉBUT "
+                                     "DE « GEN/032.html » SI « Sommaire du chapitre. », QUI SUIT SA MARQUE, EST DE "
+                                     "32.1, OU, SI CE SONT DES MOTS D'AUCUN VERSET (UN SOMMAIRE), DANS « GEN/032.html », "
+                                     "DEVANT LES PREMIERS MOTS DE 32.1, QUI LES SUIVENT, SANS QUOI")},
+                  apresSommaire(genese, 31), {{31, 55, {}}, {32, 32, {}}}});
+        // No cut: the chapter's first marker forgotten after its summary.
+        t.append({"Romans 9 without its first verse marker, a summary after its mark", 1, romains,
+                  romains89([](QByteArray& b) {
+                      b = AvecSommaire(b);
+                      b.remove(b.indexOf("<v/>"), 4);
+                  }),
+                  Refuse,
+                  {QString::fromUtf8("ÉCRIVEZ « <v/> » EN TÊTE DE « ROM/009.html », AVANT SES TITRES ET SA MARQUE "
+                                     "(APRÈS SON INTRODUCTION S'IL EN A UNE) SI « Sommaire du chapitre. », QUI SUIT SA "
+                                     "MARQUE, EST DE 9.1, OU, SI CE SONT DES MOTS D'AUCUN VERSET (UN SOMMAIRE), DANS "
+                                     "« ROM/009.html », DEVANT LES PREMIERS MOTS DE 9.1, QUI LES SUIVENT !")},
+                  neuf([](QByteArray& b) { b.insert(ApresSommaire(b), "<v/>"); }), {{8, 39, {}}, {9, 33, {}}}});
+        // The numbers ahead of their markers, verse 1's number after the
+        // summary, its marker forgotten: no verse before it to read its
+        // words with; the marker goes right after that number.
+        t.append({"numbers ahead of their markers, Romans 9 without its first marker after its verse 1's number, a "
+                  "summary after its mark",
+                  1, romains,
+                  [romains] {
+                      QByteArray b = AvecSommaire(Chapitre(9, 33, true));
+                      b.replace("<v/> Mots 9.1.", "<v/><span class=\"vn\">1</span> Mots 9.1.");
+                      b = NumerosAvant(b);
+                      b.remove(b.indexOf("<v/>"), 4);
+                      return Deux(romains, 8, NumerosAvant(Chapitre(8, 39, true)), b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("ÉCRIVEZ « <v/> » DANS « ROM/009.html », JUSTE APRÈS LE NUMÉRO DE SON VERSET 1 "
+                                     "(« <span class=\"vn\">1</span> »), QUI SUIT LES MOTS D'AUCUN VERSET (« Sommaire "
+                                     "du chapitre. ») APRÈS SA MARQUE !")},
+                  neuf([](QByteArray& b) {
+                      const QByteArray un = "<span class=\"vn\">1</span>";
+                      b.insert(b.indexOf(un) + un.size(), "<v/>");
+                  }),
+                  {{8, 39, {}}, {9, 33, {}}}});
+        // Several boundaries each cut late, summaries after the marks: each
+        // boundary told with its places.
+        t.append({"Romans 8 to 10 each one marker late, summaries after 9's and 10's marks, with numbers", 1, romains,
+                  [romains] {
+                      QByteArray c8 = Chapitre(8, 39, true), c9 = AvecSommaire(Chapitre(9, 33, true)),
+                                 c10 = AvecSommaire(Chapitre(10, 21, true));
+                      c8 += "<v/>";
+                      c9.remove(c9.indexOf("<v/>"), 4);
+                      c9 += "<v/>";
+                      c10.remove(c10.indexOf("<v/>"), 4);
+                      return Fichiers{{Fichier(romains, 8), c8}, {Fichier(romains, 9), c9}, {Fichier(romains, 10), c10}};
+                  },
+                  Refuse, {deuxLectures},
+                  [=](Fichiers& f) {
+                      apresSommaire(romains, 8)(f);
+                      apresSommaire(romains, 9)(f);
+                  },
+                  {{8, 39, {}}, {9, 33, {}}, {10, 21, {}}}});
+        // The numbers ahead of their markers, Romans 9.1 and 9.2's number
+        // and marker at the end of 8, the mark and the summary left in 9:
+        // they go back after them.
+        t.append({"numbers ahead of their markers, Romans 9.1 and 9.2's marker at the end of 8, a summary after 9's "
+                  "mark",
+                  1, romains,
+                  [romains] {
+                      QByteArray a = NumerosAvant(Chapitre(8, 39, true)),
+                                 b = NumerosAvant(AvecSommaire(Chapitre(9, 33, true)));
+                      const QByteArray deux = "<span class=\"vn\">2</span><v/>";
+                      const int premier = b.indexOf("<v/>"), fin = b.indexOf(deux) + deux.size();
+                      a += b.mid(premier, fin - premier);
+                      b.remove(premier, fin - premier);
+                      return Deux(romains, 8, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("DÉPLACEZ-LES, DEPUIS LE MARQUEUR <v/> QUI OUVRE 9.1 JUSQU'À LA FIN DE "
+                                     "« ROM/008.html », DANS « ROM/009.html », JUSTE APRÈS SA MARQUE SI « Sommaire du "
+                                     "chapitre. », QUI SUIT SA MARQUE, EST DE 9.2, OU, SI CE SONT DES MOTS D'AUCUN "
+                                     "VERSET (UN SOMMAIRE), DANS « ROM/009.html », DEVANT LES PREMIERS MOTS DE 9.2, QUI "
+                                     "LES SUIVENT !")},
+                  suivre(romains, 8,
+                         [](QByteArray& a, QByteArray& b) {
+                             const int debut = a.lastIndexOf("<v/>", a.lastIndexOf("<v/>") - 1);
+                             b.insert(ApresSommaire(b), a.mid(debut));
+                             a.truncate(debut);
+                         }),
+                  {{8, 39, {}}, {9, 33, {}}}});
         // The words an advice quotes, as the page shows them.
         t.append({"Romans 9's first marker at the end of 8, a plain paragraph of character references opening 9", 1,
                   romains,
@@ -1097,6 +1341,142 @@ const QVector<Cas>& LesCas()
         return t;
     }();
     return cas;
+}
+
+// Where what opens a file and is none of the verse at its start begins:
+// past that verse's marker (and, in the layout ahead, its number), the
+// `k`th marker after it, a heading or the chapter's mark, whichever comes
+// first, the tags that open its paragraph left with it.
+int FinVersets(const QByteArray& y, int k)
+{
+    const int premier = y.indexOf("<v/>");
+    const int debut = premier + 4;
+    int fin = premier;
+    for (int v = 0; v < k && fin >= 0; ++v)
+        fin = y.indexOf("<v/>", fin + 4);
+    if (fin < 0)
+        fin = y.size();
+    static const QRegularExpression tete("<h[1-6]|<span class=\"cn\">|<span class=\"vn\">\\d+</span>\\s*<v/>");
+    const QRegularExpressionMatch m = tete.match(QString::fromLatin1(y), debut);
+    if (m.hasMatch() && m.capturedStart() < fin)
+        fin = m.capturedStart();
+    while (fin > 0 && y[fin - 1] == '>') {
+        const int o = y.lastIndexOf('<', fin - 1);
+        if (o < 0 || y[o + 1] == '/')
+            break;
+        fin = o;
+    }
+    return fin;
+}
+
+// The advice of `ligne` (a refusal, or a named boundary's reading that
+// takes the cut) followed to the letter on the files `x` and `y` (shown
+// as `fx`, `fy`): what to move, from where, to where. Where it gives two
+// readings of the words after a mark, `sommaire` tells which holds: they
+// are a summary's. Empty when done, else what could not be followed.
+QString SuivreConseil(const QString& ligne, const QString& fx, const QString& fy, QByteArray& x, QByteArray& y,
+                      bool sommaire)
+{
+    const QString finX = QStringLiteral("DE LA FIN DE « %1 »").arg(fx);
+    const QString debutY = QStringLiteral("DU DÉBUT DE « %1 » À LA FIN DE « %2 »").arg(fy, fx);
+    // Where the words after the move are said, up to the end of that
+    // reading.
+    const auto destination = [&](int depuis) {
+        QString d = ligne.mid(depuis);
+        for (const QString& fin : {QStringLiteral(", SANS QUOI"), QStringLiteral(" !")}) {
+            const int k = d.indexOf(fin);
+            if (k >= 0)
+                d.truncate(k);
+        }
+        return d;
+    };
+    const auto inserer = [&](const QByteArray& bloc, QString d) -> QString {
+        // Two readings of the words after a mark, or of those that open
+        // the file: the verse's, or a summary's.
+        const int si = d.indexOf(QStringLiteral(" SI « "));
+        const bool deux = si >= 0;
+        const int apresCesMots = d.indexOf(QStringLiteral(", APRÈS CES MOTS, DEVANT "));
+        if (deux) {
+            if (!d.mid(si).contains(QStringLiteral("DEVANT LES PREMIERS MOTS DE")) && apresCesMots < 0)
+                return "two readings without the place of each: " + d;
+            if (apresCesMots >= 0 && sommaire)
+                d = QStringLiteral(" DANS « %1 », ").arg(fy) + d.mid(apresCesMots + 2);
+            else
+                d.truncate(si);
+        }
+        int ou = -1;
+        const QString auDebut = QStringLiteral(" AU DÉBUT DE « %1 »").arg(fy);
+        const QString dans = QStringLiteral(" DANS « %1 », ").arg(fy);
+        if (d == auDebut) {
+            ou = 0;
+        } else if (d == auDebut + QStringLiteral(", APRÈS SON INTRODUCTION")) {
+            ou = ApresIntroduction(y);
+        } else if (d == dans + QStringLiteral("JUSTE APRÈS SA MARQUE")) {
+            ou = y.indexOf("</span>", y.indexOf("<span class=\"cn\">")) + 7;
+        } else if (d.startsWith(dans) && d.contains(QStringLiteral("LE NUMÉRO DE SON VERSET 1"))) {
+            const int un = y.indexOf("<span class=\"vn\">1</span>");
+            if (un < 0)
+                return "no number 1: " + d;
+            ou = d.startsWith(dans + QStringLiteral("JUSTE APRÈS")) ? un + 25 : un;
+        } else if (d.startsWith(dans) && d.endsWith(QStringLiteral("DEVANT SES TITRES ET SA MARQUE"))) {
+            ou = QString::fromLatin1(y).indexOf(QRegularExpression("<h[1-6]"));
+        } else if (d.startsWith(dans) && d.endsWith(QStringLiteral("DEVANT SES TITRES"))) {
+            ou = QString::fromLatin1(y).indexOf(QRegularExpression("<h[1-6]"));
+        } else if (d.startsWith(dans) && d.endsWith(QStringLiteral("DEVANT SA MARQUE"))) {
+            ou = y.indexOf("<span class=\"cn\">");
+        } else {
+            return "a place not understood: " + d;
+        }
+        if (deux && sommaire && apresCesMots < 0)
+            ou = ApresSommaire(y);
+        if (ou < 0)
+            return "no such place: " + d;
+        y.insert(ou, bloc);
+        return QString();
+    };
+    static const QRegularExpression premiers(QStringLiteral("FINIT PAR LES (\\d+) PREMIERS VERSETS"));
+    static const QRegularExpression plusieurs(QStringLiteral("CES (\\d+) VERSETS|COMMENCE PAR (\\d+) VERSETS"));
+    const QRegularExpressionMatch p = premiers.match(ligne);
+    QString depuisX = finX;
+    if (p.hasMatch())
+        depuisX = QStringLiteral("JUSQU'À LA FIN DE « %1 »").arg(fx);
+    int k = ligne.indexOf(depuisX);
+    if (k >= 0 && (ligne.contains(QStringLiteral("DÉPLACEZ CE MARQUEUR"))
+                   || ligne.contains(QStringLiteral("DÉPLACEZ-LES, DEPUIS LE MARQUEUR"))
+                   || ligne.contains(QStringLiteral("À DÉPLACER")))) {
+        // Late: from the marker (the first of those verses) to the end of x.
+        int debut = x.size();
+        for (int v = 0; v < (p.hasMatch() ? p.captured(1).toInt() : 1); ++v)
+            debut = x.lastIndexOf("<v/>", debut - 1);
+        if (debut < 0)
+            return "no marker to move";
+        const QByteArray bloc = x.mid(debut);
+        x.truncate(debut);
+        QString d = destination(k + depuisX.size());
+        if (d.startsWith(','))
+            d = d.mid(1);
+        return inserer(bloc, d);
+    }
+    k = ligne.indexOf(debutY);
+    if (k >= 0) {
+        // Early: that verse, or those, from the start of y to the end of x.
+        const QRegularExpressionMatch n = plusieurs.match(ligne);
+        const int nombre = n.hasMatch() ? qMax(n.captured(1).toInt(), n.captured(2).toInt()) : 1;
+        const int fin = FinVersets(y, nombre);
+        const QByteArray bloc = y.left(fin);
+        y.remove(0, fin);
+        const QString d = destination(k + debutY.size());
+        if (d.isEmpty()) {
+            x += bloc;
+        } else if (d.startsWith(QStringLiteral(", APRÈS SON NUMÉRO"))) {
+            const int numero = x.lastIndexOf("<span class=\"vn\">");
+            x.insert(x.indexOf("</span>", numero) + 7, bloc);
+        } else {
+            return "a place not understood: " + d;
+        }
+        return QString();
+    }
+    return QStringLiteral("no move to follow");
 }
 
 // The shipped modules unpacked, for the cases made from them.
@@ -1475,7 +1855,8 @@ private slots:
         QVERIFY(Deballer(livree, Deballes + "/" + module));
         QStringList fautes;
         int vues = 0;
-        for (const char* disposition : {"marqueurs", "avant", "avant sans marques", "sans numeros"})
+        for (const char* disposition : {"marqueurs", "avant", "avant sans marques", "sans numeros", "sommaire",
+                                         "sommaire avant", "sommaire sans numeros"})
             Balayer(module, livre, disposition, vues, fautes);
         QVERIFY(vues > 0);
         QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(fautes.size()) + " of " + QString::number(vues) + ":\n"
@@ -1497,9 +1878,11 @@ private:
             QByteArray t = Lire(source + "/" + Fichier(numeroLivre, c));
             if (t.isEmpty())
                 continue;
-            if (disposition == "sans numeros")
+            if (disposition.endsWith("sans numeros"))
                 t = QString::fromUtf8(t).remove(numero).toUtf8();
-            if (disposition.startsWith("avant"))
+            if (disposition.startsWith("sommaire"))
+                t = AvecSommaire(t);
+            if (disposition.startsWith("avant") || disposition == "sommaire avant")
                 t = NumerosAvant(t);
             if (disposition == "avant sans marques")
                 t = QString::fromUtf8(t).remove(marque).toUtf8();
@@ -1524,8 +1907,18 @@ private:
             }
             return v;
         };
+        // A verse as the page shows it: its words, whatever tags hold them.
+        const auto affiches = [](const QList<QByteArray>& v) {
+            static const QRegularExpression balise("<[^>]*>");
+            QStringList a;
+            for (const QByteArray& t : v)
+                a.append(QString::fromUtf8(t).remove(balise).simplified());
+            return a;
+        };
+        const bool sommaire = disposition.startsWith("sommaire");
+        const bool avant = disposition.startsWith("avant") || disposition == "sommaire avant";
         QStringList coupes{"tard", "tot"};
-        if (disposition == "avant sans marques")
+        if (disposition == "avant sans marques" || disposition == "sommaire avant")
             coupes << "tard2" << "laisse";
         for (auto it = chapitres.constBegin(); it != chapitres.constEnd(); ++it) {
             const int c = it.key();
@@ -1542,12 +1935,17 @@ private:
                 // The cut, and the move that undoes it, as its line says it.
                 QString deplacement;
                 if (coupe == "tard") {
-                    if (!y.startsWith("<v/>"))
+                    // The chapter's first marker, after the summary where
+                    // one stands.
+                    const int premier = y.indexOf("<v/>");
+                    if (premier < 0 || (premier > 0 && !sommaire))
                         continue;
-                    CouperTard(x, y);
-                    deplacement = QStringLiteral("DE LA FIN DE « %1 »%2 AU DÉBUT DE « %3 »");
+                    x += "<v/>";
+                    y.remove(premier, 4);
+                    deplacement = premier > 0 ? QStringLiteral("DE LA FIN DE « %1 »%2")
+                                              : QStringLiteral("DE LA FIN DE « %1 »%2 AU DÉBUT DE « %3 »");
                 } else if (coupe == "tot") {
-                    if (disposition.startsWith("avant")) {
+                    if (avant) {
                         const int debut = x.lastIndexOf("<span class=\"vn\">");
                         if (debut < 0 || x.indexOf("<v/>", debut) < 0)
                             continue;
@@ -1559,13 +1957,16 @@ private:
                     deplacement = QStringLiteral("DU DÉBUT DE « %3 » À LA FIN DE « %1 »");
                 } else if (coupe == "tard2") {
                     const QByteArray deux = "<span class=\"vn\">2</span><v/>";
+                    const int premier = y.indexOf("<v/>");
                     const int fin = y.indexOf(deux);
-                    if (!y.startsWith("<v/>") || fin < 0 || y.indexOf("<v/>", 4) < fin)
+                    if (premier < 0 || (premier > 0 && !sommaire) || fin < 0 || y.indexOf("<v/>", premier + 4) < fin)
                         continue;
-                    x += y.left(fin + deux.size());
-                    y.remove(0, fin + deux.size());
-                    deplacement = QStringLiteral("DEPUIS LE MARQUEUR <v/> QUI OUVRE %4.1 JUSQU'À LA FIN DE « %1 », AU "
-                                                 "DÉBUT DE « %3 »");
+                    x += y.mid(premier, fin + deux.size() - premier);
+                    y.remove(premier, fin + deux.size() - premier);
+                    deplacement = premier > 0 ? QStringLiteral("DEPUIS LE MARQUEUR <v/> QUI OUVRE %4.1 JUSQU'À LA FIN "
+                                                               "DE « %1 »,")
+                                              : QStringLiteral("DEPUIS LE MARQUEUR <v/> QUI OUVRE %4.1 JUSQU'À LA FIN "
+                                                               "DE « %1 », AU DÉBUT DE « %3 »");
                 } else {
                     // Where the last verse's number stands ahead of its
                     // marker.
@@ -1595,9 +1996,28 @@ private:
                     const QString avecTitres = QStringLiteral("DÉPLACEZ CE MARQUEUR ET SES TITRES DE LA FIN DE « %1 » "
                                                               "AU DÉBUT DE « %2 »")
                                                    .arg(fa, fb);
-                    if (!(coupe == "tard" && ligne.contains(avecTitres)))
+                    if (!(coupe == "tard" && ligne.contains(avecTitres))) {
                         fautes << nom + ligne;
+                        continue;
+                    }
                 }
+                if (ligne.isEmpty())
+                    continue;
+                // The advice followed to the letter (where a named boundary
+                // gives two readings of the counts, the one of the cut):
+                // the chapters compile without a word and read every verse
+                // as before.
+                const QString pas = SuivreConseil(ligne, fa, fb, x, y, sommaire);
+                if (!pas.isEmpty()) {
+                    fautes << nom + pas + "\n" + ligne;
+                    continue;
+                }
+                if (compiler({{fa, x}, {fb, y}}, conteneur, journal) != outils::CompilationReussie
+                    || !Avertissements(journal).isEmpty())
+                    fautes << nom + "the advice followed, " + journal.right(600) + "\n" + ligne;
+                else if (affiches(versets(conteneur, c)) != affiches(va)
+                         || affiches(versets(conteneur, c + 1)) != affiches(vb))
+                    fautes << nom + "the advice followed, read otherwise\n" + ligne;
             }
         }
     }
