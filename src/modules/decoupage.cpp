@@ -24,24 +24,6 @@ namespace {
 
 const char Marqueur[] = "<v/>";
 
-// The first verse marker at `depuis` or after; -1 when there is none. Found
-// from its 'v', far rarer in module text than the '<' of its tags.
-qint64 MarqueurApres(const QByteArray& texte, qint64 depuis)
-{
-    const char* s = texte.constData();
-    const qint64 n = texte.size();
-    for (qint64 i = qMax<qint64>(depuis, 0) + 1; i + 3 <= n;) {
-        const void* p = std::memchr(s + i, 'v', size_t(n - i - 2));
-        if (!p)
-            return -1;
-        i = static_cast<const char*>(p) - s;
-        if (s[i - 1] == '<' && s[i + 1] == '/' && s[i + 2] == '>')
-            return i - 1;
-        ++i;
-    }
-    return -1;
-}
-
 const QByteArrayMatcher& ChercheurMarques()
 {
     static const QByteArrayMatcher chercheur(lecture::MarqueChapitre, int(sizeof(lecture::MarqueChapitre)) - 1);
@@ -1017,7 +999,7 @@ Releve Relever(const QByteArray& contenu)
         r.teteMots = PremierMot(contenu, 0, n, horsTete) >= 0;
         return r;
     }
-    const qint64 premier = MarqueurApres(contenu, 0);
+    const qint64 premier = data::MarqueurApres(contenu, 0);
     const qint64 dernier = DernierMarqueur(contenu, n);
     r.marqueDevant = marque >= 0 && marque < premier;
     const qint64 motTete = PremierMot(contenu, 0, premier, horsTete);
@@ -1041,7 +1023,7 @@ Releve Relever(const QByteArray& contenu)
     // and the file before ends with a marker of no number; cut one marker
     // early, the next file's first marker opens the verse after the last
     // one of the file before.
-    const qint64 second = MarqueurApres(contenu, premier + 4);
+    const qint64 second = data::MarqueurApres(contenu, premier + 4);
     const qint64 finPremier = second < 0 ? n : second;
     const Numeros numeros(contenu);
     r.numerosAvant = numeros.avant;
@@ -1052,7 +1034,7 @@ Releve Relever(const QByteArray& contenu)
     // The second marker's number tells what the first opens where it
     // carries none (verse 1 carries the chapter's mark): its verse 1 when
     // the second opens verse 2.
-    const qint64 troisieme = second < 0 ? -1 : MarqueurApres(contenu, second + 4);
+    const qint64 troisieme = second < 0 ? -1 : data::MarqueurApres(contenu, second + 4);
     if (second >= 0)
         r.numeroSecond = numeros.Ouvert(premier + 4, second, troisieme < 0 ? n : troisieme);
     // A number set ahead of the last marker makes it a verse the edition
@@ -1126,7 +1108,7 @@ Releve Relever(const QByteArray& contenu)
             return r;
         qint64 precedent = premier;
         for (qint64 m = second, rang = 2; m >= 0 && rang <= data::VersetsMax; ++rang) {
-            const qint64 suivant = MarqueurApres(contenu, m + 4);
+            const qint64 suivant = data::MarqueurApres(contenu, m + 4);
             const int ouvert = numeros.Ouvert(precedent + 4, m, suivant < 0 ? n : suivant);
             if (ouvert == 0) {
                 precedent = m;
@@ -1158,7 +1140,7 @@ Releve Relever(const QByteArray& contenu)
             bool titres = false;
             const qint64 mot = PremierMot(contenu, premier + 4, second, HorsTitres | HorsIntroductions, &titres);
             if (mot >= 0 && !titres && data::DebutTitres(contenu, 0, premier) < 0) {
-                const qint64 troisieme = MarqueurApres(contenu, second + 4);
+                const qint64 troisieme = data::MarqueurApres(contenu, second + 4);
                 bool titresApres = false;
                 PremierMot(contenu, second + 4, troisieme < 0 ? n : troisieme, HorsTitres, &titresApres);
                 r.debutAvance = titresApres || data::DebutTitres(contenu, premier + 4, second) >= 0;
@@ -1186,7 +1168,7 @@ Releve Relever(const QByteArray& contenu)
         r.avancesIncertaines = true;
         qint64 precedent = premier;
         for (qint64 m = second, rang = 1; m >= 0 && rang <= data::VersetsMax; ++rang) {
-            const qint64 suivant = MarqueurApres(contenu, m + 4);
+            const qint64 suivant = data::MarqueurApres(contenu, m + 4);
             const int ouvert = numeros.Ouvert(precedent + 4, m, suivant < 0 ? n : suivant);
             if (ouvert == 1 || (ouvert == 2 && sansNumero)) {
                 r.avances = int(ouvert == 1 ? rang : rang - 1);
@@ -1205,7 +1187,7 @@ Releve Relever(const QByteArray& contenu)
         return r;
     }
     for (qint64 m = second; m >= 0 && m < marque;) {
-        const qint64 suivant = MarqueurApres(contenu, m + 4);
+        const qint64 suivant = data::MarqueurApres(contenu, m + 4);
         const qint64 fin = suivant < 0 || suivant > marque ? marque : suivant;
         if (PremierMot(contenu, m + 4, fin, HorsTitres | HorsNumeros | HorsIntroductions) < 0)
             break;

@@ -340,6 +340,11 @@ qint64 SpanContre(const QByteArray& texte, const Spans& spans, const QVector<qin
 
 namespace data {
 
+qint64 MarqueurApres(const QByteArray& texte, qint64 depuis)
+{
+    return MarqueurSuivant(texte.constData(), texte.size(), qMax<qint64>(depuis, 0));
+}
+
 bool NumerosAvantMarqueurs(const QByteArray& texte)
 {
     return Avant(texte);

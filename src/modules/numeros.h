@@ -18,6 +18,10 @@
 
 namespace data {
 
+// The first verse marker `<v/>` at `depuis` or after in `texte`; -1 when
+// there is none.
+qint64 MarqueurApres(const QByteArray& texte, qint64 depuis);
+
 // Whether the chapter `texte` sets its verse numbers ahead of their
 // markers. Told by its first verse number spans that stand against a
 // marker (as above), on one side only (a verse without words, its number
