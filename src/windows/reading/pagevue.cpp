@@ -33,7 +33,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace vue {
 
@@ -360,6 +362,35 @@ void ArretEnCours()
     tourArret.store(tour.load() + 1);
 }
 
+// The application's end as the engine's work thread sees it. Qt reads the
+// application once before it hands that thread's event to
+// RetarderMinuteurMoteur, and once more after, to deliver it; the engine's
+// thread runs on while the application goes. An event held back there
+// while the application went would be delivered through an application
+// that is no more, and the program would crash as it ends. So the end
+// (FinApplication, before the application lets go) wakes an event held
+// back and waits until its hands are free; from then on the engine's
+// timers are dropped, their work ending with the program.
+std::mutex finGarde;
+std::condition_variable finReveil;
+bool finApplication = false;
+
+void FinApplication()
+{
+    {
+        const std::lock_guard<std::mutex> verrou(finGarde);
+        finApplication = true;
+    }
+    finReveil.notify_all();
+}
+
+// Waits `duree` milliseconds, `verrou` (on finGarde) held but while it
+// waits; true when the application ends meanwhile (or has ended).
+bool AttendreSaufFin(std::unique_lock<std::mutex>& verrou, qint64 duree)
+{
+    return finReveil.wait_for(verrou, std::chrono::milliseconds(duree), [] { return finApplication; });
+}
+
 // The engine stops a script through a timer of its own work thread, and
 // takes a timer that fires before the script's deadline for an earlier,
 // stale one, without trying again: the script then runs on for ever. Qt's
@@ -386,6 +417,9 @@ __attribute__((no_sanitize("vptr"))) bool RetarderMinuteurMoteur(void** donnees)
     }
     if (evenement->type() != QEvent::Timer || qstrcmp(objet->metaObject()->className(), "WTF::WorkQueue::WorkItemQt") != 0)
         return false;
+    std::unique_lock<std::mutex> verrou(finGarde);
+    if (finApplication)
+        return true;
     const QAbstractEventDispatcher* repartiteur = QAbstractEventDispatcher::instance();
     qint64 intervalle = -1;
     if (repartiteur) {
@@ -415,14 +449,13 @@ __attribute__((no_sanitize("vptr"))) bool RetarderMinuteurMoteur(void** donnees)
         const bool boite = boiteOuverte.load();
         if (boite ? attend || occupe < DureeScriptMax : !attend && occupe < intervalle) {
             const qint64 reste = boite ? intervalle : intervalle - occupe;
-            if (reste > intervalle / 10 + 2)
+            if (reste > intervalle / 10 + 2 || AttendreSaufFin(verrou, reste))
                 return true;
-            QThread::msleep(static_cast<unsigned long>(reste));
         }
     }
     ArretEnCours();
-    if (intervalle >= 0)
-        QThread::msleep(static_cast<unsigned long>(intervalle / 20 + 2));
+    if (intervalle >= 0 && AttendreSaufFin(verrou, intervalle / 20 + 2))
+        return true;
     // Delivered as usual.
     return false;
 }
@@ -605,6 +638,7 @@ void PreparerMoteur()
     qputenv("JSC_watchdog", QByteArray::number(DureeScriptMax));
     QInternal::registerCallback(QInternal::EventNotifyCallback, &RetarderMinuteurMoteur);
     QInternal::registerCallback(QInternal::EventNotifyCallback, &BornerRequeteSynchrone);
+    qAddPostRoutine(&FinApplication);
     if (QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())) {
         debutTour.store(Maintenant());
         // A turn of the loop begins with one or the other: aboutToBlock

@@ -38,30 +38,32 @@ private slots:
     // that fits stays where the user left it.
     void positionRamenee_data()
     {
-        QTest::addColumn<QRect>("stockee");    // frame position, client size
+        // Frame position, client size: x, y, width, height (a rectangle
+        // would overflow at the ends of int).
+        QTest::addColumn<QVector<int>>("stockee");
         QTest::addColumn<QRect>("attendue");
-        QTest::newRow("ends of int") << QRect(INT_MIN, INT_MAX, 600, 400) << QRect(0, 196, 600, 400);
-        QTest::newRow("far right, far down") << QRect(40000, 30000, 600, 400) << QRect(196, 196, 600, 400);
-        QTest::newRow("inside") << QRect(30, 20, 600, 400) << QRect(30, 20, 600, 400);
-        QTest::newRow("past the right edge") << QRect(500, 100, 600, 400) << QRect(196, 100, 600, 400);
-        QTest::newRow("past the right edge by its frame") << QRect(198, 100, 600, 400) << QRect(196, 100, 600, 400);
-        QTest::newRow("half off the left edge") << QRect(-300, 100, 600, 400) << QRect(0, 100, 600, 400);
-        QTest::newRow("past the bottom") << QRect(30, 500, 600, 400) << QRect(30, 196, 600, 400);
+        QTest::newRow("ends of int") << QVector<int>{INT_MIN, INT_MAX, 600, 400} << QRect(0, 196, 600, 400);
+        QTest::newRow("far right, far down") << QVector<int>{40000, 30000, 600, 400} << QRect(196, 196, 600, 400);
+        QTest::newRow("inside") << QVector<int>{30, 20, 600, 400} << QRect(30, 20, 600, 400);
+        QTest::newRow("past the right edge") << QVector<int>{500, 100, 600, 400} << QRect(196, 100, 600, 400);
+        QTest::newRow("past the right edge by its frame") << QVector<int>{198, 100, 600, 400} << QRect(196, 100, 600, 400);
+        QTest::newRow("half off the left edge") << QVector<int>{-300, 100, 600, 400} << QRect(0, 100, 600, 400);
+        QTest::newRow("past the bottom") << QVector<int>{30, 500, 600, 400} << QRect(30, 196, 600, 400);
         // Saved on a 2560 by 1440 screen: cut to the screen, frame
         // included, within the window's largest size (the screen less 46
         // pixels of height).
-        QTest::newRow("saved on a larger screen") << QRect(128, 72, 2304, 1296) << QRect(0, 0, 796, 554);
+        QTest::newRow("saved on a larger screen") << QVector<int>{128, 72, 2304, 1296} << QRect(0, 0, 796, 554);
     }
     void positionRamenee()
     {
-        QFETCH(QRect, stockee);
+        QFETCH(QVector<int>, stockee);
         QFETCH(QRect, attendue);
         QTemporaryDir racine;
         ReinitialiserGlobales();
         QVERIFY(PreparerDossiers(racine.path()));
         QVERIFY(Ecrire(vm3Dir + "/prefs.xml", QString("<x>%1</x>\n<y>%2</y>\n<largeur>%3</largeur>\n<hauteur>%4</hauteur>\n")
-                                                  .arg(stockee.x()).arg(stockee.y()).arg(stockee.width())
-                                                  .arg(stockee.height()).toUtf8()));
+                                                  .arg(stockee.at(0)).arg(stockee.at(1)).arg(stockee.at(2))
+                                                  .arg(stockee.at(3)).toUtf8()));
         std::unique_ptr<FenPrincipale> fenetre(OuvrirProgramme());
         const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(zone, QRect(0, 0, 800, 600));
