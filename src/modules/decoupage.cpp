@@ -997,6 +997,13 @@ Releve Relever(const QByteArray& contenu)
     const unsigned horsTete = HorsTitres | HorsNumeros | HorsIntroductions;
     if (r.marqueurs == 0) {
         r.teteMots = PremierMot(contenu, 0, n, horsTete) >= 0;
+        // Every marker of a short chapter may have gone with a cut: they
+        // go back after its mark, which stayed, and the words after it are
+        // read as after any mark.
+        if (marque >= 0 && r.teteMots) {
+            r.marqueDevant = true;
+            ApresMarque(contenu, marque, n, r);
+        }
         return r;
     }
     const qint64 premier = data::MarqueurApres(contenu, 0);
@@ -1051,7 +1058,7 @@ Releve Relever(const QByteArray& contenu)
             bool suite = true;
             for (int j = 1; suite && j < k; ++j)
                 suite = j == k - 1 ? lu.numeros[total - 1 - j] == 0 : lu.numeros[total - 1 - j] == k - j;
-            if (suite && total - 1 - k >= 0 && lu.numeros[total - 1 - k] <= k)
+            if (suite && total - 1 - k >= 0 && lu.numeros[total - 1 - k] < k)
                 suite = false;
             if (suite)
                 r.tardifs = k;
@@ -1473,7 +1480,10 @@ int Trace(const std::vector<Bord>& c, size_t i, bool& sure)
     // (cut that many markers late); a number that ends the file with no
     // marker, before one whose first marker opens no number and holds
     // words (cut early at that marker, its number left behind).
-    if (c[i].tardifs >= 2 && c[i + 1].teteMots && c[i + 1].numeroPremier == c[i].tardifs + 1) {
+    // A chapter of that many verses may have come whole: its file then
+    // holds its last verse's words and no marker.
+    const bool entier = c[i + 1].marqueurs == 0 && c[i + 1].attendus == c[i].tardifs;
+    if (c[i].tardifs >= 2 && c[i + 1].teteMots && (c[i + 1].numeroPremier == c[i].tardifs + 1 || entier)) {
         sure = true;
         return c[i].tardifs;
     }

@@ -830,6 +830,43 @@ const QVector<Cas>& LesCas()
                              a.truncate(debut);
                          }),
                   {{8, 39, {}}, {9, 33, {}}}});
+        // The same cut where the next chapter has two verses: Psalm 117
+        // whole at the end of 116, its file left with the words of 117.2
+        // alone; and Psalm 118's first two verses at the end of 117, whose
+        // own last number is that 2.
+        const int psaumes = data::NumeroLivre("PSA");
+        const auto deuxTardifs = [psaumes](int c) {
+            return [=] {
+                QByteArray a = NumerosAvant(Chapitre(c, data::NombreVersets(psaumes, c), true, false)),
+                           b = NumerosAvant(Chapitre(c + 1, data::NombreVersets(psaumes, c + 1), true, false));
+                const QByteArray deux = "<span class=\"vn\">2</span><v/>";
+                const int fin = b.indexOf(deux) + deux.size();
+                a += b.left(fin);
+                b.remove(0, fin);
+                return Deux(psaumes, c, a, b);
+            };
+        };
+        const auto remettreDeux = [](QByteArray& a, QByteArray& b) {
+            const int debut = a.lastIndexOf("<v/>", a.lastIndexOf("<v/>") - 1);
+            b.prepend(a.mid(debut));
+            a.truncate(debut);
+        };
+        for (const int c : {116, 117})
+            t.append({c == 116 ? "numbers ahead of their markers, no marks, Psalm 117 whole at the end of 116"
+                               : "numbers ahead of their markers, no marks, Psalm 118.1 and 118.2's marker at the end "
+                                 "of 117",
+                      1, psaumes, deuxTardifs(c), Refuse,
+                      {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « PSA/%1.html » FINIT PAR LES 2 PREMIERS "
+                                         "VERSETS DE Psaumes %2")
+                           .arg(c, 3, 10, QLatin1Char('0'))
+                           .arg(c + 1),
+                       QString::fromUtf8("DÉPLACEZ-LES, DEPUIS LE MARQUEUR <v/> QUI OUVRE %1.1 JUSQU'À LA FIN DE "
+                                         "« PSA/%2.html », AU DÉBUT DE « PSA/%3.html » !")
+                           .arg(c + 1)
+                           .arg(c, 3, 10, QLatin1Char('0'))
+                           .arg(c + 1, 3, 10, QLatin1Char('0'))},
+                      suivre(psaumes, c, remettreDeux),
+                      {{c, data::NombreVersets(psaumes, c), {}}, {c + 1, data::NombreVersets(psaumes, c + 1), {}}}});
         // Romans 8.39's marker and words at the head of 9, its number left
         // at the end of 8, with or without the paragraph's end after it.
         const auto numeroLaisse = [romains](bool marque, bool paragraphe) {
@@ -1841,6 +1878,8 @@ private slots:
         QStringList livres{"ROM", "RUT"};
         if (qEnvironmentVariableIsSet("VM_BALAYAGE"))
             livres << "GEN" << "MAT";
+        if (qEnvironmentVariableIsSet("VM_BALAYAGE_LIVRES"))
+            livres = qEnvironmentVariable("VM_BALAYAGE_LIVRES").split(',');
         for (const char* module : {"MAR", "KJV", "WEB"})
             for (const QString& livre : livres)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(module, livre))) << module << livre;
@@ -1859,8 +1898,13 @@ private slots:
                                          "sommaire avant", "sommaire sans numeros"})
             Balayer(module, livre, disposition, vues, fautes);
         QVERIFY(vues > 0);
+        if (qEnvironmentVariableIsSet("VM_BALAYAGE_SORTIE")) {
+            QFile sortie(qEnvironmentVariable("VM_BALAYAGE_SORTIE"));
+            if (sortie.open(QIODevice::WriteOnly))
+                sortie.write(fautes.join("\n\n=====\n").toUtf8());
+        }
         QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(fautes.size()) + " of " + QString::number(vues) + ":\n"
-                                              + fautes.mid(0, 5).join("\n\n")));
+                                              + fautes.mid(0, qEnvironmentVariableIntValue("VM_BALAYAGE_FAUTES") > 0 ? qEnvironmentVariableIntValue("VM_BALAYAGE_FAUTES") : 5).join("\n\n")));
     }
 
 private:
