@@ -1080,6 +1080,14 @@ Releve Relever(const QByteArray& contenu)
                                              HorsTitres | HorsNumeros | HorsIntroductions)
                 >= 0;
         }
+    } else if (r.numeroPremier == 0 && marque > premier) {
+        // The same in a chapter whose numbers follow their markers (its
+        // verses headed between marker and number, as an acrostic psalm's
+        // letters): words between its first marker and its mark are a
+        // verse's own, come from the file before.
+        r.premierSansNumero = PremierMot(contenu, premier + 4, second < 0 ? marque : qMin(marque, second),
+                                         HorsTitres | HorsNumeros | HorsIntroductions)
+            >= 0;
     }
     // Words ahead of the first marker after the chapter's mark, or after a
     // verse number 1: those of its first verse, a summary or a speaker's

@@ -867,6 +867,32 @@ const QVector<Cas>& LesCas()
                            .arg(c + 1, 3, 10, QLatin1Char('0'))},
                       suivre(psaumes, c, remettreDeux),
                       {{c, data::NombreVersets(psaumes, c), {}}, {c + 1, data::NombreVersets(psaumes, c + 1), {}}}});
+        // Psalm 24.10's marker and words at the head of 25, its number left
+        // at the end of 24, where 25 heads each verse between its marker and
+        // its number (an acrostic psalm's letters, the Martin's), so that its
+        // numbers follow their markers; a summary after each mark.
+        t.append({"numbers ahead of their markers, Psalm 24.10 at the head of 25, its number left at the end of 24, "
+                  "25's verses headed between marker and number",
+                  1, psaumes,
+                  [psaumes] {
+                      QByteArray a = NumerosAvant(AvecSommaire(Chapitre(24, data::NombreVersets(psaumes, 24), true)));
+                      QByteArray b = Chapitre(25, data::NombreVersets(psaumes, 25), true);
+                      b.replace(" <v/><span class=\"vn\">", "</p>\n<v/><h3>Lettre</h3>\n<p><span class=\"vn\">");
+                      b = NumerosAvant(AvecSommaire(b));
+                      const int debut = a.lastIndexOf("<v/>");
+                      b.prepend(a.mid(debut));
+                      a.truncate(debut);
+                      return Deux(psaumes, 24, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("DU DÉBUT DE « PSA/025.html » À LA FIN DE « PSA/024.html », APRÈS SON NUMÉRO")},
+                  suivre(psaumes, 24,
+                         [](QByteArray& a, QByteArray& b) {
+                             const int fin = b.indexOf("<h3>");
+                             a += b.left(fin);
+                             b.remove(0, fin);
+                         }),
+                  {{24, data::NombreVersets(psaumes, 24), {}}, {25, data::NombreVersets(psaumes, 25), {}}}});
         // Romans 8.39's marker and words at the head of 9, its number left
         // at the end of 8, with or without the paragraph's end after it.
         const auto numeroLaisse = [romains](bool marque, bool paragraphe) {
