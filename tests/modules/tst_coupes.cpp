@@ -1413,7 +1413,13 @@ const QVector<Cas>& LesCas()
 int FinVersets(const QByteArray& y, int k)
 {
     const int premier = y.indexOf("<v/>");
-    const int debut = premier + 4;
+    // Headings right after the marker are its verse's own (a verse headed
+    // between its marker and its number, as an acrostic psalm's letters).
+    static const QRegularExpression titres("\\s*(<h([1-6])[^>]*>.*?</h\\2>\\s*)+");
+    const QRegularExpressionMatch propres = titres.match(QString::fromLatin1(y), premier + 4,
+                                                         QRegularExpression::NormalMatch,
+                                                         QRegularExpression::AnchoredMatchOption);
+    const int debut = propres.hasMatch() ? propres.capturedEnd() : premier + 4;
     int fin = premier;
     for (int v = 0; v < k && fin >= 0; ++v)
         fin = y.indexOf("<v/>", fin + 4);
