@@ -155,6 +155,11 @@ QString MessageSansLivre()
     return QStringLiteral("CE LIEN NE NOMME PAS SON LIVRE !");
 }
 
+QString MessageLivreInconnu(const QByteArray& code)
+{
+    return code.isEmpty() ? MessageSansLivre() : bibliotheque::LivreIntrouvable(0, code);
+}
+
 QString ClasseFenetre(Genre genre)
 {
     if (genre == Genre::Web)
@@ -251,7 +256,7 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
         // as a link to a page of a book is.
         if (!d.valide && d.type == 3) {
             d.code = champs.premier;
-            d.message = d.code.isEmpty() ? MessageSansLivre() : bibliotheque::LivreIntrouvable(0, d.code);
+            d.message = MessageLivreInconnu(d.code);
         }
         break;
     }

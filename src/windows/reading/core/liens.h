@@ -91,6 +91,10 @@ QString MessageCleEcriteAutrement(char cle);
 // What a window says of a link to a library book's page or glossary entry
 // that names no book ("l.php?p=5" outside its book's window, "i.php?g=…").
 QString MessageSansLivre();
+// What a window says of a link to a book's glossary whose code names no
+// book: MessageSansLivre where it names none, "LIVRE « AUTRE » INEXISTANT !"
+// otherwise.
+QString MessageLivreInconnu(const QByteArray& code);
 
 // The URL that the web view hands over for `lien`, an href written in a
 // page of resDir: resolved against that page's folder (an absolute address

@@ -1,7 +1,6 @@
 #include "windows/reference/core/enplace.h"
 
 #include "library/catalogue_livres.h"
-#include "library/pages_livre.h"
 #include "model/catalogues.h"
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
@@ -95,7 +94,7 @@ DecisionEnPlace Lire(const Marque& marque, const QByteArray& reste)
         d.valide = d.module > 0;
         // As a link to a book's page says it.
         if (!d.valide)
-            d.message = d.code.isEmpty() ? lien::MessageSansLivre() : bibliotheque::LivreIntrouvable(0, d.code);
+            d.message = lien::MessageLivreInconnu(d.code);
         break;
     case GenreEnPlace::Aucun:
     case GenreEnPlace::Web:
