@@ -679,18 +679,12 @@ qint64 LongueurInsecable(const char* s, qint64 k, qint64 fin)
         return octet(k + 1) == 0x80 && octet(k + 2) == 0xAF ? 3 : 0;
     if (octet(k) != '&')
         return 0;
-    // The spellings the page reads: "&nbsp" with its ';' or without (in
-    // text, whatever follows), "&NonBreakingSpace;", and the numeric ones,
-    // their ';' optional.
-    if (k + 5 <= fin && std::memcmp(s + k, "&nbsp", 5) == 0)
-        return octet(k + 5) == ';' ? 6 : 5;
-    static const char nom[] = "&NonBreakingSpace;";
-    const qint64 l = qint64(sizeof(nom)) - 1;
-    if (k + l <= fin && std::memcmp(s + k, nom, size_t(l)) == 0)
-        return l;
-    uint code = 0;
-    const qint64 e = ReferenceNumerique(s, k, qMin(fin, k + 16), code);
-    return e > k && (code == 0xA0 || code == 0x202F) ? e - k : 0;
+    // Every spelling the page reads ("&nbsp" with its ';' or without,
+    // "&NonBreakingSpace;", the numeric ones), read as every reader of
+    // words reads a reference.
+    CodesReference codes;
+    const qint64 e = LireReference(s, k, fin, Contexte::Texte, codes);
+    return e > k && codes.nombre == 1 && (codes.code[0] == 0xA0 || codes.code[0] == 0x202F) ? e - k : 0;
 }
 
 qint64 ReferenceNommee(const char* s, qint64 k, qint64 fin, char& c)
