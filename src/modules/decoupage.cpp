@@ -987,6 +987,33 @@ void MarqueurEnTrop(const QByteArray& texte, const data::NumerosChapitre& lu, Re
 
 } // namespace
 
+namespace {
+
+// The first heading among a verse's words from `debut` to `fin`, words
+// before it and after it: -1 where there is none. Words after a later
+// heading would stand after the first one too: one look each way.
+qint64 TitreDansMots(const QByteArray& texte, qint64 debut, qint64 fin)
+{
+    const qint64 mot = PremierMot(texte, debut, fin, HorsTitres | HorsNumeros);
+    if (mot < 0)
+        return -1;
+    const char* s = texte.constData();
+    balisage::Jeton jeton;
+    for (qint64 i = mot; i < fin;) {
+        const void* p = std::memchr(s + i, '<', size_t(fin - i));
+        if (!p)
+            return -1;
+        const qint64 b = static_cast<const char*>(p) - s;
+        balisage::LireJeton(s, fin, b, false, false, jeton);
+        if (jeton.sorte == balisage::Sorte::Debut && BaliseTitre(s, jeton))
+            return PremierMot(texte, b, fin, HorsTitres | HorsNumeros) >= 0 ? b : -1;
+        i = qMax(jeton.fin, b + 1);
+    }
+    return -1;
+}
+
+} // namespace
+
 Releve Relever(const QByteArray& contenu)
 {
     Releve r;
@@ -1089,6 +1116,39 @@ Releve Relever(const QByteArray& contenu)
                                          HorsTitres | HorsNumeros | HorsIntroductions)
             >= 0;
     }
+    // A heading among the words of a first verse that came from the file
+    // before (Releve::titreAvance).
+    const auto noterTitre = [&] {
+        if (!r.titreAvance.isEmpty())
+            return;
+        qint64 finVerset = second < 0 ? n : second;
+        if (marque > premier)
+            finVerset = qMin(finVerset, marque);
+        const qint64 titre = TitreDansMots(contenu, premier + 4, finVerset);
+        if (titre >= 0) {
+            static const QByteArrayMatcher finTitre("</h", 3);
+            const qint64 f = finTitre.indexIn(contenu.constData(), int(finVerset), int(titre));
+            r.titreAvance = FinDuTexte(contenu, titre, f < 0 ? finVerset : f, 60);
+        }
+    };
+    if (r.premierSansNumero)
+        noterTitre();
+    // A number that ends the file after its last verse's words, where its
+    // markers do not tell the layout (one marker, all a short psalm cut
+    // early keeps): no marker takes it either way, as no sound verse ends
+    // with a number of no word after it.
+    if (!numeros.avant && r.numeroSeul == 0) {
+        const QByteArrayMatcher& chercheur = ChercheurNumeros();
+        qint64 span = -1;
+        for (qint64 k = chercheur.indexIn(contenu.constData(), int(n), int(dernier + 4)); k >= 0;
+             k = chercheur.indexIn(contenu.constData(), int(n), int(k + 17)))
+            span = k;
+        static const QByteArrayMatcher finSpan("</span>", 7);
+        const qint64 f = span < 0 ? -1 : finSpan.indexIn(contenu.constData(), int(n), int(span + 17));
+        if (f >= 0 && PremierMot(contenu, dernier + 4, span, HorsTitres | HorsNumeros) >= 0
+            && PremierMot(contenu, f + 7, n, 0) < 0)
+            r.numeroSeul = lecture::NumeroMarqueChapitre(contenu, int(span));
+    }
     // Words ahead of the first marker after the chapter's mark, or after a
     // verse number 1: those of its first verse, a summary or a speaker's
     // name, no introduction.
@@ -1164,6 +1224,7 @@ Releve Relever(const QByteArray& contenu)
     }
     if (!r.debutAvance)
         return r;
+    noterTitre();
     // The verses that stand ahead of the mark, each its marker and its
     // words: all belong to the chapter before.
     r.avances = 1;
@@ -1205,6 +1266,18 @@ Releve Relever(const QByteArray& contenu)
         const qint64 suivant = data::MarqueurApres(contenu, m + 4);
         const qint64 fin = suivant < 0 || suivant > marque ? marque : suivant;
         if (PremierMot(contenu, m + 4, fin, HorsTitres | HorsNumeros | HorsIntroductions) < 0)
+            break;
+        // Where the verses ahead carry their numbers, the last marker
+        // before the mark that carries none opens the chapter's own verse
+        // 1, the words between them its own (a speaker's name), as an
+        // edition that numbers verse 1 by the mark writes every chapter.
+        if (r.numeroPremier > 1 && fin == marque && numeros.Ouvert(0, m, marque) == 0)
+            break;
+        // Without numbers, the same where that verse's words run on after
+        // the mark, up to the next marker.
+        if (r.numeroPremier == 0 && fin == marque && !numeros.avant && ChercheurNumeros().indexIn(contenu) < 0
+            && PremierMot(contenu, marque, suivant < 0 ? n : suivant, HorsTitres | HorsNumeros | HorsIntroductions)
+                >= 0)
             break;
         ++r.avances;
         m = suivant;
@@ -1298,11 +1371,17 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     c.numeroSeul = releve.numeroSeul;
     c.tardifs = releve.tardifs;
     c.premierSansNumero = releve.premierSansNumero;
+    c.titreAvance = releve.titreAvance;
     c.ecritures = !releve.autres.isEmpty();
     c.vide = releve.marqueurs == 0 && !releve.teteMots;
-    // A cut one marker late gives the chapter one marker more than it
-    // holds: the refusal, if any, is the cut's, once the next file is read.
-    if (releve.marqueurs > data::VersetsMax && !(releve.finVide && releve.marqueurs - 1 <= data::VersetsMax))
+    // A cut gives the chapter the markers of the next one's first verses
+    // (one marker late, or that many numbered) or of the last verses of
+    // the one before (early, its number left behind or not): the refusal,
+    // if any, is the cut's, once the next file is read; what no cut
+    // accounts for is refused with the book's boundaries.
+    const int venus = (releve.finVide ? 1 : 0) + qMax(releve.tardifs, 0)
+        + (releve.debutAvance ? qMax(releve.avances, 1) : 0) + (releve.premierSansNumero ? 1 : 0);
+    if (releve.marqueurs > data::VersetsMax && releve.marqueurs - venus > data::VersetsMax)
         return TropDeVersets(fichier, releve.marqueurs);
     // The verse numbers are gone through where the markers are not as many
     // as the program's verses, a marker missing or doubled among them, or
@@ -1886,7 +1965,14 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                      ? QStringLiteral(", APRÈS SON NUMÉRO « <span class=\"vn\">%1</span> » QUI "
                                                       "FINIT CE FICHIER")
                                            .arg(premier.numeroSeul)
-                                     : QString())));
+                                     : QString())
+                            // Its words past a heading of its own too.
+                            .replace(QStringLiteral("SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT"),
+                                     dernier.titreAvance.isEmpty()
+                                         ? QStringLiteral("SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT")
+                                         : QStringLiteral("SON MARQUEUR <v/> ET SES MOTS (LE TITRE « %1 » ET LES "
+                                                          "MOTS QUI LE SUIVENT COMPRIS), DU DÉBUT")
+                                               .arg(dernier.titreAvance))));
                 } else {
                     lignes.append(Message(
                         QStringLiteral("LES CHAPITRES DE « %1 » À « %2 » COMMENCENT CHACUN PAR LE DERNIER VERSET DU "

@@ -133,6 +133,11 @@ struct Releve {
     int numeroSeul = 0;
     int tardifs = 0;
     bool premierSansNumero = false;
+    // The heading that stands among the words of its first verse, where
+    // that verse is one of the chapter before (words on either side of
+    // it, as the prayer the Martin heads within Isaiah 63.19), as the
+    // page shows it; empty when there is none.
+    QString titreAvance;
 };
 Releve Relever(const QByteArray& contenu);
 
@@ -194,6 +199,7 @@ private:
         bool avancesIncertaines = false;
         int numeroSeul = 0, tardifs = 0;
         bool premierSansNumero = false;
+        QString titreAvance;
     };
     // A commentary's chapter: its entries' numbers in their order, whether
     // words stand ahead of the first, whether the last holds none, and

@@ -1046,6 +1046,80 @@ const QVector<Cas>& LesCas()
                                      "« Amis », QUI L'OUVRENT, SONT DE 4.1, OU, SI CE SONT DES MOTS D'AUCUN VERSET, DANS "
                                      "« SNG/004.html », APRÈS CES MOTS, DEVANT SA MARQUE !")},
                   suivre(cantique, 3, DeplacerMarqueur), {{3, n3, {}}, {4, n4, {}}}});
+        // An early cut before a chapter whose verse 1 opens with its marker
+        // ahead of a speaker's name and the mark (the World English Bible's
+        // Song of Songs): that marker is the chapter's own, one verse came.
+        const int n1 = data::NombreVersets(cantique, 1), n2 = data::NombreVersets(cantique, 2);
+        const auto cantiqueTot = [=](bool numeros) {
+            return [=] {
+                QByteArray a = Chapitre(1, n1, numeros), b = Chapitre(2, n2, numeros);
+                const QByteArray dernier = "<v/>" + (numeros ? "<span class=\"vn\">" + QByteArray::number(n1) + "</span>"
+                                                                : QByteArray());
+                a.replace(" " + dernier, "</p>\n<v/><p><b>Bien-aimé</b></p>\n<p>" + dernier.mid(4));
+                b.replace("<v/><h3>Titre 2</h3>\n<p>", "<v/><p><b>Amis</b></p>\n<p>");
+                CouperTot(a, b);
+                return Deux(cantique, 1, a, b);
+            };
+        };
+        t.append({"Song of Songs 1.17 at the head of 2, whose verse 1's marker stands ahead of a speaker's name and "
+                  "the mark",
+                  1, cantique, cantiqueTot(true), Refuse,
+                  {QString::fromUtf8("LE CHAPITRE « SNG/002.html » COMMENCE PAR LE DERNIER VERSET DE « SNG/001.html », "
+                                     "Cantique des cantiques 1.17, AVANT SA MARQUE")},
+                  suivre(cantique, 1, DeplacerVerset), {{1, n1, {}}, {2, n2, {}}}});
+        t.append({"Song of Songs 1.17 at the head of 2, whose verse 1's marker stands ahead of a speaker's name and "
+                  "the mark, no numbers",
+                  1, cantique, cantiqueTot(false), Refuse,
+                  {QString::fromUtf8("LE CHAPITRE « SNG/002.html » COMMENCE PAR LE DERNIER VERSET DE « SNG/001.html », "
+                                     "Cantique des cantiques 1.17, AVANT SA MARQUE")},
+                  suivre(cantique, 1, DeplacerVerset), {{1, n1, {}}, {2, n2, {}}}});
+        // A heading among the words of the verse cut early, more words
+        // after it (the Martin's Isaiah 63.19, the prayer it heads): the
+        // advice names it with the verse.
+        const int isaie = data::NumeroLivre("ISA");
+        const int n64 = data::NombreVersets(isaie, 64);
+        t.append({"Isaiah 63.19 at the head of 64, a heading among its words", 1, isaie,
+                  [=] {
+                      QByteArray a = Chapitre(63, 19, true), b = Chapitre(64, n64, true);
+                      a.chop(5);
+                      a += "</p>\n<h3>Prière.</h3>\n<p>Suite 63.19.</p>\n";
+                      CouperTot(a, b);
+                      return Deux(isaie, 63, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE VERSET, SON MARQUEUR <v/> ET SES MOTS (LE TITRE « Prière. » ET LES "
+                                     "MOTS QUI LE SUIVENT COMPRIS), DU DÉBUT DE « ISA/064.html » À LA FIN DE "
+                                     "« ISA/063.html » !")},
+                  suivre(isaie, 63, DeplacerVerset), {{63, 19, {}}, {64, n64, {}}}});
+        // Cuts that give a chapter more verses than the program numbers
+        // are told as the cuts they are; a short psalm's file left with one
+        // marker and its last number tells no layout, the number alone
+        // tells the cut.
+        t.append({"Psalm 118.29 at the head of 119, its 177 markers", 1, psaumes,
+                  [psaumes] {
+                      QByteArray a = Chapitre(118, 29, true), b = Chapitre(119, 176, true);
+                      CouperTot(a, b);
+                      return Deux(psaumes, 118, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("LE CHAPITRE « PSA/119.html » COMMENCE PAR LE DERNIER VERSET DE « PSA/118.html », "
+                                     "Psaumes 118.29")},
+                  suivre(psaumes, 118, DeplacerVerset), {{118, 29, {}}, {119, 176, {}}}});
+        t.append({"Psalm 117.2 at the head of 118, its number left behind, numbers ahead without chapter marks", 1,
+                  psaumes,
+                  [psaumes] {
+                      QByteArray a = NumerosAvant(Chapitre(117, 2, true, false)),
+                                 b = NumerosAvant(Chapitre(118, 29, true, false));
+                      const int debut = a.lastIndexOf("<v/>");
+                      b.prepend(a.mid(debut));
+                      a.truncate(debut);
+                      return Deux(psaumes, 117, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE VERSET, SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE « PSA/118.html » À "
+                                     "LA FIN DE « PSA/117.html », APRÈS SON NUMÉRO « <span class=\"vn\">2</span> » QUI "
+                                     "FINIT CE FICHIER !")},
+                  suivre(psaumes, 117, DeplacerVerset), {{117, 2, {}}, {118, 29, {}}}});
         t.append({"Romans 9's first marker at the end of 8, a summary under 9's first title", 1, romains,
                   [romains] {
                       QByteArray a = Chapitre(8, 39, true), b = Chapitre(9, 33, true);
@@ -1409,8 +1483,9 @@ const QVector<Cas>& LesCas()
 // Where what opens a file and is none of the verse at its start begins:
 // past that verse's marker (and, in the layout ahead, its number), the
 // `k`th marker after it, a heading or the chapter's mark, whichever comes
-// first, the tags that open its paragraph left with it.
-int FinVersets(const QByteArray& y, int k)
+// first, the tags that open its paragraph left with it; past the headings
+// among its words where `titresCompris` (the advice names them).
+int FinVersets(const QByteArray& y, int k, bool titresCompris = false)
 {
     const int premier = y.indexOf("<v/>");
     // Headings right after the marker are its verse's own (a verse headed
@@ -1426,7 +1501,8 @@ int FinVersets(const QByteArray& y, int k)
     if (fin < 0)
         fin = y.size();
     static const QRegularExpression tete("<h[1-6]|<span class=\"cn\">|<span class=\"vn\">\\d+</span>\\s*<v/>");
-    const QRegularExpressionMatch m = tete.match(QString::fromLatin1(y), debut);
+    static const QRegularExpression teteSansTitres("<span class=\"cn\">|<span class=\"vn\">\\d+</span>\\s*<v/>");
+    const QRegularExpressionMatch m = (titresCompris ? teteSansTitres : tete).match(QString::fromLatin1(y), debut);
     if (m.hasMatch() && m.capturedStart() < fin)
         fin = m.capturedStart();
     while (fin > 0 && y[fin - 1] == '>') {
@@ -1453,7 +1529,10 @@ QString SuivreConseil(const QString& ligne, const QString& fx, const QString& fy
     const auto destination = [&](int depuis) {
         QString d = ligne.mid(depuis);
         for (const QString& fin : {QStringLiteral(", SANS QUOI"), QStringLiteral(" !")}) {
-            const int k = d.indexOf(fin);
+            // Not within the words quoted (« … you priests ! »).
+            int k = d.indexOf(fin);
+            while (k >= 0 && d.left(k).count(QStringLiteral("« ")) > d.left(k).count(QStringLiteral(" »")))
+                k = d.indexOf(fin, k + 1);
             if (k >= 0)
                 d.truncate(k);
         }
@@ -1531,7 +1610,7 @@ QString SuivreConseil(const QString& ligne, const QString& fx, const QString& fy
         // Early: that verse, or those, from the start of y to the end of x.
         const QRegularExpressionMatch n = plusieurs.match(ligne);
         const int nombre = n.hasMatch() ? qMax(n.captured(1).toInt(), n.captured(2).toInt()) : 1;
-        const int fin = FinVersets(y, nombre);
+        const int fin = FinVersets(y, nombre, ligne.contains(QStringLiteral("ET LES MOTS QUI LE SUIVENT COMPRIS")));
         const QByteArray bloc = y.left(fin);
         y.remove(0, fin);
         const QString d = destination(k + debutY.size());
@@ -1931,9 +2010,12 @@ private slots:
             Balayer(module, livre, disposition, vues, fautes);
         QVERIFY(vues > 0);
         if (qEnvironmentVariableIsSet("VM_BALAYAGE_SORTIE")) {
+            // Every row's faults, the file emptied by the first row of the run.
+            static bool premiere = true;
             QFile sortie(qEnvironmentVariable("VM_BALAYAGE_SORTIE"));
-            if (sortie.open(QIODevice::WriteOnly))
-                sortie.write(fautes.join("\n\n=====\n").toUtf8());
+            if (sortie.open(premiere ? QIODevice::WriteOnly : QIODevice::Append) && !fautes.isEmpty())
+                sortie.write(fautes.join("\n\n=====\n").toUtf8() + "\n\n=====\n");
+            premiere = false;
         }
         QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(fautes.size()) + " of " + QString::number(vues) + ":\n"
                                               + fautes.mid(0, qEnvironmentVariableIntValue("VM_BALAYAGE_FAUTES") > 0 ? qEnvironmentVariableIntValue("VM_BALAYAGE_FAUTES") : 5).join("\n\n")));
@@ -2005,6 +2087,10 @@ private:
             QString journal;
             if (compiler({{fa, a}, {fb, b}}, reference, journal) != outils::CompilationReussie)
                 continue;
+            // A boundary that editions count otherwise is told with both
+            // readings in the source too (the Song of Songs' 6.13, 7.1 in
+            // the Hebrew text): the advice followed gives that back.
+            const QStringList avertissementsSource = Avertissements(journal);
             const QList<QByteArray> va = versets(reference, c), vb = versets(reference, c + 1);
             for (const QString& coupe : coupes) {
                 QByteArray x = a, y = b;
@@ -2089,7 +2175,7 @@ private:
                     continue;
                 }
                 if (compiler({{fa, x}, {fb, y}}, conteneur, journal) != outils::CompilationReussie
-                    || !Avertissements(journal).isEmpty())
+                    || Avertissements(journal) != avertissementsSource)
                     fautes << nom + "the advice followed, " + journal.right(600) + "\n" + ligne;
                 else if (affiches(versets(conteneur, c)) != affiches(va)
                          || affiches(versets(conteneur, c + 1)) != affiches(vb))
