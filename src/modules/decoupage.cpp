@@ -1061,6 +1061,14 @@ Releve Relever(const QByteArray& contenu)
     const qint64 finPremier = second < 0 ? n : second;
     const Numeros numeros(contenu);
     r.numerosAvant = numeros.avant;
+    // A verse number at `span` that ends the file, no word after it: no
+    // marker takes it (Releve::numeroSeul).
+    const auto numeroFinal = [&](qint64 span) {
+        static const QByteArrayMatcher finSpan("</span>", 7);
+        const qint64 f = finSpan.indexIn(contenu.constData(), int(n), int(span + 17));
+        if (f >= 0 && PremierMot(contenu, f + 7, n, 0) < 0)
+            r.numeroSeul = lecture::NumeroMarqueChapitre(contenu, int(span));
+    };
     qint64 numero = -1;
     r.numeroPremier = numeros.Ouvert(0, premier, finPremier, &numero);
     const qint64 avantDernier = dernier == premier ? -1 : DernierMarqueur(contenu, dernier);
@@ -1093,13 +1101,8 @@ Releve Relever(const QByteArray& contenu)
         if (r.numeroDernier > 0)
             r.finVide = r.titresFin = false;
         // A number that ends the file, no marker taking it.
-        if (!lu.tous.isEmpty() && !lu.pris.last() && lu.tous.last() > dernier) {
-            static const QByteArrayMatcher finSpan("</span>", 7);
-            const qint64 span = lu.tous.last();
-            const qint64 f = finSpan.indexIn(contenu.constData(), int(n), int(span + 17));
-            if (f >= 0 && PremierMot(contenu, f + 7, n, 0) < 0)
-                r.numeroSeul = lecture::NumeroMarqueChapitre(contenu, int(span));
-        }
+        if (!lu.tous.isEmpty() && !lu.pris.last() && lu.tous.last() > dernier)
+            numeroFinal(lu.tous.last());
         // Its first marker opens no number, and its words follow it.
         if (total > 0 && lu.numeros[0] == 0 && (lu.debuts.isEmpty() || lu.debuts[0] < 0)) {
             const qint64 borne = second < 0 ? n : (lu.debuts[1] >= 0 ? lu.debuts[1] : second);
@@ -1137,17 +1140,14 @@ Releve Relever(const QByteArray& contenu)
     // markers do not tell the layout (one marker, all a short psalm cut
     // early keeps): no marker takes it either way, as no sound verse ends
     // with a number of no word after it.
-    if (!numeros.avant && r.numeroSeul == 0) {
+    if (!numeros.avant) {
         const QByteArrayMatcher& chercheur = ChercheurNumeros();
         qint64 span = -1;
         for (qint64 k = chercheur.indexIn(contenu.constData(), int(n), int(dernier + 4)); k >= 0;
              k = chercheur.indexIn(contenu.constData(), int(n), int(k + 17)))
             span = k;
-        static const QByteArrayMatcher finSpan("</span>", 7);
-        const qint64 f = span < 0 ? -1 : finSpan.indexIn(contenu.constData(), int(n), int(span + 17));
-        if (f >= 0 && PremierMot(contenu, dernier + 4, span, HorsTitres | HorsNumeros) >= 0
-            && PremierMot(contenu, f + 7, n, 0) < 0)
-            r.numeroSeul = lecture::NumeroMarqueChapitre(contenu, int(span));
+        if (span >= 0 && PremierMot(contenu, dernier + 4, span, HorsTitres | HorsNumeros) >= 0)
+            numeroFinal(span);
     }
     // Words ahead of the first marker after the chapter's mark, or after a
     // verse number 1: those of its first verse, a summary or a speaker's
@@ -1956,7 +1956,7 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LE DERNIER VERSET DE « %2 », %3 %4%5 : %6, "
                                        "LES MOTS DE %7 AU-DELÀ DE %8, ET %4 SANS TEXTE ; DÉPLACEZ CE VERSET, SON "
-                                       "MARQUEUR <v/> ET SES MOTS, DU DÉBUT DE « %1 » À LA FIN DE « %2 »%9")
+                                       "MARQUEUR <v/> ET SES MOTS%10, DU DÉBUT DE « %1 » À LA FIN DE « %2 »%9")
                             .arg(dernier.fichier, premier.fichier, nomLivre, Ref(a, lus[i]),
                                  dernier.marque ? QStringLiteral(", AVANT SA MARQUE") : QString(),
                                  LectureAvecPrecedent(a, lus[i], b, lus[j]), Ref(b, lus[j]), Versets(lus[j]),
@@ -1966,13 +1966,13 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                                       "FINIT CE FICHIER")
                                            .arg(premier.numeroSeul)
                                      : QString())
-                            // Its words past a heading of its own too.
-                            .replace(QStringLiteral("SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT"),
-                                     dernier.titreAvance.isEmpty()
-                                         ? QStringLiteral("SON MARQUEUR <v/> ET SES MOTS, DU DÉBUT")
-                                         : QStringLiteral("SON MARQUEUR <v/> ET SES MOTS (LE TITRE « %1 » ET LES "
-                                                          "MOTS QUI LE SUIVENT COMPRIS), DU DÉBUT")
-                                               .arg(dernier.titreAvance))));
+                            // Its words past a heading of its own too, the
+                            // page's words given last, so that no '%' of
+                            // theirs is read as a place of the message.
+                            .arg(dernier.titreAvance.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral(" (LE TITRE « %1 » ET LES MOTS QUI LE SUIVENT COMPRIS)")
+                                           .arg(dernier.titreAvance))));
                 } else {
                     lignes.append(Message(
                         QStringLiteral("LES CHAPITRES DE « %1 » À « %2 » COMMENCENT CHACUN PAR LE DERNIER VERSET DU "
