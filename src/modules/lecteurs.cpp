@@ -351,9 +351,9 @@ QVector<Deplacement> MarqueursADeplacer(const QByteArray& chapitre, const Numero
     // back as it is, not copied.
     QVector<Deplacement> deplacements;
     qint64 depuis = 0;
-    // The rank of the next marker among those of `numeros`, which counts
-    // one at the text's first byte too.
-    int rang = numeros && !numeros->marqueurs.isEmpty() && numeros->marqueurs.first() == 0 ? 1 : 0;
+    // The rank of the next marker among those of `numeros`: the walk meets
+    // every marker that reading holds, one at the text's first byte too.
+    int rang = 0;
     for (qint64 i = 1; n - i > 2;) {
         const void* p = std::memchr(s + i, 'v', size_t(n - i - 2));
         if (!p)

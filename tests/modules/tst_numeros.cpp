@@ -32,6 +32,29 @@ QByteArray Avant()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The fixture as the shipped Bibles open a chapter 1: the marker of verse
+// 1 at the file's first byte, ahead of the book's name, the section's
+// title and the chapter's mark.
+QByteArray AvantMarqueurEnTete()
+{
+    QByteArray t = Avant();
+    t.replace("<span class=\"cn\">1</span><v/>", "<span class=\"cn\">1</span>");
+    return "<v/>" + t;
+}
+
+// The fixture with either head: its first marker after the chapter's mark,
+// or at its first byte.
+QByteArray ChapitreTete(int tete)
+{
+    return tete == 0 ? Avant() : AvantMarqueurEnTete();
+}
+const char* Nom(const char* nom, int tete)
+{
+    static QByteArray n;
+    n = QByteArray(nom) + (tete == 0 ? "" : " (premier marqueur au début du fichier)");
+    return n.constData();
+}
+
 // The same chapter with each marker ahead of its number and of its verse's
 // headings, the layout of the shipped modules.
 const QByteArray EnTete =
@@ -155,7 +178,9 @@ void TestNumeros::installer(const QByteArray& chapitre)
 void TestNumeros::lecteurs_data()
 {
     QTest::addColumn<int>("lecteur");
+    QTest::addColumn<int>("tete");
     QTest::addColumn<QByteArray>("attendu");
+    for (int tete = 0; tete < 2; ++tete) {
     const QByteArray un = "<v/><h2>Jude</h2>\n<h3>Adresse et salutation</h3>\n<p>";
     const QByteArray deux = " que la miséricorde et la paix vous soient multipliées !</p>\n";
     const QByteArray trois = "<v/><h3>Les faux docteurs</h3>\n<p>";
@@ -170,71 +195,75 @@ void TestNumeros::lecteurs_data()
             + Coche + deux + trois + Lien(3) + "3</span></a> Bien-aimés, je vous exhorte à combattre pour la foi. <v/>"
             + Lien(4) + "4</span></a> " + Bleu + "Car il s'est glissé parmi vous certains hommes.</p>\n</span>" + cinq
             + Lien(5) + "5</span></a>" + Coche + fin;
-    QTest::newRow("chapitre : liens, coches, marques") << int(Lecteur::Chapitre) << chapitre;
-    QTest::newRow("chapitre sans coche : liens")
-        << int(Lecteur::ChapitreSansEncoche)
+    QTest::newRow(Nom("chapitre : liens, coches, marques", tete)) << int(Lecteur::Chapitre) << tete << chapitre;
+    QTest::newRow(Nom("chapitre sans coche : liens", tete))
+        << int(Lecteur::ChapitreSansEncoche) << tete
         << un + Lien(1, "cn") + "1</span></a> Jude, serviteur de Jésus-Christ, à ceux qui sont appelés : <v/>"
             + Lien(2) + "2</span></a>" + deux + trois + Lien(3)
             + "3</span></a> Bien-aimés, je vous exhorte à combattre pour la foi. <v/>" + Lien(4) + "4</span></a>"
             + quatre + cinq + Lien(5) + "5</span></a>" + fin;
-    QTest::newRow("chapitre tel quel : chaque marqueur devant son numéro") << int(Lecteur::ChapitreTelQuel) << EnTete;
-    QTest::newRow("verset 2 : son numéro, sa coche, ses mots")
-        << int(Lecteur::Verset) << "<v/>" + Lien(2) + "2</span></a>" + Coche + deux;
-    QTest::newRow("verset 4 sans marqueurs")
-        << int(Lecteur::VersetSansMarqueurs) << "<v/><span class=\"vn\">4</span>" + quatre;
-    QTest::newRow("verset 5 sans coche") << int(Lecteur::VersetSansEncoche) << cinq + Lien(5) + "5</span></a>" + fin;
-    QTest::newRow("versets 1 à 2")
-        << int(Lecteur::GammeVersets)
+    QTest::newRow(Nom("chapitre tel quel : chaque marqueur devant son numéro", tete)) << int(Lecteur::ChapitreTelQuel) << tete << EnTete;
+    QTest::newRow(Nom("verset 2 : son numéro, sa coche, ses mots", tete))
+        << int(Lecteur::Verset) << tete << "<v/>" + Lien(2) + "2</span></a>" + Coche + deux;
+    QTest::newRow(Nom("verset 4 sans marqueurs", tete))
+        << int(Lecteur::VersetSansMarqueurs) << tete << "<v/><span class=\"vn\">4</span>" + quatre;
+    QTest::newRow(Nom("verset 5 sans coche", tete)) << int(Lecteur::VersetSansEncoche) << tete << cinq + Lien(5) + "5</span></a>" + fin;
+    QTest::newRow(Nom("versets 1 à 2", tete))
+        << int(Lecteur::GammeVersets) << tete
         << un + Lien(1, "cn") + "1</span></a> " + Jaune
             + "Jude, serviteur de Jésus-Christ, à ceux qui sont appelés :</span> <v/>" + Lien(2) + "2</span></a>"
             + Coche + deux;
-    QTest::newRow("référence 1.4-5")
-        << int(Lecteur::ReferenceLiee)
+    QTest::newRow(Nom("référence 1.4-5", tete))
+        << int(Lecteur::ReferenceLiee) << tete
         << "<v/>" + Lien(4) + "4</span></a> " + Bleu + "Car il s'est glissé parmi vous certains hommes.</p>\n</span>"
             + cinq + Lien(5) + "5</span></a>" + Coche + fin;
-    QTest::newRow("passage 1.2 à 1.3 sans marqueurs")
-        << int(Lecteur::PassageSansMarqueurs)
+    QTest::newRow(Nom("passage 1.2 à 1.3 sans marqueurs", tete))
+        << int(Lecteur::PassageSansMarqueurs) << tete
         << "<v/><span class=\"vn\">2</span>" + deux + trois
             + "<span class=\"vn\">3</span> Bien-aimés, je vous exhorte à combattre pour la foi. ";
-    QTest::newRow("livre") << int(Lecteur::Livre) << chapitre;
-    QTest::newRow("versets coupés aux marqueurs")
-        << int(Lecteur::Versets)
+    QTest::newRow(Nom("livre", tete)) << int(Lecteur::Livre) << tete << chapitre;
+    QTest::newRow(Nom("versets coupés aux marqueurs", tete))
+        << int(Lecteur::Versets) << tete
         << "[" + un + Lien(1, "cn") + "1</span></a> " + Jaune
             + "Jude, serviteur de Jésus-Christ, à ceux qui sont appelés :</span> ][<v/>" + Lien(2) + "2</span></a>"
             + Coche + deux + "][" + trois + Lien(3) + "3</span></a> Bien-aimés, je vous exhorte à combattre pour la "
             + "foi. ][<v/>" + Lien(4) + "4</span></a> " + Bleu + "Car il s'est glissé parmi vous certains hommes."
             + "</p>\n</span>][" + cinq + Lien(5) + "5</span></a>" + Coche + fin + "]";
     const QByteArray version = data::NomVersionUtf8(LSG);
-    QTest::newRow("copie du verset 2")
-        << int(Lecteur::CopieVerset)
+    QTest::newRow(Nom("copie du verset 2", tete))
+        << int(Lecteur::CopieVerset) << tete
         << "<<<" + version + " – Jude 1.2>>>\n2 que la miséricorde et la paix vous soient multipliées !";
-    QTest::newRow("copie du passage 1.4 à 1.5")
-        << int(Lecteur::CopiePassage)
+    QTest::newRow(Nom("copie du passage 1.4 à 1.5", tete))
+        << int(Lecteur::CopiePassage) << tete
         << "<<<" + version + " – Jude 1.4–1.5>>>\n4 Car il s'est glissé parmi vous certains hommes.\n<Rappel>\n"
             "5 Je veux vous rappeler ce que vous savez.";
-    QTest::newRow("copie de la référence 1.3-4")
-        << int(Lecteur::CopieReference)
+    QTest::newRow(Nom("copie de la référence 1.3-4", tete))
+        << int(Lecteur::CopieReference) << tete
         << QByteArray("<<<Jude 1.3-4>>>\n<Les faux docteurs>\n3 Bien-aimés, je vous exhorte à combattre pour la "
                       "foi. 4 Car il s'est glissé parmi vous certains hommes.");
+    }
 }
 
 void TestNumeros::lecteurs()
 {
     QFETCH(int, lecteur);
+    QFETCH(int, tete);
     QFETCH(QByteArray, attendu);
-    installer(Avant());
+    installer(ChapitreTete(tete));
     QCOMPARE(Lire(Lecteur(lecteur)), attendu);
 }
 
 void TestNumeros::pages_data()
 {
     QTest::addColumn<int>("page");
+    QTest::addColumn<int>("tete");
     const char* const noms[] = {
         "chapitre", "livre", "verset", "verset trouvé", "versets regroupés", "deux versions", "deux versions, "
         "interlinéaire", "passage", "référence", "texte à côté d'un commentaire", "texte à côté des notes",
         "verset à côté d'un commentaire", "table des titres"};
-    for (int k = 0; k < int(sizeof(noms) / sizeof(noms[0])); ++k)
-        QTest::newRow(noms[k]) << k;
+    for (int tete = 0; tete < 2; ++tete)
+        for (int k = 0; k < int(sizeof(noms) / sizeof(noms[0])); ++k)
+            QTest::newRow(Nom(noms[k], tete)) << k << tete;
 }
 
 // Every page of the chapter written with its numbers ahead of their
@@ -243,6 +272,7 @@ void TestNumeros::pages_data()
 void TestNumeros::pages()
 {
     QFETCH(int, page);
+    QFETCH(int, tete);
     const QByteArray f = "111111111";
     const auto composer = [&]() -> QByteArray {
         const QString nom = QStringLiteral("p.html");
@@ -270,7 +300,7 @@ void TestNumeros::pages()
     installer(EnTete);
     const QByteArray attendue = composer();
     QVERIFY(!attendue.isEmpty());
-    installer(Avant());
+    installer(ChapitreTete(tete));
     QCOMPARE(composer(), attendue);
 }
 
