@@ -1216,7 +1216,7 @@ def found(words, head):
 # model's numbering, each with what they are: Scofield's own words, the
 # original's word or the head's own form of the verse's words. No other
 # verse holds them, or the note belongs here all the same. (book, chapter,
-# verse, the head) -> why.
+# verse, the head, or its part that names the words) -> why.
 HEADS_OF_THEIR_OWN = {
     ("GEN", 1, 28, "DISPENSATION"): "Scofield's heading of the seven dispensations, at the blessing of man in "
                                     "innocency, the first (\"And God blessed them\" follows it)",
