@@ -3851,6 +3851,15 @@ NOTES_KEYED_A_VERSE_AWAY = [
     ("SCO", "Luke 19:42", "saved", "Luke 18:42",
      "\"Receive thy sight: thy faith hath saved thee\"; 19.42 is the things which belong unto thy peace, "
      "and no verse of Luke 19 says saved"),
+    ("SCO", "Numbers 15:1", "wandering", "Numbers 14:33",
+     "\"your children shall wander in the wilderness forty years\", the sentence on the unbelief at "
+     "Kadesh-barnea to which the note says the years of wandering were due; the source has no entry in "
+     "chapter 14, and 15.1 is \"And the LORD spake unto Moses, saying\""),
+    ("SCO", "Job 4:18", "fear", "Job 4:6",
+     "\"Is not this thy fear, thy confidence\", Job's fear of God, the fear of the LORD of the note's Psalms "
+     "19:9, as in every other place the source gives the note in Job (1.1, 1.8, 1.9, 2.3, 6.14, 28.28); 4.18 is "
+     "the angels charged with folly, whose note on \"trust\" stays, and 4.14's \"Fear came upon me\" is "
+     "Eliphaz's dread"),
 ]
 
 
@@ -3881,6 +3890,88 @@ def notes_at_the_verse_of_their_words(entries, version, rows=NOTES_KEYED_A_VERSE
     if moved:
         raise SourceChanged("%s: no entry %s; the source has changed" % (version, ", ".join(sorted(moved))))
     return out
+
+
+# The notes that a commentary's source gives a second time at a verse
+# that lacks their words, the first at the verse that holds them: (version,
+# the source's key of the second, the words at the head of its note, the
+# key of the verse that holds them and the note, why). The second is left
+# out, so that the note is read once, where its words are; the notes ahead
+# of it in its entry stay.
+NOTES_GIVEN_TWICE = [
+    ("SCO", "Genesis 7:9", "two of every sort", "Genesis 6:19",
+     "\"two of every sort shalt thou bring into the ark\", the command the note's \"commanded (Genesis 6:19)\" "
+     "names, where the source gives the note (\"Cf Genesis 7:2. In addition to two animals…\"); 7.9 is the "
+     "animals going in \"two and two\""),
+    ("SCO", "Romans 2:27", "breaking the law", "Romans 2:23",
+     "\"through breaking the law dishonourest thou God?\", where the source gives the same note (\"Sin. (See "
+     "Scofield Romans 3:23)\"); 2.27 says \"transgress the law\", and its note on \"uncircumcision\" stays"),
+]
+
+# A note's heading that names its verse and its word, as the 1917 text
+# sets it ("Verse 6 grave"), a paragraph of its own.
+VERSE_HEADING = re.compile(r'(?:(?<=/>)|^)\s*Verse (?P<verse>\d+) (?P<words>[A-Za-z][A-Za-z\' -]*?)\s*'
+                           r'(?=<div\b[^>]*\beID="[^"]*"[^>]*/>)')
+BOLD_HEAD = re.compile(r'<hi type="bold">(.*?)</hi>', re.S)
+
+
+def notes_given_once(entries, version, verse_words, rows=NOTES_GIVEN_TWICE):
+    """The entries of a commentary without the second note of each row
+    (`rows`, as NOTES_GIVEN_TWICE), and each note headed by the verse and
+    the word it explains ("Verse 6 grave") at the one verse of the book of
+    that number that holds the word: left out where that verse has a note
+    on the word already (the Song of Solomon's "grave" of 8.6, which the
+    source also keys at 1.6, after the book's introduction), moved there
+    where it has no entry, left where it stands otherwise. A note runs from
+    its heading to the next note in bold or the entry's end. `verse_words`:
+    {key: words} of the Bible that the commentary follows. Returns
+    (entries, [(key, the note's words, the key of the verse where it is
+    read)] of the notes left out or moved); SourceChanged where a row finds
+    nothing, or the verse it names lacks the note."""
+    given = {row[1]: row for row in rows if row[0] == version}
+    keys = {key for key, _ in entries}
+    heads = {key: [plain_words(m.group(1)) for m in BOLD_HEAD.finditer(text)] for key, text in entries}
+
+    def verse_of(key, number, words):
+        """The key of the one verse of the book numbered `number` that holds
+        the words, None for none or several."""
+        book = KEY.match(key).group(1)
+        holding = [k for k, m, found in ((k, KEY.match(k), found) for k, found in verse_words.items())
+                   if m and m.group(1) == book and m.group(3) == number and holds_words(found, words)]
+        return holding[0] if len(holding) == 1 else None
+
+    out, placed = [], []
+    for key, text in entries:
+        notes = []         # (start, words, the key of the verse that holds them)
+        row = given.pop(key, None)
+        if row:
+            _, _, words, target, _ = row
+            at = text.find('<hi type="bold">%s</hi>' % words)
+            if at < 0:
+                raise SourceChanged("%s %s: the note on %r is not there; the source has changed"
+                                    % (version, key, words))
+            if plain_words(words) not in heads.get(target, []):
+                raise SourceChanged("%s %s: no note on %r there; the source has changed" % (version, target, words))
+            notes.append((at, words, target))
+        for heading in VERSE_HEADING.finditer(text) if KEY.match(key) else ():
+            words = plain_words(heading.group("words"))
+            target = verse_of(key, heading.group("verse"), words)
+            if target and target != key and (words in heads.get(target, []) or target not in keys):
+                notes.append((heading.start(), heading.group("words"), target))
+        moved = []
+        for start, words, target in sorted(notes, reverse=True):
+            following = BOLD_HEAD.search(text, start + 1)
+            end = following.start() if following else len(text)
+            if plain_words(words) not in heads.get(target, []):
+                moved.append((target, text[start:end]))
+            text = text[:start] + text[end:]
+            placed.append((key, words, target))
+        if not notes or has_text(text):
+            out.append((key, text))
+        out.extend(reversed(moved))
+    if given:
+        raise SourceChanged("%s: no entry %s; the source has changed" % (version, ", ".join(sorted(given))))
+    return out, placed
 
 
 REFERENCES_NOTE = "Les renvois sont ramenés à la numérotation des versets du programme."
@@ -3925,7 +4016,13 @@ def build_commentary(export, module, abbreviation, out, model, bible):
         # Each note at the verse of the model that holds its words.
         entries = notes_at_the_verse_of_their_words(entries, abbreviation)
         verses = export.entries(bible)
-        entries, dropped = without_repeated_notes(entries, {key: plain_words(text) for key, text in verses})
+        verse_words = {key: plain_words(text) for key, text in verses}
+        entries, given = notes_given_once(entries, abbreviation, verse_words)
+        if given:
+            print("%s: %d notes that the source keys at a verse without their words read once, at the verse "
+                  "that holds them (%s)" % (abbreviation, len(given), ", ".join(
+                      "%s %r at %s" % (key, words, there) for key, words, there in given)))
+        entries, dropped = without_repeated_notes(entries, verse_words)
         numbering = placement.versification.numbering
         entries = notes_at_their_words(entries, verse_pieces(verses, numbering.version, numbering))
         print("%s: %d notes that the source repeats at the next chapter's or book's first verse left out (%s)"

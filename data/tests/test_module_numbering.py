@@ -10,8 +10,9 @@ fails; each verse begins where the French Bibles begin it, not a phrase
 before or after; the commentaries keyed in the King James Version's
 numbering stand beside the French verse they comment, each note (and each
 note of the King James Version) at the verse that holds the words it
-explains, none twice in a row, and their links open the verse that their
-words name.
+explains, none twice in a row, the words at the head of every note held by
+its verse (but those the rows name, each with its reason), and their links
+open the verse that their words name.
 
 Usage: test_module_numbering.py MODULES_DIR ABBREVIATION... (the folder of
 the module sources that the build writes, build/modules, and the modules
@@ -1058,6 +1059,14 @@ ENTRY_ROWS = [
     ("SCO", "NAM", 1, 7, "he knoweth them that trust"),
     ("SCO", "ECC", 1, 2, "emptiness in final result"),
     ("SCO", "ECC", 12, 13, "Deuteronomy 6:2"),
+    # The years of wandering of Numbers 14.33, keyed at 15.1; the fear of
+    # God of Job 4.6, after the note on the "trust" of 4.18.
+    ("SCO", "NUM", 14, 33, "years of wandering"),
+    ("SCO", "JOB", 4, 6, "Psalms 19:9"),
+    ("SCO", "JOB", 4, 18, "Psalms 2:12"),
+    # A note that the source gives again a few verses on: read once, at
+    # the verse of its words.
+    ("SCO", "ROM", 2, 23, "breaking the law"),
 ]
 
 
@@ -1117,6 +1126,144 @@ NOTES_WHERE_THE_SOURCE_SETS_THEM = {
 }
 
 
+# The heads of the notes: the words in bold that open a paragraph, a
+# paragraph of a note's numbers and words alone ("4 Herod the king", "1 Six
+# Marys 2 of whom was born 3 Christ") or opened by them ("1 Gittith= …"),
+# the words in quotes that open an entry ('"Lord" (Heb. Adon, Adonai)') and
+# a heading that names its verse and word ("Verse 6 grave").
+PARAGRAPH = re.compile(r"<p>(.*?)</p>", re.S)
+NUMBERED_HEAD = re.compile(r"\d+ [^\W\d][^.:;=]*")
+NUMBERED_WORD = re.compile(r"\d+ ([^\W\d][\w-]*)=")
+QUOTED_HEAD = re.compile(r'["“]([^"”]+)["”]')
+VERSE_HEAD = re.compile(r"Verse \d+ [^\W\d][^\d.:;]*")
+# A head that names the verse or the chapter it stands at, with or without
+# words: "Vs.5-12" (Psalm 60.5 in the King James Version's numbering), "v.
+# 7", "Chapter 26", "Verse 6 grave".
+NAMED_PLACE = re.compile(r"(?i)(?:(chapter)|verses?|vs?\.)\s*(\d+)(?:-\d+)?\s*(.*)$", re.S)
+
+
+def plain_text(html):
+    return " ".join(unescape(TAG.sub(" ", html)).split())
+
+
+def note_heads(html):
+    """The heads of the notes of an entry, as plain text."""
+    heads = []
+    for n, m in enumerate(PARAGRAPH.finditer(html)):
+        bold = re.match(r"\s*<b>(.*?)</b>", m.group(1), re.S)
+        text = plain_text(m.group(1))
+        if bold:
+            heads.append(plain_text(bold.group(1)))
+        elif NUMBERED_HEAD.fullmatch(text) or VERSE_HEAD.fullmatch(text):
+            heads.append(text)
+        elif NUMBERED_WORD.match(text):
+            heads.append(NUMBERED_WORD.match(text).group(1))
+        elif n == 0 and QUOTED_HEAD.match(text):
+            heads.append(QUOTED_HEAD.match(text).group(1))
+    return [head for head in heads if head]
+
+
+def head_parts(head):
+    """[(the place a note's head names, ("verse" or "chapter", its number),
+    or None; the head or the part of it that names words; those words)]: a
+    head may name several ("1 Six Marys 2 of whom was born 3 Christ",
+    "possessed, devil", "sin/sinful")."""
+    head = re.sub(r"^\d+ ", "", head)
+    named = NAMED_PLACE.match(head)
+    if named:
+        return [(("chapter" if named.group(1) else "verse", int(named.group(2))), head, words_of(named.group(3)))]
+    return [(None, part.strip(), words_of(part)) for part in re.split(r"[,/]| \d+ ", head) if words_of(part)]
+
+
+# The endings of a word that a note's head may give or leave out
+# ("redeemed" of "redeem", "imputed" of "imputeth", "wandering" of
+# "wander").
+ENDINGS = ("s", "es", "d", "ed", "eth", "th", "ing")
+
+
+def alike(head, word):
+    """Whether a word of a note's head is a word of the verse: the same, with
+    another ending, or misspelt by a letter ("Sheminth", "carnel")."""
+    if head == word or (len(head) >= 4 and word.startswith(head)):
+        return True
+    stems = [{w} | {w[:-len(e)] for e in ENDINGS if w.endswith(e) and len(w) - len(e) >= 3} for w in (head, word)]
+    if stems[0] & stems[1]:
+        return True
+    if len(head) < 6 or abs(len(head) - len(word)) > 1:
+        return False
+    shorter, longer = sorted((head, word), key=len)
+    return sum(a != b for a, b in zip(head, word)) <= 1 if len(head) == len(word) else \
+        any(longer[:i] + longer[i + 1:] == shorter for i in range(len(longer)))
+
+
+def found(words, head):
+    """Whether the words of a verse hold every word of a note's head, in any
+    order ("tabernacle pattern": "the pattern of the tabernacle"), one word
+    written as two or two as one ("first fruits", "firstfruits";
+    "burnt-sacrifice", "burnt sacrifice"; "Beer-lahai-roi")."""
+    joined = {"".join(words[i:i + n]) for n in (1, 2, 3) for i in range(len(words) - n + 1)}
+    i = 0
+    while i < len(head):
+        n = next((n for n in (3, 2, 1) if i + n <= len(head) and any(alike("".join(head[i:i + n]), w) for w in joined)),
+                 0)
+        if not n:
+            return False
+        i += n
+    return True
+
+
+# The notes whose heads the verse where they stand does not hold, in the
+# model's numbering, each with what they are: Scofield's own words, the
+# original's word or the head's own form of the verse's words. No other
+# verse holds them, or the note belongs here all the same. (book, chapter,
+# verse, the head, or its part that names the words) -> why.
+HEADS_OF_THEIR_OWN = {
+    ("GEN", 1, 28, "DISPENSATION"): "Scofield's heading of the seven dispensations, at the blessing of man in "
+                                    "innocency, the first (\"And God blessed them\" follows it)",
+    ("GEN", 2, 23, "Eve"): "the woman taken out of man, \"Eve, type of the Church as bride of Christ\", as the "
+                           "note on Ephesians 5.32 names her (\"Eve Genesis 2:23,24\"); 3.20 gives the name",
+    ("GEN", 3, 2, "Satan"): "Scofield's heading of the places where the serpent speaks, \"Satan vs. 1,2,4,13,14\"",
+    ("NUM", 11, 4, "mixt mixed"): "\"the mixt multitude\", the head giving the word as the King James Version and "
+                                  "as today's English spell it",
+    ("NUM", 11, 31, "two cubits high upon the face of all the earth"): "\"two cubits high upon the face of the "
+                                                                       "earth\", which the head quotes with \"all\"",
+    ("NUM", 32, 1, "The Reubenites"): "\"the children of Reuben and the children of Gad\", who ask for the land "
+                                      "outside Jordan, by Scofield's name for them",
+    ("JOS", 4, 3, "The two memorials"): "Scofield's heading on the twelve stones taken out of the midst of Jordan, "
+                                        "which the verse commands",
+    ("JOS", 5, 2, "circumcision"): "\"circumcise again the children of Israel\", the verse's verb named by its "
+                                   "noun",
+    ("2SA", 7, 16, "The Davidic Covenant"): "Scofield's heading on the covenant of 7.8-17, at the throne "
+                                            "\"established for ever\"",
+    ("PSA", 16, 9, "thy flesh"): "\"my flesh also shall rest in hope\", which the head quotes as \"thy flesh\"",
+    ("PRO", 27, 20, "grave"): "the Hebrew Sheol, the verse's \"Hell and destruction are never full\"; the note "
+                              "adds the grave of 30.16 (\"Also; Proverbs 30:16\")",
+    ("ISA", 11, 1, "The Davidic kingdom"): "Scofield's heading on the kingdom of the rod out of the stem of Jesse",
+    ("ISA", 49, 8, "Verse Heading: Israel to preserved and restored"): "a heading of the source's own, on \"I will "
+                                                                       "preserve thee\"",
+    ("ISA", 63, 4, "Day of the Lord"): "\"the day of vengeance\", the Day of Jehovah, whose places the note lists "
+                                       "with Isaiah 63:1-6",
+    ("JER", 23, 1, "restoration"): "Scofield's word for the gathering of the remnant that 23.3-8 foretell, in a "
+                                   "note on the chapter that the source sets at its first verse",
+    ("AMO", 7, 9, "raise"): "\"I will rise against the house of Jeroboam with the sword\", which the head quotes as "
+                            "\"raise\"; the note names the fulfilment, 2 Kings 15:10",
+    ("MAT", 1, 16, "Six Marys"): "Scofield's heading on \"Mary, of whom was born Jesus\", the first of the six",
+    ("LUK", 19, 27, "triumphal entry"): "the heading \"The triumphal entry\" of the passage after the parable's "
+                                        "last verse (Matthew 21:4, Mark 11:1-10, John 12:12-19), where no verse "
+                                        "names it",
+    ("ACT", 9, 26, "gone to Jerusalem"): "\"when Saul was come to Jerusalem\", the first of the four visits the "
+                                         "note counts",
+    ("ROM", 3, 28, "Justification"): "\"a man is justified by faith\", where Scofield sums up justification",
+    ("ROM", 5, 10, "Reconciliation"): "\"we were reconciled to God\", the note's \"See Ro 5:10,11\"",
+    ("ROM", 6, 6, "old self"): "\"our old man is crucified with him\", the old man the note explains",
+    ("EPH", 5, 32, "bride"): "\"I speak concerning Christ and the church\", the church as the bride of Christ",
+    ("JAS", 2, 23, "imputation"): "\"it was imputed unto him for righteousness\", the act the note defines",
+    ("REV", 6, 8, "hades"): "\"Hell followed with him\", the Greek hades, whose note the link names (Luke 16:23)",
+    ("REV", 19, 11, "Day of the Lord"): "the rider on the white horse, the Day of Jehovah, whose places the note "
+                                        "lists with Revelation 19:11-21",
+}
+
+
 class TestEntries(Built):
     def test_entries_stand_beside_their_verse(self):
         for commentary, code, chapter, verse, words in ENTRY_ROWS:
@@ -1158,6 +1305,57 @@ class TestEntries(Built):
                     wrong.append("%s %d.%d %r: its words are in the verse %s" % (
                         code, chapter, v, quoted, "before" if holds(before, q) else "after"))
         self.assertEqual(wrong, [])
+
+    def heads_not_in_their_verse(self):
+        """{(book, chapter, verse, head): what is wrong} of every note whose
+        head its verse (in the King James Version) does not hold, or that
+        names another place than where it stands; read once for the tests
+        that ask."""
+        if TestEntries.faulty_heads is None:
+            TestEntries.faulty_heads = self.read_heads_not_in_their_verse()
+        return TestEntries.faulty_heads
+
+    faulty_heads = None
+
+    def read_heads_not_in_their_verse(self):
+        numbering = sm.numbering_of("SCO", COUNTS)
+
+        def place(code, chapter, verse):
+            """Where the King James Version's chapter.verse stands in the model."""
+            return (numbering.place(code, chapter, verse) or (chapter, verse))[:2]
+
+        wrong = {}
+        for code, chapter, v, html, words, _, _ in self.scofield():
+            for head in note_heads(html):
+                for named, part, quoted in head_parts(head):
+                    if named and named[0] == "chapter" and place(code, named[1], 1) != (chapter, v):
+                        wrong[(code, chapter, v, part)] = "not at the opening of the chapter it names"
+                    elif named and named[0] == "verse" \
+                            and (chapter, v) not in [place(code, c, named[1]) for c in range(chapter - 1, chapter + 2)]:
+                        wrong[(code, chapter, v, part)] = "not at the verse it names"
+                    elif quoted and not found(words, quoted):
+                        wrong[(code, chapter, v, part)] = "its verse lacks %r" % " ".join(quoted)
+        return wrong
+
+    def test_every_note_s_head_is_in_its_verse(self):
+        # "Verse 6 grave" is the grave of the Song of Solomon's 8.6, not its
+        # 1.6; the "wandering" of Numbers 14.33, not 15.1.
+        self.assertEqual(["%s %d.%d %r: %s" % (key + (what,))
+                          for key, what in self.heads_not_in_their_verse().items()
+                          if key not in HEADS_OF_THEIR_OWN and key not in NOTES_WHERE_THE_SOURCE_SETS_THEM], [])
+
+    def test_the_heads_of_their_own_are_still_flagged(self):
+        flagged = self.heads_not_in_their_verse()
+        for key, what in HEADS_OF_THEIR_OWN.items():
+            with self.subTest(note=key):
+                self.assertIn(key, flagged, what)
+
+    def test_each_head_of_its_own_has_a_reason_of_its_own(self):
+        shared = {}
+        for key, why in HEADS_OF_THEIR_OWN.items():
+            shared.setdefault(why, []).append(key)
+        self.assertEqual([keys for keys in shared.values() if len(keys) > 1], [])
+        self.assertEqual(set(HEADS_OF_THEIR_OWN) & set(NOTES_WHERE_THE_SOURCE_SETS_THEM), set())
 
     def test_no_note_stands_at_the_verse_of_another_chapter(self):
         # Where the source lacks a chapter, it keys the chapter's notes at

@@ -1938,6 +1938,59 @@ class TestNotesKeyedAVerseAway(unittest.TestCase):
                     sm.notes_at_the_verse_of_their_words(entries, "SCO", self.ROWS)
 
 
+class TestNotesGivenOnce(unittest.TestCase):
+    """The notes that the source keys at a verse without their words, which
+    the verse that holds them has already or lacks."""
+
+    ROWS = [("SCO", "Romans 2:27", "breaking the law", "Romans 2:23", "r")]
+    WORDS = {"Romans 2:23": ["through", "breaking", "the", "law"], "Romans 2:27": ["transgress", "the", "law"],
+             "Song of Solomon 1:6": ["look", "not", "upon", "me"],
+             "Song of Solomon 8:6": ["jealousy", "is", "cruel", "as", "the", "grave"]}
+    SIN = '<hi type="bold">breaking the law</hi> Sin. (See Romans 3:23).'
+    GRAVE = '<div eID="p1" type="x-p"/>Verse 6 grave<div eID="p2" type="x-p"/> Hebrew, "Sheol,"'
+
+    def test_the_second_note_a_row_names_is_left_out(self):
+        own = '<hi type="bold">uncircumcision</hi> the Gentiles.<div eID="g1" type="x-p"/> '
+        entries = [("Romans 2:0", "<chapter/>"), ("Romans 2:23", self.SIN), ("Romans 2:27", own + self.SIN)]
+        self.assertEqual(sm.notes_given_once(entries, "SCO", self.WORDS, self.ROWS),
+                         ([("Romans 2:0", "<chapter/>"), ("Romans 2:23", self.SIN), ("Romans 2:27", own)],
+                          [("Romans 2:27", "breaking the law", "Romans 2:23")]))
+        # Another work's entries stay as they are.
+        self.assertEqual(sm.notes_given_once(entries, "TDA", self.WORDS, self.ROWS), (entries, []))
+
+    def test_a_note_headed_by_its_verse_is_read_at_that_verse(self):
+        there = '<hi type="bold">grave</hi> Heb. "Sheol,"'
+        for name, entries, expected in [
+                ("the verse has the note", [("Song of Solomon 1:6", self.GRAVE), ("Song of Solomon 8:6", there)],
+                 [("Song of Solomon 8:6", there)]),
+                ("the verse has no entry", [("Song of Solomon 1:6", self.GRAVE)],
+                 [("Song of Solomon 8:6", self.GRAVE[len('<div eID="p1" type="x-p"/>'):])])]:
+            with self.subTest(name):
+                self.assertEqual(sm.notes_given_once(entries, "SCO", self.WORDS, []),
+                                 (expected, [("Song of Solomon 1:6", "grave", "Song of Solomon 8:6")]))
+
+    def test_a_note_headed_by_its_verse_stays_where_the_words_are_not_clear(self):
+        for name, entries, words in [
+                ("its verse holds the word", [("Song of Solomon 8:6", self.GRAVE)], self.WORDS),
+                ("no verse holds it", [("Song of Solomon 1:6", self.GRAVE)], {}),
+                ("the verse has other notes", [("Song of Solomon 1:6", self.GRAVE),
+                                               ("Song of Solomon 8:6", '<hi type="bold">seal</hi> x')], self.WORDS),
+                ("prose naming a verse", [("Song of Solomon 1:6", '<div sID="p" type="x-p"/>Verse 6 grave is the '
+                                                                  'pit.<div eID="p" type="x-p"/>')], self.WORDS)]:
+            with self.subTest(name):
+                self.assertEqual(sm.notes_given_once(entries, "SCO", words, []), (entries, []))
+
+    def test_a_source_that_changed_stops_the_build(self):
+        for name, entries in [
+                ("no note at the key", [("Romans 2:23", self.SIN), ("Romans 2:27", '<hi type="bold">law</hi> x')]),
+                ("no entry at the key", [("Romans 2:23", self.SIN)]),
+                ("the verse lacks the note", [("Romans 2:23", '<hi type="bold">law</hi> x'),
+                                              ("Romans 2:27", self.SIN)])]:
+            with self.subTest(name):
+                with self.assertRaises(sm.SourceChanged):
+                    sm.notes_given_once(entries, "SCO", self.WORDS, self.ROWS)
+
+
 class TestFrontPage(unittest.TestCase):
     NAMES = {"NUM": "Nombres", "JOS": "Josué", "EST": "Esther", "MRK": "Marc", "REV": "Apocalypse"}
 
