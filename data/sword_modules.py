@@ -1497,6 +1497,30 @@ VERSES_DIVIDED_ELSEWHERE = [
     # Hebrew text and the Vulgate ("cognovit autem Elcana Annam uxorem suam"),
     # as in the five other Bibles.
     ("CRA", "I Samuel 1:19", "I Samuel 1:20", ["Après le temps révolu"]),
+    # Words that the source sets a verse off and its own paragraphs part
+    # from the rest of their verse: the paragraph of the verse before
+    # closes after them, inside the next verse, or the paragraph that the
+    # next verse goes on in opens before them. The five other Bibles and
+    # the Greek or Hebrew text (the King James Version's Strong numbers)
+    # end the verse before with them, or open the next. "Je ne vous en ai
+    # pas parlé dès le commencement, parce que j’étais avec vous.", the
+    # Vulgate's "quia vobiscum eram" of verse 4.
+    ("CRA", "John 16:4", "John 16:5", ["Et maintenant que je"]),
+    # The greeting "à vous, grâce et paix.", "que la grâce et la paix soient
+    # sur vous …", ends the address.
+    ("CRA", "I Thessalonians 1:1", "I Thessalonians 1:2", ["Nous rendons à Dieu"]),
+    ("CRA", "Colossians 1:2", "Colossians 1:3", ["Nous ne cessons"]),
+    # "Mais qui es-tu, toi qui juges le prochain ?" ends the one lawgiver.
+    ("CRA", "James 4:12", "James 4:13", ["Eh bien donc"]),
+    # The rebuke and the healing end verse 42, the amazement and "Tandis que
+    # chacun était dans l’admiration …, il dit à ses disciples :" are verse
+    # 43, his words verse 44.
+    ("CRA", "Luke 9:42", "Luke 9:44", ["Et tous furent frappés", "« Vous, écoutez"]),
+    # "Jésus reprit donc la parole et leur dit :" opens the answer of verse
+    # 19, "« Fils de l’homme, prononce une lamentation sur le roi de Tyr,"
+    # the oracle of verse 12.
+    ("CRA", "John 5:18", "John 5:19", ["Jésus reprit donc"]),
+    ("CRA", "Ezekiel 28:11", "Ezekiel 28:12", ["« Fils de l"]),
 ]
 PRINTED_NUMBER = re.compile(r"^\[\d+\]\s*")
 

@@ -7,11 +7,12 @@ so (the Darby's Strong numbers beside the King James Version's and the
 Reina-Valera's, the King James Version's words beside the World English
 Bible's), better than one verse before or after it, so that a wrong row
 fails; each verse begins where the French Bibles begin it, not a phrase
-before or after; the commentaries keyed in the King James Version's
-numbering stand beside the French verse they comment, each note (and each
-note of the King James Version) at the verse that holds the words it
-explains, none twice in a row, the words at the head of every note held by
-its verse (but those the rows name, each with its reason), and their links
+before or after, nor a paragraph of its source; the commentaries keyed in
+the King James Version's numbering stand beside the French verse they
+comment, each note (and each note of the King James Version) at the verse
+that holds the words it explains, none twice in a row, the words at the
+head of every note held by its verse (but those the rows name, each with
+its reason), and their links
 open the verse that their words name.
 
 Usage: test_module_numbering.py MODULES_DIR ABBREVIATION... (the folder of
@@ -813,8 +814,118 @@ def phrases_by_length(version):
     return found
 
 
-# The boundaries that the scan against the French Bibles, or its second
-# means, flags and that stand: (version, book, chapter, verse of the first verse) -> why, each read
+# The same boundaries read by a third witness, the source's own paragraphs,
+# which the two means above do not read. Where a source closes a paragraph
+# inside a verse, after its first words, and the verse opens no paragraph
+# of its own, those words end the paragraph of the verse before: the
+# Crampon opened John 16.5 with « Je ne vous en ai pas parlé dès le
+# commencement, parce que j’étais avec vous. », its paragraph closing
+# right after them, where the five other Bibles end verse 4 with them.
+# Where a source opens a paragraph inside a verse, before its last words,
+# and the next verse goes on in it, those words begin the next verse's
+# paragraph (« Jésus reprit donc la parole et leur dit : »). Such words
+# (a sentence's end, for the first words; three words or more) are
+# flagged when none of their signs shared with the five other Bibles
+# (shared_signs: names, numbers, words or stems; between two languages the
+# Strong number the lexicon gives a word, a word of the Hebrew or Greek
+# text, whose verses the King James Version's are) stands in their own
+# verse rather than in the neighbouring one in any of them, one sign at
+# least stands in the neighbouring verse alone, and either four signs or
+# more do, or the lengths agree: the share of the two verses' words that
+# the neighbouring verse holds stands an eighth or more off the middle of
+# theirs, and nearer it once the words are moved.
+PARAGRAPH_END = re.compile(r"</p>")
+OPENS_A_PARAGRAPH = re.compile(r"\s*(?:<(?!/?p\b)[^>]*>\s*)*<p\b")
+ENDS_A_SENTENCE = (".", "!", "?", ";")
+
+
+def opens_a_paragraph(html):
+    """Whether a verse's first words open a paragraph, its number,
+    headings and notes left out."""
+    return OPENS_A_PARAGRAPH.match(NOT_THE_VERSE_S_WORDS.sub(" ", html)) is not None
+
+
+def paragraph_parts(html):
+    """(words before the first paragraph end inside a verse, words after the
+    last), each worded; None for a verse whose source closes no paragraph
+    between two of its words."""
+    inside = [m for m in PARAGRAPH_END.finditer(html) if worded(html[:m.start()]) and worded(html[m.end():])]
+    if not inside:
+        return None
+    return worded(html[:inside[0].start()]), worded(html[inside[-1].end():])
+
+
+def moved_by_paragraph(version, code, words, own, neighbour):
+    """Whether the words, which a paragraph end parts from the rest of their
+    verse, belong to the neighbouring verse as the comment above says; own
+    and neighbour: {version: worded} of their verse and of the neighbouring
+    one in the six Bibles (their own verse as it stands, the words in it)."""
+    others = [y for y in SCANNED if y != version and own.get(y) and neighbour.get(y)]
+    if len(words) < MORE_THAN_A_WORD or not neighbour.get(version) or len(others) < 4:
+        return False
+    pointing = 0
+    for y in others:
+        near = set().union(*[s for s in shared_signs(y, version, neighbour[y], code) if s])
+        far = set().union(*[s for s in shared_signs(y, version, own[y], code) if s])
+        for signs in shared_signs(version, y, words, code):
+            if signs and signs & far and not signs & near:
+                return False
+            pointing += bool(signs and signs & near and not signs & far)
+    if not pointing:
+        return False
+    shares = sorted(len(neighbour[y]) / (len(neighbour[y]) + len(own[y])) for y in others)
+    middle = (shares[(len(shares) - 1) // 2] + shares[len(shares) // 2]) / 2
+    n = len(neighbour[version]) + len(own[version])
+    off = middle - len(neighbour[version]) / n
+    return pointing >= ENOUGH_SIGNS or (off >= OFF_BY_LENGTH
+                                        and abs(middle - (len(neighbour[version]) + len(words)) / n) < off)
+
+
+def phrase_by_paragraph(version, code, html, own, before, after, next_opens):
+    """The words of a verse that its source's paragraphs set a verse off,
+    and which way: (words, -1) for its first words, which end the verse
+    before; (words, 1) for its last words, which begin the next verse; None
+    when there are none. html: the verse's markup in the Bible; own,
+    before, after: {version: worded} of the verse and of the verses before
+    and after it in the six Bibles; next_opens: whether the next verse opens
+    a paragraph of its own."""
+    parts = paragraph_parts(html)
+    if not parts:
+        return None
+    head, tail = parts
+    if head[-1][1] in ENDS_A_SENTENCE and not opens_a_paragraph(html) \
+            and moved_by_paragraph(version, code, head, own, before):
+        return " ".join(w for w, _ in head), -1
+    if not next_opens and moved_by_paragraph(version, code, tail, own, after):
+        return " ".join(w for w, _ in tail), 1
+    return None
+
+
+@functools.lru_cache(maxsize=None)
+def phrases_by_paragraph(version):
+    """phrases_across() by the source's paragraphs."""
+    found = []
+    for code, counts in COUNTS.items():
+        book = []
+        for chapter in range(1, len(counts) + 1):
+            held = {y: worded_verses(y, code, chapter) for y in SCANNED}
+            markup = verses(version, code, chapter)
+            book += [((chapter, v), markup[v], {y: held[y].get(v) for y in held}) for v in sorted(markup)]
+        for i, (place, html, own) in enumerate(book):
+            if not paragraph_parts(html):
+                continue
+            before = book[i - 1] if i else (None, "", {})
+            after = book[i + 1] if i + 1 < len(book) else (None, "", {})
+            found_here = phrase_by_paragraph(version, code, html, own, before[2], after[2],
+                                             opens_a_paragraph(after[1]))
+            if found_here:
+                words, way = found_here
+                found.append((code,) + ((before[0], place) if way < 0 else (place, after[0])) + (words,))
+    return found
+
+
+# The boundaries that the scan against the French Bibles, its second
+# means or the source's paragraphs flag and that stand: (version, book, chapter, verse of the first verse) -> why, each read
 # beside the five other Bibles and its edition's source. Some are the same
 # boundary as every Bible's, where words shared across it mislead the scan;
 # the others are an edition's own division, its sentences built to its
@@ -885,7 +996,6 @@ PHRASES_AS_THEY_STAND = {
     ("CRA", "MAT", 21, 25): "the Crampon ends verse 25 with « Mais ils faisaient en eux-mêmes cette réflexion : » and opens 26 with their words, « Si nous répondons : Du ciel », where the others end 25 with the first answer",
     ("CRA", "LUK", 1, 32): "the Crampon's verse 32 ends « il régnera éternellement sur la maison de Jacob, » and 33 is « et son règne n’aura point de fin. », where the others open 33 with the reign over the house of Jacob",
     ("CRA", "LUK", 9, 7): "the Crampon ends verse 7 with Herod's « il ne savait que penser ; » and opens 8 with « car les uns disaient », all that was said in one verse, where the others end 7 with John risen",
-    ("CRA", "LUK", 9, 42): "the Crampon's verse 42 ends with the boy thrown down, « le démon le jeta par terre et l’agita violemment. », 43 is « Mais Jésus menaça l’esprit impur, guérit l’enfant et le rendit à son père. » and 44 opens with the amazement, where the others end 42 with the healing",
     ("CRA", "JHN", 4, 13): "the Crampon's verse 13 holds both drinkers, to « n’aura plus jamais soif ; », and 14 opens « au contraire l’eau que je lui donnerai », where the others open 14 with whoever drinks of his water",
     ("CRA", "JHN", 5, 39): "the Crampon ends verse 39 with « vous pensez trouver en elles la vie éternelle ; » and opens 40 with « or, ce sont elles qui rendent témoignage de moi », where the others end 39 with the witness; nothing at hand shows its print numbered otherwise",
     ("CRA", "JHN", 12, 24): "the Crampon ends verse 24 with the condition, « si le grain de blé tombé en terre ne meurt pas, », and opens 25 with « il demeure seul ; mais s’il meurt, il porte beaucoup de fruit. », where the others end 24 with the fruit",
@@ -910,13 +1020,11 @@ PHRASES_AS_THEY_STAND = {
     ("CRA", "2SA", 20, 24): "the Crampon's list of David's officers runs on through its numbers: verse 24 ends « Siva était secrétaire ; » and 25 is « Sadoc et Abiathar étaient prêtres, », where the others open 25 with Sheva the scribe",
     ("CRA", "2SA", 23, 9): "the Crampon ends verse 9 with « lorsqu’ils défièrent les Philistins qui étaient rassemblés là pour combattre, » and opens 10 with « tandis que les hommes d’Israël remontaient. Il se leva », its sentence running on through the number, where the others end 9 with the men of Israel gone away",
     ("CRA", "1CH", 1, 40): "the Crampon ends verse 40 with « Fils d’Ana : Dison. — », where the others open 41 with the sons of Anah; its genealogy is set by families, each run on to the dash",
-    ("CRA", "EZK", 28, 11): "the Crampon ends verse 11 with « Fils de l’homme, prononce une lamentation sur le roi de Tyr, » and opens 12 with « et dis-lui : Ainsi parle le Seigneur Yahweh », its sentence running on through the number, where the others open 12 with the son of man",
     ("CRA", "MAT", 1, 5): "the Crampon ends verse 5 with « Jessé engendra le roi David. » and opens 6 with « David engendra Salomon », each verse opening with its own father, where the others open 6 with Jesse's begetting David; nothing at hand shows its print numbered otherwise",
     ("CRA", "MRK", 3, 11): "the Crampon ends verse 11 with « et s’écriaient : » and opens 12 with « « Vous êtes le Fils de Dieu » ; mais il leur défendait avec de grandes menaces », the cry and the charge in one sentence, where the others end 11 with the cry",
     ("CRA", "LUK", 22, 66): "the Crampon ends verse 66 with « Ils dirent : « Si tu es le Christ, dis-le-nous. » » and opens 67 with « Il leur répondit », where the others open 67 with the question",
-    ("CRA", "ACT", 7, 60): "the Crampon ends chapter 7 with « Or, Saul avait approuvé le meurtre d’Etienne. » and opens 8.1 with « Le même jour, une violente persécution éclata », where the others open chapter 8 with Saul's consenting; nothing at hand shows its print numbered otherwise",
+    ("CRA", "ACT", 7, 60): "the Crampon ends chapter 7 with « Or, Saul avait approuvé le meurtre d’Etienne. » and opens 8.1 with « Le même jour, une violente persécution éclata », where the others open chapter 8 with Saul's consenting; its source sets the sentence as a paragraph of its own that closes chapter 7, apart from Stephen's death and from the persecution, and nothing at hand shows its print numbered otherwise",
     ("CRA", "ACT", 13, 30): "the Crampon ends verse 30 with « et pendant plusieurs jours de suite il s’est montré à ceux » and opens 31 with « qui étaient montés avec lui de la Galilée à Jérusalem », its sentence running on through the number, where the others open 31 with his being seen many days",
-    ("CRA", "COL", 1, 2): "the Crampon ends verse 2 with « nos fidèles frères dans le Christ : » and opens 3 with the greeting, « que la grâce et la paix soient sur vous de la part de Dieu notre Père », running on into « Nous ne cessons », where the others end 2 with the greeting",
     ("CRA", "1PE", 4, 10): "the Crampon ends verse 10 with « Si quelqu’un parle, que ce soit selon les oracles de Dieu ; » and opens 11 with « si quelqu’un exerce un ministère », its sentence running on through the number, where the others open 11 with the speaking",
 }
 
@@ -989,15 +1097,71 @@ class TestPhrasesAcrossTheBoundaries(Built):
                                                    {y: worded_verses(y, code, chapter).get(verse + 1)
                                                     for y in SCANNED}))
 
+    def test_each_phrase_stands_where_the_source_s_paragraphs_set_it(self):
+        for version in SCANNED:
+            with self.subTest(version):
+                for needed in SCANNED:
+                    self.built(needed)
+                wrong = ["%s %d.%d|%d.%d %r" % ((code,) + a + b + (words,)) for code, a, b, words
+                         in phrases_by_paragraph(version) if (version, code) + a not in PHRASES_AS_THEY_STAND]
+                self.assertEqual(wrong, [])
+
+    # The verses that the data step divides again where the source's
+    # paragraphs set a phrase a verse off: (version, book, chapter, first
+    # verse, the words that begin each of the source's verses after the
+    # first).
+    DIVIDED_BY_PARAGRAPHS = [("CRA", "JHN", 16, 4, ["Je ne vous en ai pas parlé"]),
+                             ("CRA", "1TH", 1, 1, ["à vous, grâce et paix"]),
+                             ("CRA", "COL", 1, 2, ["que la grâce et la paix"]),
+                             ("CRA", "JAS", 4, 12, ["Mais qui es-tu"]),
+                             ("CRA", "LUK", 9, 42, ["Mais Jésus menaça", "Et tous furent frappés"]),
+                             ("CRA", "JHN", 5, 18, ["« En vérité, en vérité"]),
+                             ("CRA", "EZK", 28, 11, ["et dis-lui"])]
+
+    def test_the_paragraph_scan_flags_each_phrase_where_the_source_set_it(self):
+        number = re.compile(r'<span class="(?:vn|cn)">\d+</span>\s*')
+        for version, code, chapter, first, words in self.DIVIDED_BY_PARAGRAPHS:
+            with self.subTest(version=version, verse=(code, chapter, first)):
+                for needed in SCANNED:
+                    self.built(needed)
+                built = verses(version, code, chapter)
+                span = range(first, first + len(words) + 1)
+                # The verses as the source divides them: their words joined
+                # and cut again before the words of each.
+                text = " ".join(number.sub("", built[v], count=1) for v in span)
+                cuts = [0]
+                for w in words:
+                    cuts.append(sm.cut_before(text, w, cuts[-1] + 1))
+                    self.assertIsNotNone(cuts[-1], w)
+                cuts.append(len(text))
+                source = dict(built)
+                source.update({v: '<span class="vn">%d</span> ' % v + text[a:b]
+                               for v, a, b in zip(span, cuts, cuts[1:])})
+
+                def flagged(markup):
+                    held = {y: worded_verses(y, code, chapter) for y in SCANNED}
+                    found = []
+                    for v in span:
+                        mine = {v + d: worded(markup[v + d]) for d in (-1, 0, 1) if v + d in markup}
+                        own, before, after = [dict({y: held[y].get(v + d) for y in SCANNED},
+                                                   **{version: mine.get(v + d)}) for d in (0, -1, 1)]
+                        if phrase_by_paragraph(version, code, markup[v], own, before, after,
+                                               v + 1 in markup and opens_a_paragraph(markup[v + 1])):
+                            found.append(v)
+                    return found
+                self.assertNotEqual(flagged(source), [])
+                self.assertEqual(flagged(built), [])
+
     def test_the_phrases_as_they_stand_are_still_flagged(self):
-        # A reason kept for a boundary that neither means flags any more
-        # would hide the next one.
+        # A reason kept for a boundary that no means flags any more would
+        # hide the next one.
         for version, code, chapter, verse in PHRASES_AS_THEY_STAND:
             with self.subTest(version=version, verse=(code, chapter, verse)):
                 for needed in SCANNED:
                     self.built(needed)
-                self.assertIn((code, (chapter, verse)), [(c, a) for c, a, _, _ in
-                                                         phrases_across(version) + phrases_by_length(version)])
+                self.assertIn((code, (chapter, verse)),
+                              [(c, a) for c, a, _, _ in phrases_across(version) + phrases_by_length(version)
+                               + phrases_by_paragraph(version)])
 
     def test_each_boundary_as_it_stands_has_a_reason_of_its_own(self):
         # One reason given for many boundaries was read at none of them: a

@@ -1617,7 +1617,9 @@ class TestWords(unittest.TestCase):
                 # The verse's words, after the headings it opens with.
                 text = verse(ANY_HEADING.sub("", html), number).strip()
                 if words:
-                    self.assertTrue(text.startswith(plain(words)), text)
+                    # A row's words hold the blank that the blank rules set
+                    # after a guillemet later ("« Vous, écoutez").
+                    self.assertTrue(" ".join(text.split()).startswith(" ".join(plain(words).split())), text)
                 else:
                     self.assertEqual(text, "")
 
