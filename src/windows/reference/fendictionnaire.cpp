@@ -117,6 +117,9 @@ bool FenDictionnaire::OuvrirNomTape()
         comboEntrees->setCurrentIndex(i);
     else
         comboEntrees->setEditText(noms.at(i));
+    // The entry opened is offered whole, as a name refused is: the next
+    // name typed replaces it instead of adding to it ("PierreIsaac").
+    ligne->selectAll();
     return true;
 }
 

@@ -380,6 +380,9 @@ void TestDictionnaire::nomTape()
     QCOMPARE(Items(fenetre->ComboEntrees()), (QStringList{"ABBA", "ALLIANCE", "LIGHT", "MOSES"}));
     QCOMPARE(fenetre->ComboEntrees()->currentText(), entree);
     QCOMPARE(fenetre->Historique().Taille(), message.isEmpty() ? 2 : 1);
+    // Found or refused, the entry shown is offered whole: the next name
+    // typed replaces it.
+    QCOMPARE(ligne->selectedText(), entree);
 }
 
 void TestDictionnaire::nomEntier_data()
