@@ -232,6 +232,8 @@ void FenDictionnaire::SelectionEntreeDictionnaire(int index)
     repertoire = entrees.at(index).repertoire;
     entree = entrees.at(index).entree;
     AfficherPage();
+    // An entry chosen in the list is offered whole, as a name typed is.
+    comboEntrees->lineEdit()->selectAll();
 }
 
 void FenDictionnaire::RefuserNom(const QString& nom)

@@ -89,6 +89,7 @@ private slots:
     void choixDuDictionnaire();
     void nomTape_data();
     void nomTape();
+    void entreeDeLaListe();
     void nomEntier_data();
     void nomEntier();
     void rafraichissement();
@@ -383,6 +384,20 @@ void TestDictionnaire::nomTape()
     // Found or refused, the entry shown is offered whole: the next name
     // typed replaces it.
     QCOMPARE(ligne->selectedText(), entree);
+}
+
+void TestDictionnaire::entreeDeLaListe()
+{
+    // An entry chosen in the list is offered whole in the line, as a name
+    // typed is: the next name typed replaces it.
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("LIGHT");
+    QVERIFY(fenetre);
+    QTRY_COMPARE(fenetre->NombreEntrees(), 4);
+    fenetre->ComboEntrees()->setCurrentIndex(fenetre->ComboEntrees()->findText("MOSES"));
+    QCOMPARE(fenetre->Entree(), QByteArray("MOSES"));
+    QCOMPARE(fenetre->ComboEntrees()->lineEdit()->selectedText(), QString("MOSES"));
+    QCOMPARE(env.messages, QStringList());
 }
 
 void TestDictionnaire::nomEntier_data()
