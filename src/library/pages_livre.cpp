@@ -1,10 +1,13 @@
 #include "library/pages_livre.h"
 
 #include "library/catalogue_livres.h"
+#include "modules/balisage.h"
 #include "modules/conteneur.h"
 #include "modules/conteneur_interne.h"
 #include "runtime/balises.h"
 #include "windows/reading/core/liens.h"
+
+#include <cstring>
 
 namespace bibliotheque {
 
@@ -27,6 +30,68 @@ CiblePage LireCiblePage(const QByteArray& reste)
     }
     cible.page = outils::EntierC(reste);
     return cible;
+}
+
+namespace {
+
+// The bytes of the marker that begin an href, "l*" or its star escaped
+// ("l%2A", read as "l*" in the link's path); 0 when it begins otherwise.
+qint64 LongueurMarqueurPage(const char* v, qint64 l)
+{
+    if (l >= 2 && v[0] == 'l' && v[1] == '*')
+        return 2;
+    if (l >= 4 && v[0] == 'l' && v[1] == '%' && v[2] == '2' && (v[3] == 'A' || v[3] == 'a'))
+        return 4;
+    return 0;
+}
+
+} // namespace
+
+QByteArray NommerLivreDesPages(const QByteArray& html, int livre)
+{
+    const QByteArray code = data::AbbreviationBook(livre).toUtf8();
+    if (code.isEmpty())
+        return html;
+    const char* s = html.constData();
+    const qint64 n = html.size();
+    QByteArray sortie;
+    qint64 copie = 0;  // first byte not copied yet
+    balisage::Jeton j;
+    for (qint64 i = 0; i < n;) {
+        const char* p = static_cast<const char*>(std::memchr(s + i, '<', size_t(n - i)));
+        if (!p)
+            break;
+        balisage::LireJeton(s, n, p - s, false, true, j);
+        i = j.fin;
+        if (j.sorte != balisage::Sorte::Debut || !j.termine || !balisage::MemeNom(s, n, j.nom, j.finNom, "a", 1))
+            continue;
+        // The first href is the one the engine follows, as the filter
+        // rewrote it: a page link is written "l*" and what it names.
+        for (const balisage::Attribut& a : j.attributs) {
+            if (!balisage::MemeNom(s, a.finNom, a.nom, a.finNom, "href", 4))
+                continue;
+            const qint64 marqueur = a.valeur < 0 ? 0 : LongueurMarqueurPage(s + a.valeur, a.finValeur - a.valeur);
+            if (marqueur > 0) {
+                const qint64 debut = a.valeur + marqueur;
+                // What the link's path holds: up to its query or fragment.
+                qint64 fin = debut;
+                while (fin < a.finValeur && s[fin] != '?' && s[fin] != '#')
+                    ++fin;
+                const QByteArray reste =
+                    QByteArray::fromPercentEncoding(QByteArray::fromRawData(s + debut, int(fin - debut)));
+                if (LireCiblePage(reste).code.isEmpty()) {
+                    sortie.append(s + copie, int(debut - copie));
+                    sortie.append(code).append('*');
+                    copie = debut;
+                }
+            }
+            break;
+        }
+    }
+    if (copie == 0)
+        return html;
+    sortie.append(s + copie, int(n - copie));
+    return sortie;
 }
 
 LienPage LirePageLien(const QUrl& url, int livre, int pages)

@@ -31,6 +31,15 @@ struct LienPage {
     char cle = 0;
 };
 
+// The text of book `livre` with its page links named by the book's code:
+// "l*5", the href of a page link ("l.php?p=5") that the book's own window
+// reads as its page, becomes "l*CODE*5", which every window reads as that
+// page of that book. For a page of the book's text shown in another window
+// (the result of a search in the book), where a link without its book
+// names none. Links that name their book already, and every other link,
+// stay as they are written.
+QByteArray NommerLivreDesPages(const QByteArray& html, int livre);
+
 // The book and page that the text after "/l*" names: a number, the page of
 // the book the link stands in, read as atoi reads it ("5", "7.html"; text
 // without digits gives 0, the index page); a book's code, '*' and a

@@ -217,8 +217,10 @@ RechercheLivre RechercherLivre(int livre, const QString& texte, int option)
                 page += b.etiquette;
             }
             // Blocks of many pages follow one another: each closes what it
-            // opens, so that none carries its markup into the next.
-            page += data::Equilibrer(marque);
+            // opens, so that none carries its markup into the next. The
+            // page is shown outside the book's window: its page links name
+            // the book, so that they open its pages there too.
+            page += bibliotheque::NommerLivreDesPages(data::Equilibrer(marque), livre);
         }
     }
     if (r.total != 0)

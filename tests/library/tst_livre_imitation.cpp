@@ -4,8 +4,10 @@
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
 #include "search/recherche_livre.h"
+#include "windows/reading/core/liens.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +29,7 @@ private slots:
     void references();
     void apostrophes();
     void signes();
+    void rechercheLiensDesPages();
 };
 
 void TestLivreImitation::initTestCase()
@@ -105,6 +108,28 @@ void TestLivreImitation::signes()
     const find::RechercheLivre r = find::RechercherLivre(Livre, "Saints", 1);
     QCOMPARE(int(r.issue), int(find::IssueRechercheLivre::Trouve));
     QVERIFY(r.page.contains("<font color=\"orangered\">Saints</font>\xe2\x80\xaf; et"));
+}
+
+void TestLivreImitation::rechercheLiensDesPages()
+{
+    // The phrase "l'âme", found on the index page in the chapters' titles:
+    // the result page, shown in another window than the book's, holds
+    // their links naming the book, which open it at their page.
+    const find::RechercheLivre r = find::RechercherLivre(Livre, QString::fromUtf8("l'âme"), 5);
+    QCOMPARE(int(r.issue), int(find::IssueRechercheLivre::Trouve));
+    QCOMPARE(r.total, qint64(92));
+    QSet<int> pages;
+    for (const data::LienTexte& l : data::LiensTexte(r.page)) {
+        if (!l.valeur.startsWith("l*"))
+            continue;
+        const lien::Decision d = lien::Decider(lien::UrlDansPage(QString::fromUtf8(l.valeur)), "111111111");
+        QCOMPARE(int(d.genre), int(lien::Genre::PageLivre));
+        QVERIFY2(d.valide && d.message.isEmpty(), l.valeur.constData());
+        QCOMPARE(d.module, Livre);
+        QVERIFY2(d.page >= 1 && d.page <= 116, l.valeur.constData());
+        pages << d.page;
+    }
+    QVERIFY2(pages.size() > 1, qPrintable(QString::number(pages.size())));
 }
 
 QTEST_GUILESS_MAIN(TestLivreImitation)

@@ -1,5 +1,7 @@
 #include "library/pages_livre.h"
+#include "windows/reading/core/liens.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestPagesLivre : public QObject {
@@ -10,6 +12,8 @@ private slots:
     void liens();
     void noms_data();
     void noms();
+    void livreNomme_data();
+    void livreNomme();
 };
 
 void TestPagesLivre::liens_data()
@@ -85,6 +89,76 @@ void TestPagesLivre::noms()
     QFETCH(int, page);
     QFETCH(QByteArray, nom);
     QCOMPARE(bibliotheque::NomPageBook(page), nom);
+}
+
+void TestPagesLivre::livreNomme_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QByteArray>("attendu");
+    // The page of book 1 (JA_TVR) that the link opens, read in the book's
+    // window before and in any window after; -1 for a link that is no page
+    // link of the book.
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("page link") << QByteArray("<a href=\"l*12\">Chapitre XII</a>")
+                               << QByteArray("<a href=\"l*JA_TVR*12\">Chapitre XII</a>") << 12;
+    QTest::newRow("index page") << QByteArray("<a href=\"l*0\">Table</a>")
+                                << QByteArray("<a href=\"l*JA_TVR*0\">Table</a>") << 0;
+    QTest::newRow("with a fragment") << QByteArray("<a href=\"l*12#n3\">note</a>")
+                                     << QByteArray("<a href=\"l*JA_TVR*12#n3\">note</a>") << 12;
+    QTest::newRow("no digits") << QByteArray("<a href=\"l*abc\">x</a>")
+                               << QByteArray("<a href=\"l*JA_TVR*abc\">x</a>") << 0;
+    QTest::newRow("single quotes among attributes") << QByteArray("<a class='t' href='l*5' id=x>x</a>")
+                                                    << QByteArray("<a class='t' href='l*JA_TVR*5' id=x>x</a>") << 5;
+    QTest::newRow("capitals") << QByteArray("<A HREF=\"l*5\">x</A>") << QByteArray("<A HREF=\"l*JA_TVR*5\">x</A>")
+                              << 5;
+    QTest::newRow("escaped star") << QByteArray("<a href=\"l%2A5\">x</a>")
+                                  << QByteArray("<a href=\"l%2AJA_TVR*5\">x</a>") << 5;
+    QTest::newRow("several links")
+        << QByteArray("<ul><li><a href=\"l*1\">un</a></li><li><a href=\"l*2\">deux</a></li></ul>")
+        << QByteArray("<ul><li><a href=\"l*JA_TVR*1\">un</a></li><li><a href=\"l*JA_TVR*2\">deux</a></li></ul>")
+        << 1;
+    // Links that name their book, or are no page links, stay as written.
+    QTest::newRow("the book by its code") << QByteArray("<a href=\"l*JA_TVR*5\">x</a>")
+                                          << QByteArray("<a href=\"l*JA_TVR*5\">x</a>") << 5;
+    QTest::newRow("another book's page") << QByteArray("<a href=\"l*SP_CSP*5\">x</a>")
+                                         << QByteArray("<a href=\"l*SP_CSP*5\">x</a>") << -1;
+    QTest::newRow("another book's code alone") << QByteArray("<a href=\"l*SP_CSP\">x</a>")
+                                               << QByteArray("<a href=\"l*SP_CSP\">x</a>") << -1;
+    QTest::newRow("a code that names no book") << QByteArray("<a href=\"l*AUTRE*5\">x</a>")
+                                               << QByteArray("<a href=\"l*AUTRE*5\">x</a>") << -1;
+    QTest::newRow("reference link") << QByteArray("<a class=\"ref\" href=\"r*LSG*MAT11.28\">Mt 11.28</a>")
+                                    << QByteArray("<a class=\"ref\" href=\"r*LSG*MAT11.28\">Mt 11.28</a>") << -1;
+    QTest::newRow("place in the page") << QByteArray("<a href=\"#note1\">[1]</a>")
+                                       << QByteArray("<a href=\"#note1\">[1]</a>") << -1;
+    QTest::newRow("the first href counts") << QByteArray("<a href=\"r*LSG*GEN1.1\" href=\"l*5\">x</a>")
+                                           << QByteArray("<a href=\"r*LSG*GEN1.1\" href=\"l*5\">x</a>") << -1;
+    QTest::newRow("no link") << QByteArray("<p>l*5 <img src=\"l*5\"><abbr href=\"l*5\">x</abbr></p>")
+                             << QByteArray("<p>l*5 <img src=\"l*5\"><abbr href=\"l*5\">x</abbr></p>") << -1;
+    QTest::newRow("a tag cut short") << QByteArray("<p>x</p><a href=\"l*5\"")
+                                     << QByteArray("<p>x</p><a href=\"l*5\"") << -1;
+}
+
+// A page link of a book's text, shown outside the book's window, names
+// the book: every window then opens the page the book's own window shows.
+void TestPagesLivre::livreNomme()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(QByteArray, attendu);
+    QFETCH(int, page);
+    QCOMPARE(bibliotheque::NommerLivreDesPages(html, 1), attendu);
+    if (page < 0)
+        return;
+    const QString d = QStringLiteral("file:///r/Resources/");
+    const QRegularExpression href(QStringLiteral("href=[\"']([^\"']*)"), QRegularExpression::CaseInsensitiveOption);
+    const QUrl avant(d + href.match(QString::fromUtf8(html)).captured(1));
+    const QUrl apres(d + href.match(QString::fromUtf8(attendu)).captured(1));
+    QCOMPARE(bibliotheque::LirePageLien(avant, 1, 116).page, page);
+    const lien::Decision decision = lien::Decider(apres, "111111111");
+    QCOMPARE(int(decision.genre), int(lien::Genre::PageLivre));
+    QVERIFY(decision.valide);
+    QCOMPARE(decision.module, 1);
+    QCOMPARE(decision.page, page);
 }
 
 QTEST_GUILESS_MAIN(TestPagesLivre)

@@ -55,6 +55,7 @@ private slots:
     void page();
     void titreEtEntete();
     void livreDeRecherche();
+    void liensDesPages();
     void soixanteQuatreMots();
     void blocs_data();
     void blocs();
@@ -201,6 +202,17 @@ void TestRechercheLivre::livreDeRecherche()
     QVERIFY(!r.page.contains("<h2>Page"));
     QVERIFY(!r.page.contains("<h3>["));
     QVERIFY(r.page.contains("</h1>\n<p>Au commencement"));
+}
+
+void TestRechercheLivre::liensDesPages()
+{
+    // The result page is shown in a window of its own: the index page's
+    // link to page 1 ("l.php?p=1") names its book there, as a link from
+    // another book's page does.
+    const find::RechercheLivre r = find::RechercherLivre(Livre, "partie", 1);
+    QVERIFY2(r.page.contains("<h2>Page d'index</h2>\n<h3>[paragraphe]</h3><p><a href=\"l*SP_CSP*1\">Première "
+                             "<font color=\"orangered\">partie</font></a></p>"),
+             r.page.constData());
 }
 
 void TestRechercheLivre::soixanteQuatreMots()

@@ -541,6 +541,10 @@ void FenPrincipale::ConstruireBarreOutils()
     nouvelle->setEnabled(false);
     commandes[QStringLiteral("NouvelleReference")] << nouvelle;
     connect(ligneReference, &QLineEdit::returnPressed, nouvelle, &QAction::trigger);
+    // After the answer, a window opened or the reference refused and its
+    // box closed, the reference is offered whole: the next one typed
+    // replaces it instead of adding to it ("Jean 3.99Jean 3.16").
+    connect(ligneReference, &QLineEdit::returnPressed, ligneReference, &QLineEdit::selectAll);
     barreSaisie->addSeparator();
     DisposerBarres();
 }

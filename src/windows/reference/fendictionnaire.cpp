@@ -117,6 +117,9 @@ bool FenDictionnaire::OuvrirNomTape()
         comboEntrees->setCurrentIndex(i);
     else
         comboEntrees->setEditText(noms.at(i));
+    // The entry opened is offered whole, as a name refused is: the next
+    // name typed replaces it instead of adding to it ("PierreIsaac").
+    ligne->selectAll();
     return true;
 }
 
@@ -229,6 +232,8 @@ void FenDictionnaire::SelectionEntreeDictionnaire(int index)
     repertoire = entrees.at(index).repertoire;
     entree = entrees.at(index).entree;
     AfficherPage();
+    // An entry chosen in the list is offered whole, as a name typed is.
+    comboEntrees->lineEdit()->selectAll();
 }
 
 void FenDictionnaire::RefuserNom(const QString& nom)

@@ -595,8 +595,8 @@ private slots:
     void nomsDuDictionnaire_data();
     void nomsDuDictionnaire();
     void entreeHorsListeGardee();
-    void motsApresUnMessage_data();
-    void motsApresUnMessage();
+    void texteApresUneReponse_data();
+    void texteApresUneReponse();
     void radiosAuClavier_data();
     void radiosAuClavier();
     void rechercheParLesFleches();
@@ -1249,13 +1249,13 @@ void TestClavier::entreeHorsListeGardee()
     messages.clear();
 }
 
-void TestClavier::motsApresUnMessage_data()
+void TestClavier::texteApresUneReponse_data()
 {
     QTest::addColumn<Ouverture>("ouverture");
     QTest::addColumn<Attente>("attente");     // the dialog or window, ready
     QTest::addColumn<ChampDe>("champ");
-    QTest::addColumn<QString>("rien");        // typed first: finds nothing
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("rien");        // typed first: finds nothing, or finds itself
+    QTest::addColumn<QString>("message");     // empty: the first text is found, `resultat` gives it
     QTest::addColumn<bool>("rouvrir");        // the dialog closes after its message
     QTest::addColumn<QString>("saisie");      // typed next
     QTest::addColumn<Resultat>("resultat");   // what the second search gave
@@ -1340,13 +1340,52 @@ void TestClavier::motsApresUnMessage_data()
                return f ? QString::fromUtf8(f->Entree()) : QString();
            })
         << "ABEL";
+
+    // The same line after a name that opens its entry.
+    const int francais = dictionnaireFrancais;
+    QTest::newRow("entrée d'un dictionnaire, après un nom trouvé")
+        << Ouverture([francais] {
+               selections.selectedDictionnaire = francais;
+               selections.selectedRepertoireDictionnaire = QStringLiteral("A");
+               selections.selectedEntreeDictionnaire = QStringLiteral("Aaron");
+               Declencher("AfficherDictionnaire");
+           })
+        << Attente([francais]() -> QWidget* {
+               auto* f = ActiveDansZone<FenDictionnaire>();
+               return f && f->Dictionnaire() == francais && f->NombreEntrees() > 1 ? f : nullptr;
+           })
+        << ChampDe([](QWidget* w) { return static_cast<FenDictionnaire*>(w)->ComboEntrees()->lineEdit(); })
+        << "Pierre" << "" << false << "Isaac" << Resultat([] {
+               auto* f = ActiveDansZone<FenDictionnaire>();
+               return f ? QString::fromUtf8(f->Entree()) : QString();
+           })
+        << "Isaac";
+
+    // The main window's reference field, no window open, after a
+    // reference it refused.
+    QTest::newRow("référence de la fenêtre principale")
+        << Ouverture([] {})
+        << Attente([]() -> QWidget* {
+               return zoneCentrale->subWindowList().isEmpty() && QApplication::activeWindow() == principale
+                       && QApplication::focusWidget() == principale->LigneReference()
+                   ? principale
+                   : nullptr;
+           })
+        << ChampDe([](QWidget*) { return principale->LigneReference(); }) << "Jean 3.99"
+        << QString::fromUtf8("NUMÉRO DE VERSET HORS LIMITE !<br>NE PEUT EXCÉDER 36 !") << false << "Jean 3.16"
+        << Resultat([] {
+               auto* f = ActiveDansZone<FenReference>();
+               return f ? QString::fromUtf8(f->Reference()) : QString();
+           })
+        << "JEAN3.16";
 }
 
 // A search that finds nothing, or a text the dialog refuses, says so in a
 // box that the reader closes with Enter; the dialog, still open, offers
 // the text whole again as when it opened: the next word typed replaces
 // it, and the next search is of that word alone ("pain", not "zzzzpain").
-void TestClavier::motsApresUnMessage()
+// A field that stays after a text it finds offers it whole as well.
+void TestClavier::texteApresUneReponse()
 {
     QFETCH(Ouverture, ouverture);
     QFETCH(Attente, attente);
@@ -1367,7 +1406,11 @@ void TestClavier::motsApresUnMessage()
     QVERIFY(Taper(rien));
     QTRY_COMPARE(Champ(champ(fenetre)), rien);
     QVERIFY(Touches(QStringLiteral("Return")));
-    QTRY_COMPARE_WITH_TIMEOUT(messages, QStringList{message}, 15000);
+    const QStringList dits = message.isEmpty() ? QStringList() : QStringList{message};
+    if (message.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(resultat(), rien, 15000);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(messages, dits, 15000);
     QVERIFY(!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
     if (rouvrir) {
         QTRY_VERIFY(!fenetre);
@@ -1380,7 +1423,7 @@ void TestClavier::motsApresUnMessage()
     QTRY_COMPARE(Champ(champ(fenetre)), saisie);
     QVERIFY(Touches(QStringLiteral("Return")));
     QTRY_COMPARE_WITH_TIMEOUT(resultat(), attendu, 30000);
-    QCOMPARE(messages, QStringList{message});
+    QCOMPARE(messages, dits);
 }
 
 void TestClavier::radiosAuClavier_data()

@@ -26,6 +26,9 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
 
 namespace {
 
@@ -581,6 +584,37 @@ private slots:
         QCOMPARE(env.messages.last(), QString::fromUtf8("Le mot « absent » n'a pas été trouvé dans ce livre !"));
         QCOMPARE(env.SousFenetres().size(), fenetres);
         QCOMPARE(num_fenetre, n + 1);
+    }
+
+    // The result page stands in a window of its own, not the book's: a
+    // click on a page link there (the index page's "l.php?p=2") opens the
+    // book at that page, the book's window kept where it was.
+    void rechercheLienDePage()
+    {
+        EnvironnementLivres env;
+        selections.selectedOptionLivre = 1;
+        selections.selectedMotLivre = "dieu";
+        FenBook* f = OuvrirFenBook(416, 0);
+        f->Rechercher();
+        dialrecherchelivre* d = env.Fenetres<dialrecherchelivre>().value(0);
+        QVERIFY(d);
+        d->Rechercher();
+        auto* resultat = qobject_cast<FenWebImprimer*>(env.SousFenetres().last()->widget());
+        QVERIFY(resultat);
+        QWebElement lien;
+        QTRY_VERIFY(!(lien = resultat->Vue()->page()->mainFrame()->findFirstElement("a")).isNull());
+        QCOMPARE(lien.toPlainText(), QString("deux"));
+        QWebView* vue = resultat->Vue();
+        vue->resize(800, 600);
+        vue->page()->setViewportSize(vue->size());
+        QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier,
+                          lien.geometry().center() - vue->page()->mainFrame()->scrollPosition());
+        QTRY_COMPARE(SousFenetresDe<FenBook>().size(), 2);
+        FenBook* ouvert = SousFenetresDe<FenBook>().last();
+        QCOMPARE(ouvert->Livre(), 416);
+        QCOMPARE(ouvert->PageLivre(), 2);
+        QCOMPARE(f->PageLivre(), 0);
+        QCOMPARE(env.messages, QStringList());
     }
 
     // The last word comes back selected whole: what is typed replaces it,

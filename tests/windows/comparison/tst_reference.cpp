@@ -201,7 +201,11 @@ private slots:
         QCOMPARE(selections.selectedReference, QString("GEN1.1"));
         QCOMPARE(env.principale->LigneReference()->text(), QString("gen 1.1"));
         QCOMPARE(liste_ref, QStringList{"GEN1.1"});
+        // After the answer, a window opened or the reference refused, the
+        // text is offered whole: the next one typed replaces it.
+        QCOMPARE(env.principale->LigneReference()->selectedText(), QString("gen 1.1"));
         Saisir(env, QStringLiteral("jude 3"));   // refused: not listed
+        QCOMPARE(env.principale->LigneReference()->selectedText(), QString("jude 3"));
         Saisir(env, QStringLiteral("gen 1.1"));
         QCOMPARE(liste_ref, (QStringList{"GEN1.1", "GEN1.1"}));
         QCOMPARE(Fenetres<FenReference>().size(), 2);

@@ -89,6 +89,7 @@ private slots:
     void choixDuDictionnaire();
     void nomTape_data();
     void nomTape();
+    void entreeDeLaListe();
     void nomEntier_data();
     void nomEntier();
     void rafraichissement();
@@ -380,6 +381,23 @@ void TestDictionnaire::nomTape()
     QCOMPARE(Items(fenetre->ComboEntrees()), (QStringList{"ABBA", "ALLIANCE", "LIGHT", "MOSES"}));
     QCOMPARE(fenetre->ComboEntrees()->currentText(), entree);
     QCOMPARE(fenetre->Historique().Taille(), message.isEmpty() ? 2 : 1);
+    // Found or refused, the entry shown is offered whole: the next name
+    // typed replaces it.
+    QCOMPARE(ligne->selectedText(), entree);
+}
+
+void TestDictionnaire::entreeDeLaListe()
+{
+    // An entry chosen in the list is offered whole in the line, as a name
+    // typed is: the next name typed replaces it.
+    EnvironnementReference env;
+    auto* fenetre = Ouvrir("LIGHT");
+    QVERIFY(fenetre);
+    QTRY_COMPARE(fenetre->NombreEntrees(), 4);
+    fenetre->ComboEntrees()->setCurrentIndex(fenetre->ComboEntrees()->findText("MOSES"));
+    QCOMPARE(fenetre->Entree(), QByteArray("MOSES"));
+    QCOMPARE(fenetre->ComboEntrees()->lineEdit()->selectedText(), QString("MOSES"));
+    QCOMPARE(env.messages, QStringList());
 }
 
 void TestDictionnaire::nomEntier_data()

@@ -140,7 +140,7 @@ void TestEntrees::ordreFrancais()
     for (const entrees::EntreeDictionnaire& e : entrees::EntreesDictionnaire(dbt))
         noms << QString::fromUtf8(e.entree);
     QCOMPARE(noms, QString::fromUtf8("Aaron|Abel|Abel-Beth-Maaca|Cœur|cote|côte|coté|côté|Eden|Éden|Église|ÉLIE|"
-                                     "ELIEZER|Fils de l’homme|Jean|Jean-Baptiste|Jeanne|Laban|L’Agneau|L'Éternel|Lévi|"
+                                     "ELIEZER|Fils de l’homme|Isaac|Jean|Jean-Baptiste|Jeanne|Laban|L’Agneau|L'Éternel|Lévi|"
                                      "Lydie|Marie|"
                                      "Marie de Magdala|Mariée|Pierre|PIERRE|Saint|Saint-Esprit|Saints")
                        .split(QLatin1Char('|')));
