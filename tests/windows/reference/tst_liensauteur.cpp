@@ -487,6 +487,14 @@ private slots:
                                    "IL NE NOMME PAS SON DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE "
                                    "DICTIONNAIRE : « d.php?d= » SUIVI DE SON CODE, PUIS « &e=P/PÈRE.html » !")}
             << QString::fromUtf8("message CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
+        QTest::newRow("book: a page link, its book's key empty")
+            << page << QByteArray("l.php?b=&p=5") << QStringList() << "livre JA_TVR page 5";
+        QTest::newRow("article: a page link, its book's key empty")
+            << article << QByteArray("l.php?b=&p=5")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » VERS LA PAGE 5 NE MÈNE À AUCUNE PAGE : IL NE NOMME "
+                                   "PAS SON LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, VERS SES PROPRES "
+                                   "PAGES ; NOMMEZ-Y LE LIVRE : « l.php?b= » SUIVI DE SON CODE, PUIS « &p=5 » !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON LIVRE !");
         QTest::newRow("book: a dictionary named, no article")
             << page << QByteArray("d.php?d=DIC")
             << QStringList{Avertir("LE LIEN DE « 003.html » « d.php?d=DIC » NE MÈNE À AUCUN ARTICLE : IL NE NOMME PAS "
