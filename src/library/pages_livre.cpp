@@ -19,6 +19,11 @@ CiblePage LireCiblePage(const QByteArray& reste)
     // stays a page of this book.
     const bool nombre = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || (c >= '\t' && c <= '\r');
     const int etoile = reste.indexOf('*');
+    // A book's key written empty: the page of this book.
+    if (etoile == 0) {
+        cible.page = outils::EntierC(reste.mid(1));
+        return cible;
+    }
     if (!nombre && etoile > 0) {
         cible.code = reste.left(etoile);
         cible.page = outils::EntierC(reste.mid(etoile + 1));

@@ -44,7 +44,9 @@ QByteArray NommerLivreDesPages(const QByteArray& html, int livre);
 // the book the link stands in, read as atoi reads it ("5", "7.html"; text
 // without digits gives 0, the index page); a book's code, '*' and a
 // number, that page of that book ("AUTRE*5", as "l.php?b=AUTRE&p=5" is
-// written); a code that names a library book alone, its index page.
+// written), an empty code the book the link stands in ("*5", as
+// "l.php?b=&p=5" is written); a code that names a library book alone, its
+// index page.
 struct CiblePage {
     QByteArray code;  // empty for the book the link stands in
     int page = 0;

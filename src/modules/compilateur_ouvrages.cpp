@@ -250,6 +250,142 @@ Avertissement LienFichier(const QString& nom, const QByteArray& valeur, const QS
     return a;
 }
 
+// Where a page stands, for the page links it holds ("l.php?p=5"): the
+// code of the book it is part of (empty for a dictionary's article), its
+// last page, whether that book's window shows it, the one window that
+// follows a page link without a book's code, to a page of its own book,
+// and the entries of that book's glossary ("Agape" for
+// "glossaire/Agape.html").
+struct LieuPage {
+    QString livre;
+    int derniere = 0;
+    bool fenetreLivre = false;
+    QSet<QByteArray> glossaire;
+};
+
+// A module link's address cut as its readers cut it: its head ("d.php?"),
+// its pairs, each cut at a '&' that opens another (a key being one letter
+// and its '='; a pair that opens with none has no key), and its fragment
+// from its '#' on (data::FinValeursLien). Written back, it is the address.
+struct Paires {
+    QByteArray tete;
+    QVector<QPair<char, QByteArray>> paires;  // key (0 for none) and value
+    QByteArray fragment;
+
+    QByteArray Ecrire() const
+    {
+        QByteArray a = tete;
+        for (int i = 0; i < paires.size(); ++i) {
+            if (i > 0)
+                a += '&';
+            if (paires.at(i).first)
+                a += QByteArray(1, paires.at(i).first) + '=';
+            a += paires.at(i).second;
+        }
+        return a + fragment;
+    }
+    // The pairs of key `cle`.
+    int Nombre(char cle) const
+    {
+        int n = 0;
+        for (const auto& p : paires)
+            n += p.first == cle;
+        return n;
+    }
+};
+
+bool CleEn(const QByteArray& a, int i, int fin)
+{
+    return i + 1 < fin && ((a.at(i) >= 'a' && a.at(i) <= 'z') || (a.at(i) >= 'A' && a.at(i) <= 'Z'))
+        && a.at(i + 1) == '=';
+}
+
+Paires Couper(const QByteArray& adresse)
+{
+    Paires p;
+    p.tete = adresse.left(6);
+    const int fin = data::FinValeursLien(adresse);
+    p.fragment = adresse.mid(fin);
+    for (int i = 6; i < fin;) {
+        char cle = 0;
+        int debut = i;
+        if (CleEn(adresse, i, fin)) {
+            cle = adresse.at(i);
+            debut = i + 2;
+        }
+        int j = debut;
+        while (j < fin && !(adresse.at(j) == '&' && CleEn(adresse, j + 1, fin)))
+            ++j;
+        p.paires.append({cle, adresse.mid(debut, j - debut)});
+        i = j + 1;
+    }
+    return p;
+}
+
+// The keys that the readers of a module link of letter `lettre` read by
+// their names (see Substituer); none for a letter they read by place.
+const char* ClesLues(char lettre)
+{
+    switch (lettre) {
+    case 'r': return "vr";
+    case 'g': return "vg";
+    case 'h': return "cf";
+    case 'd': return "de";
+    case 'i': return "bg";
+    case 'l': return "bp";
+    default: return "";
+    }
+}
+
+// The address a page hands back for a module link's address, as the
+// windows read it (see Liens).
+QUrl UrlLue(const QByteArray& adresse)
+{
+    static const QUrl base = QUrl::fromLocalFile(QStringLiteral("/ressources/1.html"));
+    return base.resolved(QUrl(QString::fromUtf8(Substituer(adresse))));
+}
+
+// Whether the glossary that a glossary link's decision names holds its
+// entry: the book's own, which is being compiled, from its files; any
+// other from its installed container.
+bool GlossaireTient(const lien::Decision& d, const LieuPage& ici)
+{
+    if (d.texte.isEmpty())
+        return false;
+    if (d.genre == lien::Genre::GlossaireLivre && !ici.livre.isEmpty() && QString::fromUtf8(d.code) == ici.livre)
+        return ici.glossaire.contains(d.texte);
+    if (!d.valide)
+        return false;
+    const QString chemin = d.type == 1 ? data::NomFichierVersion(d.module)
+        : d.type == 2                  ? data::NomFichierCommentaire(d.module)
+                                       : data::NomFichierBook(d.module);
+    data::Conteneur conteneur(chemin);
+    return conteneur.Valide() && conteneur.Nomme("glossaire/" + d.texte + ".html");
+}
+
+// A glossary link (g, h, i) whose '#' cuts the name of its entry: the
+// glossary holds the name whole ("NOTE #2"), and not what its readers take
+// of it, the part before the '#' ("NOTE "), as no window follows a place of
+// a glossary's page. The link written with its '#' as an address writes it,
+// "%23", which every window reads as the name; empty for any other.
+// `coupe` and `entier`: the entry as read, and whole.
+QByteArray DieseDuNom(const QByteArray& adresse, const LieuPage& ici, QByteArray& coupe, QByteArray& entier)
+{
+    if (adresse.size() < 6 || !std::strchr("ghi", adresse.at(0)))
+        return QByteArray();
+    const int fin = data::FinValeursLien(adresse);
+    if (fin >= adresse.size())
+        return QByteArray();
+    const QByteArray ecrit = adresse.left(fin) + QByteArray(adresse.mid(fin)).replace("#", "%23");
+    const lien::Decision lu = lien::Decider(UrlLue(adresse), "111111111");
+    const lien::Decision voulu = lien::Decider(UrlLue(ecrit), "111111111");
+    if (voulu.genre != lu.genre || voulu.texte == lu.texte || !GlossaireTient(voulu, ici) || GlossaireTient(lu, ici))
+        return QByteArray();
+    coupe = lu.texte;
+    entier = voulu.texte;
+    return ecrit;
+}
+
 // "« D= »", "« D= » ET « E= »", "« D= », « E= » ET « X= »".
 QString Enumerer(const QStringList& cles)
 {
@@ -265,12 +401,17 @@ QString Enumerer(const QStringList& cles)
 // its letter and ".php" written in capitals ("D.PHP?…", "d.PHP?…"), which
 // no window follows, as a browser takes "D.PHP" for another file than
 // "d.php"; a key written in capitals ("d.php?d=DIC&E=…"), which is no key,
-// as for the pages that read such links on the web; or a fragment ahead of
-// some of its keys ("d.php?#sens&d=DIC&e=…"), whose keys after the '#' are
-// no part of the address, as for a browser. Named, with the link to write,
-// mended of all three; true when it is one of them. The links of one
-// spelling share a line, which quotes it.
-bool LienMalEcrit(const QString& nom, const LienLu& lien, QVector<Avertissement>& lignes)
+// as for the pages that read such links on the web; a fragment ahead of
+// some of its keys ("d.php?#sens&d=DIC&e=…", "d.php?d=DIC&#e=…"), whose
+// keys after the '#' are no part of the address, as for a browser; a key
+// written twice ("d.php?d=DIC&d=&e=…"), which makes its readers take its
+// values by their place, not by their keys (see Substituer), so that one
+// of them ends in the place of another; or a glossary's entry whose name
+// holds a '#' written as it is ("i.php?b=CODE&g=NOTE #2"), whose readers
+// take the part before it (DieseDuNom). Named, with the link to write,
+// mended of all of it at once; true when it is one of them. The links of
+// one spelling share a line, which quotes it.
+bool LienMalEcrit(const QString& nom, const LienLu& lien, const LieuPage& ici, QVector<Avertissement>& lignes)
 {
     const QByteArray& a = lien.adresse;
     if (a.size() < 6 || !std::strchr("cdghiklrCDGHIKLR", a.at(0)) || a.mid(1, 5).toLower() != ".php?")
@@ -290,23 +431,107 @@ bool LienMalEcrit(const QString& nom, const LienLu& lien, QVector<Avertissement>
             minuscules[i] = char(c - 'A' + 'a');
         }
     }
-    // ...and its keys ahead of its fragment, which ends it.
+    const char* lues = ClesLues(minuscules.at(0));
+    // ...its entry's name whole, its '#' written "%23"...
+    QByteArray coupe, entier;
+    const QByteArray dieseDuNom = DieseDuNom(minuscules, ici, coupe, entier);
+    if (!dieseDuNom.isEmpty())
+        minuscules = dieseDuNom;
+    // ...its keys ahead of its fragment, which ends it (a '#' right ahead of
+    // a key that it reads and lacks before opens an empty place)...
     QString forme = QString::fromUtf8(minuscules);
     QString fragment, clesFragment;
+    bool fragmentAvant = false;
     const int diese = data::FinValeursLien(minuscules);
     static const QRegularExpression cle(QStringLiteral("&[a-z]="));
     const QString apres = QString::fromUtf8(minuscules.mid(diese));
-    if (diese < minuscules.size() && apres.contains(cle)) {
-        QString avant = QString::fromUtf8(minuscules.left(diese));
-        const int premiere = apres.indexOf(cle);
-        clesFragment = apres.mid(premiere + 1);
-        fragment = apres.left(premiere);
-        if (!avant.endsWith(QLatin1Char('?')) && !avant.endsWith(QLatin1Char('&')))
-            avant += QLatin1Char('&');
-        forme = avant + clesFragment + fragment;
+    if (diese < minuscules.size()) {
+        int premiere = apres.indexOf(cle);
+        const char suivant = diese + 2 < minuscules.size() && minuscules.at(diese + 2) == '=' ? minuscules.at(diese + 1) : 0;
+        if (suivant && std::strchr(lues, suivant) && Couper(minuscules.left(diese)).Nombre(suivant) == 0)
+            premiere = 0;
+        if (premiere >= 0) {
+            fragmentAvant = true;
+            QString avant = QString::fromUtf8(minuscules.left(diese));
+            clesFragment = apres.mid(premiere + 1);
+            fragment = apres.left(premiere);
+            if (!avant.endsWith(QLatin1Char('?')) && !avant.endsWith(QLatin1Char('&')))
+                avant += QLatin1Char('&');
+            forme = avant + clesFragment + fragment;
+        }
     }
-    if (!casse && cles.isEmpty() && fragment.isEmpty())
+    // ...and each key once, with the value it means: the one that is not
+    // empty, or one of those it may mean.
+    const Paires paires = Couper(forme.toUtf8());
+    QByteArray doubles;
+    for (const auto& p : paires.paires) {
+        if (p.first && std::strchr(lues, p.first) && paires.Nombre(p.first) > 1 && !doubles.contains(p.first))
+            doubles += p.first;
+    }
+    QStringList formes{forme};
+    if (!doubles.isEmpty()) {
+        QVector<QList<QByteArray>> valeurs;
+        int combinaisons = 1;
+        for (char c : doubles) {
+            QList<QByteArray> v;
+            for (const auto& p : paires.paires) {
+                if (p.first == c && !p.second.isEmpty() && !v.contains(p.second))
+                    v.append(p.second);
+            }
+            if (v.isEmpty())
+                v.append(QByteArray());
+            valeurs.append(v);
+            combinaisons *= v.size();
+        }
+        formes.clear();
+        // Past four, the line says what to do rather than every link.
+        for (int k = 0; combinaisons <= 4 && k < combinaisons; ++k) {
+            Paires une = paires;
+            une.paires.clear();
+            QByteArray faites;
+            int reste = k;
+            for (const auto& p : paires.paires) {
+                const int d = p.first ? doubles.indexOf(p.first) : -1;
+                if (d < 0) {
+                    une.paires.append(p);
+                    continue;
+                }
+                if (faites.contains(p.first))
+                    continue;
+                faites += p.first;
+                const QList<QByteArray>& v = valeurs.at(d);
+                int pas = 1;
+                for (int e = d + 1; e < doubles.size(); ++e)
+                    pas *= valeurs.at(e).size();
+                une.paires.append({p.first, v.at((reste / pas) % v.size())});
+            }
+            formes.append(QString::fromUtf8(une.Ecrire()));
+        }
+    }
+    const bool doublon = !doubles.isEmpty();
+    if (!casse && cles.isEmpty() && !fragmentAvant && !doublon && dieseDuNom.isEmpty())
         return false;
+
+    // What to write, said of one link and of several.
+    QStringList doublesCites;
+    for (char c : doubles)
+        doublesCites.append(QLatin1Char(c) + QStringLiteral("="));
+    const auto conseil = [&](bool plusieurs) {
+        const QString ecrivez = plusieurs ? QStringLiteral("ÉCRIVEZ-LES") : QStringLiteral("ÉCRIVEZ-LE");
+        if (formes.isEmpty())
+            return QStringLiteral("N'Y ÉCRIVEZ QU'UNE FOIS %1, AVEC LA VALEUR VOULUE")
+                .arg(doubles.size() == 1 ? QStringLiteral("SA CLÉ ") + Enumerer(doublesCites)
+                                         : QStringLiteral("CHACUNE DE SES CLÉS ") + Enumerer(doublesCites));
+        QStringList citees;
+        for (const QString& f : formes)
+            citees.append(QStringLiteral("« %1 »").arg(f));
+        if (citees.size() == 1)
+            return ecrivez + QLatin1Char(' ') + citees.first();
+        return ecrivez + QLatin1Char(' ') + citees.mid(0, citees.size() - 1).join(QStringLiteral(", "))
+            + QStringLiteral(" OU ") + citees.last() + QStringLiteral(", SELON LA VALEUR VOULUE");
+    };
+    const QString donne = formes.value(0);
+    QString seul, plusieurs, cause;
     if (casse || !cles.isEmpty()) {
         // What no window reads in it, said of one link and of several.
         const auto raison = [&](bool plusieurs) {
@@ -324,29 +549,50 @@ bool LienMalEcrit(const QString& nom, const LienLu& lien, QVector<Avertissement>
                 return QStringLiteral("AUCUNE FENÊTRE NE LIT ") + sesCles;
             return php + QStringLiteral(", ET AUCUNE NE LIT ") + sesCles;
         };
-        Avertissement m =
-            Sur(nom, QStringLiteral("lien casse|") + ecrit,
-                QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE PAGE : %2 ; ÉCRIVEZ-LE « {nom} » !")
-                    .arg(ecrit, raison(false)),
-                QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE PAGE : %2 ; "
-                               "ÉCRIVEZ-LES « {premier} » !")
-                    .arg(ecrit, raison(true)),
-                forme);
-        m.dossier.clear();
-        lignes.append(m);
-        return true;
+        cause = QStringLiteral("lien casse|");
+        seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE PAGE : %2 ; %3 !")
+                   .arg(ecrit, raison(false), conseil(false));
+        plusieurs = QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE PAGE : %2 ; %3 !")
+                        .arg(ecrit, raison(true), conseil(true));
+    } else if (doublon) {
+        const auto repete = [&](bool plusieurs) {
+            if (doubles.size() == 1)
+                return QStringLiteral("%1 %2 FOIS %3 CLÉ %4")
+                    .arg(plusieurs ? QStringLiteral("ILS ÉCRIVENT") : QStringLiteral("IL ÉCRIT"))
+                    .arg(paires.Nombre(doubles.at(0)))
+                    .arg(plusieurs ? QStringLiteral("LEUR") : QStringLiteral("SA"), Enumerer(doublesCites));
+            return QStringLiteral("%1 PLUS D'UNE FOIS %2 CLÉS %3")
+                .arg(plusieurs ? QStringLiteral("ILS ÉCRIVENT") : QStringLiteral("IL ÉCRIT"),
+                     plusieurs ? QStringLiteral("LEURS") : QStringLiteral("SES"), Enumerer(doublesCites));
+        };
+        cause = QStringLiteral("lien double|");
+        seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE PAS OÙ IL LE DIT : %2, ET AUCUNE FENÊTRE NE "
+                              "LIT PAR SES CLÉS UN LIEN QUI EN RÉPÈTE UNE ; %3 !")
+                   .arg(ecrit, repete(false), conseil(false));
+        plusieurs = QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT PAS OÙ ILS LE DISENT : "
+                                   "%2, ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN LIEN QUI EN RÉPÈTE UNE ; %3 !")
+                        .arg(ecrit, repete(true), conseil(true));
+    } else if (fragmentAvant) {
+        const QString place = fragment.isEmpty() ? QString() : QStringLiteral(", « %1 »").arg(fragment);
+        cause = QStringLiteral("lien fragment|");
+        seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE PAS OÙ IL LE DIT : SON « # » Y OUVRE UNE PLACE "
+                              "DANS LA PAGE%2, ET AUCUNE FENÊTRE NE LIT SES CLÉS « %3 », QUI LA SUIVENT ; %4 !")
+                   .arg(ecrit, place, clesFragment, conseil(false));
+        plusieurs = QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT PAS OÙ ILS LE DISENT : "
+                                   "LEUR « # » Y OUVRE UNE PLACE DANS LA PAGE%2, ET AUCUNE FENÊTRE NE LIT LEURS CLÉS "
+                                   "« %3 », QUI LA SUIVENT ; %4 !")
+                        .arg(ecrit, place, clesFragment, conseil(true));
+    } else {
+        cause = QStringLiteral("lien dièse|");
+        seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE PAS OÙ IL LE DIT : SON « # » Y OUVRE UNE PLACE "
+                              "DANS LA PAGE, ET AUCUNE FENÊTRE N'Y LIT DU NOM DE L'ENTRÉE « %2 » QUE « %3 » ; %4 !")
+                   .arg(ecrit, QString::fromUtf8(entier), QString::fromUtf8(coupe), conseil(false));
+        plusieurs = QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT PAS OÙ ILS LE DISENT : "
+                                   "LEUR « # » Y OUVRE UNE PLACE DANS LA PAGE, ET AUCUNE FENÊTRE N'Y LIT DU NOM DE "
+                                   "L'ENTRÉE « %2 » QUE « %3 » ; %4 !")
+                        .arg(ecrit, QString::fromUtf8(entier), QString::fromUtf8(coupe), conseil(true));
     }
-    Avertissement m =
-        Sur(nom, QStringLiteral("lien fragment|") + ecrit,
-            QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE PAS OÙ IL LE DIT : SON « # » Y OUVRE UNE PLACE DANS "
-                           "LA PAGE, « %2 », ET AUCUNE FENÊTRE NE LIT SES CLÉS « %3 », QUI LA SUIVENT ; ÉCRIVEZ-LE "
-                           "« {nom} » !")
-                .arg(ecrit, fragment, clesFragment),
-            QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT PAS OÙ ILS LE DISENT : LEUR « # » "
-                           "Y OUVRE UNE PLACE DANS LA PAGE, « %2 », ET AUCUNE FENÊTRE NE LIT LEURS CLÉS « %3 », QUI LA "
-                           "SUIVENT ; ÉCRIVEZ-LES « {premier} » !")
-                .arg(ecrit, fragment, clesFragment),
-            forme);
+    Avertissement m = Sur(nom, cause + ecrit, seul, plusieurs, donne);
     m.dossier.clear();
     lignes.append(m);
     return true;
@@ -384,8 +630,16 @@ void DictionnaireInconnu(const QString& nom, const QByteArray& code, const QStri
 void DictionnaireSansCode(const QString& nom, const LienLu& lien, const QString& ici, QVector<Avertissement>& lignes)
 {
     const QString ecrit = QString::fromUtf8(lien.valeur);
-    const QString cles = QString::fromUtf8(lien.adresse.mid(6));
-    const bool entree = cles.startsWith(QLatin1String("e=")) || cles.contains(QLatin1String("&e="));
+    // Its keys but the one it names its dictionary by, empty ("d=&e=…"),
+    // which the link to write names once.
+    Paires paires = Couper(lien.adresse);
+    for (int i = paires.paires.size() - 1; i >= 0; --i) {
+        if (paires.paires.at(i).first == 'd')
+            paires.paires.removeAt(i);
+    }
+    const bool entree = paires.Nombre('e') > 0;
+    paires.tete.clear();
+    const QString cles = QString::fromUtf8(paires.Ecrire());
     const auto forme = [&](const char* pronom) {
         if (!entree)
             return QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE ET L'ARTICLE : « d.php?d= » SUIVI DU CODE DU DICTIONNAIRE, "
@@ -406,15 +660,45 @@ void DictionnaireSansCode(const QString& nom, const LienLu& lien, const QString&
     lignes.append(a);
 }
 
+// A dictionary link that names its dictionary but no article
+// ("d.php?d=DIC", "d.php?d=DIC&e="): its window says so. The link to write
+// names the dictionary it names, where its code names one.
+void DictionnaireSansArticle(const QString& nom, const LienLu& lien, const QString& code, bool connu,
+                             QVector<Avertissement>& lignes)
+{
+    const QString ecrit = QString::fromUtf8(lien.valeur);
+    const QString forme = connu
+        ? QStringLiteral("NOMMEZ-Y L'ARTICLE : « d.php?d=%1&e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE").arg(code)
+        : QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE ET L'ARTICLE : « d.php?d= » SUIVI DU CODE DU DICTIONNAIRE, "
+                         "PUIS « &e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE");
+    Avertissement a =
+        Sur(nom, QStringLiteral("dictionnaire sans article|") + ecrit,
+            QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUN ARTICLE : IL NE NOMME PAS SON ARTICLE, CE "
+                           "QUE SA FENÊTRE DIRA ; %2 !")
+                .arg(ecrit, forme),
+            QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUN ARTICLE : ILS NE "
+                           "NOMMENT PAS LEUR ARTICLE, CE QUE LEUR FENÊTRE DIRA ; %2 !")
+                .arg(ecrit, forme));
+    a.dossier.clear();
+    lignes.append(a);
+}
+
 // A link of a book's page or a dictionary's to a dictionary, as the
-// windows read it, of a code that names none; true for a dictionary link,
-// checked or not.
+// windows read it, of a code that names none, or that names no article;
+// true for a dictionary link, checked or not.
 bool LienDictionnaire(const QString& nom, const LienLu& lien, const QString& ici, navigation::DecisionEnPlace& d,
                       QVector<Avertissement>& lignes)
 {
     d = navigation::DeciderDictionnaire(lien.url);
     if (d.genre != navigation::GenreEnPlace::Dictionnaire)
         return false;
+    // As the windows say it: the dictionary missing first, then the
+    // article.
+    if (!d.code.isEmpty() && d.entree.isEmpty()) {
+        const QString code = QString::fromUtf8(d.code);
+        DictionnaireSansArticle(nom, lien, code, d.module > 0 || code == ici, lignes);
+        return true;
+    }
     if ((d.code.isEmpty() || QString::fromUtf8(d.code) != ici) && d.module == 0) {
         if (d.code.isEmpty())
             DictionnaireSansCode(nom, lien, ici, lignes);
@@ -423,16 +707,6 @@ bool LienDictionnaire(const QString& nom, const LienLu& lien, const QString& ici
     }
     return true;
 }
-
-// Where a page stands, for the page links it holds ("l.php?p=5"): the
-// code of the book it is part of (empty for a dictionary's article), its
-// last page, and whether that book's window shows it, the one window that
-// follows a page link without a book's code, to a page of its own book.
-struct LieuPage {
-    QString livre;
-    int derniere = 0;
-    bool fenetreLivre = false;
-};
 
 // A link to a book whose code `livre` names none, from a page that stands
 // at `ici`: its page links and its glossary's entries alike.
@@ -550,6 +824,25 @@ bool LienGlossaire(const QString& nom, const LienLu& lien, LieuPage ici, QVector
     if (d.genre != lien::Genre::GlossaireLivre)
         return false;
     const QString livre = QString::fromUtf8(d.code);
+    const QString ecrit = QString::fromUtf8(lien.valeur);
+    // "i.php?b=CODE": its book, but no entry.
+    if (!livre.isEmpty() && d.texte.isEmpty()) {
+        const QString forme = d.module > 0 || livre == ici.livre
+            ? QStringLiteral("NOMMEZ-Y L'ENTRÉE : « i.php?b=%1&g= » SUIVI DE SON NOM").arg(livre)
+            : QStringLiteral("NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, PUIS « &g= » "
+                             "SUIVI DU NOM DE L'ENTRÉE");
+        Avertissement a =
+            Sur(nom, QStringLiteral("glossaire sans nom|") + ecrit,
+                QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : IL NE NOMME PAS "
+                               "SON ENTRÉE, CE QUE SA FENÊTRE DIRA ; %2 !")
+                    .arg(ecrit, forme),
+                QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE ENTRÉE DE "
+                               "GLOSSAIRE : ILS NE NOMMENT PAS LEUR ENTRÉE, CE QUE LEUR FENÊTRE DIRA ; %2 !")
+                    .arg(ecrit, forme));
+        a.dossier.clear();
+        lignes.append(a);
+        return true;
+    }
     if (d.valide || (!livre.isEmpty() && livre == ici.livre))
         return true;
     // The glossary's window is not the book's: its advice is the one of a
@@ -563,8 +856,25 @@ bool LienGlossaire(const QString& nom, const LienLu& lien, LieuPage ici, QVector
     // other lone value leaves its entry unknown.
     QByteArray reste;
     const bool entreeNommee = ApresMarqueur(lien.url, "/i*", reste) && reste.startsWith('*');
-    const QString entree = QString::fromUtf8(d.texte);
-    const QString ecrit = QString::fromUtf8(lien.valeur);
+    QString entree = QString::fromUtf8(d.texte);
+    // What follows the entry in the link as written, its '#' and on: an
+    // entry of this book's glossary whose name holds a '#' is named whole,
+    // written "%23"; another '#' is kept as it is written, where no
+    // glossary says what it is.
+    Paires paires = Couper(lien.adresse);
+    QString suite = QString::fromUtf8(paires.fragment).normalized(QString::NormalizationForm_C);
+    if (!ici.livre.isEmpty() && !suite.isEmpty()) {
+        for (int i = paires.paires.size() - 1; i >= 0; --i) {
+            if (paires.paires.at(i).first == 'b')
+                paires.paires.removeAt(i);
+        }
+        paires.paires.prepend({'b', ici.livre.toUtf8()});
+        QByteArray coupe, entier;
+        if (!DieseDuNom(paires.Ecrire(), ici, coupe, entier).isEmpty()) {
+            entree = QString::fromUtf8(entier);
+            suite.clear();
+        }
+    }
     if (!entreeNommee) {
         const QString forme = QStringLiteral("NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, "
                                              "PUIS « &g= » SUIVI DU NOM DE L'ENTRÉE");
@@ -583,19 +893,20 @@ bool LienGlossaire(const QString& nom, const LienLu& lien, LieuPage ici, QVector
     }
     const auto forme = [&](const char* pronom) {
         return ici.livre.isEmpty()
-            ? QStringLiteral("NOMMEZ-Y LE LIVRE : « i.php?b= » SUIVI DE SON CODE, PUIS « &g=%1 »").arg(EntreeEcrite(entree))
+            ? QStringLiteral("NOMMEZ-Y LE LIVRE : « i.php?b= » SUIVI DE SON CODE, PUIS « &g=%1 »")
+                  .arg(EntreeEcrite(entree) + suite)
             : QStringLiteral("ÉCRIVEZ-%1 « i.php?b=%2&g=%3 »")
-                  .arg(QLatin1String(pronom), ici.livre, EntreeEcrite(entree));
+                  .arg(QLatin1String(pronom), ici.livre, EntreeEcrite(entree) + suite);
     };
     Avertissement a =
-        Sur(nom, QStringLiteral("glossaire sans livre|") + entree,
+        Sur(nom, QStringLiteral("glossaire sans livre|") + entree + suite,
             QStringLiteral("LE LIEN DE « {fichier} » VERS L'ENTRÉE DE GLOSSAIRE « {nom} » NE MÈNE À AUCUNE ENTRÉE : IL "
                            "NE NOMME PAS SON LIVRE, CE QUE SA FENÊTRE DIRA ; %1 !")
                 .arg(forme("LE")),
             QStringLiteral("LES {nombre} LIENS VERS L'ENTRÉE DE GLOSSAIRE « {premier} », DE « {de} » À « {a} », NE "
                            "MÈNENT À AUCUNE ENTRÉE : ILS NE NOMMENT PAS LEUR LIVRE, CE QUE LEUR FENÊTRE DIRA ; %1 !")
                 .arg(forme("LES")),
-            entree);
+            entree + suite);
     a.dossier.clear();
     lignes.append(a);
     return true;
@@ -697,14 +1008,14 @@ public:
                               QStringLiteral("{fichiers}, NE CONTIENNENT AUCUN TEXTE : LE DICTIONNAIRE LES LISTERA, "
                                              "MAIS LEURS PAGES SERONT BLANCHES ; ÉCRIVEZ-LES OU RETIREZ-LES !")));
         for (const LienLu& lien : Liens(contenu)) {
-            if (LienMalEcrit(nom, lien, lignes))
+            if (LienMalEcrit(nom, lien, LieuPage(), lignes))
                 continue;
             // As the windows read a dictionary link: its code up to the
             // first '*' after its first byte, then the folder up to the
             // first '/', the entry and ".html".
             navigation::DecisionEnPlace d;
             if (LienDictionnaire(nom, lien, code, d, lignes)) {
-                if (QString::fromUtf8(d.code) == code)
+                if (QString::fromUtf8(d.code) == code && !d.entree.isEmpty())
                     Article(nom, d.repertoire + '/' + d.entree + ".html", articles, lignes);
                 continue;
             }
@@ -913,7 +1224,7 @@ private:
                           QVector<Avertissement>& lignes)
     {
         for (const LienLu& lien : Liens(contenu)) {
-            if (LienMalEcrit(nom, lien, lignes))
+            if (LienMalEcrit(nom, lien, ici, lignes))
                 continue;
             navigation::DecisionEnPlace d;
             if (LienLivre(nom, lien, ici, lignes) || LienDictionnaire(nom, lien, QString(), d, lignes)
@@ -1064,6 +1375,11 @@ QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, c
     ici.livre = QFileInfo(conteneur).completeBaseName();
     ici.derniere = numeros.isEmpty() ? 0 : numeros.last();
     ici.fenetreLivre = true;
+    for (const QString& f : stockes) {
+        const QString nom = NomEntree(dossier, f);
+        if (nom.startsWith(QLatin1String("glossaire/")) && nom.endsWith(QLatin1String(".html")))
+            ici.glossaire.insert(nom.mid(10, nom.size() - 15).toUtf8());
+    }
     for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
         QByteArray contenu;
         if (LireFichier(it.value(), contenu))

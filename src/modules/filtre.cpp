@@ -123,8 +123,9 @@ void AjouterValeur(const char* a, int debut, int fin, char guillemet, QByteArray
 }
 
 // The keys a module link of each letter names, in the order of its
-// internal link's values, those it needs to be read by their names, and
-// those whose value, when the link lacks them, is written empty.
+// internal link's values, those it needs to be read by their names (with
+// none, at least one of its keys), and those whose value, when the link
+// lacks them, is written empty.
 struct ClesLien {
     char lettre;
     const char* cles;
@@ -133,12 +134,14 @@ struct ClesLien {
 };
 const ClesLien clesLiens[] = {
     {'r', "vr", "vr", ""},  // version, references
-    {'g', "vg", "vg", ""},  // version, glossary entry
-    {'h', "cf", "cf", ""},  // commentary, entry (a Strong number)
-    {'d', "de", "de", ""},  // dictionary, folder and entry
-    // Library book, glossary entry: an entry whose link names no book
-    // keeps its place, so that its readers can say the book is missing.
-    {'i', "bg", "g", "b"},
+    // A glossary's or a dictionary's entry whose link names its module
+    // but not the entry, or the entry but not its module, keeps the place
+    // of the value it lacks, so that its readers can say which one is
+    // missing, where they would take the one it has for the other.
+    {'g', "vg", "", "vg"},  // version, glossary entry
+    {'h', "cf", "", "cf"},  // commentary, entry (a Strong number)
+    {'d', "de", "", "de"},  // dictionary, folder and entry
+    {'i', "bg", "", "bg"},  // library book, glossary entry
     {'l', "bp", "p", ""},   // library book (none: the page's own), page
 };
 
@@ -212,6 +215,11 @@ Lecture ParNom(const char* a, int debut, int fin, char guillemet, QByteArray& so
         if (!vue[*r - 'a'])
             return Lecture::ParPlace;
     }
+    bool une = false;
+    for (const char* c = lien->cles; *c; ++c)
+        une = une || vue[*c - 'a'];
+    if (!une)
+        return Lecture::ParPlace;
     for (const char* c = lien->cles; *c; ++c) {
         if (!vue[*c - 'a']) {
             if (std::strchr(lien->vides, *c))

@@ -200,6 +200,17 @@ void TestFiltre::substituer_data()
                                                                     << QByteArray("l*5*X=2");
     // A book's glossary link that names no book keeps the book's place.
     QTest::newRow("entrée de glossaire sans livre") << QByteArray("i.php?g=Agape") << QByteArray("i**Agape");
+    // A link that names its module but not its entry keeps the entry's
+    // place, so that its readers do not take the module's code for the
+    // entry; one that names the entry alone keeps the module's.
+    QTest::newRow("livre sans entrée de glossaire") << QByteArray("i.php?b=JA_TVR") << QByteArray("i*JA_TVR*");
+    QTest::newRow("dictionnaire sans article") << QByteArray("d.php?d=DIC") << QByteArray("d*DIC*");
+    QTest::newRow("dictionnaire sans article, clé de trop") << QByteArray("d.php?d=DIC&x=1") << QByteArray("d*DIC*");
+    QTest::newRow("article sans dictionnaire") << QByteArray("d.php?e=P/PÈRE.html") << QByteArray("d**P/PÈRE.html");
+    QTest::newRow("version sans entrée de glossaire") << QByteArray("g.php?v=KJV") << QByteArray("g*KJV*");
+    QTest::newRow("entrée de glossaire sans version") << QByteArray("g.php?g=Abba") << QByteArray("g**Abba");
+    QTest::newRow("commentaire sans entrée") << QByteArray("h.php?c=STR") << QByteArray("h*STR*");
+    QTest::newRow("entrée sans commentaire") << QByteArray("h.php?f=H430") << QByteArray("h**H430");
     QTest::newRow("minuscule suivie de = dans la valeur") << QByteArray("r.php?v=ab=c") << QByteArray("r*a*c");
     // A dictionary's entry named with '&', '?' or '#' is reached by a link
     // that writes its name as it reads: the signs stay in the value, as a
@@ -211,8 +222,8 @@ void TestFiltre::substituer_data()
     QTest::newRow("& en fin") << QByteArray("d.php?d=DIC&e=A/AT&.html&") << QByteArray("d*DIC*A/AT%26.html%26");
     // "&amp" at the end is read as HTML reads it in a value, its ';' left
     // out.
-    QTest::newRow("&amp; coupé en fin") << QByteArray("d.php?d=DIC&amp") << QByteArray("d*DIC%26");
-    QTest::newRow("&amp; en fin") << QByteArray("d.php?d=DIC&amp;") << QByteArray("d*DIC%26");
+    QTest::newRow("&amp; coupé en fin") << QByteArray("d.php?d=DIC&amp") << QByteArray("d*DIC%26*");
+    QTest::newRow("&amp; en fin") << QByteArray("d.php?d=DIC&amp;") << QByteArray("d*DIC%26*");
     QTest::newRow("&amp; puis clé") << QByteArray("d.php?d=A&amp;e=B") << QByteArray("d*A*B");
     QTest::newRow("? du nom") << QByteArray("d.php?d=NAV&e=D/DOG (SODOMITE?).html")
                               << QByteArray("d*NAV*D/DOG (SODOMITE%3F).html");

@@ -105,7 +105,7 @@ class TestOuvragesAuteur : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(PreparerDossiers(racine.path(), {"dictionnaires", "livres"}));
+        QVERIFY(PreparerDossiers(racine.path(), {"bibles", "commentaires", "dictionnaires", "livres"}));
         QCOMPARE(data::NomFichierDictionnaire(numeroDictionnaire), resDir + "/dictionnaires/DIC.xml");
     }
 
@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(d.repertoire + '/' + d.entree, QByteArray("A/AARON"));
         QCOMPARE(navigation::DeciderEnPlace(url).entree, QByteArray("AARON"));
         QCOMPARE(lien::Decider(url, "111111111").entree, QByteArray("AARON"));
-        QCOMPARE(navigation::DictionnaireIntrouvable(d.module, d.code), QString());
+        QCOMPARE(navigation::DictionnaireIntrouvable(d.module, d.code, d.entree), QString());
     }
 
     // What an author's library book gives: the lines of the compiler's log,
@@ -754,6 +754,85 @@ private slots:
         QCOMPARE(d.module, livre);
         QCOMPARE(QString::fromUtf8(d.texte), entree);
         QVERIFY(!data::LireFichier(data::NomFichierBook(livre), "glossaire/" + d.texte + ".html").isNull());
+    }
+
+    // A glossary link of the author's dictionary to an installed module's
+    // glossary, whose entry's name holds a '#' written as it is: the '#'
+    // opens the link's fragment, and every window reads the name up to it.
+    // The log says the link to write, its '#' written "%23"; written so,
+    // it compiles without a line, and the dispatcher and the windows that
+    // follow links in place read it as that entry. A '#' after a name the
+    // glossary holds is left alone.
+    void dieseDeGlossaire_data()
+    {
+        QTest::addColumn<int>("type");    // of the module whose glossary it is
+        QTest::addColumn<int>("module");
+        QTest::addColumn<QByteArray>("lien");
+        QTest::addColumn<QString>("ligne");  // empty: none
+        QTest::addColumn<QByteArray>("conseil");
+
+        const char* const diese = "LE LIEN DE « A/ABBA.html » « %1 » NE MÈNE PAS OÙ IL LE DIT : SON « # » Y OUVRE UNE "
+                                  "PLACE DANS LA PAGE, ET AUCUNE FENÊTRE N'Y LIT DU NOM DE L'ENTRÉE « NOTE #2 » QUE "
+                                  "« NOTE  » ; ÉCRIVEZ-LE « %2 » !";
+        QTest::newRow("a version's glossary")
+            << 1 << 31 << QByteArray("g.php?v=KJV&g=NOTE #2")
+            << Avertir(diese).arg("g.php?v=KJV&g=NOTE #2", "g.php?v=KJV&g=NOTE %232")
+            << QByteArray("g.php?v=KJV&g=NOTE %232");
+        QTest::newRow("a commentary's glossary")
+            << 2 << 26 << QByteArray("h.php?c=SCO&f=NOTE #2")
+            << Avertir(diese).arg("h.php?c=SCO&f=NOTE #2", "h.php?c=SCO&f=NOTE %232")
+            << QByteArray("h.php?c=SCO&f=NOTE %232");
+        QTest::newRow("a book's glossary")
+            << 4 << 1 << QByteArray("i.php?b=JA_TVR&g=NOTE #2")
+            << Avertir(diese).arg("i.php?b=JA_TVR&g=NOTE #2", "i.php?b=JA_TVR&g=NOTE %232")
+            << QByteArray("i.php?b=JA_TVR&g=NOTE %232");
+        QTest::newRow("a version's glossary, its keys in another order")
+            << 1 << 31 << QByteArray("g.php?g=NOTE #2&v=KJV")
+            << Avertir(diese).arg("g.php?g=NOTE #2&v=KJV", "g.php?g=NOTE %232&v=KJV")
+            << QByteArray("g.php?g=NOTE %232&v=KJV");
+        QTest::newRow("a place after a name the glossary holds")
+            << 1 << 31 << QByteArray("g.php?v=KJV&g=Agape#sens") << QString() << QByteArray();
+    }
+    void dieseDeGlossaire()
+    {
+        QFETCH(int, type);
+        QFETCH(int, module);
+        QFETCH(QByteArray, lien);
+        QFETCH(QString, ligne);
+        QFETCH(QByteArray, conseil);
+        const QString conteneur = type == 1 ? data::NomFichierVersion(module)
+            : type == 2                     ? data::NomFichierCommentaire(module)
+                                            : data::NomFichierBook(module);
+        int resultat = -1;
+        const QString installe =
+            Compiler(type, racine.path() + "/module",
+                     Fichiers{{"glossaire/NOTE #2.html", "<p>La deuxième note.</p>"},
+                              {"glossaire/Agape.html", "<p>L'amour.</p>"},
+                              {type == 4 ? "index.html" : "GEN/001.html", "<p><v/>Au commencement.</p>"}},
+                     conteneur, resultat);
+        QVERIFY2(resultat == int(outils::CompilationReussie), qPrintable(installe));
+        const auto article = [&](const QByteArray& href) {
+            int code = -1;
+            const QString journal = Compiler(3, racine.path() + "/d",
+                                             Fichiers{{"index.html", "<p>Index</p>"},
+                                                      {"A/ABBA.html", "<p><a href=\"" + href + "\">note</a></p>"}},
+                                             data::NomFichierDictionnaire(numeroDictionnaire), code);
+            return code == int(outils::CompilationReussie) ? LignesJournal(journal) : QStringList{journal};
+        };
+        QCOMPARE(article(lien), ligne.isEmpty() ? QStringList() : QStringList{ligne});
+        if (conseil.isEmpty())
+            return;
+        QCOMPARE(article(conseil), QStringList());
+        const QUrl url = lien::UrlDansPage(QString::fromUtf8(Substituer(conseil)));
+        const lien::Decision d = lien::Decider(url, "111111111");
+        QVERIFY(d.valide);
+        QCOMPARE(d.module, module);
+        QCOMPARE(d.texte, QByteArray("NOTE #2"));
+        const navigation::DecisionEnPlace e = navigation::DeciderEnPlace(url);
+        QVERIFY(e.valide);
+        QCOMPARE(e.module, module);
+        QCOMPARE(e.texte, QByteArray("NOTE #2"));
+        QVERIFY(!data::LireFichier(conteneur, "glossaire/" + d.texte + ".html").isNull());
     }
 
     // A book that is not installed keeps its catalogue row's count; one

@@ -101,7 +101,7 @@ void OuvrirDictionnaire(const Decision& d)
 {
     if (!Fabriques().navigation)
         return;
-    const QString introuvable = navigation::DictionnaireIntrouvable(d.module, d.code);
+    const QString introuvable = navigation::DictionnaireIntrouvable(d.module, d.code, d.entree);
     if (!introuvable.isEmpty()) {
         outils::Message(introuvable);
         return;

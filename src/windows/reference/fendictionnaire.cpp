@@ -286,7 +286,7 @@ void FenDictionnaire::Lien(const QUrl& url)
     // that cannot be read, would give a blank page: the window says why
     // and stays on its entry.
     const QString introuvable =
-        d.message.isEmpty() ? navigation::DictionnaireIntrouvable(d.module, d.code) : d.message;
+        d.message.isEmpty() ? navigation::DictionnaireIntrouvable(d.module, d.code, d.entree) : d.message;
     if (!introuvable.isEmpty()) {
         outils::Message(introuvable);
         return;

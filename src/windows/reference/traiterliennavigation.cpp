@@ -22,7 +22,7 @@ bool TraiterLienNavigation(const QUrl& url, QWebView* vue, navigation::Historiqu
     // be read.
     QString introuvable = decision.message;
     if (introuvable.isEmpty() && decision.genre == GenreEnPlace::Dictionnaire)
-        introuvable = navigation::DictionnaireIntrouvable(decision.module, decision.code);
+        introuvable = navigation::DictionnaireIntrouvable(decision.module, decision.code, decision.entree);
     if (!introuvable.isEmpty()) {
         outils::Message(introuvable);
         return true;

@@ -56,6 +56,11 @@ private slots:
             << "h*XYZ*H430" << "rien\t/h*\tmodule inconnu";
         QTest::newRow("glossary of a library book") << "i*CARTES*Rome" << "FenGlossaireNavigation\ttype=3\tmodule=52\tentree=Rome";
         QTest::newRow("glossary of an unknown library book: nothing") << "i*XYZ*Rome" << "rien\t/i*\tmodule inconnu";
+        // A glossary link that names its module and no entry ("i.php?b=CODE")
+        // opens nothing: its window would show a blank entry.
+        QTest::newRow("glossary of a version, no entry: nothing") << "g*KJV*" << "rien\t/g*\tentrée manquante";
+        QTest::newRow("Strong number, no number: nothing") << "h*STR*" << "rien\t/h*\tentrée manquante";
+        QTest::newRow("glossary of a library book, no entry: nothing") << "i*CARTES*" << "rien\t/i*\tentrée manquante";
         QTest::newRow("word search") << "c*KJV*light" << "FenRecherche\tversion=31\tmot=light\toption=1\tgamme=1";
         QTest::newRow("word search, accented word") << "c*LSG*lumi%C3%A8re"
                                                     << "FenRecherche\tversion=60\tmot=lumière\toption=1\tgamme=1";

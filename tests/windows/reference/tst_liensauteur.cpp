@@ -115,6 +115,8 @@ QString PageVue(QWebView* vue)
         return QString::fromUtf8("article PÈRE");
     if (texte.contains(QString::fromUtf8("L’amour")))
         return QStringLiteral("glossaire Agape");
+    if (texte.contains(QString::fromUtf8("La deuxième note")))
+        return QStringLiteral("glossaire NOTE #2");
     return QStringLiteral("page ") + texte.left(40);
 }
 
@@ -138,13 +140,15 @@ class TestLiensAuteur : public QObject
             const QByteArray balise = "<p><a id=\"lien\" href=\"" + lien + "\">lien</a></p>\n";
             const bool dictionnaire = page.contains(QLatin1Char('/')) && !page.startsWith("glossaire/");
             const QString d = env.dossier.path() + "/dictionnaire", l = env.dossier.path() + "/livre";
+            // The second book first: installed, it is what a link to it
+            // reaches when the others are compiled.
+            Copier(Fixture("liens/livre"), l);
+            Compiler(4, l, data::NomFichierBook(data::NumeroBook(AUTRE_LIVRE)));
             Copier(Fixture("liens/dictionnaire"), d, dictionnaire ? QList<QPair<QString, QByteArray>>{{page, balise}}
                                                                   : QList<QPair<QString, QByteArray>>{});
             Copier(Fixture("liens/livre"), l, dictionnaire ? QList<QPair<QString, QByteArray>>{}
                                                            : QList<QPair<QString, QByteArray>>{{page, balise}});
             lignes = Compiler(3, d, data::NomFichierDictionnaire(DIC)) + Compiler(4, l, data::NomFichierBook(LIVRE));
-            Copier(Fixture("liens/livre"), l);
-            Compiler(4, l, data::NomFichierBook(data::NumeroBook(AUTRE_LIVRE)));
             // The menus list what is installed when the main window is
             // built.
             env.principale = std::make_unique<FenPrincipale>(nullptr);
@@ -474,6 +478,61 @@ private slots:
                                    "FENÊTRE NE LIT SES CLÉS « d=DIC&e=P/PÈRE.html », QUI LA SUIVENT ; ÉCRIVEZ-LE "
                                    "« d.php?d=DIC&e=P/PÈRE.html#sens » !")}
             << "rien";
+        // A link that lacks what it names, or writes a key twice: the log
+        // names what it lacks and the window says it, or leads where the
+        // windows read it.
+        QTest::newRow("book: the dictionary's key empty")
+            << page << QByteArray("d.php?d=&e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « d.php?d=&e=P/PÈRE.html » NE MÈNE À AUCUN DICTIONNAIRE : "
+                                   "IL NE NOMME PAS SON DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE "
+                                   "DICTIONNAIRE : « d.php?d= » SUIVI DE SON CODE, PUIS « &e=P/PÈRE.html » !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
+        QTest::newRow("book: a page link, its book's key empty")
+            << page << QByteArray("l.php?b=&p=5") << QStringList() << "livre JA_TVR page 5";
+        QTest::newRow("article: a page link, its book's key empty")
+            << article << QByteArray("l.php?b=&p=5")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » VERS LA PAGE 5 NE MÈNE À AUCUNE PAGE : IL NE NOMME "
+                                   "PAS SON LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, VERS SES PROPRES "
+                                   "PAGES ; NOMMEZ-Y LE LIVRE : « l.php?b= » SUIVI DE SON CODE, PUIS « &p=5 » !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON LIVRE !");
+        QTest::newRow("book: a dictionary named, no article")
+            << page << QByteArray("d.php?d=DIC")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « d.php?d=DIC » NE MÈNE À AUCUN ARTICLE : IL NE NOMME PAS "
+                                   "SON ARTICLE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y L'ARTICLE : « d.php?d=DIC&e= » "
+                                   "SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON ARTICLE !");
+        QTest::newRow("article: its own dictionary named, the article empty")
+            << article << QByteArray("d.php?d=DIC&e=")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=DIC&e= » NE MÈNE À AUCUN ARTICLE : IL NE "
+                                   "NOMME PAS SON ARTICLE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y L'ARTICLE : "
+                                   "« d.php?d=DIC&e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON ARTICLE !");
+        QTest::newRow("book: a dictionary of no code, no article")
+            << page << QByteArray("d.php?d=DIX")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « d.php?d=DIX » NE MÈNE À AUCUN ARTICLE : IL NE NOMME PAS "
+                                   "SON ARTICLE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE DICTIONNAIRE ET L'ARTICLE : "
+                                   "« d.php?d= » SUIVI DU CODE DU DICTIONNAIRE, PUIS « &e= » SUIVI DU DOSSIER ET DU "
+                                   "NOM DE L'ARTICLE !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON ARTICLE !");
+        QTest::newRow("book: a book's glossary named, no entry")
+            << page << QByteArray("i.php?b=JA_TVR")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « i.php?b=JA_TVR » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : "
+                                   "IL NE NOMME PAS SON ENTRÉE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y L'ENTRÉE : "
+                                   "« i.php?b=JA_TVR&g= » SUIVI DE SON NOM !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON ENTRÉE !");
+        QTest::newRow("article: the dictionary's key twice, two values")
+            << article << QByteArray("d.php?d=DIC&d=EAS&e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=DIC&d=EAS&e=P/PÈRE.html » NE MÈNE PAS OÙ IL LE "
+                                   "DIT : IL ÉCRIT 2 FOIS SA CLÉ « d= », ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN LIEN "
+                                   "QUI EN RÉPÈTE UNE ; ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » OU "
+                                   "« d.php?d=EAS&e=P/PÈRE.html », SELON LA VALEUR VOULUE !")}
+            << QString::fromUtf8("article DIC EAS*P/PÈRE");
+        QTest::newRow("article: a glossary entry of no book, a '#' in its name")
+            << article << QByteArray("i.php?g=NOTE #2")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » VERS L'ENTRÉE DE GLOSSAIRE « NOTE #2 » NE MÈNE À AUCUNE "
+                                   "ENTRÉE : IL NE NOMME PAS SON LIVRE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE LIVRE : "
+                                   "« i.php?b= » SUIVI DE SON CODE, PUIS « &g=NOTE #2 » !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON LIVRE !");
         QTest::newRow("glossary: a dictionary of no code")
             << glossaire << QByteArray("d.php?d=DIX&e=A/ABBA.html")
             << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » VERS LE DICTIONNAIRE « DIX » NE MÈNE À AUCUN "
@@ -573,6 +632,65 @@ private slots:
                                    "ET AUCUNE NE LIT SES CLÉS « B= » ET « G= », QUI NE SONT PAS ÉCRITES EN MINUSCULES ; "
                                    "ÉCRIVEZ-LE « i.php?b=JA_TVR&g=Agape » !")}
             << "glossaire Agape";
+        // A link that names its dictionary twice, once empty ("d.php?d=DIC&d=&e=…",
+        // as the log advised a link whose dictionary's key was empty): its
+        // windows read its values by their place.
+        QTest::newRow("article: the dictionary's key empty")
+            << "A/ABBA.html" << QByteArray("d.php?d=&e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=&e=P/PÈRE.html » NE MÈNE À AUCUN "
+                                   "DICTIONNAIRE : IL NE NOMME PAS SON DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; "
+                                   "ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » !")}
+            << pere;
+        QTest::newRow("article: the dictionary's key twice, once empty")
+            << "A/ABBA.html" << QByteArray("d.php?d=DIC&d=&e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=DIC&d=&e=P/PÈRE.html » NE MÈNE PAS OÙ IL LE "
+                                   "DIT : IL ÉCRIT 2 FOIS SA CLÉ « d= », ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN LIEN "
+                                   "QUI EN RÉPÈTE UNE ; ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » !")}
+            << pere;
+        QTest::newRow("book: the dictionary's key twice, once empty")
+            << "003.html" << QByteArray("d.php?d=&amp;d=DIC&amp;e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « d.php?d=&amp;d=DIC&amp;e=P/PÈRE.html » NE MÈNE PAS OÙ "
+                                   "IL LE DIT : IL ÉCRIT 2 FOIS SA CLÉ « d= », ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS "
+                                   "UN LIEN QUI EN RÉPÈTE UNE ; ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » !")}
+            << pere;
+        QTest::newRow("glossary: the article's key after a '#'")
+            << "glossaire/Agape.html" << QByteArray("d.php?d=DIC&#e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » « d.php?d=DIC&#e=P/PÈRE.html » NE MÈNE PAS OÙ "
+                                   "IL LE DIT : SON « # » Y OUVRE UNE PLACE DANS LA PAGE, ET AUCUNE FENÊTRE NE LIT SES "
+                                   "CLÉS « e=P/PÈRE.html », QUI LA SUIVENT ; ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » !")}
+            << pere;
+        QTest::newRow("book: a page link's page key twice")
+            << "003.html" << QByteArray("l.php?b=TK_IJC&p=&p=5")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « l.php?b=TK_IJC&p=&p=5 » NE MÈNE PAS OÙ IL LE DIT : IL "
+                                   "ÉCRIT 2 FOIS SA CLÉ « p= », ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN LIEN QUI EN "
+                                   "RÉPÈTE UNE ; ÉCRIVEZ-LE « l.php?b=TK_IJC&p=5 » !")}
+            << "livre TK_IJC page 5";
+        // A glossary's entry whose name holds a '#' ("NOTE #2"), which would
+        // open the link's fragment: the link to write names it "%23".
+        QTest::newRow("book: a glossary entry's '#' as it is")
+            << "003.html" << QByteArray("i.php?b=JA_TVR&g=NOTE #2")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « i.php?b=JA_TVR&g=NOTE #2 » NE MÈNE PAS OÙ IL LE DIT : "
+                                   "SON « # » Y OUVRE UNE PLACE DANS LA PAGE, ET AUCUNE FENÊTRE N'Y LIT DU NOM DE "
+                                   "L'ENTRÉE « NOTE #2 » QUE « NOTE  » ; ÉCRIVEZ-LE « i.php?b=JA_TVR&g=NOTE %232 » !")}
+            << "glossaire NOTE #2";
+        QTest::newRow("book: a glossary entry that names no book, a '#' in its name")
+            << "003.html" << QByteArray("i.php?g=NOTE #2")
+            << QStringList{Avertir("LE LIEN DE « 003.html » VERS L'ENTRÉE DE GLOSSAIRE « NOTE #2 » NE MÈNE À AUCUNE "
+                                   "ENTRÉE : IL NE NOMME PAS SON LIVRE, CE QUE SA FENÊTRE DIRA ; ÉCRIVEZ-LE "
+                                   "« i.php?b=JA_TVR&g=NOTE %232 » !")}
+            << "glossaire NOTE #2";
+        QTest::newRow("glossary: keys in capitals, a '#' in the entry's name")
+            << "glossaire/Agape.html" << QByteArray("i.php?B=JA_TVR&G=NOTE #2")
+            << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » « i.php?B=JA_TVR&G=NOTE #2 » NE MÈNE À AUCUNE "
+                                   "PAGE : AUCUNE FENÊTRE NE LIT SES CLÉS « B= » ET « G= », QUI NE SONT PAS ÉCRITES EN "
+                                   "MINUSCULES ; ÉCRIVEZ-LE « i.php?b=JA_TVR&g=NOTE %232 » !")}
+            << "glossaire NOTE #2";
+        QTest::newRow("article: another book's glossary entry, a '#' in its name")
+            << "A/ABBA.html" << QByteArray("i.php?b=TK_IJC&amp;g=NOTE #2")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « i.php?b=TK_IJC&amp;g=NOTE #2 » NE MÈNE PAS OÙ IL LE "
+                                   "DIT : SON « # » Y OUVRE UNE PLACE DANS LA PAGE, ET AUCUNE FENÊTRE N'Y LIT DU NOM DE "
+                                   "L'ENTRÉE « NOTE #2 » QUE « NOTE  » ; ÉCRIVEZ-LE « i.php?b=TK_IJC&g=NOTE %232 » !")}
+            << "glossaire NOTE #2";
         QTest::newRow("article: a page link's keys in capitals")
             << "A/ABBA.html" << QByteArray("l.php?B=TK_IJC&P=5")
             << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « l.php?B=TK_IJC&P=5 » NE MÈNE À AUCUNE PAGE : AUCUNE "
@@ -622,6 +740,20 @@ private slots:
             << QByteArray("i.php?b=AUTRE&g=Agape") << QString::fromUtf8("LIVRE « AUTRE » INEXISTANT !");
         QTest::newRow("a book's glossary, no book named")
             << QByteArray("i.php?g=Agape") << QString::fromUtf8("CE LIEN NE NOMME PAS SON LIVRE !");
+        // A link that names its module but not what it opens there: the
+        // windows say what it lacks, not what it names.
+        QTest::newRow("a dictionary named, no article")
+            << QByteArray("d.php?d=DIC") << QString::fromUtf8("CE LIEN NE NOMME PAS SON ARTICLE !");
+        QTest::newRow("a dictionary named, the article's key after a '#'")
+            << QByteArray("d.php?d=DIC&#e=P/PÈRE.html") << QString::fromUtf8("CE LIEN NE NOMME PAS SON ARTICLE !");
+        QTest::newRow("a dictionary named, the article empty")
+            << QByteArray("d.php?d=DIC&e=") << QString::fromUtf8("CE LIEN NE NOMME PAS SON ARTICLE !");
+        QTest::newRow("a book's glossary named, no entry")
+            << QByteArray("i.php?b=JA_TVR") << QString::fromUtf8("CE LIEN NE NOMME PAS SON ENTRÉE !");
+        QTest::newRow("a version's glossary named, the entry empty")
+            << QByteArray("g.php?v=KJV&g=") << QString::fromUtf8("CE LIEN NE NOMME PAS SON ENTRÉE !");
+        QTest::newRow("a commentary's glossary named, no entry")
+            << QByteArray("h.php?c=SCO") << QString::fromUtf8("CE LIEN NE NOMME PAS SON ENTRÉE !");
     }
     void lienMalEcritDit()
     {

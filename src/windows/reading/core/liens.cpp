@@ -160,6 +160,30 @@ QString MessageLivreInconnu(const QByteArray& code)
     return code.isEmpty() ? MessageSansLivre() : bibliotheque::LivreIntrouvable(0, code);
 }
 
+QString MessageSansEntree()
+{
+    return QStringLiteral("CE LIEN NE NOMME PAS SON ENTRÉE !");
+}
+
+QString MessageSansArticle()
+{
+    return QStringLiteral("CE LIEN NE NOMME PAS SON ARTICLE !");
+}
+
+QString MessageGlossaire(int type, int module, const QByteArray& code, const QByteArray& entree)
+{
+    // What the link lacks first, as it lacks it whatever is installed.
+    if (type == 3 && code.isEmpty())
+        return MessageSansLivre();
+    if (type == 2 && module <= 0)
+        return QString();
+    if (entree.isEmpty())
+        return MessageSansEntree();
+    if (type == 3 && module <= 0)
+        return MessageLivreInconnu(code);
+    return QString();
+}
+
 QString ClasseFenetre(Genre genre)
 {
     if (genre == Genre::Web)
@@ -249,15 +273,13 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
             d.module = data::NumeroBook(code);
         }
         d.texte = champs.second;
-        d.valide = d.module > 0;
-        if (!d.valide)
-            d.motif = QStringLiteral("module inconnu");
+        d.code = champs.premier;
         // A book's glossary: a code that names no book, or none, is said,
-        // as a link to a page of a book is.
-        if (!d.valide && d.type == 3) {
-            d.code = champs.premier;
-            d.message = MessageLivreInconnu(d.code);
-        }
+        // as a link to a page of a book is; so is an entry missing.
+        d.message = MessageGlossaire(d.type, d.module, d.code, d.texte);
+        d.valide = d.module > 0 && d.message.isEmpty();
+        if (!d.valide)
+            d.motif = d.module > 0 ? QStringLiteral("entrée manquante") : QStringLiteral("module inconnu");
         break;
     }
     case Genre::Recherche: {

@@ -95,6 +95,22 @@ QString MessageSansLivre();
 // book: MessageSansLivre where it names none, "LIVRE « AUTRE » INEXISTANT !"
 // otherwise.
 QString MessageLivreInconnu(const QByteArray& code);
+// What a window says of a glossary link that names its module but no
+// entry ("i.php?b=CODE", "g.php?v=KJV&g="): "CE LIEN NE NOMME PAS SON
+// ENTRÉE !".
+QString MessageSansEntree();
+// What a window says of a dictionary link that names its dictionary but no
+// article ("d.php?d=DIC", "d.php?d=DIC&e="): "CE LIEN NE NOMME PAS SON
+// ARTICLE !".
+QString MessageSansArticle();
+// What a window says of a glossary link (type 1 a version's, 2 a
+// commentary's, 3 a library book's) that opens nothing: a book's glossary
+// that names no book (MessageSansLivre), a link that names its module but
+// no entry (MessageSansEntree), a book's code that names none. Empty for
+// one that opens its entry, and for a commentary's code that names none,
+// which opens nothing and says nothing; a version's code that names none
+// stands for the default version.
+QString MessageGlossaire(int type, int module, const QByteArray& code, const QByteArray& entree);
 
 // The URL that the web view hands over for `lien`, an href written in a
 // page of resDir: resolved against that page's folder (an absolute address

@@ -78,24 +78,21 @@ DecisionEnPlace Lire(const Marque& marque, const QByteArray& reste)
         d.valide = true;
         break;
     case GenreEnPlace::GlossaireVersion:
-        // An unknown version is the default one: always a page.
-        d.module = data::NumeroVersion(code);
-        d.texte = suite;
-        d.valide = d.module > 0;
-        break;
     case GenreEnPlace::GlossaireCommentaire:
-        d.module = data::NumeroCommentaire(code);
+    case GenreEnPlace::GlossaireLivre: {
+        // An unknown version is the default one.
+        const int type = d.genre == GenreEnPlace::GlossaireVersion ? 1
+            : d.genre == GenreEnPlace::GlossaireCommentaire        ? 2
+                                                                   : 3;
+        d.module = type == 1 ? data::NumeroVersion(code)
+            : type == 2      ? data::NumeroCommentaire(code)
+                             : data::NumeroBook(code);
         d.texte = suite;
-        d.valide = d.module > 0;
+        // As the dispatcher says it.
+        d.message = lien::MessageGlossaire(type, d.module, d.code, d.texte);
+        d.valide = d.module > 0 && d.message.isEmpty();
         break;
-    case GenreEnPlace::GlossaireLivre:
-        d.module = data::NumeroBook(code);
-        d.texte = suite;
-        d.valide = d.module > 0;
-        // As a link to a book's page says it.
-        if (!d.valide)
-            d.message = lien::MessageLivreInconnu(d.code);
-        break;
+    }
     case GenreEnPlace::Aucun:
     case GenreEnPlace::Web:
         break;
@@ -140,10 +137,13 @@ DecisionEnPlace DeciderDictionnaire(const QUrl& url)
     return Lire(marques[0], reste);
 }
 
-QString DictionnaireIntrouvable(int dictionnaire, const QByteArray& code)
+QString DictionnaireIntrouvable(int dictionnaire, const QByteArray& code, const QByteArray& entree)
 {
     if (code.isEmpty() && (dictionnaire < 1 || dictionnaire > data::NombreDictionnairesCatalogue))
         return QStringLiteral("CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
+    // What the link lacks, whatever is installed.
+    if (entree.isEmpty())
+        return lien::MessageSansArticle();
     if (dictionnaire < 1 || dictionnaire > data::NombreDictionnairesCatalogue)
         return QStringLiteral("DICTIONNAIRE « %1 » INEXISTANT !").arg(QString::fromUtf8(code).toHtmlEscaped());
     if (!data::Conteneur(data::NomFichierDictionnaire(dictionnaire)).Valide())
@@ -157,7 +157,7 @@ bool ComposerEnPlace(const DecisionEnPlace& d, const QString& page)
         return false;
     switch (d.genre) {
     case GenreEnPlace::Dictionnaire:
-        if (!DictionnaireIntrouvable(d.module, d.code).isEmpty())
+        if (!DictionnaireIntrouvable(d.module, d.code, d.entree).isEmpty())
             return false;
         data::AfficherDictionnaire(d.module, d.repertoire, d.entree, page);
         return true;

@@ -30,8 +30,8 @@ enum class GenreEnPlace {
 struct DecisionEnPlace {
     GenreEnPlace genre = GenreEnPlace::Aucun;
     // False for a glossary link of a commentary or library book that names
-    // none, or a link with a key in capitals: the link is handled (nothing
-    // more is done with it) but shows nothing.
+    // none, or that names no entry, or a link with a key in capitals: the
+    // link is handled (nothing more is done with it) but shows nothing.
     bool valide = false;
     int module = 0;         // dictionary, commentary, version or library book
     QByteArray code;        // the module's code as the link writes it
@@ -40,7 +40,7 @@ struct DecisionEnPlace {
     QByteArray entree;      // ... and its name without ".html"
     // What the window says of a link it shows nothing for: a key written
     // in capitals (any marker), a book's glossary whose code names no book
-    // or that names none.
+    // or that names none, a glossary link that names no entry.
     QString message;
 };
 
@@ -59,12 +59,13 @@ DecisionEnPlace DeciderDictionnaire(const QUrl& url);
 
 // What a window says of a dictionary link that it cannot follow, in place
 // of a blank page: it names no dictionary ("CE LIEN NE NOMME PAS SON
-// DICTIONNAIRE !"), the code names none ("DICTIONNAIRE « DIX »
+// DICTIONNAIRE !"), it names no article, `entree` empty ("CE LIEN NE
+// NOMME PAS SON ARTICLE !"), the code names none ("DICTIONNAIRE « DIX »
 // INEXISTANT !"), the dictionary it names is not installed ("Ce
 // dictionnaire n'est pas disponible !", as a library book's link says), or
 // it cannot be read (empty or damaged); empty when the dictionary can be
 // read.
-QString DictionnaireIntrouvable(int dictionnaire, const QByteArray& code);
+QString DictionnaireIntrouvable(int dictionnaire, const QByteArray& code, const QByteArray& entree);
 
 // Writes the page of an entry decision into resDir/`page` with the
 // entry's composer. False for a decision that shows nothing (a dictionary

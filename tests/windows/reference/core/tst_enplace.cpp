@@ -74,6 +74,11 @@ void TestEnPlace::decisions_data()
                                                    << QByteArray();
     QTest::newRow("glossaire livre inconnu") << "/i*PASUNLIVRE*Toile" << GenreEnPlace::GlossaireLivre << false
                                              << 0 << QByteArray("Toile") << QByteArray() << QByteArray();
+    // A glossary named without an entry shows nothing (its window says so).
+    QTest::newRow("glossaire version sans entrée") << "/g*KJV*" << GenreEnPlace::GlossaireVersion << false << KJV
+                                                   << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("glossaire commentaire sans entrée") << "/h*STR*" << GenreEnPlace::GlossaireCommentaire << false
+                                                       << STR << QByteArray() << QByteArray() << QByteArray();
     // The rest keeps its '*' and '/'.
     QTest::newRow("glossaire etoiles") << "/h*STR*a*b/c" << GenreEnPlace::GlossaireCommentaire << true << STR
                                        << QByteArray("a*b/c") << QByteArray() << QByteArray();
@@ -212,6 +217,14 @@ void TestEnPlace::dictionnaireIntrouvable_data()
     QTest::newRow("not installed") << "/d*NAV*A/ABEL.html" << QString("Ce dictionnaire n'est pas disponible !");
     QTest::newRow("damaged") << "/d*EAS*S/SUN.html" << data::MessageDictionnaireIllisible(15);
     QTest::newRow("installed") << "/d*DIC*A/ABBA.html" << QString();
+    // What the link lacks is said first, whatever is installed: its
+    // dictionary, then its article.
+    QTest::newRow("no dictionary named") << "/d**A/ABBA.html"
+                                         << QString::fromUtf8("CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
+    QTest::newRow("no article named") << "/d*DIC*" << QString::fromUtf8("CE LIEN NE NOMME PAS SON ARTICLE !");
+    QTest::newRow("a folder, no article") << "/d*DIC*A/" << QString::fromUtf8("CE LIEN NE NOMME PAS SON ARTICLE !");
+    QTest::newRow("no article, a code mistyped") << "/d*DIX*"
+                                                 << QString::fromUtf8("CE LIEN NE NOMME PAS SON ARTICLE !");
 }
 
 void TestEnPlace::dictionnaireIntrouvable()
@@ -226,7 +239,7 @@ void TestEnPlace::dictionnaireIntrouvable()
     url.setPath(QStringLiteral("/res") + chemin, QUrl::TolerantMode);
     const DecisionEnPlace d = navigation::DeciderEnPlace(url);
     QCOMPARE(d.genre, GenreEnPlace::Dictionnaire);
-    QCOMPARE(navigation::DictionnaireIntrouvable(d.module, d.code), message);
+    QCOMPARE(navigation::DictionnaireIntrouvable(d.module, d.code, d.entree), message);
     navigation::Historique h(QStringLiteral("3.html"));
     num_fenetre = 5;
     const QString page = navigation::AfficherEnPlace(d, h);
