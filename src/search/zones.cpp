@@ -1,9 +1,11 @@
 #include "search/zones.h"
 
+#include "search/elisions.h"
 #include "search/octets.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 
 namespace find {
@@ -192,6 +194,21 @@ QString FormeNormale(const QStringRef& mot)
     QString forme;
     FormeNormale(mot.constData(), mot.size(), forme);
     return forme;
+}
+
+SuitePhrase::SuitePhrase(const QStringList& mots) : m_mots(mots)
+{
+    if (std::none_of(mots.cbegin(), mots.cend(), MotElide))
+        return;
+    m_elisions = true;
+    m_mots.clear();
+    for (const QString& mot : mots) {
+        const QStringList parties = PartiesElision(mot);
+        for (int k = 0; k < parties.size(); ++k) {
+            m_mots.append(parties.at(k));
+            m_collees.append(k > 0);
+        }
+    }
 }
 
 } // namespace zones

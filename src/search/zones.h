@@ -13,6 +13,7 @@
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <cstring>
 
@@ -285,29 +286,39 @@ void Parcourir(const Texte& texte, Rappel rappel)
 }
 
 // Matching of a phrase word by word: a word that breaks the phrase is not
-// tried again as its first word, and occurrences never overlap.
+// tried again as its first word, and occurrences never overlap. An elided
+// word of the phrase ("l'homme", elisions.h) is its parts, each but the
+// first glued to the word before by one apostrophe.
 class SuitePhrase {
 public:
-    explicit SuitePhrase(const QStringList& mots) : m_mots(mots) {}
-    // True when the word `mot` of the text completes an occurrence.
-    bool Avancer(const QChar* mot, int longueur)
+    explicit SuitePhrase(const QStringList& mots);
+    // How many words of the text an occurrence takes.
+    int Longueur() const { return m_mots.size(); }
+    // Whether a word must be told glued to the one before
+    // (ColleParApostrophe): the phrase holds an elided word.
+    bool Elisions() const { return m_elisions; }
+    // True when the word `mot` of the text completes an occurrence;
+    // `colle`: it stands glued to the word before.
+    bool Avancer(const QChar* mot, int longueur, bool colle = false)
     {
-        return Avancer([&](const QString& attendu) { return FormeEgale(mot, longueur, attendu, m_tampon); });
+        return Avancer(colle,
+                       [&](const QString& attendu) { return FormeEgale(mot, longueur, attendu, m_tampon); });
     }
-    bool Avancer(const char* mot, int longueur, bool ascii)
+    bool Avancer(const char* mot, int longueur, bool ascii, bool colle = false)
     {
-        return Avancer(
-            [&](const QString& attendu) { return FormeEgale(mot, longueur, ascii, attendu, m_unites, m_tampon); });
+        return Avancer(colle, [&](const QString& attendu) {
+            return FormeEgale(mot, longueur, ascii, attendu, m_unites, m_tampon);
+        });
     }
 
 private:
     template <typename Egale>
-    bool Avancer(Egale egale)
+    bool Avancer(bool colle, Egale egale)
     {
         if (m_mots.isEmpty())
             return false;
         const QString& attendu = m_mots.at(m_suivant);
-        if (attendu.isEmpty() || !egale(attendu)) {
+        if (attendu.isEmpty() || (m_elisions && m_collees.at(m_suivant) && !colle) || !egale(attendu)) {
             m_suivant = 0;
             return false;
         }
@@ -317,7 +328,11 @@ private:
         return true;
     }
 
-    const QStringList& m_mots;
+    QStringList m_mots;
+    // With elided words, whether each word stands glued to the one before
+    // (the parts of an elided word but its first).
+    QVector<bool> m_collees;
+    bool m_elisions = false;
     int m_suivant = 0;
     QString m_unites;
     QString m_tampon;
