@@ -140,4 +140,21 @@ private:
     bool m_prefixe = false;
 };
 
+class ChapitresConteneur;
+namespace zones {
+class Octets;
+class SuitePhrase;
+} // namespace zones
+
+// Whether the verse text holds one of the elided words of `mots` (or,
+// `toutes`, every one), its parts glued as the page shows them; the other
+// words of `mots` play no part.
+bool VersetContientElisions(const char* verset, int taille, const QStringList& mots, bool toutes);
+bool ElisionsDansVerset(ChapitresConteneur& chapitres, const QStringList& mots, bool toutes, int livre,
+                        int chapitre, int verset);
+// The exact-phrase test of a verse for a phrase that holds an elided word,
+// each word told whether it stands glued to the one before; apart from
+// the walk of the other phrases, which stays as fast as it was.
+bool PhraseElidee(const zones::Octets& texte, zones::SuitePhrase& suite);
+
 } // namespace find

@@ -114,11 +114,12 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
     const QString prefixe = mot.left(mot.size() - 1).toLower();
     // "l'hom*": an "l" glued by one apostrophe to a word that begins with
     // "hom"; what stands between two words is told as the scan passes it.
-    Elisions elisions(QStringList{prefixe + QLatin1Char('*')}, true);
-    const bool elide = !elisions.Vide();
+    const bool elide = MotElide(prefixe);
+    Elisions elisions(elide ? QStringList{prefixe + QLatin1Char('*')} : QStringList(), true);
     int apostrophes = 0;
     bool autre = false;
-    // Something between two words: an apostrophe or anything else.
+    // Something between two words: an apostrophe or anything else, told
+    // for an elided prefix only (a plain one is scanned as fast as it can).
     const auto entre = [&](bool apostrophe) {
         if (apostrophe)
             ++apostrophes;
@@ -156,21 +157,25 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
             i += LongueurCaractere(c);
         } else if (octets::Separateur(c)) {
             ++i;
-            entre(c == '\'');
+            if (elide)
+                entre(c == '\'');
         } else if (c == '&' && FinReferenceDansMot(t, i, n, r) < 0) {
             // The text's own '&', or a reference that parts words as its
             // character does.
             const bool lue = LireReference(t, i, n, r);
             i = lue ? r.fin : i + 1;
-            entre(lue && r.nombre == 1 && ApostropheElision(r.unites[0]));
+            if (elide)
+                entre(lue && r.nombre == 1 && ApostropheElision(r.unites[0]));
         } else if (const int p = octets::Ponctuation(t, i, n)) {
             // ‘ and ’ are E2 80 98 and E2 80 99.
             const unsigned char fin = static_cast<unsigned char>(t[i + p - 1]);
-            entre(p == 3 && (fin == 0x98 || fin == 0x99));
+            if (elide)
+                entre(p == 3 && (fin == 0x98 || fin == 0x99));
             i += p;
         } else if (const int e = octets::EspaceInsecable(t, i, n)) {
             i += e;
-            entre(false);
+            if (elide)
+                entre(false);
         } else if (c == '<') {
             if (CommencePar(texte, i, "<span class=\"sr\">") || CommencePar(texte, i, "<span class=\"intro\">"))
                 ++ouvertes;

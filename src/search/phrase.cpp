@@ -26,57 +26,22 @@ bool VersetContientPhrase(const char* verset, int taille, const QStringList& mot
     const zones::Octets texte(verset, taille);
     zones::SuitePhrase suite(mots);
     bool trouvee = false;
-    int fin = -1;  // of the word before
+    // What stands between two words matters only to an elided word: a
+    // phrase of plain words is walked as fast as it can be.
+    if (suite.Elisions())
+        return PhraseElidee(texte, suite);
     zones::Parcourir(
         texte,
         [&](const zones::Mot& mot) {
-            const bool colle = suite.Elisions() && fin >= 0 && ColleParApostrophe(texte, fin, mot.Debut());
-            fin = mot.Fin();
             if (mot.Compose()) {
                 const QByteArray joint = zones::Texte(texte, mot);
-                trouvee = suite.Avancer(joint.constData(), joint.size(), mot.ascii, colle);
+                trouvee = suite.Avancer(joint.constData(), joint.size(), mot.ascii);
             } else {
-                trouvee = suite.Avancer(texte.Donnees() + mot.Debut(), mot.Fin() - mot.Debut(), mot.ascii, colle);
+                trouvee = suite.Avancer(texte.Donnees() + mot.Debut(), mot.Fin() - mot.Debut(), mot.ascii);
             }
             return !trouvee;
         });
     return trouvee;
-}
-
-bool VersetContientElisions(const char* verset, int taille, const QStringList& mots, bool toutes)
-{
-    Elisions elisions(mots);
-    if (elisions.Vide())
-        return false;
-    const zones::Octets texte(verset, taille);
-    QString unites, tampon;
-    QByteArray joint;
-    int fin = -1;
-    zones::Parcourir(texte, [&](const zones::Mot& mot) {
-        const bool colle = fin >= 0 && ColleParApostrophe(texte, fin, mot.Debut());
-        fin = mot.Fin();
-        const char* debut = texte.Donnees() + mot.Debut();
-        int longueur = mot.Fin() - mot.Debut();
-        if (mot.Compose()) {
-            joint = zones::Texte(texte, mot);
-            debut = joint.constData();
-            longueur = joint.size();
-        }
-        elisions.Avancer(colle, [&](const QString& partie, bool) {
-            return zones::FormeEgale(debut, longueur, mot.ascii, partie, unites, tampon);
-        });
-        return toutes ? elisions.Trouves() < elisions.Nombre() : elisions.Trouves() == 0;
-    });
-    return toutes ? elisions.Trouves() == elisions.Nombre() : elisions.Trouves() > 0;
-}
-
-bool ElisionsDansVerset(ChapitresConteneur& chapitres, const QStringList& mots, bool toutes, int livre,
-                        int chapitre, int verset)
-{
-    int debut, fin;
-    if (!chapitres.Verset(livre, chapitre, verset, debut, fin))
-        return false;
-    return VersetContientElisions(chapitres.Texte() + debut, fin - debut, mots, toutes);
 }
 
 bool PhraseDansVerset(ChapitresConteneur& chapitres, const QStringList& mots, int livre, int chapitre, int verset)

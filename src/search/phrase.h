@@ -16,11 +16,4 @@ bool VersetContientPhrase(const char* verset, int taille, const QStringList& mot
 // The same for a verse of the container.
 bool PhraseDansVerset(ChapitresConteneur& chapitres, const QStringList& mots, int livre, int chapitre, int verset);
 
-// Whether the verse text holds one of the elided words of `mots` (or,
-// `toutes`, every one), its parts glued as the page shows them
-// (elisions.h); the other words of `mots` play no part.
-bool VersetContientElisions(const char* verset, int taille, const QStringList& mots, bool toutes);
-bool ElisionsDansVerset(ChapitresConteneur& chapitres, const QStringList& mots, bool toutes, int livre,
-                        int chapitre, int verset);
-
 } // namespace find

@@ -140,8 +140,8 @@ QVector<int> PositionsPhraseExacte(const QByteArray& texte, const QStringList& m
             if (mot.Compose())
                 joint = zones::Texte(t, mot);
             const bool complete =
-                mot.Compose() ? suite.Avancer(joint.constData(), joint.size(), colle)
-                              : suite.Avancer(t.constData() + mot.Debut(), mot.Fin() - mot.Debut(), colle);
+                mot.Compose() ? suite.AvancerColle(colle, joint.constData(), joint.size())
+                              : suite.AvancerColle(colle, t.constData() + mot.Debut(), mot.Fin() - mot.Debut());
             if (complete)
                 for (int k = ordinal - suite.Longueur() + 1; k <= ordinal && positions.size() < MaximumPositions; ++k)
                     positions.append(k);

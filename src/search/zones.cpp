@@ -196,19 +196,34 @@ QString FormeNormale(const QStringRef& mot)
     return forme;
 }
 
-SuitePhrase::SuitePhrase(const QStringList& mots) : m_mots(mots)
+namespace {
+
+// The parts of the elided words of a phrase, and whether each stands glued
+// to the one before; false, nothing written, when the phrase holds none.
+// Done for every verse the filter tests: the words are looked through as
+// they stand.
+bool PartiesPhrase(const QStringList& mots, QStringList& parties, QVector<bool>& collees)
 {
-    if (std::none_of(mots.cbegin(), mots.cend(), MotElide))
-        return;
-    m_elisions = true;
-    m_mots.clear();
+    const auto elide = [](const QString& mot) {
+        return std::find(mot.cbegin(), mot.cend(), QChar(JointElision)) != mot.cend();
+    };
+    if (std::none_of(mots.cbegin(), mots.cend(), elide))
+        return false;
     for (const QString& mot : mots) {
-        const QStringList parties = PartiesElision(mot);
-        for (int k = 0; k < parties.size(); ++k) {
-            m_mots.append(parties.at(k));
-            m_collees.append(k > 0);
+        const QStringList morceaux = PartiesElision(mot);
+        for (int k = 0; k < morceaux.size(); ++k) {
+            parties.append(morceaux.at(k));
+            collees.append(k > 0);
         }
     }
+    return true;
+}
+
+} // namespace
+
+SuitePhrase::SuitePhrase(const QStringList& mots)
+    : m_elisions(PartiesPhrase(mots, m_parties, m_collees)), m_mots(m_elisions ? m_parties : mots)
+{
 }
 
 } // namespace zones

@@ -297,28 +297,36 @@ public:
     // Whether a word must be told glued to the one before
     // (ColleParApostrophe): the phrase holds an elided word.
     bool Elisions() const { return m_elisions; }
-    // True when the word `mot` of the text completes an occurrence;
-    // `colle`: it stands glued to the word before.
-    bool Avancer(const QChar* mot, int longueur, bool colle = false)
+    // True when the word `mot` of the text completes an occurrence.
+    bool Avancer(const QChar* mot, int longueur)
     {
-        return Avancer(colle,
-                       [&](const QString& attendu) { return FormeEgale(mot, longueur, attendu, m_tampon); });
+        return Avancer([&](const QString& attendu) { return FormeEgale(mot, longueur, attendu, m_tampon); });
     }
-    bool Avancer(const char* mot, int longueur, bool ascii, bool colle = false)
+    bool Avancer(const char* mot, int longueur, bool ascii)
     {
-        return Avancer(colle, [&](const QString& attendu) {
-            return FormeEgale(mot, longueur, ascii, attendu, m_unites, m_tampon);
-        });
+        return Avancer(
+            [&](const QString& attendu) { return FormeEgale(mot, longueur, ascii, attendu, m_unites, m_tampon); });
+    }
+    // The same in a phrase with elided words; `colle`: the word stands
+    // glued to the one before.
+    template <typename... Mot>
+    bool AvancerColle(bool colle, Mot... mot)
+    {
+        if (m_elisions && m_collees.at(m_suivant) && !colle) {
+            m_suivant = 0;
+            return false;
+        }
+        return Avancer(mot...);
     }
 
 private:
     template <typename Egale>
-    bool Avancer(bool colle, Egale egale)
+    bool Avancer(Egale egale)
     {
         if (m_mots.isEmpty())
             return false;
         const QString& attendu = m_mots.at(m_suivant);
-        if (attendu.isEmpty() || (m_elisions && m_collees.at(m_suivant) && !colle) || !egale(attendu)) {
+        if (attendu.isEmpty() || !egale(attendu)) {
             m_suivant = 0;
             return false;
         }
@@ -328,11 +336,13 @@ private:
         return true;
     }
 
-    QStringList m_mots;
-    // With elided words, whether each word stands glued to the one before
-    // (the parts of an elided word but its first).
+    // With elided words, the words of the phrase are their parts, and each
+    // is told whether it stands glued to the one before (the parts of an
+    // elided word but their first); the caller's list otherwise.
+    QStringList m_parties;
     QVector<bool> m_collees;
-    bool m_elisions = false;
+    bool m_elisions;
+    const QStringList& m_mots;
     int m_suivant = 0;
     QString m_unites;
     QString m_tampon;

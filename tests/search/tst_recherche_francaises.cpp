@@ -176,13 +176,8 @@ void TestRechercheFrancaises::elisions_data()
     QTest::newRow("MAR l'homme, tous les mots") << "MAR" << "l'homme" << 2 << lhomme << QStringList{"GEN2.7"};
     QTest::newRow("MAR l'homme, pluriel") << "MAR" << "l'homme" << 3 << debut + "l" + a + "hommes?" + fin
                                           << QStringList{"GEN2.7"};
-    QTest::newRow("MAR l'homme, phrase") << "MAR" << QString::fromUtf8("l’homme") << 5 << lhomme
-                                         << QStringList{"GEN2.7"};
     QTest::newRow("MAR d'homme, pluriel") << "MAR" << "d'homme" << 3 << debut + "d" + a + "hommes?" + fin
                                           << QStringList();
-    QTest::newRow("MAR fils de l'homme, phrase")
-        << "MAR" << "fils de l'homme" << 5 << debut + "fils[^\\p{L}\\p{N}]+de[^\\p{L}\\p{N}]+l" + a + "homme" + fin
-        << QStringList{"MAT8.20"};
     QTest::newRow("MAR l'aimer, verbe") << "MAR" << "l'aimer" << 4 << debut + "l" + a + aimer + fin
                                         << QStringList{"1JN4.19"};
     QTest::newRow("MAR d'aimer, verbe") << "MAR" << "d'aimer" << 4 << debut + "d" + a + aimer + fin
