@@ -20,15 +20,17 @@ QString SansElision(const QString& mot)
     return mot.mid(mot.lastIndexOf(QChar(JointElision)) + 1);
 }
 
-Elisions::Elisions(const QStringList& mots, bool prefixe) : m_prefixe(prefixe)
+Elisions::Elisions(const QStringList& mots, bool prefixes)
 {
     for (const QString& mot : mots) {
         if (!MotElide(mot))
             continue;
         QStringList parties = PartiesElision(mot);
-        if (prefixe && parties.last().endsWith(QLatin1Char('*')))
+        const bool prefixe = prefixes && parties.last().endsWith(QLatin1Char('*'));
+        if (prefixe)
             parties.last().chop(1);
         m_mots.append(parties);
+        m_prefixes.append(prefixe);
     }
     m_suivants.fill(0, m_mots.size());
     m_vus.fill(false, m_mots.size());

@@ -88,8 +88,9 @@ bool ColleParApostrophe(const Texte& texte, int debut, int fin)
 class Elisions {
 public:
     // The elided words of `mots` (the others are left to the caller).
-    // `prefixe`: the last part of each ends in '*' and is a prefix.
-    explicit Elisions(const QStringList& mots, bool prefixe = false);
+    // `prefixes`: the last part of an elided word that ends in '*' is a
+    // prefix (else the '*' is compared as it stands, finding nothing).
+    explicit Elisions(const QStringList& mots, bool prefixes = false);
 
     bool Vide() const { return m_mots.isEmpty(); }
     // How many elided words the list holds, and how many of them the words
@@ -110,7 +111,7 @@ public:
             int& suivant = m_suivants[k];
             // The prefix of "l'*" is empty: any word glued after "l’".
             const auto partie = [&](int p) {
-                const bool prefixe = m_prefixe && p == parties.size() - 1;
+                const bool prefixe = m_prefixes.at(k) && p == parties.size() - 1;
                 return (prefixe || !parties.at(p).isEmpty()) && egale(parties.at(p), prefixe);
             };
             if (suivant > 0 && colle && partie(suivant))
@@ -134,10 +135,10 @@ public:
 
 private:
     QVector<QStringList> m_mots;
+    QVector<bool> m_prefixes;
     QVector<int> m_suivants;
     QVector<bool> m_vus;
     int m_trouves = 0;
-    bool m_prefixe = false;
 };
 
 class ChapitresConteneur;

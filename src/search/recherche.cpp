@@ -71,7 +71,7 @@ bool DansLeModele(int livre, int chapitre, int verset)
 
 } // namespace
 
-QStringList DecouperMots(const QString& texte, bool elisions)
+QStringList DecouperMots(const QString& texte)
 {
     QStringList mots;
     QString courant;
@@ -92,7 +92,7 @@ QStringList DecouperMots(const QString& texte, bool elisions)
         const auto lettre = [&](int k) {
             return k < n && (texte.at(k) == QLatin1Char('*') || TypeUnite(texte.at(k).unicode()) == CaractereMot);
         };
-        if (elisions && ApostropheElision(c.unicode()) && !courant.isEmpty() && !courant.endsWith(QLatin1Char('*'))
+        if (ApostropheElision(c.unicode()) && !courant.isEmpty() && !courant.endsWith(QLatin1Char('*'))
             && lettre(i + 1)) {
             courant += QChar(JointElision);
             continue;
@@ -172,7 +172,7 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
         *endommage = data::ChapitreIllisible();
     if (texte.isEmpty())
         return false;
-    QStringList liste = DecouperMots(texte, true);
+    QStringList liste = DecouperMots(texte);
     const auto echec = [&] {
         if (illisible)
             *illisible = true;

@@ -30,10 +30,10 @@ constexpr int MaximumMotsRecherche = 64;
 
 // Cuts the typed text into words: word characters and '*' make words,
 // marks are dropped, every other character separates. At most 64 words.
-// `elisions`: one apostrophe (' ’ ‘) between a word and the next letters
-// does not part them, and the word is kept whole, its apostrophe written
-// as the keyboard's ("l'homme", "l'hom*"; elisions.h).
-QStringList DecouperMots(const QString& texte, bool elisions = false);
+// One apostrophe (' ’ ‘) between a word and the next letters (or a '*')
+// does not part them: the word is kept whole, its apostrophe written as
+// the keyboard's ("l'homme", "l'hom*"; elisions.h).
+QStringList DecouperMots(const QString& texte);
 // Replaces `mots` with the 51 forms of the verb whose infinitive is its
 // first word (an empty string for a form the verb lacks); false, `mots`
 // unchanged, when the conjugator knows no such infinitive. The verb of an
