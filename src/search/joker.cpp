@@ -4,6 +4,7 @@
 #include "search/recherche.h"
 
 #include "search/chapitres.h"
+#include "search/elisions.h"
 #include "search/enligne.h"
 #include "search/octets.h"
 #include "search/references.h"
@@ -111,6 +112,20 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
                         QStringList& refs)
 {
     const QString prefixe = mot.left(mot.size() - 1).toLower();
+    // "l'hom*": an "l" glued by one apostrophe to a word that begins with
+    // "hom"; what stands between two words is told as the scan passes it.
+    const bool elide = MotElide(prefixe);
+    Elisions elisions(elide ? QStringList{prefixe + QLatin1Char('*')} : QStringList(), true);
+    int apostrophes = 0;
+    bool autre = false;
+    // Something between two words: an apostrophe or anything else, told
+    // for an elided prefix only (a plain one is scanned as fast as it can).
+    const auto entre = [&](bool apostrophe) {
+        if (apostrophe)
+            ++apostrophes;
+        else
+            autre = true;
+    };
     const QString debutReference = livre + QString::number(chapitre) + QLatin1Char('.');
     const char* t = texte.constData();
     const int n = texte.size();
@@ -132,6 +147,9 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
             dansVerset = true;
             ouvertes = 0;
             i += 4;
+            if (elide)
+                elisions.Recommencer();
+            autre = true;
             continue;
         }
         const unsigned char c = static_cast<unsigned char>(t[i]);
@@ -139,20 +157,36 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
             i += LongueurCaractere(c);
         } else if (octets::Separateur(c)) {
             ++i;
+            if (elide)
+                entre(c == '\'');
         } else if (c == '&' && FinReferenceDansMot(t, i, n, r) < 0) {
             // The text's own '&', or a reference that parts words as its
             // character does.
-            i = LireReference(t, i, n, r) ? r.fin : i + 1;
+            const bool lue = LireReference(t, i, n, r);
+            i = lue ? r.fin : i + 1;
+            if (elide)
+                entre(lue && r.nombre == 1 && ApostropheElision(r.unites[0]));
         } else if (const int p = octets::Ponctuation(t, i, n)) {
+            // ‘ and ’ are E2 80 98 and E2 80 99.
+            const unsigned char fin = static_cast<unsigned char>(t[i + p - 1]);
+            if (elide)
+                entre(p == 3 && (fin == 0x98 || fin == 0x99));
             i += p;
         } else if (const int e = octets::EspaceInsecable(t, i, n)) {
             i += e;
+            if (elide)
+                entre(false);
         } else if (c == '<') {
             if (CommencePar(texte, i, "<span class=\"sr\">") || CommencePar(texte, i, "<span class=\"intro\">"))
                 ++ouvertes;
             else if (ouvertes > 0 && CommencePar(texte, i, "</span>"))
                 --ouvertes;
-            i = ApresBalise(texte, i);
+            const int suite = ApresBalise(texte, i);
+            // A note, a heading or a number passed over whole parts what
+            // stood glued around it.
+            if (elide && suite != Apres(texte, i, ">"))
+                autre = true;
+            i = suite;
         } else {
             // A word that inline tags cut goes on after them; they are
             // passed over whether it does or not.
@@ -161,8 +195,21 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
             const QByteArray octets = lu.Compose() ? TexteMot(t, lu) : QByteArray();
             const QString debutMot = lu.Compose() ? QString::fromUtf8(octets.constData(), qMin(octets.size(), 63))
                                                   : QString::fromUtf8(t + i, qMin(lu.Fin() - i, 63));
-            if (debutMot.size() >= prefixe.size() && debutMot.left(prefixe.size()).toLower() == prefixe
-                && verset != dernier) {
+            const auto commence = [&](const QString& p) {
+                return debutMot.size() >= p.size() && debutMot.left(p.size()).toLower() == p;
+            };
+            bool trouve;
+            if (elide) {
+                const bool colle = apostrophes == 1 && !autre;
+                trouve = elisions.Avancer(colle, [&](const QString& partie, bool enPrefixe) {
+                    return enPrefixe ? commence(partie) : debutMot.toLower() == partie;
+                }) > 0;
+                apostrophes = 0;
+                autre = false;
+            } else {
+                trouve = commence(prefixe);
+            }
+            if (trouve && verset != dernier) {
                 refs.append(debutReference + QString::number(verset));
                 dernier = verset;
                 dansVerset = false;

@@ -5,6 +5,7 @@
 #include "search/recherche.h"
 
 #include "search/chapitres.h"
+#include "search/elisions.h"
 #include "search/phrase.h"
 #include "search/zones.h"
 
@@ -25,6 +26,10 @@ bool VersetContientPhrase(const char* verset, int taille, const QStringList& mot
     const zones::Octets texte(verset, taille);
     zones::SuitePhrase suite(mots);
     bool trouvee = false;
+    // What stands between two words matters only to an elided word: a
+    // phrase of plain words is walked as fast as it can be.
+    if (suite.Elisions())
+        return PhraseElidee(texte, suite);
     zones::Parcourir(
         texte,
         [&](const zones::Mot& mot) {

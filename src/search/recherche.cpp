@@ -2,6 +2,7 @@
 
 #include "search/caracteres.h"
 #include "search/chapitres.h"
+#include "search/elisions.h"
 #include "search/index.h"
 #include "search/phrase.h"
 #include "search/pluriel.h"
@@ -13,7 +14,10 @@
 #include "runtime/messages.h"
 
 #include <QFile>
+#include <QHash>
+
 #include <algorithm>
+#include <iterator>
 
 namespace find {
 
@@ -76,9 +80,21 @@ QStringList DecouperMots(const QString& texte)
             mots.append(courant);
         courant.clear();
     };
-    for (QChar c : texte) {
+    const int n = texte.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = texte.at(i);
         if (c == QLatin1Char('*')) {
             courant += c;
+            continue;
+        }
+        // One apostrophe between a word and the next letters (or a '*')
+        // keeps them one elided word.
+        const auto lettre = [&](int k) {
+            return k < n && (texte.at(k) == QLatin1Char('*') || TypeUnite(texte.at(k).unicode()) == CaractereMot);
+        };
+        if (ApostropheElision(c.unicode()) && !courant.isEmpty() && !courant.endsWith(QLatin1Char('*'))
+            && lettre(i + 1)) {
+            courant += QChar(JointElision);
             continue;
         }
         switch (TypeUnite(c.unicode())) {
@@ -98,15 +114,17 @@ QStringList DecouperMots(const QString& texte)
 
 bool FormesDuVerbe(QStringList& mots)
 {
+    // The verb of "l'aimer" is "aimer"; each of its forms keeps the "l'".
+    const QString elision = Elision(mots.first());
     QString radical;
-    const int modele = NumeroVerbe(mots.first(), radical);
+    const int modele = NumeroVerbe(SansElision(mots.first()), radical);
     if (modele <= 0)
         return false;
     FormesVerbe terminaisons;
     ConjuguaisonsVerbe(modele, terminaisons);
     mots.clear();
     for (const QString& terminaison : terminaisons)
-        mots.append(terminaison.isEmpty() ? QString() : radical + terminaison);
+        mots.append(terminaison.isEmpty() ? QString() : elision + radical + terminaison);
     return true;
 }
 
@@ -179,7 +197,8 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
         if (effective == Conjugaison && !FormesDuVerbe(liste))
             effective = UnDesMots;
         else if (effective == Pluriels)
-            liste = QStringList{liste.first(), Pluriel(liste.first())};
+            // The noun of "d'homme" is "homme": "d'hommes" with it.
+            liste = QStringList{liste.first(), Elision(liste.first()) + Pluriel(SansElision(liste.first()))};
     }
     mots = liste;
     if (liste.isEmpty())
@@ -211,10 +230,43 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
 
     std::vector<CodeVerset> codes;
     std::vector<size_t> debuts;
+    // An elided word is in the verses that hold all its parts; its text
+    // then says whether they stand glued. A part common to many words
+    // ("l" of the forms of "l'aimer") is read once.
+    QHash<QString, std::vector<CodeVerset>> parties;
+    const auto codesPartie = [&](const QString& partie) -> const std::vector<CodeVerset>& {
+        auto p = parties.find(partie);
+        if (p == parties.end()) {
+            std::vector<CodeVerset> lus;
+            index.References(partie, premier, dernier, lus);
+            std::sort(lus.begin(), lus.end());
+            p = parties.insert(partie, lus);
+        }
+        return *p;
+    };
+    const bool elisions = std::any_of(liste.cbegin(), liste.cend(), MotElide);
+    // The verses of the words without an apostrophe beside elided ones:
+    // any of the words is found in them without reading them.
+    std::vector<CodeVerset> simples;
     for (const QString& mot : liste) {
         debuts.push_back(codes.size());
-        index.References(mot, premier, dernier, codes);
+        if (!MotElide(mot)) {
+            index.References(mot, premier, dernier, codes);
+            if (elisions)
+                simples.insert(simples.end(), codes.begin() + std::ptrdiff_t(debuts.back()), codes.end());
+            continue;
+        }
+        const QStringList morceaux = PartiesElision(mot);
+        std::vector<CodeVerset> communs = codesPartie(morceaux.first());
+        for (int k = 1; k < morceaux.size() && !communs.empty(); ++k) {
+            const std::vector<CodeVerset>& lus = codesPartie(morceaux.at(k));
+            std::vector<CodeVerset> suite;
+            std::set_intersection(communs.begin(), communs.end(), lus.begin(), lus.end(), std::back_inserter(suite));
+            communs.swap(suite);
+        }
+        codes.insert(codes.end(), communs.begin(), communs.end());
     }
+    std::sort(simples.begin(), simples.end());
     if (index.Endommage())
         return echec();
 
@@ -243,6 +295,10 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
         bool garde = true, lu = true;
         if (effective == PhraseExacteOption) {
             garde = PhraseDansVerset(chapitres, liste, livre, chapitre, verset);
+        } else if (elisions && (intersection || !std::binary_search(simples.begin(), simples.end(), code))) {
+            // All the words: every elided one glued in the verse; any
+            // word: one of them, when no other word is there.
+            garde = ElisionsDansVerset(chapitres, liste, intersection, livre, chapitre, verset);
         } else if (!DansLeModele(livre, chapitre, verset)) {
             // Beyond the book model: a numbering of the version's own, or
             // a damaged index that names a verse the version lacks.

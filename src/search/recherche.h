@@ -4,7 +4,9 @@
 // Options: 1 any of the words, 2 all the words in one verse, 3 the first
 // word and its French plural, 4 every conjugated form of the first word
 // taken as a French infinitive, 5 the words as an exact phrase. A single
-// word ending in '*' is a prefix search by a scan of the text.
+// word ending in '*' is a prefix search by a scan of the text. A word
+// typed with an apostrophe ("l'homme", "l'hom*", "d'aimer") is one word,
+// found where its parts stand glued by one apostrophe (elisions.h).
 //
 // Book ranges (GammeLivres): 1 Bible, 2 Old Testament with the
 // deuterocanonical books, 3 Pentateuch, 4 historical books, 5 poetic books,
@@ -28,10 +30,15 @@ constexpr int MaximumMotsRecherche = 64;
 
 // Cuts the typed text into words: word characters and '*' make words,
 // marks are dropped, every other character separates. At most 64 words.
+// One apostrophe (' ’ ‘) between a word and the next letters (or a '*')
+// does not part them: the word is kept whole, its apostrophe written as
+// the keyboard's ("l'homme", "l'hom*"; elisions.h).
 QStringList DecouperMots(const QString& texte);
 // Replaces `mots` with the 51 forms of the verb whose infinitive is its
 // first word (an empty string for a form the verb lacks); false, `mots`
-// unchanged, when the conjugator knows no such infinitive.
+// unchanged, when the conjugator knows no such infinitive. The verb of an
+// elided word is its last part, and its forms keep what is elided before
+// it ("l'aimer" gives "l'aime", "l'aimait" …).
 bool FormesDuVerbe(QStringList& mots);
 
 // Searches `texte` in `version`. `mots` receives the words searched (after
@@ -68,7 +75,8 @@ void OuReferences(const QStringList& codes, QStringList& sortie);
 
 // Prefix search: `mot` ends in '*'; `refs` is emptied, then receives the
 // verses of the range holding a verse-text word that begins with the
-// letters before the '*' (case ignored, accents significant). `refs` is
+// letters before the '*' (case ignored, accents significant); an elided
+// prefix ("l'hom*") asks for its article glued to such a word. `refs` is
 // left as it was when the container or its table cannot be read:
 // `illisible`, when given, is then set. A damaged chapter is left out, the
 // first one given to `endommage` as Rechercher does.

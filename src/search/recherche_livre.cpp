@@ -6,6 +6,7 @@
 #include "modules/filtre.h"
 #include "pages/squelette.h"
 #include "runtime/balises.h"
+#include "search/elisions.h"
 #include "search/pluriel.h"
 #include "search/recherche.h"
 #include "search/surlignage_livre.h"
@@ -129,10 +130,12 @@ RechercheLivre RechercherLivre(int livre, const QString& texte, int option)
         r.message = QStringLiteral("Vous devez saisir au moins un mot !");
         return r;
     }
+    // A word typed with its elided article ("l'homme") is one word, as in
+    // the Bible search.
     QStringList mots = DecouperMots(texte);
     r.mode = ModeMots;
     if (mots.size() == 1 && option == Pluriels)
-        mots.append(Pluriel(mots.first()));
+        mots.append(Elision(mots.first()) + Pluriel(SansElision(mots.first())));
     else if (option == PhraseExacteOption && mots.size() >= 2)
         r.mode = ModePhrase;
     if (mots.contains(QStringLiteral("*"))) {

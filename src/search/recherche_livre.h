@@ -8,7 +8,10 @@
 //
 // Options, as the dialog numbers them: 1 any of the words, 2 all the words
 // in one block, 3 the word and its French plural, 4 every form of the
-// French verb, 5 the exact phrase. A word ending in '*' is a prefix.
+// French verb, 5 the exact phrase. A word ending in '*' is a prefix. A
+// word typed with an apostrophe ("l'homme", "l'hom*", "l'aimer") is one
+// word, found where its parts stand glued by one apostrophe, as in the
+// Bible search (elisions.h).
 
 #include <QByteArray>
 #include <QString>

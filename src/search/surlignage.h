@@ -18,7 +18,9 @@ namespace find {
 // Marks every verse-text word whose normal form (lower-cased, reduced to
 // its word characters) equals one of `mots`; a list of one word ending in
 // '*' marks the words that begin with the letters before it. An empty word
-// of the list (a form a verb lacks) marks nothing.
+// of the list (a form a verb lacks) marks nothing. An elided word of the
+// list ("l'homme", "l'hom*"; elisions.h) marks its parts where they stand
+// glued by one apostrophe.
 QByteArray MettreEnGras(const QByteArray& texte, const QStringList& mots, qint64 taille);
 
 // Marks only the words of the occurrences of the phrase `mots`.

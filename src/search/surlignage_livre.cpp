@@ -1,10 +1,14 @@
 #include "search/surlignage_livre.h"
 
+#include "search/elisions.h"
 #include "search/enligne.h"
 #include "search/octets.h"
 
 #include <QIODevice>
 #include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,8 +18,10 @@ const char Fermeture[] = "</font>";
 using find::MotEnMorceaux;
 
 // Walks a block: `copier(debut, fin)` for bytes that pass unchanged (tags,
-// entities, separators, marks), `mot(mot)` for each word, whose pieces
-// stand between inline tags when they cut it ("<i>répon</i>dirent").
+// entities, separators, marks), `mot(mot, colle)` for each word, whose
+// pieces stand between inline tags when they cut it ("<i>répon</i>dirent");
+// `colle` when one apostrophe and nothing else but tags stands between it
+// and the word before ("l’homme", "l’<i>homme</i>": elisions.h).
 template <typename Copier, typename Mot>
 void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot)
 {
@@ -24,35 +30,52 @@ void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot)
     MotEnMorceaux m;
     find::ReferenceLue r;
     const auto toutes = [](int, int) { return true; };
+    int apostrophes = 0;
+    bool autre = true;
+    // Something between two words: an apostrophe or anything else.
+    const auto entre = [&](bool apostrophe) {
+        if (apostrophe)
+            ++apostrophes;
+        else
+            autre = true;
+    };
     int i = 0;
     while (i < n) {
         const unsigned char c = static_cast<unsigned char>(t[i]);
         if (find::octets::Separateur(c)) {
+            entre(c == '\'');
             copier(i, i + 1);
             ++i;
         } else if (c == '&' && find::FinReferenceDansMot(t, i, n, r) < 0) {
             // The text's own '&', or a reference that parts words as its
             // character does.
-            const int j = find::LireReference(t, i, n, r) ? r.fin : i + 1;
+            const bool lue = find::LireReference(t, i, n, r);
+            const int j = lue ? r.fin : i + 1;
+            entre(lue && r.nombre == 1 && find::ApostropheElision(r.unites[0]));
             copier(i, j);
             i = j;
         } else if (c == '<') {
-            // The '>' that ends it is copied next, as a separator.
-            int j = bloc.indexOf('>', i);
-            if (j < 0)
-                j = n;
-            copier(i, j);
-            i = j;
+            // Copied with the '>' that ends it.
+            const int j = bloc.indexOf('>', i);
+            const int fin = j < 0 ? n : j + 1;
+            copier(i, fin);
+            i = fin;
         } else if (const int p = find::octets::Ponctuation(t, i, n)) {
+            // ‘ and ’ are E2 80 98 and E2 80 99.
+            const unsigned char dernier = static_cast<unsigned char>(t[i + p - 1]);
+            entre(p == 3 && (dernier == 0x98 || dernier == 0x99));
             copier(i, i + p);
             i += p;
         } else if (const int e = find::octets::EspaceFine(t, i, n)) {
+            entre(false);
             copier(i, i + e);
             i += e;
         } else {
             const int suite = find::LireMotOctets(
                 t, n, i, [](const char* s, int j, int l) { return find::octets::FinDuMot(s, j, l); }, toutes, m);
-            mot(static_cast<const MotEnMorceaux&>(m));
+            mot(static_cast<const MotEnMorceaux&>(m), apostrophes == 1 && !autre);
+            apostrophes = 0;
+            autre = false;
             // Inline tags after a word that does not go on after them.
             if (suite > m.Fin())
                 copier(m.Fin(), suite);
@@ -79,11 +102,16 @@ public:
         const QString& entree = mots.at(m);
         if (m < prefixes.size() && prefixes.at(m)) {
             const int k = m < longueurs.size() ? qMax(longueurs.at(m), 0) : 0;
-            if (m_mot.size() < k)
-                return false;
-            return m_mot.left(k).toLower() == entree.left(k);
+            return Commence(entree.left(k));
         }
         return Minuscule() == entree;
+    }
+
+    // Whether the word begins with `prefixe` (lower-case).
+    bool Commence(const QString& prefixe) const
+    {
+        const int k = prefixe.size();
+        return m_mot.size() >= k && m_mot.left(k).toLower() == prefixe;
     }
 
 private:
@@ -110,6 +138,76 @@ void Couper(QByteArray& resultat, qint64 taille)
         resultat.truncate(int(qMax<qint64>(taille, 0)));
 }
 
+// A phrase word by word: an elided entry ("l'homme") is its parts, each
+// but the first glued to the word before; the last part of an elided
+// prefix ("l'hom*") is the prefix.
+struct Phrase {
+    QStringList mots;
+    QVector<bool> prefixes;
+    QVector<int> longueurs;
+    QVector<bool> collees;
+
+    Phrase(const QStringList& entrees, const QVector<bool>& prefixesEntrees, const QVector<int>& longueursEntrees)
+    {
+        for (int m = 0; m < entrees.size(); ++m) {
+            const bool prefixe = m < prefixesEntrees.size() && prefixesEntrees.at(m);
+            if (!find::MotElide(entrees.at(m))) {
+                mots.append(entrees.at(m));
+                prefixes.append(prefixe);
+                longueurs.append(m < longueursEntrees.size() ? longueursEntrees.at(m) : 0);
+                collees.append(false);
+                continue;
+            }
+            const QStringList parties = find::PartiesElision(entrees.at(m));
+            for (int k = 0; k < parties.size(); ++k) {
+                const bool derniere = k == parties.size() - 1;
+                mots.append(parties.at(k));
+                prefixes.append(prefixe && derniere);
+                longueurs.append(prefixe && derniere ? parties.at(k).size() - 1 : 0);
+                collees.append(k > 0);
+            }
+        }
+    }
+};
+
+// The words to mark when the list holds elided words, by ordinal (from 1,
+// over every word of the block): the other entries' words as ever, and the
+// parts of an elided one where they stand glued. Each elided word found is
+// one occurrence, its parts as they stand one of the distinct words.
+std::vector<bool> MarquesElisions(const QByteArray& bloc, const QStringList& mots, const QVector<bool>& prefixes,
+                                  const QVector<int>& longueurs, int& occurrences, QSet<QString>& distincts)
+{
+    std::vector<bool> marques(1, false);
+    find::Elisions elisions(mots, true);
+    QStringList minuscules;
+    const char* t = bloc.constData();
+    ParcourirBloc(
+        bloc, [](int, int) {},
+        [&](const MotEnMorceaux& m, bool colle) {
+            MotBloc mot(find::TexteMot(t, m));
+            bool marque = false;
+            for (int k = 0; k < mots.size() && !marque; ++k) {
+                if (!find::MotElide(mots.at(k)) && mot.Correspond(mots, prefixes, longueurs, k)) {
+                    marque = true;
+                    ++occurrences;
+                    distincts.insert(mot.Minuscule());
+                }
+            }
+            marques.push_back(marque);
+            minuscules.append(mot.Minuscule());
+            const int trouve = elisions.Avancer(colle, [&](const QString& partie, bool prefixe) {
+                return prefixe ? mot.Commence(partie) : mot.Minuscule() == partie;
+            });
+            if (trouve == 0)
+                return;
+            ++occurrences;
+            distincts.insert(minuscules.mid(minuscules.size() - trouve).join(QChar(find::JointElision)));
+            for (int k = 0; k < trouve; ++k)
+                marques[marques.size() - 1 - size_t(k)] = true;
+        });
+    return marques;
+}
+
 } // namespace
 
 int MettreEnGras(const QByteArray& bloc, const QStringList& mots, const QVector<bool>& prefixes,
@@ -120,9 +218,24 @@ int MettreEnGras(const QByteArray& bloc, const QStringList& mots, const QVector<
     resultat.reserve(int(qMin<qint64>(taille, bloc.size() * 2 + 1024)));
     QSet<QString> distincts;
     const char* t = bloc.constData();
+    if (std::any_of(mots.cbegin(), mots.cend(), find::MotElide)) {
+        const std::vector<bool> marques = MarquesElisions(bloc, mots, prefixes, longueurs, occurrences, distincts);
+        size_t ordinal = 0;
+        ParcourirBloc(
+            bloc, [&](int debut, int fin) { resultat.append(t + debut, fin - debut); },
+            [&](const MotEnMorceaux& m, bool) {
+                ++ordinal;
+                if (ordinal < marques.size() && marques[ordinal])
+                    AjouterMarque(resultat, t, m);
+                else
+                    resultat.append(t + m.Debut(), m.Fin() - m.Debut());
+            });
+        Couper(resultat, taille);
+        return distincts.size();
+    }
     ParcourirBloc(
         bloc, [&](int debut, int fin) { resultat.append(t + debut, fin - debut); },
-        [&](const MotEnMorceaux& m) {
+        [&](const MotEnMorceaux& m, bool) {
             MotBloc mot(find::TexteMot(t, m));
             for (int k = 0; k < mots.size(); ++k) {
                 if (mot.Correspond(mots, prefixes, longueurs, k)) {
@@ -142,18 +255,20 @@ QVector<int> PositionsPhraseExacte(const QByteArray& bloc, const QStringList& mo
                                    const QVector<bool>& prefixes, const QVector<int>& longueurs)
 {
     QVector<int> positions;
-    const int n = mots.size();
-    if (n == 0)
+    if (mots.isEmpty())
         return positions;
+    const Phrase phrase(mots, prefixes, longueurs);
+    const int n = phrase.mots.size();
     const char* t = bloc.constData();
     int attendu = 0;
     int ordinal = 0;
     ParcourirBloc(
         bloc, [](int, int) {},
-        [&](const MotEnMorceaux& m) {
+        [&](const MotEnMorceaux& m, bool colle) {
             ++ordinal;
             MotBloc mot(find::TexteMot(t, m));
-            if (!mot.Correspond(mots, prefixes, longueurs, attendu)) {
+            if ((phrase.collees.at(attendu) && !colle)
+                || !mot.Correspond(phrase.mots, phrase.prefixes, phrase.longueurs, attendu)) {
                 // A word that breaks the phrase is not tried as its start.
                 attendu = 0;
                 return;
@@ -181,7 +296,7 @@ int MettreEnGrasPhraseExacte(const QByteArray& bloc, const QStringList& mots, co
     int trouves = 0;
     ParcourirBloc(
         bloc, [&](int debut, int fin) { resultat.append(t + debut, fin - debut); },
-        [&](const MotEnMorceaux& m) {
+        [&](const MotEnMorceaux& m, bool) {
             ++ordinal;
             if (suivante < positions.size() && positions.at(suivante) == ordinal) {
                 ++suivante;
@@ -192,7 +307,7 @@ int MettreEnGrasPhraseExacte(const QByteArray& bloc, const QStringList& mots, co
             }
         });
     Couper(resultat, taille);
-    return trouves / mots.size();
+    return trouves / Phrase(mots, prefixes, longueurs).mots.size();
 }
 
 void EcrireEnteteChapitre(int page, QIODevice& fichier)

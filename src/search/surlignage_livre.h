@@ -10,6 +10,9 @@
 // entry m (lower-case, still ending in '*') is a prefix, and `longueurs[m]`
 // is the number of UTF-16 units of a prefix entry that are compared (its
 // length without the '*'). A missing array element counts as false or 0.
+// An elided entry ("l'homme", "l'hom*"; search/elisions.h) finds its parts
+// where they stand glued by one apostrophe, the last one a prefix when the
+// entry is; each time is one occurrence.
 //
 // The result holds at most `taille` bytes: the highlighted block is cut
 // there (possibly inside a marker or a character); the counts still include

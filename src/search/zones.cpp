@@ -1,9 +1,11 @@
 #include "search/zones.h"
 
+#include "search/elisions.h"
 #include "search/octets.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 
 namespace find {
@@ -192,6 +194,36 @@ QString FormeNormale(const QStringRef& mot)
     QString forme;
     FormeNormale(mot.constData(), mot.size(), forme);
     return forme;
+}
+
+namespace {
+
+// The parts of the elided words of a phrase, and whether each stands glued
+// to the one before; false, nothing written, when the phrase holds none.
+// Done for every verse the filter tests: the words are looked through as
+// they stand.
+bool PartiesPhrase(const QStringList& mots, QStringList& parties, QVector<bool>& collees)
+{
+    const auto elide = [](const QString& mot) {
+        return std::find(mot.cbegin(), mot.cend(), QChar(JointElision)) != mot.cend();
+    };
+    if (std::none_of(mots.cbegin(), mots.cend(), elide))
+        return false;
+    for (const QString& mot : mots) {
+        const QStringList morceaux = PartiesElision(mot);
+        for (int k = 0; k < morceaux.size(); ++k) {
+            parties.append(morceaux.at(k));
+            collees.append(k > 0);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+SuitePhrase::SuitePhrase(const QStringList& mots)
+    : m_elisions(PartiesPhrase(mots, m_parties, m_collees)), m_mots(m_elisions ? m_parties : mots)
+{
 }
 
 } // namespace zones

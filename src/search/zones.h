@@ -13,6 +13,7 @@
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <cstring>
 
@@ -285,10 +286,17 @@ void Parcourir(const Texte& texte, Rappel rappel)
 }
 
 // Matching of a phrase word by word: a word that breaks the phrase is not
-// tried again as its first word, and occurrences never overlap.
+// tried again as its first word, and occurrences never overlap. An elided
+// word of the phrase ("l'homme", elisions.h) is its parts, each but the
+// first glued to the word before by one apostrophe.
 class SuitePhrase {
 public:
-    explicit SuitePhrase(const QStringList& mots) : m_mots(mots) {}
+    explicit SuitePhrase(const QStringList& mots);
+    // How many words of the text an occurrence takes.
+    int Longueur() const { return m_mots.size(); }
+    // Whether a word must be told glued to the one before
+    // (ColleParApostrophe): the phrase holds an elided word.
+    bool Elisions() const { return m_elisions; }
     // True when the word `mot` of the text completes an occurrence.
     bool Avancer(const QChar* mot, int longueur)
     {
@@ -298,6 +306,17 @@ public:
     {
         return Avancer(
             [&](const QString& attendu) { return FormeEgale(mot, longueur, ascii, attendu, m_unites, m_tampon); });
+    }
+    // The same in a phrase with elided words; `colle`: the word stands
+    // glued to the one before.
+    template <typename... Mot>
+    bool AvancerColle(bool colle, Mot... mot)
+    {
+        if (m_elisions && m_collees.at(m_suivant) && !colle) {
+            m_suivant = 0;
+            return false;
+        }
+        return Avancer(mot...);
     }
 
 private:
@@ -317,6 +336,12 @@ private:
         return true;
     }
 
+    // With elided words, the words of the phrase are their parts, and each
+    // is told whether it stands glued to the one before (the parts of an
+    // elided word but their first); the caller's list otherwise.
+    QStringList m_parties;
+    QVector<bool> m_collees;
+    bool m_elisions;
     const QStringList& m_mots;
     int m_suivant = 0;
     QString m_unites;

@@ -98,6 +98,47 @@ private slots:
         QTest::newRow("span dans un renvoi en span")
             << "ab*" << v + "<span class=\"sr\">a<span>b</span>c</span>d" << QStringList{"GEN1.1"};
     }
+
+    // A prefix typed after an elided article: the article, one apostrophe,
+    // then a word that begins with the prefix, as the page shows them glued;
+    // not every verse that holds the article.
+    void elision_data()
+    {
+        QTest::addColumn<QString>("mot");
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QStringList>("refs");
+
+        const QByteArray v = "<v/>";
+        const QByteArray versets = v + "L\xE2\x80\x99homme vint" + v + "l'homicide" + v + "l\xE2\x80\x98hommage"
+            + v + "l&rsquo;homme" + v + "l\xE2\x80\x99<i>homme</i>" + v + "tout homme, l\xE2\x80\x99" "ami" + v
+            + "l homme" + v + "l\xE2\x80\x99\xE2\x80\x99homme" + v + "la homme" + v
+            + "l\xE2\x80\x99<span class=\"nn\">a</span>homme" + v + "fin l\xE2\x80\x99" + v + "homme";
+        QTest::newRow("l'hom*") << "l'hom*" << versets
+                                << QStringList{"GEN1.1", "GEN1.2", "GEN1.3", "GEN1.4", "GEN1.5"};
+        QTest::newRow("d'hom*") << "d'hom*" << v + "d\xE2\x80\x99hommes" + v + "l\xE2\x80\x99homme"
+                                << QStringList{"GEN1.1"};
+        QTest::newRow("l'* : tout mot après l'article")
+            << "l'*" << v + "l\xE2\x80\x99" "ami" + v + "la fin" + v + "le l" << QStringList{"GEN1.1"};
+        QTest::newRow("qu'i* entre d'autres mots")
+            << "qu'i*" << v + "Que ils" + v + "et qu\xE2\x80\x99ils" + v + "qu\xE2\x80\x99" "elle"
+            << QStringList{"GEN1.2"};
+        QTest::newRow("une fois par verset")
+            << "l'hom*" << v + "l\xE2\x80\x99homme et l\xE2\x80\x99homme" + v + "l\xE2\x80\x99hommage"
+            << QStringList{"GEN1.1", "GEN1.2"};
+        QTest::newRow("en capitales") << "l'hom*" << v + "L\xE2\x80\x99HOMME" << QStringList{"GEN1.1"};
+        // The English possessive of the King James.
+        QTest::newRow("lord's*") << "lord's*" << v + "the LORD\xE2\x80\x99S house" + v + "the Lord said"
+                                 << QStringList{"GEN1.1"};
+    }
+    void elision()
+    {
+        QFETCH(QString, mot);
+        QFETCH(QByteArray, texte);
+        QFETCH(QStringList, refs);
+        QStringList obtenu;
+        find::ReferencesChapitre(mot, texte, "GEN", 1, obtenu);
+        QCOMPARE(obtenu, refs);
+    }
     void chapitre()
     {
         QFETCH(QString, mot);

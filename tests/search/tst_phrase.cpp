@@ -148,6 +148,48 @@ private slots:
         QCOMPARE(find::VersetContientPhrase(texte, mots), garde);
         QCOMPARE(!find::PositionsPhraseExacte(texte, mots).isEmpty(), garde);
     }
+
+    // A phrase that holds an elided word ("l'homme", as the search keeps
+    // the typed "l'homme" or "l’homme") finds its parts glued by one
+    // apostrophe, as the page shows them, and not apart: the ordinals of
+    // the words marked, each over the verse-text words.
+    void elision_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QStringList>("mots");
+        QTest::addColumn<QVector<int>>("positions");
+
+        const QStringList delhomme{"de", "l'homme"};
+        QTest::newRow("apostrophe typographique") << QByteArray("Le Fils de l\xE2\x80\x99homme vient")
+                                                  << QStringList{"fils", "de", "l'homme"} << QVector<int>{2, 3, 4, 5};
+        QTest::newRow("apostrophe du clavier") << QByteArray("de l'homme") << delhomme << QVector<int>{1, 2, 3};
+        QTest::newRow("guillemet ouvrant") << QByteArray("de l\xE2\x80\x98homme") << delhomme << QVector<int>{1, 2, 3};
+        QTest::newRow("apostrophe écrite") << QByteArray("de l&rsquo;homme") << delhomme << QVector<int>{1, 2, 3};
+        QTest::newRow("à travers une balise en ligne")
+            << QByteArray("de l\xE2\x80\x99<i>homme</i>") << delhomme << QVector<int>{1, 2, 3};
+        QTest::newRow("pas un blanc") << QByteArray("de l homme ; de l\xE2\x80\x99homme") << delhomme
+                                      << QVector<int>{4, 5, 6};
+        QTest::newRow("pas deux apostrophes")
+            << QByteArray("de l\xE2\x80\x99\xE2\x80\x99homme, de l\xE2\x80\x99homme") << delhomme
+            << QVector<int>{4, 5, 6};
+        QTest::newRow("pas à travers un appel de note")
+            << QByteArray("de l\xE2\x80\x99<span class=\"nn\">a</span>homme, de l\xE2\x80\x99homme") << delhomme
+            << QVector<int>{4, 5, 6};
+        QTest::newRow("en tête de la phrase") << QByteArray("L\xE2\x80\x99homme vint") << QStringList{"l'homme", "vint"}
+                                              << QVector<int>{1, 2, 3};
+        QTest::newRow("aujourd'hui") << QByteArray("Aujourd\xE2\x80\x99hui le fils") << QStringList{"aujourd'hui", "le"}
+                                     << QVector<int>{1, 2, 3};
+        QTest::newRow("possessif anglais") << QByteArray("the LORD\xE2\x80\x99S house")
+                                           << QStringList{"lord's", "house"} << QVector<int>{2, 3, 4};
+    }
+    void elision()
+    {
+        QFETCH(QByteArray, texte);
+        QFETCH(QStringList, mots);
+        QFETCH(QVector<int>, positions);
+        QCOMPARE(find::VersetContientPhrase(texte, mots), !positions.isEmpty());
+        QCOMPARE(find::PositionsPhraseExacte(texte, mots), positions);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPhrase)

@@ -62,6 +62,8 @@ private slots:
     void espacesInsecables();
     void apostrophes_data();
     void apostrophes();
+    void elisions_data();
+    void elisions();
     void soixanteQuatreMots();
     void sansIndexOuSansConteneur();
     void etOu();
@@ -247,7 +249,9 @@ void TestRecherche::cas_data()
     QTest::addColumn<QStringList>("refs");
 
     QTest::newRow("capitale") << "Dieu" << 1 << QStringList{"Dieu"} << QStringList();
-    QTest::newRow("apostrophe") << "l'homme" << 2 << QStringList{"l", "homme"} << QStringList{"GEN2.5", "GEN2.6"};
+    // One word, its article glued by the apostrophe: Genèse 2.5 holds
+    // "l'Éternel" and "d’homme", not "l’homme".
+    QTest::newRow("apostrophe") << "l'homme" << 2 << QStringList{"l'homme"} << QStringList{"GEN2.6"};
     QTest::newRow("accent combinant") << "crees" << 1 << QStringList{"crees"} << QStringList{"GEN2.4"};
     QTest::newRow("accent précomposé") << QString::fromUtf8("créés") << 1 << QStringList{QString::fromUtf8("créés")}
                                        << QStringList();
@@ -434,6 +438,68 @@ void TestRecherche::apostrophes()
              int(outils::CompilationReussie));
     QStringList mots, trouvees;
     QCOMPARE(find::Rechercher(v, texte, option, 1, mots, trouvees), true);
+    QCOMPARE(trouvees, refs);
+    QFile::remove(data::NomFichierVersion(v));
+}
+
+void TestRecherche::elisions_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QStringList>("formes");  // some of the words searched
+    QTest::addColumn<QStringList>("refs");
+
+    // A word typed with its elided article is that article glued to it by
+    // one apostrophe, under every option, as the page shows it: not every
+    // verse that holds an "l" (verses 3, 4 and 6 hold one apart).
+    const auto u = [](const char* s) { return QString::fromUtf8(s); };
+    const QStringList lhomme{"GEN1.1", "GEN1.2", "GEN1.7"};
+    QTest::newRow("préfixe") << "l'hom*" << 1 << QStringList{"l'hom*"} << QStringList{"GEN1.1", "GEN1.2", "GEN1.3", "GEN1.7"};
+    QTest::newRow("préfixe, apostrophe typographique")
+        << u("l’hom*") << 2 << QStringList{"l'hom*"} << QStringList{"GEN1.1", "GEN1.2", "GEN1.3", "GEN1.7"};
+    QTest::newRow("l'un des mots") << "l'homme" << 1 << QStringList{"l'homme"} << lhomme;
+    QTest::newRow("tous les mots") << "l'homme" << 2 << QStringList{"l'homme"} << lhomme;
+    QTest::newRow("pluriel") << "l'homme" << 3 << QStringList{"l'homme", "l'hommes"} << lhomme;
+    QTest::newRow("phrase d'un mot") << u("l‘homme") << 5 << QStringList{"l'homme"} << lhomme;
+    QTest::newRow("phrase") << "fils de l'homme" << 5 << QStringList{"fils", "de", "l'homme"}
+                            << QStringList{"GEN1.1", "GEN1.2"};
+    QTest::newRow("pluriel après d'") << "d'homme" << 3 << QStringList{"d'homme", "d'hommes"} << QStringList{"GEN1.5"};
+    QTest::newRow("verbe après l'") << "l'aimer" << 4 << QStringList{"l'aima", "l'aimait"} << QStringList{"GEN1.4"};
+    QTest::newRow("verbe après d'") << "d'aimer" << 4 << QStringList{"d'aimer"} << QStringList{"GEN1.4"};
+    QTest::newRow("l'un des mots, avec un autre") << "l'homme dieu" << 1 << QStringList{"l'homme", "dieu"}
+                                                  << QStringList{"GEN1.1", "GEN1.2", "GEN1.7", "GEN1.8"};
+    QTest::newRow("tous les mots, avec un autre") << "fils l'homme" << 2 << QStringList{"fils", "l'homme"}
+                                                  << QStringList{"GEN1.1", "GEN1.2"};
+}
+
+void TestRecherche::elisions()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, option);
+    QFETCH(QStringList, formes);
+    QFETCH(QStringList, refs);
+    const QByteArray chapitre =
+        "<h2>Gen\xC3\xA8se</h2>\n<p><v/><span class=\"cn\">1</span> Aujourd\xE2\x80\x99hui le Fils de "
+        "l\xE2\x80\x99homme vient.</p>\n<p><v/><span class=\"vn\">2</span> Aujourd'hui le fils de l'homme "
+        "part.</p>\n<p><v/><span class=\"vn\">3</span> L\xE2\x80\x99\xC3\x89ternel vit que l\xE2\x80\x99homicide "
+        "\xC3\xA9tait grand, et tout homme p\xC3\xA9\x63hait.</p>\n<p><v/><span class=\"vn\">4</span> Car il "
+        "l\xE2\x80\x99\x61ima, il l\xE2\x80\x99\x61imait ; d\xE2\x80\x99\x61imer est doux.</p>\n"
+        "<p><v/><span class=\"vn\">5</span> Il n\xE2\x80\x99y a point d\xE2\x80\x99hommes justes.</p>\n"
+        "<p><v/><span class=\"vn\">6</span> Il \xC3\xA9\x63rivit au fils de l ; homme, \xC3\xA9\x63oute.</p>\n"
+        "<p><v/><span class=\"vn\">7</span> Dieu cr\xC3\xA9\x61 l\xE2\x80\x99<i>homme</i> \xC3\xA0 son "
+        "image.</p>\n<p><v/><span class=\"vn\">8</span> Et Dieu vit que ce fut le soir.</p>\n";
+    const int v = data::NumeroVersion("MAR");
+    const QString dossier = racine.path() + "/source-elisions";
+    QVERIFY(Ecrire(dossier + "/index.html", Lire(Source + "/index.html")));
+    QVERIFY(Ecrire(dossier + "/GEN/001.html", chapitre));
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(dossier, fichiers);
+    QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(v), dossier, fichiers),
+             int(outils::CompilationReussie));
+    QStringList mots, trouvees;
+    QCOMPARE(find::Rechercher(v, texte, option, 1, mots, trouvees), true);
+    for (const QString& forme : formes)
+        QVERIFY2(mots.contains(forme), qPrintable(forme));
     QCOMPARE(trouvees, refs);
     QFile::remove(data::NomFichierVersion(v));
 }

@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -36,12 +37,24 @@ private slots:
     void cleanupTestCase();
     void recherche_data();
     void recherche();
+    void elisions_data();
+    void elisions();
     void sansRestesDePagesWeb();
     void concordanceSansMorceaux();
 
 private:
+    const QVector<Verset>& Versets(const QString& abreviation);
+
     QHash<QString, QVector<Verset>> versets;   // by abbreviation
 };
+
+// The English Bibles are read when a test asks for them.
+const QVector<Verset>& TestRechercheFrancaises::Versets(const QString& abreviation)
+{
+    if (!versets.contains(abreviation))
+        versets[abreviation] = LireVersets(Sources(abreviation));
+    return versets[abreviation];
+}
 
 void TestRechercheFrancaises::initTestCase()
 {
@@ -132,6 +145,71 @@ void TestRechercheFrancaises::recherche()
             }
         }
     }
+    QCOMPARE(refs.size(), attendu.size());
+    QCOMPARE(refs, attendu);
+    for (const QString& reference : connus)
+        QVERIFY2(refs.contains(reference), qPrintable(reference));
+}
+
+void TestRechercheFrancaises::elisions_data()
+{
+    QTest::addColumn<QString>("abreviation");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("motif");        // what a reader looks for in the verse text
+    QTest::addColumn<QStringList>("connus");   // verses a reader knows hold it
+
+    // A word typed with an elided article or pronoun is searched as the
+    // page shows it, whatever the option: "l’" glued to the word, not every
+    // verse that holds an "l". The motifs are the reader's, over the verse
+    // text: an apostrophe of any kind between the two parts.
+    const QString a = QString::fromUtf8("['\u2019\u2018]");
+    const QString debut = "(?<![\\p{L}\\p{N}])", fin = "(?![\\p{L}\\p{N}])";
+    // The forms of a verb conjugated as "aimer" (model of the -er verbs).
+    const QString aimer = QString::fromUtf8("aim(?:er|ant|é|ée|és|ées|e|es|ons|ez|ent|ais|ait|ions|iez|aient|ai|as|a|"
+                                            "âmes|âtes|èrent|erai|eras|era|erons|erez|eront|asse|asses|ât|assions|"
+                                            "assiez|assent|erais|erait|erions|eriez|eraient)");
+    const QString lhomme = debut + "l" + a + "homme" + fin;
+    QTest::newRow("MAR l'hom*") << "MAR" << "l'hom*" << 1 << debut + "l" + a + "hom"
+                                << QStringList{"GEN1.26", "GEN2.7"};
+    QTest::newRow("MAR l'homme, l'un des mots") << "MAR" << "l'homme" << 1 << lhomme << QStringList{"GEN1.26"};
+    QTest::newRow("MAR l'homme, tous les mots") << "MAR" << "l'homme" << 2 << lhomme << QStringList{"GEN2.7"};
+    QTest::newRow("MAR l'homme, pluriel") << "MAR" << "l'homme" << 3 << debut + "l" + a + "hommes?" + fin
+                                          << QStringList{"GEN2.7"};
+    QTest::newRow("MAR d'homme, pluriel") << "MAR" << "d'homme" << 3 << debut + "d" + a + "hommes?" + fin
+                                          << QStringList();
+    QTest::newRow("MAR l'aimer, verbe") << "MAR" << "l'aimer" << 4 << debut + "l" + a + aimer + fin
+                                        << QStringList{"1JN4.19"};
+    QTest::newRow("MAR d'aimer, verbe") << "MAR" << "d'aimer" << 4 << debut + "d" + a + aimer + fin
+                                        << QStringList();
+    QTest::newRow("MAR qu'il") << "MAR" << "qu'il" << 1 << debut + "qu" + a + "il" + fin << QStringList{"GEN1.6"};
+    // An apostrophe inside an English word: the possessive of the King
+    // James and the World English Bible, which sets its quotations in ‘ ’.
+    QTest::newRow("KJV lord's") << "KJV" << "lord's" << 1 << debut + "lord" + a + "s" + fin << QStringList();
+    QTest::newRow("WEB god's") << "WEB" << "god's" << 1 << debut + "god" + a + "s" + fin << QStringList();
+}
+
+void TestRechercheFrancaises::elisions()
+{
+    QFETCH(QString, abreviation);
+    QFETCH(QString, texte);
+    QFETCH(int, option);
+    QFETCH(QString, motif);
+    QFETCH(QStringList, connus);
+
+    const int version = data::NumeroVersion(abreviation);
+    if (!data::VersionDisponible(version) || !QFileInfo::exists(Sources(abreviation) + "/GEN/001.html"))
+        QSKIP("this Bible is not in the bundle");
+    const QRegularExpression cherche(motif);
+    QVERIFY(cherche.isValid());
+    QStringList attendu;
+    for (const Verset& v : Versets(abreviation))
+        if (v.texte.contains(cherche))
+            attendu << v.reference;
+    QVERIFY(!attendu.isEmpty());
+
+    QStringList mots, refs;
+    QVERIFY(find::Rechercher(version, texte, option, 1, mots, refs));
     QCOMPARE(refs.size(), attendu.size());
     QCOMPARE(refs, attendu);
     for (const QString& reference : connus)

@@ -100,6 +100,16 @@ void TestRechercheLivre::options_data()
                                                    << QByteArray("<br>Phrase &laquo;");
     QTest::newRow("phrase, typographic apostrophe") << "l’homme aime" << 5 << 3 << qint64(1)
                                                     << QByteArray("<br>Phrase &laquo;");
+    // A word typed with its elided article is one word, found where the
+    // page writes the two glued: "L’homme" once, not its "L" and its
+    // "homme" as two.
+    QTest::newRow("elided word") << "l'homme" << 1 << 1 << qint64(1) << QByteArray("<br>Mot &laquo;");
+    QTest::newRow("elided word, typographic apostrophe") << "l’homme" << 1 << 1 << qint64(1)
+                                                         << QByteArray("<br>Mot &laquo;");
+    QTest::newRow("elided prefix") << "l'hom*" << 1 << 1 << qint64(1) << QByteArray("<br>Mot &laquo;");
+    QTest::newRow("elided word and its plural") << "l'homme" << 3 << 1 << qint64(1) << QByteArray("<br>Mots &laquo;");
+    // The verb after the article: the book writes no "l’aime".
+    QTest::newRow("elided verb") << "l'aimer" << 4 << 2 << qint64(0) << QByteArray();
 }
 
 void TestRechercheLivre::options()

@@ -119,6 +119,48 @@ private slots:
         QCOMPARE(find::MettreEnGras(texte, mots, Large), attendu);
     }
 
+    // Elided words, as the search keeps what the reader types with an
+    // apostrophe ("l'homme", "l'hom*", the plural's "d'hommes", the verb's
+    // "l'aimait"): both parts are marked where they stand glued by one
+    // apostrophe, and only there; the other words of the list as ever.
+    void elision_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QStringList>("mots");
+        QTest::addColumn<QByteArray>("attendu");
+
+        const QByteArray a = "\xE2\x80\x99";
+        const QStringList lhomme{"l'homme"};
+        QTest::newRow("mot") << "L" + a + "homme et l homme, tout homme" << lhomme
+                             << M("L") + a + M("homme") + " et l homme, tout homme";
+        QTest::newRow("apostrophe du clavier") << QByteArray("l'homme") << lhomme << M("l") + "'" + M("homme");
+        QTest::newRow("apostrophe écrite") << QByteArray("l&rsquo;homme") << lhomme
+                                           << M("l") + "&rsquo;" + M("homme");
+        QTest::newRow("à travers une balise en ligne")
+            << "l" + a + "<i>homme</i>" << lhomme << M("l") + a + "<i>" + M("homme") + "</i>";
+        QTest::newRow("pas à travers un appel de note")
+            << "l" + a + "<span class=\"nn\">a</span>homme, l" + a + "homme" << lhomme
+            << "l" + a + "<span class=\"nn\">a</span>homme, " + M("l") + a + M("homme");
+        QTest::newRow("préfixe")
+            << "l" + a + "homicide, l" + a + "homme, hommes, l" + a + "ami" << QStringList{"l'hom*"}
+            << M("l") + a + M("homicide") + ", " + M("l") + a + M("homme") + ", hommes, l" + a + "ami";
+        QTest::newRow("pluriel") << "d" + a + "hommes et d" + a + "homme, homme" << QStringList{"d'homme", "d'hommes"}
+                                 << M("d") + a + M("hommes") + " et " + M("d") + a + M("homme") + ", homme";
+        QTest::newRow("verbe") << "Il l" + a + "aimait ; il aimait" << QStringList{"l'aime", "", "l'aimait"}
+                               << "Il " + M("l") + a + M("aimait") + " ; il aimait";
+        QTest::newRow("avec un autre mot") << "Dieu fit l" + a + "homme ; l" + a + "ange" << QStringList{"l'homme", "dieu"}
+                                           << M("Dieu") + " fit " + M("l") + a + M("homme") + " ; l" + a + "ange";
+        QTest::newRow("possessif anglais") << "the LORD" + a + "S house, the Lord" << QStringList{"lord's"}
+                                           << "the " + M("LORD") + a + M("S") + " house, the Lord";
+    }
+    void elision()
+    {
+        QFETCH(QByteArray, texte);
+        QFETCH(QStringList, mots);
+        QFETCH(QByteArray, attendu);
+        QCOMPARE(find::MettreEnGras(texte, mots, Large), attendu);
+    }
+
     void phraseExacte_data()
     {
         QTest::addColumn<QByteArray>("texte");
@@ -142,6 +184,9 @@ private slots:
         QTest::newRow("mot coupé dans la phrase")
             << QByteArray("ils lui <i>r\xC3\xA9pon</i>dirent : Non") << QStringList{"lui", "r\xC3\xA9pondirent", "non"}
             << "ils " + M("lui") + " <i>" + M("r\xC3\xA9pon") + "</i>" + M("dirent") + " : " + M("Non");
+        QTest::newRow("mot élidé")
+            << QByteArray("fils de l homme, fils de l\xE2\x80\x99homme") << QStringList{"fils", "de", "l'homme"}
+            << "fils de l homme, " + M("fils") + " " + M("de") + " " + M("l") + "\xE2\x80\x99" + M("homme");
         QTest::newRow("à travers un signe et ses espaces")
             << QByteArray("la lumi\xC3\xA8re\xE2\x80\xAF; et") << QStringList{"lumi\xC3\xA8re", "et"}
             << "la " + M("lumi\xC3\xA8re") + "\xE2\x80\xAF; " + M("et");

@@ -135,6 +135,53 @@ private slots:
         QCOMPARE(n, occurrences);
     }
 
+    // An elided entry, as the search keeps what the reader types with an
+    // apostrophe ("l'homme", "l'hom*", a verb's "l'aimait"): both parts
+    // marked where they stand glued by one apostrophe, each time one
+    // occurrence and the words as they stand one distinct word.
+    void elision_data()
+    {
+        QTest::addColumn<QByteArray>("bloc");
+        QTest::addColumn<QStringList>("mots");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::addColumn<int>("occurrences");
+        QTest::addColumn<int>("distincts");
+
+        const QByteArray a = "\xE2\x80\x99";
+        const QStringList lhomme{"l'homme"};
+        QTest::newRow("mot") << "L" + a + "homme et l homme, tout homme" << lhomme
+                             << M("L") + a + M("homme") + " et l homme, tout homme" << 1 << 1;
+        QTest::newRow("apostrophe du clavier, deux fois") << QByteArray("l'homme, L'HOMME") << lhomme
+                                                          << M("l") + "'" + M("homme") + ", " + M("L") + "'" + M("HOMME")
+                                                          << 2 << 1;
+        QTest::newRow("apostrophe écrite") << QByteArray("l&rsquo;homme") << lhomme
+                                           << M("l") + "&rsquo;" + M("homme") << 1 << 1;
+        QTest::newRow("à travers une balise en ligne") << "l" + a + "<i>homme</i>" << lhomme
+                                                       << M("l") + a + "<i>" + M("homme") + "</i>" << 1 << 1;
+        QTest::newRow("pas deux apostrophes") << "l" + a + a + "homme, l" + a + "homme" << lhomme
+                                              << "l" + a + a + "homme, " + M("l") + a + M("homme") << 1 << 1;
+        QTest::newRow("préfixe") << "l" + a + "homicide, l" + a + "homme, hommes" << QStringList{"l'hom*"}
+                                 << M("l") + a + M("homicide") + ", " + M("l") + a + M("homme") + ", hommes" << 2 << 2;
+        QTest::newRow("avec un autre mot") << "L" + a + "homme aime Dieu" << QStringList{"dieu", "l'homme"}
+                                           << M("L") + a + M("homme") + " aime " + M("Dieu") << 2 << 2;
+        QTest::newRow("formes d'un verbe") << "il l" + a + "aimait, il aimait" << QStringList{"l'aime", "", "l'aimait"}
+                                           << "il " + M("l") + a + M("aimait") + ", il aimait" << 1 << 1;
+    }
+    void elision()
+    {
+        QFETCH(QByteArray, bloc);
+        QFETCH(QStringList, mots);
+        QFETCH(QByteArray, attendu);
+        QFETCH(int, occurrences);
+        QFETCH(int, distincts);
+        const Liste l = ListeDe(mots);
+        QByteArray resultat;
+        int n = -1;
+        QCOMPARE(MettreEnGras(bloc, l.mots, l.prefixes, l.longueurs, 1 << 20, resultat, n), distincts);
+        QCOMPARE(resultat, attendu);
+        QCOMPARE(n, occurrences);
+    }
+
     // Every different word found counts, beyond the 63 of a fixed table.
     void motsDistinctsSansLimite()
     {
@@ -195,6 +242,13 @@ private slots:
         QTest::newRow("mot coupé dans la phrase")
             << QByteArray("lui <i>r\xC3\xA9pon</i>dirent") << QStringList{"lui", "r\xC3\xA9pondirent"}
             << M("lui") + " <i>" + M("r\xC3\xA9pon") + "</i>" + M("dirent") << 1;
+        // An elided word of the phrase is its two parts, glued.
+        QTest::newRow("mot élidé") << QByteArray("l homme aime, L\xE2\x80\x99homme aime Dieu")
+                                   << QStringList{"l'homme", "aime"}
+                                   << "l homme aime, " + M("L") + "\xE2\x80\x99" + M("homme") + " " + M("aime") + " Dieu"
+                                   << 1;
+        QTest::newRow("mot élidé en préfixe") << QByteArray("d\xE2\x80\x99hommes justes") << QStringList{"d'hom*", "justes"}
+                                              << M("d") + "\xE2\x80\x99" + M("hommes") + " " + M("justes") << 1;
     }
     void phraseExacte()
     {

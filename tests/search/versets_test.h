@@ -21,6 +21,7 @@ struct Verset {
     int livre, chapitre, verset;
     QString reference;
     QStringList mots;  // verse-text words, lower-case, in order
+    QString texte;     // the verse text, lower-case, tags taken out
 };
 
 // The parts that are not verse text are cut out with patterns, then the
@@ -65,8 +66,9 @@ inline QVector<Verset> LireVersets(const QString& dossier)
         for (int v = 1; v < parties.size(); ++v) {
             QString t = parties[v];
             t.replace(lettreEtChiffre, " ").remove(enLigneSeules).replace(balise, " ").replace(entite, " ").remove(marques);
+            t = t.toLower();
             versets.append({livre, chapitre, v, livreCode + QString::number(chapitre) + "." + QString::number(v),
-                            t.toLower().split(separateurs, Qt::SkipEmptyParts)});
+                            t.split(separateurs, Qt::SkipEmptyParts), t});
         }
     }
     std::sort(versets.begin(), versets.end(), [](const Verset& a, const Verset& b) {
