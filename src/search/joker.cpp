@@ -83,12 +83,22 @@ int ApresBalise(const QByteArray& texte, int i)
     return Apres(texte, i, ">");
 }
 
-// End of the word that starts at `i`: where the byte scan ends it, or at a
-// no-break space ("lumière\u202F;", "«\u202FDieu").
+// The blanks of HTML besides the space (tab, line feed, form feed,
+// carriage return): the page shows each as a space, so a line break of
+// the source parts words as the word index parts them ("fin\nhomme", a
+// number's span then a line feed and the verse's first word).
+bool BlancHtml(unsigned char c)
+{
+    return c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+// End of the word that starts at `i`: where the byte scan ends it, at a
+// blank of HTML or at a no-break space ("lumière\u202F;", "«\u202FDieu").
 int FinDuMotVerset(const char* texte, int i, int n)
 {
     int j = i;
-    while (j < n && !octets::FinMot(texte, j, n) && !octets::EspaceInsecable(texte, j, n))
+    while (j < n && !octets::FinMot(texte, j, n) && !BlancHtml(static_cast<unsigned char>(texte[j]))
+           && !octets::EspaceInsecable(texte, j, n))
         ++j;
     return j;
 }
@@ -137,7 +147,7 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
         const unsigned char c = static_cast<unsigned char>(t[i]);
         if (!dansVerset) {
             i += LongueurCaractere(c);
-        } else if (octets::Separateur(c)) {
+        } else if (octets::Separateur(c) || BlancHtml(c)) {
             ++i;
         } else if (c == '&' && FinReferenceDansMot(t, i, n, r) < 0) {
             // The text's own '&', or a reference that parts words as its
