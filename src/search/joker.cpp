@@ -83,13 +83,14 @@ int ApresBalise(const QByteArray& texte, int i)
     return Apres(texte, i, ">");
 }
 
-// The blanks of HTML besides the space (tab, line feed, form feed,
-// carriage return): the page shows each as a space, so a line break of
-// the source parts words as the word index parts them ("fin\nhomme", a
-// number's span then a line feed and the verse's first word).
+// The blanks of the source besides the space (tab, line feed, line
+// tabulation, form feed, carriage return): the page shows each as a space,
+// so a line break of the source parts words as the word index parts them
+// ("fin\nhomme", a number's span then a line feed and the verse's first
+// word). One comparison, in the loop that reads every byte of a word.
 bool BlancHtml(unsigned char c)
 {
-    return c == '\t' || c == '\n' || c == '\f' || c == '\r';
+    return unsigned(c - '\t') <= unsigned('\r' - '\t');
 }
 
 // End of the word that starts at `i`: where the byte scan ends it, at a
@@ -137,7 +138,8 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
     MotEnMorceaux lu;
     int i = 0;
     while (i < n) {
-        if (CommencePar(texte, i, "<v/>")) {
+        // Looked at only on a '<': the scan steps over every blank and sign.
+        if (t[i] == '<' && CommencePar(texte, i, "<v/>")) {
             ++verset;
             dansVerset = true;
             ouvertes = 0;
