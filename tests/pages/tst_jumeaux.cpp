@@ -464,6 +464,8 @@ void TestJumeaux::LireLivre(int version, int livre, const QVector<int>& chapitre
         // The copies.
         lu(ici + "copie du chapitre", data::CopieChapitre(version, livre, c).texte);
         lu(ici + "copie du verset 2", data::CopieVerset(version, livre, c, 2).texte);
+        lu(ici + "copie du passage vers le chapitre suivant",
+           data::CopiePassage(version, livre, c, dernier, suivant ? c + 1 : c, suivant ? 1 : dernier).texte);
         lu(ici + "copie de la référence",
            data::CopieReference(version, code + QByteArray::number(c) + ".1-2", true).texte);
         // The pages: every number's link to its verse, the ticks and
