@@ -153,6 +153,17 @@ qint64 AvantOuvrants(const char* s, qint64 depuis, qint64 k, qint64* debut = nul
     }
 }
 
+// Where what shows a number whose span opens at `span` begins: the start
+// tag of the outermost inline element that holds it (`<sup><span
+// class="cn">8</span></sup>`), as for a verse's number so for a chapter's
+// mark, which numbers its first verse; the span itself when none does.
+qint64 DebutNombre(const char* s, qint64 depuis, qint64 span)
+{
+    qint64 debut = span;
+    AvantOuvrants(s, depuis, span, &debut);
+    return debut;
+}
+
 // On from `k` over blanks and the end tags of inline elements: where
 // they end.
 qint64 ApresFermants(const char* s, qint64 n, qint64 k)
@@ -413,16 +424,16 @@ NumerosChapitre LireNumeros(const QByteArray& texte)
             if (span >= 0) {
                 r.numeros[i] = lecture::NumeroMarqueChapitre(texte, int(span));
                 r.spans[i] = span;
-                qint64 debut = span;
-                AvantOuvrants(s, depuis, span, &debut);
+                const qint64 debut = DebutNombre(s, depuis, span);
                 // A chapter mark right ahead of the verse number.
                 const qint64 marque = SpanContre(texte, spans, spans.marques, depuis, debut);
-                r.debuts[i] = marque >= 0 ? marque : debut;
+                r.debuts[i] = marque >= 0 ? DebutNombre(s, depuis, marque) : debut;
                 continue;
             }
             // Or the chapter mark that numbers its first verse, in its
             // place.
-            r.debuts[i] = SpanContre(texte, spans, spans.marques, depuis, m);
+            const qint64 marque = SpanContre(texte, spans, spans.marques, depuis, m);
+            r.debuts[i] = marque >= 0 ? DebutNombre(s, depuis, marque) : -1;
         }
         // After the marker, the first number before the next; in the
         // layout ahead, a verse the edition heads otherwise (`<v/><h3>…</h3>

@@ -40,7 +40,8 @@ struct NumerosChapitre {
     QVector<qint64> spans;      // where that number's span stands (-1: none)
     // With `avant`: where what opens each marker's verse begins, ahead of
     // it (its number, the inline elements that hold it, a chapter mark
-    // right ahead of them); -1 when no number stands right ahead of it.
+    // right ahead of them, with those that hold the mark); -1 when no
+    // number stands right ahead of it.
     QVector<qint64> debuts;
     // Every verse number span of the chapter, in order, and whether a
     // marker takes it as its own.

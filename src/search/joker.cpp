@@ -84,12 +84,23 @@ int ApresBalise(const QByteArray& texte, int i)
     return Apres(texte, i, ">");
 }
 
-// End of the word that starts at `i`: where the byte scan ends it, or at a
-// no-break space ("lumière\u202F;", "«\u202FDieu").
+// The blanks of the source besides the space (tab, line feed, line
+// tabulation, form feed, carriage return): the page shows each as a space,
+// so a line break of the source parts words as the word index parts them
+// ("fin\nhomme", a number's span then a line feed and the verse's first
+// word). One comparison, in the loop that reads every byte of a word.
+bool BlancHtml(unsigned char c)
+{
+    return unsigned(c - '\t') <= unsigned('\r' - '\t');
+}
+
+// End of the word that starts at `i`: where the byte scan ends it, at a
+// blank of HTML or at a no-break space ("lumière\u202F;", "«\u202FDieu").
 int FinDuMotVerset(const char* texte, int i, int n)
 {
     int j = i;
-    while (j < n && !octets::FinMot(texte, j, n) && !octets::EspaceInsecable(texte, j, n))
+    while (j < n && !octets::FinMot(texte, j, n) && !BlancHtml(static_cast<unsigned char>(texte[j]))
+           && !octets::EspaceInsecable(texte, j, n))
         ++j;
     return j;
 }
@@ -142,7 +153,8 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
     MotEnMorceaux lu;
     int i = 0;
     while (i < n) {
-        if (CommencePar(texte, i, "<v/>")) {
+        // Looked at only on a '<': the scan steps over every blank and sign.
+        if (t[i] == '<' && CommencePar(texte, i, "<v/>")) {
             ++verset;
             dansVerset = true;
             ouvertes = 0;
@@ -155,7 +167,7 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
         const unsigned char c = static_cast<unsigned char>(t[i]);
         if (!dansVerset) {
             i += LongueurCaractere(c);
-        } else if (octets::Separateur(c)) {
+        } else if (octets::Separateur(c) || BlancHtml(c)) {
             ++i;
             if (elide)
                 entre(c == '\'');

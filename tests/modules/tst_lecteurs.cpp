@@ -172,6 +172,14 @@ void TestLecteurs::marqueursEnTete_data()
     QTest::newRow("numéros devant, chacun dans un élément de la ligne")
         << "<sup>" + vn1 + "</sup><v/>Un <b><sup>" + vn2 + "</sup></b>&nbsp;<v/>Deux"
         << "<v/><sup>" + vn1 + "</sup>Un <v/><b><sup>" + vn2 + "</sup></b>&nbsp;Deux";
+    // A chapter's mark numbers its first verse: held by such an element
+    // too, the marker goes ahead of that element, as for a verse number.
+    QTest::newRow("numéros devant, la marque du chapitre dans un élément de la ligne devant le premier")
+        << "<p><sup><span class=\"cn\">1</span></sup><v/> Un <sup>" + vn2 + "</sup><v/> Deux"
+        << "<p><v/><sup><span class=\"cn\">1</span></sup> Un <v/><sup>" + vn2 + "</sup> Deux";
+    QTest::newRow("numéros devant, la marque du chapitre dans un élément de la ligne devant le numéro 1")
+        << "<p><b><span class=\"cn\">1</span></b> " + vn1 + "<v/> Un " + vn2 + "<v/> Deux"
+        << "<p><v/><b><span class=\"cn\">1</span></b> " + vn1 + " Un <v/>" + vn2 + " Deux";
     QTest::newRow("numéros devant, un verset titré à l'autre manière")
         << vn1 + "<v/> Un</p>\n<v/><h3>T</h3>\n<p>" + vn2 + " Deux " + vn3 + "<v/> Trois"
         << "<v/>" + vn1 + " Un</p>\n<v/><h3>T</h3>\n<p>" + vn2 + " Deux <v/>" + vn3 + " Trois";

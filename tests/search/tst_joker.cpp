@@ -55,7 +55,15 @@ private slots:
         QTest::newRow("espace fine insécable avant le signe")
             << "lumi\xC3\xA8re*" << v + "la lumi\xC3\xA8re\xE2\x80\xAF; et" << QStringList{"GEN1.1"};
         QTest::newRow("espace fine insécable coupée") << "a*" << v + "a\xE2\x80" << QStringList{"GEN1.1"};
-        QTest::newRow("saut de ligne") << "hom*" << v + "fin\nhomme" << QStringList();
+        // The other blanks of HTML part words as the space does, as the
+        // page shows them: a word at the head of a line of the source, or
+        // after a number and a line feed.
+        QTest::newRow("saut de ligne") << "hom*" << v + "fin\nhomme" << QStringList{"GEN1.1"};
+        QTest::newRow("tabulation, retour chariot, saut de page")
+            << "hom*" << v + "a\thommes" + v + "b\rhomme" + v + "c\fhomme" + v + "d\r\nhomme"
+            << QStringList{"GEN1.1", "GEN1.2", "GEN1.3", "GEN1.4"};
+        QTest::newRow("saut de ligne entre le numéro et les mots")
+            << "au*" << v + "<span class=\"vn\">1</span>\nAu commencement" << QStringList{"GEN1.1"};
         QTest::newRow("entité") << "nbs*" << v + "a&nbsp;b" << QStringList();
         // A reference whose character is a letter is part of its word; a
         // '&' that begins none is the text's own, and runs over nothing.
