@@ -507,12 +507,14 @@ QString LectureAvances(int c, int nc, int d, int nd, int k)
 // are the chapters' counts in the edition, those verses back in `c`.
 // The first one's number, where the cut left it at the end of `fichierC`
 // (`numeroSeul`, 0: none), says where they go back: after it.
+// A heading among their words (`titre`, Releve::titreAvances) is named
+// with them.
 QString PlusieursAvances(int livre, int c, int nc, int d, int nd, int k, const QString& fichierC,
-                         const QString& fichierD, bool marque, int numeroSeul = 0)
+                         const QString& fichierD, bool marque, int numeroSeul = 0, const QString& titre = QString())
 {
     const int premier = qMax(nc - k + 1, 1);
     return Message(QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LES %2 DERNIERS VERSETS DE « %3 », %4 %5%6 : %7, "
-                                  "ET %5 SANS TEXTE ; DÉPLACEZ CES %2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS, "
+                                  "ET %5 SANS TEXTE ; DÉPLACEZ CES %2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS%9, "
                                   "DU DÉBUT DE « %1 » À LA FIN DE « %3 »%8")
                        .arg(fichierD, QString::number(k), fichierC, data::NomLivre(livre), Refs(c, premier, nc),
                             marque ? QStringLiteral(", AVANT SA MARQUE") : QString(),
@@ -520,7 +522,11 @@ QString PlusieursAvances(int livre, int c, int nc, int d, int nd, int k, const Q
                             numeroSeul > 0 ? QStringLiteral(", APRÈS LE NUMÉRO DU PREMIER, « <span "
                                                             "class=\"vn\">%1</span> », QUI FINIT CE FICHIER")
                                                  .arg(numeroSeul)
-                                           : QString()));
+                                           : QString(),
+                            // The page's words, in the same pass.
+                            titre.isEmpty() ? QString()
+                                            : QStringLiteral(" (LE TITRE « %1 » ET LES MOTS QUI LE SUIVENT COMPRIS)")
+                                                  .arg(titre)));
 }
 
 } // namespace
@@ -1062,6 +1068,28 @@ qint64 TitreDansMots(const QByteArray& texte, qint64 debut, qint64 fin)
     return -1;
 }
 
+// The heading among the words of the first `k` verses of a file (its
+// first marker at `premier`), which came from the file before, words on
+// either side of it (TitreDansMots), as the page shows it; empty when
+// there is none. They end at the marker after them, or at the chapter's
+// mark (`marque`) after its first marker.
+QString TitreParmiMots(const QByteArray& contenu, qint64 premier, int k, qint64 marque)
+{
+    qint64 fin = premier;
+    for (int v = 0; v < k && fin >= 0; ++v)
+        fin = data::MarqueurApres(contenu, fin + 4);
+    if (fin < 0)
+        fin = contenu.size();
+    if (marque > premier)
+        fin = qMin(fin, marque);
+    const qint64 titre = TitreDansMots(contenu, premier + 4, fin);
+    if (titre < 0)
+        return QString();
+    static const QByteArrayMatcher finTitre("</h", 3);
+    const qint64 f = finTitre.indexIn(contenu.constData(), int(fin), int(titre));
+    return FinDuTexte(contenu, titre, f < 0 ? fin : f, 60);
+}
+
 } // namespace
 
 Releve Relever(const QByteArray& contenu)
@@ -1210,20 +1238,14 @@ Releve Relever(const QByteArray& contenu)
     // A heading among the words of a first verse that came from the file
     // before (Releve::titreAvance).
     const auto noterTitre = [&] {
-        if (!r.titreAvance.isEmpty())
-            return;
-        qint64 finVerset = second < 0 ? n : second;
-        if (marque > premier)
-            finVerset = qMin(finVerset, marque);
-        const qint64 titre = TitreDansMots(contenu, premier + 4, finVerset);
-        if (titre >= 0) {
-            static const QByteArrayMatcher finTitre("</h", 3);
-            const qint64 f = finTitre.indexIn(contenu.constData(), int(finVerset), int(titre));
-            r.titreAvance = FinDuTexte(contenu, titre, f < 0 ? finVerset : f, 60);
-        }
+        if (r.titreAvance.isEmpty())
+            r.titreAvance = TitreParmiMots(contenu, premier, 1, marque);
     };
-    if (r.premierSansNumero)
+    if (r.premierSansNumero) {
         noterTitre();
+        if (r.suiteSansNumero > 0)
+            r.titreAvances = TitreParmiMots(contenu, premier, 1 + r.suiteSansNumero, marque);
+    }
     // A number that ends the file after its last verse's words, where its
     // markers do not tell the layout (one marker, all a short psalm cut
     // early keeps): no marker takes it either way, as no sound verse ends
@@ -1348,6 +1370,8 @@ Releve Relever(const QByteArray& contenu)
             precedent = m;
             m = suivant;
         }
+        if (r.avances > 1)
+            r.titreAvances = TitreParmiMots(contenu, premier, r.avances, marque);
         return r;
     }
     for (qint64 m = second; m >= 0 && m < marque;) {
@@ -1370,6 +1394,8 @@ Releve Relever(const QByteArray& contenu)
         ++r.avances;
         m = suivant;
     }
+    if (r.avances > 1)
+        r.titreAvances = TitreParmiMots(contenu, premier, r.avances, marque);
     return r;
 }
 
@@ -1464,6 +1490,7 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     c.suiteSansNumero = releve.suiteSansNumero;
     c.numeroSuite = releve.numeroSuite;
     c.titreAvance = releve.titreAvance;
+    c.titreAvances = releve.titreAvances;
     c.ecritures = !releve.autres.isEmpty();
     // A number left alone is no chapter to come: its verses went with a cut.
     c.vide = releve.marqueurs == 0 && !releve.teteMots && releve.numeroSeul == 0;
@@ -2109,7 +2136,8 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                  Ref(b, 1))));
                 } else if (j == i + 1 && s < -1) {
                     lignes.append(PlusieursAvances(numeroLivre, a, lus[i], b, lus[j], -s, premier.fichier,
-                                                   dernier.fichier, dernier.marque, premier.numeroSeul));
+                                                   dernier.fichier, dernier.marque, premier.numeroSeul,
+                                                   dernier.titreAvances));
                 } else if (j == i + 1) {
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LE DERNIER VERSET DE « %2 », %3 %4%5 : %6, "

@@ -158,6 +158,10 @@ struct Releve {
     // it, as the prayer the Martin heads within Isaiah 63.19), as the
     // page shows it; empty when there is none.
     QString titreAvance;
+    // The same among the words of all the verses of the chapter before
+    // that open the file, where more than one came (`avances`, or the
+    // first and `suiteSansNumero`).
+    QString titreAvances;
 };
 Releve Relever(const QByteArray& contenu);
 
@@ -222,7 +226,7 @@ private:
         QString ouvertureTardifs;
         bool titresTardifs = false;
         int suiteSansNumero = 0, numeroSuite = 0;
-        QString titreAvance;
+        QString titreAvance, titreAvances;
         QString enTrop;  // the refusal of a marker typed in its last verse, unless a cut accounts for it
     };
     // A commentary's chapter: its entries' numbers in their order, whether

@@ -1409,6 +1409,45 @@ const QVector<Cas>& LesCas()
                                      "MOTS QUI LE SUIVENT COMPRIS), DU DÉBUT DE « ISA/064.html » À LA FIN DE "
                                      "« ISA/063.html » !")},
                   suivre(isaie, 63, DeplacerVerset), {{63, 19, {}}, {64, n64, {}}}});
+        // The same where 63.18 came too: cut early at its marker, with
+        // the numbers after their markers, or ahead of them, 63.18's left
+        // behind.
+        const auto priere = [=](bool avant) {
+            return [=] {
+                QByteArray a = Chapitre(63, 19, true), b = Chapitre(64, n64, true);
+                a.chop(5);
+                a += "</p>\n<h3>Prière.</h3>\n<p>Suite 63.19.</p>\n";
+                if (avant) {
+                    a = NumerosAvant(a);
+                    b = NumerosAvant(b);
+                    const int debut = a.lastIndexOf("<v/>", a.lastIndexOf("<v/>") - 1);
+                    b.prepend(a.mid(debut));
+                    a.truncate(debut);
+                } else {
+                    CouperTotVersets(a, b, 2);
+                }
+                return Deux(isaie, 63, a, b);
+            };
+        };
+        const QString priereLigne = QString::fromUtf8(
+            "DÉPLACEZ CES 2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS (LE TITRE « Prière. » ET LES MOTS QUI LE "
+            "SUIVENT COMPRIS), DU DÉBUT DE « ISA/064.html » À LA FIN DE « ISA/063.html »");
+        t.append({"Isaiah 63.18 and 63.19 at the head of 64, a heading among 63.19's words", 1, isaie, priere(false),
+                  Refuse, {priereLigne + " !"},
+                  suivre(isaie, 63, [](QByteArray& a, QByteArray& b) { DeplacerVersets(a, b, 2); }),
+                  {{63, 19, {}}, {64, n64, {}}}});
+        t.append({"numbers ahead of their markers, Isaiah 63.18 and 63.19 at the head of 64, 63.18's number left "
+                  "behind, a heading among 63.19's words",
+                  1, isaie, priere(true), Refuse,
+                  {priereLigne + QString::fromUtf8(", APRÈS LE NUMÉRO DU PREMIER, « <span class=\"vn\">18</span> », "
+                                                   "QUI FINIT CE FICHIER !")},
+                  suivre(isaie, 63,
+                         [](QByteArray& a, QByteArray& b) {
+                             const int fin = b.indexOf("<v/><h3>Titre 64");
+                             a.insert(a.indexOf("</span>", a.lastIndexOf("<span class=\"vn\">")) + 7, b.left(fin));
+                             b.remove(0, fin);
+                         }),
+                  {{63, 19, {}}, {64, n64, {}}}});
         // Cuts that give a chapter more verses than the program numbers
         // are told as the cuts they are; a short psalm's file left with one
         // marker and its last number tells no layout, the number alone
