@@ -505,16 +505,28 @@ QString LectureAvances(int c, int nc, int d, int nd, int k)
 // `k` verses (more than one) of chapter `c` (`fichierC`), each with its
 // marker and its words: every one of them is to go back. `nc` and `nd`
 // are the chapters' counts in the edition, those verses back in `c`.
+// The first one's number, where the cut left it at the end of `fichierC`
+// (`numeroSeul`, 0: none), says where they go back: after it.
+// A heading among their words (`titre`, Releve::titreAvances) is named
+// with them.
 QString PlusieursAvances(int livre, int c, int nc, int d, int nd, int k, const QString& fichierC,
-                         const QString& fichierD, bool marque)
+                         const QString& fichierD, bool marque, int numeroSeul = 0, const QString& titre = QString())
 {
     const int premier = qMax(nc - k + 1, 1);
     return Message(QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LES %2 DERNIERS VERSETS DE « %3 », %4 %5%6 : %7, "
-                                  "ET %5 SANS TEXTE ; DÉPLACEZ CES %2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS, "
-                                  "DU DÉBUT DE « %1 » À LA FIN DE « %3 »")
+                                  "ET %5 SANS TEXTE ; DÉPLACEZ CES %2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS%9, "
+                                  "DU DÉBUT DE « %1 » À LA FIN DE « %3 »%8")
                        .arg(fichierD, QString::number(k), fichierC, data::NomLivre(livre), Refs(c, premier, nc),
                             marque ? QStringLiteral(", AVANT SA MARQUE") : QString(),
-                            LectureAvances(c, nc, d, nd, k)));
+                            LectureAvances(c, nc, d, nd, k),
+                            numeroSeul > 0 ? QStringLiteral(", APRÈS LE NUMÉRO DU PREMIER, « <span "
+                                                            "class=\"vn\">%1</span> », QUI FINIT CE FICHIER")
+                                                 .arg(numeroSeul)
+                                           : QString(),
+                            // The page's words, in the same pass.
+                            titre.isEmpty() ? QString()
+                                            : QStringLiteral(" (LE TITRE « %1 » ET LES MOTS QUI LE SUIVENT COMPRIS)")
+                                                  .arg(titre)));
 }
 
 } // namespace
@@ -951,7 +963,9 @@ void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu
                 return;
             }
         }
-        if (ouvert == rang && suivant >= 0 && i + 2 < total && PremierMot(texte, m + 4, suivant, 0) < 0) {
+        // Verse 1 opened by the chapter's mark right ahead of its marker.
+        const bool ouvre = ouvert == rang || (rang == 1 && ouvert == 0 && lu.debuts[0] >= 0);
+        if (ouvre && suivant >= 0 && i + 2 < total && PremierMot(texte, m + 4, suivant, 0) < 0) {
             const qint64 apres = lu.marqueurs[i + 2];
             if (lu.numeros[i + 1] == 0 && PremierMot(texte, suivant + 4, apres, HorsNumeros | HorsTitres) >= 0
                 && lu.numeros[i + 2] == rang + 1) {
@@ -963,24 +977,66 @@ void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu
 }
 
 // A marker typed among the words of a verse, in a chapter whose numbers
-// show it (Releve::marqueurEnTrop): between the marker of verse N, which
-// opens its number N at its place, and the next, which opens N + 1 one
-// place further, a marker that opens no number, with words after it.
-void MarqueurEnTrop(const QByteArray& texte, const data::NumerosChapitre& lu, Releve& r)
+// show it (Releve::marqueurEnTrop): after the marker of verse N, which
+// opens its number N at its place (verse 1, the chapter's mark ahead of
+// its words), a marker that opens no number, with words after it; the one
+// after it opens N + 1 one place further, or there is none, N being the
+// chapter's last verse in every edition (`partage`, `attendus` verses).
+// Words of verse N stand ahead of it too, or nothing but that number or
+// mark: it was typed right after them (Releve::apresEnTrop). Verse 1 told
+// by the mark alone is looked at where every edition counts the chapter's
+// verses alike, one fewer than its markers: a sound page does not set an
+// unnumbered marker after its mark.
+void MarqueurEnTrop(const QByteArray& texte, const data::NumerosChapitre& lu, qint64 marque, int attendus,
+                    bool partage, Releve& r)
 {
+    static const QByteArrayMatcher finSpan("</span>", 7);
+    const qint64 n = texte.size();
     const int total = lu.marqueurs.size();
-    for (int i = 1; i + 1 < total; ++i) {
-        if (lu.numeros[i] != 0 || lu.numeros[i - 1] != i || lu.numeros[i + 1] != i + 1)
+    for (int i = 1; i < total; ++i) {
+        if (lu.numeros[i] != 0)
             continue;
+        const bool dernier = i + 1 == total;
+        if (dernier ? !(partage && i == attendus) : lu.numeros[i + 1] != i + 1)
+            continue;
+        const qint64 precedent = lu.marqueurs[i - 1];
         const qint64 m = lu.marqueurs[i];
-        const qint64 fin = lu.avant && lu.debuts[i + 1] >= 0 ? lu.debuts[i + 1] : lu.marqueurs[i + 1];
+        // What opens verse N: its number, or verse 1's mark with nothing
+        // but headings between its marker and it.
+        qint64 ouverture = -1;
+        if (lu.numeros[i - 1] == i)
+            ouverture = lu.spans[i - 1];
+        else if (i == 1 && lu.numeros[0] == 0 && partage && total == attendus + 1 && marque >= 0 && marque < m
+                 && (marque < precedent
+                     || PremierMot(texte, precedent + 4, marque, HorsTitres | HorsIntroductions) < 0))
+            ouverture = marque;
+        else
+            continue;
+        const qint64 fin = dernier ? n : (lu.avant && lu.debuts[i + 1] >= 0 ? lu.debuts[i + 1] : lu.marqueurs[i + 1]);
         if (PremierMot(texte, m + 4, fin, HorsNumeros | HorsTitres) < 0)
             continue;
-        // Words of verse N on both sides.
-        if (PremierMot(texte, lu.marqueurs[i - 1] + 4, m, HorsNumeros | HorsTitres) < 0)
+        // After the last verse, words that no heading or mark of another
+        // chapter opens: that verse's own.
+        bool titres = false;
+        if (dernier
+            && (ChercheurMarques().indexIn(texte.constData(), int(n), int(m)) >= 0
+                || (PremierMot(texte, m + 4, n, HorsNumeros | HorsTitres, &titres), titres)))
             continue;
+        QString apres;
+        if (PremierMot(texte, precedent + 4, m, HorsNumeros | HorsTitres) < 0) {
+            // Right after the number, or the mark, nothing between them.
+            if (ouverture < precedent || ouverture > m)
+                continue;
+            const qint64 f = finSpan.indexIn(texte.constData(), int(m), int(ouverture + 17));
+            if (f < 0 || PremierMot(texte, f + 7, m, 0) >= 0)
+                continue;
+            apres = QString::fromUtf8(texte.mid(int(ouverture), int(f + 7 - ouverture)));
+        }
         r.marqueurEnTrop = i;
         r.motsEnTrop = DebutDuTexte(texte, m + 4, fin, 40);
+        r.apresEnTrop = apres;
+        r.marqueEnTrop = ouverture == marque;
+        r.enTropDernier = dernier;
         return;
     }
 }
@@ -1012,6 +1068,28 @@ qint64 TitreDansMots(const QByteArray& texte, qint64 debut, qint64 fin)
     return -1;
 }
 
+// The heading among the words of the first `k` verses of a file (its
+// first marker at `premier`), which came from the file before, words on
+// either side of it (TitreDansMots), as the page shows it; empty when
+// there is none. They end at the marker after them, or at the chapter's
+// mark (`marque`) after its first marker.
+QString TitreParmiMots(const QByteArray& contenu, qint64 premier, int k, qint64 marque)
+{
+    qint64 fin = premier;
+    for (int v = 0; v < k && fin >= 0; ++v)
+        fin = data::MarqueurApres(contenu, fin + 4);
+    if (fin < 0)
+        fin = contenu.size();
+    if (marque > premier)
+        fin = qMin(fin, marque);
+    const qint64 titre = TitreDansMots(contenu, premier + 4, fin);
+    if (titre < 0)
+        return QString();
+    static const QByteArrayMatcher finTitre("</h", 3);
+    const qint64 f = finTitre.indexIn(contenu.constData(), int(fin), int(titre));
+    return FinDuTexte(contenu, titre, f < 0 ? fin : f, 60);
+}
+
 } // namespace
 
 Releve Relever(const QByteArray& contenu)
@@ -1030,6 +1108,19 @@ Releve Relever(const QByteArray& contenu)
         if (marque >= 0 && r.teteMots) {
             r.marqueDevant = true;
             ApresMarque(contenu, marque, n, r);
+        }
+        // Or all but the first one's number, which ends the file with no
+        // word after it: the chapter's verses cut early at its first marker
+        // (Releve::numeroSeul).
+        if (!r.teteMots) {
+            qint64 span = -1;
+            for (qint64 k = ChercheurNumeros().indexIn(contenu); k >= 0;
+                 k = ChercheurNumeros().indexIn(contenu, int(k + 17)))
+                span = k;
+            static const QByteArrayMatcher finSpan("</span>", 7);
+            const qint64 f = span < 0 ? -1 : finSpan.indexIn(contenu.constData(), int(n), int(span + 17));
+            if (f >= 0 && PremierMot(contenu, f + 7, n, 0) < 0)
+                r.numeroSeul = lecture::NumeroMarqueChapitre(contenu, int(span));
         }
         return r;
     }
@@ -1084,19 +1175,33 @@ Releve Relever(const QByteArray& contenu)
     if (numeros.avant) {
         const data::NumerosChapitre& lu = numeros.lecture;
         const int total = lu.marqueurs.size();
-        // Unless the numbers before it run down from it to an unnumbered
-        // marker after the file's own last number: the next chapter's
-        // first verses, their markers and words, the last one's marker
-        // alone (a cut that many markers late, told by the next file).
+        // Unless the numbers before it run down from it to a marker of
+        // verse 1 (numbered 1, or unnumbered where the chapter's mark was)
+        // after the file's own last number: the next chapter's first
+        // verses, their markers and words, the last one's marker alone (a
+        // cut that many markers late, told by the next file); or that
+        // marker is the file's last, numbered 1 (cut one marker late, with
+        // what stands ahead of it).
         const int k = r.numeroDernier;
-        if (r.finVide && k >= 2 && k < total) {
+        if (r.finVide && k >= 1 && k < total) {
             bool suite = true;
-            for (int j = 1; suite && j < k; ++j)
-                suite = j == k - 1 ? lu.numeros[total - 1 - j] == 0 : lu.numeros[total - 1 - j] == k - j;
+            for (int j = 1; suite && j < k; ++j) {
+                const int numero = lu.numeros[total - 1 - j];
+                suite = j == k - 1 ? numero == 0 || numero == 1 : numero == k - j;
+            }
             if (suite && total - 1 - k >= 0 && lu.numeros[total - 1 - k] < k)
                 suite = false;
-            if (suite)
+            if (suite) {
                 r.tardifs = k;
+                // What opens the first of them ahead of its marker, where a
+                // number does: it goes back with it, and the headings before.
+                const int f = total - k;
+                if (lu.numeros[f] == 1 && lu.debuts[f] >= 0) {
+                    r.ouvertureTardifs = QString::fromUtf8(
+                        contenu.mid(int(lu.debuts[f]), int(lu.marqueurs[f] + 4 - lu.debuts[f])));
+                    r.titresTardifs = data::DebutTitres(contenu, f > 0 ? lu.marqueurs[f - 1] + 4 : 0, lu.debuts[f]) >= 0;
+                }
+            }
         }
         if (r.numeroDernier > 0)
             r.finVide = r.titresFin = false;
@@ -1110,6 +1215,17 @@ Releve Relever(const QByteArray& contenu)
                                              HorsTitres | HorsNumeros | HorsIntroductions)
                 >= 0;
         }
+        // The markers after it that open the numbers running on from the
+        // second's, ahead of the chapter's mark: more verses of the
+        // chapter before, cut early with it, where the number it left
+        // behind is the one before them (Trace).
+        if (r.premierSansNumero && total > 1 && lu.numeros[1] > 1) {
+            int j = 1;
+            while (j < total && lu.numeros[j] == lu.numeros[1] + j - 1 && (marque < 0 || lu.marqueurs[j] < marque))
+                ++j;
+            r.suiteSansNumero = j - 1;
+            r.numeroSuite = lu.numeros[1];
+        }
     } else if (r.numeroPremier == 0 && marque > premier) {
         // The same in a chapter whose numbers follow their markers (its
         // verses headed between marker and number, as an acrostic psalm's
@@ -1122,20 +1238,14 @@ Releve Relever(const QByteArray& contenu)
     // A heading among the words of a first verse that came from the file
     // before (Releve::titreAvance).
     const auto noterTitre = [&] {
-        if (!r.titreAvance.isEmpty())
-            return;
-        qint64 finVerset = second < 0 ? n : second;
-        if (marque > premier)
-            finVerset = qMin(finVerset, marque);
-        const qint64 titre = TitreDansMots(contenu, premier + 4, finVerset);
-        if (titre >= 0) {
-            static const QByteArrayMatcher finTitre("</h", 3);
-            const qint64 f = finTitre.indexIn(contenu.constData(), int(finVerset), int(titre));
-            r.titreAvance = FinDuTexte(contenu, titre, f < 0 ? finVerset : f, 60);
-        }
+        if (r.titreAvance.isEmpty())
+            r.titreAvance = TitreParmiMots(contenu, premier, 1, marque);
     };
-    if (r.premierSansNumero)
+    if (r.premierSansNumero) {
         noterTitre();
+        if (r.suiteSansNumero > 0)
+            r.titreAvances = TitreParmiMots(contenu, premier, 1 + r.suiteSansNumero, marque);
+    }
     // A number that ends the file after its last verse's words, where its
     // markers do not tell the layout (one marker, all a short psalm cut
     // early keeps): no marker takes it either way, as no sound verse ends
@@ -1260,6 +1370,8 @@ Releve Relever(const QByteArray& contenu)
             precedent = m;
             m = suivant;
         }
+        if (r.avances > 1)
+            r.titreAvances = TitreParmiMots(contenu, premier, r.avances, marque);
         return r;
     }
     for (qint64 m = second; m >= 0 && m < marque;) {
@@ -1282,6 +1394,8 @@ Releve Relever(const QByteArray& contenu)
         ++r.avances;
         m = suivant;
     }
+    if (r.avances > 1)
+        r.titreAvances = TitreParmiMots(contenu, premier, r.avances, marque);
     return r;
 }
 
@@ -1371,16 +1485,23 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     c.numeroSeul = releve.numeroSeul;
     c.tardifs = releve.tardifs;
     c.premierSansNumero = releve.premierSansNumero;
+    c.ouvertureTardifs = releve.ouvertureTardifs;
+    c.titresTardifs = releve.titresTardifs;
+    c.suiteSansNumero = releve.suiteSansNumero;
+    c.numeroSuite = releve.numeroSuite;
     c.titreAvance = releve.titreAvance;
+    c.titreAvances = releve.titreAvances;
     c.ecritures = !releve.autres.isEmpty();
-    c.vide = releve.marqueurs == 0 && !releve.teteMots;
+    // A number left alone is no chapter to come: its verses went with a cut.
+    c.vide = releve.marqueurs == 0 && !releve.teteMots && releve.numeroSeul == 0;
     // A cut gives the chapter the markers of the next one's first verses
     // (one marker late, or that many numbered) or of the last verses of
     // the one before (early, its number left behind or not): the refusal,
     // if any, is the cut's, once the next file is read; what no cut
     // accounts for is refused with the book's boundaries.
     const int venus = (releve.finVide ? 1 : 0) + qMax(releve.tardifs, 0)
-        + (releve.debutAvance ? qMax(releve.avances, 1) : 0) + (releve.premierSansNumero ? 1 : 0);
+        + (releve.debutAvance ? qMax(releve.avances, 1) : 0)
+        + (releve.premierSansNumero ? 1 + releve.suiteSansNumero : 0);
     if (releve.marqueurs > data::VersetsMax && releve.marqueurs - venus > data::VersetsMax)
         return TropDeVersets(fichier, releve.marqueurs);
     // The verse numbers are gone through where the markers are not as many
@@ -1397,7 +1518,8 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
         const data::NumerosChapitre lu = data::LireNumeros(contenu);
         numeros.numerosAvant = lu.avant;
         if (numeros.numerosAvant || releve.marqueurs > data::NombreVersets(livre, chapitre))
-            MarqueurEnTrop(contenu, lu, numeros);
+            MarqueurEnTrop(contenu, lu, ChercheurMarques().indexIn(contenu), data::NombreVersets(livre, chapitre),
+                           !CompteAutrement(livre, chapitre), numeros);
         if (numeros.marqueurEnTrop == 0) {
             if (numeros.numerosAvant)
                 FautesNumerosAvant(contenu, lu, numeros);
@@ -1414,12 +1536,45 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
                                 Ref(chapitre, numeros.sansMarqueur), Ref(chapitre, numeros.sansMarqueur - 1),
                                 // Where the chapter sets its markers: after their numbers, or before.
                                 numeros.numerosAvant ? QStringLiteral("APRÈS") : QStringLiteral("DEVANT")));
-    if (numeros.marqueurEnTrop > 0)
-        return Message(QStringLiteral("LE CHAPITRE « %1 » A UN MARQUEUR <v/> DE TROP DANS LES MOTS DE %2 %3, DEVANT "
-                                      "« %4 » : %5 SERAIT LU AVEC LA FIN DE %3, ET CHAQUE VERSET APRÈS LUI SOUS LE "
-                                      "NUMÉRO DU SUIVANT ; ÔTEZ CE MARQUEUR")
-                           .arg(fichier, data::NomLivre(livre), Ref(chapitre, numeros.marqueurEnTrop),
-                                numeros.motsEnTrop, Ref(chapitre, numeros.marqueurEnTrop + 1)));
+    if (numeros.marqueurEnTrop > 0) {
+        const int v = numeros.marqueurEnTrop;
+        const QString nom = data::NomLivre(livre);
+        // Among the words of verse v, or right after its number or mark,
+        // quoted (%3); verse v + 1 read with what follows it.
+        QString ou, lecture;
+        if (numeros.apresEnTrop.isEmpty()) {
+            ou = QStringLiteral("DANS LES MOTS DE %1 %2").arg(nom, Ref(chapitre, v));
+            lecture = QStringLiteral("%1 SERAIT LU AVEC LA FIN DE %2").arg(Ref(chapitre, v + 1), Ref(chapitre, v));
+        } else {
+            ou = numeros.marqueEnTrop
+                ? QStringLiteral("JUSTE APRÈS LA MARQUE DE %1 %2 (« %3 »)").arg(nom, QString::number(chapitre), "%3")
+                : QStringLiteral("JUSTE APRÈS LE NUMÉRO DE %1 %2 (« %3 »)").arg(nom, Ref(chapitre, v), "%3");
+            lecture = QStringLiteral("%1 SERAIT SANS TEXTE, %2 LU AVEC SES MOTS").arg(Ref(chapitre, v),
+                                                                                        Ref(chapitre, v + 1));
+        }
+        // After the chapter's last verse, one more than it counts.
+        const QString suite = numeros.enTropDernier
+            ? QStringLiteral("ET %1 %2 COMPTERAIT UN VERSET DE PLUS APRÈS %3").arg(nom, QString::number(chapitre),
+                                                                                  Versets(v))
+            : QStringLiteral("ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT");
+        // The page's words given in one pass, last: no '%' of theirs is
+        // read as a place of the message.
+        const QString ligne = QStringLiteral("LE CHAPITRE « %1 » A UN MARQUEUR <v/> DE TROP ") + ou
+            + QStringLiteral(", DEVANT « %2 » : ") + lecture + QStringLiteral(", ") + suite
+            + QStringLiteral(" ; ÔTEZ CE MARQUEUR");
+        const QString refus = Message(numeros.apresEnTrop.isEmpty()
+                                          ? ligne.arg(fichier, numeros.motsEnTrop)
+                                          : ligne.arg(fichier, numeros.motsEnTrop, numeros.apresEnTrop));
+        // In the last verse, it reads as the next chapter's first marker
+        // cut one marker late with words of that chapter's own (a
+        // speaker's name): told once the next file is read, where no such
+        // cut accounts for it (Refus).
+        if (numeros.enTropDernier) {
+            c.enTrop = refus;
+            return QString();
+        }
+        return refus;
+    }
     if (numeros.marqueurDouble > 0)
         return Message(QStringLiteral("LE CHAPITRE « %1 » A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET %2 : %3 %4 "
                                       "SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ "
@@ -1547,9 +1702,11 @@ struct Bord {
     int numeroDernier;
     bool fiable;        // its markers are all written as markers
     bool incertain;     // `precoce` is the least its numbers make sure (Releve::avancesIncertaines)
-    int numeroSeul;     // Releve::numeroSeul, tardifs, premierSansNumero
+    int numeroSeul;     // Releve::numeroSeul, tardifs, premierSansNumero, suiteSansNumero, numeroSuite
     int tardifs;
     bool premierSansNumero;
+    int suiteSansNumero;
+    int numeroSuite;
 };
 
 // The shift that the traces at the boundary after chapter `i` allow (0
@@ -1570,13 +1727,15 @@ int Trace(const std::vector<Bord>& c, size_t i, bool& sure)
     // A chapter of that many verses may have come whole: its file then
     // holds its last verse's words and no marker.
     const bool entier = c[i + 1].marqueurs == 0 && c[i + 1].attendus == c[i].tardifs;
-    if (c[i].tardifs >= 2 && c[i + 1].teteMots && (c[i + 1].numeroPremier == c[i].tardifs + 1 || entier)) {
+    if (c[i].tardifs >= 1 && c[i + 1].teteMots && (c[i + 1].numeroPremier == c[i].tardifs + 1 || entier)) {
         sure = true;
         return c[i].tardifs;
     }
     if (c[i].numeroSeul > 0 && c[i + 1].premierSansNumero && !c[i + 1].teteMots) {
+        // With it, the verses after it that carry the numbers after the one
+        // left behind.
         sure = true;
-        return -1;
+        return -1 - (c[i + 1].numeroSuite == c[i].numeroSeul + 1 ? c[i + 1].suiteSansNumero : 0);
     }
     // Late: the next chapter's first verse's words stand ahead of any
     // marker, and the chapter ends with a marker of no word; or, in a module
@@ -1827,7 +1986,7 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                  suite[i]->debutAvance ? qMax(suite[i]->avances, 1) : 0, suite[i]->numeroPremier,
                                  suite[i]->numeroSecond, suite[i]->numeroDernier, !suite[i]->ecritures,
                                  suite[i]->avancesIncertaines, suite[i]->numeroSeul, suite[i]->tardifs,
-                                 suite[i]->premierSansNumero});
+                                 suite[i]->premierSansNumero, suite[i]->suiteSansNumero, suite[i]->numeroSuite});
             const Coupes coupes = Decalages(bords);
             const std::vector<int>& decalages = coupes.decalages;
             // Each chapter's count in the edition, every cut taken undone:
@@ -1857,19 +2016,30 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                 const auto lectures = [&](size_t k) {
                     return s > 0 && (!suite[k + 1]->motsMarque.isEmpty() || suite[k + 1]->devantIncertain);
                 };
+                // So is a marker that goes back with its number ahead of it.
+                const auto numerote = [&](size_t k) { return s > 0 && !suite[k]->ouvertureTardifs.isEmpty(); };
                 while (j < decalages.size() && decalages[j] == s
                        && (j == i
                            || (qAbs(s) == 1 && !incertaine(i) && !incertaine(j) && !seul(i) && !seul(j)
-                               && !lectures(i) && !lectures(j)))) {
+                               && !lectures(i) && !lectures(j) && !numerote(i) && !numerote(j)))) {
                     titres = titres || suite[j]->titresFin;
                     mots = mots || !suite[j]->finVide;
                     ++j;
                 }
-                const QString avec = mots ? QStringLiteral(" ET LES MOTS") : titres ? QStringLiteral(" ET LES TITRES")
-                                                                                   : QString();
-                const QString deplacez = mots ? QStringLiteral(" ET CE QUI LE SUIT")
-                    : titres                  ? QStringLiteral(" ET SES TITRES")
-                                              : QString();
+                QString avec = mots ? QStringLiteral(" ET LES MOTS") : titres ? QStringLiteral(" ET LES TITRES")
+                                                                             : QString();
+                QString deplacez = mots ? QStringLiteral(" ET CE QUI LE SUIT")
+                    : titres            ? QStringLiteral(" ET SES TITRES")
+                                        : QString();
+                if (numerote(i)) {
+                    // Its number ahead of it, and the headings before them.
+                    const bool titresAvant = suite[i]->titresTardifs;
+                    avec = titresAvant ? QStringLiteral(", LE NUMÉRO ET LES TITRES") : QStringLiteral(" ET LE NUMÉRO");
+                    deplacez = QStringLiteral(", AVEC LE NUMÉRO%1 QUI LE PRÉCÈD%2 (« %3 »),")
+                                   .arg(titresAvant ? QStringLiteral(" ET LES TITRES") : QString(),
+                                        titresAvant ? QStringLiteral("ENT") : QStringLiteral("E"),
+                                        suite[i]->ouvertureTardifs);
+                }
                 const QString enTrop = mots ? QStringLiteral("UN VERSET DE PLUS")
                                             : QStringLiteral("UN VERSET SANS TEXTE");
                 // Boundaries i to j - 1: chapters numeros[i] to numeros[j].
@@ -1889,15 +2059,25 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                        "DERNIER PAR SON NUMÉRO ET SON MARQUEUR <v/> SEULS, ET LE CHAPITRE « %7 » "
                                        "COMMENCE SANS EUX : %3 %8 COMPTERAIT %2 VERSETS DE PLUS APRÈS %9, ET CHAQUE "
                                        "VERSET DE %3 %4 SERAIT LU SOUS UN NUMÉRO DE %2 PLUS BAS ; DÉPLACEZ-LES, DEPUIS "
-                                       "LE MARQUEUR <v/> QUI OUVRE %5 JUSQU'À LA FIN DE « %1 »,%10")
+                                       "%10 JUSQU'À LA FIN DE « %1 »,%11")
                             .arg(premier.fichier, QString::number(s), nomLivre, QString::number(b), Ref(b, 1),
                                  Ref(b, s), dernier.fichier, QString::number(a), Versets(lus[i]))
-                            .arg(dernier.marqueDevant
+                            .arg(premier.ouvertureTardifs.isEmpty()
+                                     ? QStringLiteral("LE MARQUEUR <v/> QUI OUVRE %1").arg(Ref(b, 1))
+                                     // Its number ahead of it, and the headings before them.
+                                     : QStringLiteral("%1« %2 », QUI OUVRE %3,")
+                                           .arg(premier.titresTardifs ? QStringLiteral("LES TITRES QUI PRÉCÈDENT ")
+                                                                      : QString(),
+                                                premier.ouvertureTardifs, Ref(b, 1)),
+                                 dernier.marqueDevant
                                      // Those verses' first follows the mark that stayed.
                                      ? QStringLiteral(" DANS « %1 », JUSTE APRÈS SA MARQUE").arg(dernier.fichier)
                                            + (dernier.motsMarque.isEmpty()
                                                   ? QString()
                                                   : DeuxLectures(dernier.fichier, dernier.motsMarque, Ref(b, s)))
+                                     : numerote(i)
+                                     ? AuDebut(dernier.fichier, QString(), QString(), dernier.introduction, QString(),
+                                               false, false, Ref(b, s))
                                      : AuDebut(dernier.fichier, dernier.motsDevant, dernier.devant,
                                                dernier.introduction, QString(), false, false, Ref(b, s),
                                                dernier.devantIncertain))));
@@ -1910,9 +2090,14 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                  Ref(b, 1), dernier.fichier, LectureSansPremier(b, lus[j]), QString::number(a),
                                  enTrop)
                             .arg(Versets(lus[i]), deplacez,
-                                 AuDebut(dernier.fichier, dernier.motsDevant, dernier.devant,
-                                         dernier.introduction, dernier.motsMarque, dernier.numeroUn,
-                                         dernier.numerosAvant, Ref(b, 1), dernier.devantIncertain))));
+                                 // The words that open the next file are
+                                 // that verse's where its number goes back
+                                 // with it.
+                                 numerote(i) ? AuDebut(dernier.fichier, QString(), QString(), dernier.introduction,
+                                                       QString(), false, false, Ref(b, 1))
+                                             : AuDebut(dernier.fichier, dernier.motsDevant, dernier.devant,
+                                                       dernier.introduction, dernier.motsMarque, dernier.numeroUn,
+                                                       dernier.numerosAvant, Ref(b, 1), dernier.devantIncertain))));
                 } else if (s > 0) {
                     lignes.append(Message(
                         QStringLiteral("LES CHAPITRES DE « %1 » À « %2 » FINISSENT CHACUN PAR LE MARQUEUR <v/> QUI "
@@ -1951,7 +2136,8 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                  Ref(b, 1))));
                 } else if (j == i + 1 && s < -1) {
                     lignes.append(PlusieursAvances(numeroLivre, a, lus[i], b, lus[j], -s, premier.fichier,
-                                                   dernier.fichier, dernier.marque));
+                                                   dernier.fichier, dernier.marque, premier.numeroSeul,
+                                                   dernier.titreAvances));
                 } else if (j == i + 1) {
                     lignes.append(Message(
                         QStringLiteral("LE CHAPITRE « %1 » COMMENCE PAR LE DERNIER VERSET DE « %2 », %3 %4%5 : %6, "
@@ -2108,6 +2294,14 @@ QStringList Suite::Refus(QStringList& fichiers, QVector<Nommee>* nommees) const
                                     .arg(Refs(d, 1, qMin(k, xd)));
                 }
                 nommees->append({a.fichier, ligne});
+            }
+            // A marker typed in a chapter's last verse, where no cut at its
+            // end accounts for it.
+            for (size_t i = 0; i < suite.size(); ++i) {
+                if (!suite[i]->enTrop.isEmpty() && coupes.traces[i] == 0) {
+                    lignes.append(suite[i]->enTrop);
+                    ajouter(suite[i]->chemin);
+                }
             }
             // A chapter of more verses than the program numbers that no cut
             // accounts for.

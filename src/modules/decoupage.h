@@ -124,6 +124,13 @@ struct Releve {
     // the words after it, as a reader sees them; 0: none.
     int marqueurEnTrop = 0;
     QString motsEnTrop;
+    // Where it was typed right after that verse's number, or its chapter's
+    // mark, no word between them: that number or mark, as the page holds
+    // it (`marqueEnTrop`: the mark); empty where words stand on both
+    // sides. `enTropDernier`: that verse is the chapter's last.
+    QString apresEnTrop;
+    bool marqueEnTrop = false;
+    bool enTropDernier = false;
     // With its numbers ahead of their markers: the number of a verse that
     // ends the file with no marker after it (`…<span class="vn">39</span></p>`),
     // whose marker and words opened the next file (0: none); the markers
@@ -133,11 +140,28 @@ struct Releve {
     int numeroSeul = 0;
     int tardifs = 0;
     bool premierSansNumero = false;
+    // What opens the first of those `tardifs` verses ahead of its marker,
+    // where it carries its number 1 there: that number and the marker, as
+    // the file holds them (`<span class="vn">1</span><v/>`), which go back
+    // with the headings before them (`titresTardifs`); empty otherwise.
+    QString ouvertureTardifs;
+    bool titresTardifs = false;
+    // After its first marker, which opens no number (`premierSansNumero`),
+    // the markers that open the numbers running on from `numeroSuite`
+    // (`<v/> Mots 8.38. <span class="vn">39</span><v/> Mots 8.39.`): with
+    // it, more verses of the chapter before, where its last number
+    // (`numeroSeul`) is the one before `numeroSuite`. 0: none.
+    int suiteSansNumero = 0;
+    int numeroSuite = 0;
     // The heading that stands among the words of its first verse, where
     // that verse is one of the chapter before (words on either side of
     // it, as the prayer the Martin heads within Isaiah 63.19), as the
     // page shows it; empty when there is none.
     QString titreAvance;
+    // The same among the words of all the verses of the chapter before
+    // that open the file, where more than one came (`avances`, or the
+    // first and `suiteSansNumero`).
+    QString titreAvances;
 };
 Releve Relever(const QByteArray& contenu);
 
@@ -199,7 +223,11 @@ private:
         bool avancesIncertaines = false;
         int numeroSeul = 0, tardifs = 0;
         bool premierSansNumero = false;
-        QString titreAvance;
+        QString ouvertureTardifs;
+        bool titresTardifs = false;
+        int suiteSansNumero = 0, numeroSuite = 0;
+        QString titreAvance, titreAvances;
+        QString enTrop;  // the refusal of a marker typed in its last verse, unless a cut accounts for it
     };
     // A commentary's chapter: its entries' numbers in their order, whether
     // words stand ahead of the first, whether the last holds none, and

@@ -179,6 +179,82 @@ QByteArray NumerosAvant(const QByteArray& t)
     return QString::fromUtf8(t).replace(numero, "<span class=\"vn\">\\1</span><v/>").toUtf8();
 }
 
+// The layout ahead where verse 1 carries its number too, in place of the
+// chapter's mark, its marker after it as every other verse's
+// (`<h3>…</h3>\n<p><span class="vn">1</span><v/> Mots 9.1. <span
+// class="vn">2</span><v/> …`). `t` as the unpacker writes it; unchanged
+// where it has no mark. Where words of the verse stand between its marker
+// and its mark (a speaker's name), the marker stays ahead of them, the
+// number after them, as NumerosAvant leaves any verse so headed.
+QByteArray NumeroUnAvant(const QByteArray& t)
+{
+    static const QRegularExpression marque("<span class=\"cn\">[^<]*</span>");
+    static const QRegularExpression titres("<h([1-6])[^>]*>.*?</h\\1>|<[^>]*>|&nbsp;|\\s",
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QByteArray r = NumerosAvant(t);
+    const QRegularExpressionMatch m = marque.match(QString::fromLatin1(r));
+    if (!m.hasMatch())
+        return r;
+    const int premier = r.lastIndexOf("<v/>", m.capturedStart());
+    const bool mots = premier >= 0
+        && !QString::fromUtf8(r.mid(premier + 4, m.capturedStart() - premier - 4)).remove(titres).isEmpty();
+    r.replace(m.capturedStart(), m.capturedLength(),
+              mots ? "<span class=\"vn\">1</span>" : "<span class=\"vn\">1</span><v/>");
+    if (premier >= 0 && !mots)
+        r.remove(premier, 4);
+    return r;
+}
+
+// The layout ahead where verse 1 carries its number in place of the
+// chapter's mark, after its marker and heading, as a verse headed the
+// other way (`<v/><h3>…</h3>\n<p><span class="vn">1</span> Mots 9.1. <span
+// class="vn">2</span><v/> …`).
+QByteArray NumeroUnApres(const QByteArray& t)
+{
+    static const QRegularExpression marque("<span class=\"cn\">[^<]*</span>");
+    return NumerosAvant(QString::fromUtf8(t).replace(marque, "<span class=\"vn\">1</span>").toUtf8());
+}
+
+// The layout ahead whose chapter's mark stands ahead of its first marker
+// too (`<h3>…</h3>\n<p><span class="cn">8</span><v/> Mots 8.1. <span
+// class="vn">2</span><v/> …`).
+QByteArray MarqueAvant(const QByteArray& t)
+{
+    static const QRegularExpression marque("<span class=\"cn\">[^<]*</span>");
+    QByteArray r = NumerosAvant(t);
+    const QRegularExpressionMatch m = marque.match(QString::fromLatin1(r));
+    if (!m.hasMatch())
+        return r;
+    const int premier = r.lastIndexOf("<v/>", m.capturedStart());
+    r.insert(m.capturedEnd(), "<v/>");
+    if (premier >= 0)
+        r.remove(premier, 4);
+    return r;
+}
+
+// Where what opens the verse of the marker at `marqueur` in `x` begins, as
+// a line names it: "« <span class="vn">1</span><v/> »" quoted ahead of the
+// marker, "LES TITRES" before that. The marker itself where the line
+// quotes nothing.
+int DebutOuverture(const QByteArray& x, int marqueur, const QString& ligne)
+{
+    static const QRegularExpression cite(QString::fromUtf8("(?:QUI LE PRÉCÈDE(?:NT)?|PRÉCÈDENT|DEPUIS) \\(?« ([^»]*<v/>) »"));
+    const QRegularExpressionMatch m = cite.match(ligne);
+    if (!m.hasMatch())
+        return marqueur;
+    const QByteArray ouverture = m.captured(1).toUtf8();
+    int debut = x.lastIndexOf(ouverture, marqueur + 4 - ouverture.size());
+    if (debut < 0 || debut + ouverture.size() != marqueur + 4)
+        return -1;
+    if (!ligne.contains(QString::fromUtf8("TITRES QUI PRÉCÈDENT")) && !ligne.contains(QString::fromUtf8("ET LES TITRES QUI LE PRÉCÈDENT")))
+        return debut;
+    // Back over the tags that open its paragraph and the headings before.
+    static const QRegularExpression avant("(<h([1-6])[^>]*>(?:(?!</h\\2>).)*</h\\2>\\s*|<p[^>]*>\\s*)+$",
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch t = avant.match(QString::fromLatin1(x.left(debut)));
+    return t.hasMatch() && t.captured().contains("<h") ? t.capturedStart() + t.captured().indexOf("<h") : -1;
+}
+
 // A verse number taken out: the edition lost it.
 void SansNumero(QByteArray& t, int verset)
 {
@@ -805,6 +881,90 @@ const QVector<Cas>& LesCas()
                   {enTropLigne}, sansEnTrop, {{8, 39, {}}}});
         t.append({"a marker typed among the words of Romans 8.19, numbers ahead of their markers", 1, romains,
                   enTrop(true), Refuse, {enTropLigne}, sansEnTrop, {{8, 39, {}}}});
+        // The same in the chapter's first or last verse, where no number
+        // stands before or after it but the chapter's mark or the count
+        // that every edition gives the chapter, and right after a verse's
+        // number or the chapter's mark, no word before it: the marker to
+        // take out is the one ahead of the verse's words.
+        using Disposition = QByteArray (*)(const QByteArray&);
+        const Disposition telQuel = [](const QByteArray& t) { return t; };
+        const auto egare = [romains](const QByteArray& sans, const QByteArray& avec, Disposition disposer) {
+            return [=] {
+                QByteArray a = disposer(Chapitre(8, 39, true));
+                a.replace(sans, avec);
+                return Fichiers{{Fichier(romains, 8), a}};
+            };
+        };
+        const auto sansEgare = [romains](const QByteArray& sans, const QByteArray& avec) {
+            return [=](Fichiers& f) { f[Fichier(romains, 8)].replace(avec, sans); };
+        };
+        const QString suivants = QString::fromUtf8("ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ CE "
+                                                   "MARQUEUR !");
+        const QString deTrop = QString::fromUtf8("ET Romains 8 COMPTERAIT UN VERSET DE PLUS APRÈS SES 39 VERSETS ; ÔTEZ "
+                                                 "CE MARQUEUR !");
+        const struct {
+            const char* nom;
+            QByteArray sans, avec;
+            Disposition disposer;
+            QString ligne;
+        } egares[] = {
+            {"a marker typed among the words of Romans 8.1, with numbers", " Mots 8.1.", " Mots 8.1. <v/>et la suite.",
+             telQuel,
+             QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » A UN MARQUEUR <v/> DE TROP DANS LES "
+                               "MOTS DE Romains 8.1, DEVANT « et la suite. » : 8.2 SERAIT LU AVEC LA FIN DE 8.1, ")
+                 + suivants},
+            {"a marker typed among the words of Romans 8.1, numbers ahead of their markers", " Mots 8.1.",
+             " Mots 8.1. <v/>et la suite.", NumerosAvant,
+             QString::fromUtf8("A UN MARQUEUR <v/> DE TROP DANS LES MOTS DE Romains 8.1, DEVANT « et la suite. » : 8.2 "
+                               "SERAIT LU AVEC LA FIN DE 8.1, ")
+                 + suivants},
+            {"a marker typed among the words of Romans 8.1, numbers ahead, the mark ahead of its marker", " Mots 8.1.",
+             " Mots 8.1. <v/>et la suite.", MarqueAvant,
+             QString::fromUtf8("A UN MARQUEUR <v/> DE TROP DANS LES MOTS DE Romains 8.1, DEVANT « et la suite. » : 8.2 "
+                               "SERAIT LU AVEC LA FIN DE 8.1, ")
+                 + suivants},
+            {"a marker typed right after the first one of Romans 8, numbers ahead, the mark ahead of it",
+             "<span class=\"cn\">8</span><v/>", "<span class=\"cn\">8</span><v/><v/>", MarqueAvant,
+             QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » A DEUX MARQUEURS <v/> DE SUITE DEVANT "
+                               "SON VERSET 1 : Romains 8.1 SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO "
+                               "DU SUIVANT ; ÔTEZ L'UN DE CES DEUX MARQUEURS !")},
+            {"a marker typed among the words of Romans 8.39, with numbers", " Mots 8.39.",
+             " Mots 8.39. <v/>et la suite.", telQuel,
+             QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » A UN MARQUEUR <v/> DE TROP DANS LES "
+                               "MOTS DE Romains 8.39, DEVANT « et la suite. » : 8.40 SERAIT LU AVEC LA FIN DE 8.39, ")
+                 + deTrop},
+            {"a marker typed among the words of Romans 8.39, numbers ahead of their markers", " Mots 8.39.",
+             " Mots 8.39. <v/>et la suite.", NumerosAvant,
+             QString::fromUtf8("A UN MARQUEUR <v/> DE TROP DANS LES MOTS DE Romains 8.39, DEVANT « et la suite. » : 8.40 "
+                               "SERAIT LU AVEC LA FIN DE 8.39, ")
+                 + deTrop},
+            {"a marker typed among the words of Romans 8.39, numbers ahead, verse 1 numbered", " Mots 8.39.",
+             " Mots 8.39. <v/>et la suite.", NumeroUnAvant,
+             QString::fromUtf8("A UN MARQUEUR <v/> DE TROP DANS LES MOTS DE Romains 8.39, DEVANT « et la suite. » : 8.40 "
+                               "SERAIT LU AVEC LA FIN DE 8.39, ")
+                 + deTrop},
+            {"a marker typed right after the number of Romans 8.19, with numbers", "<span class=\"vn\">19</span> Mots",
+             "<span class=\"vn\">19</span> <v/>Mots", telQuel,
+             QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » A UN MARQUEUR <v/> DE TROP JUSTE APRÈS "
+                               "LE NUMÉRO DE Romains 8.19 (« <span class=\"vn\">19</span> »), DEVANT « Mots 8.19. » : "
+                               "8.19 SERAIT SANS TEXTE, 8.20 LU AVEC SES MOTS, ")
+                 + suivants},
+            {"a marker typed right after the number of Romans 8.39, with numbers", "<span class=\"vn\">39</span> Mots",
+             "<span class=\"vn\">39</span> <v/>Mots", telQuel,
+             QString::fromUtf8("A UN MARQUEUR <v/> DE TROP JUSTE APRÈS LE NUMÉRO DE Romains 8.39 (« <span "
+                               "class=\"vn\">39</span> »), DEVANT « Mots 8.39. » : 8.39 SERAIT SANS TEXTE, 8.40 LU AVEC "
+                               "SES MOTS, ")
+                 + deTrop},
+            {"a marker typed right after the mark of Romans 8, with numbers", "<span class=\"cn\">8</span> Mots",
+             "<span class=\"cn\">8</span> <v/>Mots", telQuel,
+             QString::fromUtf8("A UN MARQUEUR <v/> DE TROP JUSTE APRÈS LA MARQUE DE Romains 8 (« <span "
+                               "class=\"cn\">8</span> »), DEVANT « Mots 8.1. » : 8.1 SERAIT SANS TEXTE, 8.2 LU AVEC SES "
+                               "MOTS, ")
+                 + suivants},
+        };
+        for (const auto& e : egares)
+            t.append({e.nom, 1, romains, egare(e.sans, e.avec, e.disposer), Refuse, {e.ligne},
+                      sansEgare(e.sans, e.avec), {{8, 39, {}}}});
         // Romans 9.1 whole and 9.2's number and marker at the end of 8,
         // neither chapter marked: "2" on the file's last marker.
         t.append({"numbers ahead of their markers, no marks, Romans 9.1 and 9.2's marker at the end of 8", 1, romains,
@@ -867,6 +1027,88 @@ const QVector<Cas>& LesCas()
                            .arg(c + 1, 3, 10, QLatin1Char('0'))},
                       suivre(psaumes, c, remettreDeux),
                       {{c, data::NombreVersets(psaumes, c), {}}, {c + 1, data::NombreVersets(psaumes, c + 1), {}}}});
+        // The same cut where verse 1 carries its number too: ahead of its
+        // marker, after its heading (`<h3>…</h3>\n<p><span
+        // class="vn">1</span><v/>`), which go back with it; or after its
+        // marker and heading, as a verse headed the other way. Cut one
+        // marker late, the file ends with that verse's heading, number and
+        // marker.
+        const auto tardifsNumerotes = [](int livre, int c, int k, QByteArray (*disposer)(const QByteArray&)) {
+            return [=] {
+                QByteArray a = disposer(Chapitre(c, data::NombreVersets(livre, c), true)),
+                           b = disposer(Chapitre(c + 1, data::NombreVersets(livre, c + 1), true));
+                int fin = -4;
+                for (int v = 0; v < k; ++v)
+                    fin = b.indexOf("<v/>", fin + 4);
+                a += b.left(fin + 4);
+                b.remove(0, fin + 4);
+                return Deux(livre, c, a, b);
+            };
+        };
+        // Back from the heading of the chapter's verse 1.
+        const auto remettreTitre = [](QByteArray& a, QByteArray& b) {
+            const int debut = a.lastIndexOf("<h3>");
+            b.prepend(a.mid(debut));
+            a.truncate(debut);
+        };
+        const auto versetsNumerotes = [](int livre, int c) {
+            return QList<Attendu>{{c, data::NombreVersets(livre, c), {}}, {c + 1, data::NombreVersets(livre, c + 1), {}}};
+        };
+        const QString depuisTitres = QString::fromUtf8(
+            "DÉPLACEZ-LES, DEPUIS LES TITRES QUI PRÉCÈDENT « <span class=\"vn\">1</span><v/> », QUI OUVRE %1.1, "
+            "JUSQU'À LA FIN DE « %2 », AU DÉBUT DE « %3 » !");
+        t.append({"numbers ahead of their markers, verse 1's too, Romans 9.1 and 9.2's marker at the end of 8", 1,
+                  romains, tardifsNumerotes(romains, 8, 2, NumeroUnAvant), Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » FINIT PAR LES 2 PREMIERS "
+                                     "VERSETS DE Romains 9, DE 9.1 À 9.2, LE DERNIER PAR SON NUMÉRO ET SON MARQUEUR "
+                                     "<v/> SEULS, ET LE CHAPITRE « ROM/009.html » COMMENCE SANS EUX"),
+                   depuisTitres.arg(9).arg("ROM/008.html", "ROM/009.html")},
+                  suivre(romains, 8, remettreTitre), versetsNumerotes(romains, 8)});
+        for (const int c : {116, 117})
+            t.append({c == 116 ? "numbers ahead of their markers, verse 1's too, Psalm 117 whole at the end of 116"
+                               : "numbers ahead of their markers, verse 1's too, Psalm 118.1 and 118.2's marker at the "
+                                 "end of 117",
+                      1, psaumes, tardifsNumerotes(psaumes, c, 2, NumeroUnAvant), Refuse,
+                      {depuisTitres.arg(c + 1)
+                           .arg(QStringLiteral("PSA/%1.html").arg(c, 3, 10, QLatin1Char('0')),
+                                QStringLiteral("PSA/%1.html").arg(c + 1, 3, 10, QLatin1Char('0')))},
+                      suivre(psaumes, c, remettreTitre), versetsNumerotes(psaumes, c)});
+        t.append({"numbers ahead of their markers, verse 1's after its marker and heading, Romans 9.1 and 9.2's "
+                  "marker at the end of 8",
+                  1, romains, tardifsNumerotes(romains, 8, 2, NumeroUnApres), Refuse,
+                  {QString::fromUtf8("DÉPLACEZ-LES, DEPUIS LE MARQUEUR <v/> QUI OUVRE 9.1 JUSQU'À LA FIN DE "
+                                     "« ROM/008.html », AU DÉBUT DE « ROM/009.html » !")},
+                  suivre(romains, 8, remettreDeux), versetsNumerotes(romains, 8)});
+        // Psalm 25 opening with a title of its verse 1 in a paragraph of
+        // its own, a heading after it (the Martin's): those words are that
+        // verse's, whose number goes back ahead of them.
+        t.append({"numbers ahead of their markers, verse 1's too, Psalm 25's heading, number 1 and marker at the end "
+                  "of 24, its title a paragraph ahead of a heading",
+                  1, psaumes,
+                  [psaumes] {
+                      QByteArray a = NumeroUnAvant(Chapitre(24, data::NombreVersets(psaumes, 24), true)),
+                                 b = NumeroUnAvant(Chapitre(25, data::NombreVersets(psaumes, 25), true));
+                      b.replace(" Mots 25.1.", " Psaume de David.</p>\n<h3>Aleph.</h3>\n<p>Mots 25.1.");
+                      const int fin = b.indexOf("<v/>") + 4;
+                      a += b.left(fin);
+                      b.remove(0, fin);
+                      return Deux(psaumes, 24, a, b);
+                  },
+                  Refuse,
+                  {QString::fromUtf8("DÉPLACEZ CE MARQUEUR, AVEC LE NUMÉRO ET LES TITRES QUI LE PRÉCÈDENT (« <span "
+                                     "class=\"vn\">1</span><v/> »), DE LA FIN DE « PSA/024.html » AU DÉBUT DE "
+                                     "« PSA/025.html » !")},
+                  suivre(psaumes, 24, remettreTitre), versetsNumerotes(psaumes, 24)});
+        t.append({"numbers ahead of their markers, verse 1's too, Romans 9's heading, number 1 and marker at the end "
+                  "of 8",
+                  1, romains, tardifsNumerotes(romains, 8, 1, NumeroUnAvant), Refuse,
+                  {QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » FINIT PAR LE MARQUEUR <v/>, LE "
+                                     "NUMÉRO ET LES TITRES QUI OUVRENT Romains 9.1, ET LE CHAPITRE « ROM/009.html » "
+                                     "COMMENCE SANS LUI : 9.1 SERAIT LU AVEC LES MOTS DE 9.2"),
+                   QString::fromUtf8("DÉPLACEZ CE MARQUEUR, AVEC LE NUMÉRO ET LES TITRES QUI LE PRÉCÈDENT (« <span "
+                                     "class=\"vn\">1</span><v/> »), DE LA FIN DE « ROM/008.html » AU DÉBUT DE "
+                                     "« ROM/009.html » !")},
+                  suivre(romains, 8, remettreTitre), versetsNumerotes(romains, 8)});
         // Psalm 24.10's marker and words at the head of 25, its number left
         // at the end of 24, where 25 heads each verse between its marker and
         // its number (an acrostic psalm's letters, the Martin's), so that its
@@ -931,6 +1173,82 @@ const QVector<Cas>& LesCas()
                                              "« ROM/009.html » À LA FIN DE « ROM/008.html », APRÈS SON NUMÉRO « <span "
                                              "class=\"vn\">39</span> » QUI FINIT CE FICHIER !")},
                           apresNumero, {{8, 39, {}}, {9, 33, {}}}});
+        // Romans 8.38 and 8.39 at the head of 9, cut at 8.38's marker: its
+        // number left at the end of 8, 8.39's number going with them. Both
+        // verses are named, and go back after that number.
+        const auto deuxLaisses = [romains](QByteArray (*disposer)(const QByteArray&), bool marque) {
+            return [=] {
+                QByteArray a = disposer(Chapitre(8, 39, true, marque)), b = disposer(Chapitre(9, 33, true, marque));
+                const int debut = a.lastIndexOf("<v/>", a.lastIndexOf("<v/>") - 1);
+                b.prepend(a.mid(debut));
+                a.truncate(debut);
+                return Deux(romains, 8, a, b);
+            };
+        };
+        const auto deuxApresNumero = suivre(romains, 8, [](QByteArray& a, QByteArray& b) {
+            int fin = b.indexOf("<h3>Titre 9");
+            if (b.mid(fin - 4, 4) == "<v/>")
+                fin -= 4;
+            a.insert(a.indexOf("</span>", a.lastIndexOf("<span class=\"vn\">")) + 7, b.left(fin));
+            b.remove(0, fin);
+        });
+        const QString deuxLaissesLigne = QString::fromUtf8(
+            "COMMENCE PAR LES 2 DERNIERS VERSETS DE « ROM/008.html », Romains 8.38 ET 8.39%1 : 9.1 ET 9.2 SERAIENT LUS "
+            "AVEC LES MOTS DE 8.38 ET 8.39, 9.3 À 9.33 AVEC CEUX DE 9.1 À 9.31, LES MOTS DE 9.32 ET 9.33 AU-DELÀ DE SES "
+            "33 VERSETS, ET 8.38 ET 8.39 SANS TEXTE ; DÉPLACEZ CES 2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS, DU "
+            "DÉBUT DE « ROM/009.html » À LA FIN DE « ROM/008.html », APRÈS LE NUMÉRO DU PREMIER, « <span "
+            "class=\"vn\">38</span> », QUI FINIT CE FICHIER !");
+        t.append({"numbers ahead of their markers, Romans 8.38 and 8.39 at the head of 9, 8.38's number left at the end "
+                  "of 8",
+                  1, romains, deuxLaisses(NumerosAvant, true), Refuse,
+                  {deuxLaissesLigne.arg(QString::fromUtf8(", AVANT SA MARQUE"))}, deuxApresNumero,
+                  {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"numbers ahead of their markers, no marks, Romans 8.38 and 8.39 at the head of 9, 8.38's number "
+                  "left at the end of 8",
+                  1, romains, deuxLaisses(NumerosAvant, false), Refuse, {deuxLaissesLigne.arg("")}, deuxApresNumero,
+                  {{8, 39, {}}, {9, 33, {}}}});
+        t.append({"numbers ahead of their markers, verse 1's too, Romans 8.38 and 8.39 at the head of 9, 8.38's "
+                  "number left at the end of 8",
+                  1, romains, deuxLaisses(NumeroUnAvant, true), Refuse, {deuxLaissesLigne.arg("")}, deuxApresNumero,
+                  {{8, 39, {}}, {9, 33, {}}}});
+        // The same at the end of a psalm of two verses, its file left with
+        // its first verse's number alone; and ahead of a psalm of 176
+        // verses, which they bring past the program's count.
+        const auto deuxLaissesPsaume = [psaumes](int c, QByteArray (*disposer)(const QByteArray&), bool marque) {
+            return [=] {
+                QByteArray a = disposer(Chapitre(c, data::NombreVersets(psaumes, c), true, marque)),
+                           b = disposer(Chapitre(c + 1, data::NombreVersets(psaumes, c + 1), true, marque));
+                const int debut = a.lastIndexOf("<v/>", a.lastIndexOf("<v/>") - 1);
+                b.prepend(a.mid(debut));
+                a.truncate(debut);
+                return Deux(psaumes, c, a, b);
+            };
+        };
+        const auto deuxApresNumeroPsaume = [=](int c) {
+            return suivre(psaumes, c, [c](QByteArray& a, QByteArray& b) {
+                int fin = b.indexOf("<h3>Titre " + QByteArray::number(c + 1));
+                if (b.mid(fin - 4, 4) == "<v/>")
+                    fin -= 4;
+                a.insert(a.indexOf("</span>", a.lastIndexOf("<span class=\"vn\">")) + 7, b.left(fin));
+                b.remove(0, fin);
+            });
+        };
+        t.append({"numbers ahead of their markers, verse 1's too, Psalm 117 at the head of 118, its verse 1's number "
+                  "left alone in 117",
+                  1, psaumes, deuxLaissesPsaume(117, NumeroUnAvant, true), Refuse,
+                  {QString::fromUtf8("COMMENCE PAR LES 2 DERNIERS VERSETS DE « PSA/117.html », Psaumes 117.1 ET 117.2 "),
+                   QString::fromUtf8("DÉPLACEZ CES 2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS, DU DÉBUT DE "
+                                     "« PSA/118.html » À LA FIN DE « PSA/117.html », APRÈS LE NUMÉRO DU PREMIER, "
+                                     "« <span class=\"vn\">1</span> », QUI FINIT CE FICHIER !")},
+                  deuxApresNumeroPsaume(117), versetsNumerotes(psaumes, 117)});
+        t.append({"numbers ahead of their markers, no marks, Psalm 118.28 and 118.29 at the head of 119, 118.28's "
+                  "number left at the end of 118",
+                  1, psaumes, deuxLaissesPsaume(118, NumerosAvant, false), Refuse,
+                  {QString::fromUtf8("COMMENCE PAR LES 2 DERNIERS VERSETS DE « PSA/118.html », Psaumes 118.28 ET "
+                                     "118.29 "),
+                   QString::fromUtf8("APRÈS LE NUMÉRO DU PREMIER, « <span class=\"vn\">28</span> », QUI FINIT CE "
+                                     "FICHIER !")},
+                  deuxApresNumeroPsaume(118), versetsNumerotes(psaumes, 118)});
         // The spellings of a no-break space the page reads, and a number in
         // an element that stays in the line, between a number and its
         // marker: Romans 8.39 at the head of 9 is told as with a blank.
@@ -1091,6 +1409,45 @@ const QVector<Cas>& LesCas()
                                      "MOTS QUI LE SUIVENT COMPRIS), DU DÉBUT DE « ISA/064.html » À LA FIN DE "
                                      "« ISA/063.html » !")},
                   suivre(isaie, 63, DeplacerVerset), {{63, 19, {}}, {64, n64, {}}}});
+        // The same where 63.18 came too: cut early at its marker, with
+        // the numbers after their markers, or ahead of them, 63.18's left
+        // behind.
+        const auto priere = [=](bool avant) {
+            return [=] {
+                QByteArray a = Chapitre(63, 19, true), b = Chapitre(64, n64, true);
+                a.chop(5);
+                a += "</p>\n<h3>Prière.</h3>\n<p>Suite 63.19.</p>\n";
+                if (avant) {
+                    a = NumerosAvant(a);
+                    b = NumerosAvant(b);
+                    const int debut = a.lastIndexOf("<v/>", a.lastIndexOf("<v/>") - 1);
+                    b.prepend(a.mid(debut));
+                    a.truncate(debut);
+                } else {
+                    CouperTotVersets(a, b, 2);
+                }
+                return Deux(isaie, 63, a, b);
+            };
+        };
+        const QString priereLigne = QString::fromUtf8(
+            "DÉPLACEZ CES 2 VERSETS, LEURS MARQUEURS <v/> ET LEURS MOTS (LE TITRE « Prière. » ET LES MOTS QUI LE "
+            "SUIVENT COMPRIS), DU DÉBUT DE « ISA/064.html » À LA FIN DE « ISA/063.html »");
+        t.append({"Isaiah 63.18 and 63.19 at the head of 64, a heading among 63.19's words", 1, isaie, priere(false),
+                  Refuse, {priereLigne + " !"},
+                  suivre(isaie, 63, [](QByteArray& a, QByteArray& b) { DeplacerVersets(a, b, 2); }),
+                  {{63, 19, {}}, {64, n64, {}}}});
+        t.append({"numbers ahead of their markers, Isaiah 63.18 and 63.19 at the head of 64, 63.18's number left "
+                  "behind, a heading among 63.19's words",
+                  1, isaie, priere(true), Refuse,
+                  {priereLigne + QString::fromUtf8(", APRÈS LE NUMÉRO DU PREMIER, « <span class=\"vn\">18</span> », "
+                                                   "QUI FINIT CE FICHIER !")},
+                  suivre(isaie, 63,
+                         [](QByteArray& a, QByteArray& b) {
+                             const int fin = b.indexOf("<v/><h3>Titre 64");
+                             a.insert(a.indexOf("</span>", a.lastIndexOf("<span class=\"vn\">")) + 7, b.left(fin));
+                             b.remove(0, fin);
+                         }),
+                  {{63, 19, {}}, {64, n64, {}}}});
         // Cuts that give a chapter more verses than the program numbers
         // are told as the cuts they are; a short psalm's file left with one
         // marker and its last number tells no layout, the number alone
@@ -1494,7 +1851,14 @@ int FinVersets(const QByteArray& y, int k, bool titresCompris = false)
     const QRegularExpressionMatch propres = titres.match(QString::fromLatin1(y), premier + 4,
                                                          QRegularExpression::NormalMatch,
                                                          QRegularExpression::AnchoredMatchOption);
-    const int debut = propres.hasMatch() ? propres.capturedEnd() : premier + 4;
+    // What opens the next chapter is looked for past the last of those
+    // verses' markers: in the layout ahead, each one's number stands
+    // before its marker.
+    int dernier = premier;
+    for (int v = 1; v < k && dernier >= 0; ++v)
+        dernier = y.indexOf("<v/>", dernier + 4);
+    const int debut = k > 1 ? (dernier < 0 ? y.size() : dernier + 4)
+                            : propres.hasMatch() ? propres.capturedEnd() : premier + 4;
     int fin = premier;
     for (int v = 0; v < k && fin >= 0; ++v)
         fin = y.indexOf("<v/>", fin + 4);
@@ -1590,14 +1954,18 @@ QString SuivreConseil(const QString& ligne, const QString& fx, const QString& fy
         depuisX = QStringLiteral("JUSQU'À LA FIN DE « %1 »").arg(fx);
     int k = ligne.indexOf(depuisX);
     if (k >= 0 && (ligne.contains(QStringLiteral("DÉPLACEZ CE MARQUEUR"))
-                   || ligne.contains(QStringLiteral("DÉPLACEZ-LES, DEPUIS LE MARQUEUR"))
+                   || ligne.contains(QStringLiteral("DÉPLACEZ-LES, DEPUIS"))
                    || ligne.contains(QStringLiteral("À DÉPLACER")))) {
-        // Late: from the marker (the first of those verses) to the end of x.
+        // Late: from the marker (the first of those verses) to the end of x,
+        // or from what the line names ahead of it.
         int debut = x.size();
         for (int v = 0; v < (p.hasMatch() ? p.captured(1).toInt() : 1); ++v)
             debut = x.lastIndexOf("<v/>", debut - 1);
         if (debut < 0)
             return "no marker to move";
+        debut = DebutOuverture(x, debut, ligne);
+        if (debut < 0)
+            return "what opens the verse not found";
         const QByteArray bloc = x.mid(debut);
         x.truncate(debut);
         QString d = destination(k + depuisX.size());
@@ -1616,7 +1984,8 @@ QString SuivreConseil(const QString& ligne, const QString& fx, const QString& fy
         const QString d = destination(k + debutY.size());
         if (d.isEmpty()) {
             x += bloc;
-        } else if (d.startsWith(QStringLiteral(", APRÈS SON NUMÉRO"))) {
+        } else if (d.startsWith(QStringLiteral(", APRÈS SON NUMÉRO"))
+                   || d.startsWith(QStringLiteral(", APRÈS LE NUMÉRO DU PREMIER"))) {
             const int numero = x.lastIndexOf("<span class=\"vn\">");
             x.insert(x.indexOf("</span>", numero) + 7, bloc);
         } else {
@@ -1976,9 +2345,10 @@ private slots:
     // Every boundary of a shipped Bible's book, unpacked, cut one way at a
     // time: one marker late, one verse early; with the verse numbers set
     // after their markers as shipped, set ahead of them, or taken out; in
-    // the layout ahead without chapter marks, also the next chapter's
-    // first verse and the next one's marker late, and a verse early whose
-    // number stays behind. Each cut is refused or named with the move that
+    // the layouts ahead without chapter marks (verse 1 without a number,
+    // or with its own ahead of its marker) and with a summary, also the
+    // next chapter's first verse and the next one's marker late, and one
+    // or two verses early whose first one's number stays behind. Each cut is refused or named with the move that
     // undoes it, or compiles reading every verse as before; that move,
     // made, gives the source back. Romans and Ruth here; with
     // VM_BALAYAGE=1, Genesis and Matthew too (about a minute).
@@ -2005,8 +2375,8 @@ private slots:
         QVERIFY(Deballer(livree, Deballes + "/" + module));
         QStringList fautes;
         int vues = 0;
-        for (const char* disposition : {"marqueurs", "avant", "avant sans marques", "sans numeros", "sommaire",
-                                         "sommaire avant", "sommaire sans numeros"})
+        for (const char* disposition : {"marqueurs", "avant", "avant sans marques", "avant numero un", "sans numeros",
+                                         "sommaire", "sommaire avant", "sommaire sans numeros"})
             Balayer(module, livre, disposition, vues, fautes);
         QVERIFY(vues > 0);
         if (qEnvironmentVariableIsSet("VM_BALAYAGE_SORTIE")) {
@@ -2044,6 +2414,8 @@ private:
                 t = NumerosAvant(t);
             if (disposition == "avant sans marques")
                 t = QString::fromUtf8(t).remove(marque).toUtf8();
+            if (disposition == "avant numero un")
+                t = NumeroUnAvant(t);
             chapitres.insert(c, t);
         }
         QTemporaryDir d;
@@ -2075,9 +2447,11 @@ private:
         };
         const bool sommaire = disposition.startsWith("sommaire");
         const bool avant = disposition.startsWith("avant") || disposition == "sommaire avant";
+        // Verse 1 opens with its headings and number, ahead of its marker.
+        const bool numeroUn = disposition == "avant numero un";
         QStringList coupes{"tard", "tot"};
-        if (disposition == "avant sans marques" || disposition == "sommaire avant")
-            coupes << "tard2" << "laisse";
+        if (disposition == "avant sans marques" || disposition == "sommaire avant" || numeroUn)
+            coupes << "tard2" << "laisse" << "laisse2";
         for (auto it = chapitres.constBegin(); it != chapitres.constEnd(); ++it) {
             const int c = it.key();
             if (!chapitres.contains(c + 1))
@@ -2100,12 +2474,19 @@ private:
                     // The chapter's first marker, after the summary where
                     // one stands.
                     const int premier = y.indexOf("<v/>");
-                    if (premier < 0 || (premier > 0 && !sommaire))
+                    if (premier < 0 || (premier > 0 && !sommaire && !numeroUn))
                         continue;
-                    x += "<v/>";
-                    y.remove(premier, 4);
-                    deplacement = premier > 0 ? QStringLiteral("DE LA FIN DE « %1 »%2")
-                                              : QStringLiteral("DE LA FIN DE « %1 »%2 AU DÉBUT DE « %3 »");
+                    if (numeroUn) {
+                        // With all that stands ahead of it.
+                        x += y.left(premier + 4);
+                        y.remove(0, premier + 4);
+                    } else {
+                        x += "<v/>";
+                        y.remove(premier, 4);
+                    }
+                    deplacement = premier > 0 && !numeroUn
+                        ? QStringLiteral("DE LA FIN DE « %1 »%2")
+                        : QStringLiteral("DE LA FIN DE « %1 »%2 AU DÉBUT DE « %3 »");
                 } else if (coupe == "tot") {
                     if (avant) {
                         const int debut = x.lastIndexOf("<span class=\"vn\">");
@@ -2119,25 +2500,36 @@ private:
                     deplacement = QStringLiteral("DU DÉBUT DE « %3 » À LA FIN DE « %1 »");
                 } else if (coupe == "tard2") {
                     const QByteArray deux = "<span class=\"vn\">2</span><v/>";
-                    const int premier = y.indexOf("<v/>");
+                    int premier = y.indexOf("<v/>");
                     const int fin = y.indexOf(deux);
-                    if (premier < 0 || (premier > 0 && !sommaire) || fin < 0 || y.indexOf("<v/>", premier + 4) < fin)
+                    if (premier < 0 || (premier > 0 && !sommaire && !numeroUn) || fin < 0
+                        || y.indexOf("<v/>", premier + 4) < fin)
                         continue;
+                    // With all that stands ahead of the first.
+                    if (numeroUn)
+                        premier = 0;
                     x += y.mid(premier, fin + deux.size() - premier);
                     y.remove(premier, fin + deux.size() - premier);
-                    deplacement = premier > 0 ? QStringLiteral("DEPUIS LE MARQUEUR <v/> QUI OUVRE %4.1 JUSQU'À LA FIN "
-                                                               "DE « %1 »,")
-                                              : QStringLiteral("DEPUIS LE MARQUEUR <v/> QUI OUVRE %4.1 JUSQU'À LA FIN "
-                                                               "DE « %1 », AU DÉBUT DE « %3 »");
+                    // From what opens it: its number ahead of its
+                    // marker, or the marker.
+                    deplacement = numeroUn    ? QStringLiteral("JUSQU'À LA FIN DE « %1 », AU DÉBUT DE « %3 »")
+                        : premier > 0 ? QStringLiteral("DEPUIS LE MARQUEUR <v/> QUI OUVRE %4.1 JUSQU'À LA FIN "
+                                                       "DE « %1 »,")
+                                      : QStringLiteral("DEPUIS LE MARQUEUR <v/> QUI OUVRE %4.1 JUSQU'À LA FIN "
+                                                       "DE « %1 », AU DÉBUT DE « %3 »");
                 } else {
                     // Where the last verse's number stands ahead of its
-                    // marker.
-                    const int debut = x.lastIndexOf("<v/>");
-                    if (debut < 7 || x.mid(debut - 7, 7) != "</span>")
+                    // marker; "laisse2": the last two verses, the first's
+                    // number left behind.
+                    const int dernier = x.lastIndexOf("<v/>");
+                    const int debut = coupe == "laisse" ? dernier : x.lastIndexOf("<v/>", dernier - 1);
+                    if (debut < 7 || x.mid(debut - 7, 7) != "</span>" || x.mid(dernier - 7, 7) != "</span>")
                         continue;
                     y.prepend(x.mid(debut));
                     x.truncate(debut);
-                    deplacement = QStringLiteral("DU DÉBUT DE « %3 » À LA FIN DE « %1 », APRÈS SON NUMÉRO");
+                    deplacement = coupe == "laisse"
+                        ? QStringLiteral("DU DÉBUT DE « %3 » À LA FIN DE « %1 », APRÈS SON NUMÉRO")
+                        : QStringLiteral("DU DÉBUT DE « %3 » À LA FIN DE « %1 », APRÈS LE NUMÉRO DU PREMIER");
                 }
                 deplacement.replace("%1", fa).replace("%2", "").replace("%3", fb).replace("%4", QString::number(c + 1));
                 ++vues;
