@@ -18,6 +18,7 @@
 #include "windows/reference/pageslivrees.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -504,8 +505,16 @@ void FenPrincipale::SelectionFenetre(int index)
     if (index < 0 || !selection_fenetre)
         return;
     const QList<QMdiSubWindow*> fenetres = zoneCentrale->subWindowList(QMdiArea::CreationOrder);
-    if (index < fenetres.size())
-        fenetres.at(index)->setFocus(Qt::OtherFocusReason);
+    if (index >= fenetres.size())
+        return;
+    // The refill after a title change selects the active window again: the
+    // keyboard, already in it, stays where it is. Taken out and given back,
+    // it would drop what its field offers whole, and the next name typed
+    // would be glued to the last one.
+    QMdiSubWindow* fenetre = fenetres.at(index);
+    if (fenetre == zoneCentrale->activeSubWindow() && fenetre->isAncestorOf(QApplication::focusWidget()))
+        return;
+    fenetre->setFocus(Qt::OtherFocusReason);
 }
 
 void FenPrincipale::SelectionSousFenetre(QMdiSubWindow* fenetre)

@@ -1361,6 +1361,31 @@ void TestClavier::texteApresUneReponse_data()
            })
         << "Isaac";
 
+    // The same, another window open: the title of the entry's page refills
+    // the main window's list, which selects the active window again.
+    QTest::newRow("entrée d'un dictionnaire, après un nom trouvé, une autre fenêtre ouverte")
+        << Ouverture([] {
+               Declencher("AfficherDictionnaire");
+               QTRY_VERIFY_WITH_TIMEOUT(zoneCentrale->subWindowList().size() == 1
+                                            && zoneCentrale->subWindowList().first()->windowTitle().contains(
+                                                QStringLiteral("(dictionnaire)")),
+                                        15000);
+               Declencher("AfficherDictionnaire");
+           })
+        << Attente([]() -> QWidget* {
+               auto* f = ActiveDansZone<FenDictionnaire>();
+               return f && zoneCentrale->subWindowList().size() == 2 && f->NombreEntrees() > 1
+                       && f->windowTitle().contains(QStringLiteral("(dictionnaire)"))
+                   ? f
+                   : nullptr;
+           })
+        << ChampDe([](QWidget* w) { return static_cast<FenDictionnaire*>(w)->ComboEntrees()->lineEdit(); })
+        << "PETER" << "" << false << "ISAAC" << Resultat([] {
+               auto* f = ActiveDansZone<FenDictionnaire>();
+               return f ? QString::fromUtf8(f->Entree()) : QString();
+           })
+        << "ISAAC";
+
     // The main window's reference field, no window open, after a
     // reference it refused.
     QTest::newRow("référence de la fenêtre principale")
@@ -1407,9 +1432,12 @@ void TestClavier::texteApresUneReponse()
     QTRY_COMPARE(Champ(champ(fenetre)), rien);
     QVERIFY(Touches(QStringLiteral("Return")));
     const QStringList dits = message.isEmpty() ? QStringList() : QStringList{message};
-    if (message.isEmpty())
+    if (message.isEmpty()) {
         QTRY_COMPARE_WITH_TIMEOUT(resultat(), rien, 15000);
-    else
+        // Its page loaded: the reader types once the entry is shown, after
+        // the window's new title has refilled the main window's list.
+        QTRY_VERIFY_WITH_TIMEOUT(fenetre && fenetre->windowTitle().contains(rien, Qt::CaseInsensitive), 15000);
+    } else
         QTRY_COMPARE_WITH_TIMEOUT(messages, dits, 15000);
     QVERIFY(!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
     if (rouvrir) {
