@@ -595,6 +595,7 @@ private slots:
     void nomsDuDictionnaire_data();
     void nomsDuDictionnaire();
     void entreeHorsListeGardee();
+    void entreeChoisieDansLaListe();
     void texteApresUneReponse_data();
     void texteApresUneReponse();
     void radiosAuClavier_data();
@@ -1247,6 +1248,31 @@ void TestClavier::entreeHorsListeGardee()
     QCOMPARE(QString::fromUtf8(f->Entree()), QStringLiteral("Eglise"));
     QCOMPARE(f->ComboEntrees()->currentText(), QStringLiteral("Eglise"));
     messages.clear();
+}
+
+// An entry chosen in the list by its keys (Alt+Down, Down, Enter) is
+// offered whole in the line, as a name typed is: the next name typed
+// replaces it, and opens its own entry.
+void TestClavier::entreeChoisieDansLaListe()
+{
+    selections.selectedDictionnaire = dictionnaireFrancais;
+    selections.selectedRepertoireDictionnaire = QStringLiteral("A");
+    selections.selectedEntreeDictionnaire = QStringLiteral("Aaron");
+    Declencher("AfficherDictionnaire");
+    FenDictionnaire* f = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenDictionnaire>()) != nullptr && f->NombreEntrees() > 1, 15000);
+    QTRY_COMPARE(f->ComboEntrees()->currentText(), QStringLiteral("Aaron"));
+    QVERIFY(Touches(QStringLiteral("alt+Down")));
+    QTRY_VERIFY(f->ComboEntrees()->view()->isVisible());
+    QVERIFY(Touches(QStringLiteral("Down")));
+    QVERIFY(Touches(QStringLiteral("Return")));
+    QTRY_COMPARE(QString::fromUtf8(f->Entree()), QStringLiteral("Abel"));
+    QTRY_VERIFY_WITH_TIMEOUT(f->windowTitle().contains(QStringLiteral("Abel")), 15000);
+    QVERIFY(Taper(QStringLiteral("Isaac")));
+    QTRY_COMPARE(f->ComboEntrees()->lineEdit()->text(), QStringLiteral("Isaac"));
+    QVERIFY(Touches(QStringLiteral("Return")));
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(f->Entree()), QStringLiteral("Isaac"), 15000);
+    QCOMPARE(messages, QStringList());
 }
 
 void TestClavier::texteApresUneReponse_data()
