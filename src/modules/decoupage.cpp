@@ -985,7 +985,6 @@ void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu
             bool titres = false;
             if (PremierMot(texte, suivant + 4, texte.size(), HorsNumeros | HorsTitres, &titres) >= 0 && !titres) {
                 r.marqueurDouble = rang;
-                r.enTropDernier = true;
                 return;
             }
         }
@@ -1597,8 +1596,10 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
                                       "SERAIT SANS TEXTE, %5 ; ÔTEZ L'UN DE CES DEUX MARQUEURS")
                            .arg(fichier, QString::number(numeros.marqueurDouble), data::NomLivre(livre),
                                 Ref(chapitre, numeros.marqueurDouble),
-                                // The chapter's last verse: one more after it.
-                                numeros.enTropDernier
+                                // The chapter's last verse, whichever side of
+                                // the markers its numbers stand: one more
+                                // after it.
+                                numeros.marqueurDouble == releve.marqueurs - 1
                                     ? QStringLiteral("ET %1 %2 COMPTERAIT UN VERSET DE PLUS APRÈS %3")
                                           .arg(data::NomLivre(livre), QString::number(chapitre),
                                                Versets(numeros.marqueurDouble))

@@ -127,8 +127,7 @@ struct Releve {
     // Where it was typed right after that verse's number, or its chapter's
     // mark, no word between them: that number or mark, as the page holds
     // it (`marqueEnTrop`: the mark); empty where words stand on both
-    // sides. `enTropDernier`: that verse is the chapter's last (so is the
-    // one before a marker written twice, `marqueurDouble`, where set).
+    // sides. `enTropDernier`: that verse is the chapter's last.
     QString apresEnTrop;
     bool marqueEnTrop = false;
     bool enTropDernier = false;

@@ -978,6 +978,9 @@ const QVector<Cas>& LesCas()
             {"a marker typed right after the marker of Romans 8.39, numbers ahead, the mark ahead of its marker",
              "<span class=\"vn\">39</span><v/>", "<span class=\"vn\">39</span><v/><v/>", MarqueAvant,
              doubleDernier},
+            // Its twin, the markers ahead of their numbers, told alike.
+            {"Romans 8.39's marker written twice", "<v/><span class=\"vn\">39</span>",
+             "<v/><v/><span class=\"vn\">39</span>", telQuel, doubleDernier},
         };
         for (const auto& e : egares)
             t.append({e.nom, 1, romains, egare(e.sans, e.avec, e.disposer), Refuse, {e.ligne},
