@@ -911,8 +911,12 @@ void ApresMarque(const QByteArray& contenu, qint64 marque, qint64 premier, Relev
 // that number, opening none, and the one after it opens the verse. The
 // numbers are those of the chapter's one reading (`lu`): a number that a
 // marker takes as its own (a verse headed the other way, `<v/><h3>…</h3>
-// <p><span class="vn">2</span>`) has its marker.
-void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu, Releve& r)
+// <p><span class="vn">2</span>`) has its marker. After the chapter's last
+// verse, no number tells the one after it: there the count that every
+// edition gives the chapter (`partage`, `attendus` verses) does, as it
+// does for a marker typed among that verse's words (MarqueurEnTrop).
+void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu, int attendus, bool partage,
+                        Releve& r)
 {
     const int total = lu.marqueurs.size();
     int s = 0;  // the next verse number span, among lu.tous
@@ -969,6 +973,17 @@ void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu
             const qint64 apres = lu.marqueurs[i + 2];
             if (lu.numeros[i + 1] == 0 && PremierMot(texte, suivant + 4, apres, HorsNumeros | HorsTitres) >= 0
                 && lu.numeros[i + 2] == rang + 1) {
+                r.marqueurDouble = rang;
+                return;
+            }
+        }
+        // The same twice after the last verse's number, its words after the
+        // second marker, no heading nor mark of another chapter among them.
+        if (ouvre && i + 2 == total && partage && rang == attendus && lu.numeros[i + 1] == 0
+            && PremierMot(texte, m + 4, suivant, 0) < 0
+            && ChercheurMarques().indexIn(texte.constData(), int(texte.size()), int(suivant)) < 0) {
+            bool titres = false;
+            if (PremierMot(texte, suivant + 4, texte.size(), HorsNumeros | HorsTitres, &titres) >= 0 && !titres) {
                 r.marqueurDouble = rang;
                 return;
             }
@@ -1522,7 +1537,8 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
                            !CompteAutrement(livre, chapitre), numeros);
         if (numeros.marqueurEnTrop == 0) {
             if (numeros.numerosAvant)
-                FautesNumerosAvant(contenu, lu, numeros);
+                FautesNumerosAvant(contenu, lu, data::NombreVersets(livre, chapitre),
+                                   !CompteAutrement(livre, chapitre), numeros);
             else
                 FautesNumeros(contenu, ChercheurMarques().indexIn(contenu), lu, numeros);
         }
@@ -1577,10 +1593,17 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     }
     if (numeros.marqueurDouble > 0)
         return Message(QStringLiteral("LE CHAPITRE « %1 » A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET %2 : %3 %4 "
-                                      "SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ "
-                                      "L'UN DE CES DEUX MARQUEURS")
+                                      "SERAIT SANS TEXTE, %5 ; ÔTEZ L'UN DE CES DEUX MARQUEURS")
                            .arg(fichier, QString::number(numeros.marqueurDouble), data::NomLivre(livre),
-                                Ref(chapitre, numeros.marqueurDouble)));
+                                Ref(chapitre, numeros.marqueurDouble),
+                                // The chapter's last verse, whichever side of
+                                // the markers its numbers stand: one more
+                                // after it.
+                                numeros.marqueurDouble == releve.marqueurs - 1
+                                    ? QStringLiteral("ET %1 %2 COMPTERAIT UN VERSET DE PLUS APRÈS %3")
+                                          .arg(data::NomLivre(livre), QString::number(chapitre),
+                                               Versets(numeros.marqueurDouble))
+                                    : QStringLiteral("ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT")));
     return QString();
 }
 

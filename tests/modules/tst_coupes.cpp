@@ -902,6 +902,10 @@ const QVector<Cas>& LesCas()
                                                    "MARQUEUR !");
         const QString deTrop = QString::fromUtf8("ET Romains 8 COMPTERAIT UN VERSET DE PLUS APRÈS SES 39 VERSETS ; ÔTEZ "
                                                  "CE MARQUEUR !");
+        const QString doubleDernier = QString::fromUtf8(
+            "PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET 39 : "
+            "Romains 8.39 SERAIT SANS TEXTE, ET Romains 8 COMPTERAIT UN VERSET DE PLUS APRÈS SES 39 VERSETS ; ÔTEZ "
+            "L'UN DE CES DEUX MARQUEURS !");
         const struct {
             const char* nom;
             QByteArray sans, avec;
@@ -961,6 +965,22 @@ const QVector<Cas>& LesCas()
                                "class=\"cn\">8</span> »), DEVANT « Mots 8.1. » : 8.1 SERAIT SANS TEXTE, 8.2 LU AVEC SES "
                                "MOTS, ")
                  + suivants},
+            // Written twice after the number of the chapter's last verse,
+            // in the layout ahead, as after any other verse's.
+            {"a marker typed right after the marker of Romans 8.39, numbers ahead of their markers",
+             "<span class=\"vn\">39</span><v/>", "<span class=\"vn\">39</span><v/><v/>", NumerosAvant, doubleDernier},
+            {"a marker typed after the marker of Romans 8.39 and a blank, numbers ahead of their markers",
+             "<span class=\"vn\">39</span><v/>", "<span class=\"vn\">39</span><v/> <v/>", NumerosAvant,
+             doubleDernier},
+            {"a marker typed right after the marker of Romans 8.39, numbers ahead, verse 1 numbered",
+             "<span class=\"vn\">39</span><v/>", "<span class=\"vn\">39</span><v/><v/>", NumeroUnAvant,
+             doubleDernier},
+            {"a marker typed right after the marker of Romans 8.39, numbers ahead, the mark ahead of its marker",
+             "<span class=\"vn\">39</span><v/>", "<span class=\"vn\">39</span><v/><v/>", MarqueAvant,
+             doubleDernier},
+            // Its twin, the markers ahead of their numbers, told alike.
+            {"Romans 8.39's marker written twice", "<v/><span class=\"vn\">39</span>",
+             "<v/><v/><span class=\"vn\">39</span>", telQuel, doubleDernier},
         };
         for (const auto& e : egares)
             t.append({e.nom, 1, romains, egare(e.sans, e.avec, e.disposer), Refuse, {e.ligne},
