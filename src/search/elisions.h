@@ -47,10 +47,11 @@ QString Elision(const QString& mot);
 QString SansElision(const QString& mot);
 
 // Whether what lies between the end of a word (`debut`) and the start of
-// the next (`fin`) in a verse that zones::Parcourir walks is one
-// apostrophe, written or as a reference, and nothing else but tags: the
-// two words are written glued ("l’homme", "l’<i>homme</i>",
-// "l&rsquo;homme"). `Texte` is zones::Unites or zones::Octets.
+// the next (`fin`) is one apostrophe, written or as a reference, and
+// nothing else but tags: the two words are written glued ("l’homme",
+// "l’<i>homme</i>", "l&rsquo;homme"). The one rule of every reader: the
+// walk of verse text (zones::Parcourir), the prefix scan and the
+// library's search. `Texte` is zones::Unites or zones::Octets.
 template <typename Texte>
 bool ColleParApostrophe(const Texte& texte, int debut, int fin)
 {
