@@ -11,6 +11,8 @@
 // text (the parts one after the other, one apostrophe between them), and
 // the highlighting marks the parts where they stand so.
 
+#include "search/caracteres.h"
+#include "search/ordre.h"
 #include "search/references.h"
 
 #include <QString>
@@ -19,13 +21,14 @@
 
 namespace find {
 
-// The apostrophes that glue an elided word to the next: the keyboard's,
-// the typographic one and the opening quote some keyboards give for it.
-// The modifier letter apostrophe (U+02BC) is none: the word index drops it
-// from the word it stands in, as a mark, and the search reads it so.
+// The apostrophes that glue an elided word to the next: those a name is
+// written with (EstApostrophe: the keyboard's, the typographic one, the
+// opening quote some keyboards give for it) that part words. The modifier
+// letter apostrophe (U+02BC) is none: the word index drops it from the
+// word it stands in, as a mark, and the search reads it so.
 inline bool ApostropheElision(char16_t u)
 {
-    return u == u'\'' || u == u'\u2019' || u == u'\u2018';
+    return TypeUnite(u) == Separateur && EstApostrophe(u);
 }
 
 // The apostrophe that joins the parts of an elided word in a word list.
