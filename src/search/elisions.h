@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 namespace find {
 
 // The apostrophes that glue an elided word to the next: those a name is
@@ -143,6 +145,37 @@ private:
     QVector<int> m_suivants;
     QVector<bool> m_vus;
     int m_trouves = 0;
+};
+
+// The words a highlighting marks when its list holds elided words, by
+// ordinal over the words of its walk: told in a first walk, word by word,
+// each marked when it is one of the list's other words and with the words
+// before it when it completes an elided word; read in the walk that writes
+// the marks, the words given in the same order.
+class MarquesElisions {
+public:
+    MarquesElisions(const QStringList& mots, bool prefixes) : m_elisions(mots, prefixes) {}
+
+    // The next word of the first walk: `simple`, one of the other words;
+    // `colle` and `egale` as Elisions::Avancer takes them. Returns how many
+    // words, this one the last, make up an elided word found here, or 0.
+    template <typename Egale>
+    int Ajouter(bool simple, bool colle, Egale egale)
+    {
+        m_marques.push_back(simple);
+        const int trouve = m_elisions.Avancer(colle, egale);
+        for (int k = 0; k < trouve; ++k)
+            m_marques[m_marques.size() - 1 - size_t(k)] = true;
+        return trouve;
+    }
+
+    // Whether the next word of the walk that writes is marked.
+    bool Suivant() { return m_lu < m_marques.size() && m_marques[m_lu++]; }
+
+private:
+    Elisions m_elisions;
+    std::vector<bool> m_marques;
+    size_t m_lu = 0;
 };
 
 class ChapitresConteneur;

@@ -4,7 +4,6 @@
 #include "search/zones.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace find {
 
@@ -58,14 +57,13 @@ QByteArray Surligner(const QByteArray& texte, qint64 taille, Trouve trouve)
     return Resultat(sortie, taille);
 }
 
-// Ordinals (from 1, over the verse-text words) of the words to mark when
-// the list holds elided words: their parts where they stand glued, and
-// every word equal to another word of the list; `prefixe`, a list of one
-// elided word whose last part is a prefix.
-std::vector<bool> MarquesElisions(const QString& t, const QStringList& mots, bool prefixe)
+// The words to mark, over the verse-text words, when the list holds elided
+// words: their parts where they stand glued, and every word equal to
+// another word of the list; `prefixe`, a list of one elided word whose
+// last part is a prefix.
+MarquesElisions Marques(const QString& t, const QStringList& mots, bool prefixe)
 {
-    std::vector<bool> marques(1, false);
-    Elisions elisions(mots, prefixe);
+    MarquesElisions marques(mots, prefixe);
     QStringList simples;
     for (const QString& mot : mots)
         if (!mot.isEmpty() && !MotElide(mot))
@@ -80,12 +78,9 @@ std::vector<bool> MarquesElisions(const QString& t, const QStringList& mots, boo
             joint = zones::Texte(t, mot);
         zones::FormeNormale(mot.Compose() ? joint.constData() : t.constData() + mot.Debut(),
                             mot.Compose() ? joint.size() : mot.Fin() - mot.Debut(), forme);
-        marques.push_back(simples.contains(forme));
-        const int trouve = elisions.Avancer(colle, [&](const QString& partie, bool enPrefixe) {
+        marques.Ajouter(simples.contains(forme), colle, [&](const QString& partie, bool enPrefixe) {
             return enPrefixe ? forme.startsWith(partie) : forme == partie;
         });
-        for (int k = 0; k < trouve; ++k)
-            marques[marques.size() - 1 - size_t(k)] = true;
         return true;
     });
     return marques;
@@ -97,12 +92,8 @@ QByteArray MettreEnGras(const QByteArray& texte, const QStringList& mots, qint64
 {
     if (std::any_of(mots.cbegin(), mots.cend(), MotElide)) {
         const bool prefixe = mots.size() == 1 && mots.first().endsWith(QLatin1Char('*'));
-        const std::vector<bool> marques = MarquesElisions(zones::TexteUtf8(texte), mots, prefixe);
-        size_t ordinal = 0;
-        return Surligner(texte, taille, [&](const QStringRef&) {
-            ++ordinal;
-            return ordinal < marques.size() && marques[ordinal];
-        });
+        MarquesElisions marques = Marques(zones::TexteUtf8(texte), mots, prefixe);
+        return Surligner(texte, taille, [&](const QStringRef&) { return marques.Suivant(); });
     }
     // One storage for the normal form of every word: the grouped page of a
     // frequent word goes through hundreds of thousands of them.

@@ -9,7 +9,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -159,15 +158,14 @@ struct Phrase {
     }
 };
 
-// The words to mark when the list holds elided words, by ordinal (from 1,
-// over every word of the block): the other entries' words as ever, and the
-// parts of an elided one where they stand glued. Each elided word found is
-// one occurrence, its parts as they stand one of the distinct words.
-std::vector<bool> MarquesElisions(const QByteArray& bloc, const QStringList& mots, const QVector<bool>& prefixes,
-                                  const QVector<int>& longueurs, int& occurrences, QSet<QString>& distincts)
+// The words to mark, over every word of the block, when the list holds
+// elided words: the other entries' words as ever, and the parts of an
+// elided one where they stand glued. Each elided word found is one
+// occurrence, its parts as they stand one of the distinct words.
+find::MarquesElisions Marques(const QByteArray& bloc, const QStringList& mots, const QVector<bool>& prefixes,
+                              const QVector<int>& longueurs, int& occurrences, QSet<QString>& distincts)
 {
-    std::vector<bool> marques(1, false);
-    find::Elisions elisions(mots, true);
+    find::MarquesElisions marques(mots, true);
     QStringList minuscules;
     const char* t = bloc.constData();
     ParcourirBloc(
@@ -182,17 +180,14 @@ std::vector<bool> MarquesElisions(const QByteArray& bloc, const QStringList& mot
                     distincts.insert(mot.Minuscule());
                 }
             }
-            marques.push_back(marque);
             minuscules.append(mot.Minuscule());
-            const int trouve = elisions.Avancer(colle, [&](const QString& partie, bool prefixe) {
+            const int trouve = marques.Ajouter(marque, colle, [&](const QString& partie, bool prefixe) {
                 return prefixe ? mot.Commence(partie) : mot.Minuscule() == partie;
             });
             if (trouve == 0)
                 return;
             ++occurrences;
             distincts.insert(minuscules.mid(minuscules.size() - trouve).join(QChar(find::JointElision)));
-            for (int k = 0; k < trouve; ++k)
-                marques[marques.size() - 1 - size_t(k)] = true;
         },
         true);
     return marques;
@@ -209,13 +204,11 @@ int MettreEnGras(const QByteArray& bloc, const QStringList& mots, const QVector<
     QSet<QString> distincts;
     const char* t = bloc.constData();
     if (std::any_of(mots.cbegin(), mots.cend(), find::MotElide)) {
-        const std::vector<bool> marques = MarquesElisions(bloc, mots, prefixes, longueurs, occurrences, distincts);
-        size_t ordinal = 0;
+        find::MarquesElisions marques = Marques(bloc, mots, prefixes, longueurs, occurrences, distincts);
         ParcourirBloc(
             bloc, [&](int debut, int fin) { resultat.append(t + debut, fin - debut); },
             [&](const MotEnMorceaux& m, bool) {
-                ++ordinal;
-                if (ordinal < marques.size() && marques[ordinal])
+                if (marques.Suivant())
                     AjouterMarque(resultat, t, m);
                 else
                     resultat.append(t + m.Debut(), m.Fin() - m.Debut());
