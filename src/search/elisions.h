@@ -14,6 +14,7 @@
 #include "search/caracteres.h"
 #include "search/ordre.h"
 #include "search/references.h"
+#include "search/zones.h"
 
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,20 @@ bool ColleParApostrophe(const Texte& texte, int debut, int fin)
             return false;
     }
     return apostrophes == 1;
+}
+
+// zones::Parcourir, `rappel(mot, colle)` for each word: `colle`, asked for
+// with `colles`, when it stands glued to the verse-text word before it
+// (ColleParApostrophe); false when not asked for, at no cost.
+template <typename Texte, typename Rappel>
+void ParcourirColles(const Texte& texte, Rappel rappel, bool colles = true)
+{
+    int fin = -1;  // of the word before
+    zones::Parcourir(texte, [&](const zones::Mot& mot) {
+        const bool colle = colles && fin >= 0 && ColleParApostrophe(texte, fin, mot.Debut());
+        fin = mot.Fin();
+        return rappel(mot, colle);
+    });
 }
 
 // Finds the elided words of a word list in the words of a verse, given one
@@ -179,10 +194,6 @@ private:
 };
 
 class ChapitresConteneur;
-namespace zones {
-class Octets;
-class SuitePhrase;
-} // namespace zones
 
 // Whether the verse text holds one of the elided words of `mots` (or,
 // `toutes`, every one), its parts glued as the page shows them; the other

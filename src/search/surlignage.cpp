@@ -68,12 +68,8 @@ MarquesElisions Marques(const QString& t, const QStringList& mots, bool prefixe)
     for (const QString& mot : mots)
         if (!mot.isEmpty() && !MotElide(mot))
             simples.append(mot);
-    const zones::Unites unites(t);
     QString forme, joint;
-    int fin = -1;
-    zones::Parcourir(unites, [&](const zones::Mot& mot) {
-        const bool colle = fin >= 0 && ColleParApostrophe(unites, fin, mot.Debut());
-        fin = mot.Fin();
+    ParcourirColles(zones::Unites(t), [&](const zones::Mot& mot, bool colle) {
         if (mot.Compose())
             joint = zones::Texte(t, mot);
         zones::FormeNormale(mot.Compose() ? joint.constData() : t.constData() + mot.Debut(),
@@ -117,17 +113,13 @@ QVector<int> PositionsPhraseExacte(const QByteArray& texte, const QStringList& m
     if (mots.isEmpty())
         return positions;
     const QString t = zones::TexteUtf8(texte);
-    const zones::Unites unites(t);
     zones::SuitePhrase suite(mots);
     int ordinal = 0;
-    int fin = -1;  // of the word before
     QString joint;
-    zones::Parcourir(
-        unites,
-        [&](const zones::Mot& mot) {
+    ParcourirColles(
+        zones::Unites(t),
+        [&](const zones::Mot& mot, bool colle) {
             ++ordinal;
-            const bool colle = suite.Elisions() && fin >= 0 && ColleParApostrophe(unites, fin, mot.Debut());
-            fin = mot.Fin();
             if (mot.Compose())
                 joint = zones::Texte(t, mot);
             const bool complete =
@@ -137,7 +129,8 @@ QVector<int> PositionsPhraseExacte(const QByteArray& texte, const QStringList& m
                 for (int k = ordinal - suite.Longueur() + 1; k <= ordinal && positions.size() < MaximumPositions; ++k)
                     positions.append(k);
             return true;
-        });
+        },
+        suite.Elisions());
     return positions;
 }
 
