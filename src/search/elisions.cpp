@@ -51,10 +51,7 @@ bool VersetContientElisions(const char* verset, int taille, const QStringList& m
     const zones::Octets texte(verset, taille);
     QString unites, tampon;
     QByteArray joint;
-    int fin = -1;  // of the word before
-    zones::Parcourir(texte, [&](const zones::Mot& mot) {
-        const bool colle = fin >= 0 && ColleParApostrophe(texte, fin, mot.Debut());
-        fin = mot.Fin();
+    ParcourirColles(texte, [&](const zones::Mot& mot, bool colle) {
         const char* debut = texte.Donnees() + mot.Debut();
         int longueur = mot.Fin() - mot.Debut();
         if (mot.Compose()) {
@@ -82,10 +79,7 @@ bool ElisionsDansVerset(ChapitresConteneur& chapitres, const QStringList& mots, 
 bool PhraseElidee(const zones::Octets& texte, zones::SuitePhrase& suite)
 {
     bool trouvee = false;
-    int fin = -1;  // of the word before
-    zones::Parcourir(texte, [&](const zones::Mot& mot) {
-        const bool colle = fin >= 0 && ColleParApostrophe(texte, fin, mot.Debut());
-        fin = mot.Fin();
+    ParcourirColles(texte, [&](const zones::Mot& mot, bool colle) {
         if (mot.Compose()) {
             const QByteArray joint = zones::Texte(texte, mot);
             trouvee = suite.AvancerColle(colle, joint.constData(), joint.size(), mot.ascii);

@@ -11,21 +11,27 @@
 // text (the parts one after the other, one apostrophe between them), and
 // the highlighting marks the parts where they stand so.
 
+#include "search/caracteres.h"
+#include "search/ordre.h"
 #include "search/references.h"
+#include "search/zones.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 namespace find {
 
-// The apostrophes that glue an elided word to the next: the keyboard's,
-// the typographic one and the opening quote some keyboards give for it.
-// The modifier letter apostrophe (U+02BC) is none: the word index drops it
-// from the word it stands in, as a mark, and the search reads it so.
+// The apostrophes that glue an elided word to the next: those a name is
+// written with (EstApostrophe: the keyboard's, the typographic one, the
+// opening quote some keyboards give for it) that part words. The modifier
+// letter apostrophe (U+02BC) is none: the word index drops it from the
+// word it stands in, as a mark, and the search reads it so.
 inline bool ApostropheElision(char16_t u)
 {
-    return u == u'\'' || u == u'\u2019' || u == u'\u2018';
+    return TypeUnite(u) == Separateur && EstApostrophe(u);
 }
 
 // The apostrophe that joins the parts of an elided word in a word list.
@@ -47,10 +53,11 @@ QString Elision(const QString& mot);
 QString SansElision(const QString& mot);
 
 // Whether what lies between the end of a word (`debut`) and the start of
-// the next (`fin`) in a verse that zones::Parcourir walks is one
-// apostrophe, written or as a reference, and nothing else but tags: the
-// two words are written glued ("l’homme", "l’<i>homme</i>",
-// "l&rsquo;homme"). `Texte` is zones::Unites or zones::Octets.
+// the next (`fin`) is one apostrophe, written or as a reference, and
+// nothing else but tags: the two words are written glued ("l’homme",
+// "l’<i>homme</i>", "l&rsquo;homme"). The one rule of every reader: the
+// walk of verse text (zones::Parcourir), the prefix scan and the
+// library's search. `Texte` is zones::Unites or zones::Octets.
 template <typename Texte>
 bool ColleParApostrophe(const Texte& texte, int debut, int fin)
 {
@@ -79,6 +86,20 @@ bool ColleParApostrophe(const Texte& texte, int debut, int fin)
             return false;
     }
     return apostrophes == 1;
+}
+
+// zones::Parcourir, `rappel(mot, colle)` for each word: `colle`, asked for
+// with `colles`, when it stands glued to the verse-text word before it
+// (ColleParApostrophe); false when not asked for, at no cost.
+template <typename Texte, typename Rappel>
+void ParcourirColles(const Texte& texte, Rappel rappel, bool colles = true)
+{
+    int fin = -1;  // of the word before
+    zones::Parcourir(texte, [&](const zones::Mot& mot) {
+        const bool colle = colles && fin >= 0 && ColleParApostrophe(texte, fin, mot.Debut());
+        fin = mot.Fin();
+        return rappel(mot, colle);
+    });
 }
 
 // Finds the elided words of a word list in the words of a verse, given one
@@ -141,11 +162,38 @@ private:
     int m_trouves = 0;
 };
 
+// The words a highlighting marks when its list holds elided words, by
+// ordinal over the words of its walk: told in a first walk, word by word,
+// each marked when it is one of the list's other words and with the words
+// before it when it completes an elided word; read in the walk that writes
+// the marks, the words given in the same order.
+class MarquesElisions {
+public:
+    MarquesElisions(const QStringList& mots, bool prefixes) : m_elisions(mots, prefixes) {}
+
+    // The next word of the first walk: `simple`, one of the other words;
+    // `colle` and `egale` as Elisions::Avancer takes them. Returns how many
+    // words, this one the last, make up an elided word found here, or 0.
+    template <typename Egale>
+    int Ajouter(bool simple, bool colle, Egale egale)
+    {
+        m_marques.push_back(simple);
+        const int trouve = m_elisions.Avancer(colle, egale);
+        for (int k = 0; k < trouve; ++k)
+            m_marques[m_marques.size() - 1 - size_t(k)] = true;
+        return trouve;
+    }
+
+    // Whether the next word of the walk that writes is marked.
+    bool Suivant() { return m_lu < m_marques.size() && m_marques[m_lu++]; }
+
+private:
+    Elisions m_elisions;
+    std::vector<bool> m_marques;
+    size_t m_lu = 0;
+};
+
 class ChapitresConteneur;
-namespace zones {
-class Octets;
-class SuitePhrase;
-} // namespace zones
 
 // Whether the verse text holds one of the elided words of `mots` (or,
 // `toutes`, every one), its parts glued as the page shows them; the other

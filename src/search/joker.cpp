@@ -8,6 +8,7 @@
 #include "search/enligne.h"
 #include "search/octets.h"
 #include "search/references.h"
+#include "search/zones.h"
 
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -124,19 +125,13 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
 {
     const QString prefixe = mot.left(mot.size() - 1).toLower();
     // "l'hom*": an "l" glued by one apostrophe to a word that begins with
-    // "hom"; what stands between two words is told as the scan passes it.
+    // "hom", told by the rule of every reader of verse text from what
+    // stands between the two words; a plain prefix is scanned as fast as
+    // it can be, without it.
     const bool elide = MotElide(prefixe);
     Elisions elisions(elide ? QStringList{prefixe + QLatin1Char('*')} : QStringList(), true);
-    int apostrophes = 0;
-    bool autre = false;
-    // Something between two words: an apostrophe or anything else, told
-    // for an elided prefix only (a plain one is scanned as fast as it can).
-    const auto entre = [&](bool apostrophe) {
-        if (apostrophe)
-            ++apostrophes;
-        else
-            autre = true;
-    };
+    const zones::Octets source(texte.constData(), elide ? texte.size() : 0);
+    int finMot = -1;  // of the verse's word before, for an elided prefix
     const QString debutReference = livre + QString::number(chapitre) + QLatin1Char('.');
     const char* t = texte.constData();
     const int n = texte.size();
@@ -161,7 +156,7 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
             i += 4;
             if (elide)
                 elisions.Recommencer();
-            autre = true;
+            finMot = -1;
             continue;
         }
         const unsigned char c = static_cast<unsigned char>(t[i]);
@@ -169,36 +164,20 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
             i += LongueurCaractere(c);
         } else if (octets::Separateur(c) || BlancHtml(c)) {
             ++i;
-            if (elide)
-                entre(c == '\'');
         } else if (c == '&' && FinReferenceDansMot(t, i, n, r) < 0) {
             // The text's own '&', or a reference that parts words as its
             // character does.
-            const bool lue = LireReference(t, i, n, r);
-            i = lue ? r.fin : i + 1;
-            if (elide)
-                entre(lue && r.nombre == 1 && ApostropheElision(r.unites[0]));
+            i = LireReference(t, i, n, r) ? r.fin : i + 1;
         } else if (const int p = octets::Ponctuation(t, i, n)) {
-            // ‘ and ’ are E2 80 98 and E2 80 99.
-            const unsigned char fin = static_cast<unsigned char>(t[i + p - 1]);
-            if (elide)
-                entre(p == 3 && (fin == 0x98 || fin == 0x99));
             i += p;
         } else if (const int e = octets::EspaceInsecable(t, i, n)) {
             i += e;
-            if (elide)
-                entre(false);
         } else if (c == '<') {
             if (CommencePar(texte, i, "<span class=\"sr\">") || CommencePar(texte, i, "<span class=\"intro\">"))
                 ++ouvertes;
             else if (ouvertes > 0 && CommencePar(texte, i, "</span>"))
                 --ouvertes;
-            const int suite = ApresBalise(texte, i);
-            // A note, a heading or a number passed over whole parts what
-            // stood glued around it.
-            if (elide && suite != Apres(texte, i, ">"))
-                autre = true;
-            i = suite;
+            i = ApresBalise(texte, i);
         } else {
             // A word that inline tags cut goes on after them; they are
             // passed over whether it does or not.
@@ -212,12 +191,11 @@ void ReferencesChapitre(const QString& mot, const QByteArray& texte, const QStri
             };
             bool trouve;
             if (elide) {
-                const bool colle = apostrophes == 1 && !autre;
+                const bool colle = finMot >= 0 && ColleParApostrophe(source, finMot, i);
+                finMot = lu.Fin();
                 trouve = elisions.Avancer(colle, [&](const QString& partie, bool enPrefixe) {
                     return enPrefixe ? commence(partie) : debutMot.toLower() == partie;
                 }) > 0;
-                apostrophes = 0;
-                autre = false;
             } else {
                 trouve = commence(prefixe);
             }

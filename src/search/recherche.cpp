@@ -112,6 +112,12 @@ QStringList DecouperMots(const QString& texte)
     return mots;
 }
 
+QString PlurielDuMot(const QString& mot)
+{
+    // The noun of "d'homme" is "homme".
+    return Elision(mot) + Pluriel(SansElision(mot));
+}
+
 bool FormesDuVerbe(QStringList& mots)
 {
     // The verb of "l'aimer" is "aimer"; each of its forms keeps the "l'".
@@ -197,8 +203,7 @@ bool Rechercher(int version, const QString& texte, int option, int gamme, QStrin
         if (effective == Conjugaison && !FormesDuVerbe(liste))
             effective = UnDesMots;
         else if (effective == Pluriels)
-            // The noun of "d'homme" is "homme": "d'hommes" with it.
-            liste = QStringList{liste.first(), Elision(liste.first()) + Pluriel(SansElision(liste.first()))};
+            liste = QStringList{liste.first(), PlurielDuMot(liste.first())};
     }
     mots = liste;
     if (liste.isEmpty())

@@ -40,6 +40,10 @@ QStringList DecouperMots(const QString& texte);
 // elided word is its last part, and its forms keep what is elided before
 // it ("l'aimer" gives "l'aime", "l'aimait" …).
 bool FormesDuVerbe(QStringList& mots);
+// The plural of a typed word (pluriel.h), which both searches add to it:
+// the plural of an elided word is that of its last part, what is elided
+// before it kept ("d'homme" gives "d'hommes").
+QString PlurielDuMot(const QString& mot);
 
 // Searches `texte` in `version`. `mots` receives the words searched (after
 // the plural and verb widening; the highlighting of the results uses them),

@@ -6,8 +6,6 @@
 #include "modules/filtre.h"
 #include "pages/squelette.h"
 #include "runtime/balises.h"
-#include "search/elisions.h"
-#include "search/pluriel.h"
 #include "search/recherche.h"
 #include "search/surlignage_livre.h"
 
@@ -135,7 +133,7 @@ RechercheLivre RechercherLivre(int livre, const QString& texte, int option)
     QStringList mots = DecouperMots(texte);
     r.mode = ModeMots;
     if (mots.size() == 1 && option == Pluriels)
-        mots.append(Elision(mots.first()) + Pluriel(SansElision(mots.first())));
+        mots.append(PlurielDuMot(mots.first()));
     else if (option == PhraseExacteOption && mots.size() >= 2)
         r.mode = ModePhrase;
     if (mots.contains(QStringLiteral("*"))) {

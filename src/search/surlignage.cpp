@@ -4,7 +4,6 @@
 #include "search/zones.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace find {
 
@@ -58,34 +57,26 @@ QByteArray Surligner(const QByteArray& texte, qint64 taille, Trouve trouve)
     return Resultat(sortie, taille);
 }
 
-// Ordinals (from 1, over the verse-text words) of the words to mark when
-// the list holds elided words: their parts where they stand glued, and
-// every word equal to another word of the list; `prefixe`, a list of one
-// elided word whose last part is a prefix.
-std::vector<bool> MarquesElisions(const QString& t, const QStringList& mots, bool prefixe)
+// The words to mark, over the verse-text words, when the list holds elided
+// words: their parts where they stand glued, and every word equal to
+// another word of the list; `prefixe`, a list of one elided word whose
+// last part is a prefix.
+MarquesElisions Marques(const QString& t, const QStringList& mots, bool prefixe)
 {
-    std::vector<bool> marques(1, false);
-    Elisions elisions(mots, prefixe);
+    MarquesElisions marques(mots, prefixe);
     QStringList simples;
     for (const QString& mot : mots)
         if (!mot.isEmpty() && !MotElide(mot))
             simples.append(mot);
-    const zones::Unites unites(t);
     QString forme, joint;
-    int fin = -1;
-    zones::Parcourir(unites, [&](const zones::Mot& mot) {
-        const bool colle = fin >= 0 && ColleParApostrophe(unites, fin, mot.Debut());
-        fin = mot.Fin();
+    ParcourirColles(zones::Unites(t), [&](const zones::Mot& mot, bool colle) {
         if (mot.Compose())
             joint = zones::Texte(t, mot);
         zones::FormeNormale(mot.Compose() ? joint.constData() : t.constData() + mot.Debut(),
                             mot.Compose() ? joint.size() : mot.Fin() - mot.Debut(), forme);
-        marques.push_back(simples.contains(forme));
-        const int trouve = elisions.Avancer(colle, [&](const QString& partie, bool enPrefixe) {
+        marques.Ajouter(simples.contains(forme), colle, [&](const QString& partie, bool enPrefixe) {
             return enPrefixe ? forme.startsWith(partie) : forme == partie;
         });
-        for (int k = 0; k < trouve; ++k)
-            marques[marques.size() - 1 - size_t(k)] = true;
         return true;
     });
     return marques;
@@ -97,12 +88,8 @@ QByteArray MettreEnGras(const QByteArray& texte, const QStringList& mots, qint64
 {
     if (std::any_of(mots.cbegin(), mots.cend(), MotElide)) {
         const bool prefixe = mots.size() == 1 && mots.first().endsWith(QLatin1Char('*'));
-        const std::vector<bool> marques = MarquesElisions(zones::TexteUtf8(texte), mots, prefixe);
-        size_t ordinal = 0;
-        return Surligner(texte, taille, [&](const QStringRef&) {
-            ++ordinal;
-            return ordinal < marques.size() && marques[ordinal];
-        });
+        MarquesElisions marques = Marques(zones::TexteUtf8(texte), mots, prefixe);
+        return Surligner(texte, taille, [&](const QStringRef&) { return marques.Suivant(); });
     }
     // One storage for the normal form of every word: the grouped page of a
     // frequent word goes through hundreds of thousands of them.
@@ -126,17 +113,13 @@ QVector<int> PositionsPhraseExacte(const QByteArray& texte, const QStringList& m
     if (mots.isEmpty())
         return positions;
     const QString t = zones::TexteUtf8(texte);
-    const zones::Unites unites(t);
     zones::SuitePhrase suite(mots);
     int ordinal = 0;
-    int fin = -1;  // of the word before
     QString joint;
-    zones::Parcourir(
-        unites,
-        [&](const zones::Mot& mot) {
+    ParcourirColles(
+        zones::Unites(t),
+        [&](const zones::Mot& mot, bool colle) {
             ++ordinal;
-            const bool colle = suite.Elisions() && fin >= 0 && ColleParApostrophe(unites, fin, mot.Debut());
-            fin = mot.Fin();
             if (mot.Compose())
                 joint = zones::Texte(t, mot);
             const bool complete =
@@ -146,7 +129,8 @@ QVector<int> PositionsPhraseExacte(const QByteArray& texte, const QStringList& m
                 for (int k = ordinal - suite.Longueur() + 1; k <= ordinal && positions.size() < MaximumPositions; ++k)
                     positions.append(k);
             return true;
-        });
+        },
+        suite.Elisions());
     return positions;
 }
 

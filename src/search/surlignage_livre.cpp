@@ -3,12 +3,12 @@
 #include "search/elisions.h"
 #include "search/enligne.h"
 #include "search/octets.h"
+#include "search/zones.h"
 
 #include <QIODevice>
 #include <QSet>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -20,38 +20,30 @@ using find::MotEnMorceaux;
 // Walks a block: `copier(debut, fin)` for bytes that pass unchanged (tags,
 // entities, separators, marks), `mot(mot, colle)` for each word, whose
 // pieces stand between inline tags when they cut it ("<i>répon</i>dirent");
-// `colle` when one apostrophe and nothing else but tags stands between it
-// and the word before ("l’homme", "l’<i>homme</i>": elisions.h).
+// `colle`, asked for with `colles`, when one apostrophe and nothing else
+// but tags stands between it and the word before ("l’homme",
+// "l’<i>homme</i>"), as every reader of words tells it
+// (find::ColleParApostrophe); false when not asked for.
 template <typename Copier, typename Mot>
-void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot)
+void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot, bool colles = false)
 {
     const char* t = bloc.constData();
     const int n = bloc.size();
     MotEnMorceaux m;
     find::ReferenceLue r;
     const auto toutes = [](int, int) { return true; };
-    int apostrophes = 0;
-    bool autre = true;
-    // Something between two words: an apostrophe or anything else.
-    const auto entre = [&](bool apostrophe) {
-        if (apostrophe)
-            ++apostrophes;
-        else
-            autre = true;
-    };
+    const find::zones::Octets source(t, colles ? n : 0);
+    int finMot = -1;  // of the word before, when asked for
     int i = 0;
     while (i < n) {
         const unsigned char c = static_cast<unsigned char>(t[i]);
         if (find::octets::Separateur(c)) {
-            entre(c == '\'');
             copier(i, i + 1);
             ++i;
         } else if (c == '&' && find::FinReferenceDansMot(t, i, n, r) < 0) {
             // The text's own '&', or a reference that parts words as its
             // character does.
-            const bool lue = find::LireReference(t, i, n, r);
-            const int j = lue ? r.fin : i + 1;
-            entre(lue && r.nombre == 1 && find::ApostropheElision(r.unites[0]));
+            const int j = find::LireReference(t, i, n, r) ? r.fin : i + 1;
             copier(i, j);
             i = j;
         } else if (c == '<') {
@@ -61,21 +53,17 @@ void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot)
             copier(i, fin);
             i = fin;
         } else if (const int p = find::octets::Ponctuation(t, i, n)) {
-            // ‘ and ’ are E2 80 98 and E2 80 99.
-            const unsigned char dernier = static_cast<unsigned char>(t[i + p - 1]);
-            entre(p == 3 && (dernier == 0x98 || dernier == 0x99));
             copier(i, i + p);
             i += p;
         } else if (const int e = find::octets::EspaceFine(t, i, n)) {
-            entre(false);
             copier(i, i + e);
             i += e;
         } else {
             const int suite = find::LireMotOctets(
                 t, n, i, [](const char* s, int j, int l) { return find::octets::FinDuMot(s, j, l); }, toutes, m);
-            mot(static_cast<const MotEnMorceaux&>(m), apostrophes == 1 && !autre);
-            apostrophes = 0;
-            autre = false;
+            const bool colle = colles && finMot >= 0 && find::ColleParApostrophe(source, finMot, i);
+            finMot = m.Fin();
+            mot(static_cast<const MotEnMorceaux&>(m), colle);
             // Inline tags after a word that does not go on after them.
             if (suite > m.Fin())
                 copier(m.Fin(), suite);
@@ -170,15 +158,14 @@ struct Phrase {
     }
 };
 
-// The words to mark when the list holds elided words, by ordinal (from 1,
-// over every word of the block): the other entries' words as ever, and the
-// parts of an elided one where they stand glued. Each elided word found is
-// one occurrence, its parts as they stand one of the distinct words.
-std::vector<bool> MarquesElisions(const QByteArray& bloc, const QStringList& mots, const QVector<bool>& prefixes,
-                                  const QVector<int>& longueurs, int& occurrences, QSet<QString>& distincts)
+// The words to mark, over every word of the block, when the list holds
+// elided words: the other entries' words as ever, and the parts of an
+// elided one where they stand glued. Each elided word found is one
+// occurrence, its parts as they stand one of the distinct words.
+find::MarquesElisions Marques(const QByteArray& bloc, const QStringList& mots, const QVector<bool>& prefixes,
+                              const QVector<int>& longueurs, int& occurrences, QSet<QString>& distincts)
 {
-    std::vector<bool> marques(1, false);
-    find::Elisions elisions(mots, true);
+    find::MarquesElisions marques(mots, true);
     QStringList minuscules;
     const char* t = bloc.constData();
     ParcourirBloc(
@@ -193,18 +180,16 @@ std::vector<bool> MarquesElisions(const QByteArray& bloc, const QStringList& mot
                     distincts.insert(mot.Minuscule());
                 }
             }
-            marques.push_back(marque);
             minuscules.append(mot.Minuscule());
-            const int trouve = elisions.Avancer(colle, [&](const QString& partie, bool prefixe) {
+            const int trouve = marques.Ajouter(marque, colle, [&](const QString& partie, bool prefixe) {
                 return prefixe ? mot.Commence(partie) : mot.Minuscule() == partie;
             });
             if (trouve == 0)
                 return;
             ++occurrences;
             distincts.insert(minuscules.mid(minuscules.size() - trouve).join(QChar(find::JointElision)));
-            for (int k = 0; k < trouve; ++k)
-                marques[marques.size() - 1 - size_t(k)] = true;
-        });
+        },
+        true);
     return marques;
 }
 
@@ -219,13 +204,11 @@ int MettreEnGras(const QByteArray& bloc, const QStringList& mots, const QVector<
     QSet<QString> distincts;
     const char* t = bloc.constData();
     if (std::any_of(mots.cbegin(), mots.cend(), find::MotElide)) {
-        const std::vector<bool> marques = MarquesElisions(bloc, mots, prefixes, longueurs, occurrences, distincts);
-        size_t ordinal = 0;
+        find::MarquesElisions marques = Marques(bloc, mots, prefixes, longueurs, occurrences, distincts);
         ParcourirBloc(
             bloc, [&](int debut, int fin) { resultat.append(t + debut, fin - debut); },
             [&](const MotEnMorceaux& m, bool) {
-                ++ordinal;
-                if (ordinal < marques.size() && marques[ordinal])
+                if (marques.Suivant())
                     AjouterMarque(resultat, t, m);
                 else
                     resultat.append(t + m.Debut(), m.Fin() - m.Debut());
@@ -278,7 +261,8 @@ QVector<int> PositionsPhraseExacte(const QByteArray& bloc, const QStringList& mo
             for (int k = ordinal - n + 1; k <= ordinal; ++k)
                 positions.append(k);
             attendu = 0;
-        });
+        },
+        phrase.collees.contains(true));
     return positions;
 }
 

@@ -1,4 +1,7 @@
 #include "search/caracteres.h"
+#include "search/elisions.h"
+#include "search/ordre.h"
+#include "search/recherche.h"
 
 #include <QtTest>
 
@@ -81,6 +84,45 @@ private slots:
         QFETCH(QString, mot);
         QFETCH(QString, resultat);
         QCOMPARE(find::SupprimerLesAccents(mot), resultat);
+    }
+
+    // A typed word keeps what is elided before it, glued by any apostrophe
+    // a name is written with that parts words; the modifier letter
+    // apostrophe is a mark, dropped as the word index drops it.
+    void decouperMots_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("mots");
+        const auto u = [](const char* s) { return QString::fromUtf8(s); };
+        QTest::newRow("keyboard's") << "l'homme" << QStringList{"l'homme"};
+        QTest::newRow("typographic") << u("l\xE2\x80\x99homme") << QStringList{"l'homme"};
+        QTest::newRow("opening quote") << u("l\xE2\x80\x98homme") << QStringList{"l'homme"};
+        QTest::newRow("modifier letter") << u("l\xCA\xBChomme") << QStringList{"lhomme"};
+        QTest::newRow("spacing accents") << u("l\xC2\xB4homme l`homme") << QStringList{"lhomme", "lhomme"};
+        QTest::newRow("two apostrophes") << "l''homme" << QStringList{"l", "homme"};
+        QTest::newRow("blank after") << "l' homme" << QStringList{"l", "homme"};
+        QTest::newRow("leading") << "'homme" << QStringList{"homme"};
+        QTest::newRow("prefix") << "l'hom*" << QStringList{"l'hom*"};
+        QTest::newRow("any word after") << "l'*" << QStringList{"l'*"};
+        QTest::newRow("after a star") << "hom*'x" << QStringList{"hom*", "x"};
+        QTest::newRow("three parts") << "qu'aujourd'hui" << QStringList{"qu'aujourd'hui"};
+    }
+
+    void decouperMots()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QStringList, mots);
+        QCOMPARE(find::DecouperMots(texte), mots);
+    }
+
+    void apostrophesElision()
+    {
+        for (uint c = 0; c <= 0xFFFF; ++c) {
+            const char16_t u = char16_t(c);
+            QCOMPARE(find::ApostropheElision(u), find::EstApostrophe(c) && find::TypeUnite(u) == find::Separateur);
+        }
+        QVERIFY(find::ApostropheElision(u'\u2019'));
+        QVERIFY(!find::ApostropheElision(u'\u02BC'));
     }
 };
 

@@ -133,6 +133,13 @@ private slots:
         QTest::newRow("une fois par verset")
             << "l'hom*" << v + "l\xE2\x80\x99homme et l\xE2\x80\x99homme" + v + "l\xE2\x80\x99hommage"
             << QStringList{"GEN1.1", "GEN1.2"};
+        // What stands between the two parts is read as every reader of
+        // verse text reads it: an element passed over that holds nothing
+        // leaves them glued, as the page shows them, a note call parts them.
+        QTest::newRow("note vide entre les deux")
+            << "l'hom*" << v + "l\xE2\x80\x99<span class=\"note\"></span>homme" + v + "l\xE2\x80\x99<h3></h3>homme"
+                   + v + "l\xE2\x80\x99<span class=\"note\">a</span>homme"
+            << QStringList{"GEN1.1", "GEN1.2"};
         QTest::newRow("en capitales") << "l'hom*" << v + "L\xE2\x80\x99HOMME" << QStringList{"GEN1.1"};
         // The English possessive of the King James.
         QTest::newRow("lord's*") << "lord's*" << v + "the LORD\xE2\x80\x99S house" + v + "the Lord said"

@@ -1,4 +1,5 @@
 #include "search/pluriel.h"
+#include "search/recherche.h"
 
 #include <QtTest>
 
@@ -58,6 +59,24 @@ private slots:
         QFETCH(QString, singulier);
         QFETCH(QString, pluriel);
         QCOMPARE(find::Pluriel(singulier), pluriel);
+    }
+
+    // The plural that both searches add to a typed word: an elided word's
+    // is that of its last part, what is elided before it kept.
+    void plurielDuMot_data()
+    {
+        QTest::addColumn<QString>("mot");
+        QTest::addColumn<QString>("pluriel");
+        QTest::newRow("plain") << "cheval" << "chevaux";
+        QTest::newRow("elided") << "d'homme" << "d'hommes";
+        QTest::newRow("elided, exception") << "l'oeil" << "l'yeux";
+        QTest::newRow("two apostrophes") << "qu'aujourd'hui" << "qu'aujourd'huis";
+    }
+    void plurielDuMot()
+    {
+        QFETCH(QString, mot);
+        QFETCH(QString, pluriel);
+        QCOMPARE(find::PlurielDuMot(mot), pluriel);
     }
 };
 

@@ -4,10 +4,13 @@
 // words searched, and only those, as a reader going through the printed
 // text for these words would find them.
 
+#include "search/chapitres.h"
 #include "search/index.h"
 #include "search/recherche.h"
+#include "search/surlignage.h"
 
 #include "model/catalogues.h"
+#include "modules/filtre.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 
@@ -182,6 +185,9 @@ void TestRechercheFrancaises::elisions_data()
                                         << QStringList{"1JN4.19"};
     QTest::newRow("MAR d'aimer, verbe") << "MAR" << "d'aimer" << 4 << debut + "d" + a + aimer + fin
                                         << QStringList();
+    QTest::newRow("MAR fils de l'homme, phrase") << "MAR" << "fils de l'homme" << 5
+                                                 << debut + "fils\\s+de\\s+l" + a + "homme" + fin
+                                                 << QStringList{"MAT8.20"};
     QTest::newRow("MAR qu'il") << "MAR" << "qu'il" << 1 << debut + "qu" + a + "il" + fin << QStringList{"GEN1.6"};
     // An apostrophe inside an English word: the possessive of the King
     // James and the World English Bible, which sets its quotations in ‘ ’.
@@ -214,6 +220,22 @@ void TestRechercheFrancaises::elisions()
     QCOMPARE(refs, attendu);
     for (const QString& reference : connus)
         QVERIFY2(refs.contains(reference), qPrintable(reference));
+
+    // The highlighting marks the words in every verse found, and in no
+    // other: the verse as the container holds it, and as the page shows it
+    // with every element kept or every one taken out.
+    find::ChapitresConteneur chapitres(data::NomFichierVersion(version));
+    for (const Verset& v : Versets(abreviation)) {
+        int debut, fin;
+        QVERIFY2(chapitres.Verset(v.livre, v.chapitre, v.verset, debut, fin), qPrintable(v.reference));
+        const QByteArray source(chapitres.Texte() + debut, fin - debut);
+        for (const QByteArray& verset : {source, data::Filtrer(source, "111111111"), data::Filtrer(source, "000000000")}) {
+            const QByteArray page = option == 5 ? find::MettreEnGrasPhraseExacte(verset, mots, 1 << 24)
+                                                : find::MettreEnGras(verset, mots, 1 << 24);
+            QVERIFY2(page.contains("<font class='trouve'>") == refs.contains(v.reference),
+                     qPrintable(v.reference + ": " + QString::fromUtf8(verset)));
+        }
+    }
 }
 
 // The web pages the Martin was once taken from closed its chapters with a

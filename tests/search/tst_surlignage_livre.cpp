@@ -164,6 +164,16 @@ private slots:
                                  << M("l") + a + M("homicide") + ", " + M("l") + a + M("homme") + ", hommes" << 2 << 2;
         QTest::newRow("avec un autre mot") << "L" + a + "homme aime Dieu" << QStringList{"dieu", "l'homme"}
                                            << M("L") + a + M("homme") + " aime " + M("Dieu") << 2 << 2;
+        // The rule of every reader: a numbered reference of the apostrophe
+        // (&#146; is ’ as HTML reads it) and an empty element glue, a blank
+        // or a note's text parts.
+        QTest::newRow("comme les autres lecteurs")
+            << QByteArray("l&#146;homme, l&#8217;<span class=\"note\"></span>homme, l&#8217; homme, "
+                          "l&#8217;<span class=\"note\">a</span>homme")
+            << lhomme
+            << M("l") + "&#146;" + M("homme") + ", " + M("l") + "&#8217;<span class=\"note\"></span>" + M("homme")
+                   + ", l&#8217; homme, l&#8217;<span class=\"note\">a</span>homme"
+            << 2 << 1;
         QTest::newRow("formes d'un verbe") << "il l" + a + "aimait, il aimait" << QStringList{"l'aime", "", "l'aimait"}
                                            << "il " + M("l") + a + M("aimait") + ", il aimait" << 1 << 1;
     }
