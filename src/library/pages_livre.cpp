@@ -100,7 +100,12 @@ QByteArray NommerLivreDesPages(const QByteArray& html, int livre)
                     QByteArray::fromPercentEncoding(QByteArray::fromRawData(s + debut, int(fin - debut)));
                 if (LireCiblePage(reste).code.isEmpty()) {
                     sortie.append(s + copie, int(debut - copie));
-                    sortie.append(code).append('*');
+                    // "l**5", its book's key written empty: the code
+                    // fills its place, where "l*CODE**5" would read as the
+                    // index page.
+                    sortie.append(code);
+                    if (!reste.startsWith('*'))
+                        sortie.append('*');
                     copie = debut;
                 }
             }

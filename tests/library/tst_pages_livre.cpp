@@ -114,6 +114,12 @@ void TestPagesLivre::livreNomme_data()
                               << 5;
     QTest::newRow("escaped star") << QByteArray("<a href=\"l%2A5\">x</a>")
                                   << QByteArray("<a href=\"l%2AJA_TVR*5\">x</a>") << 5;
+    // "l.php?b=&p=5", its book's key empty, as the filter writes it: the
+    // code fills the empty place, the page stays the page.
+    QTest::newRow("its book's key empty") << QByteArray("<a href=\"l**5\">x</a>")
+                                          << QByteArray("<a href=\"l*JA_TVR*5\">x</a>") << 5;
+    QTest::newRow("its book's key empty, stars escaped") << QByteArray("<a href=\"l%2A%2a5\">x</a>")
+                                                         << QByteArray("<a href=\"l%2AJA_TVR%2a5\">x</a>") << 5;
     QTest::newRow("several links")
         << QByteArray("<ul><li><a href=\"l*1\">un</a></li><li><a href=\"l*2\">deux</a></li></ul>")
         << QByteArray("<ul><li><a href=\"l*JA_TVR*1\">un</a></li><li><a href=\"l*JA_TVR*2\">deux</a></li></ul>")
