@@ -821,24 +821,39 @@ QString EntreeEcrite(QString entree)
 
 // A link to an entry of a library book's glossary ("/i*"), as the windows
 // read it: one that names no book, which they say, as they say a code
-// that names none; true for such a link, checked or not. `ici.livre`, the
+// that names none; true for such a link, checked or not. A link to any
+// glossary that names no entry is named too. `ici.livre`, the
 // code of the book the page is part of, is the one its advice names.
 bool LienGlossaire(const QString& nom, const LienLu& lien, LieuPage ici, QVector<Avertissement>& lignes)
 {
     const lien::Decision d = lien::Decider(lien.url, "111111111");
-    if (d.genre != lien::Genre::GlossaireLivre)
+    if (d.genre != lien::Genre::GlossaireLivre && d.genre != lien::Genre::GlossaireVersion
+        && d.genre != lien::Genre::GlossaireCommentaire)
         return false;
     const QString livre = QString::fromUtf8(d.code);
-    // "i.php?b=CODE": its book, but no entry.
-    if (!livre.isEmpty() && d.texte.isEmpty()) {
-        const QString forme = d.module > 0 || livre == ici.livre
-            ? QStringLiteral("NOMMEZ-Y L'ENTRÉE : « i.php?b=%1&g= » SUIVI DE SON NOM").arg(livre)
-            : QStringLiteral("NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, PUIS « &g= » "
-                             "SUIVI DU NOM DE L'ENTRÉE");
+    // A glossary named, but no entry ("i.php?b=CODE", "g.php?v=KJV&g=",
+    // "h.php?c=SCO"), as its windows say it.
+    if (d.message == lien::MessageSansEntree()) {
+        QString forme;
+        if (d.genre == lien::Genre::GlossaireVersion)
+            forme = livre.isEmpty()
+                ? QStringLiteral("NOMMEZ-Y LA VERSION ET L'ENTRÉE : « g.php?v= » SUIVI DU CODE DE LA VERSION, PUIS "
+                                 "« &g= » SUIVI DU NOM DE L'ENTRÉE")
+                : QStringLiteral("NOMMEZ-Y L'ENTRÉE : « g.php?v=%1&g= » SUIVI DE SON NOM").arg(livre);
+        else if (d.genre == lien::Genre::GlossaireCommentaire)
+            forme = QStringLiteral("NOMMEZ-Y L'ENTRÉE : « h.php?c=%1&f= » SUIVI DE SON NOM").arg(livre);
+        else
+            forme = d.module > 0 || livre == ici.livre
+                ? QStringLiteral("NOMMEZ-Y L'ENTRÉE : « i.php?b=%1&g= » SUIVI DE SON NOM").arg(livre)
+                : QStringLiteral("NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, PUIS « &g= » "
+                                 "SUIVI DU NOM DE L'ENTRÉE");
         LienIncomplet(nom, QStringLiteral("glossaire sans nom"), lien, QStringLiteral("AUCUNE ENTRÉE DE GLOSSAIRE"),
                       QStringLiteral("%1 ENTRÉE"), [&](bool) { return forme; }, lignes);
         return true;
     }
+    // A version's or a commentary's glossary: its window says the rest.
+    if (d.genre != lien::Genre::GlossaireLivre)
+        return true;
     if (d.valide || (!livre.isEmpty() && livre == ici.livre))
         return true;
     // The glossary's window is not the book's: its advice is the one of a
