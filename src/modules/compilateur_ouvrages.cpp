@@ -322,21 +322,6 @@ Paires Couper(const QByteArray& adresse)
     return p;
 }
 
-// The keys that the readers of a module link of letter `lettre` read by
-// their names (see Substituer); none for a letter they read by place.
-const char* ClesLues(char lettre)
-{
-    switch (lettre) {
-    case 'r': return "vr";
-    case 'g': return "vg";
-    case 'h': return "cf";
-    case 'd': return "de";
-    case 'i': return "bg";
-    case 'l': return "bp";
-    default: return "";
-    }
-}
-
 // The address a page hands back for a module link's address, as the
 // windows read it (see Liens).
 QUrl UrlLue(const QByteArray& adresse)
@@ -431,7 +416,7 @@ bool LienMalEcrit(const QString& nom, const LienLu& lien, const LieuPage& ici, Q
             minuscules[i] = char(c - 'A' + 'a');
         }
     }
-    const char* lues = ClesLues(minuscules.at(0));
+    const char* lues = ClesLienModule(minuscules.at(0));
     // ...its entry's name whole, its '#' written "%23"...
     QByteArray coupe, entier;
     const QByteArray dieseDuNom = DieseDuNom(minuscules, ici, coupe, entier);
