@@ -663,6 +663,15 @@ private slots:
                                    "DICTIONNAIRE : IL NE NOMME PAS SON DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; "
                                    "ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » !")}
             << pere;
+        // Two values for one key: the first link the line offers, written
+        // in its place, opens its article in every window.
+        QTest::newRow("article: the dictionary's key twice, two values")
+            << "A/ABBA.html" << QByteArray("d.php?d=DIC&d=EAS&e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=DIC&d=EAS&e=P/PÈRE.html » NE MÈNE PAS OÙ IL LE "
+                                   "DIT : IL ÉCRIT 2 FOIS SA CLÉ « d= », ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN LIEN "
+                                   "QUI EN RÉPÈTE UNE ; ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » OU "
+                                   "« d.php?d=EAS&e=P/PÈRE.html », SELON LA VALEUR VOULUE !")}
+            << pere;
         QTest::newRow("article: the dictionary's key twice, once empty")
             << "A/ABBA.html" << QByteArray("d.php?d=DIC&d=&e=P/PÈRE.html")
             << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=DIC&d=&e=P/PÈRE.html » NE MÈNE PAS OÙ IL LE "
