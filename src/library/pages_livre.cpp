@@ -62,13 +62,27 @@ QByteArray NommerLivreDesPages(const QByteArray& html, int livre)
     QByteArray sortie;
     qint64 copie = 0;  // first byte not copied yet
     balisage::Jeton j;
+    balisage::Lecteur lecteur;
     for (qint64 i = 0; i < n;) {
         const char* p = static_cast<const char*>(std::memchr(s + i, '<', size_t(n - i)));
         if (!p)
             break;
         balisage::LireJeton(s, n, p - s, false, true, j);
         i = j.fin;
-        if (j.sorte != balisage::Sorte::Debut || !j.termine || !balisage::MemeNom(s, n, j.nom, j.finNom, "a", 1))
+        if (j.sorte != balisage::Sorte::Debut || !j.termine)
+            continue;
+        // What a browser reads as text up to the element's end tag (xmp,
+        // textarea, title, style…) shows a tag written there as it is
+        // written: no link, and the page's text, which stays.
+        const balisage::Nom nom = lecteur.nom(s, j.nom, j.finNom);
+        if (nom.est(balisage::TexteSeul))
+            break;
+        if (nom.est(balisage::TexteBrut | balisage::TexteEchappe | balisage::Script)) {
+            qint64 debutFin = n;
+            i = balisage::FinTexteBrut(s, n, j.fin, nom, debutFin);
+            continue;
+        }
+        if (!balisage::MemeNom(s, n, j.nom, j.finNom, "a", 1))
             continue;
         // The first href is the one the engine follows, as the filter
         // rewrote it: a page link is written "l*" and what it names.
@@ -86,7 +100,12 @@ QByteArray NommerLivreDesPages(const QByteArray& html, int livre)
                     QByteArray::fromPercentEncoding(QByteArray::fromRawData(s + debut, int(fin - debut)));
                 if (LireCiblePage(reste).code.isEmpty()) {
                     sortie.append(s + copie, int(debut - copie));
-                    sortie.append(code).append('*');
+                    // "l**5", its book's key written empty: the code
+                    // fills its place, where "l*CODE**5" would read as the
+                    // index page.
+                    sortie.append(code);
+                    if (!reste.startsWith('*'))
+                        sortie.append('*');
                     copie = debut;
                 }
             }

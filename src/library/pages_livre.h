@@ -34,7 +34,7 @@ struct LienPage {
 // The text of book `livre` with its page links named by the book's code:
 // "l*5", the href of a page link ("l.php?p=5") that the book's own window
 // reads as its page, becomes "l*CODE*5", which every window reads as that
-// page of that book. For a page of the book's text shown in another window
+// page of that book; so does "l**5" ("l.php?b=&p=5"). For a page of the book's text shown in another window
 // (the result of a search in the book), where a link without its book
 // names none. Links that name their book already, and every other link,
 // stay as they are written.

@@ -322,21 +322,6 @@ Paires Couper(const QByteArray& adresse)
     return p;
 }
 
-// The keys that the readers of a module link of letter `lettre` read by
-// their names (see Substituer); none for a letter they read by place.
-const char* ClesLues(char lettre)
-{
-    switch (lettre) {
-    case 'r': return "vr";
-    case 'g': return "vg";
-    case 'h': return "cf";
-    case 'd': return "de";
-    case 'i': return "bg";
-    case 'l': return "bp";
-    default: return "";
-    }
-}
-
 // The address a page hands back for a module link's address, as the
 // windows read it (see Liens).
 QUrl UrlLue(const QByteArray& adresse)
@@ -431,7 +416,7 @@ bool LienMalEcrit(const QString& nom, const LienLu& lien, const LieuPage& ici, Q
             minuscules[i] = char(c - 'A' + 'a');
         }
     }
-    const char* lues = ClesLues(minuscules.at(0));
+    const char* lues = ClesLienModule(minuscules.at(0));
     // ...its entry's name whole, its '#' written "%23"...
     QByteArray coupe, entier;
     const QByteArray dieseDuNom = DieseDuNom(minuscules, ici, coupe, entier);
@@ -624,12 +609,33 @@ void DictionnaireInconnu(const QString& nom, const QByteArray& code, const QStri
     lignes.append(a);
 }
 
+// A link that does not name all its window needs, which its window says
+// ("CE LIEN NE NOMME PAS SON …"): one line of the links of one spelling.
+// `vers`: what it leads to none of ("AUCUN ARTICLE"); `manque`: what it
+// does not name, "%1" standing for its possessive ("%1 ARTICLE");
+// `conseil`: what to do, said of one link (false) and of several (true).
+template <typename Conseil>
+void LienIncomplet(const QString& nom, const QString& cause, const LienLu& lien, const QString& vers,
+                   const QString& manque, const Conseil& conseil, QVector<Avertissement>& lignes)
+{
+    const QString ecrit = QString::fromUtf8(lien.valeur);
+    Avertissement a =
+        Sur(nom, cause + QLatin1Char('|') + ecrit,
+            QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À %2 : IL NE NOMME PAS %3, CE QUE SA FENÊTRE "
+                           "DIRA ; %4 !")
+                .arg(ecrit, vers, QString(manque).arg(QStringLiteral("SON")), conseil(false)),
+            QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À %2 : ILS NE NOMMENT PAS "
+                           "%3, CE QUE LEUR FENÊTRE DIRA ; %4 !")
+                .arg(ecrit, vers, QString(manque).arg(QStringLiteral("LEUR")), conseil(true)));
+    a.dossier.clear();
+    lignes.append(a);
+}
+
 // A dictionary link that names no dictionary ("d.php?e=P/PÈRE.html"): its
 // window says so. The link to write names it ahead of the link's keys,
 // where they name its entry by its key.
 void DictionnaireSansCode(const QString& nom, const LienLu& lien, const QString& ici, QVector<Avertissement>& lignes)
 {
-    const QString ecrit = QString::fromUtf8(lien.valeur);
     // Its keys but the one it names its dictionary by, empty ("d=&e=…"),
     // which the link to write names once.
     Paires paires = Couper(lien.adresse);
@@ -640,24 +646,17 @@ void DictionnaireSansCode(const QString& nom, const LienLu& lien, const QString&
     const bool entree = paires.Nombre('e') > 0;
     paires.tete.clear();
     const QString cles = QString::fromUtf8(paires.Ecrire());
-    const auto forme = [&](const char* pronom) {
+    const auto forme = [&](bool plusieurs) {
         if (!entree)
             return QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE ET L'ARTICLE : « d.php?d= » SUIVI DU CODE DU DICTIONNAIRE, "
                                   "PUIS « &e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE");
         return ici.isEmpty()
             ? QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE : « d.php?d= » SUIVI DE SON CODE, PUIS « &%1 »").arg(cles)
-            : QStringLiteral("ÉCRIVEZ-%1 « d.php?d=%2&%3 »").arg(QLatin1String(pronom), ici, cles);
+            : QStringLiteral("ÉCRIVEZ-%1 « d.php?d=%2&%3 »")
+                  .arg(plusieurs ? QStringLiteral("LES") : QStringLiteral("LE"), ici, cles);
     };
-    Avertissement a =
-        Sur(nom, QStringLiteral("dictionnaire sans code|") + ecrit,
-            QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUN DICTIONNAIRE : IL NE NOMME PAS SON "
-                           "DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; %2 !")
-                .arg(ecrit, forme("LE")),
-            QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUN DICTIONNAIRE : ILS NE "
-                           "NOMMENT PAS LEUR DICTIONNAIRE, CE QUE LEUR FENÊTRE DIRA ; %2 !")
-                .arg(ecrit, forme("LES")));
-    a.dossier.clear();
-    lignes.append(a);
+    LienIncomplet(nom, QStringLiteral("dictionnaire sans code"), lien, QStringLiteral("AUCUN DICTIONNAIRE"),
+                  QStringLiteral("%1 DICTIONNAIRE"), forme, lignes);
 }
 
 // A dictionary link that names its dictionary but no article
@@ -666,21 +665,12 @@ void DictionnaireSansCode(const QString& nom, const LienLu& lien, const QString&
 void DictionnaireSansArticle(const QString& nom, const LienLu& lien, const QString& code, bool connu,
                              QVector<Avertissement>& lignes)
 {
-    const QString ecrit = QString::fromUtf8(lien.valeur);
     const QString forme = connu
         ? QStringLiteral("NOMMEZ-Y L'ARTICLE : « d.php?d=%1&e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE").arg(code)
         : QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE ET L'ARTICLE : « d.php?d= » SUIVI DU CODE DU DICTIONNAIRE, "
                          "PUIS « &e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE");
-    Avertissement a =
-        Sur(nom, QStringLiteral("dictionnaire sans article|") + ecrit,
-            QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUN ARTICLE : IL NE NOMME PAS SON ARTICLE, CE "
-                           "QUE SA FENÊTRE DIRA ; %2 !")
-                .arg(ecrit, forme),
-            QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUN ARTICLE : ILS NE "
-                           "NOMMENT PAS LEUR ARTICLE, CE QUE LEUR FENÊTRE DIRA ; %2 !")
-                .arg(ecrit, forme));
-    a.dossier.clear();
-    lignes.append(a);
+    LienIncomplet(nom, QStringLiteral("dictionnaire sans article"), lien, QStringLiteral("AUCUN ARTICLE"),
+                  QStringLiteral("%1 ARTICLE"), [&](bool) { return forme; }, lignes);
 }
 
 // A link of a book's page or a dictionary's to a dictionary, as the
@@ -816,33 +806,39 @@ QString EntreeEcrite(QString entree)
 
 // A link to an entry of a library book's glossary ("/i*"), as the windows
 // read it: one that names no book, which they say, as they say a code
-// that names none; true for such a link, checked or not. `ici.livre`, the
+// that names none; true for such a link, checked or not. A link to any
+// glossary that names no entry is named too. `ici.livre`, the
 // code of the book the page is part of, is the one its advice names.
 bool LienGlossaire(const QString& nom, const LienLu& lien, LieuPage ici, QVector<Avertissement>& lignes)
 {
     const lien::Decision d = lien::Decider(lien.url, "111111111");
-    if (d.genre != lien::Genre::GlossaireLivre)
+    if (d.genre != lien::Genre::GlossaireLivre && d.genre != lien::Genre::GlossaireVersion
+        && d.genre != lien::Genre::GlossaireCommentaire)
         return false;
     const QString livre = QString::fromUtf8(d.code);
-    const QString ecrit = QString::fromUtf8(lien.valeur);
-    // "i.php?b=CODE": its book, but no entry.
-    if (!livre.isEmpty() && d.texte.isEmpty()) {
-        const QString forme = d.module > 0 || livre == ici.livre
-            ? QStringLiteral("NOMMEZ-Y L'ENTRÉE : « i.php?b=%1&g= » SUIVI DE SON NOM").arg(livre)
-            : QStringLiteral("NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, PUIS « &g= » "
-                             "SUIVI DU NOM DE L'ENTRÉE");
-        Avertissement a =
-            Sur(nom, QStringLiteral("glossaire sans nom|") + ecrit,
-                QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : IL NE NOMME PAS "
-                               "SON ENTRÉE, CE QUE SA FENÊTRE DIRA ; %2 !")
-                    .arg(ecrit, forme),
-                QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE ENTRÉE DE "
-                               "GLOSSAIRE : ILS NE NOMMENT PAS LEUR ENTRÉE, CE QUE LEUR FENÊTRE DIRA ; %2 !")
-                    .arg(ecrit, forme));
-        a.dossier.clear();
-        lignes.append(a);
+    // A glossary named, but no entry ("i.php?b=CODE", "g.php?v=KJV&g=",
+    // "h.php?c=SCO"), as its windows say it.
+    if (d.message == lien::MessageSansEntree()) {
+        QString forme;
+        if (d.genre == lien::Genre::GlossaireVersion)
+            forme = livre.isEmpty()
+                ? QStringLiteral("NOMMEZ-Y LA VERSION ET L'ENTRÉE : « g.php?v= » SUIVI DU CODE DE LA VERSION, PUIS "
+                                 "« &g= » SUIVI DU NOM DE L'ENTRÉE")
+                : QStringLiteral("NOMMEZ-Y L'ENTRÉE : « g.php?v=%1&g= » SUIVI DE SON NOM").arg(livre);
+        else if (d.genre == lien::Genre::GlossaireCommentaire)
+            forme = QStringLiteral("NOMMEZ-Y L'ENTRÉE : « h.php?c=%1&f= » SUIVI DE SON NOM").arg(livre);
+        else
+            forme = d.module > 0 || livre == ici.livre
+                ? QStringLiteral("NOMMEZ-Y L'ENTRÉE : « i.php?b=%1&g= » SUIVI DE SON NOM").arg(livre)
+                : QStringLiteral("NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, PUIS « &g= » "
+                                 "SUIVI DU NOM DE L'ENTRÉE");
+        LienIncomplet(nom, QStringLiteral("glossaire sans nom"), lien, QStringLiteral("AUCUNE ENTRÉE DE GLOSSAIRE"),
+                      QStringLiteral("%1 ENTRÉE"), [&](bool) { return forme; }, lignes);
         return true;
     }
+    // A version's or a commentary's glossary: its window says the rest.
+    if (d.genre != lien::Genre::GlossaireLivre)
+        return true;
     if (d.valide || (!livre.isEmpty() && livre == ici.livre))
         return true;
     // The glossary's window is not the book's: its advice is the one of a
@@ -878,17 +874,8 @@ bool LienGlossaire(const QString& nom, const LienLu& lien, LieuPage ici, QVector
     if (!entreeNommee) {
         const QString forme = QStringLiteral("NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, "
                                              "PUIS « &g= » SUIVI DU NOM DE L'ENTRÉE");
-        Avertissement a =
-            Sur(nom, QStringLiteral("glossaire sans entrée|") + ecrit,
-                QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : IL NE NOMME "
-                               "PAS SON LIVRE ET SON ENTRÉE PAR LEURS CLÉS, CE QUE SA FENÊTRE DIRA ; %2 !")
-                    .arg(ecrit, forme),
-                QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE ENTRÉE DE "
-                               "GLOSSAIRE : ILS NE NOMMENT PAS LEUR LIVRE ET LEUR ENTRÉE PAR LEURS CLÉS, CE QUE LEUR "
-                               "FENÊTRE DIRA ; %2 !")
-                    .arg(ecrit, forme));
-        a.dossier.clear();
-        lignes.append(a);
+        LienIncomplet(nom, QStringLiteral("glossaire sans entrée"), lien, QStringLiteral("AUCUNE ENTRÉE DE GLOSSAIRE"),
+                      QStringLiteral("%1 LIVRE ET %1 ENTRÉE PAR LEURS CLÉS"), [&](bool) { return forme; }, lignes);
         return true;
     }
     const auto forme = [&](const char* pronom) {

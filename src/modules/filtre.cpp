@@ -1131,6 +1131,15 @@ int data::FinValeursLien(const QByteArray& adresse)
     return FinValeurs(minuscules.constData(), minuscules.size());
 }
 
+const char* ClesLienModule(char lettre)
+{
+    for (const ClesLien& l : clesLiens) {
+        if (l.lettre == lettre)
+            return l.cles;
+    }
+    return "";
+}
+
 QByteArray Substituer(const QByteArray& href)
 {
     QByteArray sortie;

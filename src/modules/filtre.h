@@ -189,3 +189,9 @@ QByteArray Equilibrer(const QByteArray& html, int profondeurMax = ImbricationPie
 // the key kept after its '*' with its '=' ("d*DIC*E=…"), so that its
 // readers say it leads nowhere.
 QByteArray Substituer(const QByteArray& href);
+
+// The keys that Substituer reads a module link of letter `lettre` by,
+// when it reads it by their names, in the order of its internal link's
+// values ("de" for 'd'); "" for a letter whose links it reads by the place
+// of their values.
+const char* ClesLienModule(char lettre);

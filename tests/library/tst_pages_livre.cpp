@@ -114,6 +114,12 @@ void TestPagesLivre::livreNomme_data()
                               << 5;
     QTest::newRow("escaped star") << QByteArray("<a href=\"l%2A5\">x</a>")
                                   << QByteArray("<a href=\"l%2AJA_TVR*5\">x</a>") << 5;
+    // "l.php?b=&p=5", its book's key empty, as the filter writes it: the
+    // code fills the empty place, the page stays the page.
+    QTest::newRow("its book's key empty") << QByteArray("<a href=\"l**5\">x</a>")
+                                          << QByteArray("<a href=\"l*JA_TVR*5\">x</a>") << 5;
+    QTest::newRow("its book's key empty, stars escaped") << QByteArray("<a href=\"l%2A%2a5\">x</a>")
+                                                         << QByteArray("<a href=\"l%2AJA_TVR%2a5\">x</a>") << 5;
     QTest::newRow("several links")
         << QByteArray("<ul><li><a href=\"l*1\">un</a></li><li><a href=\"l*2\">deux</a></li></ul>")
         << QByteArray("<ul><li><a href=\"l*JA_TVR*1\">un</a></li><li><a href=\"l*JA_TVR*2\">deux</a></li></ul>")
@@ -137,6 +143,26 @@ void TestPagesLivre::livreNomme_data()
                              << QByteArray("<p>l*5 <img src=\"l*5\"><abbr href=\"l*5\">x</abbr></p>") << -1;
     QTest::newRow("a tag cut short") << QByteArray("<p>x</p><a href=\"l*5\"")
                                      << QByteArray("<p>x</p><a href=\"l*5\"") << -1;
+    QTest::newRow("no quotes") << QByteArray("<a href=l*5>x</a>") << QByteArray("<a href=l*JA_TVR*5>x</a>") << -1;
+    // What a browser shows as text, or does not show, is no link: a tag
+    // inside a comment, or inside an element whose text is read as it is
+    // written (xmp, style) or with its references only (textarea,
+    // title), stays as written, and the links after it are named.
+    QTest::newRow("in a comment") << QByteArray("<!-- <a href=\"l*5\">x</a> --><a href=\"l*6\">y</a>")
+                                  << QByteArray("<!-- <a href=\"l*5\">x</a> --><a href=\"l*JA_TVR*6\">y</a>") << -1;
+    QTest::newRow("in an xmp") << QByteArray("<xmp><a href=\"l*5\">x</a></xmp><a href=\"l*6\">y</a>")
+                               << QByteArray("<xmp><a href=\"l*5\">x</a></xmp><a href=\"l*JA_TVR*6\">y</a>") << -1;
+    QTest::newRow("in a textarea, capitals")
+        << QByteArray("<TEXTAREA><a href=\"l*5\">x</a></TextArea><a href=\"l*6\">y</a>")
+        << QByteArray("<TEXTAREA><a href=\"l*5\">x</a></TextArea><a href=\"l*JA_TVR*6\">y</a>") << -1;
+    QTest::newRow("in a title") << QByteArray("<title><a href=\"l*5\"></title><p><a href=\"l*6\">y</a></p>")
+                                << QByteArray("<title><a href=\"l*5\"></title><p><a href=\"l*JA_TVR*6\">y</a></p>")
+                                << -1;
+    QTest::newRow("in a style") << QByteArray("<style>/* <a href=\"l*5\"> */</style><a href=\"l*6\">y</a>")
+                                << QByteArray("<style>/* <a href=\"l*5\"> */</style><a href=\"l*JA_TVR*6\">y</a>")
+                                << -1;
+    QTest::newRow("an xmp never closed") << QByteArray("<xmp><a href=\"l*5\">x</a>")
+                                         << QByteArray("<xmp><a href=\"l*5\">x</a>") << -1;
 }
 
 // A page link of a book's text, shown outside the book's window, names

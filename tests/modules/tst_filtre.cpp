@@ -21,6 +21,8 @@ private slots:
     void optionsCourtes();
     void substituer_data();
     void substituer();
+    void clesLienModule_data();
+    void clesLienModule();
     void lienTropLong();
     void orthographesLien_data();
     void orthographesLien();
@@ -290,6 +292,34 @@ void TestFiltre::substituer()
     // The display filter writes the same target into the page's link.
     const QByteArray page = data::Filtrer("<a href=\"" + href + "\">x</a>", "111111111");
     QVERIFY2(page.contains("href=\"" + attendu + "\">x</a>"), page.constData());
+}
+
+void TestFiltre::clesLienModule_data()
+{
+    QTest::addColumn<char>("lettre");
+    QTest::addColumn<QByteArray>("cles");
+    QTest::newRow("reference") << 'r' << QByteArray("vr");
+    QTest::newRow("version's glossary") << 'g' << QByteArray("vg");
+    QTest::newRow("commentary's glossary") << 'h' << QByteArray("cf");
+    QTest::newRow("dictionary") << 'd' << QByteArray("de");
+    QTest::newRow("book's glossary") << 'i' << QByteArray("bg");
+    QTest::newRow("book's page") << 'l' << QByteArray("bp");
+    QTest::newRow("commentary, by place") << 'c' << QByteArray();
+    QTest::newRow("search, by place") << 'k' << QByteArray();
+}
+
+// The keys the compiler's advice reads a link by are the ones Substituer
+// reads it by: its two keys written in the other order give their values
+// in the order of the keys.
+void TestFiltre::clesLienModule()
+{
+    QFETCH(char, lettre);
+    QFETCH(QByteArray, cles);
+    QCOMPARE(QByteArray(ClesLienModule(lettre)), cles);
+    if (cles.size() != 2)
+        return;
+    const QByteArray lien = QByteArray(1, lettre) + ".php?" + cles.at(1) + "=2&" + cles.at(0) + "=1";
+    QCOMPARE(Substituer(lien), QByteArray(1, lettre) + "*1*2");
 }
 
 void TestFiltre::lienTropLong()

@@ -647,6 +647,29 @@ private slots:
                                    "AUCUNE FENÊTRE NE SUIT UN LIEN DONT « I.PHP » N'EST PAS ÉCRIT EN MINUSCULES ; "
                                    "ÉCRIVEZ-LE « i.php?b=JA_TVR&g=Agape » !")}
             << 1;
+        // Links that do not name all their window needs, two of each
+        // spelling: a line each, said of both.
+        QTest::newRow("links that lack what their window needs, two of each")
+            << Fichiers{{"index.html", "<p><a href=\"d.php?e=A/AARON.html\">1</a> <a href=\"d.php?d=DIC\">2</a> "
+                                       "<a href=\"i.php?b=JA_TVR\">3</a> <a href=\"i.php?x=Agape\">4</a></p>"},
+                        {"001.html", "<p><a href=\"d.php?e=A/AARON.html\">1</a> <a href=\"d.php?d=DIC\">2</a> "
+                                     "<a href=\"i.php?b=JA_TVR\">3</a> <a href=\"i.php?x=Agape\">4</a></p>"},
+                        {"glossaire/Agape.html", "<p>Agap\xc3\xa8</p>"}}
+            << QStringList{Avertir("LES 2 LIENS « d.php?e=A/AARON.html », DE « index.html » À « 001.html », NE MÈNENT "
+                                   "À AUCUN DICTIONNAIRE : ILS NE NOMMENT PAS LEUR DICTIONNAIRE, CE QUE LEUR FENÊTRE "
+                                   "DIRA ; NOMMEZ-Y LE DICTIONNAIRE : « d.php?d= » SUIVI DE SON CODE, PUIS "
+                                   "« &e=A/AARON.html » !"),
+                           Avertir("LES 2 LIENS « d.php?d=DIC », DE « index.html » À « 001.html », NE MÈNENT À AUCUN "
+                                   "ARTICLE : ILS NE NOMMENT PAS LEUR ARTICLE, CE QUE LEUR FENÊTRE DIRA ; NOMMEZ-Y "
+                                   "L'ARTICLE : « d.php?d=DIC&e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE !"),
+                           Avertir("LES 2 LIENS « i.php?b=JA_TVR », DE « index.html » À « 001.html », NE MÈNENT À "
+                                   "AUCUNE ENTRÉE DE GLOSSAIRE : ILS NE NOMMENT PAS LEUR ENTRÉE, CE QUE LEUR FENÊTRE "
+                                   "DIRA ; NOMMEZ-Y L'ENTRÉE : « i.php?b=JA_TVR&g= » SUIVI DE SON NOM !"),
+                           Avertir("LES 2 LIENS « i.php?x=Agape », DE « index.html » À « 001.html », NE MÈNENT À AUCUNE "
+                                   "ENTRÉE DE GLOSSAIRE : ILS NE NOMMENT PAS LEUR LIVRE ET LEUR ENTRÉE PAR LEURS CLÉS, "
+                                   "CE QUE LEUR FENÊTRE DIRA ; NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU "
+                                   "CODE DU LIVRE, PUIS « &g= » SUIVI DU NOM DE L'ENTRÉE !")}
+            << 1;
         QTest::newRow("a page written as text")
             << Pages(3) + Fichiers{{"004.txt", "Quatre"}, {"notes.txt", "notes"}}
             << QStringList{Avertir("LE FICHIER « 004.txt » EST LAISSÉ HORS DE L'ARCHIVE, CAR UNE PAGE DE LIVRE EST UNE "

@@ -520,6 +520,28 @@ private slots:
                                    "IL NE NOMME PAS SON ENTRÉE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y L'ENTRÉE : "
                                    "« i.php?b=JA_TVR&g= » SUIVI DE SON NOM !")}
             << QString::fromUtf8("message CE LIEN NE NOMME PAS SON ENTRÉE !");
+        QTest::newRow("book: a version's glossary named, the entry empty")
+            << page << QByteArray("g.php?v=KJV&g=")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « g.php?v=KJV&g= » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : "
+                                   "IL NE NOMME PAS SON ENTRÉE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y L'ENTRÉE : "
+                                   "« g.php?v=KJV&g= » SUIVI DE SON NOM !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON ENTRÉE !");
+        QTest::newRow("book: a glossary of no version named, no entry")
+            << page << QByteArray("g.php?g=")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « g.php?g= » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : IL NE "
+                                   "NOMME PAS SON ENTRÉE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LA VERSION ET L'ENTRÉE : "
+                                   "« g.php?v= » SUIVI DU CODE DE LA VERSION, PUIS « &g= » SUIVI DU NOM DE L'ENTRÉE !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON ENTRÉE !");
+        QTest::newRow("article: a commentary's glossary named, no entry")
+            << article << QByteArray("h.php?c=SCO")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « h.php?c=SCO » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : "
+                                   "IL NE NOMME PAS SON ENTRÉE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y L'ENTRÉE : "
+                                   "« h.php?c=SCO&f= » SUIVI DE SON NOM !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON ENTRÉE !");
+        // A commentary's code that names none: the link opens nothing and
+        // its window says nothing, as before.
+        QTest::newRow("book: a glossary of no commentary, no entry")
+            << page << QByteArray("h.php?c=XYZ") << QStringList() << "rien";
         QTest::newRow("article: the dictionary's key twice, two values")
             << article << QByteArray("d.php?d=DIC&d=EAS&e=P/PÈRE.html")
             << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=DIC&d=EAS&e=P/PÈRE.html » NE MÈNE PAS OÙ IL LE "
@@ -640,6 +662,15 @@ private slots:
             << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=&e=P/PÈRE.html » NE MÈNE À AUCUN "
                                    "DICTIONNAIRE : IL NE NOMME PAS SON DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; "
                                    "ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » !")}
+            << pere;
+        // Two values for one key: the first link the line offers, written
+        // in its place, opens its article in every window.
+        QTest::newRow("article: the dictionary's key twice, two values")
+            << "A/ABBA.html" << QByteArray("d.php?d=DIC&d=EAS&e=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=DIC&d=EAS&e=P/PÈRE.html » NE MÈNE PAS OÙ IL LE "
+                                   "DIT : IL ÉCRIT 2 FOIS SA CLÉ « d= », ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN LIEN "
+                                   "QUI EN RÉPÈTE UNE ; ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » OU "
+                                   "« d.php?d=EAS&e=P/PÈRE.html », SELON LA VALEUR VOULUE !")}
             << pere;
         QTest::newRow("article: the dictionary's key twice, once empty")
             << "A/ABBA.html" << QByteArray("d.php?d=DIC&d=&e=P/PÈRE.html")
