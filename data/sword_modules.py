@@ -876,6 +876,15 @@ SCAN_FAULTS = [
     ("TDA", "Psalms 102:1", "Verse l0 (", "Verse 10 ("),
     ("TDA", "Psalms 130:1", "4 vols., 8yD., 1725", "4 vols., 8vo., 1725"),
     ("NAV", "LOVE", "→ 0F MAN FOR JESUS", "→ OF MAN FOR JESUS"),
+    # The Scofield's note on "two of every sort", which it gives twice: the
+    # copy at Genesis 6.19, where its words are and where it is read (see
+    # NOTES_GIVEN_TWICE), lost a point, a word and a sentence's run ("Cf
+    # Genesis 7:2." a paragraph of its own; "i.e, acceptable for sacrifice"),
+    # which the whole copy at 7.9, left out, gives.
+    ("SCO", "Genesis 6:19", '<div sID="gen109" type="x-p"/> Cf <reference osisRef="ge 7:2">Genesis 7:2</reference>.'
+     '<div eID="gen109" type="x-p"/> <div sID="gen110" type="x-p"/> In addition',
+     '<div sID="gen110" type="x-p"/> Cf. <reference osisRef="ge 7:2">Genesis 7:2</reference>. In addition'),
+    ("SCO", "Genesis 6:19", "clean beasts, i.e, acceptable", "clean beasts, i.e. beasts acceptable"),
     # Nave's references that its module reads wrong: "Titus 2Co 8:16" (the
     # man, then Second Corinthians) as Titus 2 and Colossians 8.16, "Wisdom
     # 2Ch 1:12" as Wisdom 2; and three that name no verse of the King James
@@ -1090,6 +1099,29 @@ LINK_FAULTS = [
     # The note on 14:1, "The important gift is that of prophecy": 14:1,
     # "rather that ye may prophesy", not the greeting of 1:1.
     ("SCO", "I Corinthians 14:1", 'osisRef="1co 1:1"', 'osisRef="1co 14:1"'),
+    # Links to a note of the Scofield itself ("See Scofield …") that name a
+    # verse where it has none, a verse beside the note they mean or its book
+    # misprinted: each to the verse of the note. Deuteronomy's introduction
+    # on the national restoration that the covenant promises, "De 15:18":
+    # the note on the covenant of Genesis 15:18 ("Israel is now in the third
+    # dispersion, from which she will be restored"); Deuteronomy 15 has no
+    # note but on "redeemed" (15:15).
+    ("SCO", "Deuteronomy 1:2", 'osisRef="Scofield:De 15:18"', 'osisRef="Scofield:Ge 15:18"'),
+    # Numbers 20:8, the rock spoken to, "See Exodus 17:5. (See Scofield
+    # "Exodus 17:5")": the verse, then the note on the rock smitten in
+    # Horeb, "The rock (Christ)", at 17:6, "thou shalt smite the rock";
+    # 17:5 is Moses bidden to take his rod.
+    ("SCO", "Numbers 20:8", 'See <reference osisRef="ex 17:5">Exodus 17:5</reference>. <hi type="italic">(See '
+     'Scofield "<reference osisRef="Scofield:Ex 17:5">', 'See <reference osisRef="ex 17:5">Exodus 17:5</reference>. '
+     '<hi type="italic">(See Scofield "<reference osisRef="Scofield:Ex 17:6">'),
+    # Psalm 16:9's 'See "Davidic Covenant," (See Scofield "2 Samuel 7:14")':
+    # the note "The Davidic Covenant" (2 Samuel 7:8-17) at 7:16, which
+    # every other link to it names; 7:14 has no note.
+    ("SCO", "Psalms 16:9", 'osisRef="Scofield:2Sa 7:14"', 'osisRef="Scofield:2Sa 7:16"'),
+    # Revelation 18:2's Babylon used in a symbolic sense, "(See Scofield
+    # "Isaiah 13:2")), note 2": the second note of Isaiah 13:1, "The burden
+    # of Babylon", on the name used symbolically; 13:2 has no note.
+    ("SCO", "Revelation of John 18:2", 'osisRef="Scofield:Isa 13:2"', 'osisRef="Scofield:Isa 13:1"'),
     ("TDA", "Psalms 127:1", 'osisRef="Ps.3.4-Ps.3.3"', 'osisRef="Ps.3.4-Ps.3.5"'),
     # Chapters read as a chapter and its verse: the psalms whose titles name
     # Neginoth as Psalm 61's does, "Psalms 4, 6, 54, and 55", the numbers
@@ -1331,6 +1363,11 @@ SCAN_RULES = [
      r"(?P<verses>:\d+(?:[-,]\d+)*)?",
      lambda m: ("<reference>%s%s</reference>" % (m.group("words"), m.group("verses") or "")
                 if book_code(m.group("book")) in ONE_CHAPTER_BOOKS else m.group(0))),
+    # A note's head in bold glued to the reference in italics that follows
+    # it, "fear(See Scofield "Psalms 19:9")" (122 of the Scofield's notes;
+    # the others set the blank, "angels (See"): the head gets its blank.
+    (("SCO",), '<hi type="bold">fear</hi><hi type="italic">(See', '<hi type="bold">fear</hi> <hi type="italic">(See',
+     r'(?P<head><hi type="bold">[^<]*</hi>)(?=<hi type="italic">\()', "\\g<head> "),
 ]
 PROTECTED = r"<[^>]*>|&#?\w+;"
 
@@ -2696,6 +2733,19 @@ class Converter:
         # The book's name in its table of contents (the milestone
         # x-usfm-toc1), which gives back what its heading lost.
         self.book_name = ""
+        # A commentary's references to its own notes, in its SWORD name
+        # ("Scofield:Nu 15:1"), and {(code, chapter, verse) they name: our
+        # reference} of those whose note the data step sets at another verse
+        # (where_the_notes_stand).
+        self.own_notes = None, {}
+
+    def note_reference(self, osis):
+        """Our reference for an osisRef that names a note of the work itself
+        that stands elsewhere than its verse, None for any other."""
+        work, places = self.own_notes
+        if not work or not osis.startswith(work + ":"):
+            return None
+        return places.get(osis_place(osis))
 
     def note_mark(self):
         n = self.notes
@@ -2825,7 +2875,8 @@ class Converter:
                     if attrs.get("type") == "annotateRef":
                         link = ("skip",)
                     elif "osisRef" in attrs:
-                        ref = osis_reference(attrs["osisRef"], self.versification)
+                        ref = self.note_reference(attrs["osisRef"]) \
+                            or osis_reference(attrs["osisRef"], self.versification)
                         link = ("reference", ref) if ref else ("typed",)
                     elif self.dictionary and target.startswith(self.dictionary[1] + ":"):
                         link = ("entry", target[len(self.dictionary[1]) + 1:])
@@ -3727,7 +3778,7 @@ def introductions_at_their_chapter_head(entries, version, rows=INTRODUCTIONS_END
     return out, moved
 
 
-def without_repeated_notes(entries, verse_words):
+def without_repeated_notes(entries, verse_words, repeated=None):
     """The entries of a commentary but those that repeat word for word the
     last note of the chapter before at the first verse of the next (the
     Scofield's "Darius the Median" at Daniel 5.31 and 6.1, which the model
@@ -3741,8 +3792,10 @@ def without_repeated_notes(entries, verse_words):
     never the notes of the book before, whatever words its first verse
     holds: Hosea 1.1 says "in the days of Uzziah", and the note on "days"
     there is Daniel 12.13's 1290 and 1335 days. `verse_words`: {key: words}
-    of the Bible that the commentary follows. Returns (entries, the keys
-    left out or cut)."""
+    of the Bible that the commentary follows; `repeated`, when given, is
+    filled with {key left out: the key of the entry it repeats} of the
+    chapters' first verses (a book's first verse is its introduction's).
+    Returns (entries, the keys left out or cut)."""
     def bare(text):
         return re.sub(r"\s+", " ", re.sub(r'<(?:div|chapter)\b[^>]*/>', " ", text)).strip()
     kept, dropped, before = [], [], None
@@ -3757,6 +3810,8 @@ def without_repeated_notes(entries, verse_words):
                 and quoted and bare(text) == bare(before[1]) \
                 and not holds_words(verse_words.get(key, []), quoted, str.__eq__):
             dropped.append(key)
+            if repeated is not None:
+                repeated[key] = before[0]
             continue
         if b and b.group(1) != m.group(1) and (m.group(2), m.group(3)) == ("1", "1"):
             end = PREVERSE_END.search(text)
@@ -3920,8 +3975,12 @@ def notes_at_the_verse_of_their_words(entries, version, rows=NOTES_KEYED_A_VERSE
 # that lacks their words, the first at the verse that holds them: (version,
 # the source's key of the second, the words at the head of its note, the
 # key of the verse that holds them and the note, why). The second is left
-# out, so that the note is read once, where its words are; the notes ahead
-# of it in its entry stay.
+# out, so that the note is read once, where its words are; the other notes
+# of its entry stay. Rows, not a rule: a note word for word like one at a
+# verse that holds its words is as often a note on its own verse's words
+# in another form (Romans 4.6's "imputed", on "imputeth", like those of
+# 4.22 and 4.24) or on a verse beside it, and a copy may differ from the
+# other by a sign (the "Times of the Gentiles" in quotes at 16.19).
 NOTES_GIVEN_TWICE = [
     ("SCO", "Genesis 7:9", "two of every sort", "Genesis 6:19",
      "\"two of every sort shalt thou bring into the ark\", the command the note's \"commanded (Genesis 6:19)\" "
@@ -3930,6 +3989,11 @@ NOTES_GIVEN_TWICE = [
     ("SCO", "Romans 2:27", "breaking the law", "Romans 2:23",
      "\"through breaking the law dishonourest thou God?\", where the source gives the same note (\"Sin. (See "
      "Scofield Romans 3:23)\"); 2.27 says \"transgress the law\", and its note on \"uncircumcision\" stays"),
+    ("SCO", "Revelation of John 16:19", "kings", "Revelation of John 16:14",
+     "\"the kings of the earth and of the whole world\", gathered to the battle, where the source gives the same "
+     "note (\"Times of the Gentiles Revelation 16:19; Luke 21:24\"); 16.19, which the note names as a place of "
+     "those times, is great Babylon come in remembrance, which names no king, and its two notes on \"Babylon\" "
+     "stay"),
 ]
 
 # A note's heading that names its verse and its word, as the 1917 text
@@ -3998,6 +4062,45 @@ def notes_given_once(entries, version, verse_words, rows=NOTES_GIVEN_TWICE):
     return out, placed
 
 
+def where_the_notes_stand(keys, followed, entries, versification, model):
+    """{(code, chapter, verse) of an entry of the source: our reference of
+    the verse where its first note stands} for the entries whose first note
+    the data step sets at another verse of the model than their own, so
+    that a reference to that note ("See Scofield "Numbers 15:1"") opens it
+    there: the note on the years of "wandering" that the source keys at
+    Numbers 15.1 at 14.33; one on a psalm's title at the title's verse
+    ("Sheminith" of the King James Version's Psalm 6:1, the model's 6.1, not
+    6.2); the "rise up" of Revelation 13.1, not 12.18. `keys`: the keys of
+    the source's entries; `followed`: {key: the key of the entry that reads
+    its first note instead} of the entries moved whole or left out
+    (notes_at_the_verse_of_their_words, notes_given_once,
+    without_repeated_notes); `entries`: the entries as they end, a verse's
+    parts keyed "KEY#piece" in the order of their notes
+    (notes_at_their_words)."""
+    first = {}
+    for key, _ in entries:
+        first.setdefault(key.partition("#")[0], key)
+    places = {}
+    for key in keys:
+        end, seen = key, {key}
+        while end in followed and followed[end] not in seen:
+            end = followed[end]
+            seen.add(end)
+        end = first.get(end)
+        m = KEY.match(key)
+        if end is None or end == key or not m or "0" in (m.group(2), m.group(3)):
+            continue
+        base, _, piece = end.partition("#")
+        n = KEY.match(base)
+        source, there = (book_and_chapter(k.group(1), int(k.group(2)), model, CANONICAL) for k in (m, n))
+        if not source or not there:
+            continue
+        chapter, verse, _ = versification.place(there[0], there[1], int(n.group(3)),
+                                                (piece if piece.startswith("t") else int(piece)) if piece else None)
+        places[source + (int(m.group(3)),)] = "%s%d.%d" % (there[0], chapter, verse)
+    return places
+
+
 REFERENCES_NOTE = "Les renvois sont ramenés à la numérotation des versets du programme."
 # The works keyed in the King James Version's numbering.
 KJV_KEYED_NOTE = "Les versets sont numérotés comme dans les Bibles françaises, dont la numérotation est celle du " \
@@ -4038,19 +4141,34 @@ def build_commentary(export, module, abbreviation, out, model, bible):
                    for key, text in entries]
     elif placement.versification.numbering:
         # Each note at the verse of the model that holds its words.
-        entries = notes_at_the_verse_of_their_words(entries, abbreviation)
+        keys = [key for key, _ in entries]
+        followed = {}       # key -> the key of the entry that reads its first note
+        moved = notes_at_the_verse_of_their_words(entries, abbreviation)
+        followed.update((row[1], row[3]) for row in NOTES_KEYED_A_VERSE_AWAY
+                        if row[0] == abbreviation and row[1] not in {key for key, _ in moved})
+        entries = moved
         verses = export.entries(bible)
         verse_words = {key: plain_words(text) for key, text in verses}
+        heads = {key: BOLD_HEAD.search(text) for key, text in entries}
         entries, given = notes_given_once(entries, abbreviation, verse_words)
+        left = {key for key, _ in entries}
+        followed.update((key, there) for key, words, there in given
+                        if key not in left or (heads[key] and plain_words(heads[key].group(1)) == plain_words(words)))
         if given:
             print("%s: %d notes that the source keys at a verse without their words read once, at the verse "
                   "that holds them (%s)" % (abbreviation, len(given), ", ".join(
                       "%s %r at %s" % (key, words, there) for key, words, there in given)))
-        entries, dropped = without_repeated_notes(entries, verse_words)
+        entries, dropped = without_repeated_notes(entries, verse_words, followed)
         numbering = placement.versification.numbering
         entries = notes_at_their_words(entries, verse_pieces(verses, numbering.version, numbering))
         print("%s: %d notes that the source repeats at the next chapter's or book's first verse left out (%s)"
               % (abbreviation, len(dropped), ", ".join(dropped)))
+        # A reference to one of its notes opens the verse where it stands.
+        converter.own_notes = module, where_the_notes_stand(keys, followed, entries, placement.versification,
+                                                            model)
+        print("%s: %d references to its notes lead to the verse where the note stands, not its key's (%s)"
+              % (abbreviation, len(converter.own_notes[1]), ", ".join(sorted(
+                  "%s %d:%d at %s" % (place + (ref,)) for place, ref in converter.own_notes[1].items()))))
     for (code, chapter), text in commentary_pages(converter, entries, placement, model).items():
         write(os.path.join(out, code, "%03d.html" % chapter), text)
     write(os.path.join(out, "index.html"), build_front_page(

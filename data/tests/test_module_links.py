@@ -929,10 +929,25 @@ def links_elsewhere(page, module, program, versification=sm.IDENTITY, book=None,
 # 11:12"); the Darby's "de même, 33. 13" after Genesis, a psalm's as the
 # note says; the Treasury's "Isa 5:11-22 12:13" on the strong drink, which
 # Isaiah 12 does not name, its link leading to 22:13 ("let us eat and
-# drink").
+# drink"). And the Scofield's links to a note of its own that the data step
+# sets at another verse than the one its source keys it at (see
+# test_module_numbering, which reads each against the source): "Numbers
+# 15:1" to the years of wandering of 14.33, a psalm's "1" to the note on
+# its title at the title's verse, "Revelation 13:1" to the "rise up" of
+# 13.1.
 READ_ELSEWHERE = {
     ("SCO", "REV/001.html", "1:1", "REV1.1"),
     ("SCO", "REV/001.html", "11:1 to 11:12", "REV11.1-12"),
+    ("SCO", "NUM/020.html", "Numbers 15:1", "NUM14.33"),
+    ("SCO", "PSA/012.html", "Psalms 6:1", "PSA6.1"),
+    ("SCO", "PSA/046.html", "Psalms 6:1", "PSA6.1"),
+    ("SCO", "PSA/062.html", "Psalms 39:1", "PSA39.1"),
+    ("SCO", "PSA/077.html", "Psalms 39:1", "PSA39.1"),
+    ("SCO", "PSA/069.html", "Psalms 45:1", "PSA45.1"),
+    ("SCO", "PSA/080.html", "Psalms 45:1", "PSA45.1"),
+    ("SCO", "PSA/081.html", "Psalms 8:1", "PSA8.1"),
+    ("SCO", "PSA/084.html", "Psalms 8:1", "PSA8.1"),
+    ("SCO", "DAN/007.html", "Revelation 13:1", "REV13.1"),
     ("DBY", "PSA/145.html", "33. 13", "PSA33.13"),
     ("TDA", "PSA/104.html", "13", "ISA22.13"),
 }
@@ -943,9 +958,10 @@ def mended_by_rows(module, versification):
     purpose, where their words misprint the place they mean ("Philemon 3:9"
     for Philippians, "Jude 1:5:17" for Judges 7:17): each row says why."""
     found = set()
-    for version, _, _, right in sm.LINK_FAULTS:
+    for version, _, wrong, right in sm.LINK_FAULTS:
         if version == module:
-            for osis in re.findall(r'osisRef="([^"]*)"', right):
+            # A reference the row quotes as it stands mends nothing.
+            for osis in set(re.findall(r'osisRef="([^"]*)"', right)) - set(re.findall(r'osisRef="([^"]*)"', wrong)):
                 found.add(sm.osis_reference(osis, versification))
     return found
 

@@ -22,6 +22,7 @@ built there). Python standard library only."""
 import functools
 import os
 import re
+import shutil
 import sys
 import unicodedata
 import unittest
@@ -1285,8 +1286,6 @@ NOTES_WHERE_THE_SOURCE_SETS_THEM = {
     ("REV", 9, 4, "which had not"): "\"those men which have not the seal of God in their foreheads\", the note's "
                                     "Revelation 7:2,3, the sealing; not 20.4's \"which had not worshipped the "
                                     "beast\"",
-    ("REV", 16, 19, "kings"): "the note on the times of the Gentiles (\"Revelation 16:19; Luke 21:24\") between "
-                              "the two on \"great Babylon\" of 16.19 in one entry of the source",
 }
 
 
@@ -1653,6 +1652,155 @@ class TestEntries(Built):
                 self.assertIn(words, a_note(text.split('<c v="')[0]))
 
 
+# The notes that the Scofield's source gives twice, read once at the verse
+# that holds their words, as the copy printed whole reads: (book, chapter
+# and verse that read it, the verse of the other copy, its head, its words).
+NOTES_READ_ONCE = [
+    ("GEN", (6, 19), (7, 9), "two of every sort",
+     "Cf. Genesis 7:2. In addition to two animals, etc., commanded (Genesis 6:19) to be preserved for future "
+     "increase (\"they shall be male and female\"), the further command was given more than 100 years later to "
+     "take of clean beasts, i.e. beasts acceptable for sacrifice, seven each."),
+    ("ROM", (2, 23), (2, 27), "breaking the law", "Sin. (See Scofield \"Romans 3:23\")."),
+    ("REV", (16, 14), (16, 19), "kings", "Times of the Gentiles Revelation 16:19; Luke 21:24."),
+]
+# A link to a note of the Scofield itself, 'See Scofield "Psalms 19:9"': the
+# reference it names (its printed words) and the reference it opens.
+SEE_SCOFIELD = re.compile(r'Scofield\s*"\s*<a class="ref" href="r\.php\?v=[A-Z]+&r=([^"]*)">([^<]*)</a>')
+PRINTED_PLACE = re.compile(r"^\s*((?:[1-3]\s)?[A-Za-z]+)\.?\s+(\d+):(\d+)\b")
+OPENED_PLACE = re.compile(r"^([0-9A-Z]{3})(\d+)\.(\d+)")
+# The links to a note of the Scofield that its source does not hold, at the
+# verse they name or beside it: each opens the verse its words name, where
+# the reader finds no note. (page, words) -> what they name.
+LINKS_TO_NO_NOTE = {
+    ("DAN/009.html", "Psalms 2:5"): "the first place of the chain on the great tribulation (\"Tribulation,\" ; Psalms "
+                                    "2:5; Revelation 7:14\"), whose note stands at Revelation 7:14; Psalm 2's only "
+                                    "note is on \"king\" of 2:6",
+    ("MRK/013.html", "Psalms 2:5"): "the first place of that chain again, \"Great Tribulation\", before the link to "
+                                    "its note at Revelation 7:14",
+    ("GEN/036.html", "Exodus 17:8"): "Amalek's attack on Israel, where the source has no note: Exodus 17's only "
+                                     "note is on the rock of 17:6",
+    ("NUM/024.html", "Exodus 17:8"): "Amalek, \"the first of the nations that warred against Israel\", at the same "
+                                     "verse without a note",
+    ("HOS/002.html", "John 3:29"): "the bride and the bridegroom, a place of the Church as Christ's bride, whose "
+                                   "notes stand at Ephesians 5:32 and Revelation 19:7; John 3 has no note after 3:19",
+    ("LUK/020.html", "Exodus 3:6"): "\"the God of Abraham\", the words the Lord quotes; Exodus 3's notes are on the "
+                                    "angel of 3:2 and on \"borrow\" of 3:22",
+    ("LUK/021.html", "Romans 8:19"): "the first verse of the creation's redemption, whose note, on the adoption of "
+                                     "8:23, the next link names",
+    ("MAT/013.html", "Genesis 19:3"): "the first place of leaven in the Old Testament, the chain whose summary is "
+                                      "the note on Matthew 13:33 itself (both its links)",
+    ("ZEC/012.html", "Isaiah 1:25"): "the margin's chain on the kingdom (\"See marg. 'Kingdom' and refs.\"), not a "
+                                     "note; the note beside it, on \"thy judges\" of 1:26, is on the judges",
+}
+# The links that name a verse beside their note, or its book misprinted: the
+# head of the note they open. (page, words) -> head.
+LINKS_TO_A_NOTE_BESIDE = {
+    ("DEU/001.html", "De 15:18"): "covenant",
+    ("NUM/020.html", "Exodus 17:5"): "rock",
+    ("PSA/016.html", "2 Samuel 7:14"): "The Davidic Covenant",
+    ("REV/018.html", "Isaiah 13:2"): "Babylon",
+}
+
+
+def see_scofield_links():
+    """[(page, the entry's verse (0 ahead of the first), the words, the
+    place they name (code, chapter, verse) or None, the place the link opens
+    first)] of every link of the Scofield to a note of its own."""
+    found = []
+    for code in sorted(COUNTS):
+        for chapter in range(1, len(COUNTS[code]) + 1):
+            path = chapter_file("SCO", code, chapter)
+            if not os.path.exists(path):
+                continue
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            parts = [(0, text.split('<c v="')[0])] + sorted(entries("SCO", code, chapter).items())
+            for v, html in parts:
+                for m in SEE_SCOFIELD.finditer(html):
+                    words = unescape(m.group(2)).replace("\u00a0", " ")
+                    printed = PRINTED_PLACE.match(words)
+                    book = printed and sm.book_code(printed.group(1))
+                    opened = OPENED_PLACE.match(m.group(1))
+                    found.append(("%s/%03d.html" % (code, chapter), v, words.strip(),
+                                  (book, int(printed.group(2)), int(printed.group(3))) if book else None,
+                                  (opened.group(1), int(opened.group(2)), int(opened.group(3)))))
+    return found
+
+
+def plain_letters(html):
+    """The letters and signs of a text without its blanks and markup, to
+    find a note's words in another as printed."""
+    return re.sub(r"\s+", "", unescape(TAG.sub("", html)))
+
+
+class TestScofieldAsPrinted(Built):
+    def test_every_head_stands_apart_from_its_reference(self):
+        # "fear (See Scofield "Psalms 19:9")", not "fear(See": the source
+        # glued 122 heads to the reference after them.
+        self.built("SCO")
+        glued = []
+        for code in sorted(COUNTS):
+            for chapter in range(1, len(COUNTS[code]) + 1):
+                path = chapter_file("SCO", code, chapter)
+                if os.path.exists(path):
+                    with open(path, encoding="utf-8") as f:
+                        text = re.sub(r"</?(?:p|h\d|br|c)\b[^>]*>", " ", f.read())
+                    glued += ["%s %d: %s" % (code, chapter, m.group(0))
+                              for m in re.finditer(r"\S{1,20}(?<![\s(])\(See\b", TAG.sub("", text))]
+        self.assertEqual(glued, [])
+
+    def test_every_link_to_a_note_opens_a_verse_with_a_note(self):
+        # 'See Scofield "Numbers 15:1"' opens 14.33, where the note on the
+        # years of wandering stands; 'See Scofield "Psalms 6:1"' the title's
+        # verse, which holds "Sheminith".
+        self.built("SCO")
+        noteless = []
+        for page, v, words, _, (code, chapter, verse) in see_scofield_links():
+            if verse not in entries("SCO", code, chapter):
+                noteless.append((page, words))
+        self.assertEqual([link for link in noteless if link not in LINKS_TO_NO_NOTE], [])
+        self.assertEqual([link for link in LINKS_TO_NO_NOTE if link not in noteless], [],
+                         "links to no note that open a note now")
+
+    def test_every_link_to_a_note_opens_the_note_it_names(self):
+        # The note the words name: the first of the source's entry at that
+        # verse (the King James Version's), as the data step corrects its
+        # text, found in the entry of the verse the link opens.
+        self.built("SCO")
+        mod2imp = shutil.which("mod2imp")
+        if not mod2imp:
+            self.skipTest("no mod2imp to read the Scofield's source")
+        source, _ = sm.introductions_at_their_chapter_head(
+            sm.correct_scan_faults(sm.Export(mod2imp).entries("Scofield"), "SCO"), "SCO")
+        source = dict(source)
+        names = {code: name for name, code in sm.BOOKS}
+        wrong = []
+        for page, v, words, named, (code, chapter, verse) in see_scofield_links():
+            there = entries("SCO", code, chapter).get(verse, "")
+            if (page, words) in LINKS_TO_A_NOTE_BESIDE:
+                if LINKS_TO_A_NOTE_BESIDE[(page, words)] not in headings(there):
+                    wrong.append((page, words, "no note on %r" % LINKS_TO_A_NOTE_BESIDE[(page, words)]))
+                continue
+            key = named and "%s %d:%d" % (names[named[0]], named[1], named[2])
+            text = source.get(key)
+            if text is None:
+                continue
+            heads = [m.start() for m in sm.BOLD_HEAD.finditer(text)]
+            note = text[heads[0]:heads[1] if len(heads) > 1 else len(text)] if heads else text
+            if plain_letters(note)[:40] not in plain_letters(there):
+                wrong.append((page, words, "%s%d.%d" % (code, chapter, verse)))
+        self.assertEqual(wrong, [])
+
+    def test_a_note_given_twice_is_read_once_as_printed(self):
+        self.built("SCO")
+        for code, read, left, head, words in NOTES_READ_ONCE:
+            with self.subTest(note=(code, read, head)):
+                here = entries("SCO", code, read[0]).get(read[1], "")
+                self.assertIn(head, headings(here))
+                self.assertIn(plain_letters(words), plain_letters(here))
+                self.assertNotIn(head, headings(entries("SCO", code, left[0]).get(left[1], "")))
+
+
 # The notes of the King James Version that explain words of the verse
 # beside theirs, where the source sets them: (book, chapter, verse, the
 # words at their head) -> what they are.
@@ -1719,7 +1867,7 @@ LINK_ROWS = [
     ("NAV", "B/BLINDNESS.html", "17", "NUM17.16-28"),
     ("NAV", "A/AARON.html", "Nu 17", "NUM17.16-28"),
     ("NAV", "J/JAHAZIEL.html", "1Ch 12:4", "1CH12.4-5"),
-    ("SCO", "DAN/007.html", "Revelation 13:1", "REV12.18-13.1"),
+    ("SCO", "REV/007.html", "Revelation 13:1", "REV12.18-13.1"),
     ("TDA", "PSA/104.html", "13", "ISA22.13"),
     ("TDA", "PSA/119.html", "1 John 3:9", "1JN3.9"),
 ]

@@ -1711,10 +1711,13 @@ class TestNotesOfACommentary(unittest.TestCase):
                    ("Daniel 6:1", self.NOTE.replace("g1", "g2")),
                    ("Psalms 129:1", degrees), ("Psalms 130:0", ""), ("Psalms 130:1", degrees),
                    ("Revelation of John 1:20", angels), ("Revelation of John 2:1", angels)]
-        kept, dropped = sm.without_repeated_notes(entries, words)
+        repeated = {}
+        kept, dropped = sm.without_repeated_notes(entries, words, repeated)
         self.assertEqual(dropped, ["Daniel 6:1", "Revelation of John 2:1"])
         self.assertEqual([key for key, _ in kept], ["Daniel 5:31", "Daniel 6:0", "Psalms 129:1", "Psalms 130:0",
                                                     "Psalms 130:1", "Revelation of John 1:20"])
+        # A reference to the note left out opens the one kept.
+        self.assertEqual(repeated, {"Daniel 6:1": "Daniel 5:31", "Revelation of John 2:1": "Revelation of John 1:20"})
 
     def test_the_same_note_elsewhere_stays(self):
         words = {"Daniel 5:30": [], "Daniel 5:31": [], "Daniel 6:2": []}
@@ -1759,9 +1762,41 @@ class TestNotesOfACommentary(unittest.TestCase):
         words = {"Hosea 1:1": sm.plain_words("in the days of Uzziah")}
         for name, before, entries, expected in self.BOOK_CASES:
             with self.subTest(name):
-                kept, dropped = sm.without_repeated_notes(before + entries, words)
+                repeated = {}
+                kept, dropped = sm.without_repeated_notes(before + entries, words, repeated)
                 self.assertEqual(kept[len(before):], expected)
                 self.assertEqual(dropped, [] if expected == entries else [entries[-1][0]])
+                # A reference to the book's first verse names its
+                # introduction, not the note of the book before.
+                self.assertEqual(repeated, {})
+
+    def test_a_reference_to_a_note_opens_the_verse_where_it_stands(self):
+        model = sm.read_model(MODEL_TABLE)
+        versification = sm.module_versification("SCO", model)
+        keys = ["Genesis 6:19", "Genesis 7:9", "Numbers 15:1", "Job 4:18", "Psalms 6:1", "Psalms 19:9",
+                "Galatians 2:13", "Revelation of John 13:1"]
+        # Moved whole (Numbers 15.1's "wandering"), left out for the copy
+        # at the verse of its words (Genesis 7.9), moved and then parted
+        # (a verse of another chapter whose words are a title's).
+        followed = {"Numbers 15:1": "Numbers 14:33", "Genesis 7:9": "Genesis 6:19", "Galatians 2:13": "Psalms 3:1"}
+        entries = [("Genesis 6:19", "a"), ("Numbers 14:33", "b"), ("Job 4:6", "c"), ("Job 4:18", "d"),
+                   ("Psalms 3:1#t1", "e"), ("Psalms 6:1#t1", "f"), ("Psalms 6:1", "g"), ("Psalms 19:9", "h"),
+                   ("Revelation of John 13:1#1", "i")]
+        places = sm.where_the_notes_stand(keys, followed, entries, versification, model)
+        self.assertEqual(places, {("GEN", 7, 9): "GEN6.19", ("NUM", 15, 1): "NUM14.33", ("PSA", 6, 1): "PSA6.1",
+                                  ("GAL", 2, 13): "PSA3.1", ("REV", 13, 1): "REV13.1"})
+        converter = sm.Converter("KJV", versification)
+        converter.own_notes = "Scofield", places
+        page = sm.Page()
+        for e in converter.events('(See Scofield "<reference osisRef="Scofield:Nu 15:1">Numbers 15:1</reference>"). '
+                                  '<reference osisRef="nu 15:1">Numbers 15:1</reference>, <reference '
+                                  'osisRef="TDavid:Nu 15:1">15:1</reference>, <reference osisRef="Scofield:Ps '
+                                  '19:9">Psalms 19:9</reference>'):
+            page.event(e)
+        # The references to the verse, or to another work's note, open the
+        # verse; the one to the Scofield's note, where that stands.
+        self.assertEqual(re.findall(r'href="r\.php\?v=KJV&r=([^"]*)"', page.text()),
+                         ["NUM14.33", "NUM15.1", "NUM15.1", "PSA19.10"])
 
 
 class TestCommentaryPages(unittest.TestCase):
