@@ -1009,7 +1009,9 @@ void MarqueurEnTrop(const QByteArray& texte, const data::NumerosChapitre& lu, qi
     const qint64 n = texte.size();
     const int total = lu.marqueurs.size();
     for (int i = 1; i < total; ++i) {
-        if (lu.numeros[i] != 0)
+        // A number or a chapter's mark right ahead of it, in the layout
+        // ahead, opens its verse.
+        if (lu.numeros[i] != 0 || (lu.avant && lu.debuts[i] >= 0))
             continue;
         const bool dernier = i + 1 == total;
         if (dernier ? !(partage && i == attendus) : lu.numeros[i + 1] != i + 1)
@@ -1054,6 +1056,148 @@ void MarqueurEnTrop(const QByteArray& texte, const data::NumerosChapitre& lu, qi
         r.enTropDernier = dernier;
         return;
     }
+}
+
+// A marker that no number claims, in a chapter that numbers its verses
+// (Releve::marqueurDouble, marqueursDeSuite, titreEnTrop). Each marker is
+// claimed by the number the chapter's one reading (`lu`) gives it, the
+// marker of verse 1 by the chapter's mark (`marque`) too. Between two
+// markers that claim verses p and q, those that hold words (headings,
+// numbers, empty paragraphs and comments aside) are the verses from p to
+// q - 1; where they are as many, each marker beyond them, which holds
+// none, opens no verse of the edition, and every verse after it is read
+// one off. So ahead of the marker of verse 1 (or of verse 2, verse 1 told
+// by its words alone), and after the chapter's last verse where every
+// edition counts it alike (`partage`, `attendus` verses) and neither a
+// heading nor another chapter's mark follows. The numbers must match the
+// markers' ranks before the fault, and every number there be claimed: an
+// edition that numbers otherwise is left alone. A marker typed inside a
+// heading is the one told, there; the others by the row they make with
+// the marker that opens the verse after them, which the page reads as one
+// place, whatever headings, empty paragraphs or comments stand between.
+void MarqueursSansNumero(const QByteArray& texte, const data::NumerosChapitre& lu, qint64 marque, int attendus,
+                         bool partage, Releve& r)
+{
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    const int total = lu.marqueurs.size();
+    if (total < 2)
+        return;
+    QVector<int> verset = lu.numeros;
+    if (marque >= 0 && !verset.contains(1)) {
+        // The mark right ahead of a marker, in the layout ahead; else
+        // within the verse of the last marker before it.
+        const int apres =
+            int(std::lower_bound(lu.marqueurs.begin(), lu.marqueurs.end(), marque) - lu.marqueurs.begin());
+        int i = apres - 1;
+        if (lu.avant && apres < total && lu.numeros[apres] == 0 && lu.debuts[apres] >= 0
+            && lu.debuts[apres] <= marque)
+            i = apres;
+        if (i >= 0 && verset[i] == 0)
+            verset[i] = 1;
+    }
+    // Where what opens the verse of marker `i` begins: its number and what
+    // holds it, ahead of it in the layout ahead; the marker itself
+    // otherwise.
+    const auto ouverture = [&](int i) {
+        return i >= total ? n : lu.avant && lu.debuts[i] >= 0 ? lu.debuts[i] : lu.marqueurs[i];
+    };
+    const auto mots = [&](int i) {
+        return PremierMot(texte, lu.marqueurs[i] + 4, ouverture(i + 1), HorsTitres | HorsNumeros) >= 0;
+    };
+    // A number between `debut` and `fin` that no marker claims: the
+    // numbers there do not tell the markers.
+    const auto numeroLibre = [&](qint64 debut, qint64 fin) {
+        for (int k = int(std::lower_bound(lu.tous.begin(), lu.tous.end(), debut) - lu.tous.begin());
+             k < lu.tous.size() && lu.tous[k] < fin; ++k)
+            if (!lu.pris[k])
+                return true;
+        return false;
+    };
+    // The markers from `premier` to `dernier` (the one that claims the
+    // verse after them), where verse `v` opens at `premier`, hold one
+    // marker of no verse or more: the one inside a heading, looked for from
+    // `depuis`, is told.
+    const auto dansTitre = [&](int premier, int dernier, int v, qint64 depuis) {
+        balisage::Jeton j, titre;
+        qint64 ouvert = -1;
+        for (qint64 i = depuis; balisage::JetonSuivant(s, n, i, false, j) && j.debut <= lu.marqueurs[dernier];
+             i = qMax(j.fin, j.debut + 1)) {
+            if (BaliseTitre(s, j)) {
+                ouvert = j.sorte == balisage::Sorte::Debut && !j.autoFerme ? j.debut : -1;
+                if (ouvert >= 0)
+                    titre = j;
+                continue;
+            }
+            if (ouvert < 0 || !data::Motif(s, n, j.debut, Marqueur, 4))
+                continue;
+            const int k = lu.Rang(j.debut);
+            if (k < premier || k > dernier)
+                continue;
+            int w = v;
+            for (int m = premier; m < k; ++m)
+                w += mots(m) ? 1 : 0;
+            const qint64 fin = FinElement(s, n, titre);
+            const qint64 debutFin = fin >= n ? n : texte.lastIndexOf('<', int(fin - 1));
+            r.titreEnTrop = w;
+            r.titre = TexteAffiche(texte, titre.fin, debutFin);
+            return true;
+        }
+        return false;
+    };
+    // Else, where those that hold words are the verses, the first row of
+    // those that hold none.
+    const auto enSuite = [&](int premier, int dernier, int v) {
+        for (int k = premier; k < dernier; ++k) {
+            if (mots(k)) {
+                ++v;
+                continue;
+            }
+            int fin = k;
+            while (fin + 1 < dernier && !mots(fin + 1))
+                ++fin;
+            r.marqueurDouble = v;
+            r.marqueursDeSuite = fin - k + 2;
+            return;
+        }
+    };
+    int a = -1;  // the last marker that claims its verse
+    for (int b = 0; b < total; ++b) {
+        if (verset[b] == 0)
+            continue;
+        const int q = verset[b];
+        const int p = a < 0 ? 0 : verset[a];
+        const int depuis = a < 0 ? 0 : a;  // where the verses from p on open
+        const int marqueurs = b - depuis, versets = a < 0 ? q - 1 : q - p;
+        if (marqueurs > versets && q > p && (a < 0 ? q <= 2 : p == a + 1)
+            && !numeroLibre(a < 0 ? 0 : lu.marqueurs[a], ouverture(b))) {
+            const int v = a < 0 ? 1 : p;
+            if (dansTitre(depuis, b, v, a < 0 ? 0 : lu.marqueurs[a] + 4))
+                return;
+            int pleins = 0;
+            for (int k = depuis; k < b; ++k)
+                pleins += mots(k) ? 1 : 0;
+            if (pleins == versets) {
+                enSuite(depuis, b, v);
+                if (r.marqueurDouble > 0)
+                    return;
+            }
+        }
+        a = b;
+    }
+    // After the chapter's last verse: markers that hold nothing, then its
+    // words, no heading among them nor after them.
+    if (a < 0 || a + 1 >= total || !partage || verset[a] != a + 1 || verset[a] != attendus
+        || ChercheurMarques().indexIn(s, int(n), int(lu.marqueurs[a])) >= 0 || numeroLibre(lu.marqueurs[a], n))
+        return;
+    for (int k = a; k + 1 < total; ++k)
+        if (PremierMot(texte, lu.marqueurs[k] + 4, ouverture(k + 1), HorsNumeros) >= 0)
+            return;
+    bool titres = false;
+    if (PremierMot(texte, lu.marqueurs[total - 1] + 4, n, HorsNumeros | HorsTitres, &titres) < 0 || titres)
+        return;
+    r.marqueurDouble = verset[a];
+    r.marqueursDeSuite = total - a;
 }
 
 } // namespace
@@ -1517,32 +1661,50 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     const int venus = (releve.finVide ? 1 : 0) + qMax(releve.tardifs, 0)
         + (releve.debutAvance ? qMax(releve.avances, 1) : 0)
         + (releve.premierSansNumero ? 1 + releve.suiteSansNumero : 0);
-    if (releve.marqueurs > data::VersetsMax && releve.marqueurs - venus > data::VersetsMax)
-        return TropDeVersets(fichier, releve.marqueurs);
+    const bool trop = releve.marqueurs > data::VersetsMax && releve.marqueurs - venus > data::VersetsMax;
     // The verse numbers are gone through where the markers are not as many
     // as the program's verses, a marker missing or doubled among them, or
     // where editions count otherwise; a marker in another spelling is told
-    // as such.
+    // as such. A chapter of too many verses is told so, unless its numbers
+    // name the markers of no verse that give it them (a marker doubled in
+    // Psalm 119); one past twice as many is no such chapter.
     Releve numeros;
-    if (releve.autres.isEmpty() && releve.marqueurs > 0
+    if (releve.autres.isEmpty() && releve.marqueurs > 0 && !(trop && releve.marqueurs > 2 * data::VersetsMax)
         && (releve.marqueurs != data::NombreVersets(livre, chapitre) || CompteAutrement(livre, chapitre))
         && ChercheurNumeros().indexIn(contenu) >= 0) {
         // A marker typed among a verse's words gives the chapter one more
         // than its edition counts: looked for where it has more than the
         // program's.
         const data::NumerosChapitre lu = data::LireNumeros(contenu);
+        const qint64 marque = ChercheurMarques().indexIn(contenu);
+        const int attendus = data::NombreVersets(livre, chapitre);
+        const bool partage = !CompteAutrement(livre, chapitre);
         numeros.numerosAvant = lu.avant;
-        if (numeros.numerosAvant || releve.marqueurs > data::NombreVersets(livre, chapitre))
-            MarqueurEnTrop(contenu, lu, ChercheurMarques().indexIn(contenu), data::NombreVersets(livre, chapitre),
-                           !CompteAutrement(livre, chapitre), numeros);
-        if (numeros.marqueurEnTrop == 0) {
-            if (numeros.numerosAvant)
-                FautesNumerosAvant(contenu, lu, data::NombreVersets(livre, chapitre),
-                                   !CompteAutrement(livre, chapitre), numeros);
-            else
-                FautesNumeros(contenu, ChercheurMarques().indexIn(contenu), lu, numeros);
+        // A marker typed inside a heading is told there, not among the
+        // heading's words.
+        Releve sansNumero;
+        MarqueursSansNumero(contenu, lu, marque, attendus, partage, sansNumero);
+        if (sansNumero.titreEnTrop > 0) {
+            numeros.titreEnTrop = sansNumero.titreEnTrop;
+            numeros.titre = sansNumero.titre;
+        } else {
+            if (numeros.numerosAvant || releve.marqueurs > attendus)
+                MarqueurEnTrop(contenu, lu, marque, attendus, partage, numeros);
+            if (numeros.marqueurEnTrop == 0) {
+                if (numeros.numerosAvant)
+                    FautesNumerosAvant(contenu, lu, attendus, partage, numeros);
+                else
+                    FautesNumeros(contenu, marque, lu, numeros);
+                if (numeros.sansMarqueur == 0 && numeros.marqueurDouble == 0) {
+                    numeros.marqueurDouble = sansNumero.marqueurDouble;
+                    numeros.marqueursDeSuite = sansNumero.marqueursDeSuite;
+                }
+            }
         }
     }
+    if (trop && numeros.titreEnTrop == 0 && numeros.marqueurDouble == 0
+        && (numeros.marqueurEnTrop == 0 || numeros.enTropDernier))
+        return TropDeVersets(fichier, releve.marqueurs);
     if (numeros.sansMarqueur > 0)
         return Message(QStringLiteral("LE CHAPITRE « %1 » N'A PAS DE MARQUEUR <v/> %6 LE NUMÉRO DE SON VERSET %2 "
                                       "(« <span class=\"vn\">%2</span> ») : LES MOTS DE %3 %4 SERAIENT LUS AVEC CEUX "
@@ -1590,6 +1752,38 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
             return QString();
         }
         return refus;
+    }
+    if (numeros.titreEnTrop > 0) {
+        const int v = numeros.titreEnTrop;
+        // The page's words given in one pass, last.
+        const QString ligne = QStringLiteral("LE CHAPITRE « %1 » A UN MARQUEUR <v/> DE TROP DANS LE TITRE « %4 » DE "
+                                             "%2 %3 : %3 SERAIT SANS TEXTE, ")
+                                  .arg(fichier, data::NomLivre(livre), Ref(chapitre, v), QStringLiteral("%4"))
+            + QStringLiteral("%1 LU AVEC SES MOTS, ").arg(Ref(chapitre, v + 1))
+            + (v + 1 == releve.marqueurs ? QStringLiteral("ET %1 %2 COMPTERAIT UN VERSET DE PLUS APRÈS %3")
+                                               .arg(data::NomLivre(livre), QString::number(chapitre), Versets(v))
+                                         : QStringLiteral("ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT"))
+            + QStringLiteral(" ; ÔTEZ CE MARQUEUR");
+        return Message(ligne.arg(numeros.titre));
+    }
+    if (numeros.marqueurDouble > 0 && numeros.marqueursDeSuite > 2) {
+        // Several markers of no verse ahead of the verse's own: as many
+        // verses without text, each verse after them that many numbers
+        // further.
+        // further; the chapter's last verse alone, where they stand ahead of
+        // it, and that many more after it.
+        const int v = numeros.marqueurDouble, k = numeros.marqueursDeSuite - 1;
+        const int dernier = releve.marqueurs - k;
+        const QString lecture = v == dernier
+            ? QStringLiteral("%1 SERAIT SANS TEXTE, ET %2 %3 COMPTERAIT %4 VERSETS DE PLUS APRÈS %5")
+                  .arg(Ref(chapitre, v), data::NomLivre(livre), QString::number(chapitre), QString::number(k),
+                       Versets(v))
+            : QStringLiteral("%1 SERAIENT SANS TEXTE, ET CHAQUE VERSET APRÈS EUX %2 NUMÉROS PLUS LOIN")
+                  .arg(Refs(chapitre, v, qMin(v + k - 1, dernier)), QString::number(k));
+        return Message(QStringLiteral("LE CHAPITRE « %1 » A %2 MARQUEURS <v/> DE SUITE DEVANT SON VERSET %3 : %4 %5 ; "
+                                      "ÔTEZ %6 DE CES %2 MARQUEURS")
+                           .arg(fichier, QString::number(k + 1), QString::number(v), data::NomLivre(livre), lecture,
+                                QString::number(k)));
     }
     if (numeros.marqueurDouble > 0)
         return Message(QStringLiteral("LE CHAPITRE « %1 » A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET %2 : %3 %4 "
