@@ -636,21 +636,19 @@ qint64 PremierMot(const QByteArray& texte, qint64 debut, qint64 fin, unsigned ho
 
 namespace {
 
-// The verse a marker is missing before, or doubled before, where the verse
-// numbers make it sure (Releve::sansMarqueur, marqueurDouble): a verse
-// holding its own number and, after words, the next one's (the marker
-// between them dropped); an empty marker followed by one that opens the
-// number of its own verse, the verse before at its number (a marker
-// written twice). An edition that numbers otherwise than the markers count
-// is left alone: the numbers must match the markers' ranks around the
-// fault. The markers and numbers are those of the chapter's one reading
-// (`lu`), its numbers after their markers.
+// The verse a marker is missing before, where the verse numbers make it
+// sure (Releve::sansMarqueur): a verse holding its own number and, after
+// words, the next one's (the marker between them dropped). An edition that
+// numbers otherwise than the markers count is left alone: the numbers must
+// match the markers' ranks around the fault. The markers and numbers are
+// those of the chapter's one reading (`lu`), its numbers after their
+// markers. A marker written twice is one that no number claims
+// (MarqueursSansNumero).
 void FautesNumeros(const QByteArray& texte, qint64 marque, const data::NumerosChapitre& lu, Releve& r)
 {
     const qint64 n = texte.size();
     const int total = lu.marqueurs.size();
     int s = 0;  // the next verse number span, among lu.tous
-    int numeroAvant = 0;  // the first number the verse before opens (0: none)
     for (int i = 0; i < total && s < lu.tous.size(); ++i) {
         const int rang = i + 1;
         const qint64 m = lu.marqueurs[i];
@@ -680,26 +678,6 @@ void FautesNumeros(const QByteArray& texte, qint64 marque, const data::NumerosCh
             precedent = numero;
             avant = span;
         }
-        if (premier == 0 && rang > 1 && suivant && (numeroAvant == rang - 1 || rang == 2)
-            && PremierMot(texte, m + 4, fin, 0) < 0) {
-            // An empty marker: the next opens this verse's number?
-            if (lu.numeros[i + 1] == rang && lu.spans[i + 1] >= 0) {
-                r.marqueurDouble = rang;
-                return;
-            }
-        }
-        if (premier == 0 && rang == 1 && suivant && PremierMot(texte, m + 4, fin, 0) < 0) {
-            // The first verse's marker written twice: the next marker's
-            // verse holds words and no number (verse 1 has the chapter's
-            // mark), and the one after it opens verse 2.
-            if (i + 2 < total && lu.numeros[i + 1] == 0
-                && PremierMot(texte, fin + 4, lu.marqueurs[i + 2], HorsNumeros | HorsTitres) >= 0
-                && lu.numeros[i + 2] == 2) {
-                r.marqueurDouble = 1;
-                return;
-            }
-        }
-        numeroAvant = premier;
     }
 }
 
@@ -906,17 +884,10 @@ void ApresMarque(const QByteArray& contenu, qint64 marque, qint64 premier, Relev
 // FautesNumeros in the layout that sets the numbers ahead of their markers
 // (data::NumerosAvantMarqueurs): a number whose marker is missing stands
 // with words on both sides, the next number right ahead of the next
-// marker; a marker written twice follows its own number, and the one after
-// it, which opens no number, holds the verse's words, or stands ahead of
-// that number, opening none, and the one after it opens the verse. The
-// numbers are those of the chapter's one reading (`lu`): a number that a
-// marker takes as its own (a verse headed the other way, `<v/><h3>…</h3>
-// <p><span class="vn">2</span>`) has its marker. After the chapter's last
-// verse, no number tells the one after it: there the count that every
-// edition gives the chapter (`partage`, `attendus` verses) does, as it
-// does for a marker typed among that verse's words (MarqueurEnTrop).
-void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu, int attendus, bool partage,
-                        Releve& r)
+// marker. The numbers are those of the chapter's one reading (`lu`): a
+// number that a marker takes as its own (a verse headed the other way,
+// `<v/><h3>…</h3> <p><span class="vn">2</span>`) has its marker.
+void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu, Releve& r)
 {
     const int total = lu.marqueurs.size();
     int s = 0;  // the next verse number span, among lu.tous
@@ -924,7 +895,6 @@ void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu
         const int rang = i + 1;
         const qint64 m = lu.marqueurs[i];
         const qint64 depuis = i > 0 ? lu.marqueurs[i - 1] + 4 : 0;
-        const qint64 suivant = i + 1 < total ? lu.marqueurs[i + 1] : -1;
         const int ouvert = lu.numeros[i];
         // The first word of the verse before, and the first after a place,
         // looked for once however many numbers stand between them.
@@ -955,36 +925,6 @@ void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu
                 motVerset = PremierMot(texte, depuis, m, HorsNumeros);
             if (motVerset >= 0 && motVerset < span && motApres(fin + 7) >= 0) {
                 r.sansMarqueur = rang;
-                return;
-            }
-        }
-        // Or ahead of its number: it opens none, and nothing but the
-        // number (and headings) stands before the next, which opens its
-        // verse's number and words.
-        if (ouvert == 0 && suivant >= 0 && PremierMot(texte, m + 4, suivant, HorsNumeros | HorsTitres) < 0) {
-            if (lu.numeros[i + 1] == rang) {
-                r.marqueurDouble = rang;
-                return;
-            }
-        }
-        // Verse 1 opened by the chapter's mark right ahead of its marker.
-        const bool ouvre = ouvert == rang || (rang == 1 && ouvert == 0 && lu.debuts[0] >= 0);
-        if (ouvre && suivant >= 0 && i + 2 < total && PremierMot(texte, m + 4, suivant, 0) < 0) {
-            const qint64 apres = lu.marqueurs[i + 2];
-            if (lu.numeros[i + 1] == 0 && PremierMot(texte, suivant + 4, apres, HorsNumeros | HorsTitres) >= 0
-                && lu.numeros[i + 2] == rang + 1) {
-                r.marqueurDouble = rang;
-                return;
-            }
-        }
-        // The same twice after the last verse's number, its words after the
-        // second marker, no heading nor mark of another chapter among them.
-        if (ouvre && i + 2 == total && partage && rang == attendus && lu.numeros[i + 1] == 0
-            && PremierMot(texte, m + 4, suivant, 0) < 0
-            && ChercheurMarques().indexIn(texte.constData(), int(texte.size()), int(suivant)) < 0) {
-            bool titres = false;
-            if (PremierMot(texte, suivant + 4, texte.size(), HorsNumeros | HorsTitres, &titres) >= 0 && !titres) {
-                r.marqueurDouble = rang;
                 return;
             }
         }
@@ -1662,44 +1602,46 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
         + (releve.debutAvance ? qMax(releve.avances, 1) : 0)
         + (releve.premierSansNumero ? 1 + releve.suiteSansNumero : 0);
     const bool trop = releve.marqueurs > data::VersetsMax && releve.marqueurs - venus > data::VersetsMax;
-    // The verse numbers are gone through where the markers are not as many
-    // as the program's verses, a marker missing or doubled among them, or
-    // where editions count otherwise; a marker in another spelling is told
-    // as such. A chapter of too many verses is told so, unless its numbers
-    // name the markers of no verse that give it them (a marker doubled in
-    // Psalm 119); one past twice as many is no such chapter.
+    // The verse numbers of a numbered chapter tell its markers that no
+    // number claims; they are gone through for a marker missing, or typed
+    // among a verse's words, where the markers are not as many as the
+    // program's verses or where editions count otherwise. A marker in
+    // another spelling is told as such. A chapter of too many verses is
+    // told so, unless its numbers name the markers of no verse that give it
+    // them (a marker doubled in Psalm 119); one past twice as many is no
+    // such chapter.
     Releve numeros;
     if (releve.autres.isEmpty() && releve.marqueurs > 0 && !(trop && releve.marqueurs > 2 * data::VersetsMax)
-        && (releve.marqueurs != data::NombreVersets(livre, chapitre) || CompteAutrement(livre, chapitre))
         && ChercheurNumeros().indexIn(contenu) >= 0) {
-        // A marker typed among a verse's words gives the chapter one more
-        // than its edition counts: looked for where it has more than the
-        // program's.
         const data::NumerosChapitre lu = data::LireNumeros(contenu);
         const qint64 marque = ChercheurMarques().indexIn(contenu);
         const int attendus = data::NombreVersets(livre, chapitre);
         const bool partage = !CompteAutrement(livre, chapitre);
         numeros.numerosAvant = lu.avant;
-        // A marker typed inside a heading is told there, not among the
-        // heading's words.
+        // A marker that no number claims, whatever the chapter counts (an
+        // edition may lack a verse that a stray marker stands for), told
+        // inside a heading rather than among the heading's words.
         Releve sansNumero;
         MarqueursSansNumero(contenu, lu, marque, attendus, partage, sansNumero);
         if (sansNumero.titreEnTrop > 0) {
             numeros.titreEnTrop = sansNumero.titreEnTrop;
             numeros.titre = sansNumero.titre;
-        } else {
+        } else if (releve.marqueurs != attendus || CompteAutrement(livre, chapitre)) {
+            // A marker typed among a verse's words gives the chapter one
+            // more than its edition counts: looked for where it has more
+            // than the program's.
             if (numeros.numerosAvant || releve.marqueurs > attendus)
                 MarqueurEnTrop(contenu, lu, marque, attendus, partage, numeros);
             if (numeros.marqueurEnTrop == 0) {
                 if (numeros.numerosAvant)
-                    FautesNumerosAvant(contenu, lu, attendus, partage, numeros);
+                    FautesNumerosAvant(contenu, lu, numeros);
                 else
                     FautesNumeros(contenu, marque, lu, numeros);
-                if (numeros.sansMarqueur == 0 && numeros.marqueurDouble == 0) {
-                    numeros.marqueurDouble = sansNumero.marqueurDouble;
-                    numeros.marqueursDeSuite = sansNumero.marqueursDeSuite;
-                }
             }
+        }
+        if (numeros.sansMarqueur == 0 && numeros.marqueurEnTrop == 0 && numeros.titreEnTrop == 0) {
+            numeros.marqueurDouble = sansNumero.marqueurDouble;
+            numeros.marqueursDeSuite = sansNumero.marqueursDeSuite;
         }
     }
     if (trop && numeros.titreEnTrop == 0 && numeros.marqueurDouble == 0

@@ -140,9 +140,11 @@ Paire Remodeler(QByteArray texte, const Disposition& d, Egare egare = Egare::Auc
         const int fin = i + 1 < marqueurs.size() ? marqueurs[i + 1] : texte.size();
         const QByteArray verset = texte.mid(debut, fin - debut);
         // The run of three, from the chapter's middle on, at a verse that
-        // carries its number.
+        // carries its number, before its last (where a number ahead of its
+        // marker does not tell a verse of no words from a verse the
+        // edition lacks, in a chapter that editions count otherwise).
         const bool trois = egare == Egare::Trois && p.verset == 0 && i >= marqueurs.size() / 2
-            && verset.startsWith(Numero);
+            && i + 1 < marqueurs.size() && verset.startsWith(Numero);
         const QByteArray marqueur = trois ? Marqueur + Marqueur + Marqueur : Marqueur;
         if (trois)
             p.verset = i + 1;
@@ -697,6 +699,7 @@ void TestJumeaux::jumeaux()
         // the layout as in its twin, with the same words, which name the
         // verse and the markers to take out; taken out, the chapter is the
         // layout's again, read above as its twin.
+        const qint64 lus = chrono.elapsed();
         int egares = 0;
         QStringList fautes;
         for (auto f = livres.constBegin(); f != livres.constEnd(); ++f) {
@@ -722,8 +725,8 @@ void TestJumeaux::jumeaux()
         QVERIFY2(egares > 2000, qPrintable(QString::number(egares)));
         QVERIFY2(fautes.isEmpty(), qPrintable(d.nom + " : " + QString::number(fautes.size()) + " / "
                                               + QString::number(egares) + "\n" + fautes.mid(0, 5).join('\n')));
-        qInfo("%s, %s : %.1f s (lus en %.1f s)", qPrintable(module), d.nom.constData(), chrono.elapsed() / 1000.0,
-              (chrono.elapsed() - compile) / 1000.0);
+        qInfo("%s, %s : %.1f s (lus en %.1f s, marqueurs ajoutés en %.1f s)", qPrintable(module), d.nom.constData(),
+              chrono.elapsed() / 1000.0, (lus - compile) / 1000.0, (chrono.elapsed() - lus) / 1000.0);
     }
     QFile::remove(installe);
     QDir(racine).removeRecursively();
