@@ -1603,8 +1603,11 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
         + (releve.premierSansNumero ? 1 + releve.suiteSansNumero : 0);
     const bool trop = releve.marqueurs > data::VersetsMax && releve.marqueurs - venus > data::VersetsMax;
     // The verse numbers of a numbered chapter tell its markers that no
-    // number claims; they are gone through for a marker missing, or typed
-    // among a verse's words, where the markers are not as many as the
+    // number claims, whatever it counts (an edition may lack a verse that
+    // such a marker stands for): looked for where its last marker does not
+    // open the number of its rank, as it does in a sound chapter that
+    // numbers its verses. They are gone through for a marker missing, or
+    // typed among a verse's words, where the markers are not as many as the
     // program's verses or where editions count otherwise. A marker in
     // another spelling is told as such. A chapter of too many verses is
     // told so, unless its numbers name the markers of no verse that give it
@@ -1612,6 +1615,8 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     // such chapter.
     Releve numeros;
     if (releve.autres.isEmpty() && releve.marqueurs > 0 && !(trop && releve.marqueurs > 2 * data::VersetsMax)
+        && (releve.marqueurs != data::NombreVersets(livre, chapitre) || CompteAutrement(livre, chapitre)
+            || releve.numeroDernier != releve.marqueurs)
         && ChercheurNumeros().indexIn(contenu) >= 0) {
         const data::NumerosChapitre lu = data::LireNumeros(contenu);
         const qint64 marque = ChercheurMarques().indexIn(contenu);
