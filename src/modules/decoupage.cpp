@@ -1117,8 +1117,13 @@ void MarqueursSansNumero(const QByteArray& texte, const data::NumerosChapitre& l
             int pleins = 0;
             for (int k = depuis; k < b; ++k)
                 pleins += mots(k) ? 1 : 0;
-            if (pleins == versets) {
-                enSuite(depuis, b, v);
+            // Verse 1 told by nothing, where no marker ahead of verse 2
+            // holds words: the first is its own, empty.
+            if (pleins == versets || (a < 0 && q == 2 && pleins == 0)) {
+                if (pleins == versets)
+                    enSuite(depuis, b, v);
+                else
+                    enSuite(1, b, 2);
                 if (r.marqueurDouble > 0)
                     return;
             }

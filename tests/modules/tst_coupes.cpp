@@ -1078,6 +1078,7 @@ const QVector<Cas>& LesCas()
              "<v/><v/><h3>Titre 1</h3>", deux(1), {}},
             {"Ruth 1 opening with two markers, numbers ahead, no chapter mark", sansMarque, "<v/><h3>Titre 1</h3>",
              "<v/><v/><h3>Titre 1</h3>", deux(1), {}},
+
             {"Ruth 1 with a marker ahead of its heading, numbers ahead, the mark ahead of its marker", marqueAvant,
              "<h3>Titre 1</h3>", "<v/><h3>Titre 1</h3>", deux(1), {}},
             {"Ruth 1 with a marker ahead of its heading, numbers ahead, verse 1 numbered", numeroUn,
@@ -1117,6 +1118,19 @@ const QVector<Cas>& LesCas()
         const auto ruthSans = [livreRuth](const QByteArray& avec, const QByteArray& sans) {
             return [=](Fichiers& f) { f[Fichier(livreRuth, 1)].replace(avec, sans); };
         };
+        // Verse 1 without words, neither mark nor number: the edition lacks
+        // it, and of the two markers ahead of verse 2, one is none's.
+        const auto sansUn = [livreRuth, ruthUn](bool egare) {
+            return [=] {
+                QByteArray r = ruthUn;
+                r.replace("<span class=\"cn\">1</span> Mots 1.1.", "");
+                if (egare)
+                    r.prepend("<v/>");
+                return Fichiers{{Fichier(livreRuth, 1), r}};
+            };
+        };
+        t.append({"Ruth 1.1 without words, nor mark nor number, two markers ahead of 1.2", 1, livreRuth, sansUn(true),
+                  Refuse, {deux(2)}, [=](Fichiers& f) { f = sansUn(false)(); }, {{1, 22, {1}}}});
         for (const auto& e : sansNumero) {
             t.append({e.nom, 1, livreRuth, ruthAvec(e.sans, e.avec, e.disposer), Refuse, {e.ligne},
                       ruthSans(e.avec, e.sans), {{1, 22, {}}}});
