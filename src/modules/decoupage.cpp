@@ -636,21 +636,19 @@ qint64 PremierMot(const QByteArray& texte, qint64 debut, qint64 fin, unsigned ho
 
 namespace {
 
-// The verse a marker is missing before, or doubled before, where the verse
-// numbers make it sure (Releve::sansMarqueur, marqueurDouble): a verse
-// holding its own number and, after words, the next one's (the marker
-// between them dropped); an empty marker followed by one that opens the
-// number of its own verse, the verse before at its number (a marker
-// written twice). An edition that numbers otherwise than the markers count
-// is left alone: the numbers must match the markers' ranks around the
-// fault. The markers and numbers are those of the chapter's one reading
-// (`lu`), its numbers after their markers.
+// The verse a marker is missing before, where the verse numbers make it
+// sure (Releve::sansMarqueur): a verse holding its own number and, after
+// words, the next one's (the marker between them dropped). An edition that
+// numbers otherwise than the markers count is left alone: the numbers must
+// match the markers' ranks around the fault. The markers and numbers are
+// those of the chapter's one reading (`lu`), its numbers after their
+// markers. A marker written twice is one that no number claims
+// (MarqueursSansNumero).
 void FautesNumeros(const QByteArray& texte, qint64 marque, const data::NumerosChapitre& lu, Releve& r)
 {
     const qint64 n = texte.size();
     const int total = lu.marqueurs.size();
     int s = 0;  // the next verse number span, among lu.tous
-    int numeroAvant = 0;  // the first number the verse before opens (0: none)
     for (int i = 0; i < total && s < lu.tous.size(); ++i) {
         const int rang = i + 1;
         const qint64 m = lu.marqueurs[i];
@@ -680,26 +678,6 @@ void FautesNumeros(const QByteArray& texte, qint64 marque, const data::NumerosCh
             precedent = numero;
             avant = span;
         }
-        if (premier == 0 && rang > 1 && suivant && (numeroAvant == rang - 1 || rang == 2)
-            && PremierMot(texte, m + 4, fin, 0) < 0) {
-            // An empty marker: the next opens this verse's number?
-            if (lu.numeros[i + 1] == rang && lu.spans[i + 1] >= 0) {
-                r.marqueurDouble = rang;
-                return;
-            }
-        }
-        if (premier == 0 && rang == 1 && suivant && PremierMot(texte, m + 4, fin, 0) < 0) {
-            // The first verse's marker written twice: the next marker's
-            // verse holds words and no number (verse 1 has the chapter's
-            // mark), and the one after it opens verse 2.
-            if (i + 2 < total && lu.numeros[i + 1] == 0
-                && PremierMot(texte, fin + 4, lu.marqueurs[i + 2], HorsNumeros | HorsTitres) >= 0
-                && lu.numeros[i + 2] == 2) {
-                r.marqueurDouble = 1;
-                return;
-            }
-        }
-        numeroAvant = premier;
     }
 }
 
@@ -906,17 +884,10 @@ void ApresMarque(const QByteArray& contenu, qint64 marque, qint64 premier, Relev
 // FautesNumeros in the layout that sets the numbers ahead of their markers
 // (data::NumerosAvantMarqueurs): a number whose marker is missing stands
 // with words on both sides, the next number right ahead of the next
-// marker; a marker written twice follows its own number, and the one after
-// it, which opens no number, holds the verse's words, or stands ahead of
-// that number, opening none, and the one after it opens the verse. The
-// numbers are those of the chapter's one reading (`lu`): a number that a
-// marker takes as its own (a verse headed the other way, `<v/><h3>…</h3>
-// <p><span class="vn">2</span>`) has its marker. After the chapter's last
-// verse, no number tells the one after it: there the count that every
-// edition gives the chapter (`partage`, `attendus` verses) does, as it
-// does for a marker typed among that verse's words (MarqueurEnTrop).
-void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu, int attendus, bool partage,
-                        Releve& r)
+// marker. The numbers are those of the chapter's one reading (`lu`): a
+// number that a marker takes as its own (a verse headed the other way,
+// `<v/><h3>…</h3> <p><span class="vn">2</span>`) has its marker.
+void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu, Releve& r)
 {
     const int total = lu.marqueurs.size();
     int s = 0;  // the next verse number span, among lu.tous
@@ -924,7 +895,6 @@ void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu
         const int rang = i + 1;
         const qint64 m = lu.marqueurs[i];
         const qint64 depuis = i > 0 ? lu.marqueurs[i - 1] + 4 : 0;
-        const qint64 suivant = i + 1 < total ? lu.marqueurs[i + 1] : -1;
         const int ouvert = lu.numeros[i];
         // The first word of the verse before, and the first after a place,
         // looked for once however many numbers stand between them.
@@ -958,36 +928,6 @@ void FautesNumerosAvant(const QByteArray& texte, const data::NumerosChapitre& lu
                 return;
             }
         }
-        // Or ahead of its number: it opens none, and nothing but the
-        // number (and headings) stands before the next, which opens its
-        // verse's number and words.
-        if (ouvert == 0 && suivant >= 0 && PremierMot(texte, m + 4, suivant, HorsNumeros | HorsTitres) < 0) {
-            if (lu.numeros[i + 1] == rang) {
-                r.marqueurDouble = rang;
-                return;
-            }
-        }
-        // Verse 1 opened by the chapter's mark right ahead of its marker.
-        const bool ouvre = ouvert == rang || (rang == 1 && ouvert == 0 && lu.debuts[0] >= 0);
-        if (ouvre && suivant >= 0 && i + 2 < total && PremierMot(texte, m + 4, suivant, 0) < 0) {
-            const qint64 apres = lu.marqueurs[i + 2];
-            if (lu.numeros[i + 1] == 0 && PremierMot(texte, suivant + 4, apres, HorsNumeros | HorsTitres) >= 0
-                && lu.numeros[i + 2] == rang + 1) {
-                r.marqueurDouble = rang;
-                return;
-            }
-        }
-        // The same twice after the last verse's number, its words after the
-        // second marker, no heading nor mark of another chapter among them.
-        if (ouvre && i + 2 == total && partage && rang == attendus && lu.numeros[i + 1] == 0
-            && PremierMot(texte, m + 4, suivant, 0) < 0
-            && ChercheurMarques().indexIn(texte.constData(), int(texte.size()), int(suivant)) < 0) {
-            bool titres = false;
-            if (PremierMot(texte, suivant + 4, texte.size(), HorsNumeros | HorsTitres, &titres) >= 0 && !titres) {
-                r.marqueurDouble = rang;
-                return;
-            }
-        }
     }
 }
 
@@ -1009,7 +949,9 @@ void MarqueurEnTrop(const QByteArray& texte, const data::NumerosChapitre& lu, qi
     const qint64 n = texte.size();
     const int total = lu.marqueurs.size();
     for (int i = 1; i < total; ++i) {
-        if (lu.numeros[i] != 0)
+        // A number or a chapter's mark right ahead of it, in the layout
+        // ahead, opens its verse.
+        if (lu.numeros[i] != 0 || (lu.avant && lu.debuts[i] >= 0))
             continue;
         const bool dernier = i + 1 == total;
         if (dernier ? !(partage && i == attendus) : lu.numeros[i + 1] != i + 1)
@@ -1054,6 +996,153 @@ void MarqueurEnTrop(const QByteArray& texte, const data::NumerosChapitre& lu, qi
         r.enTropDernier = dernier;
         return;
     }
+}
+
+// A marker that no number claims, in a chapter that numbers its verses
+// (Releve::marqueurDouble, marqueursDeSuite, titreEnTrop). Each marker is
+// claimed by the number the chapter's one reading (`lu`) gives it, the
+// marker of verse 1 by the chapter's mark (`marque`) too. Between two
+// markers that claim verses p and q, those that hold words (headings,
+// numbers, empty paragraphs and comments aside) are the verses from p to
+// q - 1; where they are as many, each marker beyond them, which holds
+// none, opens no verse of the edition, and every verse after it is read
+// one off. So ahead of the marker of verse 1 (or of verse 2, verse 1 told
+// by its words alone), and after the chapter's last verse where every
+// edition counts it alike (`partage`, `attendus` verses) and neither a
+// heading nor another chapter's mark follows. The numbers must match the
+// markers' ranks before the fault, and every number there be claimed: an
+// edition that numbers otherwise is left alone. A marker typed inside a
+// heading is the one told, there; the others by the row they make with
+// the marker that opens the verse after them, which the page reads as one
+// place, whatever headings, empty paragraphs or comments stand between.
+void MarqueursSansNumero(const QByteArray& texte, const data::NumerosChapitre& lu, qint64 marque, int attendus,
+                         bool partage, Releve& r)
+{
+    const char* s = texte.constData();
+    const qint64 n = texte.size();
+    const int total = lu.marqueurs.size();
+    if (total < 2)
+        return;
+    QVector<int> verset = lu.numeros;
+    if (marque >= 0 && !verset.contains(1)) {
+        // The mark right ahead of a marker, in the layout ahead; else
+        // within the verse of the last marker before it.
+        const int apres =
+            int(std::lower_bound(lu.marqueurs.begin(), lu.marqueurs.end(), marque) - lu.marqueurs.begin());
+        int i = apres - 1;
+        if (lu.avant && apres < total && lu.numeros[apres] == 0 && lu.debuts[apres] >= 0
+            && lu.debuts[apres] <= marque)
+            i = apres;
+        if (i >= 0 && verset[i] == 0)
+            verset[i] = 1;
+    }
+    // Where what opens the verse of marker `i` begins: its number and what
+    // holds it, ahead of it in the layout ahead; the marker itself
+    // otherwise.
+    const auto ouverture = [&](int i) {
+        return i >= total ? n : lu.avant && lu.debuts[i] >= 0 ? lu.debuts[i] : lu.marqueurs[i];
+    };
+    const auto mots = [&](int i) {
+        return PremierMot(texte, lu.marqueurs[i] + 4, ouverture(i + 1), HorsTitres | HorsNumeros) >= 0;
+    };
+    // A number between `debut` and `fin` that no marker claims: the
+    // numbers there do not tell the markers.
+    const auto numeroLibre = [&](qint64 debut, qint64 fin) {
+        for (int k = int(std::lower_bound(lu.tous.begin(), lu.tous.end(), debut) - lu.tous.begin());
+             k < lu.tous.size() && lu.tous[k] < fin; ++k)
+            if (!lu.pris[k])
+                return true;
+        return false;
+    };
+    // The markers from `premier` to `dernier` (the one that claims the
+    // verse after them), where verse `v` opens at `premier`, hold one
+    // marker of no verse or more: the one inside a heading, looked for from
+    // `depuis`, is told.
+    const auto dansTitre = [&](int premier, int dernier, int v, qint64 depuis) {
+        balisage::Jeton j, titre;
+        qint64 ouvert = -1;
+        for (qint64 i = depuis; balisage::JetonSuivant(s, n, i, false, j) && j.debut <= lu.marqueurs[dernier];
+             i = qMax(j.fin, j.debut + 1)) {
+            if (BaliseTitre(s, j)) {
+                ouvert = j.sorte == balisage::Sorte::Debut && !j.autoFerme ? j.debut : -1;
+                if (ouvert >= 0)
+                    titre = j;
+                continue;
+            }
+            if (ouvert < 0 || !data::Motif(s, n, j.debut, Marqueur, 4))
+                continue;
+            const int k = lu.Rang(j.debut);
+            if (k < premier || k > dernier)
+                continue;
+            int w = v;
+            for (int m = premier; m < k; ++m)
+                w += mots(m) ? 1 : 0;
+            const qint64 fin = FinElement(s, n, titre);
+            const qint64 debutFin = fin >= n ? n : texte.lastIndexOf('<', int(fin - 1));
+            r.titreEnTrop = w;
+            r.titre = TexteAffiche(texte, titre.fin, debutFin);
+            return true;
+        }
+        return false;
+    };
+    // Else, where those that hold words are the verses, the first row of
+    // those that hold none.
+    const auto enSuite = [&](int premier, int dernier, int v) {
+        for (int k = premier; k < dernier; ++k) {
+            if (mots(k)) {
+                ++v;
+                continue;
+            }
+            int fin = k;
+            while (fin + 1 < dernier && !mots(fin + 1))
+                ++fin;
+            r.marqueurDouble = v;
+            r.marqueursDeSuite = fin - k + 2;
+            return;
+        }
+    };
+    int a = -1;  // the last marker that claims its verse
+    for (int b = 0; b < total; ++b) {
+        if (verset[b] == 0)
+            continue;
+        const int q = verset[b];
+        const int p = a < 0 ? 0 : verset[a];
+        const int depuis = a < 0 ? 0 : a;  // where the verses from p on open
+        const int marqueurs = b - depuis, versets = a < 0 ? q - 1 : q - p;
+        if (marqueurs > versets && q > p && (a < 0 ? q <= 2 : p == a + 1)
+            && !numeroLibre(a < 0 ? 0 : lu.marqueurs[a], ouverture(b))) {
+            const int v = a < 0 ? 1 : p;
+            if (dansTitre(depuis, b, v, a < 0 ? 0 : lu.marqueurs[a] + 4))
+                return;
+            int pleins = 0;
+            for (int k = depuis; k < b; ++k)
+                pleins += mots(k) ? 1 : 0;
+            // Verse 1 told by nothing, where no marker ahead of verse 2
+            // holds words: the first is its own, empty.
+            if (pleins == versets || (a < 0 && q == 2 && pleins == 0)) {
+                if (pleins == versets)
+                    enSuite(depuis, b, v);
+                else
+                    enSuite(1, b, 2);
+                if (r.marqueurDouble > 0)
+                    return;
+            }
+        }
+        a = b;
+    }
+    // After the chapter's last verse: markers that hold nothing, then its
+    // words, no heading among them nor after them.
+    if (a < 0 || a + 1 >= total || !partage || verset[a] != a + 1 || verset[a] != attendus
+        || ChercheurMarques().indexIn(s, int(n), int(lu.marqueurs[a])) >= 0 || numeroLibre(lu.marqueurs[a], n))
+        return;
+    for (int k = a; k + 1 < total; ++k)
+        if (PremierMot(texte, lu.marqueurs[k] + 4, ouverture(k + 1), HorsNumeros) >= 0)
+            return;
+    bool titres = false;
+    if (PremierMot(texte, lu.marqueurs[total - 1] + 4, n, HorsNumeros | HorsTitres, &titres) < 0 || titres)
+        return;
+    r.marqueurDouble = verset[a];
+    r.marqueursDeSuite = total - a;
 }
 
 } // namespace
@@ -1517,32 +1606,57 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
     const int venus = (releve.finVide ? 1 : 0) + qMax(releve.tardifs, 0)
         + (releve.debutAvance ? qMax(releve.avances, 1) : 0)
         + (releve.premierSansNumero ? 1 + releve.suiteSansNumero : 0);
-    if (releve.marqueurs > data::VersetsMax && releve.marqueurs - venus > data::VersetsMax)
-        return TropDeVersets(fichier, releve.marqueurs);
-    // The verse numbers are gone through where the markers are not as many
-    // as the program's verses, a marker missing or doubled among them, or
-    // where editions count otherwise; a marker in another spelling is told
-    // as such.
+    const bool trop = releve.marqueurs > data::VersetsMax && releve.marqueurs - venus > data::VersetsMax;
+    // The verse numbers of a numbered chapter tell its markers that no
+    // number claims, whatever it counts (an edition may lack a verse that
+    // such a marker stands for): looked for where its last marker does not
+    // open the number of its rank, as it does in a sound chapter that
+    // numbers its verses. They are gone through for a marker missing, or
+    // typed among a verse's words, where the markers are not as many as the
+    // program's verses or where editions count otherwise. A marker in
+    // another spelling is told as such. A chapter of too many verses is
+    // told so, unless its numbers name the markers of no verse that give it
+    // them (a marker doubled in Psalm 119); one past twice as many is no
+    // such chapter.
     Releve numeros;
-    if (releve.autres.isEmpty() && releve.marqueurs > 0
-        && (releve.marqueurs != data::NombreVersets(livre, chapitre) || CompteAutrement(livre, chapitre))
+    if (releve.autres.isEmpty() && releve.marqueurs > 0 && !(trop && releve.marqueurs > 2 * data::VersetsMax)
+        && (releve.marqueurs != data::NombreVersets(livre, chapitre) || CompteAutrement(livre, chapitre)
+            || releve.numeroDernier != releve.marqueurs)
         && ChercheurNumeros().indexIn(contenu) >= 0) {
-        // A marker typed among a verse's words gives the chapter one more
-        // than its edition counts: looked for where it has more than the
-        // program's.
         const data::NumerosChapitre lu = data::LireNumeros(contenu);
+        const qint64 marque = ChercheurMarques().indexIn(contenu);
+        const int attendus = data::NombreVersets(livre, chapitre);
+        const bool partage = !CompteAutrement(livre, chapitre);
         numeros.numerosAvant = lu.avant;
-        if (numeros.numerosAvant || releve.marqueurs > data::NombreVersets(livre, chapitre))
-            MarqueurEnTrop(contenu, lu, ChercheurMarques().indexIn(contenu), data::NombreVersets(livre, chapitre),
-                           !CompteAutrement(livre, chapitre), numeros);
-        if (numeros.marqueurEnTrop == 0) {
-            if (numeros.numerosAvant)
-                FautesNumerosAvant(contenu, lu, data::NombreVersets(livre, chapitre),
-                                   !CompteAutrement(livre, chapitre), numeros);
-            else
-                FautesNumeros(contenu, ChercheurMarques().indexIn(contenu), lu, numeros);
+        // A marker that no number claims, whatever the chapter counts (an
+        // edition may lack a verse that a stray marker stands for), told
+        // inside a heading rather than among the heading's words.
+        Releve sansNumero;
+        MarqueursSansNumero(contenu, lu, marque, attendus, partage, sansNumero);
+        if (sansNumero.titreEnTrop > 0) {
+            numeros.titreEnTrop = sansNumero.titreEnTrop;
+            numeros.titre = sansNumero.titre;
+        } else if (releve.marqueurs != attendus || CompteAutrement(livre, chapitre)) {
+            // A marker typed among a verse's words gives the chapter one
+            // more than its edition counts: looked for where it has more
+            // than the program's.
+            if (numeros.numerosAvant || releve.marqueurs > attendus)
+                MarqueurEnTrop(contenu, lu, marque, attendus, partage, numeros);
+            if (numeros.marqueurEnTrop == 0) {
+                if (numeros.numerosAvant)
+                    FautesNumerosAvant(contenu, lu, numeros);
+                else
+                    FautesNumeros(contenu, marque, lu, numeros);
+            }
+        }
+        if (numeros.sansMarqueur == 0 && numeros.marqueurEnTrop == 0 && numeros.titreEnTrop == 0) {
+            numeros.marqueurDouble = sansNumero.marqueurDouble;
+            numeros.marqueursDeSuite = sansNumero.marqueursDeSuite;
         }
     }
+    if (trop && numeros.titreEnTrop == 0 && numeros.marqueurDouble == 0
+        && (numeros.marqueurEnTrop == 0 || numeros.enTropDernier))
+        return TropDeVersets(fichier, releve.marqueurs);
     if (numeros.sansMarqueur > 0)
         return Message(QStringLiteral("LE CHAPITRE « %1 » N'A PAS DE MARQUEUR <v/> %6 LE NUMÉRO DE SON VERSET %2 "
                                       "(« <span class=\"vn\">%2</span> ») : LES MOTS DE %3 %4 SERAIENT LUS AVEC CEUX "
@@ -1590,6 +1704,38 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
             return QString();
         }
         return refus;
+    }
+    if (numeros.titreEnTrop > 0) {
+        const int v = numeros.titreEnTrop;
+        // The page's words given in one pass, last.
+        const QString ligne = QStringLiteral("LE CHAPITRE « %1 » A UN MARQUEUR <v/> DE TROP DANS LE TITRE « %4 » DE "
+                                             "%2 %3 : %3 SERAIT SANS TEXTE, ")
+                                  .arg(fichier, data::NomLivre(livre), Ref(chapitre, v), QStringLiteral("%4"))
+            + QStringLiteral("%1 LU AVEC SES MOTS, ").arg(Ref(chapitre, v + 1))
+            + (v + 1 == releve.marqueurs ? QStringLiteral("ET %1 %2 COMPTERAIT UN VERSET DE PLUS APRÈS %3")
+                                               .arg(data::NomLivre(livre), QString::number(chapitre), Versets(v))
+                                         : QStringLiteral("ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT"))
+            + QStringLiteral(" ; ÔTEZ CE MARQUEUR");
+        return Message(ligne.arg(numeros.titre));
+    }
+    if (numeros.marqueurDouble > 0 && numeros.marqueursDeSuite > 2) {
+        // Several markers of no verse ahead of the verse's own: as many
+        // verses without text, each verse after them that many numbers
+        // further.
+        // further; the chapter's last verse alone, where they stand ahead of
+        // it, and that many more after it.
+        const int v = numeros.marqueurDouble, k = numeros.marqueursDeSuite - 1;
+        const int dernier = releve.marqueurs - k;
+        const QString lecture = v == dernier
+            ? QStringLiteral("%1 SERAIT SANS TEXTE, ET %2 %3 COMPTERAIT %4 VERSETS DE PLUS APRÈS %5")
+                  .arg(Ref(chapitre, v), data::NomLivre(livre), QString::number(chapitre), QString::number(k),
+                       Versets(v))
+            : QStringLiteral("%1 SERAIENT SANS TEXTE, ET CHAQUE VERSET APRÈS EUX %2 NUMÉROS PLUS LOIN")
+                  .arg(Refs(chapitre, v, qMin(v + k - 1, dernier)), QString::number(k));
+        return Message(QStringLiteral("LE CHAPITRE « %1 » A %2 MARQUEURS <v/> DE SUITE DEVANT SON VERSET %3 : %4 %5 ; "
+                                      "ÔTEZ %6 DE CES %2 MARQUEURS")
+                           .arg(fichier, QString::number(k + 1), QString::number(v), data::NomLivre(livre), lecture,
+                                QString::number(k)));
     }
     if (numeros.marqueurDouble > 0)
         return Message(QStringLiteral("LE CHAPITRE « %1 » A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET %2 : %3 %4 "

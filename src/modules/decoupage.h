@@ -117,6 +117,15 @@ struct Releve {
     // program's (Suite::NoterChapitre), which a sound chapter's seldom does.
     int sansMarqueur = 0;
     int marqueurDouble = 0;
+    // The markers of that row, the verse's own with them (2: written
+    // twice): a marker that no number claims (MarqueursSansNumero) stands
+    // in a row with the one that opens the verse, as the page reads them,
+    // whatever headings, empty paragraphs or comments stand between them.
+    int marqueursDeSuite = 2;
+    // A marker that no number claims typed inside a heading of the verse
+    // `titreEnTrop` (0: none), that heading as the page shows it.
+    int titreEnTrop = 0;
+    QString titre;
     // Its numbers stand ahead of their markers (`<span class="vn">2</span><v/>`).
     bool numerosAvant = false;
     // A marker typed among the words of its verse `marqueurEnTrop`, as the

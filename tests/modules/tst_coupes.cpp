@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -230,6 +231,24 @@ QByteArray MarqueAvant(const QByteArray& t)
     if (premier >= 0)
         r.remove(premier, 4);
     return r;
+}
+
+// The layout ahead where a verse headed within the chapter sets its
+// headings ahead of its number too (`…</p>\n<h3>…</h3>\n<p><span
+// class="vn">6</span><v/>`), the chapter's first marker left ahead of its
+// headings and mark.
+QByteArray NumerosAvantTitres(const QByteArray& t)
+{
+    static const QRegularExpression titre("<v/>(<h3>[^<]*</h3>\\s*<p>)<span class=\"vn\">(\\d+)</span>");
+    return NumerosAvant(QString::fromUtf8(t).replace(titre, "\\1<span class=\"vn\">\\2</span><v/>").toUtf8());
+}
+
+// The earlier layout: each marker after the headings of its verse
+// (`<h3>…</h3>\n<p><v/><span class="vn">6</span>`).
+QByteArray MarqueursApresTitres(const QByteArray& t)
+{
+    static const QRegularExpression titre("<v/>((?:<h[1-3]>[^<]*</h[1-3]>\\s*)+<p>)");
+    return QString::fromUtf8(t).replace(titre, "\\1<v/>").toUtf8();
 }
 
 // Where what opens the verse of the marker at `marqueur` in `x` begins, as
@@ -985,6 +1004,141 @@ const QVector<Cas>& LesCas()
         for (const auto& e : egares)
             t.append({e.nom, 1, romains, egare(e.sans, e.avec, e.disposer), Refuse, {e.ligne},
                       sansEgare(e.sans, e.avec), {{8, 39, {}}}});
+
+        // A marker that no number claims, wherever it stands in a chapter
+        // that numbers its verses: in a run of three, ahead of a verse or of
+        // the chapter's head, on both sides of a heading (a file half
+        // converted from the earlier layout), inside a heading; in each
+        // layout. Ruth 1 as the Martin heads it, verse 6 under its own
+        // title. Each refusal names the verse and the markers to take out;
+        // the advice followed, each verse reads at its number. Where it
+        // leaves the choice of the marker, each choice is followed.
+        const int livreRuth = data::NumeroLivre("RUT");
+        const QByteArray ruthUn = [] {
+            QByteArray r = Chapitre(1, 22, true);
+            r.replace(" <v/><span class=\"vn\">6</span>",
+                      "</p>\n<v/><h3>Retour de Nahomi.</h3>\n<p><span class=\"vn\">6</span>");
+            return r;
+        }();
+        const auto ligneRuth = [](const char* texte) {
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « RUT/001.html » ") + QString::fromUtf8(texte);
+        };
+        const auto deux = [&](int v) {
+            return ligneRuth("A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET %1 : Ruth 1.%1 SERAIT SANS TEXTE, ET "
+                             "CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ L'UN DE CES DEUX MARQUEURS !")
+                .arg(v);
+        };
+        const auto trois = [&](int v) {
+            return ligneRuth("A 3 MARQUEURS <v/> DE SUITE DEVANT SON VERSET %1 : Ruth 1.%1 ET 1.%2 SERAIENT SANS "
+                             "TEXTE, ET CHAQUE VERSET APRÈS EUX 2 NUMÉROS PLUS LOIN ; ÔTEZ 2 DE CES 3 MARQUEURS !")
+                .arg(v)
+                .arg(v + 1);
+        };
+        const QString troisDernier = ligneRuth(
+            "A 3 MARQUEURS <v/> DE SUITE DEVANT SON VERSET 22 : Ruth 1.22 SERAIT SANS TEXTE, ET Ruth 1 COMPTERAIT 2 "
+            "VERSETS DE PLUS APRÈS SES 22 VERSETS ; ÔTEZ 2 DE CES 3 MARQUEURS !");
+        const auto dansTitre = [&](const char* titre, int v) {
+            return ligneRuth("A UN MARQUEUR <v/> DE TROP DANS LE TITRE « %1 » DE Ruth 1.%2 : 1.%2 SERAIT SANS TEXTE, "
+                             "1.%3 LU AVEC SES MOTS, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ CE "
+                             "MARQUEUR !")
+                .arg(QString::fromUtf8(titre))
+                .arg(v)
+                .arg(v + 1);
+        };
+        const Disposition avantTitres = NumerosAvantTitres;
+        const Disposition apresTitres = MarqueursApresTitres;
+        const Disposition marqueAvant = [](const QByteArray& r) { return MarqueAvant(NumerosAvantTitres(r)); };
+        const Disposition numeroUn = [](const QByteArray& r) { return NumeroUnAvant(NumerosAvantTitres(r)); };
+        const Disposition sansMarque = [](const QByteArray& r) {
+            return QString::fromUtf8(NumerosAvantTitres(r))
+                .remove(QRegularExpression("<span class=\"cn\">\\d+</span>"))
+                .toUtf8();
+        };
+        const QByteArray titre6 = "<h3>Retour de Nahomi.</h3>\n<p>";
+        const struct {
+            const char* nom;
+            Disposition disposer;
+            QByteArray sans, avec;
+            QString ligne;
+            QByteArray autre;  // where the advice leaves a choice, the other one
+        } sansNumero[] = {
+            {"three markers ahead of Ruth 1.5", telQuel, "<v/><span class=\"vn\">5</span>",
+             "<v/><v/><v/><span class=\"vn\">5</span>", trois(5), {}},
+            {"three markers ahead of Ruth 1.5, numbers ahead of their markers", avantTitres,
+             "<span class=\"vn\">5</span><v/>", "<span class=\"vn\">5</span><v/><v/><v/>", trois(5), {}},
+            {"three markers ahead of Ruth 1.22, the last verse", telQuel, "<v/><span class=\"vn\">22</span>",
+             "<v/><v/><v/><span class=\"vn\">22</span>", troisDernier, {}},
+            {"three markers ahead of Ruth 1.22, the last verse, numbers ahead of their markers", avantTitres,
+             "<span class=\"vn\">22</span><v/>", "<span class=\"vn\">22</span><v/><v/><v/>", troisDernier, {}},
+            {"Ruth 1 opening with three markers", telQuel, "<v/><h3>Titre 1</h3>", "<v/><v/><v/><h3>Titre 1</h3>",
+             trois(1), {}},
+            {"Ruth 1 opening with three markers, numbers ahead of their markers", avantTitres,
+             "<v/><h3>Titre 1</h3>", "<v/><v/><v/><h3>Titre 1</h3>", trois(1), {}},
+            {"Ruth 1 opening with two markers, numbers ahead of their markers", avantTitres, "<v/><h3>Titre 1</h3>",
+             "<v/><v/><h3>Titre 1</h3>", deux(1), {}},
+            {"Ruth 1 opening with two markers, numbers ahead, no chapter mark", sansMarque, "<v/><h3>Titre 1</h3>",
+             "<v/><v/><h3>Titre 1</h3>", deux(1), {}},
+
+            {"Ruth 1 with a marker ahead of its heading, numbers ahead, the mark ahead of its marker", marqueAvant,
+             "<h3>Titre 1</h3>", "<v/><h3>Titre 1</h3>", deux(1), {}},
+            {"Ruth 1 with a marker ahead of its heading, numbers ahead, verse 1 numbered", numeroUn,
+             "<h3>Titre 1</h3>", "<v/><h3>Titre 1</h3>", deux(1), {}},
+            {"Ruth 1 with a marker ahead of its heading, markers after their headings", apresTitres,
+             "<h3>Titre 1</h3>", "<v/><h3>Titre 1</h3>", deux(1), {}},
+            {"Ruth 1.1 marked on both sides of its heading", telQuel, "<v/><h3>Titre 1</h3>\n<p><span",
+             "<v/><h3>Titre 1</h3>\n<p><v/><span", deux(1), "<h3>Titre 1</h3>\n<p><v/><span"},
+            {"Ruth 1.6 marked on both sides of its heading", telQuel, "<v/>" + titre6 + "<span",
+             "<v/>" + titre6 + "<v/><span", deux(6), titre6 + "<v/><span"},
+            {"Ruth 1.6 marked on both sides of its heading, a comment between", telQuel, "<v/>" + titre6 + "<span",
+             "<v/>" + titre6 + "<!-- 6 --><v/><span", deux(6), titre6 + "<!-- 6 --><v/><span"},
+            {"Ruth 1.6 marked on both sides of its heading, numbers ahead of their markers", avantTitres,
+             "</p>\n" + titre6 + "<span class=\"vn\">6</span><v/>", "</p>\n<v/>" + titre6 + "<span class=\"vn\">6</span><v/>",
+             deux(6), "</p>\n<v/>" + titre6 + "<span class=\"vn\">6</span>"},
+            {"Ruth 1.6 marked on both sides of its heading, markers after their headings", apresTitres,
+             "</p>\n" + titre6, "</p>\n<v/>" + titre6, deux(6), {}},
+            {"a marker inside the title of Ruth 1.6", telQuel, "<h3>Retour de Nahomi.</h3>",
+             "<h3>Retour <v/>de Nahomi.</h3>", dansTitre("Retour de Nahomi.", 6), {}},
+            {"a marker inside the title of Ruth 1.6, numbers ahead of their markers", avantTitres,
+             "<h3>Retour de Nahomi.</h3>", "<h3>Retour <v/>de Nahomi.</h3>", dansTitre("Retour de Nahomi.", 6), {}},
+            {"a marker inside the title of Ruth 1.6, markers after their headings", apresTitres,
+             "<h3>Retour de Nahomi.</h3>", "<h3>Retour <v/>de Nahomi.</h3>", dansTitre("Retour de Nahomi.", 6), {}},
+            {"a marker inside the title of Ruth 1.1", telQuel, "<h3>Titre 1</h3>", "<h3>Titre <v/>1</h3>",
+             dansTitre("Titre 1", 1), {}},
+            {"a marker inside the title of Ruth 1.1, numbers ahead of their markers", avantTitres,
+             "<h3>Titre 1</h3>", "<h3>Titre <v/>1</h3>", dansTitre("Titre 1", 1), {}},
+        };
+        const auto ruthAvec = [livreRuth, ruthUn](const QByteArray& sans, const QByteArray& avec, Disposition disposer) {
+            return [=] {
+                QByteArray r = disposer(ruthUn);
+                if (r.count(sans) == 1)
+                    r.replace(sans, avec);
+                return Fichiers{{Fichier(livreRuth, 1), r}};
+            };
+        };
+        const auto ruthSans = [livreRuth](const QByteArray& avec, const QByteArray& sans) {
+            return [=](Fichiers& f) { f[Fichier(livreRuth, 1)].replace(avec, sans); };
+        };
+        // Verse 1 without words, neither mark nor number: the edition lacks
+        // it, and of the two markers ahead of verse 2, one is none's.
+        const auto sansUn = [livreRuth, ruthUn](bool egare) {
+            return [=] {
+                QByteArray r = ruthUn;
+                r.replace("<span class=\"cn\">1</span> Mots 1.1.", "");
+                if (egare)
+                    r.prepend("<v/>");
+                return Fichiers{{Fichier(livreRuth, 1), r}};
+            };
+        };
+        t.append({"Ruth 1.1 without words, nor mark nor number, two markers ahead of 1.2", 1, livreRuth, sansUn(true),
+                  Refuse, {deux(2)}, [=](Fichiers& f) { f = sansUn(false)(); }, {{1, 22, {1}}}});
+        for (const auto& e : sansNumero) {
+            t.append({e.nom, 1, livreRuth, ruthAvec(e.sans, e.avec, e.disposer), Refuse, {e.ligne},
+                      ruthSans(e.avec, e.sans), {{1, 22, {}}}});
+            if (!e.autre.isEmpty())
+                t.append({strdup(qPrintable(QStringLiteral("%1, the other marker taken out").arg(e.nom))), 1, livreRuth,
+                          ruthAvec(e.sans, e.avec, e.disposer), Refuse, {e.ligne}, ruthSans(e.avec, e.autre),
+                          {{1, 22, {}}}});
+        }
         // Romans 9.1 whole and 9.2's number and marker at the end of 8,
         // neither chapter marked: "2" on the file's last marker.
         t.append({"numbers ahead of their markers, no marks, Romans 9.1 and 9.2's marker at the end of 8", 1, romains,

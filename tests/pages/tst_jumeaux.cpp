@@ -14,6 +14,7 @@
 #include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/compilateur.h"
+#include "modules/decoupage.h"
 #include "modules/entrees.h"
 #include "modules/index.h"
 #include "modules/lecteurs.h"
@@ -68,12 +69,21 @@ struct Disposition {
     QByteArray tete;
 };
 
+// A marker that no number claims, added at the same place of a layout and
+// of its twin: at the file's head, ahead of all that opens verse 1; two
+// more after the marker of a verse halfway through the chapter, a run of
+// three; on the other side of the headings of the first verse that has
+// them after verse 1; inside the first of those headings.
+enum class Egare { Aucun, Tete, Trois, Titres, DansTitre };
+
 // One chapter in a layout, and its twin: the same bytes with each marker
 // moved back ahead of its number (and of the element that holds it) and
-// of the headings before those.
+// of the headings before those. `verset`: the verse whose place took the
+// marker added (0: none took it).
 struct Paire {
     QByteArray remodele;
     QByteArray jumeau;
+    int verset = 0;
 };
 
 bool Blanc(char c)
@@ -103,7 +113,7 @@ const char* const FermantsEnLigne[] = {"</sup>", "</b>", "</i>", "</font>"};
 // alone (no word, no other element, which would be the verse's own: a
 // speaker's name, a note); a verse headed otherwise is left as it stands
 // in both.
-Paire Remodeler(QByteArray texte, const Disposition& d)
+Paire Remodeler(QByteArray texte, const Disposition& d, Egare egare = Egare::Aucun)
 {
     if (d.marque == MarqueChapitre::Retiree) {
         for (int k = texte.indexOf(Marque); k >= 0; k = texte.indexOf(Marque, k)) {
@@ -120,10 +130,24 @@ Paire Remodeler(QByteArray texte, const Disposition& d)
     const QByteArray avant = marqueurs.isEmpty() ? texte : texte.left(marqueurs.first());
     p.remodele = d.tete + avant;
     p.jumeau = d.tete + avant;
+    if (egare == Egare::Tete && !marqueurs.isEmpty()) {
+        p.remodele += Marqueur;
+        p.jumeau += Marqueur;
+        p.verset = 1;
+    }
     for (int i = 0; i < marqueurs.size(); ++i) {
         const int debut = marqueurs[i] + 4;
         const int fin = i + 1 < marqueurs.size() ? marqueurs[i + 1] : texte.size();
         const QByteArray verset = texte.mid(debut, fin - debut);
+        // The run of three, from the chapter's middle on, at a verse that
+        // carries its number, before its last (where a number ahead of its
+        // marker does not tell a verse of no words from a verse the
+        // edition lacks, in a chapter that editions count otherwise).
+        const bool trois = egare == Egare::Trois && p.verset == 0 && i >= marqueurs.size() / 2
+            && i + 1 < marqueurs.size() && verset.startsWith(Numero);
+        const QByteArray marqueur = trois ? Marqueur + Marqueur + Marqueur : Marqueur;
+        if (trois)
+            p.verset = i + 1;
         // The run of markup and headings after the marker, up to its
         // number or its first word.
         int k = 0, titre = -1, finBalises = 0, span = -1;
@@ -161,27 +185,40 @@ Paire Remodeler(QByteArray texte, const Disposition& d)
             // No number: the marker after the verse's headings, or where it
             // stands.
             if (d.sansNumeroApresTitres && titre >= 0) {
-                p.remodele += verset.left(finBalises) + Marqueur + verset.mid(finBalises);
-                p.jumeau += verset.left(titre) + Marqueur + verset.mid(titre);
+                p.remodele += verset.left(finBalises) + marqueur + verset.mid(finBalises);
+                p.jumeau += verset.left(titre) + marqueur + verset.mid(titre);
             } else {
-                p.remodele += Marqueur + verset;
-                p.jumeau += Marqueur + verset;
+                p.remodele += marqueur + verset;
+                p.jumeau += marqueur + verset;
             }
             continue;
         }
         const int finSpan = verset.indexOf(FinSpan, span) + FinSpan.size();
-        const QByteArray r0 = verset.left(titre >= 0 ? titre : span);
-        const QByteArray r1 = titre >= 0 ? verset.mid(titre, span - titre) : QByteArray();
+        QByteArray r0 = verset.left(titre >= 0 ? titre : span);
+        QByteArray r1 = titre >= 0 ? verset.mid(titre, span - titre) : QByteArray();
+        if ((egare == Egare::Titres || egare == Egare::DansTitre) && p.verset == 0 && i > 0 && titre >= 0) {
+            p.verset = i + 1;
+            if (egare == Egare::Titres) {
+                // Ahead of the headings, where the twin's own marker stands.
+                r0 += Marqueur;
+            } else {
+                // After the first word of the first heading.
+                const int texteTitre = r1.indexOf('>') + 1;
+                const int blanc = r1.indexOf(' ', texteTitre);
+                const int finTitre = r1.indexOf("</h");
+                r1.insert(blanc >= 0 && blanc < finTitre ? blanc + 1 : texteTitre, Marqueur);
+            }
+        }
         QByteArray nombre = verset.mid(span, finSpan - span);
         QByteArray suite = verset.mid(finSpan);
         if (!d.devant) {
             // The earlier layout sets a marker after its headings alone.
             if (r1.isEmpty()) {
-                p.remodele += Marqueur + verset;
-                p.jumeau += Marqueur + verset;
+                p.remodele += r0 + marqueur + nombre + suite;
+                p.jumeau += r0 + marqueur + nombre + suite;
             } else {
-                p.remodele += r0 + r1 + Marqueur + nombre + suite;
-                p.jumeau += r0 + Marqueur + r1 + nombre + suite;
+                p.remodele += r0 + r1 + marqueur + nombre + suite;
+                p.jumeau += r0 + marqueur + r1 + nombre + suite;
             }
             continue;
         }
@@ -193,8 +230,8 @@ Paire Remodeler(QByteArray texte, const Disposition& d)
                 suite.remove(0, 1);
             nombre += d.blanc;
         }
-        p.remodele += r0 + r1 + nombre + Marqueur + suite;
-        p.jumeau += r0 + Marqueur + r1 + nombre + suite;
+        p.remodele += r0 + r1 + nombre + marqueur + suite;
+        p.jumeau += r0 + marqueur + r1 + nombre + suite;
     }
     return p;
 }
@@ -365,6 +402,33 @@ QVector<Disposition> Dispositions(const QString& module, int groupe)
         }
     }
     return dispositions;
+}
+
+// What the compiler says of chapter `chapitre` of `livre` (its file `nom`)
+// on its own, as it reads a folder's chapters: its refusal, empty when it
+// compiles.
+QString RefusChapitre(int livre, int chapitre, const QString& nom, const QByteArray& contenu)
+{
+    outils::decoupage::Suite suite;
+    const QString refus =
+        suite.NoterChapitre(livre, chapitre, nom, nom, contenu, outils::decoupage::Relever(contenu));
+    if (!refus.isEmpty())
+        return refus;
+    QStringList fichiers;
+    return suite.Refus(fichiers).join('\n');
+}
+
+// What the refusal of a marker added at `egare` says, its verse `v`.
+QString RefusAttendu(Egare egare, int v)
+{
+    switch (egare) {
+    case Egare::Trois:
+        return QStringLiteral("A 3 MARQUEURS <v/> DE SUITE DEVANT SON VERSET %1 :").arg(v);
+    case Egare::DansTitre:
+        return QStringLiteral("A UN MARQUEUR <v/> DE TROP DANS LE TITRE « ");
+    default:
+        return QStringLiteral("A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET %1 :").arg(v);
+    }
 }
 
 // A reading's fingerprint, 64 bits.
@@ -629,8 +693,40 @@ void TestJumeaux::jumeaux()
             lusJumeau.insert(l.key(), empreintes);
         }
         QFile::remove(conteneur);
-        qInfo("%s, %s : %.1f s (lus en %.1f s)", qPrintable(module), d.nom.constData(), chrono.elapsed() / 1000.0,
-              (chrono.elapsed() - compile) / 1000.0);
+
+        // A marker that no number claims, at each place where a heading, the
+        // file's head or a run lets it stand, in every chapter: refused in
+        // the layout as in its twin, with the same words, which name the
+        // verse and the markers to take out; taken out, the chapter is the
+        // layout's again, read above as its twin.
+        const qint64 lus = chrono.elapsed();
+        int egares = 0;
+        QStringList fautes;
+        for (auto f = livres.constBegin(); f != livres.constEnd(); ++f) {
+            const QPair<int, int> lc = ChapitreDe(f.key());
+            if (lc.first == 0)
+                continue;
+            for (const Egare egare : {Egare::Tete, Egare::Trois, Egare::Titres, Egare::DansTitre}) {
+                const Paire p = Remodeler(f.value(), d, egare);
+                if (p.verset == 0)
+                    continue;
+                ++egares;
+                const QString refus = RefusChapitre(lc.first, lc.second, f.key(), p.remodele);
+                const QString refusJumeau = RefusChapitre(lc.first, lc.second, f.key(), p.jumeau);
+                const QString attendu = RefusAttendu(egare, p.verset);
+                if (refus != refusJumeau || !refus.contains(attendu))
+                    fautes << QStringLiteral("%1 (%2, verset %3) :\n  %4\n  jumeau : %5")
+                                  .arg(f.key())
+                                  .arg(int(egare))
+                                  .arg(p.verset)
+                                  .arg(refus, refusJumeau);
+            }
+        }
+        QVERIFY2(egares > 2000, qPrintable(QString::number(egares)));
+        QVERIFY2(fautes.isEmpty(), qPrintable(d.nom + " : " + QString::number(fautes.size()) + " / "
+                                              + QString::number(egares) + "\n" + fautes.mid(0, 5).join('\n')));
+        qInfo("%s, %s : %.1f s (lus en %.1f s, marqueurs ajoutés en %.1f s)", qPrintable(module), d.nom.constData(),
+              chrono.elapsed() / 1000.0, (lus - compile) / 1000.0, (chrono.elapsed() - lus) / 1000.0);
     }
     QFile::remove(installe);
     QDir(racine).removeRecursively();
