@@ -20,10 +20,10 @@ using find::MotEnMorceaux;
 // Walks a block: `copier(debut, fin)` for bytes that pass unchanged (tags,
 // entities, separators, marks), `mot(mot, colle)` for each word, whose
 // pieces stand between inline tags when they cut it ("<i>répon</i>dirent");
-// `colle`, asked for with `colles`, when one apostrophe and nothing else
-// but tags stands between it and the word before ("l’homme",
-// "l’<i>homme</i>"), as every reader of words tells it
-// (find::ColleParApostrophe); false when not asked for.
+// `colle`, asked for with `colles`, when it stands glued to the word
+// before by one apostrophe ("l’homme", "l’<i>homme</i>", "[l’]homme"), as
+// every reader of words tells it (find::ColleParApostrophe); false when
+// not asked for.
 template <typename Copier, typename Mot>
 void ParcourirBloc(const QByteArray& bloc, Copier copier, Mot mot, bool colles = false)
 {
