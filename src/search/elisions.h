@@ -181,6 +181,8 @@ private:
 class MarquesElisions {
 public:
     MarquesElisions(const QStringList& mots, bool prefixes) : m_elisions(mots, prefixes) {}
+    // From the elided words of a list made ready once, none found yet.
+    explicit MarquesElisions(const Elisions& elisions) : m_elisions(elisions) {}
 
     // The next word of the first walk: `simple`, one of the other words;
     // `colle` and `egale` as Elisions::Avancer takes them. Returns how many
