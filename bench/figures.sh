@@ -76,6 +76,14 @@ compter entree "$V" page commentary-entry STR GEN1.1 "$T/page.html"
 titre bench_recherche
 lancer "$B/bench_recherche"
 
+titre bench_recherche_livre
+lancer "$B/bench_recherche_livre"
+# Each search alone, without the start-up.
+for ligne in word prefix verb phrase "elided word"; do
+    compter "livre-$(echo "$ligne" | tr ' ' -)" --toggle-collect='find::RechercherLivre*' \
+        "$B/bench_recherche_livre" --once "$ligne"
+done
+
 titre bench_export
 lancer "$B/bench_export"
 mkdir -p "$T/export/bin" "$T/export/Resources/bibles"

@@ -52,12 +52,22 @@ QStringList PartiesElision(const QString& mot);
 QString Elision(const QString& mot);
 QString SansElision(const QString& mot);
 
+// The brackets an edition sets around the words its translator supplied
+// (the Darby's "Faisons [l’]homme", "qu’[il le fait]"): a mark on the
+// words, not a word nor a sign between two, so an elided word is read
+// through them.
+inline bool CrochetTraducteur(char16_t u)
+{
+    return u == u'[' || u == u']';
+}
+
 // Whether what lies between the end of a word (`debut`) and the start of
 // the next (`fin`) is one apostrophe, written or as a reference, and
-// nothing else but tags: the two words are written glued ("l’homme",
-// "l’<i>homme</i>", "l&rsquo;homme"). The one rule of every reader: the
-// walk of verse text (zones::Parcourir), the prefix scan and the
-// library's search. `Texte` is zones::Unites or zones::Octets.
+// nothing else but tags and the translator's brackets: the two words are
+// written glued ("l’homme", "l’<i>homme</i>", "l&rsquo;homme",
+// "[l’]homme"). The one rule of every reader: the walk of verse text
+// (zones::Parcourir), the prefix scan and the library's search. `Texte`
+// is zones::Unites or zones::Octets.
 template <typename Texte>
 bool ColleParApostrophe(const Texte& texte, int debut, int fin)
 {
@@ -65,7 +75,7 @@ bool ColleParApostrophe(const Texte& texte, int debut, int fin)
     ReferenceLue r;
     for (int i = debut; i < fin;) {
         int longueur;
-        const char16_t u = texte.Unite(i, longueur);
+        char16_t u = texte.Unite(i, longueur);
         if (u == u'<') {
             const int j = texte.Chercher('>', i + 1);
             if (j < 0 || j >= fin)
@@ -74,15 +84,16 @@ bool ColleParApostrophe(const Texte& texte, int debut, int fin)
             continue;
         }
         if (u == u'&' && texte.Reference(i, r)) {
-            if (r.nombre != 1 || !ApostropheElision(r.unites[0]))
+            if (r.nombre != 1)
                 return false;
+            u = r.unites[0];
             i = r.fin;
         } else {
-            if (!ApostropheElision(u))
-                return false;
             i += longueur;
         }
-        if (++apostrophes > 1)
+        if (CrochetTraducteur(u))
+            continue;
+        if (!ApostropheElision(u) || ++apostrophes > 1)
             return false;
     }
     return apostrophes == 1;
@@ -170,6 +181,8 @@ private:
 class MarquesElisions {
 public:
     MarquesElisions(const QStringList& mots, bool prefixes) : m_elisions(mots, prefixes) {}
+    // From the elided words of a list made ready once, none found yet.
+    explicit MarquesElisions(const Elisions& elisions) : m_elisions(elisions) {}
 
     // The next word of the first walk: `simple`, one of the other words;
     // `colle` and `egale` as Elisions::Avancer takes them. Returns how many

@@ -156,6 +156,8 @@ RechercheLivre RechercherLivre(int livre, const QString& texte, int option)
         longueurs.append(prefixe ? m.size() - 1 : m.size());
         r.mots.append(m.toLower());
     }
+    // Made ready once for every block of the book.
+    const MotsLivre liste(r.mots, prefixes, longueurs);
 
     // The searched text as the page shows it: its first 255 bytes, without
     // double quotes, made safe for markup; the title shortens a long one.
@@ -189,13 +191,13 @@ RechercheLivre RechercherLivre(int livre, const QString& texte, int option)
             QByteArray marque;
             bool retenu = false;
             if (r.mode == ModePhrase) {
-                const int f = MettreEnGrasPhraseExacte(b.bloc, r.mots, prefixes, longueurs, taille, marque);
+                const int f = MettreEnGrasPhraseExacte(b.bloc, liste, taille, marque);
                 retenu = f >= 1 && !marque.isEmpty();
                 if (retenu)
                     r.total += f;
             } else {
                 int occurrences = 0;
-                const int distincts = MettreEnGras(b.bloc, r.mots, prefixes, longueurs, taille, marque, occurrences);
+                const int distincts = MettreEnGras(b.bloc, liste, taille, marque, occurrences);
                 if (option == TousLesMots) {
                     retenu = !r.mots.isEmpty() && distincts == r.mots.size() && !marque.isEmpty();
                     r.total += retenu;

@@ -18,11 +18,38 @@
 // there (possibly inside a marker or a character); the counts still include
 // the words cut off.
 
+#include "search/elisions.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <QVector>
 
 class QIODevice;
+
+// A word list made ready once for every block of a book: what each entry
+// compares, whether the list holds an elided entry, and the phrase word by
+// word, so that a block's walk does no more than compare its words. The
+// operations that take the list and its two arrays make it for their one
+// block.
+struct MotsLivre {
+    struct Entree {
+        QString texte;        // lower-case; a prefix without its '*'
+        bool prefixe = false;
+        bool elide = false;   // "l'homme": found by its parts (elisions)
+        bool colle = false;   // in the phrase: a part glued to the word before
+    };
+
+    MotsLivre(const QStringList& mots, const QVector<bool>& prefixes, const QVector<int>& longueurs);
+
+    QVector<Entree> entrees;  // the list's entries, in its order
+    bool elidees = false;     // one of them is elided
+    find::Elisions elisions;  // its elided entries, none found yet
+    // The phrase word by word: an elided entry is its parts, each but the
+    // first glued to the word before; the last part of an elided prefix
+    // ("l'hom*") is the prefix.
+    QVector<Entree> phrase;
+    bool phraseCollee = false;  // a word of the phrase is glued
+};
 
 // Marks every word that matches an entry; returns the number of different
 // words marked (lower-cased), however many there are, so that a block
@@ -30,15 +57,19 @@ class QIODevice;
 // `occurrences` counts the marks.
 int MettreEnGras(const QByteArray& bloc, const QStringList& mots, const QVector<bool>& prefixes,
                  const QVector<int>& longueurs, qint64 taille, QByteArray& resultat, int& occurrences);
+int MettreEnGras(const QByteArray& bloc, const MotsLivre& mots, qint64 taille, QByteArray& resultat,
+                 int& occurrences);
 
 // Ordinals (from 1, over every word of the block) of the words that make up
 // the occurrences of the phrase `mots`, every occurrence of the block.
 QVector<int> PositionsPhraseExacte(const QByteArray& bloc, const QStringList& mots,
                                    const QVector<bool>& prefixes, const QVector<int>& longueurs);
+QVector<int> PositionsPhraseExacte(const QByteArray& bloc, const MotsLivre& mots);
 
 // Marks the occurrences of the phrase; returns how many were marked.
 int MettreEnGrasPhraseExacte(const QByteArray& bloc, const QStringList& mots, const QVector<bool>& prefixes,
                              const QVector<int>& longueurs, qint64 taille, QByteArray& resultat);
+int MettreEnGrasPhraseExacte(const QByteArray& bloc, const MotsLivre& mots, qint64 taille, QByteArray& resultat);
 
 // Writes the heading of book page `page` ("Page d'index" for page 0).
 void EcrireEnteteChapitre(int page, QIODevice& fichier);

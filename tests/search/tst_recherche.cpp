@@ -1,8 +1,11 @@
 // The search on a Bible compiled from a fixture folder, checked against a
 // plain scan of the fixture's verse text.
 
+#include "search/chapitres.h"
 #include "search/pluriel.h"
 #include "search/recherche.h"
+#include "search/surlignage.h"
+#include "search/surlignage_livre.h"
 
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -64,6 +67,8 @@ private slots:
     void apostrophes();
     void elisions_data();
     void elisions();
+    void crochetsDuTraducteur_data();
+    void crochetsDuTraducteur();
     void soixanteQuatreMots();
     void sansIndexOuSansConteneur();
     void etOu();
@@ -501,6 +506,84 @@ void TestRecherche::elisions()
     for (const QString& forme : formes)
         QVERIFY2(mots.contains(forme), qPrintable(forme));
     QCOMPARE(trouvees, refs);
+    QFile::remove(data::NomFichierVersion(v));
+}
+
+void TestRecherche::crochetsDuTraducteur_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QStringList>("refs");
+
+    // The Darby sets the words its translator supplied in brackets, an
+    // elided article or pronoun among them ("Faisons [l’]homme", "qu’[il le
+    // fasse]"): the brackets are no word and no sign between two, the
+    // elided word is read through them. A blank or a second apostrophe
+    // still parts it (verse 5), and so does a bracket without an
+    // apostrophe.
+    const QStringList lhomme{"GEN1.1", "GEN1.2", "GEN1.6"};
+    QTest::newRow("l'un des mots") << "l'homme" << 1 << lhomme;
+    QTest::newRow("tous les mots") << "l'esprit" << 2 << QStringList{"GEN1.2", "GEN1.3"};
+    QTest::newRow("pluriel") << "l'homme" << 3 << lhomme;
+    QTest::newRow("pluriel après d'") << "d'homme" << 3 << QStringList{"GEN1.4"};
+    QTest::newRow("verbe") << "l'oublier" << 4 << QStringList{"GEN1.4"};
+    QTest::newRow("phrase d'un mot") << "l'homme" << 5 << lhomme;
+    QTest::newRow("phrase") << "fils de l'homme" << 5 << QStringList{"GEN1.2"};
+    QTest::newRow("préfixe") << "l'hom*" << 1 << lhomme;
+    QTest::newRow("qu'il") << "qu'il" << 1 << QStringList{"GEN1.3"};
+}
+
+void TestRecherche::crochetsDuTraducteur()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, option);
+    QFETCH(QStringList, refs);
+    const int v = data::NumeroVersion("DBY");
+    const QString dossier = QStringLiteral(FIXTURES_DIR "/search/crochets");
+    QStringList fichiers;
+    outils::ListeFichiersCompilation(dossier, fichiers);
+    QCOMPARE(outils::Compilation(1, true, data::NomFichierVersion(v), dossier, fichiers),
+             int(outils::CompilationReussie));
+    QStringList mots, trouvees;
+    QCOMPARE(find::Rechercher(v, texte, option, 1, mots, trouvees), true);
+    QCOMPARE(trouvees, refs);
+
+    // The Bible's highlighting and the library's mark the words in every
+    // verse the search finds, and in no other.
+    QVector<bool> prefixes;
+    QVector<int> longueurs;
+    for (const QString& mot : mots) {
+        prefixes << mot.endsWith(QLatin1Char('*'));
+        longueurs << (prefixes.last() ? mot.size() - 1 : mot.size());
+    }
+    find::ChapitresConteneur chapitres(data::NomFichierVersion(v));
+    for (int verset = 1; verset <= 6; ++verset) {
+        const QString reference = "GEN1." + QString::number(verset);
+        int debut, fin;
+        QVERIFY2(chapitres.Verset(1, 1, verset, debut, fin), qPrintable(reference));
+        const QByteArray texteVerset(chapitres.Texte() + debut, fin - debut);
+        const QByteArray page = option == 5 ? find::MettreEnGrasPhraseExacte(texteVerset, mots, 1 << 24)
+                                            : find::MettreEnGras(texteVerset, mots, 1 << 24);
+        QVERIFY2(page.contains("<font class='trouve'>") == refs.contains(reference),
+                 qPrintable(reference + ": " + QString::fromUtf8(page)));
+        QByteArray bloc;
+        int occurrences = 0;
+        const int trouves = option == 5
+                                ? MettreEnGrasPhraseExacte(texteVerset, mots, prefixes, longueurs, 1 << 24, bloc)
+                                : MettreEnGras(texteVerset, mots, prefixes, longueurs, 1 << 24, bloc, occurrences);
+        QVERIFY2((trouves > 0) == refs.contains(reference), qPrintable(reference + ": " + QString::fromUtf8(bloc)));
+        // Both parts marked where they stand, the brackets between them
+        // left as they are.
+        if (verset == 1 && texte == "l'homme" && option == 1) {
+            QVERIFY2(page.contains("[<font class='trouve'>l</font>\xE2\x80\x99]<a class=\"glossaire\" "
+                                   "href=\"h.php?c=STR&f=H120\"><font class='trouve'>homme</font></a>"),
+                     page.constData());
+            QVERIFY2(bloc.contains("[<font color=\"orangered\">l</font>\xE2\x80\x99]<a class=\"glossaire\" "
+                                   "href=\"h.php?c=STR&f=H120\"><font color=\"orangered\">homme</font></a>"),
+                     bloc.constData());
+            QCOMPARE(occurrences, 1);
+        }
+    }
     QFile::remove(data::NomFichierVersion(v));
 }
 

@@ -165,13 +165,16 @@ void TestRechercheFrancaises::elisions_data()
     // A word typed with an elided article or pronoun is searched as the
     // page shows it, whatever the option: "l’" glued to the word, not every
     // verse that holds an "l". The motifs are the reader's, over the verse
-    // text: an apostrophe of any kind between the two parts.
-    const QString a = QString::fromUtf8("['\u2019\u2018]");
+    // text: an apostrophe of any kind between the two parts, and the
+    // brackets around the words a translator supplied, which are no word
+    // ("Faisons [l’]homme", the Darby's Genèse 1.26).
+    const QString a = QString::fromUtf8("[\\[\\]]*['\u2019\u2018][\\[\\]]*");
     const QString debut = "(?<![\\p{L}\\p{N}])", fin = "(?![\\p{L}\\p{N}])";
-    // The forms of a verb conjugated as "aimer" (model of the -er verbs).
-    const QString aimer = QString::fromUtf8("aim(?:er|ant|é|ée|és|ées|e|es|ons|ez|ent|ais|ait|ions|iez|aient|ai|as|a|"
-                                            "âmes|âtes|èrent|erai|eras|era|erons|erez|eront|asse|asses|ât|assions|"
-                                            "assiez|assent|erais|erait|erions|eriez|eraient)");
+    // The endings of a verb conjugated as "aimer" (model of the -er verbs).
+    const QString er = QString::fromUtf8("(?:er|ant|é|ée|és|ées|e|es|ons|ez|ent|ais|ait|ions|iez|aient|ai|as|a|"
+                                         "âmes|âtes|èrent|erai|eras|era|erons|erez|eront|asse|asses|ât|assions|"
+                                         "assiez|assent|erais|erait|erions|eriez|eraient)");
+    const QString aimer = "aim" + er;
     const QString lhomme = debut + "l" + a + "homme" + fin;
     QTest::newRow("MAR l'hom*") << "MAR" << "l'hom*" << 1 << debut + "l" + a + "hom"
                                 << QStringList{"GEN1.26", "GEN2.7"};
@@ -189,6 +192,20 @@ void TestRechercheFrancaises::elisions_data()
                                                  << debut + "fils\\s+de\\s+l" + a + "homme" + fin
                                                  << QStringList{"MAT8.20"};
     QTest::newRow("MAR qu'il") << "MAR" << "qu'il" << 1 << debut + "qu" + a + "il" + fin << QStringList{"GEN1.6"};
+    // The Darby's elided words in its translator's brackets, 59 pairs in
+    // 57 verses ("[l’]Esprit" eight times in Romans 8, "qu’[il le fait]").
+    QTest::newRow("DBY l'homme") << "DBY" << "l'homme" << 1 << lhomme << QStringList{"GEN1.26", "1TI2.5", "ISA49.25"};
+    QTest::newRow("DBY l'hom*") << "DBY" << "l'hom*" << 1 << debut + "l" + a + "hom"
+                                << QStringList{"GEN1.26", "ISA49.25"};
+    QTest::newRow("DBY l'esprit, tous les mots") << "DBY" << "l'esprit" << 2 << debut + "l" + a + "esprit" + fin
+                                                 << QStringList{"ROM8.4", "ROM8.9", "1JN4.3"};
+    QTest::newRow("DBY qu'il") << "DBY" << "qu'il" << 1 << debut + "qu" + a + "il" + fin
+                               << QStringList{"ROM4.11", "ROM14.23", "2PE3.16"};
+    QTest::newRow("DBY d'homme, pluriel") << "DBY" << "d'homme" << 3 << debut + "d" + a + "hommes?" + fin
+                                          << QStringList{"1CO6.5"};
+    QTest::newRow("DBY l'oublier, verbe") << "DBY" << "l'oublier" << 4 << debut + "l" + a + "oubli" + er + fin
+                                          << QStringList{"PRO4.5"};
+    QTest::newRow("DBY l'homme, phrase") << "DBY" << "l'homme" << 5 << lhomme << QStringList{"GEN1.26"};
     // An apostrophe inside an English word: the possessive of the King
     // James and the World English Bible, which sets its quotations in ‘ ’.
     QTest::newRow("KJV lord's") << "KJV" << "lord's" << 1 << debut + "lord" + a + "s" + fin << QStringList();

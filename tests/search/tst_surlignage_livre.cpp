@@ -96,6 +96,14 @@ private slots:
         QTest::newRow("préfixe et mot") << QByteArray("Saint Dieu") << QStringList{"sai*", "dieu"}
                                         << M("Saint") + " " + M("Dieu") << 2 << 2;
         QTest::newRow("entrée vide") << QByteArray("a b") << QStringList{""} << QByteArray("a b") << 0 << 0;
+        // A word of ASCII bytes is compared without being decoded, as the
+        // decoded one: whole, lower-cased, its accents counting.
+        QTest::newRow("mot ASCII et entrée accentuée")
+            << QByteArray("Eternel \xC3\x89ternel") << eternel << "Eternel " + M("\xC3\x89ternel") << 1 << 1;
+        QTest::newRow("mot ASCII plus long ou plus court") << QByteArray("Dieux Die DIEU") << dieu
+                                                            << "Dieux Die " + M("DIEU") << 1 << 1;
+        QTest::newRow("préfixe plus long que le mot ASCII") << QByteArray("Sai Saint") << QStringList{"sain*"}
+                                                             << "Sai " + M("Saint") << 1 << 1;
         // A word that inline tags cut is found whole and marked piece by
         // piece; a tag that parts words still does.
         QTest::newRow("mot coupé par une balise")
