@@ -26,6 +26,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
@@ -235,13 +236,18 @@ protected:
         if (objet == porte && evenement->type() == QEvent::FocusIn) {
             const Qt::FocusReason raison = static_cast<QFocusEvent*>(evenement)->reason();
             clic = false;
+            // The left button: the right one opens the field's menu, the
+            // middle one pastes where it points.
             if (raison == Qt::MouseFocusReason)
-                clic = commeAdresse;
+                clic = commeAdresse && (QGuiApplication::mouseButtons() & Qt::LeftButton);
             // Otherwise the field stands as it was left: the toolkit kept
             // it so.
             else if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
                 champ->selectAll();
-        } else if (objet == champ && evenement->type() == QEvent::MouseButtonRelease && clic) {
+        } else if (objet == porte && evenement->type() == QEvent::FocusOut) {
+            clic = false;
+        } else if (objet == champ && evenement->type() == QEvent::MouseButtonRelease && clic
+                   && static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
             clic = false;
             // Once the field has placed its cursor for the click; a part
             // dragged over stays chosen.
