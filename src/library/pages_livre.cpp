@@ -7,7 +7,7 @@
 #include "runtime/balises.h"
 #include "windows/reading/core/liens.h"
 
-#include <QSet>
+#include <QByteArrayList>
 
 #include <cstring>
 
@@ -175,6 +175,9 @@ QByteArray NommerLivreDesPages(const QByteArray& html, int livre)
 
 QByteArray AncrerDansLaPage(const QByteArray& html, int page)
 {
+    // An anchor is an attribute's value.
+    if (!html.contains('='))
+        return html;
     const char* s = html.constData();
     const QByteArray prefixe = 'p' + QByteArray::number(page) + '-';
     QByteArray sortie;
@@ -194,42 +197,52 @@ QByteArray AncrerDansLaPage(const QByteArray& html, int page)
 
 void AjouterCibles(const QList<QByteArray>& blocs, QVector<bool>& montres)
 {
+    const int n = qMin(blocs.size(), montres.size());
     // Only a link can lead elsewhere in the page.
     bool liens = false;
-    for (int k = 0; k < blocs.size() && !liens; ++k)
-        liens = montres.value(k) && blocs.at(k).contains('#');
+    for (int k = 0; k < n && !liens; ++k)
+        liens = montres.at(k) && blocs.at(k).contains('#');
     if (!liens)
         return;
-    // The names each block holds, and those its links lead to.
-    QVector<QSet<QByteArray>> noms(blocs.size()), cibles(blocs.size());
-    for (int k = 0; k < blocs.size(); ++k) {
+    // The names each block holds and those its links lead to; a block
+    // without an attribute's '=' has none.
+    QVector<QByteArrayList> noms(n), cibles(n);
+    for (int k = 0; k < n; ++k) {
         const QByteArray& html = blocs.at(k);
+        if (!html.contains('='))
+            continue;
         const char* s = html.constData();
         ParcourirDebuts(html, [&](const balisage::Jeton& j) {
             AncresBalise(s, j, [&](qint64 debut, qint64 fin, bool lien) {
-                (lien ? cibles : noms)[k].insert(QByteArray(s + debut, int(fin - debut)));
+                (lien ? cibles : noms)[k].append(QByteArray(s + debut, int(fin - debut)));
             });
         });
     }
-    QSet<QByteArray> montrees, cherchees;
-    for (int k = 0; k < blocs.size(); ++k) {
-        if (montres.value(k)) {
-            montrees.unite(noms.at(k));
-            cherchees.unite(cibles.at(k));
+    const auto montre = [&](const QByteArray& nom) {
+        for (int k = 0; k < n; ++k) {
+            if (montres.at(k) && noms.at(k).contains(nom))
+                return true;
         }
+        return false;
+    };
+    QByteArrayList cherchees;
+    for (int k = 0; k < n; ++k) {
+        if (montres.at(k))
+            cherchees += cibles.at(k);
     }
-    cherchees.subtract(montrees);
-    // A block shown for its place may lead to a place of its own.
+    // A block shown for the place it holds may lead to a place of its own.
     while (!cherchees.isEmpty()) {
-        QSet<QByteArray> suivantes;
-        for (int k = 0; k < blocs.size() && k < montres.size(); ++k) {
-            if (montres.at(k) || !noms.at(k).intersects(cherchees))
-                continue;
-            montres[k] = true;
-            montrees.unite(noms.at(k));
-            suivantes.unite(cibles.at(k));
+        const QByteArray nom = cherchees.takeLast();
+        if (montre(nom))
+            continue;
+        // The first block that holds it, where the engine goes.
+        for (int k = 0; k < n; ++k) {
+            if (noms.at(k).contains(nom)) {
+                montres[k] = true;
+                cherchees += cibles.at(k);
+                break;
+            }
         }
-        cherchees = suivantes.subtract(montrees);
     }
 }
 
