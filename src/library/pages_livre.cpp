@@ -7,6 +7,8 @@
 #include "runtime/balises.h"
 #include "windows/reading/core/liens.h"
 
+#include <QByteArrayList>
+
 #include <cstring>
 
 namespace bibliotheque {
@@ -52,15 +54,17 @@ qint64 LongueurMarqueurPage(const char* v, qint64 l)
 
 } // namespace
 
-QByteArray NommerLivreDesPages(const QByteArray& html, int livre)
+namespace {
+
+// Calls `f` with every start tag of `html` that the engine reads as one,
+// its attributes read: what an element read as text up to its end tag
+// holds (xmp, textarea, title, style…) shows a tag written there as it is
+// written, and after a plaintext tag the rest is text.
+template <typename F>
+void ParcourirDebuts(const QByteArray& html, F f)
 {
-    const QByteArray code = data::AbbreviationBook(livre).toUtf8();
-    if (code.isEmpty())
-        return html;
     const char* s = html.constData();
     const qint64 n = html.size();
-    QByteArray sortie;
-    qint64 copie = 0;  // first byte not copied yet
     balisage::Jeton j;
     balisage::Lecteur lecteur;
     for (qint64 i = 0; i < n;) {
@@ -71,9 +75,6 @@ QByteArray NommerLivreDesPages(const QByteArray& html, int livre)
         i = j.fin;
         if (j.sorte != balisage::Sorte::Debut || !j.termine)
             continue;
-        // What a browser reads as text up to the element's end tag (xmp,
-        // textarea, title, style…) shows a tag written there as it is
-        // written: no link, and the page's text, which stays.
         const balisage::Nom nom = lecteur.nom(s, j.nom, j.finNom);
         if (nom.est(balisage::TexteSeul))
             break;
@@ -82,12 +83,66 @@ QByteArray NommerLivreDesPages(const QByteArray& html, int livre)
             i = balisage::FinTexteBrut(s, n, j.fin, nom, debutFin);
             continue;
         }
-        if (!balisage::MemeNom(s, n, j.nom, j.finNom, "a", 1))
+        f(j);
+    }
+}
+
+bool EstLien(const char* s, const balisage::Jeton& j)
+{
+    return balisage::MemeNom(s, j.finNom, j.nom, j.finNom, "a", 1);
+}
+
+bool AttributNomme(const char* s, const balisage::Attribut& a, const char* nom)
+{
+    return balisage::MemeNom(s, a.finNom, a.nom, a.finNom, nom);
+}
+
+// The in-page anchors of start tag `j`: its id, an anchor's name, and the
+// place an anchor's link leads to within the page ("#note1"), each as the
+// engine reads it, the first of its attributes of that name. `f(debut,
+// fin, lien)` gets the bytes of the name (after the '#' of a link).
+template <typename F>
+void AncresBalise(const char* s, const balisage::Jeton& j, F f)
+{
+    const bool a = EstLien(s, j);
+    bool id = false, nom = false, href = false;
+    for (const balisage::Attribut& at : j.attributs) {
+        bool* vu = AttributNomme(s, at, "id")              ? &id
+                   : a && AttributNomme(s, at, "name")     ? &nom
+                   : a && AttributNomme(s, at, "href")     ? &href
+                                                           : nullptr;
+        if (!vu || *vu)
             continue;
+        *vu = true;
+        if (at.valeur < 0)
+            continue;
+        if (vu != &href) {
+            if (at.finValeur > at.valeur)
+                f(at.valeur, at.finValeur, false);
+        } else if (at.finValeur - at.valeur > 1 && s[at.valeur] == '#') {
+            f(at.valeur + 1, at.finValeur, true);
+        }
+    }
+}
+
+} // namespace
+
+QByteArray NommerLivreDesPages(const QByteArray& html, int livre)
+{
+    const QByteArray code = data::AbbreviationBook(livre).toUtf8();
+    if (code.isEmpty())
+        return html;
+    const char* s = html.constData();
+    const qint64 n = html.size();
+    QByteArray sortie;
+    qint64 copie = 0;  // first byte not copied yet
+    ParcourirDebuts(html, [&](const balisage::Jeton& j) {
+        if (!EstLien(s, j))
+            return;
         // The first href is the one the engine follows, as the filter
         // rewrote it: a page link is written "l*" and what it names.
         for (const balisage::Attribut& a : j.attributs) {
-            if (!balisage::MemeNom(s, a.finNom, a.nom, a.finNom, "href", 4))
+            if (!AttributNomme(s, a, "href"))
                 continue;
             const qint64 marqueur = a.valeur < 0 ? 0 : LongueurMarqueurPage(s + a.valeur, a.finValeur - a.valeur);
             if (marqueur > 0) {
@@ -111,11 +166,84 @@ QByteArray NommerLivreDesPages(const QByteArray& html, int livre)
             }
             break;
         }
-    }
+    });
     if (copie == 0)
         return html;
     sortie.append(s + copie, int(n - copie));
     return sortie;
+}
+
+QByteArray AncrerDansLaPage(const QByteArray& html, int page)
+{
+    // An anchor is an attribute's value.
+    if (!html.contains('='))
+        return html;
+    const char* s = html.constData();
+    const QByteArray prefixe = 'p' + QByteArray::number(page) + '-';
+    QByteArray sortie;
+    qint64 copie = 0;  // first byte not copied yet
+    ParcourirDebuts(html, [&](const balisage::Jeton& j) {
+        AncresBalise(s, j, [&](qint64 debut, qint64, bool) {
+            sortie.append(s + copie, int(debut - copie));
+            sortie.append(prefixe);
+            copie = debut;
+        });
+    });
+    if (copie == 0)
+        return html;
+    sortie.append(s + copie, int(html.size() - copie));
+    return sortie;
+}
+
+void AjouterCibles(const QList<QByteArray>& blocs, QVector<bool>& montres)
+{
+    const int n = qMin(blocs.size(), montres.size());
+    // Only a link can lead elsewhere in the page.
+    bool liens = false;
+    for (int k = 0; k < n && !liens; ++k)
+        liens = montres.at(k) && blocs.at(k).contains('#');
+    if (!liens)
+        return;
+    // The names each block holds and those its links lead to; a block
+    // without an attribute's '=' has none.
+    QVector<QByteArrayList> noms(n), cibles(n);
+    for (int k = 0; k < n; ++k) {
+        const QByteArray& html = blocs.at(k);
+        if (!html.contains('='))
+            continue;
+        const char* s = html.constData();
+        ParcourirDebuts(html, [&](const balisage::Jeton& j) {
+            AncresBalise(s, j, [&](qint64 debut, qint64 fin, bool lien) {
+                (lien ? cibles : noms)[k].append(QByteArray(s + debut, int(fin - debut)));
+            });
+        });
+    }
+    const auto montre = [&](const QByteArray& nom) {
+        for (int k = 0; k < n; ++k) {
+            if (montres.at(k) && noms.at(k).contains(nom))
+                return true;
+        }
+        return false;
+    };
+    QByteArrayList cherchees;
+    for (int k = 0; k < n; ++k) {
+        if (montres.at(k))
+            cherchees += cibles.at(k);
+    }
+    // A block shown for the place it holds may lead to a place of its own.
+    while (!cherchees.isEmpty()) {
+        const QByteArray nom = cherchees.takeLast();
+        if (montre(nom))
+            continue;
+        // The first block that holds it, where the engine goes.
+        for (int k = 0; k < n; ++k) {
+            if (noms.at(k).contains(nom)) {
+                montres[k] = true;
+                cherchees += cibles.at(k);
+                break;
+            }
+        }
+    }
 }
 
 LienPage LirePageLien(const QUrl& url, int livre, int pages)

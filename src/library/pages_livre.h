@@ -4,8 +4,10 @@
 // into "l*N"; the book window follows such a link in place.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QUrl>
+#include <QVector>
 
 namespace bibliotheque {
 
@@ -39,6 +41,22 @@ struct LienPage {
 // names none. Links that name their book already, and every other link,
 // stay as they are written.
 QByteArray NommerLivreDesPages(const QByteArray& html, int livre);
+
+// The in-page anchors of `html`, a text of book page `page` shown on a page
+// that gathers texts of many pages (the result of a search in the book),
+// made that page's own: each id, each anchor's name and each link to a
+// place of the page ("#note1") gets "p<page>-" before its name
+// ("p16-note1"), so that page 16's note calls lead to page 16's notes and
+// not to those of another page that bear the same names.
+QByteArray AncrerDansLaPage(const QByteArray& html, int page);
+
+// Of the blocks of one book page, in page order, those a page that gathers
+// blocks of many pages shows: the ones `montres` already marks (the blocks
+// that hold the words searched), and every block that holds the place an
+// in-page link of a block shown leads to (the note a call leads to, the
+// call a note leads back to), then the places their own links lead to.
+// `montres` is completed in place.
+void AjouterCibles(const QList<QByteArray>& blocs, QVector<bool>& montres);
 
 // The book and page that the text after "/l*" names: a number, the page of
 // the book the link stands in, read as atoi reads it ("5", "7.html"; text

@@ -65,6 +65,47 @@ int FinImbriquee(const QByteArray& t, int debut, const QByteArray& nom)
     return t.size();
 }
 
+// Writes into the result page what it shows of book page `p`, whose blocks
+// are `blocs` and whose blocks holding the words are marked in `marques`
+// (null for the others): false when none holds them.
+bool EcrireBlocsPage(QByteArray& page, int livre, int p, const QList<BlocPage>& blocs,
+                     const QVector<QByteArray>& marques)
+{
+    QVector<bool> montres(blocs.size());
+    for (int k = 0; k < blocs.size(); ++k)
+        montres[k] = !marques.at(k).isNull();
+    if (!montres.contains(true))
+        return false;
+    // The page's note calls and notes lead to each other, as in the book's
+    // window: the notes its calls lead to are shown with the blocks found,
+    // the calls its notes lead back to as well.
+    QList<QByteArray> textes;
+    for (const BlocPage& b : blocs)
+        textes.append(b.bloc);
+    bibliotheque::AjouterCibles(textes, montres);
+    if (livre != LivreRecherche) {
+        QBuffer tampon(&page);
+        tampon.open(QIODevice::Append);
+        EcrireEnteteChapitre(p, tampon);
+    }
+    for (int k = 0; k < blocs.size(); ++k) {
+        if (!montres.at(k))
+            continue;
+        if (livre != LivreRecherche)
+            page += blocs.at(k).etiquette;
+        const QByteArray& texte = marques.at(k).isNull() ? blocs.at(k).bloc : marques.at(k);
+        // Blocks of many pages follow one another: each closes what it
+        // opens, so that none carries its markup into the next, and its
+        // anchors are its page's own ("#note1" of every page would lead to
+        // the first page's). The page is shown outside the book's window:
+        // its page links name the book, so that they open its pages there
+        // too.
+        page += bibliotheque::NommerLivreDesPages(
+            bibliotheque::AncrerDansLaPage(data::Equilibrer(texte), p), livre);
+    }
+    return true;
+}
+
 } // namespace
 
 QList<BlocPage> DecouperBlocs(const QByteArray& t)
@@ -186,8 +227,11 @@ RechercheLivre RechercherLivre(int livre, const QString& texte, int option)
             continue;
         const QByteArray filtree = data::Filtrer(brut, "111111111");
         const qint64 taille = 2 * qint64(brut.size()) + 1024;
-        bool enteteEcrite = false;
-        for (const BlocPage& b : DecouperBlocs(filtree)) {
+        const QList<BlocPage> blocs = DecouperBlocs(filtree);
+        // The marked text of each block that holds the words searched.
+        QVector<QByteArray> marques(blocs.size());
+        for (int k = 0; k < blocs.size(); ++k) {
+            const BlocPage& b = blocs.at(k);
             QByteArray marque;
             bool retenu = false;
             if (r.mode == ModePhrase) {
@@ -207,24 +251,11 @@ RechercheLivre RechercherLivre(int livre, const QString& texte, int option)
                         r.total += occurrences;
                 }
             }
-            if (!retenu)
-                continue;
-            trouve = true;
-            if (livre != LivreRecherche) {
-                if (!enteteEcrite) {
-                    QBuffer tampon(&page);
-                    tampon.open(QIODevice::Append);
-                    EcrireEnteteChapitre(p, tampon);
-                    enteteEcrite = true;
-                }
-                page += b.etiquette;
-            }
-            // Blocks of many pages follow one another: each closes what it
-            // opens, so that none carries its markup into the next. The
-            // page is shown outside the book's window: its page links name
-            // the book, so that they open its pages there too.
-            page += bibliotheque::NommerLivreDesPages(data::Equilibrer(marque), livre);
+            if (retenu)
+                marques[k] = marque;
         }
+        if (EcrireBlocsPage(page, livre, p, blocs, marques))
+            trouve = true;
     }
     if (r.total != 0)
         pages::Ajouter(page, "<h2>Nombre d'occurrences&nbsp;: %d</h2>\n", {qint64(r.total)});

@@ -30,6 +30,8 @@ private slots:
     void apostrophes();
     void signes();
     void rechercheLiensDesPages();
+    void rechercheNotesDesPages_data();
+    void rechercheNotesDesPages();
 };
 
 void TestLivreImitation::initTestCase()
@@ -130,6 +132,59 @@ void TestLivreImitation::rechercheLiensDesPages()
         pages << d.page;
     }
     QVERIFY2(pages.size() > 1, qPrintable(QString::number(pages.size())));
+}
+
+void TestLivreImitation::rechercheNotesDesPages_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("option");
+
+    QTest::newRow("l'âme") << QString::fromUtf8("l'âme") << 1;
+    QTest::newRow("de l'âme, phrase") << QString::fromUtf8("de l'âme") << 5;
+    QTest::newRow("charité") << QString::fromUtf8("charité") << 1;
+    QTest::newRow("Dieu") << QStringLiteral("Dieu") << 1;
+    QTest::newRow("croix, pluriel") << QStringLiteral("croix") << 3;
+    QTest::newRow("aimer, verbe") << QStringLiteral("aimer") << 4;
+    QTest::newRow("paix cœur, tous") << QString::fromUtf8("paix cœur") << 2;
+    QTest::newRow("humil*") << QStringLiteral("humil*") << 1;
+    QTest::newRow("la grâce de Dieu") << QString::fromUtf8("la grâce de Dieu") << 5;
+}
+
+// The result page gathers blocks of many pages, whose note calls and notes
+// bear the same names from page to page ("#note1", "appel1"): each page's
+// calls lead to its own notes, shown with the blocks found, and its notes
+// back to its calls, as in the book's window.
+void TestLivreImitation::rechercheNotesDesPages()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, option);
+
+    const find::RechercheLivre r = find::RechercherLivre(Livre, texte, option);
+    QCOMPARE(int(r.issue), int(find::IssueRechercheLivre::Trouve));
+    // The page's text after its head, cut at each page's heading.
+    const QByteArray corps = r.page.mid(r.page.indexOf("<body>"));
+    const QRegularExpression entete(QStringLiteral("<h2>Page [^<]*</h2>"));
+    const QRegularExpression ancre(QStringLiteral("\\s(id|name)=\"([^\"]*)\""));
+    const QRegularExpression lien(QStringLiteral("href=\"#([^\"]*)\""));
+    const QStringList pages = QString::fromUtf8(corps).split(entete);
+    QVERIFY(pages.size() > 2);
+    QSet<QString> toutes;
+    int liens = 0;
+    for (const QString& p : pages) {
+        QSet<QString> noms;
+        for (auto m = ancre.globalMatch(p); m.hasNext();) {
+            const QString nom = m.next().captured(2);
+            QVERIFY2(!toutes.contains(nom), qPrintable(nom));
+            toutes << nom;
+            noms << nom;
+        }
+        for (auto m = lien.globalMatch(p); m.hasNext();) {
+            const QString cible = m.next().captured(1);
+            QVERIFY2(noms.contains(cible), qPrintable(cible + QStringLiteral(" in ") + p.left(300)));
+            ++liens;
+        }
+    }
+    QVERIFY2(liens > 0, "no note call found");
 }
 
 QTEST_GUILESS_MAIN(TestLivreImitation)

@@ -56,6 +56,7 @@ private slots:
     void titreEtEntete();
     void livreDeRecherche();
     void liensDesPages();
+    void notesDesPages();
     void soixanteQuatreMots();
     void blocs_data();
     void blocs();
@@ -223,6 +224,41 @@ void TestRechercheLivre::liensDesPages()
     QVERIFY2(r.page.contains("<h2>Page d'index</h2>\n<h3>[paragraphe]</h3><p><a href=\"l*SP_CSP*1\">Première "
                              "<font color=\"orangered\">partie</font></a></p>"),
              r.page.constData());
+}
+
+void TestRechercheLivre::notesDesPages()
+{
+    // Two pages whose note calls and notes bear the same names. On the
+    // result page each page's anchors are its own; a call found leads to
+    // its note, shown with it, and a note found back to its call.
+    const QString source = racine.path() + "/sourcenotes";
+    QVERIFY(Ecrire(source + "/index.html", "<h1>Notes</h1>\n"));
+    QVERIFY(Ecrire(source + "/001.html",
+                   "<p>La paix<sup><a href=\"#note1\" id=\"appel1\">[1]</a></sup> soit avec vous.</p>\n"
+                   "<p>Un autre mot<sup><a href=\"#note2\" id=\"appel2\">[2]</a></sup>.</p>\n"
+                   "<p>Rien ici.</p>\n"
+                   "<h2>Notes</h2>\n"
+                   "<p id=\"note1\"><a href=\"#appel1\">[1]</a> Jean 14.</p>\n"
+                   "<p id=\"note2\"><a href=\"#appel2\">[2]</a> La paix de Dieu.</p>\n"));
+    QVERIFY(Ecrire(source + "/002.html",
+                   "<p>Ma paix<sup><a href=\"#note1\" id=\"appel1\">[1]</a></sup>.</p>\n"
+                   "<p id=\"note1\"><a href=\"#appel1\">[1]</a> Phil 4.</p>\n"));
+    QVERIFY(Compiler(418, source));
+    const find::RechercheLivre r = find::RechercherLivre(418, "paix", 1);
+    const QByteArray attendu =
+        "<h2>Page 1</h2>\n"
+        "<h3>[paragraphe]</h3><p>La " + M("paix")
+        + "<sup><a href=\"#p1-note1\" id=\"p1-appel1\">[1]</a></sup> soit avec vous.</p>"
+          "<h3>[paragraphe]</h3><p>Un autre mot<sup><a href=\"#p1-note2\" id=\"p1-appel2\">[2]</a></sup>.</p>"
+          "<h3>[paragraphe]</h3><p id=\"p1-note1\"><a href=\"#p1-appel1\">[1]</a> Jean 14.</p>"
+          "<h3>[paragraphe]</h3><p id=\"p1-note2\"><a href=\"#p1-appel2\">[2]</a> La " + M("paix")
+        + " de Dieu.</p>"
+          "<h2>Page 2</h2>\n"
+          "<h3>[paragraphe]</h3><p>Ma " + M("paix")
+        + "<sup><a href=\"#p2-note1\" id=\"p2-appel1\">[1]</a></sup>.</p>"
+          "<h3>[paragraphe]</h3><p id=\"p2-note1\"><a href=\"#p2-appel1\">[1]</a> Phil 4.</p>"
+          "<h2>Nombre d'occurrences&nbsp;: 3</h2>\n";
+    QVERIFY2(r.page.contains(attendu), r.page.constData());
 }
 
 void TestRechercheLivre::soixanteQuatreMots()

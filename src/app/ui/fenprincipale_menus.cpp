@@ -535,6 +535,10 @@ void FenPrincipale::ConstruireBarreOutils()
     // the last run is offered whole: a reference typed replaces it.
     outils::ui::DonnerClavier(ligneReference);
     ligneReference->selectAll();
+    // Once a reference has opened, its window has the keyboard: a click
+    // on the field, or Escape from the menu bar, brings it back with the
+    // reference offered whole, as an address bar does.
+    outils::ui::OffrirEnEntier(ligneReference, true);
     // Return in the field runs the command "NouvelleReference", disabled
     // like any other until it is connected.
     auto* nouvelle = new QAction(this);

@@ -20,14 +20,17 @@
 #include <QStyle>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QRegularExpression>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTextEdit>
 
 namespace outils {
@@ -208,6 +211,69 @@ void ProposerTexte(QLineEdit* champ)
     // The field the window gives the keyboard to when it is active again,
     // also after a click on its button.
     champ->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// OffrirEnEntier's watch over a field: its focus comes through the widget
+// it hands its focus to (an editable combo), its clicks to itself.
+class OffreEnEntier : public QObject
+{
+public:
+    OffreEnEntier(QLineEdit* champ, bool commeAdresse)
+        : QObject(champ), champ(champ), porte(champ), commeAdresse(commeAdresse)
+    {
+        while (porte->focusProxy())
+            porte = porte->focusProxy();
+        porte->installEventFilter(this);
+        if (porte != champ)
+            champ->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (objet == porte && evenement->type() == QEvent::FocusIn) {
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(evenement)->reason();
+            clic = false;
+            // The left button: the right one opens the field's menu, the
+            // middle one pastes where it points.
+            if (raison == Qt::MouseFocusReason)
+                clic = commeAdresse && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+            // Otherwise the field stands as it was left: the toolkit kept
+            // it so.
+            else if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+                champ->selectAll();
+        } else if (objet == porte && evenement->type() == QEvent::FocusOut) {
+            clic = false;
+        } else if (objet == champ && evenement->type() == QEvent::MouseButtonRelease && clic
+                   && static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
+            clic = false;
+            // Once the field has placed its cursor for the click; a part
+            // dragged over stays chosen.
+            QTimer::singleShot(0, champ, [c = champ] {
+                if (c->hasFocus() && !c->hasSelectedText())
+                    c->selectAll();
+            });
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* champ;
+    // The widget that takes the keyboard for the field.
+    QWidget* porte;
+    const bool commeAdresse;
+    // The keyboard came with a click whose release is still to come.
+    bool clic = false;
+};
+
+} // namespace
+
+void OffrirEnEntier(QLineEdit* champ, bool commeAdresse)
+{
+    if (champ)
+        new OffreEnEntier(champ, commeAdresse);
 }
 
 void Rattacher(QWidget* dialogue, QWidget* principale)

@@ -56,6 +56,19 @@ void DonnerClavier(QWidget* controle);
 // the last one ("zzzzpain"). The selection outlasts the box: the field
 // keeps it while another window is active.
 void ProposerTexte(QLineEdit* champ);
+// Offers the text of a field whole each time the field takes the keyboard
+// back otherwise than by a click inside it: Tab, its window come back in
+// the main window's area (picked in the window list, Ctrl+Tab, the window
+// above it closed), the menu bar left by Escape. What the reader types
+// next then replaces the name or the reference shown instead of adding to
+// it, as in the search or address field of a desktop program. Coming back
+// from another program, or from a list or menu that the field opened,
+// finds it as it was left: the toolkit keeps its selection then. A click
+// inside places the cursor where it falls; with `commeAdresse`, as in an
+// address bar, the click that gives it the keyboard selects the whole text
+// (unless it drags over a part), and a second click places the cursor. A
+// field of an editable combo box takes the keyboard through its combo.
+void OffrirEnEntier(QLineEdit* champ, bool commeAdresse = false);
 
 // Makes a window-modal dialog a dialog of `principale`'s window, modal to
 // it: while it is shown the main window takes no input, so no second

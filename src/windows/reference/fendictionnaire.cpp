@@ -45,6 +45,9 @@ FenDictionnaire::FenDictionnaire(const QString& page, int /*numero*/, int dictio
     comboEntrees->addItem(QString(81, QLatin1Char(' ')));
     AjouterControle(comboEntrees);
     comboEntrees->unsetCursor();
+    // The line shows the entry of the page: whenever it takes the keyboard
+    // back, the next name typed replaces that entry's.
+    outils::ui::OffrirEnEntier(comboEntrees->lineEdit());
 
     AjouterRetourAvance();
     AjouterBoutonCopie();
@@ -134,8 +137,6 @@ void FenDictionnaire::timerEvent(QTimerEvent* event)
     killTimer(event->timerId());
     RemplirAZ();
     MontrerEntree();
-    // The entry shown is offered whole: a name typed replaces it.
-    comboEntrees->lineEdit()->selectAll();
 }
 
 void FenDictionnaire::RemplirAZ()
@@ -153,16 +154,21 @@ void FenDictionnaire::RemplirAZ()
 void FenDictionnaire::MontrerEntree()
 {
     nomTape = false;
-    const QSignalBlocker bloque(comboEntrees);
-    const int i = comboEntrees->findText(QString::fromUtf8(entree), Qt::MatchExactly);
-    if (i >= 0 && i < entrees.size()) {
-        comboEntrees->setCurrentIndex(i);
-        return;
+    {
+        const QSignalBlocker bloque(comboEntrees);
+        const int i = comboEntrees->findText(QString::fromUtf8(entree), Qt::MatchExactly);
+        if (i >= 0 && i < entrees.size()) {
+            comboEntrees->setCurrentIndex(i);
+        } else {
+            // An entry the list lacks (a link to another folder, an old
+            // record): its name, not another entry's.
+            comboEntrees->setCurrentIndex(-1);
+            comboEntrees->setEditText(QString::fromUtf8(entree));
+        }
     }
-    // An entry the list lacks (a link to another folder, an old record):
-    // its name, not another entry's.
-    comboEntrees->setCurrentIndex(-1);
-    comboEntrees->setEditText(QString::fromUtf8(entree));
+    // Whatever brought the entry (back, forward, another dictionary, a
+    // link), it is offered whole: a name typed replaces it.
+    comboEntrees->lineEdit()->selectAll();
 }
 
 void FenDictionnaire::SuivreDictionnaire()

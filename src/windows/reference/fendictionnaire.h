@@ -70,7 +70,7 @@ private:
     // installed) and its entries listed, without showing a page.
     void SuivreDictionnaire();
     // The entry line shows the entry held: its item, or its name when the
-    // list has none.
+    // list has none; offered whole, so that a name typed replaces it.
     void MontrerEntree();
     // Item k − 1 of the dictionary combo, its first entry shown (nothing
     // for k = 0).

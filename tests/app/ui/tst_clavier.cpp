@@ -598,6 +598,8 @@ private slots:
     void entreeChoisieDansLaListe();
     void texteApresUneReponse_data();
     void texteApresUneReponse();
+    void texteRevenu_data();
+    void texteRevenu();
     void radiosAuClavier_data();
     void radiosAuClavier();
     void rechercheParLesFleches();
@@ -1478,6 +1480,164 @@ void TestClavier::texteApresUneReponse()
     QVERIFY(Touches(QStringLiteral("Return")));
     QTRY_COMPARE_WITH_TIMEOUT(resultat(), attendu, 30000);
     QCOMPARE(messages, dits);
+}
+
+namespace {
+
+// A dictionary window opened on `code`'s entry `entree`, its page loaded
+// and its list filled.
+void OuvrirEntree(const char* code, const char* repertoire, const char* entree)
+{
+    selections.selectedDictionnaire = data::NumeroDictionnaire(QString::fromLatin1(code));
+    selections.selectedRepertoireDictionnaire = QString::fromLatin1(repertoire);
+    selections.selectedEntreeDictionnaire = QString::fromUtf8(entree);
+    Declencher("AfficherDictionnaire");
+    FenDictionnaire* f = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((f = ActiveDansZone<FenDictionnaire>()) != nullptr && f->NombreEntrees() > 1
+                                 && f->windowTitle().startsWith(QString::fromUtf8(entree) + QLatin1Char(' ')),
+                             15000);
+}
+
+// A reference typed in the main window's field and opened: its window
+// has the keyboard.
+void OuvrirReference(const QString& reference, int fenetres)
+{
+    QVERIFY(TaperReference(reference));
+    QTRY_VERIFY_WITH_TIMEOUT(zoneCentrale->subWindowList().size() == fenetres && ActiveDansZone<FenReference>()
+                                 && ActiveDansZone<FenReference>()->windowTitle().startsWith(reference),
+                             15000);
+}
+
+// The dictionary window, active again with the keyboard in its entry line
+// showing `entree`, its page loaded.
+Attente EntreeRevenue(const QString& entree)
+{
+    return [entree]() -> QWidget* {
+        auto* f = ActiveDansZone<FenDictionnaire>();
+        return f && QApplication::focusWidget() == f->ComboEntrees() && f->ComboEntrees()->currentText() == entree
+                && f->windowTitle().startsWith(entree + QLatin1Char(' '))
+            ? f
+            : nullptr;
+    };
+}
+
+} // namespace
+
+void TestClavier::texteRevenu_data()
+{
+    QTest::addColumn<Ouverture>("ouverture");   // the window, and what the reader did there
+    QTest::addColumn<Ouverture>("geste");       // brings the keyboard back to the field
+    QTest::addColumn<Attente>("attente");       // the field has the keyboard again
+    QTest::addColumn<QString>("saisie");        // typed, then Enter
+    QTest::addColumn<Resultat>("resultat");
+    QTest::addColumn<QString>("attendu");
+
+    const Resultat entreeMontree = [] {
+        auto* f = ActiveDansZone<FenDictionnaire>();
+        return f ? QString::fromUtf8(f->Entree()) : QString();
+    };
+    // Nave's on AARON, then a reference opened from the main window: its
+    // window has the keyboard.
+    const Ouverture aaronPuisReference = [] {
+        OuvrirEntree("NAV", "A", "AARON");
+        if (QTest::currentTestFailed())
+            return;
+        OuvrirReference(QStringLiteral("Jean 3.16"), 2);
+    };
+    QTest::newRow("entrée, choisie dans la liste des fenêtres")
+        << aaronPuisReference << Ouverture([] {
+               QVERIFY(Cliquer(principale->ListeFenetres()));
+               QTRY_VERIFY(principale->ListeFenetres()->view()->isVisible());
+               QVERIFY(Touches(QStringLiteral("Up")));
+               QVERIFY(Touches(QStringLiteral("Return")));
+           })
+        << EntreeRevenue(QStringLiteral("AARON")) << "Isaac" << entreeMontree << "ISAAC";
+    QTest::newRow("entrée, Ctrl+Tab") << aaronPuisReference
+                                      << Ouverture([] { QVERIFY(Touches(QStringLiteral("ctrl+Tab"))); })
+                                      << EntreeRevenue(QStringLiteral("AARON")) << "Isaac" << entreeMontree << "ISAAC";
+    QTest::newRow("entrée, la fenêtre suivante fermée")
+        << aaronPuisReference << Ouverture([] { QVERIFY(Touches(QStringLiteral("ctrl+w"))); })
+        << EntreeRevenue(QStringLiteral("AARON")) << "Isaac" << entreeMontree << "ISAAC";
+    // The window goes back to the entry before, or on to the next
+    // dictionary: the line shows the entry of the page.
+    QTest::newRow("entrée, Alt+M") << Ouverture([] {
+        OuvrirEntree("NAV", "A", "AARON");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(Taper(QStringLiteral("abel")));
+        QVERIFY(Touches(QStringLiteral("Return")));
+        QTRY_VERIFY_WITH_TIMEOUT(EntreeRevenue(QStringLiteral("ABEL"))(), 15000);
+    }) << Ouverture([] { QVERIFY(Touches(QStringLiteral("alt+m"))); })
+                                   << EntreeRevenue(QStringLiteral("AARON")) << "Isaac" << entreeMontree << "ISAAC";
+    QTest::newRow("entrée, Alt+V") << Ouverture([] {
+        OuvrirEntree("DBT", "I", "Isaac");
+        QVERIFY(data::NumeroDictionnaire(QStringLiteral("NAV")) > data::NumeroDictionnaire(QStringLiteral("DBT")));
+    }) << Ouverture([] { QVERIFY(Touches(QStringLiteral("alt+v"))); })
+                                   << Attente([]() -> QWidget* {
+                                          auto* f = ActiveDansZone<FenDictionnaire>();
+                                          return f && data::AbbreviationDictionnaire(f->Dictionnaire())
+                                                          == QStringLiteral("NAV")
+                                                  ? EntreeRevenue(f->ComboEntrees()->itemText(0))()
+                                                  : nullptr;
+                                      })
+                                   << "Isaac" << entreeMontree << "ISAAC";
+
+    // The main window's reference field, once a reference has opened and
+    // its window has the keyboard: clicked, or come back to from the menu
+    // bar, it offers the reference whole.
+    const Attente champReference = []() -> QWidget* {
+        return QApplication::activeWindow() == principale
+                && QApplication::focusWidget() == principale->LigneReference()
+            ? principale
+            : nullptr;
+    };
+    const Resultat referenceOuverte = [] {
+        auto* f = ActiveDansZone<FenReference>();
+        return f ? QString::fromUtf8(f->Reference()) : QString();
+    };
+    QTest::newRow("référence, un clic")
+        << Ouverture([] { OuvrirReference(QStringLiteral("Jean 3.16"), 1); })
+        << Ouverture([] { QVERIFY(Cliquer(principale->LigneReference())); }) << champReference << "Rom 8.28"
+        << referenceOuverte << "ROM8.28";
+    QTest::newRow("référence, Alt puis Échap") << Ouverture([] {
+        OuvrirReference(QStringLiteral("Jean 3.16"), 1);
+        // Its window closed, the field has the keyboard.
+        QVERIFY(Touches(QStringLiteral("ctrl+w")));
+        QTRY_VERIFY_WITH_TIMEOUT(zoneCentrale->subWindowList().isEmpty()
+                                     && QApplication::focusWidget() == principale->LigneReference(),
+                                 10000);
+    }) << Ouverture([] {
+        QVERIFY(Touches(QStringLiteral("alt")));
+        QTRY_VERIFY(QApplication::focusWidget() != principale->LigneReference());
+        QVERIFY(Touches(QStringLiteral("Escape")));
+    }) << champReference << "Rom 8.28" << referenceOuverte << "ROM8.28";
+}
+
+// A field the reader comes back to offers what it shows whole, however
+// the keyboard came back: the name or the reference typed next replaces
+// it ("Isaac", not "AARONIsaac"; "Rom 8.28", not "Jean 3.16Rom 8.28").
+void TestClavier::texteRevenu()
+{
+    QFETCH(Ouverture, ouverture);
+    QFETCH(Ouverture, geste);
+    QFETCH(Attente, attente);
+    QFETCH(QString, saisie);
+    QFETCH(Resultat, resultat);
+    QFETCH(QString, attendu);
+
+    BoitesFermeesParEntree boites(messages);
+    ouverture();
+    if (QTest::currentTestFailed())
+        return;
+    geste();
+    if (QTest::currentTestFailed())
+        return;
+    QPointer<QWidget> fenetre;
+    QTRY_VERIFY_WITH_TIMEOUT((fenetre = attente()) != nullptr, 15000);
+    QVERIFY(Taper(saisie));
+    QVERIFY(Touches(QStringLiteral("Return")));
+    QTRY_COMPARE_WITH_TIMEOUT(resultat(), attendu, 15000);
+    QCOMPARE(messages, QStringList());
 }
 
 void TestClavier::radiosAuClavier_data()
