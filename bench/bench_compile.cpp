@@ -10,16 +10,23 @@
 // chapter that ends with 100,000 tags "<v x" never closed, and one that
 // ends with 100,000 comments "<!--<v/>" never closed, and chapters whose
 // numbers stand ahead of their markers that end with 100,000 and 1,000,000
-// verse number spans never closed (refused, then read as a page). Uses
-// the sources that the build makes under build/modules/, or the folder
-// given as first argument alone. With --verifier, also checks that the
-// index is byte for byte the one the word items give once sorted and
-// grouped (slow). With --once, compiles each folder once and prints nothing
-// else: the run to give callgrind, whose count of instructions moves far
-// less than a time.
+// verse number spans never closed (refused, then read as a page). Then the
+// link checks of a dictionary's compilation, against the modules the build
+// installs: 100 articles each linking a Strong number of the lexicon with
+// a place ("h.php?c=STR&f=H1#sens"), 10 articles holding 1,000 glossary
+// links of a version with a place, and Nave's own articles, whose links
+// are sound. Uses the sources that the build makes under build/modules/,
+// or the folder given as first argument alone. With --verifier, also
+// checks that the index is byte for byte the one the word items give once
+// sorted and grouped (slow). With --once, compiles each folder once and
+// prints nothing else: the run to give callgrind, whose count of
+// instructions moves far less than a time; with --liens, the link rows
+// alone (with --once too: each dictionary compiled once), and with
+// --liens=strong, --liens=glossaire or --liens=nave one of them.
 
 #include "modules/compilateur.h"
 #include "modules/index.h"
+#include "runtime/globals.h"
 #include "modules/conteneur.h"
 #include "modules/lecteurs.h"
 
@@ -194,6 +201,87 @@ bool MesurerNumerosOuverts(QTextStream& out, const QString& temporaire, int nomb
     return true;
 }
 
+// Compiles the dictionary folder `dossier` `essais` times, the modules of
+// the build installed (the glossaries its links name looked up there);
+// prints the median time, with `quoi`. False when it fails or its log
+// warns.
+bool MesurerDossier(QTextStream& out, const QString& dossier, const QString& quoi, int essais)
+{
+    const QString avant = resDir;
+    resDir = QStringLiteral(BUNDLE_RES_DIR);
+    std::vector<double> durees;
+    bool sain = true;
+    for (int essai = 0; essai < essais && sain; ++essai) {
+        QElapsedTimer chrono;
+        chrono.start();
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(3, false, dossier, dossier + ".xml", &resultat);
+        durees.push_back(chrono.nsecsElapsed() / 1e6);
+        sain = resultat == outils::CompilationReussie && !journal.contains(QStringLiteral("AVERTISSEMENT"));
+        if (!sain)
+            out << "compilation of " << quoi << " failed or warned:\n" << journal << "\n";
+    }
+    resDir = avant;
+    if (sain && essais > 1)
+        out << "compile " << quoi << ": median " << QString::number(Mediane(durees), 'f', 1) << " ms over "
+            << durees.size() << " runs\n";
+    return sain;
+}
+
+// Writes the dictionary `pages` (name, bytes) into `dossier` and compiles
+// it as the dialog does, `essais` times, the modules of the build
+// installed; prints the median time, with `quoi`. False when it fails or
+// its log warns.
+bool MesurerDictionnaire(QTextStream& out, const QString& dossier, const QList<QPair<QString, QByteArray>>& pages,
+                         const QString& quoi, int essais)
+{
+    for (const auto& p : pages) {
+        QDir().mkpath(QFileInfo(dossier + "/" + p.first).path());
+        QFile f(dossier + "/" + p.first);
+        if (!f.open(QIODevice::WriteOnly) || f.write(p.second) != p.second.size())
+            return false;
+    }
+    return MesurerDossier(out, dossier, quoi, essais);
+}
+
+// The link checks of a dictionary's compilation: links with a place to
+// glossaries of the modules installed, whose names are looked up, and
+// Nave's sound links. Needs the lexicon and the King James Version the
+// build installs.
+bool MesurerLiens(QTextStream& out, const QString& temporaire, const QString& modules, int essais,
+                  const QString& seul = QString())
+{
+    if (!QFile::exists(BUNDLE_RES_DIR "/commentaires/STR.xml") || !QFile::exists(BUNDLE_RES_DIR "/bibles/KJV.xml")) {
+        out << "no lexicon or King James Version installed in " << BUNDLE_RES_DIR
+            << " (build the modules target first)\n";
+        return false;
+    }
+    QList<QPair<QString, QByteArray>> strong{{"index.html", "<p>Index</p>"}};
+    for (int n = 1; n <= 100; ++n)
+        strong.append({QStringLiteral("A/ART%1.html").arg(n),
+                       "<p>Voir <a href=\"h.php?c=STR&amp;f=H" + QByteArray::number(n) + "#sens\">H"
+                           + QByteArray::number(n) + "</a>.</p>"});
+    QList<QPair<QString, QByteArray>> glossaire{{"index.html", "<p>Index</p>"}};
+    for (int a = 1; a <= 10; ++a) {
+        QByteArray page;
+        for (int n = 1; n <= 100; ++n)
+            page += "<p><a href=\"g.php?v=KJV&amp;g=MOT" + QByteArray::number(a * 100 + n) + "#sens\">mot</a></p>\n";
+        glossaire.append({QStringLiteral("G/GLOSE%1.html").arg(a), page});
+    }
+    const auto mesurer = [&](const char* nom) { return seul.isEmpty() || seul == QLatin1String(nom); };
+    if (mesurer("strong")
+        && !MesurerDictionnaire(out, temporaire + "/strong", strong,
+                                "100 articles each linking a Strong number with a place", essais))
+        return false;
+    if (mesurer("glossaire")
+        && !MesurerDictionnaire(out, temporaire + "/glossaire", glossaire,
+                                "10 articles holding 1000 glossary links with a place", essais))
+        return false;
+    if (!mesurer("nave") || !QFile::exists(modules + "NAV/A/AARON.html"))
+        return true;
+    return MesurerDossier(out, QDir::cleanPath(modules + "NAV"), "Nave's Topical Bible (sound links)", essais);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -203,7 +291,19 @@ int main(int argc, char** argv)
     QStringList arguments = application.arguments().mid(1);
     const bool verifier = arguments.removeAll(QStringLiteral("--verifier")) > 0;
     const bool uneFois = arguments.removeAll(QStringLiteral("--once")) > 0;
+    QString liens;
+    for (const QString& a : arguments) {
+        if (a.startsWith(QLatin1String("--liens")))
+            liens = a;
+    }
+    arguments.removeAll(liens);
     const QString modules = QStringLiteral(BUNDLE_RES_DIR "/../../modules/");
+    if (!liens.isEmpty()) {
+        QTemporaryDir temporaire;
+        return MesurerLiens(out, temporaire.path(), modules, uneFois ? 1 : 5, liens.section(QLatin1Char('='), 1))
+            ? 0
+            : 1;
+    }
     QStringList dossiers;
     if (!arguments.isEmpty())
         dossiers << QDir::cleanPath(arguments.first());
@@ -243,6 +343,7 @@ int main(int argc, char** argv)
             && MesurerCommentairesOuverts(out, temporaire.path())
             && MesurerNumerosOuverts(out, temporaire.path(), 100000)
             && MesurerNumerosOuverts(out, temporaire.path(), 1000000)
+            && MesurerLiens(out, temporaire.path(), modules, 5)
         ? 0
         : 1;
 }

@@ -62,6 +62,9 @@ compter kjv "$B/bench_compile" --once build/modules/KJV
 part kjv 'TexteHorsUtf8|PremierOctetHorsUtf8'
 compter mar "$B/bench_compile" --once build/modules/MAR
 part mar 'TexteHorsUtf8|PremierOctetHorsUtf8'
+compter strong-liens "$B/bench_compile" --liens=strong --once
+compter glossaire-liens "$B/bench_compile" --liens=glossaire --once
+compter nave-liens "$B/bench_compile" --liens=nave --once
 
 titre bench_lecture
 lancer "$B/bench_lecture"

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace outils {
 namespace compilation {
@@ -196,6 +197,14 @@ QVector<LienLu> Liens(const QByteArray& page)
     return liens;
 }
 
+// The link an href written `ecrit` gives, as the page that holds it,
+// written as the log advises, hands it back.
+LienLu LienEcrit(const QByteArray& ecrit)
+{
+    const QVector<LienLu> liens = Liens("<a href=\"" + ecrit + "\">");
+    return liens.isEmpty() ? LienLu{ecrit, ecrit, QUrl()} : liens.first();
+}
+
 // What follows a link's marker in its target, as its readers keep it;
 // false when the marker is not there after the first character.
 bool ApresMarqueur(const QUrl& url, const char* marqueur, QByteArray& reste)
@@ -232,36 +241,148 @@ QString FichierDuLien(const QString& nom, const QByteArray& adresse)
     return fichier.normalized(QString::NormalizationForm_C);
 }
 
-// The lines of a link written as a file: `forme`, the link to write,
-// "« l.php?p=2 »". The links to one page written alike share a line.
-Avertissement LienFichier(const QString& nom, const QByteArray& valeur, const QString& forme)
+// What a line on a link says to do: the link to write, or those it may
+// mean, one of which the author picks; then, said of one link and of
+// several, what more to do ("CORRIGEZ LE CODE…"), or that alone where
+// what to write asks the author's words (`cite`: it quotes the link to
+// begin with, "NOMMEZ-Y L'ARTICLE : « d.php?d=DIC&e= » SUIVI…").
+struct Conseil {
+    QStringList formes;
+    QString texte[2];
+    bool cite = false;
+
+    QString Dire(bool plusieurs) const
+    {
+        QString dit;
+        if (!formes.isEmpty()) {
+            QStringList citees;
+            for (const QString& f : formes)
+                citees.append(QStringLiteral("« %1 »").arg(f));
+            dit = (plusieurs ? QStringLiteral("ÉCRIVEZ-LES ") : QStringLiteral("ÉCRIVEZ-LE "))
+                + (citees.size() == 1 ? citees.first()
+                                      : citees.mid(0, citees.size() - 1).join(QStringLiteral(", "))
+                           + QStringLiteral(" OU ") + citees.last() + QStringLiteral(", SELON LA VALEUR VOULUE"));
+        }
+        const QString& suite = texte[plusieurs ? 1 : 0];
+        if (!suite.isEmpty())
+            dit += dit.isEmpty() ? suite : QStringLiteral(", PUIS ") + suite;
+        return dit;
+    }
+};
+
+// An advice that writes no link: `seul` said of one link, `plusieurs` of
+// several (the same when empty).
+Conseil ConseilTexte(const QString& seul, const QString& plusieurs = QString(), bool cite = false)
 {
-    Avertissement a =
-        Sur(nom, QStringLiteral("fichier lien|%1|%2").arg(forme, QString::fromUtf8(valeur)),
-            QStringLiteral("LE LIEN DE « {fichier} » VERS « {nom} » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT "
-                           "UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LE %1 !")
-                .arg(forme),
-            QStringLiteral("LES {nombre} LIENS VERS « {premier} », DE « {de} » À « {a} », NE MÈNENT À AUCUNE PAGE : "
-                           "AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; ÉCRIVEZ-LES %1 !")
-                .arg(forme),
-            QString::fromUtf8(valeur));
-    // From any folder.
-    a.dossier.clear();
-    return a;
+    Conseil c;
+    c.texte[0] = seul;
+    c.texte[1] = plusieurs.isEmpty() ? seul : plusieurs;
+    c.cite = cite;
+    return c;
 }
 
-// Where a page stands, for the page links it holds ("l.php?p=5"): the
-// code of the book it is part of (empty for a dictionary's article), its
-// last page, whether that book's window shows it, the one window that
-// follows a page link without a book's code, to a page of its own book,
-// and the entries of that book's glossary ("Agape" for
-// "glossaire/Agape.html").
+// The glossaries of the installed modules that the links of a module's
+// pages name, each opened once for the whole compilation: its names are
+// then looked up in the index of its table, where opening the module and
+// walking its table again for every link made a link cost as much as the
+// lexicon's 14,000 entries.
+class Glossaires
+{
+public:
+    bool Tient(const QString& chemin, const QByteArray& nom)
+    {
+        auto it = conteneurs.find(chemin);
+        if (it == conteneurs.end())
+            it = conteneurs.insert(chemin, std::make_shared<data::Conteneur>(chemin));
+        data::Conteneur& conteneur = **it;
+        return conteneur.Valide() && conteneur.Nomme(nom);
+    }
+
+private:
+    QHash<QString, std::shared_ptr<data::Conteneur>> conteneurs;
+};
+
+// Where a page stands, for the links it holds: the code of the book it is
+// part of (empty for a dictionary's article), its last page, whether that
+// book's window shows it, the one window that follows a page link without
+// a book's code ("l.php?p=5"), to a page of its own book, and the entries
+// of that book's glossary ("Agape" for "glossaire/Agape.html"); or the
+// code of the dictionary whose article it is, with its articles
+// ("A/ABBA.html"). `glossaires`: the installed ones looked up, shared by
+// the pages of one compilation; `suivis`: how many links written as a
+// line advised were checked on the way to this one (see Suivre).
 struct LieuPage {
     QString livre;
     int derniere = 0;
     bool fenetreLivre = false;
     QSet<QByteArray> glossaire;
+    QString dictionnaire;
+    const QSet<QByteArray>* articles = nullptr;
+    Glossaires* glossaires = nullptr;
+    int suivis = 0;
 };
+
+// The lines of the links of a module's pages, and the advice of the last
+// one added: what a link written as another line advises is told.
+struct Lignes {
+    QVector<Avertissement>& avertissements;
+    Conseil conseil;
+
+    // The line on a link of the page `nom` whose `seul` and `plusieurs`
+    // (see Sur) say "{conseil}" for what `c` says to do.
+    void Dire(const QString& nom, const QString& cause, const QString& seul, const QString& plusieurs, const Conseil& c,
+              const QString& donne = QString())
+    {
+        Avertissement a = Sur(nom, cause, Remplir(seul, {{"conseil", c.Dire(false)}}),
+                              Remplir(plusieurs, {{"conseil", c.Dire(true)}}), donne);
+        // The links of one spelling share a line, from any folder.
+        a.dossier.clear();
+        avertissements.append(a);
+        conseil = c;
+    }
+};
+
+void VerifierLien(const QString& nom, const LienLu& lien, const LieuPage& ici, Lignes& lignes);
+
+// The advice to write `forme` in the page `nom` in place of a link, made
+// whole: the link written so is checked as any other, and where it would
+// be named in its turn (a key written twice whose one value holds a name
+// that its '#' cuts, a dictionary it does not name, a code of none…),
+// what that line says to write is said at once, or, where that asks the
+// author's words or choice, what it asks; the follow-up advice is checked
+// again in the same way, a few times at most.
+Conseil Suivre(const QString& nom, const QString& forme, const LieuPage& ici)
+{
+    Conseil conseil;
+    conseil.formes = QStringList{forme};
+    if (ici.suivis >= 4)
+        return conseil;
+    LieuPage la = ici;
+    ++la.suivis;
+    QVector<Avertissement> avertissements;
+    Lignes lignes{avertissements, {}};
+    VerifierLien(nom, LienEcrit(forme.toUtf8()), la, lignes);
+    if (avertissements.isEmpty())
+        return conseil;
+    if (!lignes.conseil.formes.isEmpty() || lignes.conseil.cite)
+        return lignes.conseil;
+    conseil.texte[0] = lignes.conseil.texte[0];
+    conseil.texte[1] = lignes.conseil.texte[1];
+    return conseil;
+}
+
+// The lines of a link written as a file: `forme`, the link to write,
+// "« l.php?p=2 »". The links to one page written alike share a line.
+void LienFichier(const QString& nom, const QByteArray& valeur, const QString& forme, Lignes& lignes)
+{
+    lignes.Dire(nom, QStringLiteral("fichier lien|%1|%2").arg(forme, QString::fromUtf8(valeur)),
+                QStringLiteral("LE LIEN DE « {fichier} » VERS « {nom} » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT "
+                               "UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; {conseil} !"),
+                QStringLiteral("LES {nombre} LIENS VERS « {premier} », DE « {de} » À « {a} », NE MÈNENT À AUCUNE PAGE : "
+                               "AUCUNE FENÊTRE NE SUIT UN LIEN ÉCRIT COMME UN NOM DE FICHIER ; {conseil} !"),
+                ConseilTexte(QStringLiteral("ÉCRIVEZ-LE ") + forme, QStringLiteral("ÉCRIVEZ-LES ") + forme, true),
+                QString::fromUtf8(valeur));
+}
 
 // A module link's address cut as its readers cut it: its head ("d.php?"),
 // its pairs, each cut at a '&' that opens another (a key being one letter
@@ -291,6 +412,16 @@ struct Paires {
         for (const auto& p : paires)
             n += p.first == cle;
         return n;
+    }
+    // Without the pairs of key `cle`.
+    Paires Sans(char cle) const
+    {
+        Paires p = *this;
+        for (int i = p.paires.size() - 1; i >= 0; --i) {
+            if (p.paires.at(i).first == cle)
+                p.paires.removeAt(i);
+        }
+        return p;
     }
 };
 
@@ -322,6 +453,16 @@ Paires Couper(const QByteArray& adresse)
     return p;
 }
 
+// The pairs of a link but those of key `cle`, written as they are after
+// the link's head ("e=P/PÈRE.html" for "d.php?d=&e=P/PÈRE.html"), its
+// fragment with them.
+QString ClesSans(const QByteArray& adresse, char cle)
+{
+    Paires paires = Couper(adresse).Sans(cle);
+    paires.tete.clear();
+    return QString::fromUtf8(paires.Ecrire());
+}
+
 // The address a page hands back for a module link's address, as the
 // windows read it (see Liens).
 QUrl UrlLue(const QByteArray& adresse)
@@ -344,31 +485,71 @@ bool GlossaireTient(const lien::Decision& d, const LieuPage& ici)
     const QString chemin = d.type == 1 ? data::NomFichierVersion(d.module)
         : d.type == 2                  ? data::NomFichierCommentaire(d.module)
                                        : data::NomFichierBook(d.module);
+    const QByteArray nom = "glossaire/" + d.texte + ".html";
+    if (ici.glossaires)
+        return ici.glossaires->Tient(chemin, nom);
     data::Conteneur conteneur(chemin);
-    return conteneur.Valide() && conteneur.Nomme("glossaire/" + d.texte + ".html");
+    return conteneur.Valide() && conteneur.Nomme(nom);
 }
 
-// A glossary link (g, h, i) whose '#' cuts the name of its entry: the
-// glossary holds the name whole ("NOTE #2"), and not what its readers take
-// of it, the part before the '#' ("NOTE "), as no window follows a place of
-// a glossary's page. The link written with its '#' as an address writes it,
+// `ecrit`, a glossary link (g, h, i) written otherwise than `adresse`,
+// when every window reads in it the name of an entry that the glossary it
+// names holds, and in `adresse` another that it does not hold: `lu` and
+// `voulu`, the names read in each.
+bool MeneAuGlossaire(const QByteArray& adresse, const QByteArray& ecrit, const LieuPage& ici, QByteArray& lu,
+                     QByteArray& voulu)
+{
+    // A name its glossary holds, as most are, is let go at once.
+    const lien::Decision dLu = lien::Decider(UrlLue(adresse), "111111111");
+    if (GlossaireTient(dLu, ici))
+        return false;
+    const lien::Decision dVoulu = lien::Decider(UrlLue(ecrit), "111111111");
+    if (dVoulu.genre != dLu.genre || dVoulu.texte == dLu.texte || !GlossaireTient(dVoulu, ici))
+        return false;
+    lu = dLu.texte;
+    voulu = dVoulu.texte;
+    return true;
+}
+
+bool EstLienGlossaire(const QByteArray& adresse)
+{
+    return adresse.size() >= 6 && std::strchr("ghi", adresse.at(0));
+}
+
+// A glossary link whose '#' cuts the name of its entry: the glossary holds
+// the name whole ("NOTE #2"), and not what its readers take of it, the
+// part before the '#' ("NOTE "), as no window follows a place of a
+// glossary's page. The link written with its '#' as an address writes it,
 // "%23", which every window reads as the name; empty for any other.
 // `coupe` and `entier`: the entry as read, and whole.
 QByteArray DieseDuNom(const QByteArray& adresse, const LieuPage& ici, QByteArray& coupe, QByteArray& entier)
 {
-    if (adresse.size() < 6 || !std::strchr("ghi", adresse.at(0)))
+    if (!EstLienGlossaire(adresse))
         return QByteArray();
     const int fin = data::FinValeursLien(adresse);
     if (fin >= adresse.size())
         return QByteArray();
     const QByteArray ecrit = adresse.left(fin) + QByteArray(adresse.mid(fin)).replace("#", "%23");
-    const lien::Decision lu = lien::Decider(UrlLue(adresse), "111111111");
-    const lien::Decision voulu = lien::Decider(UrlLue(ecrit), "111111111");
-    if (voulu.genre != lu.genre || voulu.texte == lu.texte || !GlossaireTient(voulu, ici) || GlossaireTient(lu, ici))
+    return MeneAuGlossaire(adresse, ecrit, ici, coupe, entier) ? ecrit : QByteArray();
+}
+
+// A glossary link whose values end with a '&' ("i.php?b=CODE&g=MOT&"),
+// which opens no pair and is read as the end of the entry's name
+// ("MOT&"): the glossary holds the name without it, and not with it. The
+// link written without it; empty for any other. `lu` and `nomme`: the
+// entry as read, and as meant.
+QByteArray EsperluetteDuNom(const QByteArray& adresse, const LieuPage& ici, QByteArray& lu, QByteArray& nomme)
+{
+    if (!EstLienGlossaire(adresse))
         return QByteArray();
-    coupe = lu.texte;
-    entier = voulu.texte;
-    return ecrit;
+    const int fin = data::FinValeursLien(adresse);
+    int debut = fin;
+    while (debut > 6 && adresse.at(debut - 1) == '&')
+        --debut;
+    if (debut == fin)
+        return QByteArray();
+    const QByteArray ecrit = adresse.left(debut) + adresse.mid(fin);
+    return MeneAuGlossaire(adresse, ecrit, ici, lu, nomme) ? ecrit : QByteArray();
 }
 
 // "« D= »", "« D= » ET « E= »", "« D= », « E= » ET « X= »".
@@ -382,6 +563,35 @@ QString Enumerer(const QStringList& cles)
             + citees.last();
 }
 
+// Whether a module link's address may be written as LienMalEcrit names:
+// its letter or ".php" in capitals, a key in capitals, a '#', a key
+// written twice, a '&' that ends it. A sound link is let go here, before
+// any copy of it is made.
+bool PeutEtreMalEcrit(const QByteArray& a)
+{
+    for (int i = 0; i < 5; ++i) {
+        if (a.at(i) >= 'A' && a.at(i) <= 'Z')
+            return true;
+    }
+    quint32 cles = 0;
+    for (int i = 6; i < a.size(); ++i) {
+        const char c = a.at(i);
+        if (c == '#')
+            return true;
+        if ((i == 6 || a.at(i - 1) == '&') && i + 1 < a.size() && a.at(i + 1) == '=') {
+            if (c >= 'A' && c <= 'Z')
+                return true;
+            if (c >= 'a' && c <= 'z') {
+                const quint32 bit = 1u << (c - 'a');
+                if (cles & bit)
+                    return true;
+                cles |= bit;
+            }
+        }
+    }
+    return a.endsWith('&');
+}
+
 // A module link ("d.php?…") that its readers do not read as it is meant:
 // its letter and ".php" written in capitals ("D.PHP?…", "d.PHP?…"), which
 // no window follows, as a browser takes "D.PHP" for another file than
@@ -393,13 +603,16 @@ QString Enumerer(const QStringList& cles)
 // values by their place, not by their keys (see Substituer), so that one
 // of them ends in the place of another; or a glossary's entry whose name
 // holds a '#' written as it is ("i.php?b=CODE&g=NOTE #2"), whose readers
-// take the part before it (DieseDuNom). Named, with the link to write,
-// mended of all of it at once; true when it is one of them. The links of
-// one spelling share a line, which quotes it.
-bool LienMalEcrit(const QString& nom, const LienLu& lien, const LieuPage& ici, QVector<Avertissement>& lignes)
+// take the part before it (DieseDuNom), or is followed by a '&' that
+// opens no pair ("i.php?b=CODE&g=MOT&"), which they take as the name's
+// (EsperluetteDuNom). Named, with the link to write, mended of all of it
+// at once, and of what it would be told next (Suivre); true when it is
+// one of them. The links of one spelling share a line, which quotes it.
+bool LienMalEcrit(const QString& nom, const LienLu& lien, const LieuPage& ici, Lignes& lignes)
 {
     const QByteArray& a = lien.adresse;
-    if (a.size() < 6 || !std::strchr("cdghiklrCDGHIKLR", a.at(0)) || a.mid(1, 5).toLower() != ".php?")
+    if (a.size() < 6 || !std::strchr("cdghiklrCDGHIKLR", a.at(0)) || a.mid(1, 5).toLower() != ".php?"
+        || !PeutEtreMalEcrit(a))
         return false;
     const QString ecrit = QString::fromUtf8(lien.valeur);
     const bool casse = a.left(5) != a.left(5).toLower();
@@ -417,11 +630,14 @@ bool LienMalEcrit(const QString& nom, const LienLu& lien, const LieuPage& ici, Q
         }
     }
     const char* lues = ClesLienModule(minuscules.at(0));
-    // ...its entry's name whole, its '#' written "%23"...
+    // ...its entry's name whole, its '#' written "%23", or without the '&'
+    // after it...
     QByteArray coupe, entier;
-    const QByteArray dieseDuNom = DieseDuNom(minuscules, ici, coupe, entier);
-    if (!dieseDuNom.isEmpty())
-        minuscules = dieseDuNom;
+    QByteArray nomMende = DieseDuNom(minuscules, ici, coupe, entier);
+    const bool esperluette = nomMende.isEmpty()
+        && !(nomMende = EsperluetteDuNom(minuscules, ici, coupe, entier)).isEmpty();
+    if (!nomMende.isEmpty())
+        minuscules = nomMende;
     // ...its keys ahead of its fragment, which ends it (a '#' right ahead of
     // a key that it reads and lacks before opens an empty place)...
     QString forme = QString::fromUtf8(minuscules);
@@ -494,27 +710,39 @@ bool LienMalEcrit(const QString& nom, const LienLu& lien, const LieuPage& ici, Q
         }
     }
     const bool doublon = !doubles.isEmpty();
-    if (!casse && cles.isEmpty() && !fragmentAvant && !doublon && dieseDuNom.isEmpty())
+    if (!casse && cles.isEmpty() && !fragmentAvant && !doublon && nomMende.isEmpty())
         return false;
 
-    // What to write, said of one link and of several.
+    // What to write: each link it may mean, as it would be told in its
+    // turn (its one value of a key written twice holding a name that its
+    // '#' cuts, its dictionary's key written in capitals and empty…).
     QStringList doublesCites;
     for (char c : doubles)
         doublesCites.append(QLatin1Char(c) + QStringLiteral("="));
-    const auto conseil = [&](bool plusieurs) {
-        const QString ecrivez = plusieurs ? QStringLiteral("ÉCRIVEZ-LES") : QStringLiteral("ÉCRIVEZ-LE");
-        if (formes.isEmpty())
-            return QStringLiteral("N'Y ÉCRIVEZ QU'UNE FOIS %1, AVEC LA VALEUR VOULUE")
-                .arg(doubles.size() == 1 ? QStringLiteral("SA CLÉ ") + Enumerer(doublesCites)
-                                         : QStringLiteral("CHACUNE DE SES CLÉS ") + Enumerer(doublesCites));
-        QStringList citees;
-        for (const QString& f : formes)
-            citees.append(QStringLiteral("« %1 »").arg(f));
-        if (citees.size() == 1)
-            return ecrivez + QLatin1Char(' ') + citees.first();
-        return ecrivez + QLatin1Char(' ') + citees.mid(0, citees.size() - 1).join(QStringLiteral(", "))
-            + QStringLiteral(" OU ") + citees.last() + QStringLiteral(", SELON LA VALEUR VOULUE");
-    };
+    Conseil conseil;
+    if (formes.isEmpty()) {
+        conseil = ConseilTexte(QStringLiteral("N'Y ÉCRIVEZ QU'UNE FOIS %1, AVEC LA VALEUR VOULUE")
+                            .arg(doubles.size() == 1 ? QStringLiteral("SA CLÉ ") + Enumerer(doublesCites)
+                                                     : QStringLiteral("CHACUNE DE SES CLÉS ") + Enumerer(doublesCites)),
+                        QString(), true);
+    } else if (formes.size() == 1) {
+        conseil = Suivre(nom, formes.first(), ici);
+    } else {
+        // The links it may mean, each mended of what more it holds; where
+        // one of them asks more than a link to write, they are given as
+        // they stand, and a compilation says the rest.
+        QStringList suivies;
+        bool liens = true;
+        for (const QString& f : formes) {
+            const Conseil c = Suivre(nom, f, ici);
+            liens = liens && !c.formes.isEmpty() && c.texte[0].isEmpty();
+            for (const QString& s : c.formes) {
+                if (!suivies.contains(s))
+                    suivies.append(s);
+            }
+        }
+        conseil.formes = liens ? suivies : formes;
+    }
     const QString donne = formes.value(0);
     QString seul, plusieurs, cause;
     if (casse || !cles.isEmpty()) {
@@ -535,10 +763,11 @@ bool LienMalEcrit(const QString& nom, const LienLu& lien, const LieuPage& ici, Q
             return php + QStringLiteral(", ET AUCUNE NE LIT ") + sesCles;
         };
         cause = QStringLiteral("lien casse|");
-        seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE PAGE : %2 ; %3 !")
-                   .arg(ecrit, raison(false), conseil(false));
-        plusieurs = QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE PAGE : %2 ; %3 !")
-                        .arg(ecrit, raison(true), conseil(true));
+        seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE PAGE : %2 ; {conseil} !")
+                   .arg(ecrit, raison(false));
+        plusieurs = QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE PAGE : %2 ; "
+                                   "{conseil} !")
+                        .arg(ecrit, raison(true));
     } else if (doublon) {
         const auto repete = [&](bool plusieurs) {
             if (doubles.size() == 1)
@@ -552,155 +781,215 @@ bool LienMalEcrit(const QString& nom, const LienLu& lien, const LieuPage& ici, Q
         };
         cause = QStringLiteral("lien double|");
         seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE PAS OÙ IL LE DIT : %2, ET AUCUNE FENÊTRE NE "
-                              "LIT PAR SES CLÉS UN LIEN QUI EN RÉPÈTE UNE ; %3 !")
-                   .arg(ecrit, repete(false), conseil(false));
+                              "LIT PAR SES CLÉS UN LIEN QUI EN RÉPÈTE UNE ; {conseil} !")
+                   .arg(ecrit, repete(false));
         plusieurs = QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT PAS OÙ ILS LE DISENT : "
-                                   "%2, ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN LIEN QUI EN RÉPÈTE UNE ; %3 !")
-                        .arg(ecrit, repete(true), conseil(true));
+                                   "%2, ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN LIEN QUI EN RÉPÈTE UNE ; {conseil} !")
+                        .arg(ecrit, repete(true));
     } else if (fragmentAvant) {
         const QString place = fragment.isEmpty() ? QString() : QStringLiteral(", « %1 »").arg(fragment);
         cause = QStringLiteral("lien fragment|");
         seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE PAS OÙ IL LE DIT : SON « # » Y OUVRE UNE PLACE "
-                              "DANS LA PAGE%2, ET AUCUNE FENÊTRE NE LIT SES CLÉS « %3 », QUI LA SUIVENT ; %4 !")
-                   .arg(ecrit, place, clesFragment, conseil(false));
+                              "DANS LA PAGE%2, ET AUCUNE FENÊTRE NE LIT SES CLÉS « %3 », QUI LA SUIVENT ; {conseil} !")
+                   .arg(ecrit, place, clesFragment);
         plusieurs = QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT PAS OÙ ILS LE DISENT : "
                                    "LEUR « # » Y OUVRE UNE PLACE DANS LA PAGE%2, ET AUCUNE FENÊTRE NE LIT LEURS CLÉS "
-                                   "« %3 », QUI LA SUIVENT ; %4 !")
-                        .arg(ecrit, place, clesFragment, conseil(true));
+                                   "« %3 », QUI LA SUIVENT ; {conseil} !")
+                        .arg(ecrit, place, clesFragment);
+    } else if (esperluette) {
+        // As its window says it: "… ne contient pas l'entrée « MOT& »."
+        cause = QStringLiteral("lien esperluette|");
+        seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE ENTRÉE : SON « & » FINAL Y EST LU COMME "
+                              "LA FIN DU NOM DE L'ENTRÉE, « %2 », QUE SON GLOSSAIRE NE CONTIENT PAS, CE QUE SA FENÊTRE "
+                              "DIRA ; {conseil} !")
+                   .arg(ecrit, QString::fromUtf8(coupe));
+        plusieurs = QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE ENTRÉE : LEUR "
+                                   "« & » FINAL Y EST LU COMME LA FIN DU NOM DE L'ENTRÉE, « %2 », QUE LEUR GLOSSAIRE NE "
+                                   "CONTIENT PAS, CE QUE LEUR FENÊTRE DIRA ; {conseil} !")
+                        .arg(ecrit, QString::fromUtf8(coupe));
     } else {
         cause = QStringLiteral("lien dièse|");
         seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE PAS OÙ IL LE DIT : SON « # » Y OUVRE UNE PLACE "
-                              "DANS LA PAGE, ET AUCUNE FENÊTRE N'Y LIT DU NOM DE L'ENTRÉE « %2 » QUE « %3 » ; %4 !")
-                   .arg(ecrit, QString::fromUtf8(entier), QString::fromUtf8(coupe), conseil(false));
+                              "DANS LA PAGE, ET AUCUNE FENÊTRE N'Y LIT DU NOM DE L'ENTRÉE « %2 » QUE « %3 » ; {conseil} !")
+                   .arg(ecrit, QString::fromUtf8(entier), QString::fromUtf8(coupe));
         plusieurs = QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT PAS OÙ ILS LE DISENT : "
                                    "LEUR « # » Y OUVRE UNE PLACE DANS LA PAGE, ET AUCUNE FENÊTRE N'Y LIT DU NOM DE "
-                                   "L'ENTRÉE « %2 » QUE « %3 » ; %4 !")
-                        .arg(ecrit, QString::fromUtf8(entier), QString::fromUtf8(coupe), conseil(true));
+                                   "L'ENTRÉE « %2 » QUE « %3 » ; {conseil} !")
+                        .arg(ecrit, QString::fromUtf8(entier), QString::fromUtf8(coupe));
     }
-    Avertissement m = Sur(nom, cause + ecrit, seul, plusieurs, donne);
-    m.dossier.clear();
-    lignes.append(m);
+    lignes.Dire(nom, cause + ecrit, seul, plusieurs, conseil, donne);
     return true;
 }
 
-// A link to a dictionary whose code names none (a code mistyped): its
-// window says so and shows nothing. `ici` is the container's code when the
-// page is a dictionary's, the code its links to itself carry.
-void DictionnaireInconnu(const QString& nom, const QByteArray& code, const QString& ici,
-                         QVector<Avertissement>& lignes)
+// A link to a dictionary, or to a version's or a commentary's glossary
+// ('d', 'g', 'h'), whose code names none (a code mistyped): its window
+// says so and shows nothing. In a dictionary's article, the code of the
+// dictionary's own links is the one its advice names.
+void ModuleInconnu(const QString& nom, char lettre, const QByteArray& code, const LieuPage& ici, Lignes& lignes)
 {
+    struct Sorte {
+        char lettre;
+        const char* cause;
+        const char* vers;    // "LE DICTIONNAIRE"
+        const char* aucun;   // "AUCUN DICTIONNAIRE"
+        const char* nul;     // "AUCUN"
+    };
+    static const Sorte sortes[] = {
+        {'d', "dictionnaire code|", "LE DICTIONNAIRE", "AUCUN DICTIONNAIRE", "AUCUN"},
+        {'g', "version code|", "LA VERSION", "AUCUNE VERSION", "AUCUNE"},
+        {'h', "commentaire code|", "LE COMMENTAIRE", "AUCUN COMMENTAIRE", "AUCUN"},
+    };
+    const Sorte* s = &sortes[0];
+    for (const Sorte& t : sortes) {
+        if (t.lettre == lettre)
+            s = &t;
+    }
     // The code of the dictionary meant, which may be another one.
-    const QString fin = ici.isEmpty()
-        ? QStringLiteral("CORRIGEZ LE CODE !")
-        : QStringLiteral("CORRIGEZ LE CODE : CELUI D'UN DICTIONNAIRE (« %1 » POUR CELUI-CI) !").arg(ici);
-    const QString fins = ici.isEmpty()
-        ? QStringLiteral("CORRIGEZ-LES !")
-        : QStringLiteral("CORRIGEZ-LES : LE CODE D'UN DICTIONNAIRE (« %1 » POUR CELUI-CI) !").arg(ici);
-    Avertissement a =
-        Sur(nom, QStringLiteral("dictionnaire code|") + QString::fromUtf8(code),
-            QStringLiteral("LE LIEN DE « {fichier} » VERS LE DICTIONNAIRE « {nom} » NE MÈNE À AUCUN DICTIONNAIRE : "
-                           "AUCUN NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; %1")
-                .arg(fin),
-            QStringLiteral("LES {nombre} LIENS VERS LE DICTIONNAIRE « {premier} », DE « {de} » À « {a} », NE MÈNENT "
-                           "À AUCUN DICTIONNAIRE : AUCUN NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; %1")
-                .arg(fins),
-            QString::fromUtf8(code));
-    a.dossier.clear();
-    lignes.append(a);
+    const QString celui = QStringLiteral("(« %1 » POUR CELUI-CI)").arg(ici.dictionnaire);
+    const Conseil conseil = lettre == 'd' && !ici.dictionnaire.isEmpty()
+        ? ConseilTexte(QStringLiteral("CORRIGEZ LE CODE : CELUI D'UN DICTIONNAIRE ") + celui,
+                       QStringLiteral("CORRIGEZ-LES : LE CODE D'UN DICTIONNAIRE ") + celui)
+        : ConseilTexte(QStringLiteral("CORRIGEZ LE CODE"), QStringLiteral("CORRIGEZ-LES"));
+    lignes.Dire(nom, QLatin1String(s->cause) + QString::fromUtf8(code),
+                QStringLiteral("LE LIEN DE « {fichier} » VERS %1 « {nom} » NE MÈNE À %2 : %3 NE PORTE CE CODE, ET SA "
+                               "FENÊTRE LE DIRA ; {conseil} !")
+                    .arg(QLatin1String(s->vers), QLatin1String(s->aucun), QLatin1String(s->nul)),
+                QStringLiteral("LES {nombre} LIENS VERS %1 « {premier} », DE « {de} » À « {a} », NE MÈNENT À %2 : %3 NE "
+                               "PORTE CE CODE, ET SA FENÊTRE LE DIRA ; {conseil} !")
+                    .arg(QLatin1String(s->vers), QLatin1String(s->aucun), QLatin1String(s->nul)),
+                conseil, QString::fromUtf8(code));
 }
 
 // A link that does not name all its window needs, which its window says
 // ("CE LIEN NE NOMME PAS SON …"): one line of the links of one spelling.
 // `vers`: what it leads to none of ("AUCUN ARTICLE"); `manque`: what it
-// does not name, "%1" standing for its possessive ("%1 ARTICLE");
-// `conseil`: what to do, said of one link (false) and of several (true).
-template <typename Conseil>
+// does not name, "{son}" standing for its possessive before a word its
+// own ("{son} ARTICLE": "SON", "LEUR"), "{sa}" before a feminine one
+// ("{sa} RÉFÉRENCE": "SA", "LEUR").
 void LienIncomplet(const QString& nom, const QString& cause, const LienLu& lien, const QString& vers,
-                   const QString& manque, const Conseil& conseil, QVector<Avertissement>& lignes)
+                   const QString& manque, const Conseil& conseil, Lignes& lignes)
 {
     const QString ecrit = QString::fromUtf8(lien.valeur);
-    Avertissement a =
-        Sur(nom, cause + QLatin1Char('|') + ecrit,
-            QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À %2 : IL NE NOMME PAS %3, CE QUE SA FENÊTRE "
-                           "DIRA ; %4 !")
-                .arg(ecrit, vers, QString(manque).arg(QStringLiteral("SON")), conseil(false)),
-            QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À %2 : ILS NE NOMMENT PAS "
-                           "%3, CE QUE LEUR FENÊTRE DIRA ; %4 !")
-                .arg(ecrit, vers, QString(manque).arg(QStringLiteral("LEUR")), conseil(true)));
-    a.dossier.clear();
-    lignes.append(a);
+    lignes.Dire(nom, cause + QLatin1Char('|') + ecrit,
+                QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À %2 : IL NE NOMME PAS %3, CE QUE SA FENÊTRE "
+                               "DIRA ; {conseil} !")
+                    .arg(ecrit, vers, Remplir(manque, {{"son", QStringLiteral("SON")}, {"sa", QStringLiteral("SA")}})),
+                QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À %2 : ILS NE NOMMENT PAS "
+                               "%3, CE QUE LEUR FENÊTRE DIRA ; {conseil} !")
+                    .arg(ecrit, vers,
+                         Remplir(manque, {{"son", QStringLiteral("LEUR")}, {"sa", QStringLiteral("LEUR")}})),
+                conseil);
 }
 
-// A dictionary link that names no dictionary ("d.php?e=P/PÈRE.html"): its
-// window says so. The link to write names it ahead of the link's keys,
-// where they name its entry by its key.
-void DictionnaireSansCode(const QString& nom, const LienLu& lien, const QString& ici, QVector<Avertissement>& lignes)
+// `tete` ("d.php?d=DIC") followed by the pairs `cles` of a link, its
+// fragment with them.
+QString Joindre(const QString& tete, const QString& cles)
+{
+    return cles.isEmpty() || cles.startsWith(QLatin1Char('#')) ? tete + cles : tete + QLatin1Char('&') + cles;
+}
+
+// A dictionary link that names no dictionary ("d.php?e=P/PÈRE.html",
+// "d.php?d=&e="): its window says so. In a dictionary's article, the link
+// to write names that dictionary ahead of the link's keys, as it would be
+// told in its turn (one that names no article is told so); elsewhere the
+// author names it.
+void DictionnaireSansCode(const QString& nom, const LienLu& lien, const lien::Decision& d, const LieuPage& ici,
+                          Lignes& lignes)
 {
     // Its keys but the one it names its dictionary by, empty ("d=&e=…"),
     // which the link to write names once.
-    Paires paires = Couper(lien.adresse);
-    for (int i = paires.paires.size() - 1; i >= 0; --i) {
-        if (paires.paires.at(i).first == 'd')
-            paires.paires.removeAt(i);
-    }
-    const bool entree = paires.Nombre('e') > 0;
-    paires.tete.clear();
-    const QString cles = QString::fromUtf8(paires.Ecrire());
-    const auto forme = [&](bool plusieurs) {
-        if (!entree)
-            return QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE ET L'ARTICLE : « d.php?d= » SUIVI DU CODE DU DICTIONNAIRE, "
-                                  "PUIS « &e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE");
-        return ici.isEmpty()
-            ? QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE : « d.php?d= » SUIVI DE SON CODE, PUIS « &%1 »").arg(cles)
-            : QStringLiteral("ÉCRIVEZ-%1 « d.php?d=%2&%3 »")
-                  .arg(plusieurs ? QStringLiteral("LES") : QStringLiteral("LE"), ici, cles);
-    };
+    const QString cles = ClesSans(lien.adresse, 'd');
+    const bool entree = !d.entree.isEmpty();
+    Conseil conseil;
+    if (!ici.dictionnaire.isEmpty())
+        conseil = Suivre(nom, Joindre(QStringLiteral("d.php?d=") + ici.dictionnaire, cles), ici);
+    else if (entree)
+        conseil = ConseilTexte(QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE : « d.php?d= » SUIVI DE SON CODE, PUIS « &%1 »")
+                            .arg(cles),
+                        QString(), true);
+    else
+        conseil = ConseilTexte(QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE ET L'ARTICLE : « d.php?d= » SUIVI DU CODE DU "
+                                       "DICTIONNAIRE, PUIS « &e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE"),
+                        QString(), true);
     LienIncomplet(nom, QStringLiteral("dictionnaire sans code"), lien, QStringLiteral("AUCUN DICTIONNAIRE"),
-                  QStringLiteral("%1 DICTIONNAIRE"), forme, lignes);
+                  entree ? QStringLiteral("{son} DICTIONNAIRE") : QStringLiteral("{son} DICTIONNAIRE NI {son} ARTICLE"),
+                  conseil, lignes);
 }
 
 // A dictionary link that names its dictionary but no article
 // ("d.php?d=DIC", "d.php?d=DIC&e="): its window says so. The link to write
 // names the dictionary it names, where its code names one.
-void DictionnaireSansArticle(const QString& nom, const LienLu& lien, const QString& code, bool connu,
-                             QVector<Avertissement>& lignes)
+void DictionnaireSansArticle(const QString& nom, const LienLu& lien, const QString& code, bool connu, Lignes& lignes)
 {
     const QString forme = connu
         ? QStringLiteral("NOMMEZ-Y L'ARTICLE : « d.php?d=%1&e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE").arg(code)
         : QStringLiteral("NOMMEZ-Y LE DICTIONNAIRE ET L'ARTICLE : « d.php?d= » SUIVI DU CODE DU DICTIONNAIRE, "
                          "PUIS « &e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE");
     LienIncomplet(nom, QStringLiteral("dictionnaire sans article"), lien, QStringLiteral("AUCUN ARTICLE"),
-                  QStringLiteral("%1 ARTICLE"), [&](bool) { return forme; }, lignes);
+                  QStringLiteral("{son} ARTICLE"), ConseilTexte(forme, QString(), true), lignes);
+}
+
+// A link to the dictionary's own article `demande` ("A/ABBA.html"), which
+// it may not hold.
+void Article(const QString& nom, const QByteArray& demande, const QSet<QByteArray>& articles, Lignes& lignes)
+{
+    if (articles.contains(demande))
+        return;
+    // The window adds ".html" to what the link names, its extension in
+    // capitals ("P/PÈRE.HTML") included: the link is named as written.
+    QByteArray ecrit = demande;
+    if (ecrit.size() > 10 && ecrit.right(10).toLower() == ".html.html" && ecrit.right(10).left(5) != ".html")
+        ecrit.chop(5);
+    lignes.Dire(nom, QStringLiteral("dictionnaire lien|") + QString::fromUtf8(ecrit),
+                QStringLiteral("LE LIEN DE « {fichier} » VERS « {nom} » NE MÈNE À AUCUN ARTICLE DU DICTIONNAIRE : "
+                               "SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; {conseil} !"),
+                QStringLiteral("LES {nombre} LIENS VERS « {premier} », DE « {de} » À « {a} », NE MÈNENT À AUCUN "
+                               "ARTICLE DU DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; {conseil} !"),
+                ConseilTexte(QStringLiteral("CORRIGEZ LE LIEN OU AJOUTEZ L'ARTICLE"),
+                             QStringLiteral("CORRIGEZ-LES OU AJOUTEZ L'ARTICLE")),
+                QString::fromUtf8(ecrit));
 }
 
 // A link of a book's page or a dictionary's to a dictionary, as the
-// windows read it, of a code that names none, or that names no article;
-// true for a dictionary link, checked or not.
-bool LienDictionnaire(const QString& nom, const LienLu& lien, const QString& ici, navigation::DecisionEnPlace& d,
-                      QVector<Avertissement>& lignes)
+// windows read it (`d`): one that names no dictionary, or no article, or
+// a code of none; in a dictionary's article, one to an article of its own
+// that it does not hold. True for a dictionary link, checked or not.
+bool LienDictionnaire(const QString& nom, const LienLu& lien, const lien::Decision& d, const LieuPage& ici,
+                      Lignes& lignes)
 {
-    d = navigation::DeciderDictionnaire(lien.url);
-    if (d.genre != navigation::GenreEnPlace::Dictionnaire)
+    if (d.genre != lien::Genre::EntreeDictionnaire)
         return false;
+    const QString code = QString::fromUtf8(d.code);
+    const bool propre = !ici.dictionnaire.isEmpty() && code == ici.dictionnaire;
     // As the windows say it: the dictionary missing first, then the
-    // article.
-    if (!d.code.isEmpty() && d.entree.isEmpty()) {
-        const QString code = QString::fromUtf8(d.code);
-        DictionnaireSansArticle(nom, lien, code, d.module > 0 || code == ici, lignes);
-        return true;
-    }
-    if ((d.code.isEmpty() || QString::fromUtf8(d.code) != ici) && d.module == 0) {
-        if (d.code.isEmpty())
-            DictionnaireSansCode(nom, lien, ici, lignes);
-        else
-            DictionnaireInconnu(nom, d.code, ici, lignes);
+    // article, then a code that names none; the dictionary compiled may
+    // bear a code of its own.
+    switch (d.defaut) {
+    case lien::Defaut::SansModule:
+        DictionnaireSansCode(nom, lien, d, ici, lignes);
+        break;
+    case lien::Defaut::SansEntree:
+        DictionnaireSansArticle(nom, lien, code, d.module > 0 || propre, lignes);
+        break;
+    case lien::Defaut::ModuleInconnu:
+        if (!propre) {
+            ModuleInconnu(nom, 'd', d.code, ici, lignes);
+            break;
+        }
+        Q_FALLTHROUGH();
+    case lien::Defaut::Aucun:
+        if (propre && ici.articles)
+            Article(nom, d.sousDossier + '/' + d.entree + ".html", *ici.articles, lignes);
+        break;
+    default:
+        break;
     }
     return true;
 }
 
 // A link to a book whose code `livre` names none, from a page that stands
 // at `ici`: its page links and its glossary's entries alike.
-void LivreInconnu(const QString& nom, const QString& livre, const LieuPage& ici, QVector<Avertissement>& lignes)
+void LivreInconnu(const QString& nom, const QString& livre, const LieuPage& ici, Lignes& lignes)
 {
     // The code of the book meant, which may be another one; or, from a
     // page of the book, none for one of its own pages.
@@ -711,50 +1000,39 @@ void LivreInconnu(const QString& nom, const QString& livre, const LieuPage& ici,
         : ici.livre.isEmpty() ? QStringLiteral("CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE")
                               : QStringLiteral("CELUI D'UN LIVRE DE LA BIBLIOTHÈQUE (« %1 » POUR CELUI-CI)")
                                     .arg(ici.livre);
-    Avertissement a =
-        // A line for the book's pages, another for its glossary's
-        // entries: the advice differs.
-        Sur(nom, QStringLiteral("livre code|%1|%2").arg(livre).arg(ici.fenetreLivre),
-            QStringLiteral("LE LIEN DE « {fichier} » VERS LE LIVRE « {nom} » NE MÈNE À AUCUN LIVRE : AUCUN "
-                           "LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE "
-                           "CODE : %1 !")
-                .arg(fin),
-            QStringLiteral("LES {nombre} LIENS VERS LE LIVRE « {premier} », DE « {de} » À « {a} », NE MÈNENT "
-                           "À AUCUN LIVRE : AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE "
-                           "DIRA ; CORRIGEZ LEUR CODE : %1 !")
-                .arg(fin),
-            livre);
-    a.dossier.clear();
-    lignes.append(a);
+    // A line for the book's pages, another for its glossary's entries: the
+    // advice differs.
+    lignes.Dire(nom, QStringLiteral("livre code|%1|%2").arg(livre).arg(ici.fenetreLivre),
+                QStringLiteral("LE LIEN DE « {fichier} » VERS LE LIVRE « {nom} » NE MÈNE À AUCUN LIVRE : AUCUN "
+                               "LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; {conseil} !"),
+                QStringLiteral("LES {nombre} LIENS VERS LE LIVRE « {premier} », DE « {de} » À « {a} », NE MÈNENT "
+                               "À AUCUN LIVRE : AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE CE CODE, ET SA FENÊTRE LE "
+                               "DIRA ; {conseil} !"),
+                ConseilTexte(QStringLiteral("CORRIGEZ LE CODE : ") + fin, QStringLiteral("CORRIGEZ LEUR CODE : ") + fin),
+                livre);
 }
 
 // A page link read as the windows read it (FenBook, the dispatcher): one
 // that names no book outside its book's window, one to a book of no code,
 // or to a page of its own book past the last.
-void LienDePage(const QString& nom, const bibliotheque::CiblePage& cible, const LieuPage& ici,
-                QVector<Avertissement>& lignes)
+void LienDePage(const QString& nom, const bibliotheque::CiblePage& cible, const LieuPage& ici, Lignes& lignes)
 {
     const QString livre = QString::fromUtf8(cible.code);
     if (livre.isEmpty() && !ici.fenetreLivre) {
         const QString page = QString::number(cible.page);
-        const auto forme = [&](const char* pronom) {
-            return ici.livre.isEmpty()
-                ? QStringLiteral("NOMMEZ-Y LE LIVRE : « l.php?b= » SUIVI DE SON CODE, PUIS « &p=%1 »").arg(page)
-                : QStringLiteral("ÉCRIVEZ-%1 « l.php?b=%2&p=%3 »").arg(QLatin1String(pronom), ici.livre, page);
-        };
-        Avertissement a =
-            Sur(nom, QStringLiteral("livre sans code|") + page,
-                QStringLiteral("LE LIEN DE « {fichier} » VERS LA PAGE {nom} NE MÈNE À AUCUNE PAGE : IL NE NOMME PAS "
-                               "SON LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, VERS SES PROPRES PAGES ; "
-                               "%1 !")
-                    .arg(forme("LE")),
-                QStringLiteral("LES {nombre} LIENS VERS LA PAGE {premier}, DE « {de} » À « {a} », NE MÈNENT À AUCUNE "
-                               "PAGE : ILS NE NOMMENT PAS LEUR LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, "
-                               "VERS SES PROPRES PAGES ; %1 !")
-                    .arg(forme("LES")),
-                page);
-        a.dossier.clear();
-        lignes.append(a);
+        const Conseil conseil =
+            ici.livre.isEmpty()
+                ? ConseilTexte(QStringLiteral("NOMMEZ-Y LE LIVRE : « l.php?b= » SUIVI DE SON CODE, PUIS « &p=%1 »").arg(page),
+                        QString(), true)
+                : Suivre(nom, QStringLiteral("l.php?b=%1&p=%2").arg(ici.livre, page), ici);
+        lignes.Dire(nom, QStringLiteral("livre sans code|") + page,
+                    QStringLiteral("LE LIEN DE « {fichier} » VERS LA PAGE {nom} NE MÈNE À AUCUNE PAGE : IL NE NOMME "
+                                   "PAS SON LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN TEL LIEN, VERS SES PROPRES "
+                                   "PAGES ; {conseil} !"),
+                    QStringLiteral("LES {nombre} LIENS VERS LA PAGE {premier}, DE « {de} » À « {a} », NE MÈNENT À "
+                                   "AUCUNE PAGE : ILS NE NOMMENT PAS LEUR LIVRE, ET SEULE LA FENÊTRE D'UN LIVRE SUIT UN "
+                                   "TEL LIEN, VERS SES PROPRES PAGES ; {conseil} !"),
+                    conseil, page);
         return;
     }
     if (!livre.isEmpty() && livre != ici.livre) {
@@ -772,23 +1050,19 @@ void LienDePage(const QString& nom, const bibliotheque::CiblePage& cible, const 
                                            : QStringLiteral("SA FENÊTRE S'OUVRIRA SUR SA PAGE 0");
     const QString suites = ici.fenetreLivre ? QStringLiteral("SA FENÊTRE NE LES SUIVRA PAS")
                                             : QStringLiteral("SA FENÊTRE S'OUVRIRA SUR SA PAGE 0");
-    Avertissement a =
-        Sur(nom, QStringLiteral("livre lien|%1|%2").arg(vers).arg(ici.fenetreLivre),
-            QStringLiteral("LE LIEN DE « {fichier} » VERS LA PAGE {nom} NE MÈNE À AUCUNE PAGE : %1, ET %2 ; "
-                           "CORRIGEZ-LE !")
-                .arg(fin, suite),
-            QStringLiteral("LES {nombre} LIENS VERS LA PAGE {premier}, DE « {de} » À « {a} », NE MÈNENT À "
-                           "AUCUNE PAGE : %1, ET %2 ; CORRIGEZ-LES !")
-                .arg(fin, suites),
-            QString::number(vers));
-    // The links to one page share a line, from any folder.
-    a.dossier.clear();
-    lignes.append(a);
+    lignes.Dire(nom, QStringLiteral("livre lien|%1|%2").arg(vers).arg(ici.fenetreLivre),
+                QStringLiteral("LE LIEN DE « {fichier} » VERS LA PAGE {nom} NE MÈNE À AUCUNE PAGE : %1, ET %2 ; "
+                               "{conseil} !")
+                    .arg(fin, suite),
+                QStringLiteral("LES {nombre} LIENS VERS LA PAGE {premier}, DE « {de} » À « {a} », NE MÈNENT À "
+                               "AUCUNE PAGE : %1, ET %2 ; {conseil} !")
+                    .arg(fin, suites),
+                ConseilTexte(QStringLiteral("CORRIGEZ-LE"), QStringLiteral("CORRIGEZ-LES")), QString::number(vers));
 }
 
 // The links of a page that lead to a library book's page ("/l*"), as
 // LienDePage reads them; true for such a link, checked or not.
-bool LienLivre(const QString& nom, const LienLu& lien, const LieuPage& ici, QVector<Avertissement>& lignes)
+bool LienLivre(const QString& nom, const LienLu& lien, const LieuPage& ici, Lignes& lignes)
 {
     QByteArray reste;
     if (!ApresMarqueur(lien.url, "/l*", reste))
@@ -804,41 +1078,78 @@ QString EntreeEcrite(QString entree)
     return entree.replace(QLatin1Char('#'), QLatin1String("%23"));
 }
 
-// A link to an entry of a library book's glossary ("/i*"), as the windows
-// read it: one that names no book, which they say, as they say a code
-// that names none; true for such a link, checked or not. A link to any
-// glossary that names no entry is named too. `ici.livre`, the
-// code of the book the page is part of, is the one its advice names.
-bool LienGlossaire(const QString& nom, const LienLu& lien, LieuPage ici, QVector<Avertissement>& lignes)
+// A link to a version's or a commentary's glossary (`d`) that names no
+// version or commentary, or no entry, or a code that names none, as its
+// windows say it.
+void LienGlossaireModule(const QString& nom, const LienLu& lien, const lien::Decision& d, const LieuPage& ici,
+                         Lignes& lignes)
 {
-    const lien::Decision d = lien::Decider(lien.url, "111111111");
+    const bool version = d.genre == lien::Genre::GlossaireVersion;
+    const char lettre = lien::LettreGlossaire(d.type);
+    const QString tete = version ? QStringLiteral("g.php?v=") : QStringLiteral("h.php?c=");
+    const QString cleEntree = version ? QStringLiteral("&g=") : QStringLiteral("&f=");
+    // "NOMMEZ-Y LA VERSION ET L'ENTRÉE : « g.php?v= » SUIVI DU CODE DE LA
+    // VERSION, PUIS « &g= » SUIVI DU NOM DE L'ENTRÉE".
+    const QString lesDeux =
+        QStringLiteral("NOMMEZ-Y %1 ET L'ENTRÉE : « %2 » SUIVI DU CODE %3, PUIS « %4 » SUIVI DU NOM DE L'ENTRÉE")
+            .arg(version ? QStringLiteral("LA VERSION") : QStringLiteral("LE COMMENTAIRE"), tete,
+                 version ? QStringLiteral("DE LA VERSION") : QStringLiteral("DU COMMENTAIRE"), cleEntree);
+    switch (d.defaut) {
+    case lien::Defaut::SansModule: {
+        const bool entree = !d.texte.isEmpty();
+        const QString forme = entree
+            ? QStringLiteral("NOMMEZ-Y %1 : « %2 » SUIVI DE SON CODE, PUIS « %3 »")
+                  .arg(version ? QStringLiteral("LA VERSION") : QStringLiteral("LE COMMENTAIRE"), tete,
+                       Joindre(QString(), ClesSans(lien.adresse, version ? 'v' : 'c')))
+            : lesDeux;
+        const QString module = version ? QStringLiteral("{sa} VERSION") : QStringLiteral("{son} COMMENTAIRE");
+        LienIncomplet(nom, QStringLiteral("glossaire sans module"), lien, QStringLiteral("AUCUNE ENTRÉE DE GLOSSAIRE"),
+                      entree ? module : module + QStringLiteral(" NI {son} ENTRÉE"), ConseilTexte(forme, QString(), true),
+                      lignes);
+        break;
+    }
+    case lien::Defaut::SansEntree: {
+        const bool connu = lien::DefautModule(lettre, d.code, "x") == lien::Defaut::Aucun;
+        const QString forme = connu ? QStringLiteral("NOMMEZ-Y L'ENTRÉE : « %1%2%3 » SUIVI DE SON NOM")
+                                          .arg(tete, QString::fromUtf8(d.code), cleEntree)
+                                    : lesDeux;
+        LienIncomplet(nom, QStringLiteral("glossaire sans nom"), lien, QStringLiteral("AUCUNE ENTRÉE DE GLOSSAIRE"),
+                      QStringLiteral("{son} ENTRÉE"), ConseilTexte(forme, QString(), true), lignes);
+        break;
+    }
+    case lien::Defaut::ModuleInconnu:
+        ModuleInconnu(nom, lettre, d.code, ici, lignes);
+        break;
+    default:
+        break;
+    }
+}
+
+// A link to a glossary entry, as the windows read it (`d`): a version's or
+// a commentary's (LienGlossaireModule), or a library book's, one that
+// names no book, which they say, as they say a code that names none, or
+// no entry. True for such a link, checked or not. `ici.livre`, the code
+// of the book the page is part of, is the one its advice names.
+bool LienGlossaire(const QString& nom, const LienLu& lien, const lien::Decision& d, LieuPage ici, Lignes& lignes)
+{
     if (d.genre != lien::Genre::GlossaireLivre && d.genre != lien::Genre::GlossaireVersion
         && d.genre != lien::Genre::GlossaireCommentaire)
         return false;
-    const QString livre = QString::fromUtf8(d.code);
-    // A glossary named, but no entry ("i.php?b=CODE", "g.php?v=KJV&g=",
-    // "h.php?c=SCO"), as its windows say it.
-    if (d.message == lien::MessageSansEntree()) {
-        QString forme;
-        if (d.genre == lien::Genre::GlossaireVersion)
-            forme = livre.isEmpty()
-                ? QStringLiteral("NOMMEZ-Y LA VERSION ET L'ENTRÉE : « g.php?v= » SUIVI DU CODE DE LA VERSION, PUIS "
-                                 "« &g= » SUIVI DU NOM DE L'ENTRÉE")
-                : QStringLiteral("NOMMEZ-Y L'ENTRÉE : « g.php?v=%1&g= » SUIVI DE SON NOM").arg(livre);
-        else if (d.genre == lien::Genre::GlossaireCommentaire)
-            forme = QStringLiteral("NOMMEZ-Y L'ENTRÉE : « h.php?c=%1&f= » SUIVI DE SON NOM").arg(livre);
-        else
-            forme = d.module > 0 || livre == ici.livre
-                ? QStringLiteral("NOMMEZ-Y L'ENTRÉE : « i.php?b=%1&g= » SUIVI DE SON NOM").arg(livre)
-                : QStringLiteral("NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, PUIS « &g= » "
-                                 "SUIVI DU NOM DE L'ENTRÉE");
-        LienIncomplet(nom, QStringLiteral("glossaire sans nom"), lien, QStringLiteral("AUCUNE ENTRÉE DE GLOSSAIRE"),
-                      QStringLiteral("%1 ENTRÉE"), [&](bool) { return forme; }, lignes);
+    if (d.genre != lien::Genre::GlossaireLivre) {
+        LienGlossaireModule(nom, lien, d, ici, lignes);
         return true;
     }
-    // A version's or a commentary's glossary: its window says the rest.
-    if (d.genre != lien::Genre::GlossaireLivre)
+    const QString livre = QString::fromUtf8(d.code);
+    // A book named, but no entry ("i.php?b=CODE").
+    if (d.defaut == lien::Defaut::SansEntree) {
+        const QString forme = d.module > 0 || livre == ici.livre
+            ? QStringLiteral("NOMMEZ-Y L'ENTRÉE : « i.php?b=%1&g= » SUIVI DE SON NOM").arg(livre)
+            : QStringLiteral("NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, PUIS « &g= » "
+                             "SUIVI DU NOM DE L'ENTRÉE");
+        LienIncomplet(nom, QStringLiteral("glossaire sans nom"), lien, QStringLiteral("AUCUNE ENTRÉE DE GLOSSAIRE"),
+                      QStringLiteral("{son} ENTRÉE"), ConseilTexte(forme, QString(), true), lignes);
         return true;
+    }
     if (d.valide || (!livre.isEmpty() && livre == ici.livre))
         return true;
     // The glossary's window is not the book's: its advice is the one of a
@@ -860,10 +1171,7 @@ bool LienGlossaire(const QString& nom, const LienLu& lien, LieuPage ici, QVector
     Paires paires = Couper(lien.adresse);
     QString suite = QString::fromUtf8(paires.fragment).normalized(QString::NormalizationForm_C);
     if (!ici.livre.isEmpty() && !suite.isEmpty()) {
-        for (int i = paires.paires.size() - 1; i >= 0; --i) {
-            if (paires.paires.at(i).first == 'b')
-                paires.paires.removeAt(i);
-        }
+        paires = paires.Sans('b');
         paires.paires.prepend({'b', ici.livre.toUtf8()});
         QByteArray coupe, entier;
         if (!DieseDuNom(paires.Ecrire(), ici, coupe, entier).isEmpty()) {
@@ -872,31 +1180,126 @@ bool LienGlossaire(const QString& nom, const LienLu& lien, LieuPage ici, QVector
         }
     }
     if (!entreeNommee) {
-        const QString forme = QStringLiteral("NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, "
-                                             "PUIS « &g= » SUIVI DU NOM DE L'ENTRÉE");
         LienIncomplet(nom, QStringLiteral("glossaire sans entrée"), lien, QStringLiteral("AUCUNE ENTRÉE DE GLOSSAIRE"),
-                      QStringLiteral("%1 LIVRE ET %1 ENTRÉE PAR LEURS CLÉS"), [&](bool) { return forme; }, lignes);
+                      QStringLiteral("{son} LIVRE ET {son} ENTRÉE PAR LEURS CLÉS"),
+                      ConseilTexte(QStringLiteral("NOMMEZ-Y LE LIVRE ET L'ENTRÉE : « i.php?b= » SUIVI DU CODE DU LIVRE, PUIS "
+                                           "« &g= » SUIVI DU NOM DE L'ENTRÉE"),
+                            QString(), true),
+                      lignes);
         return true;
     }
-    const auto forme = [&](const char* pronom) {
-        return ici.livre.isEmpty()
-            ? QStringLiteral("NOMMEZ-Y LE LIVRE : « i.php?b= » SUIVI DE SON CODE, PUIS « &g=%1 »")
-                  .arg(EntreeEcrite(entree) + suite)
-            : QStringLiteral("ÉCRIVEZ-%1 « i.php?b=%2&g=%3 »")
-                  .arg(QLatin1String(pronom), ici.livre, EntreeEcrite(entree) + suite);
-    };
-    Avertissement a =
-        Sur(nom, QStringLiteral("glossaire sans livre|") + entree + suite,
-            QStringLiteral("LE LIEN DE « {fichier} » VERS L'ENTRÉE DE GLOSSAIRE « {nom} » NE MÈNE À AUCUNE ENTRÉE : IL "
-                           "NE NOMME PAS SON LIVRE, CE QUE SA FENÊTRE DIRA ; %1 !")
-                .arg(forme("LE")),
-            QStringLiteral("LES {nombre} LIENS VERS L'ENTRÉE DE GLOSSAIRE « {premier} », DE « {de} » À « {a} », NE "
-                           "MÈNENT À AUCUNE ENTRÉE : ILS NE NOMMENT PAS LEUR LIVRE, CE QUE LEUR FENÊTRE DIRA ; %1 !")
-                .arg(forme("LES")),
-            entree + suite);
-    a.dossier.clear();
-    lignes.append(a);
+    const Conseil conseil =
+        ici.livre.isEmpty()
+            ? ConseilTexte(QStringLiteral("NOMMEZ-Y LE LIVRE : « i.php?b= » SUIVI DE SON CODE, PUIS « &g=%1 »")
+                        .arg(EntreeEcrite(entree) + suite),
+                    QString(), true)
+            : Suivre(nom, QStringLiteral("i.php?b=%1&g=%2").arg(ici.livre, EntreeEcrite(entree) + suite), ici);
+    lignes.Dire(nom, QStringLiteral("glossaire sans livre|") + entree + suite,
+                QStringLiteral("LE LIEN DE « {fichier} » VERS L'ENTRÉE DE GLOSSAIRE « {nom} » NE MÈNE À AUCUNE ENTRÉE "
+                               ": IL NE NOMME PAS SON LIVRE, CE QUE SA FENÊTRE DIRA ; {conseil} !"),
+                QStringLiteral("LES {nombre} LIENS VERS L'ENTRÉE DE GLOSSAIRE « {premier} », DE « {de} » À « {a} », "
+                               "NE MÈNENT À AUCUNE ENTRÉE : ILS NE NOMMENT PAS LEUR LIVRE, CE QUE LEUR FENÊTRE DIRA ; "
+                               "{conseil} !"),
+                conseil, entree + suite);
     return true;
+}
+
+// A reference link that names no reference ("r.php?v=KJV&r="), which its
+// window says; true for a reference link, checked or not.
+bool LienReference(const QString& nom, const LienLu& lien, const lien::Decision& d, Lignes& lignes)
+{
+    if (d.genre != lien::Genre::Reference)
+        return false;
+    if (d.defaut != lien::Defaut::SansEntree)
+        return true;
+    // Its version's key as written, the reference's last.
+    Paires paires = Couper(lien.adresse).Sans('r');
+    paires.tete = "r.php?";
+    paires.fragment.clear();
+    paires.paires.append({'r', QByteArray()});
+    LienIncomplet(nom, QStringLiteral("référence vide"), lien, QStringLiteral("AUCUN PASSAGE"),
+                  QStringLiteral("{sa} RÉFÉRENCE"),
+                  ConseilTexte(QStringLiteral("NOMMEZ-Y LE PASSAGE : « %1 » SUIVI DE SA RÉFÉRENCE, TELLE « JHN3.16 »")
+                            .arg(QString::fromUtf8(paires.Ecrire())),
+                        QString(), true),
+                  lignes);
+    return true;
+}
+
+// A module link that gives its windows more values than they read, which
+// no key written twice explains (its values read by their place, for it
+// lacks a key they read, or one of them holds a '*'): they say it has a
+// value too many.
+void LienDeTrop(const QString& nom, const LienLu& lien, Lignes& lignes)
+{
+    const QString ecrit = QString::fromUtf8(lien.valeur);
+    QStringList cles;
+    for (const char* c = ClesLienModule(lien.adresse.at(0)); *c; ++c)
+        cles.append(QLatin1Char(*c) + QStringLiteral("="));
+    const Paires paires = Couper(lien.adresse);
+    bool etoile = false;
+    for (const auto& p : paires.paires)
+        etoile = etoile || p.second.contains('*');
+    const Conseil conseil =
+        etoile ? ConseilTexte(QStringLiteral("RETIREZ DE SES VALEURS LE « * », QUI EN SÉPARE DEUX POUR SES FENÊTRES"),
+                       QStringLiteral("RETIREZ DE LEURS VALEURS LE « * », QUI EN SÉPARE DEUX POUR LEURS FENÊTRES"))
+               : ConseilTexte(QStringLiteral("NOMMEZ-Y CHAQUE VALEUR PAR SA CLÉ, UNE FOIS : %1").arg(Enumerer(cles)),
+                       QString(), true);
+    lignes.Dire(nom, QStringLiteral("lien valeur|") + ecrit,
+                QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE PAGE : SES FENÊTRES Y LISENT UNE "
+                               "VALEUR DE TROP, CE QU'ELLES DIRONT ; {conseil} !")
+                    .arg(ecrit),
+                QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE PAGE : LEURS "
+                               "FENÊTRES Y LISENT UNE VALEUR DE TROP, CE QU'ELLES DIRONT ; {conseil} !")
+                    .arg(ecrit),
+                conseil);
+}
+
+// The link to write for one written as the file `fichier` of the module:
+// in a dictionary's article, "« d.php?d=DIC&e=A/ABBA.html »"; in a book,
+// "« l.php?p=2 »" for a page from the book's window, "« l.php?b=CODE&p=2 »"
+// from elsewhere, "« i.php?b=CODE&g=Agape »" for an entry of its glossary.
+QString FormeFichier(const QString& fichier, const LieuPage& ici)
+{
+    if (!ici.dictionnaire.isEmpty())
+        return ici.articles && ici.articles->contains(fichier.toUtf8())
+            ? QStringLiteral("« d.php?d=%1&e=%2 »").arg(ici.dictionnaire, fichier)
+            : QStringLiteral("« d.php?d=%1&e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE").arg(ici.dictionnaire);
+    static const QString glossaire = QStringLiteral("glossaire/");
+    if (fichier.startsWith(glossaire) && fichier.endsWith(QLatin1String(".html"))
+        && fichier.indexOf(QLatin1Char('/'), glossaire.size()) < 0)
+        return QStringLiteral("« i.php?b=%1&g=%2 »")
+            .arg(ici.livre, EntreeEcrite(fichier.mid(glossaire.size(), fichier.size() - glossaire.size() - 5)));
+    const QString livre = ici.fenetreLivre ? QString() : QStringLiteral("b=%1&").arg(ici.livre);
+    const int vers = fichier == QLatin1String("index.html") ? 0 : NumeroDePage(fichier);
+    return vers >= 0 && QString::fromLatin1(bibliotheque::NomPageBook(vers)) == fichier
+        ? QStringLiteral("« l.php?%1p=%2 »").arg(livre).arg(vers)
+        : QStringLiteral("« l.php?%1p= » SUIVI DU NUMÉRO DE LA PAGE").arg(livre);
+}
+
+// A link of the page `nom`, standing at `ici`, as its windows read it:
+// written so that they do not read it as it is meant (LienMalEcrit), or
+// leading nowhere, which they say, named with the link to write; a link
+// written as a file named with the module link to write.
+void VerifierLien(const QString& nom, const LienLu& lien, const LieuPage& ici, Lignes& lignes)
+{
+    if (LienMalEcrit(nom, lien, ici, lignes) || LienLivre(nom, lien, ici, lignes))
+        return;
+    // One decision for the log and the windows.
+    const lien::Decision d = lien::Decider(lien.url, "111111111");
+    if (d.genre == lien::Genre::Aucun) {
+        const QString fichier = FichierDuLien(nom, lien.adresse);
+        if (!fichier.isEmpty())
+            LienFichier(nom, lien.valeur, FormeFichier(fichier, ici), lignes);
+        return;
+    }
+    if (d.defaut == lien::Defaut::ValeurDeTrop || d.defaut == lien::Defaut::CleEnCapitales) {
+        LienDeTrop(nom, lien, lignes);
+        return;
+    }
+    if (LienDictionnaire(nom, lien, d, ici, lignes) || LienGlossaire(nom, lien, d, ici, lignes))
+        return;
+    LienReference(nom, lien, d, lignes);
 }
 
 // ---- A dictionary ----------------------------------------------------
@@ -911,8 +1314,6 @@ class Dictionnaire
     }
 
 public:
-    explicit Dictionnaire(const QString& code) : code(code) {}
-
     // What its window will not list of the stored files.
     static void Placer(const QString& nom, QVector<Avertissement>& lignes)
     {
@@ -957,66 +1358,22 @@ public:
                           QStringLiteral("« %1.html »").arg(nom.left(nom.size() - Extension(nom).size()))));
     }
 
-    // A link to the dictionary's own article `demande` ("A/ABBA.html"),
-    // which it may not hold.
-    static void Article(const QString& nom, const QByteArray& demande, const QSet<QByteArray>& articles,
-                        QVector<Avertissement>& lignes)
-    {
-        if (articles.contains(demande))
-            return;
-        // The window adds ".html" to what the link names, its extension in
-        // capitals ("P/PÈRE.HTML") included: the link is named as written.
-        QByteArray ecrit = demande;
-        if (ecrit.size() > 10 && ecrit.right(10).toLower() == ".html.html" && ecrit.right(10).left(5) != ".html")
-            ecrit.chop(5);
-        Avertissement a =
-            Sur(nom, QStringLiteral("dictionnaire lien|") + QString::fromUtf8(ecrit),
-                QStringLiteral("LE LIEN DE « {fichier} » VERS « {nom} » NE MÈNE À AUCUN ARTICLE DU DICTIONNAIRE : "
-                               "SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ LE LIEN OU AJOUTEZ L'ARTICLE !"),
-                QStringLiteral("LES {nombre} LIENS VERS « {premier} », DE « {de} » À « {a} », NE MÈNENT À AUCUN "
-                               "ARTICLE DU DICTIONNAIRE : SA FENÊTRE DIRA L'ENTRÉE INEXISTANTE ; CORRIGEZ-LES OU "
-                               "AJOUTEZ L'ARTICLE !"),
-                QString::fromUtf8(ecrit));
-        // The links to one article share a line, from any folder.
-        a.dossier.clear();
-        lignes.append(a);
-    }
-
     // A stored page's contents: an article without text, its links (to
     // the dictionary's own entries, to a dictionary of no code, written
-    // as a file).
-    void Lire(const QString& nom, const QByteArray& contenu, const QSet<QByteArray>& articles,
-              QVector<Avertissement>& lignes) const
+    // as a file). `ici`: the dictionary's code and its articles.
+    static void Lire(const QString& nom, const QByteArray& contenu, const LieuPage& ici,
+                     QVector<Avertissement>& avertissements)
     {
         if (lecture::EstArticle(nom.toUtf8()) && SansTexte(contenu))
-            lignes.append(Sur(nom, QStringLiteral("dictionnaire vide"),
-                              QStringLiteral("L'ARTICLE « {fichier} » NE CONTIENT AUCUN TEXTE : LE DICTIONNAIRE LE "
-                                             "LISTERA, MAIS SA PAGE SERA BLANCHE ; ÉCRIVEZ-LE OU RETIREZ-LE !"),
-                              QStringLiteral("{fichiers}, NE CONTIENNENT AUCUN TEXTE : LE DICTIONNAIRE LES LISTERA, "
-                                             "MAIS LEURS PAGES SERONT BLANCHES ; ÉCRIVEZ-LES OU RETIREZ-LES !")));
-        for (const LienLu& lien : Liens(contenu)) {
-            if (LienMalEcrit(nom, lien, LieuPage(), lignes))
-                continue;
-            // As the windows read a dictionary link: its code up to the
-            // first '*' after its first byte, then the folder up to the
-            // first '/', the entry and ".html".
-            navigation::DecisionEnPlace d;
-            if (LienDictionnaire(nom, lien, code, d, lignes)) {
-                if (QString::fromUtf8(d.code) == code && !d.entree.isEmpty())
-                    Article(nom, d.repertoire + '/' + d.entree + ".html", articles, lignes);
-                continue;
-            }
-            if (LienLivre(nom, lien, LieuPage(), lignes) || LienGlossaire(nom, lien, LieuPage(), lignes)
-                || lien::Decider(lien.url, "111111111").genre != lien::Genre::Aucun)
-                continue;
-            const QString fichier = FichierDuLien(nom, lien.adresse);
-            if (fichier.isEmpty())
-                continue;
-            const QString forme = articles.contains(fichier.toUtf8())
-                ? QStringLiteral("« d.php?d=%1&e=%2 »").arg(code, fichier)
-                : QStringLiteral("« d.php?d=%1&e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE").arg(code);
-            lignes.append(LienFichier(nom, lien.valeur, forme));
-        }
+            avertissements.append(Sur(nom, QStringLiteral("dictionnaire vide"),
+                                      QStringLiteral("L'ARTICLE « {fichier} » NE CONTIENT AUCUN TEXTE : LE DICTIONNAIRE "
+                                                     "LE LISTERA, MAIS SA PAGE SERA BLANCHE ; ÉCRIVEZ-LE OU RETIREZ-LE !"),
+                                      QStringLiteral("{fichiers}, NE CONTIENNENT AUCUN TEXTE : LE DICTIONNAIRE LES "
+                                                     "LISTERA, MAIS LEURS PAGES SERONT BLANCHES ; ÉCRIVEZ-LES OU "
+                                                     "RETIREZ-LES !")));
+        Lignes lignes{avertissements, {}};
+        for (const LienLu& lien : Liens(contenu))
+            VerifierLien(nom, lien, ici, lignes);
     }
 
     // The articles that two letters' folders hold under one name: the
@@ -1043,9 +1400,6 @@ public:
                                     .arg(tous, it.key(), QString::number(it.value().size()), fichiers.first())));
         }
     }
-
-private:
-    const QString code;
 };
 
 // ---- A library book --------------------------------------------------
@@ -1208,38 +1562,11 @@ public:
 
 private:
     static void LireLiens(const QString& nom, const LieuPage& ici, const QByteArray& contenu,
-                          QVector<Avertissement>& lignes)
+                          QVector<Avertissement>& avertissements)
     {
-        for (const LienLu& lien : Liens(contenu)) {
-            if (LienMalEcrit(nom, lien, ici, lignes))
-                continue;
-            navigation::DecisionEnPlace d;
-            if (LienLivre(nom, lien, ici, lignes) || LienDictionnaire(nom, lien, QString(), d, lignes)
-                || LienGlossaire(nom, lien, ici, lignes)
-                || lien::Decider(lien.url, "111111111").genre != lien::Genre::Aucun)
-                continue;
-            const QString fichier = FichierDuLien(nom, lien.adresse);
-            if (fichier.isEmpty())
-                continue;
-            lignes.append(LienFichier(nom, lien.valeur, FormeLien(fichier, ici)));
-        }
-    }
-
-    // The link to write for one written as the file `fichier` of the book:
-    // "« l.php?p=2 »" for a page from the book's window, "« l.php?b=CODE&p=2 »"
-    // from elsewhere, "« i.php?b=CODE&g=Agape »" for an entry of its glossary.
-    static QString FormeLien(const QString& fichier, const LieuPage& ici)
-    {
-        static const QString glossaire = QStringLiteral("glossaire/");
-        if (fichier.startsWith(glossaire) && fichier.endsWith(QLatin1String(".html"))
-            && fichier.indexOf(QLatin1Char('/'), glossaire.size()) < 0)
-            return QStringLiteral("« i.php?b=%1&g=%2 »")
-                .arg(ici.livre, EntreeEcrite(fichier.mid(glossaire.size(), fichier.size() - glossaire.size() - 5)));
-        const QString livre = ici.fenetreLivre ? QString() : QStringLiteral("b=%1&").arg(ici.livre);
-        const int vers = fichier == QLatin1String("index.html") ? 0 : NumeroDePage(fichier);
-        return vers >= 0 && QString::fromLatin1(bibliotheque::NomPageBook(vers)) == fichier
-            ? QStringLiteral("« l.php?%1p=%2 »").arg(livre).arg(vers)
-            : QStringLiteral("« l.php?%1p= » SUIVI DU NUMÉRO DE LA PAGE").arg(livre);
+        Lignes lignes{avertissements, {}};
+        for (const LienLu& lien : Liens(contenu))
+            VerifierLien(nom, lien, ici, lignes);
     }
 };
 
@@ -1315,8 +1642,8 @@ QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, c
     QStringList laisses;
     ListerArbre(dossier, [](const QFileInfo& e) { return TexteSansPage(e.fileName()); }, laisses);
 
+    Glossaires glossaires;
     if (type == 3) {
-        const Dictionnaire dictionnaire(QFileInfo(conteneur).completeBaseName());
         QSet<QByteArray> articles;
         bool index = false;
         for (const QString& f : stockes) {
@@ -1338,11 +1665,15 @@ QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, c
             lignes.append(Seule(QStringLiteral("dictionnaire index"),
                                 QStringLiteral("AVERTISSEMENT : LE DICTIONNAIRE N'A PAS DE PAGE « index.html » : SA PAGE "
                                                "D'ACCUEIL SERA BLANCHE ; AJOUTEZ-LA !")));
+        LieuPage ici;
+        ici.dictionnaire = QFileInfo(conteneur).completeBaseName();
+        ici.articles = &articles;
+        ici.glossaires = &glossaires;
         for (const QString& f : stockes) {
             const QString nom = NomEntree(dossier, f);
             QByteArray contenu;
             if (EstPage(nom) && LireFichier(f, contenu))
-                dictionnaire.Lire(nom, contenu, articles, lignes);
+                Dictionnaire::Lire(nom, contenu, ici, lignes);
         }
         return lignes;
     }
@@ -1362,6 +1693,7 @@ QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, c
     ici.livre = QFileInfo(conteneur).completeBaseName();
     ici.derniere = numeros.isEmpty() ? 0 : numeros.last();
     ici.fenetreLivre = true;
+    ici.glossaires = &glossaires;
     for (const QString& f : stockes) {
         const QString nom = NomEntree(dossier, f);
         if (nom.startsWith(QLatin1String("glossaire/")) && nom.endsWith(QLatin1String(".html")))

@@ -858,6 +858,165 @@ private slots:
         QVERIFY(!data::LireFichier(conteneur, "glossaire/" + d.texte + ".html").isNull());
     }
 
+    // A link with more than one fault, or one that leads nowhere, written
+    // in an article of the author's dictionary or a page of his book: the
+    // log names it once, with the link to write mended of all of it at
+    // once (where it asks the author's words, the link to begin with), and
+    // that link, written to the letter (`suivi`, the author's words added
+    // where asked), compiles without a line and leads every window to the
+    // entry, the article or the passage it names.
+    void conseilEntier_data()
+    {
+        QTest::addColumn<bool>("livre");  // written in a page of the book, not in an article
+        QTest::addColumn<QByteArray>("lien");
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<QByteArray>("suivi");
+        const auto article = [](const char* texte) { return Avertir(texte).arg("A/ABBA.html"); };
+        const auto page = [](const char* texte) { return Avertir(texte).arg("001.html"); };
+
+        // Told to write a link that the next compilation named again.
+        QTest::newRow("the dictionary's key empty, the article's in capitals")
+            << false << QByteArray("d.php?d=&amp;E=P/PÈRE.html")
+            << article("LE LIEN DE « %1 » « d.php?d=&amp;E=P/PÈRE.html » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE LIT "
+                       "SA CLÉ « E= », QUI N'EST PAS ÉCRITE EN MINUSCULE ; ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » !")
+            << QByteArray("d.php?d=DIC&e=P/PÈRE.html");
+        QTest::newRow("the same in a page of a book, which names no dictionary")
+            << true << QByteArray("d.php?d=&amp;E=P/PÈRE.html")
+            << page("LE LIEN DE « %1 » « d.php?d=&amp;E=P/PÈRE.html » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE LIT SA "
+                    "CLÉ « E= », QUI N'EST PAS ÉCRITE EN MINUSCULE ; NOMMEZ-Y LE DICTIONNAIRE : « d.php?d= » SUIVI DE SON "
+                    "CODE, PUIS « &e=P/PÈRE.html » !")
+            << QByteArray("d.php?d=DIC&e=P/PÈRE.html");
+        QTest::newRow("a version's key twice, a '#' in the entry's name")
+            << false << QByteArray("g.php?v=KJV&amp;v=KJV&amp;g=NOTE #2")
+            << article("LE LIEN DE « %1 » « g.php?v=KJV&amp;v=KJV&amp;g=NOTE #2 » NE MÈNE PAS OÙ IL LE DIT : IL ÉCRIT 2 "
+                       "FOIS SA CLÉ « v= », ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN LIEN QUI EN RÉPÈTE UNE ; ÉCRIVEZ-LE "
+                       "« g.php?v=KJV&g=NOTE %232 » !")
+            << QByteArray("g.php?v=KJV&g=NOTE %232");
+        QTest::newRow("the dictionary's key and the article's empty")
+            << false << QByteArray("d.php?d=&amp;e=")
+            << article("LE LIEN DE « %1 » « d.php?d=&amp;e= » NE MÈNE À AUCUN DICTIONNAIRE : IL NE NOMME PAS SON "
+                       "DICTIONNAIRE NI SON ARTICLE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y L'ARTICLE : « d.php?d=DIC&e= » "
+                       "SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE !")
+            << QByteArray("d.php?d=DIC&e=P/PÈRE.html");
+        QTest::newRow("the same, its letter in capitals")
+            << false << QByteArray("D.PHP?d=&amp;e=")
+            << article("LE LIEN DE « %1 » « D.PHP?d=&amp;e= » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE SUIT UN LIEN "
+                       "DONT « D.PHP » N'EST PAS ÉCRIT EN MINUSCULES ; NOMMEZ-Y L'ARTICLE : « d.php?d=DIC&e= » SUIVI DU "
+                       "DOSSIER ET DU NOM DE L'ARTICLE !")
+            << QByteArray("d.php?d=DIC&e=P/PÈRE.html");
+        QTest::newRow("a '#' in the entry's name, the article's key in capitals, from a book")
+            << true << QByteArray("g.php?v=KJV&amp;G=NOTE #2")
+            << page("LE LIEN DE « %1 » « g.php?v=KJV&amp;G=NOTE #2 » NE MÈNE À AUCUNE PAGE : AUCUNE FENÊTRE NE LIT SA "
+                    "CLÉ « G= », QUI N'EST PAS ÉCRITE EN MINUSCULE ; ÉCRIVEZ-LE « g.php?v=KJV&g=NOTE %232 » !")
+            << QByteArray("g.php?v=KJV&g=NOTE %232");
+
+        // Links that led nowhere, which no line named.
+        QTest::newRow("a glossary entry followed by a '&'")
+            << false << QByteArray("g.php?v=KJV&amp;g=MOT&amp;")
+            << article("LE LIEN DE « %1 » « g.php?v=KJV&amp;g=MOT&amp; » NE MÈNE À AUCUNE ENTRÉE : SON « & » FINAL Y EST "
+                       "LU COMME LA FIN DU NOM DE L'ENTRÉE, « MOT& », QUE SON GLOSSAIRE NE CONTIENT PAS, CE QUE SA "
+                       "FENÊTRE DIRA ; ÉCRIVEZ-LE « g.php?v=KJV&g=MOT » !")
+            << QByteArray("g.php?v=KJV&g=MOT");
+        QTest::newRow("a commentary's glossary, no commentary named")
+            << false << QByteArray("h.php?c=&amp;f=MOT")
+            << article("LE LIEN DE « %1 » « h.php?c=&amp;f=MOT » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : IL NE NOMME PAS "
+                       "SON COMMENTAIRE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE COMMENTAIRE : « h.php?c= » SUIVI DE SON "
+                       "CODE, PUIS « &f=MOT » !")
+            << QByteArray("h.php?c=SCO&f=MOT");
+        QTest::newRow("a commentary's glossary, a code of none")
+            << true << QByteArray("h.php?c=XYZ&amp;f=MOT")
+            << page("LE LIEN DE « %1 » VERS LE COMMENTAIRE « XYZ » NE MÈNE À AUCUN COMMENTAIRE : AUCUN NE PORTE CE "
+                    "CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE CODE !")
+            << QByteArray("h.php?c=SCO&f=MOT");
+        QTest::newRow("a version's glossary, no version named")
+            << true << QByteArray("g.php?v=&amp;g=MOT")
+            << page("LE LIEN DE « %1 » « g.php?v=&amp;g=MOT » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : IL NE NOMME PAS SA "
+                    "VERSION, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LA VERSION : « g.php?v= » SUIVI DE SON CODE, PUIS "
+                    "« &g=MOT » !")
+            << QByteArray("g.php?v=KJV&g=MOT");
+        QTest::newRow("a version's glossary, a code of none")
+            << false << QByteArray("g.php?v=XYZ&amp;g=MOT")
+            << article("LE LIEN DE « %1 » VERS LA VERSION « XYZ » NE MÈNE À AUCUNE VERSION : AUCUNE NE PORTE CE CODE, "
+                       "ET SA FENÊTRE LE DIRA ; CORRIGEZ LE CODE !")
+            << QByteArray("g.php?v=KJV&g=MOT");
+        QTest::newRow("a reference that names none")
+            << false << QByteArray("r.php?v=KJV&amp;r=")
+            << article("LE LIEN DE « %1 » « r.php?v=KJV&amp;r= » NE MÈNE À AUCUN PASSAGE : IL NE NOMME PAS SA "
+                       "RÉFÉRENCE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE PASSAGE : « r.php?v=KJV&r= » SUIVI DE SA "
+                       "RÉFÉRENCE, TELLE « JHN3.16 » !")
+            << QByteArray("r.php?v=KJV&r=JHN3.16");
+        QTest::newRow("a reference's version's key twice")
+            << true << QByteArray("r.php?v=KJV&amp;v=KJV&amp;r=JHN3.16")
+            << page("LE LIEN DE « %1 » « r.php?v=KJV&amp;v=KJV&amp;r=JHN3.16 » NE MÈNE PAS OÙ IL LE DIT : IL ÉCRIT 2 "
+                    "FOIS SA CLÉ « v= », ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN LIEN QUI EN RÉPÈTE UNE ; ÉCRIVEZ-LE "
+                    "« r.php?v=KJV&r=JHN3.16 » !")
+            << QByteArray("r.php?v=KJV&r=JHN3.16");
+    }
+    void conseilEntier()
+    {
+        QFETCH(bool, livre);
+        QFETCH(QByteArray, lien);
+        QFETCH(QString, ligne);
+        QFETCH(QByteArray, suivi);
+        // The modules the links name: a version and a commentary with
+        // their glossaries, the author's dictionary.
+        int resultat = -1;
+        for (int type : {1, 2}) {
+            const QString installe =
+                Compiler(type, racine.path() + "/module",
+                         Fichiers{{"glossaire/NOTE #2.html", "<p>La deuxième note.</p>"},
+                                  {"glossaire/MOT.html", "<p>Le mot.</p>"},
+                                  {"GEN/001.html", "<p><v/>Au commencement.</p>"}},
+                         type == 1 ? data::NomFichierVersion(31) : data::NomFichierCommentaire(26), resultat);
+            QVERIFY2(resultat == int(outils::CompilationReussie), qPrintable(installe));
+        }
+        const auto compiler = [&](const QByteArray& href) {
+            const QByteArray balise = "<p><a href=\"" + href + "\">voir</a></p>";
+            const Fichiers dictionnaire{{"index.html", "<p>Index</p>"},
+                                        {"A/ABBA.html", livre ? "<p>Abba</p>" : balise},
+                                        {QString::fromUtf8("P/PÈRE.html"), "<p>Père</p>"}};
+            int code = -1;
+            QString journal =
+                Compiler(3, racine.path() + "/d", dictionnaire, data::NomFichierDictionnaire(numeroDictionnaire), code);
+            if (livre && code == int(outils::CompilationReussie))
+                journal = Compiler(4, racine.path() + "/l",
+                                   Fichiers{{"index.html", "<p>Table</p>"}, {"001.html", balise}},
+                                   data::NomFichierBook(1), code);
+            return code == int(outils::CompilationReussie) ? LignesJournal(journal) : QStringList{journal};
+        };
+        QCOMPARE(compiler(lien), QStringList{ligne});
+        // Where the line quotes the link to write whole, it is the one
+        // followed.
+        const QString ecrivez = QString::fromUtf8("ÉCRIVEZ-LE « ");
+        if (ligne.contains(ecrivez))
+            QCOMPARE(ligne.mid(ligne.indexOf(ecrivez) + ecrivez.size()).section(QString::fromUtf8(" »"), 0, 0).toUtf8(),
+                     suivi);
+        QCOMPARE(compiler(suivi), QStringList());
+        // The windows follow it where it says.
+        const lien::Decision d = lien::Decider(lien::UrlDansPage(QString::fromUtf8(Substituer(suivi))), "111111111");
+        QVERIFY(d.valide);
+        QCOMPARE(d.message, QString());
+        switch (d.genre) {
+        case lien::Genre::GlossaireVersion:
+        case lien::Genre::GlossaireCommentaire:
+            QVERIFY(!data::LireFichier(d.type == 1 ? data::NomFichierVersion(d.module)
+                                                   : data::NomFichierCommentaire(d.module),
+                                       "glossaire/" + d.texte + ".html")
+                         .isNull());
+            break;
+        case lien::Genre::EntreeDictionnaire:
+            QVERIFY(!data::LireFichier(data::NomFichierDictionnaire(d.module), d.sousDossier + '/' + d.entree + ".html")
+                         .isNull());
+            break;
+        case lien::Genre::Reference:
+            QCOMPARE(d.module, 31);
+            QCOMPARE(d.texte, QByteArray("JHN3.16"));
+            break;
+        default:
+            QFAIL("no glossary, dictionary or reference link");
+        }
+    }
+
     // A book that is not installed keeps its catalogue row's count; one
     // whose container cannot be read too.
     void livreAbsent()

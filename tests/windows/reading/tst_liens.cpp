@@ -42,18 +42,23 @@ private slots:
             << "r*LSG*JHN1.1" << "FenReference\tversion=31\treferences=JHN1.1\tfiltre=111111111\taffichage=1\tnotes=1";
         QTest::newRow("reference of an unknown version: the current one")
             << "r*XYZ*JHN1.1" << "FenReference\tversion=31\treferences=JHN1.1\tfiltre=111111111\taffichage=1\tnotes=1";
-        QTest::newRow("reference keeps its '*' after the first")
-            << "r*WEB*GEN1.1*2" << "FenReference\tversion=24\treferences=GEN1.1*2\tfiltre=111111111\taffichage=1\tnotes=1";
+        // A reference holds no '*': one more is a value too many, such as
+        // a version's key written twice ("r.php?v=WEB&v=WEB&r=GEN1.1").
+        QTest::newRow("reference with a '*' after the first: a value too many")
+            << "r*WEB*GEN1.1*2" << "rien\t/r*\tvaleur de trop";
+        QTest::newRow("reference that names none: nothing") << "r*WEB*" << "rien\t/r*\tréférence manquante";
         // Without a separator the first field is empty and the second loses
         // the remainder's first byte.
         QTest::newRow("reference without separator")
             << "r*GEN1.1" << "FenReference\tversion=31\treferences=EN1.1\tfiltre=111111111\taffichage=1\tnotes=1";
         QTest::newRow("glossary of a version") << "g*KJV*Jour" << "FenGlossaireNavigation\ttype=1\tmodule=31\tentree=Jour";
-        QTest::newRow("glossary of an unknown version: version 60")
-            << "g*XYZ*Jour" << "FenGlossaireNavigation\ttype=1\tmodule=60\tentree=Jour";
+        QTest::newRow("glossary of an unknown version: nothing")
+            << "g*XYZ*Jour" << "rien\t/g*\tmodule inconnu";
+        QTest::newRow("glossary of no version: nothing") << "g**Jour" << "rien\t/g*\tmodule manquant";
         QTest::newRow("Strong number") << "h*STR*H430" << "FenGlossaireNavigation\ttype=2\tmodule=28\tentree=H430";
         QTest::newRow("glossary of an unknown commentary: nothing")
             << "h*XYZ*H430" << "rien\t/h*\tmodule inconnu";
+        QTest::newRow("glossary of no commentary: nothing") << "h**H430" << "rien\t/h*\tmodule manquant";
         QTest::newRow("glossary of a library book") << "i*CARTES*Rome" << "FenGlossaireNavigation\ttype=3\tmodule=52\tentree=Rome";
         QTest::newRow("glossary of an unknown library book: nothing") << "i*XYZ*Rome" << "rien\t/i*\tmodule inconnu";
         // A glossary link that names its module and no entry ("i.php?b=CODE")

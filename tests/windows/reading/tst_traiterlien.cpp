@@ -9,6 +9,7 @@
 #include "library/catalogue_livres.h"
 #include "modules/conteneur.h"
 #include "modules/conteneur_test.h"
+#include "modules/filtre.h"
 #include "windows/reading/dialcommentaires.h"
 #include "windows/reading/fenchapitre.h"
 #include "windows/reading/core/liens.h"
@@ -184,7 +185,6 @@ private slots:
         QTest::addColumn<QString>("lien");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("invalid reference") << "r*KJV*XYZ1.1" << QStringList{"NOM DE LIVRE INCORRECT !"};
-        QTest::newRow("glossary of an unknown commentary") << "h*XYZ*H430" << QStringList{};
         QTest::newRow("search without hit") << "c*KJV*absent" << QStringList{};
         QTest::newRow("front page of a dictionary not installed") << "p*1" << QStringList{};
         QTest::newRow("front page of a version not installed") << "v*20" << QStringList{};
@@ -224,6 +224,28 @@ private slots:
             << QStringList{QString::fromUtf8("LIEN INCORRECT : SA CLÉ « P= » N'EST PAS ÉCRITE EN MINUSCULE !")};
         QTest::newRow("dictionary not installed") << "d*NAV*A/ABEL.html"
                                                   << QStringList{"Ce dictionnaire n'est pas disponible !"};
+        // An author's link that opened nothing and said nothing, or an
+        // empty glossary window, or said a part that was right wrong: each
+        // says what it lacks, as the page writes it.
+        const auto ecrit = [](const char* href) { return QString::fromUtf8(Substituer(href)); };
+        QTest::newRow("commentary's glossary, no commentary named")
+            << ecrit("h.php?c=&f=MOT") << QStringList{QString::fromUtf8("CE LIEN NE NOMME PAS SON COMMENTAIRE !")};
+        QTest::newRow("commentary's glossary, a code of none")
+            << ecrit("h.php?c=XYZ&f=MOT") << QStringList{QString::fromUtf8("COMMENTAIRE « XYZ » INEXISTANT !")};
+        QTest::newRow("version's glossary, no version named")
+            << ecrit("g.php?v=&g=MOT") << QStringList{QString::fromUtf8("CE LIEN NE NOMME PAS SA VERSION !")};
+        QTest::newRow("version's glossary, a code of none")
+            << ecrit("g.php?v=XYZ&g=MOT") << QStringList{QString::fromUtf8("VERSION « XYZ » INEXISTANTE !")};
+        QTest::newRow("version's glossary, no key")
+            << ecrit("g.php?g=MOT") << QStringList{QString::fromUtf8("CE LIEN NE NOMME PAS SA VERSION !")};
+        QTest::newRow("reference, none named")
+            << ecrit("r.php?v=KJV&r=") << QStringList{QString::fromUtf8("CE LIEN NE NOMME PAS SA RÉFÉRENCE !")};
+        QTest::newRow("reference, its version's key twice")
+            << ecrit("r.php?v=KJV&v=KJV&r=JHN3.16")
+            << QStringList{QString::fromUtf8("LIEN INCORRECT : IL A UNE VALEUR DE TROP !")};
+        QTest::newRow("dictionary entry, its dictionary's key twice, once empty")
+            << ecrit("d.php?d=&d=DIC&e=A/ABBA.html")
+            << QStringList{QString::fromUtf8("LIEN INCORRECT : IL A UNE VALEUR DE TROP !")};
     }
     void rien()
     {

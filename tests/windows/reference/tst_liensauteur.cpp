@@ -526,29 +526,80 @@ private slots:
                                    "IL NE NOMME PAS SON ENTRÉE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y L'ENTRÉE : "
                                    "« g.php?v=KJV&g= » SUIVI DE SON NOM !")}
             << QString::fromUtf8("message CE LIEN NE NOMME PAS SON ENTRÉE !");
+        // What the link lacks first: its version, then its entry.
         QTest::newRow("book: a glossary of no version named, no entry")
             << page << QByteArray("g.php?g=")
             << QStringList{Avertir("LE LIEN DE « 003.html » « g.php?g= » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : IL NE "
-                                   "NOMME PAS SON ENTRÉE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LA VERSION ET L'ENTRÉE : "
-                                   "« g.php?v= » SUIVI DU CODE DE LA VERSION, PUIS « &g= » SUIVI DU NOM DE L'ENTRÉE !")}
-            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON ENTRÉE !");
+                                   "NOMME PAS SA VERSION NI SON ENTRÉE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LA VERSION ET "
+                                   "L'ENTRÉE : « g.php?v= » SUIVI DU CODE DE LA VERSION, PUIS « &g= » SUIVI DU NOM DE "
+                                   "L'ENTRÉE !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SA VERSION !");
         QTest::newRow("article: a commentary's glossary named, no entry")
             << article << QByteArray("h.php?c=SCO")
             << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « h.php?c=SCO » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : "
                                    "IL NE NOMME PAS SON ENTRÉE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y L'ENTRÉE : "
                                    "« h.php?c=SCO&f= » SUIVI DE SON NOM !")}
             << QString::fromUtf8("message CE LIEN NE NOMME PAS SON ENTRÉE !");
-        // A commentary's code that names none: the link opens nothing and
-        // its window says nothing, as before.
+        // A commentary's code that names none, and no entry: what it lacks
+        // first, where it opened nothing and said nothing.
         QTest::newRow("book: a glossary of no commentary, no entry")
-            << page << QByteArray("h.php?c=XYZ") << QStringList() << "rien";
+            << page << QByteArray("h.php?c=XYZ")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « h.php?c=XYZ » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : IL "
+                                   "NE NOMME PAS SON ENTRÉE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE COMMENTAIRE ET "
+                                   "L'ENTRÉE : « h.php?c= » SUIVI DU CODE DU COMMENTAIRE, PUIS « &f= » SUIVI DU NOM DE "
+                                   "L'ENTRÉE !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON ENTRÉE !");
+        // Links that opened nothing, or an empty glossary window, or said a
+        // part that was right wrong, and that no line named: named with the
+        // reason their window gives.
+        QTest::newRow("book: a commentary's glossary, no commentary named")
+            << page << QByteArray("h.php?c=&f=MOT")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « h.php?c=&f=MOT » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : "
+                                   "IL NE NOMME PAS SON COMMENTAIRE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE COMMENTAIRE : "
+                                   "« h.php?c= » SUIVI DE SON CODE, PUIS « &f=MOT » !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SON COMMENTAIRE !");
+        QTest::newRow("article: a commentary of no code")
+            << article << QByteArray("h.php?c=XYZ&f=MOT")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » VERS LE COMMENTAIRE « XYZ » NE MÈNE À AUCUN COMMENTAIRE : "
+                                   "AUCUN NE PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE CODE !")}
+            << QString::fromUtf8("message COMMENTAIRE « XYZ » INEXISTANT !");
+        QTest::newRow("glossary: a version's glossary, no version named")
+            << glossaire << QByteArray("g.php?v=&g=MOT")
+            << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » « g.php?v=&g=MOT » NE MÈNE À AUCUNE ENTRÉE DE "
+                                   "GLOSSAIRE : IL NE NOMME PAS SA VERSION, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LA VERSION : "
+                                   "« g.php?v= » SUIVI DE SON CODE, PUIS « &g=MOT » !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SA VERSION !");
+        QTest::newRow("book: a version of no code")
+            << page << QByteArray("g.php?v=XYZ&g=MOT")
+            << QStringList{Avertir("LE LIEN DE « 003.html » VERS LA VERSION « XYZ » NE MÈNE À AUCUNE VERSION : AUCUNE NE "
+                                   "PORTE CE CODE, ET SA FENÊTRE LE DIRA ; CORRIGEZ LE CODE !")}
+            << QString::fromUtf8("message VERSION « XYZ » INEXISTANTE !");
+        QTest::newRow("article: a reference that names none")
+            << article << QByteArray("r.php?v=KJV&r=")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « r.php?v=KJV&r= » NE MÈNE À AUCUN PASSAGE : IL NE NOMME "
+                                   "PAS SA RÉFÉRENCE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE PASSAGE : « r.php?v=KJV&r= » "
+                                   "SUIVI DE SA RÉFÉRENCE, TELLE « JHN3.16 » !")}
+            << QString::fromUtf8("message CE LIEN NE NOMME PAS SA RÉFÉRENCE !");
+        QTest::newRow("book: a reference's version's key twice")
+            << page << QByteArray("r.php?v=KJV&v=KJV&r=JHN3.16")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « r.php?v=KJV&v=KJV&r=JHN3.16 » NE MÈNE PAS OÙ IL LE DIT : "
+                                   "IL ÉCRIT 2 FOIS SA CLÉ « v= », ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN LIEN QUI EN "
+                                   "RÉPÈTE UNE ; ÉCRIVEZ-LE « r.php?v=KJV&r=JHN3.16 » !")}
+            << QString::fromUtf8("message LIEN INCORRECT : IL A UNE VALEUR DE TROP !");
+        QTest::newRow("book: a glossary entry followed by a '&'")
+            << page << QByteArray("i.php?b=JA_TVR&amp;g=Agape&amp;")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « i.php?b=JA_TVR&amp;g=Agape&amp; » NE MÈNE À AUCUNE "
+                                   "ENTRÉE : SON « & » FINAL Y EST LU COMME LA FIN DU NOM DE L'ENTRÉE, « Agape& », QUE "
+                                   "SON GLOSSAIRE NE CONTIENT PAS, CE QUE SA FENÊTRE DIRA ; ÉCRIVEZ-LE "
+                                   "« i.php?b=JA_TVR&g=Agape » !")}
+            << QString::fromUtf8("fenêtre FenGlossaireNavigation");
         QTest::newRow("article: the dictionary's key twice, two values")
             << article << QByteArray("d.php?d=DIC&d=EAS&e=P/PÈRE.html")
             << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=DIC&d=EAS&e=P/PÈRE.html » NE MÈNE PAS OÙ IL LE "
                                    "DIT : IL ÉCRIT 2 FOIS SA CLÉ « d= », ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN LIEN "
                                    "QUI EN RÉPÈTE UNE ; ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » OU "
                                    "« d.php?d=EAS&e=P/PÈRE.html », SELON LA VALEUR VOULUE !")}
-            << QString::fromUtf8("article DIC EAS*P/PÈRE");
+            << QString::fromUtf8("message LIEN INCORRECT : IL A UNE VALEUR DE TROP !");
         QTest::newRow("article: a glossary entry of no book, a '#' in its name")
             << article << QByteArray("i.php?g=NOTE #2")
             << QStringList{Avertir("LE LIEN DE « A/ABBA.html » VERS L'ENTRÉE DE GLOSSAIRE « NOTE #2 » NE MÈNE À AUCUNE "
@@ -609,6 +660,27 @@ private slots:
         QTest::addColumn<QString>("clic");  // where the link written as advised leads
 
         const QString pere = QString::fromUtf8("article PÈRE");
+        // A link of more than one fault: the link to write mends them all,
+        // where it was told to write one the next compilation named.
+        QTest::newRow("article: the dictionary's key empty, the article's in capitals")
+            << "A/ABBA.html" << QByteArray("d.php?d=&amp;E=P/PÈRE.html")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=&amp;E=P/PÈRE.html » NE MÈNE À AUCUNE PAGE : "
+                                   "AUCUNE FENÊTRE NE LIT SA CLÉ « E= », QUI N'EST PAS ÉCRITE EN MINUSCULE ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=P/PÈRE.html » !")}
+            << pere;
+        QTest::newRow("book: a book's key twice, a '#' in the entry's name")
+            << "003.html" << QByteArray("i.php?b=JA_TVR&amp;b=JA_TVR&amp;g=NOTE #2")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « i.php?b=JA_TVR&amp;b=JA_TVR&amp;g=NOTE #2 » NE MÈNE PAS OÙ "
+                                   "IL LE DIT : IL ÉCRIT 2 FOIS SA CLÉ « b= », ET AUCUNE FENÊTRE NE LIT PAR SES CLÉS UN "
+                                   "LIEN QUI EN RÉPÈTE UNE ; ÉCRIVEZ-LE « i.php?b=JA_TVR&g=NOTE %232 » !")}
+            << "glossaire NOTE #2";
+        QTest::newRow("book: a glossary entry followed by a '&'")
+            << "003.html" << QByteArray("i.php?b=JA_TVR&amp;g=Agape&amp;")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « i.php?b=JA_TVR&amp;g=Agape&amp; » NE MÈNE À AUCUNE "
+                                   "ENTRÉE : SON « & » FINAL Y EST LU COMME LA FIN DU NOM DE L'ENTRÉE, « Agape& », QUE "
+                                   "SON GLOSSAIRE NE CONTIENT PAS, CE QUE SA FENÊTRE DIRA ; ÉCRIVEZ-LE "
+                                   "« i.php?b=JA_TVR&g=Agape » !")}
+            << "glossaire Agape";
         QTest::newRow("article: its letter and its keys in capitals")
             << "A/ABBA.html" << QByteArray("D.PHP?D=DIC&E=P/PÈRE.html")
             << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « D.PHP?D=DIC&E=P/PÈRE.html » NE MÈNE À AUCUNE PAGE : "
@@ -785,6 +857,24 @@ private slots:
             << QByteArray("g.php?v=KJV&g=") << QString::fromUtf8("CE LIEN NE NOMME PAS SON ENTRÉE !");
         QTest::newRow("a commentary's glossary named, no entry")
             << QByteArray("h.php?c=SCO") << QString::fromUtf8("CE LIEN NE NOMME PAS SON ENTRÉE !");
+        // Links that opened nothing and said nothing, or an empty glossary
+        // window, or said a part that was right wrong.
+        QTest::newRow("a commentary's glossary, no commentary named")
+            << QByteArray("h.php?c=&f=MOT") << QString::fromUtf8("CE LIEN NE NOMME PAS SON COMMENTAIRE !");
+        QTest::newRow("a commentary's glossary, a code of none")
+            << QByteArray("h.php?c=XYZ&f=MOT") << QString::fromUtf8("COMMENTAIRE « XYZ » INEXISTANT !");
+        QTest::newRow("a version's glossary, no version named")
+            << QByteArray("g.php?v=&g=MOT") << QString::fromUtf8("CE LIEN NE NOMME PAS SA VERSION !");
+        QTest::newRow("a version's glossary, a code of none")
+            << QByteArray("g.php?v=XYZ&g=MOT") << QString::fromUtf8("VERSION « XYZ » INEXISTANTE !");
+        QTest::newRow("a reference that names none")
+            << QByteArray("r.php?v=KJV&r=") << QString::fromUtf8("CE LIEN NE NOMME PAS SA RÉFÉRENCE !");
+        QTest::newRow("a reference, its version's key twice")
+            << QByteArray("r.php?v=KJV&v=KJV&r=JHN3.16")
+            << QString::fromUtf8("LIEN INCORRECT : IL A UNE VALEUR DE TROP !");
+        QTest::newRow("a dictionary link, its dictionary's key twice, once empty")
+            << QByteArray("d.php?d=&d=DIC&e=P/PÈRE.html")
+            << QString::fromUtf8("LIEN INCORRECT : IL A UNE VALEUR DE TROP !");
     }
     void lienMalEcritDit()
     {

@@ -134,6 +134,30 @@ QString Propre(const QByteArray& octets)
     return texte;
 }
 
+// DefautModule, the catalog number `module` that the link's code gives
+// known ("KJV": 31; a code of no version gives the default one).
+Defaut DefautModule(char lettre, const QByteArray& code, const QByteArray& entree, int module)
+{
+    if (lettre != 'r' && code.isEmpty())
+        return Defaut::SansModule;
+    if (lettre != 'l' && entree.isEmpty())
+        return Defaut::SansEntree;
+    switch (lettre) {
+    case 'g':
+        // The default version is also the answer for a code of none.
+        return module == data::VersionParDefaut && data::AbbreviationVersion(module) != QString::fromUtf8(code)
+            ? Defaut::ModuleInconnu
+            : Defaut::Aucun;
+    case 'h':
+    case 'i':
+    case 'l':
+    case 'd':
+        return module > 0 ? Defaut::Aucun : Defaut::ModuleInconnu;
+    default:
+        return Defaut::Aucun;
+    }
+}
+
 } // namespace
 
 char CleEcriteAutrement(const QByteArray& reste)
@@ -170,18 +194,72 @@ QString MessageSansArticle()
     return QStringLiteral("CE LIEN NE NOMME PAS SON ARTICLE !");
 }
 
-QString MessageGlossaire(int type, int module, const QByteArray& code, const QByteArray& entree)
+Defaut DefautEcriture(char lettre, const QByteArray& reste, char& cle)
 {
-    // What the link lacks first, as it lacks it whatever is installed.
-    if (type == 3 && code.isEmpty())
-        return MessageSansLivre();
-    if (type == 2 && module <= 0)
-        return QString();
-    if (entree.isEmpty())
-        return MessageSansEntree();
-    if (type == 3 && module <= 0)
-        return MessageLivreInconnu(code);
+    cle = CleEcriteAutrement(reste);
+    if (cle)
+        return Defaut::CleEnCapitales;
+    // One '*' parts the version from the reference, which holds none; a
+    // dictionary's code and its one-byte folder hold none either, where
+    // an article's name may.
+    if (lettre == 'r' && reste.count('*') > 1)
+        return Defaut::ValeurDeTrop;
+    if (lettre == 'd') {
+        const Champs champs = DeuxChamps(reste, true);
+        if (champs.premier.contains('*') || champs.second.left(champs.second.indexOf('/')).contains('*'))
+            return Defaut::ValeurDeTrop;
+    }
+    return Defaut::Aucun;
+}
+
+Defaut DefautModule(char lettre, const QByteArray& code, const QByteArray& entree)
+{
+    const QString nom = QString::fromUtf8(code);
+    const int module = lettre == 'g' ? data::NumeroVersion(nom)
+        : lettre == 'h'              ? data::NumeroCommentaire(nom)
+        : lettre == 'i' || lettre == 'l' ? data::NumeroBook(nom)
+        : lettre == 'd'              ? data::NumeroDictionnaire(nom)
+                                     : 0;
+    return DefautModule(lettre, code, entree, module);
+}
+
+QString MessageDefaut(char lettre, Defaut defaut, const QByteArray& code, char cle)
+{
+    const QString nom = QString::fromUtf8(code).toHtmlEscaped();
+    switch (defaut) {
+    case Defaut::Aucun:
+        break;
+    case Defaut::CleEnCapitales:
+        return MessageCleEcriteAutrement(cle);
+    case Defaut::ValeurDeTrop:
+        return QStringLiteral("LIEN INCORRECT : IL A UNE VALEUR DE TROP !");
+    case Defaut::SansModule:
+        switch (lettre) {
+        case 'g': return QStringLiteral("CE LIEN NE NOMME PAS SA VERSION !");
+        case 'h': return QStringLiteral("CE LIEN NE NOMME PAS SON COMMENTAIRE !");
+        case 'd': return QStringLiteral("CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
+        default: return MessageSansLivre();
+        }
+    case Defaut::SansEntree:
+        switch (lettre) {
+        case 'r': return QStringLiteral("CE LIEN NE NOMME PAS SA RÉFÉRENCE !");
+        case 'd': return MessageSansArticle();
+        default: return MessageSansEntree();
+        }
+    case Defaut::ModuleInconnu:
+        switch (lettre) {
+        case 'g': return QStringLiteral("VERSION « %1 » INEXISTANTE !").arg(nom);
+        case 'h': return QStringLiteral("COMMENTAIRE « %1 » INEXISTANT !").arg(nom);
+        case 'd': return QStringLiteral("DICTIONNAIRE « %1 » INEXISTANT !").arg(nom);
+        default: return MessageLivreInconnu(code);
+        }
+    }
     return QString();
+}
+
+char LettreGlossaire(int type)
+{
+    return type == 1 ? 'g' : type == 2 ? 'h' : 'i';
 }
 
 QString ClasseFenetre(Genre genre)
@@ -226,10 +304,14 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
         return d;
     d.genre = marque->genre;
     const QByteArray reste = outils::CouperUtf8(chemin.mid(position + 3).toUtf8(), marque->largeur);
+    const char lettre = marque->marqueur[1];
     if (DeModule(d.genre)) {
-        if (const char cle = CleEcriteAutrement(reste)) {
-            d.motif = QStringLiteral("clé en majuscule");
-            d.message = MessageCleEcriteAutrement(cle);
+        char cle = 0;
+        d.defaut = DefautEcriture(lettre, reste, cle);
+        if (d.defaut != Defaut::Aucun) {
+            d.motif = d.defaut == Defaut::CleEnCapitales ? QStringLiteral("clé en majuscule")
+                                                         : QStringLiteral("valeur de trop");
+            d.message = MessageDefaut(lettre, d.defaut, QByteArray(), cle);
             return d;
         }
     }
@@ -254,7 +336,12 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
                 d.filtre[4] = '0';
             }
         }
-        d.valide = d.module > 0;
+        // A reference left empty is said so, not checked as one.
+        d.defaut = DefautModule(lettre, champs.premier, d.texte, d.module);
+        d.message = MessageDefaut(lettre, d.defaut, champs.premier);
+        d.valide = d.module > 0 && d.defaut == Defaut::Aucun;
+        if (d.defaut != Defaut::Aucun)
+            d.motif = QStringLiteral("référence manquante");
         break;
     }
     case Genre::GlossaireVersion:
@@ -274,12 +361,15 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
         }
         d.texte = champs.second;
         d.code = champs.premier;
-        // A book's glossary: a code that names no book, or none, is said,
-        // as a link to a page of a book is; so is an entry missing.
-        d.message = MessageGlossaire(d.type, d.module, d.code, d.texte);
-        d.valide = d.module > 0 && d.message.isEmpty();
+        // A module that the link does not name or whose code names none,
+        // an entry missing: said, as for a link to a page of a book.
+        d.defaut = DefautModule(lettre, d.code, d.texte, d.module);
+        d.message = MessageDefaut(lettre, d.defaut, d.code);
+        d.valide = d.module > 0 && d.defaut == Defaut::Aucun;
         if (!d.valide)
-            d.motif = d.module > 0 ? QStringLiteral("entrée manquante") : QStringLiteral("module inconnu");
+            d.motif = d.defaut == Defaut::SansEntree   ? QStringLiteral("entrée manquante")
+                : d.defaut == Defaut::SansModule ? QStringLiteral("module manquant")
+                                                 : QStringLiteral("module inconnu");
         break;
     }
     case Genre::Recherche: {
@@ -310,6 +400,10 @@ Decision Decider(const QUrl& url, const QByteArray& filtre)
         d.entree = champs.second.mid(barre + 1);
         if (d.entree.endsWith(".html"))
             d.entree.chop(5);
+        // What it lacks, or a code of none, is said where the entry is
+        // opened, as a dictionary not installed or that cannot be read
+        // (navigation::DictionnaireIntrouvable).
+        d.defaut = DefautModule(lettre, d.code, d.entree, d.module);
         d.valide = true;
         break;
     }

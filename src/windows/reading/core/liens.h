@@ -43,6 +43,19 @@ enum class Genre {
     PageLivre
 };
 
+// What keeps a link made of a module link from leading where it says,
+// whatever is installed, as every window that reads it tells: the
+// dispatcher, the windows that follow links in place and the compiler,
+// which names each such link (see DefautEcriture, DefautModule).
+enum class Defaut {
+    Aucun,
+    CleEnCapitales,  // "d*DIC*E=P/PÈRE.html": a key written in capitals, which is no key
+    ValeurDeTrop,    // "r*KJV*KJV*JHN3.16": a value more than its kind reads
+    SansModule,      // "g**Agape": no version, commentary, book or dictionary named
+    SansEntree,      // "g*KJV*": no entry, article or reference named
+    ModuleInconnu    // "h*XYZ*H430": a code that names none
+};
+
 struct Decision {
     Genre genre = Genre::Aucun;
     // False when the link is recognised but asks for nothing that can be
@@ -54,6 +67,8 @@ struct Decision {
     // What the window says of a recognised link that opens nothing, where
     // it says something.
     QString message;
+    // Why, where the link itself is at fault (see Defaut).
+    Defaut defaut = Defaut::Aucun;
 
     QUrl url;               // Web: the address as clicked
 
@@ -85,6 +100,31 @@ Decision Decider(const QUrl& url, const QByteArray& filtre);
 // marker of "d.php?d=DIC&E=P/PÈRE.html"; 0 when none of its values opens
 // with such a key.
 char CleEcriteAutrement(const QByteArray& reste);
+// How the internal link of letter `lettre` ('d' for "/d*"), `reste` the
+// text after its marker, is written wrong whatever it names: a key in
+// capitals (its letter in `cle`), or, for a reference ('r') or a
+// dictionary's article ('d'), more values than its module and its entry,
+// which its windows read by their place: a key written twice
+// ("r.php?v=KJV&v=KJV&r=JHN3.16" is "r*KJV*KJV*JHN3.16", whose reference
+// would be read "KJV*JHN3.16"; "d.php?d=&d=DNP&e=…" is "d**DNP*…", whose
+// dictionary would be read "*DNP"), or a value that holds the '*' that
+// parts them where no reference, code or folder holds one (an article's
+// name may).
+Defaut DefautEcriture(char lettre, const QByteArray& reste, char& cle);
+// What a link of letter `lettre` that names the module `code` and the
+// entry `entree` lacks, whatever is installed: its module ('g', 'h', 'i',
+// 'd', 'l'), its entry ('g', 'h', 'i', 'd', or a reference for 'r'), in
+// that order; or a code that names none ('g' a version, 'h' a commentary,
+// 'i' and 'l' a library book, 'd' a dictionary). A reference link's
+// version is not asked: one that names none opens the current version.
+Defaut DefautModule(char lettre, const QByteArray& code, const QByteArray& entree);
+// What a window says of such a link: "LIEN INCORRECT : SA CLÉ « E= »
+// N'EST PAS ÉCRITE EN MINUSCULE !", "LIEN INCORRECT : IL A UNE VALEUR DE
+// TROP !", "CE LIEN NE NOMME PAS SA VERSION !" (SON COMMENTAIRE, SON
+// LIVRE, SON DICTIONNAIRE), "CE LIEN NE NOMME PAS SON ENTRÉE !" (SON
+// ARTICLE, SA RÉFÉRENCE), "VERSION « XYZ » INEXISTANTE !" (COMMENTAIRE,
+// LIVRE, DICTIONNAIRE « XYZ » INEXISTANT); empty for Aucun.
+QString MessageDefaut(char lettre, Defaut defaut, const QByteArray& code, char cle = 0);
 // What a window says of such a link, which leads nowhere:
 // "LIEN INCORRECT : SA CLÉ « E= » N'EST PAS ÉCRITE EN MINUSCULE !".
 QString MessageCleEcriteAutrement(char cle);
@@ -103,14 +143,9 @@ QString MessageSansEntree();
 // article ("d.php?d=DIC", "d.php?d=DIC&e="): "CE LIEN NE NOMME PAS SON
 // ARTICLE !".
 QString MessageSansArticle();
-// What a window says of a glossary link (type 1 a version's, 2 a
-// commentary's, 3 a library book's) that opens nothing: a book's glossary
-// that names no book (MessageSansLivre), a link that names its module but
-// no entry (MessageSansEntree), a book's code that names none. Empty for
-// one that opens its entry, and for a commentary's code that names none,
-// which opens nothing and says nothing; a version's code that names none
-// stands for the default version.
-QString MessageGlossaire(int type, int module, const QByteArray& code, const QByteArray& entree);
+// The letter of the module links to the glossary of type 1 (a
+// version's: 'g'), 2 (a commentary's: 'h') or 3 (a library book's: 'i').
+char LettreGlossaire(int type);
 
 // The URL that the web view hands over for `lien`, an href written in a
 // page of resDir: resolved against that page's folder (an absolute address

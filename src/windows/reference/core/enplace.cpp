@@ -56,8 +56,11 @@ DecisionEnPlace Lire(const Marque& marque, const QByteArray& reste)
     d.code = reste.left(separateur);
     const QString code = QString::fromUtf8(d.code);
     const QByteArray suite = reste.mid(separateur + 1);
-    if (const char cle = lien::CleEcriteAutrement(reste)) {
-        d.message = lien::MessageCleEcriteAutrement(cle);
+    // As the dispatcher says it.
+    const char lettre = marque.marqueur[1];
+    char cle = 0;
+    if (const lien::Defaut defaut = lien::DefautEcriture(lettre, reste, cle); defaut != lien::Defaut::Aucun) {
+        d.message = lien::MessageDefaut(lettre, defaut, QByteArray(), cle);
         return d;
     }
     switch (d.genre) {
@@ -80,7 +83,6 @@ DecisionEnPlace Lire(const Marque& marque, const QByteArray& reste)
     case GenreEnPlace::GlossaireVersion:
     case GenreEnPlace::GlossaireCommentaire:
     case GenreEnPlace::GlossaireLivre: {
-        // An unknown version is the default one.
         const int type = d.genre == GenreEnPlace::GlossaireVersion ? 1
             : d.genre == GenreEnPlace::GlossaireCommentaire        ? 2
                                                                    : 3;
@@ -88,8 +90,7 @@ DecisionEnPlace Lire(const Marque& marque, const QByteArray& reste)
             : type == 2      ? data::NumeroCommentaire(code)
                              : data::NumeroBook(code);
         d.texte = suite;
-        // As the dispatcher says it.
-        d.message = lien::MessageGlossaire(type, d.module, d.code, d.texte);
+        d.message = lien::MessageDefaut(lettre, lien::DefautModule(lettre, d.code, d.texte), d.code);
         d.valide = d.module > 0 && d.message.isEmpty();
         break;
     }
@@ -139,13 +140,12 @@ DecisionEnPlace DeciderDictionnaire(const QUrl& url)
 
 QString DictionnaireIntrouvable(int dictionnaire, const QByteArray& code, const QByteArray& entree)
 {
-    if (code.isEmpty() && (dictionnaire < 1 || dictionnaire > data::NombreDictionnairesCatalogue))
-        return QStringLiteral("CE LIEN NE NOMME PAS SON DICTIONNAIRE !");
     // What the link lacks, whatever is installed.
-    if (entree.isEmpty())
-        return lien::MessageSansArticle();
+    const QString manque = lien::MessageDefaut('d', lien::DefautModule('d', code, entree), code);
+    if (!manque.isEmpty())
+        return manque;
     if (dictionnaire < 1 || dictionnaire > data::NombreDictionnairesCatalogue)
-        return QStringLiteral("DICTIONNAIRE « %1 » INEXISTANT !").arg(QString::fromUtf8(code).toHtmlEscaped());
+        return lien::MessageDefaut('d', lien::Defaut::ModuleInconnu, code);
     if (!data::Conteneur(data::NomFichierDictionnaire(dictionnaire)).Valide())
         return data::MessageDictionnaireNonLu(dictionnaire);
     return QString();

@@ -29,18 +29,20 @@ enum class GenreEnPlace {
 
 struct DecisionEnPlace {
     GenreEnPlace genre = GenreEnPlace::Aucun;
-    // False for a glossary link of a commentary or library book that names
-    // none, or that names no entry, or a link with a key in capitals: the
-    // link is handled (nothing more is done with it) but shows nothing.
+    // False for a glossary link that names no module, or a code that
+    // names none, or no entry, or a link written wrong (a key in capitals,
+    // a value too many: see lien::Defaut): the link is handled (nothing
+    // more is done with it) but shows nothing.
     bool valide = false;
     int module = 0;         // dictionary, commentary, version or library book
     QByteArray code;        // the module's code as the link writes it
     QByteArray texte;       // commentary reference or glossary entry
     QByteArray repertoire;  // dictionary entry: its one-character folder ...
     QByteArray entree;      // ... and its name without ".html"
-    // What the window says of a link it shows nothing for: a key written
-    // in capitals (any marker), a book's glossary whose code names no book
-    // or that names none, a glossary link that names no entry.
+    // What the window says of a link it shows nothing for, as the
+    // dispatcher says it: a key written in capitals or a value too many
+    // (any marker), a glossary link that names no module, or a code that
+    // names none, or no entry.
     QString message;
 };
 

@@ -4,6 +4,7 @@
 #include "windows/reference/core/enplace.h"
 
 #include "modules/conteneur.h"
+#include "modules/filtre.h"
 
 #include "pages/pages_test.h"
 
@@ -37,6 +38,8 @@ private slots:
     void adresses();
     void affichageEnPlace();
     void glossaireSansModule();
+    void messages_data();
+    void messages();
     void dictionnaireIntrouvable_data();
     void dictionnaireIntrouvable();
     void entreeLongue();
@@ -64,8 +67,9 @@ void TestEnPlace::decisions_data()
                                          << QByteArray("GEN1.1") << QByteArray() << QByteArray();
     QTest::newRow("glossaire version") << "/g*KJV*Jour" << GenreEnPlace::GlossaireVersion << true << KJV
                                        << QByteArray("Jour") << QByteArray() << QByteArray();
-    // An unknown version is the default one.
-    QTest::newRow("glossaire version inconnue") << "/g*XYZ*Jour" << GenreEnPlace::GlossaireVersion << true << LSG
+    // A code that names no version shows nothing, where it showed the
+    // default version's glossary (its window says so).
+    QTest::newRow("glossaire version inconnue") << "/g*XYZ*Jour" << GenreEnPlace::GlossaireVersion << false << LSG
                                                 << QByteArray("Jour") << QByteArray() << QByteArray();
     QTest::newRow("glossaire commentaire") << "/h*STR*H430" << GenreEnPlace::GlossaireCommentaire << true << STR
                                            << QByteArray("H430") << QByteArray() << QByteArray();
@@ -197,6 +201,52 @@ void TestEnPlace::glossaireSansModule()
     QCOMPARE(num_fenetre, 5);
     QCOMPARE(h.Taille(), 1);
     QVERIFY(!QFile::exists(resDir + "/5.html"));
+}
+
+// An author's link that the windows showed a blank page for, or the
+// default version's glossary, or said a part that was right wrong: what
+// each says it lacks, as the dispatcher says it, the link as the page
+// writes it.
+void TestEnPlace::messages_data()
+{
+    QTest::addColumn<QByteArray>("href");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("commentary's glossary, no commentary named")
+        << QByteArray("h.php?c=&f=MOT") << QString::fromUtf8("CE LIEN NE NOMME PAS SON COMMENTAIRE !");
+    QTest::newRow("commentary's glossary, a code of none")
+        << QByteArray("h.php?c=XYZ&f=MOT") << QString::fromUtf8("COMMENTAIRE « XYZ » INEXISTANT !");
+    QTest::newRow("version's glossary, no version named")
+        << QByteArray("g.php?v=&g=MOT") << QString::fromUtf8("CE LIEN NE NOMME PAS SA VERSION !");
+    QTest::newRow("version's glossary, a code of none")
+        << QByteArray("g.php?v=XYZ&g=MOT") << QString::fromUtf8("VERSION « XYZ » INEXISTANTE !");
+    QTest::newRow("version's glossary, a code that HTML would read")
+        << QByteArray("g.php?v=<b>X&g=MOT") << QString::fromUtf8("VERSION « &lt;b&gt;X » INEXISTANTE !");
+    QTest::newRow("dictionary's key twice, once empty")
+        << QByteArray("d.php?d=&d=DIC&e=A/ABBA.html") << QString::fromUtf8("LIEN INCORRECT : IL A UNE VALEUR DE TROP !");
+    QTest::newRow("dictionary's key twice")
+        << QByteArray("d.php?d=DIC&d=DIC&e=A/ABBA.html")
+        << QString::fromUtf8("LIEN INCORRECT : IL A UNE VALEUR DE TROP !");
+    QTest::newRow("a name holding a '*'") << QByteArray("d.php?d=DIC&e=A/AB*BA.html") << QString();
+    QTest::newRow("a version's glossary") << QByteArray("g.php?v=KJV&g=MOT") << QString();
+}
+
+void TestEnPlace::messages()
+{
+    QFETCH(QByteArray, href);
+    QFETCH(QString, message);
+    Ressources ressources;
+    QVERIFY(ressources.installer());
+    QVERIFY(Ecrire(data::NomFichierDictionnaire(DIC), Conteneur({{"A/ABBA.html", "<p>Abba</p>"}})));
+    const QUrl url = QUrl::fromLocalFile(QStringLiteral("/res/1.html")).resolved(QUrl(QString::fromUtf8(Substituer(href))));
+    const DecisionEnPlace d = navigation::DeciderEnPlace(url);
+    const QString dit = d.message.isEmpty() && d.genre == GenreEnPlace::Dictionnaire
+        ? navigation::DictionnaireIntrouvable(d.module, d.code, d.entree)
+        : d.message;
+    QCOMPARE(dit, message);
+    QCOMPARE(d.valide, message.isEmpty());
+    // The dictionary window reads its links alike.
+    if (d.genre == GenreEnPlace::Dictionnaire)
+        QCOMPARE(navigation::DeciderDictionnaire(url).message, d.message);
 }
 
 // A dictionary link whose dictionary cannot be opened: what its window
