@@ -1540,8 +1540,9 @@ VERSES_DIVIDED_ELSEWHERE = [
     # next verse goes on in opens before them. The five other Bibles and
     # the Greek or Hebrew text (the King James Version's Strong numbers)
     # end the verse before with them, or open the next. "Je ne vous en ai
-    # pas parlé dès le commencement, parce que j’étais avec vous.", the
-    # Vulgate's "quia vobiscum eram" of verse 4.
+    # pas parlé dès le commencement, parce que j’étais avec vous.": the
+    # Vulgate's "haec autem vobis ab initio non dixi quia vobiscum eram"
+    # opens its verse 5, as the source does.
     ("CRA", "John 16:4", "John 16:5", ["Et maintenant que je"]),
     # The greeting "à vous, grâce et paix.", "que la grâce et la paix soient
     # sur vous …", ends the address.
@@ -1558,6 +1559,251 @@ VERSES_DIVIDED_ELSEWHERE = [
     # the oracle of verse 12.
     ("CRA", "John 5:18", "John 5:19", ["Jésus reprit donc"]),
     ("CRA", "Ezekiel 28:11", "Ezekiel 28:12", ["« Fils de l"]),
+    # A clause that the source sets a verse off, where the Martin and the
+    # Darby agree on the verse it belongs to (and the King James Version's
+    # Greek or Hebrew words, its Strong numbers, do where they tell): the
+    # source divides as the Vulgate does, runs a sentence on through a
+    # number that the others set after it, or ends a verse with the words
+    # that announce a speech (« et lui dit : ») where the others open the
+    # next one with them. Read one by one; the boundaries where the others
+    # disagree among themselves, or the words are the edition's own, stay
+    # as the source has them (the test of the numbering names each with its
+    # reason).
+    # Shem and Japheth's faces turned away end verse 23; Noah awakes in 24.
+    ("CRA", "Genesis 9:23", "Genesis 9:24", ["Lorsque Noé se réveilla"]),
+    # The angel's "en disant :" opens his oath of verse 16.
+    ("CRA", "Genesis 22:15", "Genesis 22:16", ["en disant"]),
+    # Jacob's birth opens verse 26.
+    ("CRA", "Genesis 25:25", "Genesis 25:26", ["ensuite sortit son frère"]),
+    # Reuben's rending of his clothes ends verse 29.
+    ("CRA", "Genesis 37:29", "Genesis 37:30", ["étant retourné vers ses frères"]),
+    # "Le pays d’Egypte est devant toi" opens Pharaoh's grant of verse 6.
+    ("CRA", "Genesis 47:5", "Genesis 47:6", ["Le pays d'Egypte est devant toi"]),
+    # Pharaoh's hardening of his heart ends verse 34.
+    ("CRA", "Exodus 9:34", "Exodus 9:35", ["Le cœur de Pharaon s'endurcit"]),
+    # "Et Jéthro dit :" opens his blessing of verse 10.
+    ("CRA", "Exodus 18:9", "Exodus 18:10", ["Et Jéthro dit"]),
+    # The golden bells between the pomegranates end verse 33.
+    ("CRA", "Exodus 28:33", "Exodus 28:34", ["une clochette d'or et une grenade, une clochette"]),
+    # The hangings of the court open verse 40.
+    ("CRA", "Exodus 39:39", "Exodus 39:40", ["les rideaux du parvis"]),
+    # The girdle of the ephod ends verse 7; the breastplate is verse 8.
+    ("CRA", "Leviticus 8:7", "Leviticus 8:8", ["Il lui mit le pectoral"]),
+    # "le prêtre examinera la plaie." opens verse 30.
+    ("CRA", "Leviticus 13:29", "Leviticus 13:30", ["le prêtre examinera la plaie"]),
+    # The going out, the burnt offerings and the atonement end verse 24;
+    # the fat burnt on the altar is verse 25.
+    ("CRA", "Leviticus 16:24", "Leviticus 16:25", ["et fera fumer sur l'autel"]),
+    # The covenant with Jacob opens verse 42.
+    ("CRA", "Leviticus 26:41", "Leviticus 26:42", ["je me souviendrai de mon alliance avec Jacob"]),
+    # The telling to the inhabitants of the land opens verse 14.
+    ("CRA", "Numbers 14:13", "Numbers 14:14", ["et ils l'ont dit aux habitants"]),
+    # "Beside the continual burnt offering" opens verse 31.
+    ("CRA", "Numbers 28:30", "Numbers 28:31", ["Vous ferez cela sans préjudice"]),
+    # Rahab's "et leur dit :" opens her words in verse 9.
+    ("CRA", "Joshua 2:8", "Joshua 2:9", ["et leur dit"]),
+    # "Parle aux enfants d’Israël" opens verse 2.
+    ("CRA", "Joshua 20:1", "Joshua 20:2", ["« Parle aux enfants"]),
+    # Jephthah's condition, "Si vous livrez entre mes mains les fils
+    # d’Ammon,", ends verse 30.
+    ("CRA", "Judges 11:30", "Judges 11:31", ["celui qui sortira des portes"]),
+    # The people's "et ils dirent :" opens their lament of verse 3.
+    ("CRA", "Judges 21:2", "Judges 21:3", ["et ils dirent"]),
+    # Dagon's stump, all that was left of him, ends verse 4.
+    ("CRA", "I Samuel 5:4", "I Samuel 5:5", ["C'est pourquoi les prêtres"]),
+    # The deadly terror in the city ends verse 11.
+    ("CRA", "I Samuel 5:11", "I Samuel 5:12", ["Les gens qui ne mouraient pas"]),
+    # The priests' and diviners' "Ils répondirent :" opens their answer of
+    # verse 3.
+    ("CRA", "I Samuel 6:2", "I Samuel 6:3", ["Ils répondirent"]),
+    # The answer, the five golden tumours and mice, ends verse 4.
+    ("CRA", "I Samuel 6:4", "I Samuel 6:5", ["Faites donc des figures"]),
+    # The Philistines' flight ends verse 51.
+    ("CRA", "I Samuel 17:51", "I Samuel 17:52", ["Et les hommes d'Israël"]),
+    # "Les jours n’étaient pas accomplis" ends verse 26.
+    ("CRA", "I Samuel 18:26", "I Samuel 18:27", ["que David, s'étant levé"]),
+    # "Ils vinrent tous vers le roi" ends verse 11.
+    ("CRA", "I Samuel 22:11", "I Samuel 22:12", ["et Saül dit"]),
+    # Jonathan's "et lui dit :" opens his words of verse 17.
+    ("CRA", "I Samuel 23:16", "I Samuel 23:17", ["et lui dit"]),
+    # Ishbosheth's question ends verse 7.
+    ("CRA", "II Samuel 3:7", "II Samuel 3:8", ["Abner, très irrité"]),
+    # Japhia, the fourth son born at Jerusalem, ends verse 15.
+    ("CRA", "II Samuel 5:15", "II Samuel 5:16", ["Elisama"]),
+    # The king's wrath opens verse 20.
+    ("CRA", "II Samuel 11:19", "II Samuel 11:20", ["si la colère du roi se soulève"]),
+    # Sheva the scribe opens verse 25.
+    ("CRA", "II Samuel 20:24", "II Samuel 20:25", ["Siva était secrétaire"]),
+    # The men of Israel gone away end verse 9.
+    ("CRA", "II Samuel 23:9", "II Samuel 23:10", ["Il se leva et frappa"]),
+    # Araunah's going out and bowing end verse 20.
+    ("CRA", "II Samuel 24:20", "II Samuel 24:21", ["en disant"]),
+    # Omri's six years at Tirzah end verse 23.
+    ("CRA", "I Kings 16:23", "I Kings 16:24", ["il acheta de Somer"]),
+    # The sons of Anah open verse 41.
+    ("CRA", "I Chronicles 1:40", "I Chronicles 1:41", ["Fils d'Ana"]),
+    # Jattir and Eshtemoa end verse 42.
+    ("CRA", "I Chronicles 6:42", "I Chronicles 6:43", ["Hélon et ses pâturages"]),
+    # Joab's "Il dit :" opens his words of verse 12.
+    ("CRA", "I Chronicles 19:11", "I Chronicles 19:12", ["Il dit"]),
+    # "Ce sont là les fils de Lévi, selon leurs familles." ends verse 30.
+    ("CRA", "I Chronicles 24:30", "I Chronicles 24:31", ["Eux aussi, comme leurs frères"]),
+    # The altars of the strange gods and the high places open verse 2.
+    ("CRA", "II Chronicles 14:1", "II Chronicles 14:2", ["Il fit disparaître les autels"]),
+    # "Michée répondit :" opens his oath of verse 13.
+    ("CRA", "II Chronicles 18:12", "II Chronicles 18:13", ["Michée répondit"]),
+    # Joash's sending his answer opens the parable of verse 18.
+    ("CRA", "II Chronicles 25:17", "II Chronicles 25:18", ["Et Joas, roi d'Israël"]),
+    # Their brethren and their sons, twenty, end verse 19.
+    ("CRA", "Ezra 8:19", "Ezra 8:20", ["et d'entre les Nathinéens"]),
+    # The seventh month come, the children of Israel in their cities, ends
+    # chapter 7 (the source's 7.73, its 7.68-69 being the program's 7.68).
+    ("CRA", "Nehemiah 7:73", "Nehemiah 8:1", ["tout le peuple s'assembla"]),
+    # Zedekiah, the first to seal after Nehemiah, ends verse 2.
+    ("CRA", "Nehemiah 10:2", "Nehemiah 10:3", ["Saraïas"]),
+    # "Lorsque ton prochain t’aura outragé" ends verse 8.
+    ("CRA", "Proverbs 25:8", "Proverbs 25:9", ["défends ta cause"]),
+    # The perfume boxes and the amulets end verse 20.
+    ("CRA", "Isaiah 3:20", "Isaiah 3:21", ["les bagues et les anneaux"]),
+    # The looking upward ends verse 21.
+    ("CRA", "Isaiah 8:21", "Isaiah 8:22", ["et les abaissera vers la terre"]),
+    # Manasseh against Ephraim opens verse 20.
+    ("CRA", "Isaiah 9:19", "Isaiah 9:20", ["Manassé contre Ephraïm"]),
+    # "comme j’ai fait à Samarie et à ses dieux" is asked in verse 11.
+    ("CRA", "Isaiah 10:10", "Isaiah 10:11", ["comme j'ai fait à Samarie"]),
+    # The covering of Judah taken away opens verse 8.
+    ("CRA", "Isaiah 22:7", "Isaiah 22:8", ["on ôte à Juda son voile"]),
+    # "Et il arrivera que soudain, en un instant," ends verse 5.
+    ("CRA", "Isaiah 29:5", "Isaiah 29:6", ["tu seras visitée"]),
+    # "Je disais : Paroles en l’air …" opens verse 5.
+    ("CRA", "Isaiah 36:4", "Isaiah 36:5", ["Je disais"]),
+    # Hezekiah's "il dit :" opens his prayer of verse 3.
+    ("CRA", "Isaiah 38:2", "Isaiah 38:3", ["il dit"]),
+    # "je suis Dieu et nul n’est semblable à moi" ends verse 9.
+    ("CRA", "Isaiah 46:9", "Isaiah 46:10", ["moi qui, dès le commencement"]),
+    # "Sera-t-il toujours irrité," opens verse 5.
+    ("CRA", "Jeremiah 3:4", "Jeremiah 3:5", ["Sera-t-il toujours irrité"]),
+    # The proverb, "Telle mère, telle fille !", ends verse 44.
+    ("CRA", "Ezekiel 16:44", "Ezekiel 16:45", ["Tu es bien la fille"]),
+    # The oppressing of the poor opens verse 12.
+    ("CRA", "Ezekiel 18:11", "Ezekiel 18:12", ["il opprime le pauvre"]),
+    # "et dis :" opens the lament of verse 2.
+    ("CRA", "Ezekiel 19:1", "Ezekiel 19:2", ["et dis"]),
+    # "et dis-lui :", "et dis :" open the oracle of verse 3.
+    ("CRA", "Ezekiel 35:2", "Ezekiel 35:3", ["et dis-lui"]),
+    ("CRA", "Ezekiel 38:2", "Ezekiel 38:3", ["et dis"]),
+    # The tearing and the healing end verse 1, "Après deux jours" opens 2,
+    # "Connaissons" 3.
+    ("CRA", "Hosea 6:1", "Hosea 6:3", ["Après deux jours", "Connaissons"]),
+    # "et criez à Yahweh :" ends verse 14.
+    ("CRA", "Joel 1:14", "Joel 1:15", ["« Ah"]),
+    # The prophet's "Je dis : « Qu’est-ce ? »" opens verse 6.
+    ("CRA", "Zechariah 5:5", "Zechariah 5:6", ["Je dis"]),
+    # Jesse's begetting David opens verse 6.
+    ("CRA", "Matthew 1:5", "Matthew 1:6", ["Jessé engendra le roi David"]),
+    # "il leur dit :" opens his words of verse 24.
+    ("CRA", "Matthew 9:23", "Matthew 9:24", ["il leur dit"]),
+    # The reed shaken by the wind ends verse 7.
+    ("CRA", "Matthew 11:7", "Matthew 11:8", ["Qu’êtes-vous donc allés voir"]),
+    # "Hypocrites, …" and the signs of the times end verse 3.
+    ("CRA", "Matthew 16:3", "Matthew 16:4", ["Une race méchante"]),
+    # "et qu’il dit :" opens the words of verse 5.
+    ("CRA", "Matthew 19:4", "Matthew 19:5", ["et qu'il dit"]),
+    # The first answer, "Du ciel", ends verse 25.
+    ("CRA", "Matthew 21:25", "Matthew 21:26", ["Et si nous répondons"]),
+    # Their answer, « Qu’il soit crucifié ! », ends verse 22.
+    ("CRA", "Matthew 27:22", "Matthew 27:23", ["Le gouverneur leur dit"]),
+    # "Et il prêchait ainsi :" opens verse 7.
+    ("CRA", "Mark 1:6", "Mark 1:7", ["Et il prêchait ainsi"]),
+    # The news that he was in the house ends verse 1.
+    ("CRA", "Mark 2:1", "Mark 2:2", ["il s'y assembla aussitôt"]),
+    # The spirits' cry, « Vous êtes le Fils de Dieu », ends verse 11.
+    ("CRA", "Mark 3:11", "Mark 3:12", ["mais il leur défendait"]),
+    # The reign over the house of Jacob opens verse 33.
+    ("CRA", "Luke 1:32", "Luke 1:33", ["il régnera éternellement"]),
+    # John risen from the dead ends verse 7.
+    ("CRA", "Luke 9:7", "Luke 9:8", ["d'autres\u00a0: « Elie"]),
+    # The answer, "Je ne le pense pas.", ends verse 9.
+    ("CRA", "Luke 17:9", "Luke 17:10", ["De même vous"]),
+    # The two in the field, which the edition gives in brackets after
+    # verse 35, are verse 36 (the Darby's brackets too), the question and
+    # the answer verse 37.
+    ("CRA", "Luke 17:35", "Luke 17:37", ["[de deux hommes", "Ils lui dirent"]),
+    # "De rien" ends verse 35.
+    ("CRA", "Luke 22:35", "Luke 22:36", ["Il ajouta"]),
+    # "Si tu es le Christ, dis-le-nous." opens verse 67.
+    ("CRA", "Luke 22:66", "Luke 22:67", ["Ils dirent"]),
+    # Whoever drinks of the water he gives opens verse 14.
+    ("CRA", "John 4:13", "John 4:14", ["mais celui qui boira"]),
+    # The Scriptures' witness ends verse 39.
+    ("CRA", "John 5:39", "John 5:40", ["et vous ne voulez pas venir"]),
+    # "Pourquoi cherchez-vous à me faire mourir ?" ends verse 19.
+    ("CRA", "John 7:19", "John 7:20", ["La foule répondit"]),
+    # "mais tout ce qu’il a dit de celui-ci était vrai." ends verse 41.
+    ("CRA", "John 10:41", "John 10:42", ["Et il y en eut là beaucoup"]),
+    # The fruit, "il demeure seul ; mais s’il meurt, il porte beaucoup de
+    # fruit.", ends verse 24.
+    ("CRA", "John 12:24", "John 12:25", ["Celui qui aime sa vie"]),
+    # "Croyez-le du moins à cause de ces œuvres." ends verse 11, the shape
+    # of John 16.4.
+    ("CRA", "John 14:11", "John 14:12", ["En vérité, en vérité"]),
+    # Saul's consenting to Stephen's death opens chapter 8.
+    ("CRA", "Acts 7:60", "Acts 8:1", ["Or, Saul avait approuvé"]),
+    # The man's "qui me dit :" opens his words of verse 31.
+    ("CRA", "Acts 10:30", "Acts 10:31", ["qui me dit"]),
+    # Barnabas's finding Saul and bringing him to Antioch opens verse 26.
+    ("CRA", "Acts 11:25", "Acts 11:26", ["et l'ayant trouvé"]),
+    # His being seen many days opens verse 31.
+    ("CRA", "Acts 13:30", "Acts 13:31", ["et pendant plusieurs jours"]),
+    # The justifying from all things opens verse 39.
+    ("CRA", "Acts 13:38", "Acts 13:39", ["et de toutes les souillures"]),
+    # "en criant :" opens the cry of verse 28.
+    ("CRA", "Acts 21:27", "Acts 21:28", ["en criant"]),
+    # "Et Paul dit :" ends verse 2, as the silence's "et il dit :" ends it in
+    # the others.
+    ("CRA", "Acts 22:2", "Acts 22:3", ["« Je suis Juif"]),
+    # "soit dans la ville" ends verse 12.
+    ("CRA", "Acts 24:12", "Acts 24:13", ["et ils ne sauraient prouver"]),
+    # The barbarians' kindness opens verse 2.
+    ("CRA", "Acts 28:1", "Acts 28:2", ["Les barbares nous traitèrent"]),
+    # Those under the Law end verse 20.
+    ("CRA", "I Corinthians 9:20", "I Corinthians 9:21", ["avec ceux qui sont sans la loi"]),
+    # The unbelievers open verse 4.
+    ("CRA", "II Corinthians 4:3", "II Corinthians 4:4", ["pour ces incrédules"]),
+    # "d’inconnus, et pourtant bien connus" opens verse 9 in the Martin and
+    # the Darby alike (the deceivers, which the Martin sets there too, stay
+    # in verse 8, as the Darby and the King James Version set them).
+    ("CRA", "II Corinthians 6:8", "II Corinthians 6:9", ["d'inconnus, et pourtant"]),
+    # The crucifying with Christ opens verse 20.
+    ("CRA", "Galatians 2:19", "Galatians 2:20", ["J'ai été crucifié"]),
+    # The temptation in the flesh opens verse 14.
+    ("CRA", "Galatians 4:13", "Galatians 4:14", ["et cependant ce qui dans ma chair"]),
+    # "Ce qu’on aura semé, on le moissonnera." ends verse 7.
+    ("CRA", "Galatians 6:7", "Galatians 6:8", ["Celui qui sème dans sa chair"]),
+    # The enmity opens verse 15.
+    ("CRA", "Ephesians 2:14", "Ephesians 2:15", ["l'inimitié"]),
+    # "mais comme des hommes sages" ends verse 15.
+    ("CRA", "Ephesians 5:15", "Ephesians 5:16", ["rachetez le temps"]),
+    # The prayers for them all open verse 4.
+    ("CRA", "Philippians 1:3", "Philippians 1:4", ["et dans toutes mes prières"]),
+    # The apostles' authority ends verse 6.
+    ("CRA", "I Thessalonians 2:6", "I Thessalonians 2:7", ["nous avons été au contraire"]),
+    # Demas's forsaking opens verse 10.
+    ("CRA", "II Timothy 4:9", "II Timothy 4:10", ["car Démas"]),
+    # "lorsqu’il dit :" opens the psalm of verse 12.
+    ("CRA", "Hebrews 2:11", "Hebrews 2:12", ["lorsqu'il dit"]),
+    # The vapour ends verse 14.
+    ("CRA", "James 4:14", "James 4:15", ["—\u00a0au lieu de dire"]),
+    # "Si quelqu’un parle" opens verse 11.
+    ("CRA", "I Peter 4:10", "I Peter 4:11", ["Si quelqu'un parle"]),
+    # The seven spirits end verse 4.
+    ("CRA", "Revelation of John 1:4", "Revelation of John 1:5", ["et de la part de Jésus-Christ"]),
+    # "comme moi-même j’en ai reçu le pouvoir de mon Père" ends verse 27.
+    ("CRA", "Revelation of John 2:27", "Revelation of John 2:28", ["et je lui donnerai l'étoile"]),
+    # "en disant :" opens the thanks of verse 17.
+    ("CRA", "Revelation of John 11:16", "Revelation of John 11:17", ["en disant"]),
+    # The seven kings open verse 10.
+    ("CRA", "Revelation of John 17:9", "Revelation of John 17:10", ["Ce sont aussi sept rois"]),
 ]
 PRINTED_NUMBER = re.compile(r"^\[\d+\]\s*")
 

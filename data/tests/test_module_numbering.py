@@ -7,7 +7,9 @@ so (the Darby's Strong numbers beside the King James Version's and the
 Reina-Valera's, the King James Version's words beside the World English
 Bible's), better than one verse before or after it, so that a wrong row
 fails; each verse begins where the French Bibles begin it, not a phrase
-before or after, nor a paragraph of its source; the commentaries keyed in
+before or after, nor a paragraph of its source, nor (in the Crampon) a
+clause that the Martin and the Darby set in the verse beside; the
+commentaries keyed in
 the King James Version's numbering stand beside the French verse they
 comment, each note (and each note of the King James Version) at the verse
 that holds the words it explains, none twice in a row, the words at the
@@ -19,6 +21,7 @@ Usage: test_module_numbering.py MODULES_DIR ABBREVIATION... (the folder of
 the module sources that the build writes, build/modules, and the modules
 built there). Python standard library only."""
 
+import collections
 import functools
 import os
 import re
@@ -681,7 +684,7 @@ SPELLINGS = (("ph", "f"), ("th", "t"), ("ch", "c"), ("qu", "c"), ("k", "c"), ("q
              ("w", "v"), ("h", ""))
 OFF_BY_LENGTH = 0.125
 SENTENCE_SIGN = re.compile(r"[.;:?!]")
-LENGTH_WORD = re.compile(r"[^\W\d_]+|[.;:?!]")
+CLAUSE_SIGN = re.compile(r"[.,;:?!]")
 
 
 def name_key(word):
@@ -694,15 +697,17 @@ def name_key(word):
     return "@" + consonants[:4] if len(consonants) >= 2 else None
 
 
-def worded(html):
+def worded(html, signs=SENTENCE_SIGN):
     """[[word as written, the sentence's sign after it or None]] of a
-    verse, its number, notes and headings left out."""
+    verse, its number, notes and headings left out; `signs`, the signs that
+    count (CLAUSE_SIGN: a comma too)."""
     found = []
     for m in LINKED_WORDS.finditer(NOT_THE_VERSE_S_WORDS.sub(" ", html)):
         if m.group(4):
             continue
-        for token in LENGTH_WORD.findall(unescape(TAG.sub("", m.group(3) if m.group(1) else m.group(5)))):
-            if not SENTENCE_SIGN.fullmatch(token):
+        for token in re.findall(r"[^\W\d_]+|" + signs.pattern,
+                                unescape(TAG.sub("", m.group(3) if m.group(1) else m.group(5)))):
+            if not signs.fullmatch(token):
                 found.append([token, None])
             elif found:
                 found[-1][1] = token
@@ -826,13 +831,16 @@ def phrases_by_length(version):
 # and the next verse goes on in it, those words begin the next verse's
 # paragraph (« Jésus reprit donc la parole et leur dit : »). Such words
 # (a sentence's end, for the first words; three words or more) are
-# flagged when none of their signs shared with the five other Bibles
-# (shared_signs: names, numbers, words or stems; between two languages the
-# Strong number the lexicon gives a word, a word of the Hebrew or Greek
-# text, whose verses the King James Version's are) stands in their own
-# verse rather than in the neighbouring one in any of them, one sign at
-# least stands in the neighbouring verse alone, and either four signs or
-# more do, or the lengths agree: the share of the two verses' words that
+# flagged when their signs shared with the five other Bibles (shared_signs:
+# names, numbers, words or stems; between two languages the Strong number
+# the lexicon gives a word, a word of the Hebrew or Greek text, whose
+# verses the King James Version's are) stand in the neighbouring verse
+# rather than in their own more often than the other way, those that stand
+# in their own verse do so in one Bible at most (a form that one Bible
+# happens to share with the other verse, the Reina-Valera's "cree" of John
+# 14.12 for the Crampon's « Croyez-le », outweighs none of the others), and
+# either four signs or more point the neighbouring verse's way, those
+# against them set off, or the lengths agree: the share of the two verses' words that
 # the neighbouring verse holds stands an eighth or more off the middle of
 # theirs, and nearer it once the words are moved.
 PARAGRAPH_END = re.compile(r"</p>")
@@ -864,16 +872,17 @@ def moved_by_paragraph(version, code, words, own, neighbour):
     others = [y for y in SCANNED if y != version and own.get(y) and neighbour.get(y)]
     if len(words) < MORE_THAN_A_WORD or not neighbour.get(version) or len(others) < 4:
         return False
-    pointing = 0
+    pointing, against = 0, []
     for y in others:
         near = set().union(*[s for s in shared_signs(y, version, neighbour[y], code) if s])
         far = set().union(*[s for s in shared_signs(y, version, own[y], code) if s])
         for signs in shared_signs(version, y, words, code):
             if signs and signs & far and not signs & near:
-                return False
+                against.append(y)
             pointing += bool(signs and signs & near and not signs & far)
-    if not pointing:
+    if len(set(against)) > 1 or pointing <= len(against):
         return False
+    pointing -= len(against)
     shares = sorted(len(neighbour[y]) / (len(neighbour[y]) + len(own[y])) for y in others)
     middle = (shares[(len(shares) - 1) // 2] + shares[len(shares) // 2]) / 2
     n = len(neighbour[version]) + len(own[version])
@@ -925,17 +934,190 @@ def phrases_by_paragraph(version):
     return found
 
 
+# The Crampon's boundaries read clause by clause. Its source divides its
+# verses as the Vulgate does, and runs a sentence on through a number that
+# the others set later or earlier: « si le grain de blé tombé en terre ne
+# meurt pas, » ended John 12.24, whose fruit opened 25. Each boundary of the
+# Crampon is read against the Martin and the Darby, the two French Bibles
+# of the program's numbers, by the signs of their words (a word's first
+# five letters, however common, « Fils » and « Dieu » telling Mark 3.11
+# from 3.12, but for the words that build a sentence rather than say its
+# matter; a name's consonants; a number's value), and against the Hebrew
+# or Greek text through the King James Version's Strong numbers, which the
+# lexicon learned from the Darby gives a French word. Each word of the two
+# verses points to the verse before where the Bible beside it holds its
+# sign in its verse before alone, to the verse after the other way, and
+# nowhere where the Crampon holds the sign on both sides. A clause next to
+# the boundary, up to a sign of punctuation (a comma too), is flagged when
+# moving it across gains words in the Martin or the Darby and loses none
+# in either, the signs that point the other way set off against those
+# that point its way (no single form that one Bible happens to share with
+# the other verse holds the clause back), and gains two or more in the
+# three together (three for a clause of one word), counting one more
+# where the Crampon's share of the two verses' words stands an eighth or
+# more off the middle of the Martin's and the Darby's and the move halves
+# that distance; a move that takes the share farther off is none, unless
+# it stays within a sixteenth of the middle (the few words of « en disant : »,
+# Genesis 22.15, between two verses whose shares already agree).
+CLAUSE_BIBLES = ("MAR", "DBY")
+ENOUGH_CLAUSE_SIGNS = 2
+NEAR_BY_LENGTH = OFF_BY_LENGTH / 2
+TOOL_WORDS = set("afin ainsi alors apres aupre aussi autre avaie avait avant avec avez avons ayant celle celui "
+                 "cette ceux chacu chose comme contr dans depui devan donc dont elle encor entre etaie etait "
+                 "etant etes faire fait jusqu leur lorsq mais meme notre nous parce plus point pour quand "
+                 "quell quelq sans selon sera serai seron soit sont sous suis tant tous tout toute vers voici "
+                 "voila votre vous".split())
+
+
+def clause_signs(version, tokens, beside=False):
+    """The signs of each word of a French Bible's verse (worded): its stem,
+    a name's consonants, a number's value, the colon after it, the word
+    with the next one where no sign parts them (« pour vous tous »); in
+    the Bible `beside` the scanned one, a word's first four letters too,
+    the whole of a word of four (« vrai », « vraies »; « Lévi », « Lévites »)."""
+    small = written_in_small_letters(version)
+    words = [folded(word).replace("œ", "oe").replace("æ", "ae") for word, _ in tokens]
+    out = []
+    for i, (word, sign) in enumerate(tokens):
+        w = words[i]
+        signs = {"#" + NUMBERS["fr"][w]} if w in NUMBERS["fr"] else set()
+        if word[0].isupper() and not word.isupper() and word.lower() not in small:
+            signs.add(name_key(word))
+        if len(w) >= 4 and w[:5] not in TOOL_WORDS:
+            signs.add(w[:5])
+        if beside and len(w) > 4 and w[:4] not in TOOL_WORDS:
+            signs.add(w[:4])
+        if sign == ":":
+            signs.add(sign)
+        if not sign and i + 1 < len(tokens):
+            signs.add(w + " " + words[i + 1])
+        out.append(frozenset(signs - {None}) or None)
+    return out
+
+
+def strong_signs_of(tokens, code):
+    """The Strong number that the lexicon gives each word of a French
+    verse (worded), those that every verse holds left out."""
+    return scan_signs("CRA", "KJV", [(folded(w), None, None) for w, _ in tokens], code)
+
+
+def pointing(signs, mine_a, mine_b, beside_a, beside_b):
+    """+1 for each sign that the Bible beside holds in its verse before
+    alone, -1 in its verse after alone, 0 for any other; a sign of the
+    scanned Bible's other verse than the one it points to counts only where
+    that one holds it fewer times than the Bible beside (the Crampon's
+    « Chaque matin » of Leviticus 6.3 is not the morning of 6.2, which its
+    6.2 holds too; its second « concubine » of 2 Samuel 3.7-8 is the
+    Martin's second of 3.7)."""
+    def counted(of):
+        return collections.Counter(x for s in of if s for x in s)
+    mine, a, b = (counted(mine_a), counted(mine_b)), counted(beside_a), counted(beside_b)
+    out = []
+    for i, s in enumerate(signs):
+        side = 0 if i < len(mine_a) else 1
+        up = any(a[x] and not b[x] and (side == 0 or mine[0][x] < a[x]) for x in s or ())
+        down = any(b[x] and not a[x] and (side == 1 or mine[1][x] < b[x]) for x in s or ())
+        out.append(up - down)
+    return out
+
+
+def clause_across(code, here, there):
+    """The words of the Crampon's clause next to the boundary between two
+    of its verses that the Martin and the Darby set across it, None when
+    there is none; here and there: {version: worded with CLAUSE_SIGN} of
+    the verse before and after the boundary in the Crampon, the Martin and
+    the Darby, and {"KJV": scanned_words} in the King James Version."""
+    a, b = here["CRA"], there["CRA"]
+    if not a or not b or not all(here.get(y) and there.get(y) for y in CLAUSE_BIBLES):
+        return None
+    tokens = a + b
+    mine = clause_signs("CRA", a) + clause_signs("CRA", b)
+    votes = [pointing(mine, mine[:len(a)], mine[len(a):], clause_signs(y, here[y], True),
+                      clause_signs(y, there[y], True)) for y in CLAUSE_BIBLES]
+    if here.get("KJV") and there.get("KJV"):
+        numbers = strong_signs_of(tokens, code)
+        votes.append(pointing(numbers, numbers[:len(a)], numbers[len(a):], scan_signs("KJV", "CRA", here["KJV"], code),
+                              scan_signs("KJV", "CRA", there["KJV"], code)))
+    shares = [len(here[y]) / (len(here[y]) + len(there[y])) for y in CLAUSE_BIBLES]
+    middle = sum(shares) / len(shares)
+    off = abs(len(a) / len(tokens) - middle)
+    best = None
+    for cut in range(1, len(tokens)):
+        if cut == len(a) or not tokens[cut - 1][1] or abs(cut / len(tokens) - middle) >= max(off, NEAR_BY_LENGTH):
+            continue
+        way, span = (1, range(len(a), cut)) if cut > len(a) else (-1, range(cut, len(a)))
+        gains = [way * sum(v[i] for i in span) for v in votes]
+        french = gains[:len(CLAUSE_BIBLES)]
+        total = sum(gains) + (off >= OFF_BY_LENGTH and abs(cut / len(tokens) - middle) <= off / 2)
+        if min(french) >= 0 and max(french) >= 1 and total >= ENOUGH_CLAUSE_SIGNS + (len(span) == 1) \
+                and (best is None or total > best[0]):
+            best = (total, span)
+    if best:
+        return " ".join(w for w, _ in (tokens[i] for i in best[1]))
+    return words_announced_across(here, there)
+
+
+# The words that announce a speech (« et lui dit : », « Michée répondit : »)
+# carry too few signs for the count above. Where the Crampon ends a verse
+# on them, its last clause (back to a sign or an « et », six words at most)
+# holding a verb of saying and the colon, while the Martin and the Darby
+# end that verse without a colon and open the next with a verb of saying
+# among their first five words (« et il lui dit : »), they are flagged
+# too.
+SAYING = re.compile(r"(?:dit|dis|dirent|dire|disant|disait|disaient|repond\w*)$")
+
+
+def words_announced_across(here, there):
+    """The words that announce a speech at the end of the Crampon's verse
+    before the boundary that the Martin and the Darby set in the verse
+    after it, None when there are none; here and there as clause_across
+    takes them."""
+    a = here["CRA"]
+    if a[-1][1] != ":":
+        return None
+    start = len(a) - 1
+    while start and not a[start - 1][1] and folded(a[start][0]) != "et" and len(a) - start < 6:
+        start -= 1
+    clause = [folded(w) for w, _ in a[start:]]
+    if not any(SAYING.match(w) for w in clause):
+        return None
+    for y in CLAUSE_BIBLES:
+        if here[y][-1][1] == ":" or not any(SAYING.match(folded(w)) for w, _ in there[y][:5]):
+            return None
+    return " ".join(w for w, _ in a[start:])
+
+
+@functools.lru_cache(maxsize=None)
+def clauses_across():
+    """phrases_across() of the Crampon by its clauses."""
+    found = []
+    for code, counts in COUNTS.items():
+        book = []
+        for chapter in range(1, len(counts) + 1):
+            held = {y: {v: worded(html, CLAUSE_SIGN) for v, html in verses(y, code, chapter).items()}
+                    for y in ("CRA",) + CLAUSE_BIBLES}
+            if any((y, code, chapter) in KNOWN_OFF for y in CLAUSE_BIBLES):
+                held = {y: {} if y != "CRA" else held[y] for y in held}
+            kjv = scanned_verses("KJV", code, chapter)
+            book += [((chapter, v), dict({y: held[y].get(v) for y in held}, KJV=kjv.get(v)))
+                     for v in sorted(held["CRA"])]
+        for (pa, here), (pb, there) in zip(book, book[1:]):
+            words = clause_across(code, here, there)
+            if words:
+                found.append((code, pa, pb, words))
+    return found
+
+
 # The boundaries that the scan against the French Bibles, its second
-# means or the source's paragraphs flag and that stand: (version, book, chapter, verse of the first verse) -> why, each read
-# beside the five other Bibles and its edition's source. Some are the same
-# boundary as every Bible's, where words shared across it mislead the scan;
-# the others are an edition's own division, its sentences built to its
-# numbers. Where an edition's sentence runs on through its number and every
-# other Bible divides a clause away, nothing at hand tells its print's
-# division from a number that the digitisation set a clause off (the
-# Crampon divides apart from its own parallels too: its 2 Samuel 24.20
-# parts what its 1 Chronicles 21.21 holds together): the boundary stays as
-# the source gives it, and its row says so.
+# means, the source's paragraphs or the Crampon's clauses flag and that
+# stand: (version, book, chapter, verse of the first verse) -> why, each
+# read beside the five other Bibles and its edition's source. Some are the
+# same boundary as every Bible's, where words shared across it mislead the
+# scan; the others are an edition's own division, its sentences built to
+# its numbers. The Crampon, whose source divides as the Vulgate does, is
+# set at the program's numbers wherever the Martin and the Darby agree on
+# the verse that a clause belongs to; its boundaries here are those where
+# they do not, or where the clause is the edition's own.
 PHRASES_AS_THEY_STAND = {
     ("WEB", "PSA", 78, 24): "\"food from the sky\", the King James Version's \"corn of heaven\", ends verse 24 as the manna does in every Bible; the scan reads it as the angels' food of verse 25",
     ("WEB", "EZK", 45, 15): "\"All the people of the land shall give to this offering\" opens verse 16 as in every Bible; the offerings of verse 15 share its word",
@@ -973,61 +1155,58 @@ PHRASES_AS_THEY_STAND = {
     ("DBY", "2SA", 18, 22): "« Et quoi qu’il arrive, je veux courir » opens verse 23 as in every Bible; verse 22 says « Quoi qu’il arrive » too",
     ("DBY", "LUK", 4, 18): "the Darby's verse 18 holds the captives, the blind and the bruised, and 19 opens « et pour publier l’an agréable », as the King James Version, the World English Bible and the Reina-Valera divide; the Martin and the Crampon open 19 with the captives",
     ("DBY", "REV", 18, 16): "the Darby opens verse 17 with « car, en une seule heure, tant de richesses ont été changées en désolation ! » as the King James Version, the World English Bible and the Reina-Valera do; the Martin and the Crampon end 16 with it",
-    ("CRA", "GEN", 9, 23): "the Crampon ends verse 23 with « couvrirent la nudité de leur père. » and opens 24 with a sentence of its own, « Comme leur visage était tourné en arrière, ils ne virent pas la nudité de leur père. », where the others end 23 with the faces turned away; nothing at hand shows its print numbered otherwise",
-    ("CRA", "GEN", 25, 25): "the Crampon's verse 25 holds both births, to « et on le nomma Jacob. », and 26 is « Isaac était âgé de soixante ans quand ils naquirent. », where the others open 26 with Jacob's birth",
-    ("CRA", "GEN", 37, 29): "the Crampon ends verse 29 with « Joseph n’était plus dans la citerne. » and opens 30 with one sentence, « Il déchira ses vêtements et, étant retourné vers ses frères, il dit », where the others end 29 with the rending",
-    ("CRA", "GEN", 47, 5): "the Crampon's Pharaoh says « Le pays d’Egypte est devant toi : établis ton père et tes frères dans la meilleure partie du pays. » in verse 5, and 6 opens « Qu’ils demeurent dans le pays de Gessen », where the others open 6 with the land of Egypt; nothing at hand shows its print numbered otherwise",
-    ("CRA", "LEV", 8, 7): "the Crampon ends verse 7 with « et il plaça sur lui l’éphod, » and opens 8 with « qu’il serra avec la ceinture de l’éphod », its sentence running on through the number, where the others end 7 with the girdle of the ephod; nothing at hand shows its print numbered otherwise",
-    ("CRA", "LEV", 16, 24): "the Crampon's verse 24 is « il baignera son corps dans l’eau en un lieu saint et reprendra ses vêtements. » and 25 one sentence from « Il sortira ensuite, offrira son holocauste » to the fat burnt on the altar, where the others end 24 with the atonement; nothing at hand shows its print numbered otherwise",
-    ("CRA", "LEV", 26, 41): "the Crampon ends verse 41 with « je me souviendrai de mon alliance avec Jacob, » and opens 42 with « je me souviendrai aussi de mon alliance avec Isaac », where the others open 42 with the covenant with Jacob; nothing at hand shows its print numbered otherwise",
+    ("CRA", "NUM", 7, 18): "Nethaneel's « présenta son offrande. » ends verse 18 as the Darby's « présenta [son offrande]. » does; the Darby's verse 19 opens « Il présenta son offrande » too",
+    ("CRA", "JOS", 18, 14): "« Pour le côté du midi » opens verse 15 as the south side does in every Bible; the west side turning to the south of verse 14 shares its words",
+    ("CRA", "1SA", 9, 23): "« mets-la à part » ends Samuel's word to the cook in verse 23 as in every Bible; the portion set before Saul in verse 24 shares its words",
+    ("CRA", "2KI", 17, 35): "« Mais Yahweh, votre Dieu » opens verse 36 as in every Bible; the other gods of verse 35 share its words",
+    ("CRA", "PSA", 25, 1): "« mon Dieu », which the Martin and the Darby open verse 2 with, ends verse 1 under the Crampon's letter Aleph: moved, it would stand ahead of the letter Beth that heads verse 2",
+    ("CRA", "PSA", 101, 1): "« C’est toi, Yahweh, que je veux célébrer » ends verse 1 as the psalmody to the Lord does in every Bible; the Crampon's « Je veux chanter » earlier in the verse and the others' singing share its words",
+    ("CRA", "ISA", 16, 9): "« est venu fondre le cri du pressureur » ends verse 9 as the cry on the harvest does in every Bible; the treader's cry of verse 10 shares its words",
+    ("CRA", "JER", 46, 27): "« Et toi, ne crains pas, mon serviteur Jacob » opens verse 28 as in every Bible, which says it in verse 27 too",
+    ("CRA", "EZK", 40, 40): "« Il se trouvait ainsi, sur les côtés de la porte, quatre tables » opens verse 41 as the four tables do in every Bible; the sides of the gate of verse 40 share its words",
+    ("CRA", "DAN", 9, 26): "« ce qui est décrété touchant la dévastation » ends verse 26 as the Darby's « un décret de désolations » does; the decree of verse 27 shares its words",
+    ("CRA", "HOS", 5, 1): "« Par leurs sacrifices, ils ont mis le comble à leurs transgressions » opens verse 2 where the Martin and the Darby read other words: the Crampon translates otherwise, no clause set a verse off",
+    ("CRA", "MAT", 22, 32): "« Et le peuple, en l’écoutant » opens verse 33 as the crowds do in every Bible; the living and the dead of verse 32 say nothing of them",
+    ("CRA", "MRK", 1, 43): "the Crampon ends verse 43 with « en lui disant d’un ton sévère : », one clause for the sternness, which the others end 43 with, and the saying, which they open 44 with",
+    ("CRA", "LUK", 1, 74): "the Benedictus's « [75] Nous le servions » stands at the edition's own number, which its source prints in the text; the Martin and the Darby end 74 with the serving",
+    ("CRA", "ACT", 12, 16): "« Mais Pierre, leur ayant fait de la main signe de se taire » opens verse 17 as in every Bible; Peter's knocking of verse 16 shares his name",
+    ("CRA", "ACT", 14, 5): "the flight to Lycaonia opens verse 6 as in every Bible; the Crampon names « les Apôtres » there, where the Martin names them in verse 5",
+    ("CRA", "ACT", 25, 9): "« Paul répondit » opens verse 10 as in every Bible; Festus's words to Paul in verse 9 share his name",
+    ("CRA", "ROM", 8, 20): "« avec l’espérance » ends verse 20 as the King James Version's « in hope » does, where the Darby opens 21 with the hope and the Martin's source runs 20 and 21 together: the others disagree",
+    ("CRA", "1CO", 2, 7): "« Cette sagesse, nul des princes de ce siècle ne l’a connue » opens verse 8 as the Martin's « Et laquelle » and the Darby's « qu’aucun » do: the Crampon names again the wisdom that they take up",
+    ("CRA", "2CO", 5, 1): "« dans le ciel » ends verse 1 as the eternal house « dans les cieux » does in every Bible; the heavenly dwelling of verse 2 shares its word",
+    ("CRA", "1PE", 2, 15): "« Comportez-vous comme des hommes libres » opens verse 16 as « comme libres » does in every Bible",
     ("CRA", "DEU", 4, 16): "« toute image d’animal qui vit sur la terre » opens verse 17 as in every Bible; the image of verse 16 shares its word",
-    ("CRA", "1SA", 5, 11): "the Crampon ends verse 11 with the Philistines' words, « afin qu’elle ne nous fasse pas mourir, nous et notre peuple. », and opens 12 with a sentence of its own, « Car il y avait dans toute la ville une frayeur mortelle », where the others end 11 with the city's terror",
-    ("CRA", "1SA", 6, 4): "the Crampon's verse 4 is the Philistines' question alone, « Quelle offrande de réparation lui ferons-nous ? », and 5 opens with the answer, « Ils répondirent », the five golden tumours and the five golden mice, where the others end 4 with it; nothing at hand shows its print numbered otherwise",
-    ("CRA", "2SA", 24, 20): "the Crampon ends verse 20 with Areuna seeing the king and his servants « qui se dirigeaient vers lui ; » and opens 21 with « Areuna sortit et se prosterna devant le roi », where the others end 20 with the bowing",
-    ("CRA", "2CH", 14, 1): "the Crampon ends verse 1 with « Il fit disparaître les autels de l’étranger et les hauts lieux, » and opens 2 with « il brisa les stèles », where the others open 2 with the altars",
-    ("CRA", "NEH", 7, 72): "the Crampon ends chapter 7 with the people settled in their cities and opens 8.1 with « Le septième mois étant arrivé », as its Ezra 3.1 opens, where the others end 7.72 with the seventh month",
     ("CRA", "ISA", 8, 22): "« Mais il n’y a plus de ténèbres pour la terre qui a été dans l’angoisse » opens verse 23 as the others' verse 23 opens; the darkness and the anguish of verse 22 share its words",
-    ("CRA", "ISA", 9, 19): "the Crampon ends verse 19 with « Manassé contre Ephraïm, Ephraïm contre Manassé, tous deux ensemble contre Juda. » and verse 20 is the refrain alone, « Avec tout cela, sa colère ne s’est point détournée », where the others open 20 with Manasseh and Ephraim",
-    ("CRA", "ISA", 36, 4): "the Crampon ends verse 4 with « Je disais : Paroles en l’air que ce conseil et cette force pour la guerre ! » and verse 5 is « Et maintenant, en qui te confies-tu pour te révolter contre moi ? », where the others open 5 with the saying; its 2 Kings 18.20 opens with these words, but it divides apart from its parallels elsewhere too (2 Samuel 24.20, Matthew 21.25): nothing at hand shows its print numbered otherwise",
-    ("CRA", "EZK", 16, 44): "the Crampon ends verse 44 with « en disant : » and opens 45 with the proverb, « Telle mère, telle fille ! », as it sets the words after a verse's colon in the next verse elsewhere (2 Samuel 3.7, Matthew 21.25), where the others end 44 with the proverb",
-    ("CRA", "HOS", 6, 1): "the Crampon's verse 1 is « Venez et retournons à Yahweh ; » and 2 opens « car c’est lui qui a déchiré, il nous guérira », where the others end 1 with the tearing and the healing",
     ("CRA", "ZEC", 5, 10): "the angel's answer, « Elles l’emportent pour lui bâtir une maison », opens verse 11 as in every Bible; the question of verse 10, « Où emportent-elles l’épha ? », shares its words",
-    ("CRA", "MAT", 11, 7): "the Crampon ends verse 7 with « Jésus se mit à parler de Jean à la foule : » and opens 8 with the speech, « Qu’êtes-vous allés voir au désert ? Un roseau agité par le vent ? », where the others end 7 with the reed, as the Crampon's own Luke 7.24 ends with it; nothing at hand shows its print numbered otherwise",
-    ("CRA", "MAT", 16, 3): "the Crampon opens verse 4 with « Hypocrites, vous savez donc discerner les aspects du ciel », a sentence of its own, where the others end 3 with it",
-    ("CRA", "MAT", 21, 25): "the Crampon ends verse 25 with « Mais ils faisaient en eux-mêmes cette réflexion : » and opens 26 with their words, « Si nous répondons : Du ciel », where the others end 25 with the first answer",
-    ("CRA", "LUK", 1, 32): "the Crampon's verse 32 ends « il régnera éternellement sur la maison de Jacob, » and 33 is « et son règne n’aura point de fin. », where the others open 33 with the reign over the house of Jacob",
-    ("CRA", "LUK", 9, 7): "the Crampon ends verse 7 with Herod's « il ne savait que penser ; » and opens 8 with « car les uns disaient », all that was said in one verse, where the others end 7 with John risen",
-    ("CRA", "JHN", 4, 13): "the Crampon's verse 13 holds both drinkers, to « n’aura plus jamais soif ; », and 14 opens « au contraire l’eau que je lui donnerai », where the others open 14 with whoever drinks of his water",
-    ("CRA", "JHN", 5, 39): "the Crampon ends verse 39 with « vous pensez trouver en elles la vie éternelle ; » and opens 40 with « or, ce sont elles qui rendent témoignage de moi », where the others end 39 with the witness; nothing at hand shows its print numbered otherwise",
-    ("CRA", "JHN", 12, 24): "the Crampon ends verse 24 with the condition, « si le grain de blé tombé en terre ne meurt pas, », and opens 25 with « il demeure seul ; mais s’il meurt, il porte beaucoup de fruit. », where the others end 24 with the fruit",
     ("CRA", "ACT", 4, 34): "the Crampon ends verse 34 with « les vendaient » and opens 35 with « et en apportaient le prix aux pieds des Apôtres », one clause for the bringing and the laying down, which its number cannot part",
-    ("CRA", "ACT", 13, 38): "the Crampon ends verse 38 with « dont vous n’avez pu être justifiés par la loi de Moïse, » and verse 39 is « quiconque croit en est justifié par lui. », where the others open 39 with the justifying from all things",
     ("CRA", "ACT", 13, 50): "« Alors Paul et Barnabé secouèrent contre eux la poussière » opens verse 51 as in every Bible; verse 50 names Paul and Barnabas too",
-    ("CRA", "2CO", 6, 8): "the Crampon ends verse 8 with « d’inconnus, et pourtant bien connus ; » and opens 9 with « regardés comme mourants », where the Darby, the King James Version, the World English Bible and the Reina-Valera open 9 with the unknown, and the Martin with the deceivers before them",
-    ("CRA", "GAL", 2, 19): "the Crampon ends verse 19 with « J’ai été crucifié avec le Christ, » and opens 20 with « et si je vis, ce n’est plus moi qui vis », where the others open 20 with the crucifying",
-    ("CRA", "1TH", 2, 6): "the Crampon's verse 6 is « La gloire humaine, nous ne l’avons recherchée ni de vous ni de personne ; » and 7 opens « alors que nous aurions pu, comme apôtres du Christ, prétendre à quelque autorité », where the others end 6 with the apostles' authority",
-    ("CRA", "2TI", 4, 9): "the Crampon's verse 9 runs from « Tâche de me rejoindre au plus tôt ; car Démas, m’a quitté » to Thessalonica, and 10 is « Crescent est allé en Galatie, Tite en Dalmatie. », where the others open 10 with Demas; nothing at hand shows its print numbered otherwise",
-    ("CRA", "JAS", 4, 14): "the Crampon's verse 14 is « — vous qui ne savez pas ce qui arrivera demain ; — » and 15 opens « car qu’est-ce que votre vie ? », where the others end 14 with the vapour",
-    ("CRA", "REV", 1, 4): "the Crampon ends verse 4 with « de la part de Celui qui est, qui était et qui vient, » and opens 5 with « et de la part des sept esprits qui sont devant son trône », where the others end 4 with the seven spirits; nothing at hand shows its print numbered otherwise",
     ("MAR", "JOB", 22, 2): "Job is the other French translation that the Martin's source gives, taken over as it stands (the front page says so): its verse 2 is the question « L’homme est-il utile à Dieu ? » alone and 3 opens « C’est à lui-même que le sage est utile. », where the others end 2 with the wise man's profit",
     ("MAR", "LUK", 24, 48): "the Martin's verse 48 is one sentence, « Et vous êtes témoins de ces choses ; et voici, je m’en vais envoyer sur vous la promesse de mon Père. », and 49 opens « Vous donc demeurez dans la ville », where the others open 49 with the promise of the Father",
     ("MAR", "ACT", 10, 46): "the Martin opens verse 47 with « Alors Pierre prenant la parole, dit : » as the Reina-Valera opens it with « Entonces respondió Pedro : »; the King James Version, the Darby and the Crampon end 46 with Peter's answering",
     ("MAR", "ACT", 12, 3): "the Martin opens verse 4 with « Or c’étaient les jours des pains sans levain. », which the others end 3 with; nothing at hand shows its print numbered otherwise",
     ("MAR", "HEB", 10, 8): "the Martin's verse 8 runs on from the sacrifices offered by the Law to « alors il a dit : me voici, je viens afin de faire, ô Dieu ! ta volonté ! » and 9 is « Il ôte donc le premier, afin d’établir le second. », where the others open 9 with the coming to do God's will",
     ("DBY", "PHP", 2, 7): "the Darby ends verse 7 with « et, étant trouvé en figure comme un homme, » as the Crampon ends it with « et reconnu pour homme par tout ce qui a paru de lui ; », and opens 8 with « il s’est abaissé lui-même »; the King James Version, the Martin and the Reina-Valera open 8 with the fashion as a man",
-    ("CRA", "EXO", 39, 39): "the Crampon's list runs on through its numbers: verse 39 ends « les rideaux du parvis, ses colonnes, ses socles, » and 40 opens « la tenture de la porte du parvis », where the others open 40 with the hangings of the court",
-    ("CRA", "JOS", 20, 1): "the Crampon ends verse 1 with « Parle aux enfants d’Israël et dis-leur : » and opens 2 with « Désignez-vous, comme je vous l’ai ordonné par Moïse, des villes de refuge », where the others open 2 with the speaking to the children of Israel",
-    ("CRA", "2SA", 3, 7): "the Crampon ends verse 7 with « Et Isboseth dit à Abner : » and opens 8 with his question, « Pourquoi es-tu venu vers la concubine de mon père ? », as it sets the words after a verse's colon in the next verse (Joshua 20.1, Matthew 21.25), where the others end 7 with the question",
-    ("CRA", "2SA", 20, 24): "the Crampon's list of David's officers runs on through its numbers: verse 24 ends « Siva était secrétaire ; » and 25 is « Sadoc et Abiathar étaient prêtres, », where the others open 25 with Sheva the scribe",
-    ("CRA", "2SA", 23, 9): "the Crampon ends verse 9 with « lorsqu’ils défièrent les Philistins qui étaient rassemblés là pour combattre, » and opens 10 with « tandis que les hommes d’Israël remontaient. Il se leva », its sentence running on through the number, where the others end 9 with the men of Israel gone away",
-    ("CRA", "1CH", 1, 40): "the Crampon ends verse 40 with « Fils d’Ana : Dison. — », where the others open 41 with the sons of Anah; its genealogy is set by families, each run on to the dash",
-    ("CRA", "MAT", 1, 5): "the Crampon ends verse 5 with « Jessé engendra le roi David. » and opens 6 with « David engendra Salomon », each verse opening with its own father, where the others open 6 with Jesse's begetting David; nothing at hand shows its print numbered otherwise",
-    ("CRA", "MRK", 3, 11): "the Crampon ends verse 11 with « et s’écriaient : » and opens 12 with « « Vous êtes le Fils de Dieu » ; mais il leur défendait avec de grandes menaces », the cry and the charge in one sentence, where the others end 11 with the cry",
-    ("CRA", "LUK", 22, 66): "the Crampon ends verse 66 with « Ils dirent : « Si tu es le Christ, dis-le-nous. » » and opens 67 with « Il leur répondit », where the others open 67 with the question",
-    ("CRA", "ACT", 7, 60): "the Crampon ends chapter 7 with « Or, Saul avait approuvé le meurtre d’Etienne. » and opens 8.1 with « Le même jour, une violente persécution éclata », where the others open chapter 8 with Saul's consenting; its source sets the sentence as a paragraph of its own that closes chapter 7, apart from Stephen's death and from the persecution, and nothing at hand shows its print numbered otherwise",
-    ("CRA", "ACT", 13, 30): "the Crampon ends verse 30 with « et pendant plusieurs jours de suite il s’est montré à ceux » and opens 31 with « qui étaient montés avec lui de la Galilée à Jérusalem », its sentence running on through the number, where the others open 31 with his being seen many days",
-    ("CRA", "1PE", 4, 10): "the Crampon ends verse 10 with « Si quelqu’un parle, que ce soit selon les oracles de Dieu ; » and opens 11 with « si quelqu’un exerce un ministère », its sentence running on through the number, where the others open 11 with the speaking",
 }
+
+
+VERSE_NUMBER_SPAN = re.compile(r'<span class="(?:vn|cn)">\d+</span>\s*')
+
+
+def as_the_source_divides(markup, places, words):
+    """{place: markup} of the verses at `places` (in `markup`, {place:
+    html}) as their source divides them: their words joined and cut again
+    before the words that begin each of the source's verses after the
+    first; AssertionError where those words are not there once."""
+    text = " ".join(VERSE_NUMBER_SPAN.sub("", markup[place], count=1) for place in places)
+    cuts = [0]
+    for w in words:
+        cuts.append(sm.cut_before(text, w, cuts[-1] + 1))
+        if cuts[-1] is None:
+            raise AssertionError("%r is not there once" % w)
+    cuts.append(len(text))
+    return {place: '<span class="vn">%d</span> ' % (place[1] if isinstance(place, tuple) else place) + text[a:b]
+            for place, a, b in zip(places, cuts, cuts[1:])}
 
 
 class TestPhrasesAcrossTheBoundaries(Built):
@@ -1120,24 +1299,14 @@ class TestPhrasesAcrossTheBoundaries(Built):
                              ("CRA", "EZK", 28, 11, ["et dis-lui"])]
 
     def test_the_paragraph_scan_flags_each_phrase_where_the_source_set_it(self):
-        number = re.compile(r'<span class="(?:vn|cn)">\d+</span>\s*')
         for version, code, chapter, first, words in self.DIVIDED_BY_PARAGRAPHS:
             with self.subTest(version=version, verse=(code, chapter, first)):
                 for needed in SCANNED:
                     self.built(needed)
                 built = verses(version, code, chapter)
                 span = range(first, first + len(words) + 1)
-                # The verses as the source divides them: their words joined
-                # and cut again before the words of each.
-                text = " ".join(number.sub("", built[v], count=1) for v in span)
-                cuts = [0]
-                for w in words:
-                    cuts.append(sm.cut_before(text, w, cuts[-1] + 1))
-                    self.assertIsNotNone(cuts[-1], w)
-                cuts.append(len(text))
                 source = dict(built)
-                source.update({v: '<span class="vn">%d</span> ' % v + text[a:b]
-                               for v, a, b in zip(span, cuts, cuts[1:])})
+                source.update(as_the_source_divides(built, span, words))
 
                 def flagged(markup):
                     held = {y: worded_verses(y, code, chapter) for y in SCANNED}
@@ -1153,6 +1322,192 @@ class TestPhrasesAcrossTheBoundaries(Built):
                 self.assertNotEqual(flagged(source), [])
                 self.assertEqual(flagged(built), [])
 
+    def test_a_form_that_one_bible_shares_with_the_other_verse_holds_no_phrase_back(self):
+        # John 16.4-5 as the source divides them, verse 5 opening « Je ne
+        # vous en ai pas parlé dès le commencement, parce que j’étais avec
+        # vous. », its paragraph closing after them; a word added to verse 5
+        # of one Bible or two that renders « parlé » (G2980) there alone.
+        for needed in SCANNED:
+            self.built(needed)
+        number = re.compile(r'<span class="(?:vn|cn)">\d+</span>\s*')
+        built = verses("CRA", "JHN", 16)
+        text = " ".join(number.sub("", built[v], count=1) for v in (4, 5))
+        at = sm.cut_before(text, "Je ne vous en ai pas parlé")
+        head, _ = paragraph_parts('<span class="vn">5</span> ' + text[at:])
+        held = {y: worded_verses(y, "JHN", 16) for y in SCANNED}
+        own = dict({y: held[y][5] for y in SCANNED}, CRA=worded(text[at:]))
+        before = dict({y: held[y][4] for y in SCANNED}, CRA=worded(text[:at]))
+        for added, flagged in (({}, True), ({"RVA": "hablé"}, True), ({"KJV": "spake"}, True),
+                               ({"RVA": "hablé", "KJV": "spake"}, False)):
+            with self.subTest(added=added):
+                mine = dict(own, **{y: own[y] + [[word, None]] for y, word in added.items()})
+                self.assertEqual(moved_by_paragraph("CRA", "JHN", head, mine, before), flagged)
+
+    def test_each_clause_of_the_crampon_stands_where_the_martin_and_the_darby_set_it(self):
+        for needed in ("CRA", "KJV") + CLAUSE_BIBLES:
+            self.built(needed)
+        wrong = ["%s %d.%d|%d.%d %r" % ((code,) + a + b + (words,)) for code, a, b, words in clauses_across()
+                 if ("CRA", code) + a not in PHRASES_AS_THEY_STAND]
+        self.assertEqual(wrong, [])
+
+    # The Crampon's verses that the data step divides again where the
+    # Martin and the Darby set a clause a verse off: (book, chapter and
+    # verse of the first, the words that begin each of the source's verses
+    # after the first; the last may open the next chapter).
+    DIVIDED_BY_CLAUSES = [
+        ("GEN", 9, 23, ["Comme leur visage était"]),
+        ("GEN", 22, 15, ["« Je l’ai juré"]),
+        ("GEN", 25, 25, ["Isaac était âgé de"]),
+        ("GEN", 37, 29, ["Il déchira ses vêtements"]),
+        ("GEN", 47, 5, ["Qu’ils demeurent dans le"]),
+        ("EXO", 9, 34, ["et il appesantit son"]),
+        ("EXO", 18, 9, ["« Béni soit Yahweh"]),
+        ("EXO", 28, 33, ["et des clochettes d’or"]),
+        ("EXO", 39, 39, ["la tenture de la"]),
+        ("LEV", 8, 7, ["qu’il serra avec la"]),
+        ("LEV", 13, 29, ["Si elle paraît plus"]),
+        ("LEV", 16, 24, ["Il sortira ensuite, offrira"]),
+        ("LEV", 26, 41, ["je me souviendrai aussi"]),
+        ("NUM", 14, 13, ["Tous ont appris que"]),
+        ("NUM", 28, 30, ["Vous aurez des victimes"]),
+        ("JOS", 2, 8, ["« Yahweh, je le"]),
+        ("JOS", 20, 1, ["Désignez-vous, comme je vous"]),
+        ("JDG", 11, 30, ["« Si vous livrez"]),
+        ("JDG", 21, 2, ["« Pourquoi, ô Yahweh"]),
+        ("1SA", 5, 4, ["et il ne lui restait"]),
+        ("1SA", 5, 11, ["Car il y avait"]),
+        ("1SA", 6, 2, ["« Si vous renvoyez"]),
+        ("1SA", 6, 4, ["Ils répondirent"]),
+        ("1SA", 17, 51, ["Voyant leur héros mort"]),
+        ("1SA", 18, 26, ["Les jours n’étaient pas"]),
+        ("1SA", 22, 11, ["Ils vinrent tous vers"]),
+        ("1SA", 23, 16, ["« Ne crains rien"]),
+        ("2SA", 3, 7, ["« Pourquoi es-tu venu"]),
+        ("2SA", 5, 15, ["Japhia"]),
+        ("2SA", 11, 19, ["Pourquoi vous êtes-vous approchés"]),
+        ("2SA", 20, 24, ["Sadoc et Abiathar étaient"]),
+        ("2SA", 23, 9, ["tandis que les hommes"]),
+        ("2SA", 24, 20, ["Areuna sortit et se"]),
+        ("1KI", 16, 23, ["Lorsqu’il eut régné six"]),
+        ("1CH", 1, 40, ["Fils de Dison"]),
+        ("1CH", 6, 42, ["Jéther, Esthémo et ses"]),
+        ("1CH", 19, 11, ["« Si les Syriens"]),
+        ("1CH", 24, 30, ["Ce sont là les"]),
+        ("2CH", 14, 1, ["il brisa les stèles"]),
+        ("2CH", 18, 12, ["« Yahweh est vivant"]),
+        ("2CH", 25, 17, ["« L’épine qui est"]),
+        ("EZR", 8, 19, ["ses frères et leurs"]),
+        ("NEH", 7, 72, ["Le septième mois étant"]),
+        ("NEH", 10, 2, ["— Sédécias, Saraïas"]),
+        ("PRO", 25, 8, ["Lorsque ton prochain t’aura"]),
+        ("ISA", 3, 20, ["les boîtes à parfum"]),
+        ("ISA", 8, 21, ["Il élèvera ses regards"]),
+        ("ISA", 9, 19, ["Avec tout cela, sa"]),
+        ("ISA", 10, 10, ["ne ferai-je pas de"]),
+        ("ISA", 22, 7, ["Et en ce jour-là"]),
+        ("ISA", 29, 5, ["Et il arrivera que"]),
+        ("ISA", 36, 4, ["Et maintenant, en qui"]),
+        ("ISA", 38, 2, ["« Souvenez-vous, ô Yahweh"]),
+        ("ISA", 46, 9, ["je suis Dieu et"]),
+        ("JER", 3, 4, ["gardera-t-il à jamais son"]),
+        ("EZK", 16, 44, ["Telle mère, telle fille"]),
+        ("EZK", 18, 11, ["il commet des rapines"]),
+        ("EZK", 19, 1, ["« Pourquoi ta mère"]),
+        ("EZK", 35, 2, ["Ainsi parle le Seigneur"]),
+        ("EZK", 38, 2, ["Ainsi parle le Seigneur"]),
+        ("HOS", 6, 1, ["car c’est lui qui", "Après deux jours, il"]),
+        ("JOL", 1, 14, ["et criez à Yahweh"]),
+        ("ZEC", 5, 5, ["Il dit"]),
+        ("MAT", 1, 5, ["David engendra Salomon, de"]),
+        ("MAT", 9, 23, ["« Retirez-vous"]),
+        ("MAT", 11, 7, ["« Qu’êtes-vous allés voir"]),
+        ("MAT", 16, 3, ["Hypocrites, vous savez donc"]),
+        ("MAT", 19, 4, ["A cause de cela"]),
+        ("MAT", 21, 25, ["« Si nous répondons"]),
+        ("MAT", 27, 22, ["Ils lui répondirent"]),
+        ("MRK", 1, 6, ["« Il vient après"]),
+        ("MRK", 2, 1, ["Lorsqu’on sut qu’il était"]),
+        ("MRK", 3, 11, ["« Vous êtes le"]),
+        ("LUK", 1, 32, ["et son règne n’aura"]),
+        ("LUK", 9, 7, ["car les uns disaient"]),
+        ("LUK", 17, 9, ["Je ne le pense pas"]),
+        ("LUK", 17, 35, ["Ils lui dirent", "Il répondit"]),
+        ("LUK", 22, 35, ["De rien, » lui"]),
+        ("LUK", 22, 66, ["Il leur répondit"]),
+        ("JHN", 4, 13, ["au contraire l’eau que"]),
+        ("JHN", 5, 39, ["or, ce sont elles"]),
+        ("JHN", 7, 19, ["Pourquoi cherchez-vous à me"]),
+        ("JHN", 10, 41, ["mais tout ce qu’il"]),
+        ("JHN", 12, 24, ["il demeure seul"]),
+        ("JHN", 14, 11, ["Croyez-le du moins à"]),
+        ("ACT", 7, 60, ["Le même jour, une"]),
+        ("ACT", 10, 30, ["Corneille, ta prière"]),
+        ("ACT", 11, 25, ["Or, il advint que"]),
+        ("ACT", 13, 30, ["qui étaient montés avec"]),
+        ("ACT", 13, 38, ["quiconque croit en est"]),
+        ("ACT", 21, 27, ["« Enfants d’Israël, au"]),
+        ("ACT", 22, 2, ["Et Paul dit"]),
+        ("ACT", 24, 12, ["soit dans la ville"]),
+        ("ACT", 28, 1, ["ils nous recueillirent tous"]),
+        ("1CO", 9, 20, ["avec ceux qui sont sous"]),
+        ("2CO", 4, 3, ["dont le dieu de"]),
+        ("2CO", 6, 8, ["regardés comme mourants, et"]),
+        ("GAL", 2, 19, ["et si je vis"]),
+        ("GAL", 4, 13, ["vous ne l’avez ni"]),
+        ("GAL", 6, 7, ["Ce qu’on aura semé"]),
+        ("EPH", 2, 14, ["ayant abrogé par l’immolation"]),
+        ("EPH", 5, 15, ["mais comme des hommes"]),
+        ("PHP", 1, 3, ["c’est avec joie que"]),
+        ("1TH", 2, 6, ["alors que nous aurions"]),
+        ("2TI", 4, 9, ["Crescent est allé en"]),
+        ("HEB", 2, 11, ["« J’annoncerai ton nom"]),
+        ("JAS", 4, 14, ["car qu’est-ce que votre"]),
+        ("1PE", 4, 10, ["si quelqu’un exerce un"]),
+        ("REV", 1, 4, ["et de la part des sept"]),
+        ("REV", 2, 27, ["comme moi-même j’en ai"]),
+        ("REV", 11, 16, ["« Nous vous rendons"]),
+        ("REV", 17, 9, ["Les cinq premiers sont"]),
+    ]
+
+    def test_the_scans_flag_each_clause_where_the_source_set_it(self):
+        # Each division put back as the source has it: the clause scan, or
+        # one of the scans of every Bible, flags a boundary of its verses;
+        # as the data step divides them, none does.
+        for needed in SCANNED:
+            self.built(needed)
+        for code, chapter, first, words in self.DIVIDED_BY_CLAUSES:
+            with self.subTest(verse=(code, chapter, first)):
+                places = [(chapter, first)]
+                for _ in words:
+                    c, v = places[-1]
+                    places.append((c, v + 1) if v < COUNTS[code][c - 1] else (c + 1, 1))
+                built = {place: verses("CRA", code, place[0])[place[1]] for place in places}
+                source = as_the_source_divides(built, places, words)
+                self.assertNotEqual(self.flagged(code, places, source), [])
+                self.assertEqual(self.flagged(code, places, built), [])
+
+    @staticmethod
+    def flagged(code, places, markup):
+        """The boundaries between the Crampon's verses at `places` whose
+        markup is given that a scan flags."""
+        def held(place):
+            chapter, verse = place
+            found = {y: verses(y, code, chapter).get(verse, "") for y in SCANNED}
+            found["CRA"] = markup[place]
+            return found
+        found = []
+        for p, q in zip(places, places[1:]):
+            here, there = held(p), held(q)
+            clauses = [{y: worded(h[y], CLAUSE_SIGN) for y in ("CRA",) + CLAUSE_BIBLES} for h in (here, there)]
+            for side, place in zip(clauses, (p, q)):
+                side["KJV"] = scanned_verses("KJV", code, place[0]).get(place[1])
+            scanned = [{y: scanned_words(h[y]) for y in ("KJV",) + FRENCH} for h in (here, there)]
+            lengths = [{y: worded(h[y]) for y in SCANNED} for h in (here, there)]
+            if clause_across(code, *clauses) or phrase_at("CRA", code, *scanned) \
+                    or phrase_by_length("CRA", code, *lengths):
+                found.append(p)
+        return found
+
     def test_the_phrases_as_they_stand_are_still_flagged(self):
         # A reason kept for a boundary that no means flags any more would
         # hide the next one.
@@ -1162,7 +1517,7 @@ class TestPhrasesAcrossTheBoundaries(Built):
                     self.built(needed)
                 self.assertIn((code, (chapter, verse)),
                               [(c, a) for c, a, _, _ in phrases_across(version) + phrases_by_length(version)
-                               + phrases_by_paragraph(version)])
+                               + phrases_by_paragraph(version) + (clauses_across() if version == "CRA" else [])])
 
     def test_each_boundary_as_it_stands_has_a_reason_of_its_own(self):
         # One reason given for many boundaries was read at none of them: a

@@ -1451,6 +1451,16 @@ class TestWords(unittest.TestCase):
                                 html += read(os.path.join(MODULES, version, there[0], "%03d.html" % there[1]))
                     text = verse(html, number) if version in BIBLES else plain(html)
                     where = html.split("<v/>")[number] if version in BIBLES else html
+                    rows = sm.renumbering_rows(version).get((m.group(1), int(m.group(2))), []) \
+                        if version in BIBLES else []
+                    for kind, first, last, what in rows:
+                        if kind == "divide" and what and first <= int(m.group(3)) \
+                                and (last[0] > int(m.group(2)) or int(m.group(3)) <= last[1]):
+                            # A division that sets the row's words a verse on
+                            # ("il régnera éternellement" of the Crampon's
+                            # Luke 1.32, which opens 1.33): the verses it
+                            # makes.
+                            found = " ".join(verse(html, n) for n in range(number, number + len(what) + 1))
                     following = os.path.join(MODULES, version, code, "%03d.html" % (chapter + 1))
                     if version in BIBLES and number == html.count("<v/>") and os.path.exists(following):
                         # A heading after a chapter's last words heads the next chapter.
@@ -1618,8 +1628,10 @@ class TestWords(unittest.TestCase):
                 text = verse(ANY_HEADING.sub("", html), number).strip()
                 if words:
                     # A row's words hold the blank that the blank rules set
-                    # after a guillemet later ("« Vous, écoutez").
-                    self.assertTrue(" ".join(text.split()).startswith(" ".join(plain(words).split())), text)
+                    # after a guillemet later ("« Vous, écoutez"), and the
+                    # source's apostrophe that the page sets typographic.
+                    self.assertTrue(" ".join(text.split()).startswith(
+                        " ".join(plain(sm.ELISION.sub("\u2019", words)).split())), text)
                 else:
                     self.assertEqual(text, "")
 
