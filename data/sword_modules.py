@@ -1757,6 +1757,10 @@ VERSES_DIVIDED_ELSEWHERE = [
     ("CRA", "Acts 13:30", "Acts 13:31", ["et pendant plusieurs jours"]),
     # The justifying from all things opens verse 39.
     ("CRA", "Acts 13:38", "Acts 13:39", ["et de toutes les souillures"]),
+    # "nous mettre en liberté. »" ends Paul's words of verse 37, as the
+    # Martin and the Darby end them; no scan sees it, its words standing on
+    # both sides of the boundary.
+    ("CRA", "Acts 16:37", "Acts 16:38", ["Les licteurs rapportèrent"]),
     # "en criant :" opens the cry of verse 28.
     ("CRA", "Acts 21:27", "Acts 21:28", ["en criant"]),
     # "Et Paul dit :" ends verse 2, as the silence's "et il dit :" ends it in
@@ -1766,6 +1770,10 @@ VERSES_DIVIDED_ELSEWHERE = [
     ("CRA", "Acts 24:12", "Acts 24:13", ["et ils ne sauraient prouver"]),
     # The barbarians' kindness opens verse 2.
     ("CRA", "Acts 28:1", "Acts 28:2", ["Les barbares nous traitèrent"]),
+    # "Qu'est-ce donc qu'Apollos ? et qu'est-ce que Paul ?" opens verse 5,
+    # whose "Des ministres" answers it, as the Martin and the Darby set it;
+    # no scan sees it, the two Bibles asking it in words of their own.
+    ("CRA", "I Corinthians 3:4", "I Corinthians 3:5", ["Qu'est-ce donc qu'Apollos"]),
     # Those under the Law end verse 20.
     ("CRA", "I Corinthians 9:20", "I Corinthians 9:21", ["avec ceux qui sont sans la loi"]),
     # The unbelievers open verse 4.

@@ -1486,6 +1486,24 @@ class TestPhrasesAcrossTheBoundaries(Built):
                 self.assertNotEqual(self.flagged(code, places, source), [])
                 self.assertEqual(self.flagged(code, places, built), [])
 
+    # Divisions read by eye that no scan sees, the words standing on both
+    # sides of the boundary or the Martin and the Darby saying them in
+    # words of their own: (book, chapter and verse, the words the verse
+    # before ends with, the words the verse opens with).
+    DIVIDED_BY_READING = [
+        ("ACT", 16, 38, "Qu’ils viennent eux-mêmes nous mettre en liberté. »", "Les licteurs rapportèrent"),
+        ("1CO", 3, 5, "n’êtes-vous pas des hommes ?", "Qu’est-ce donc qu’Apollos ? et qu’est-ce que Paul ? Des ministres"),
+    ]
+
+    def test_the_divisions_no_scan_sees_stand_where_the_martin_and_the_darby_set_them(self):
+        self.built("CRA")
+        for code, chapter, verse, ending, opening in self.DIVIDED_BY_READING:
+            with self.subTest(verse=(code, chapter, verse)):
+                held = verses("CRA", code, chapter)
+                before, here = (plain_text(held[v]).replace("\u202f", " ") for v in (verse - 1, verse))
+                self.assertTrue(before.endswith(ending), before)
+                self.assertTrue(here.startswith("%d %s" % (verse, opening)), here)
+
     @staticmethod
     def flagged(code, places, markup):
         """The boundaries between the Crampon's verses at `places` whose
