@@ -14,6 +14,8 @@ private slots:
     void noms();
     void livreNomme_data();
     void livreNomme();
+    void cibles_data();
+    void cibles();
 };
 
 void TestPagesLivre::liens_data()
@@ -185,6 +187,54 @@ void TestPagesLivre::livreNomme()
     QVERIFY(decision.valide);
     QCOMPARE(decision.module, 1);
     QCOMPARE(decision.page, page);
+}
+
+void TestPagesLivre::cibles_data()
+{
+    QTest::addColumn<QByteArrayList>("blocs");
+    QTest::addColumn<QString>("montres");   // '1' for a block shown, as found
+    QTest::addColumn<QString>("attendu");
+
+    const QByteArray appel1 = "<p>La paix<a href=\"#note1\" id=\"appel1\">[1]</a>.</p>";
+    const QByteArray note1 = "<p id=\"note1\"><a href=\"#appel1\">[1]</a> Jean 14.</p>";
+    const QByteArray note1Renvoi = "<p id=\"note1\"><a href=\"#note2\">voir</a> Jean 14.</p>";
+    const QByteArray note2 = "<p id=\"note2\">Phil 4.</p>";
+    const QByteArray texte = "<p>Un autre mot.</p>";
+    QTest::newRow("a call leads to its note") << QByteArrayList{appel1, texte, note1} << "100" << "101";
+    QTest::newRow("a note leads back to its call") << QByteArrayList{appel1, texte, note1} << "001" << "101";
+    QTest::newRow("a note's own link is followed")
+        << QByteArrayList{appel1, note1Renvoi, note2} << "100" << "111";
+    QTest::newRow("nothing shown leads nowhere") << QByteArrayList{appel1, texte, note1} << "000" << "000";
+    QTest::newRow("a place already shown further down")
+        << QByteArrayList{appel1, note1, note1} << "101" << "101";
+    QTest::newRow("the first of two places, as the engine goes")
+        << QByteArrayList{appel1, note1, texte, note1} << "1000" << "1100";
+    QTest::newRow("a place no block holds") << QByteArrayList{appel1, texte} << "10" << "10";
+    QTest::newRow("calls that lead to each other end")
+        << QByteArrayList{"<p id=\"a\"><a href=\"#b\">b</a></p>", "<p id=\"b\"><a href=\"#a\">a</a></p>", texte}
+        << "100" << "110";
+    QTest::newRow("a link to its own block") << QByteArrayList{"<p id=\"a\"><a href=\"#a\">a</a></p>", texte}
+                                             << "10" << "10";
+    QTest::newRow("a link out of the page") << QByteArrayList{"<p><a href=\"l.php?p=3#note1\">3</a></p>", note1}
+                                            << "10" << "10";
+}
+
+// The result page shows the blocks found, and the blocks their in-page
+// links lead to, at the place the engine would scroll to.
+void TestPagesLivre::cibles()
+{
+    QFETCH(QByteArrayList, blocs);
+    QFETCH(QString, montres);
+    QFETCH(QString, attendu);
+
+    QVector<bool> m;
+    for (const QChar c : montres)
+        m << (c == QLatin1Char('1'));
+    bibliotheque::AjouterCibles(blocs, m);
+    QString lu;
+    for (const bool b : m)
+        lu += b ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(lu, attendu);
 }
 
 QTEST_GUILESS_MAIN(TestPagesLivre)

@@ -4,6 +4,7 @@
 #include "desktop/genres.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "tools/ui/cadre.h"
 #include "tools/ui/police.h"
 #include "windows/reading/ouverture.h"
 #include "windows/reading/traiterlien.h"
@@ -26,6 +27,9 @@ FenWeb::FenWeb(const QUrl& url_, int numero, bool reouverte)
     AjouterControle(adresse);
     adresse->setFont(PoliceCaracteres());
     adresse->setCursor(Qt::IBeamCursor);
+    // An address bar: come back to, by a click too, it offers the address
+    // whole, so that the one typed next replaces it.
+    outils::ui::OffrirEnEntier(adresse, true);
     AjouterBoutonImpression();
     // Its loads, local files too, report their own failures.
     videSansPage = false;

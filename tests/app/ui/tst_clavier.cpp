@@ -40,6 +40,8 @@
 #include "windows/reference/dialstrong.h"
 #include "windows/reference/fendictionnaire.h"
 #include "windows/reference/fenglossairenavigation.h"
+#include "windows/reference/fenweb.h"
+#include "windows/reference/serveur_local.h"
 #include "windows/reference/fenwebimprimer.h"
 
 #include <QAbstractItemView>
@@ -612,6 +614,8 @@ private slots:
 
 private:
     QTemporaryDir racine;
+    // The internet window's pages, on the loopback address only.
+    ServeurLocal serveur;
     QStringList messages;
     QStringList questions;
     bool reponse = false;
@@ -650,6 +654,9 @@ void TestClavier::initTestCase()
         questions << texte;
         return reponse;
     });
+    serveur.pages["/a.html"] = "<html><body><p>a</p></body></html>";
+    serveur.pages["/b.html"] = "<html><body><p>b</p></body></html>";
+    QVERIFY(serveur.Demarrer());
     principale = OuvrirProgramme();
     QVERIFY(principale);
     QCOMPARE(QGuiApplication::primaryScreen()->size(), TailleDemandee());
@@ -1611,6 +1618,32 @@ void TestClavier::texteRevenu_data()
         QTRY_VERIFY(QApplication::focusWidget() != principale->LigneReference());
         QVERIFY(Touches(QStringLiteral("Escape")));
     }) << champReference << "Rom 8.28" << referenceOuverte << "ROM8.28";
+
+    // The internet window's address line is an address bar as well: with
+    // the keyboard in its page, a click on the line offers the address
+    // whole, and the one typed replaces it.
+    const QUrl pageA = serveur.Adresse("/a.html");
+    const QUrl pageB = serveur.Adresse("/b.html");
+    const auto webActive = []() -> FenWeb* {
+        auto* f = ActiveDansZone<FenWeb>();
+        return f && f->Vue() ? f : nullptr;
+    };
+    QTest::newRow("adresse internet, un clic")
+        << Ouverture([=] {
+               QVERIFY(OuvrirWeb(pageA.toString()));
+               QTRY_VERIFY_WITH_TIMEOUT(webActive() && webActive()->Vue()->url() == pageA, 15000);
+               QVERIFY(Cliquer(webActive()->Vue()));
+               QTRY_VERIFY(QApplication::focusWidget() == webActive()->Vue());
+           })
+        << Ouverture([=] { QVERIFY(Cliquer(webActive()->LigneAdresse())); }) << Attente([=]() -> QWidget* {
+               FenWeb* f = webActive();
+               return f && QApplication::focusWidget() == f->LigneAdresse() ? f : nullptr;
+           })
+        << pageB.toString() << Resultat([=] {
+               FenWeb* f = webActive();
+               return f ? f->Vue()->url().toString() : QString();
+           })
+        << pageB.toString();
 }
 
 // A field the reader comes back to offers what it shows whole, however
