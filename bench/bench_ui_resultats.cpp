@@ -6,19 +6,26 @@
 //    (235 hits), "god" (3,892), "lord" (6,748; goal under 1.5 s) and "and"
 //    (23,867; goal under 5 s); the time should grow no faster than the hits;
 //  - the concordance of the King James Version, the Darby and the
-//    Reina-Valera (12,466, 20,246 and 28,106 words; goal under 1 s each).
+//    Reina-Valera (12,466, 20,246 and 28,106 words; goal under 1 s each);
+//  - the search of "L'Imitation de Jésus-Christ" for "dieu" (hits on most
+//    of its pages) and "l'âme", from the search to its result window shown.
 // Each window is opened several times over, closed after each run; prints
 // the medians in milliseconds. What the composition alone takes is printed
 // by bench_resultats.
 
 #include "app/ui/fenprincipale.h"
+#include "library/catalogue_livres.h"
 #include "model/catalogues.h"
+#include "modules/conteneur.h"
 #include "runtime/globals.h"
 #include "search/lancement.h"
 #include "search/recherche.h"
+#include "search/recherche_livre.h"
 #include "search/ui/fenconcordance.h"
 #include "search/ui/fenrecherche.h"
 #include "windows/reading/fenlecture.h"
+#include "windows/reading/ouverture.h"
+#include "windows/reference/fenwebimprimer.h"
 
 #include "mesures.h"
 #include "ouverture_bench.h"
@@ -104,6 +111,30 @@ int main(int argc, char** argv)
         const double ms = Mediane([&] { return OuvrirFenConcordance(version); }, 5);
         echec = echec || ms < 0;
         out << QString("  %1: %2 (goal < 1000 ms)\n").arg(QLatin1String(abreviation)).arg(Millisecondes(ms, 0));
+        out.flush();
+    }
+
+    // As the search dialog does once its button is pressed: the search, the
+    // result page written, its window opened.
+    out << QString::fromUtf8("search of \"L'Imitation de Jésus-Christ\": searched to page shown, median\n");
+    const int livre = data::NumeroBook(QStringLiteral("TK_IJC"));
+    for (const char* mot : {"dieu", "l'âme"}) {
+        const QString texte = QString::fromUtf8(mot);
+        int occurrences = 0;
+        const double ms = Mediane(
+            [&]() -> FenLecture* {
+                const find::RechercheLivre r = find::RechercherLivre(livre, texte, 1);
+                const QString page = ouverture::PageSuivante();
+                if (r.issue != find::IssueRechercheLivre::Trouve || !data::EcrireFichier(page, r.page))
+                    return nullptr;
+                occurrences = int(r.total);
+                auto* fenetre = new FenWebImprimer(page, num_fenetre);
+                ouverture::Installer(bureau::NombreRegistres, -1, fenetre);
+                return fenetre;
+            },
+            5);
+        echec = echec || ms < 0;
+        out << QString("  \"%1\", %2 hits: %3\n").arg(texte).arg(occurrences).arg(Millisecondes(ms, 0));
         out.flush();
     }
     return echec ? 1 : 0;

@@ -531,6 +531,18 @@ void FenLecture::Lien(const QUrl& url)
     }
 }
 
+void FenLecture::NommerPagesSansTitre()
+{
+    if (!vue_)
+        return;
+    // The engine says nothing of a page without a title: its titleChanged
+    // comes only with a title.
+    connect(vue_, &QWebView::loadFinished, this, [this, nom = windowTitle()](bool ok) {
+        if (ok && !premierTitre && vue_->title().isEmpty() && windowTitle() != nom)
+            ChangementTitre(nom);
+    });
+}
+
 void FenLecture::ChangementTitre(const QString& titre)
 {
     setWindowTitle(titre);

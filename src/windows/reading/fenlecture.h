@@ -324,6 +324,11 @@ protected:
     // the focus on the first version combo. From then on a part that
     // changes recomposes the page.
     void AjouterVue(const vue::Acces& acces = vue::Acces::Fermee());
+    // For a window that shows pages it did not compose (an outside site, a
+    // page of the user's own): a page loaded without a title gives the
+    // window back the title it bears now, after AjouterVue, rather than
+    // leaving it the title of the page before.
+    void NommerPagesSansTitre();
     // The whole of a window of one Bible text: the version and display
     // combos, the Notes box, back, the slider over 1..`maximum` at
     // `position`, forward, audio, copy and print, then the view. `maximum`

@@ -26,6 +26,7 @@ FenNavigation::FenNavigation(const QString& chemin_, int numero)
     // style sheet, wherever they lie), a page composed here only the
     // resources folder.
     AjouterVue(vue::Acces::Utilisateur());
+    NommerPagesSansTitre();
 }
 
 QUrl FenNavigation::AdressePage() const

@@ -35,6 +35,7 @@ FenWeb::FenWeb(const QUrl& url_, int numero, bool reouverte)
     videSansPage = false;
     // Outside sites keep their scripts; no page reads local files.
     AjouterVue(vue::Acces::Internet());
+    NommerPagesSansTitre();
     if (ChargementDiffere()) {
         // Held back at the start: nothing loads, the address waits in its
         // line.

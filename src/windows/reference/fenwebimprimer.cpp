@@ -33,6 +33,7 @@ FenWebImprimer::FenWebImprimer(const QString& page, int numero, const vue::Acces
     AjouterBoutonImpression();
     liensEnPlace = true;
     AjouterVue(droits);
+    NommerPagesSansTitre();
 }
 
 FenWebImprimer::~FenWebImprimer()

@@ -35,6 +35,7 @@ class TestNavigation : public QObject
 private slots:
     void indexDictionnaire();
     void pageUtilisateur();
+    void pageSansTitre();
     void ouvertureParLiens();
     void commandes();
     void enregistrements_data();
@@ -139,6 +140,26 @@ void TestNavigation::pageUtilisateur()
     QCOMPARE(rouverte->Chemin(), page);
     QCOMPARE(bureau::GeometrieSousFenetre(rouverte), QRect(3, 4, 500, 400));
     QVERIFY(env.Existe(QString::number(rouverte->Numero()) + ".xml"));
+}
+
+// A page of the user's without a title, reached from one with a title:
+// the window no longer bears the first page's title.
+void TestNavigation::pageSansTitre()
+{
+    EnvironnementReference env;
+    QTemporaryDir dossier;
+    const QString titree = dossier.path() + "/titree.html";
+    const QString nue = dossier.path() + "/nue.html";
+    QVERIFY(Ecrire(titree, "<title>Mes notes</title><p>une</p>"));
+    QVERIFY(Ecrire(nue, "<p>deux</p>"));
+    auto* fenetre = OuvrirNavigation(titree);
+    QVERIFY(fenetre);
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Mes notes"));
+    fenetre->Lien(QUrl::fromLocalFile(nue));
+    QTRY_COMPARE(fenetre->Vue()->url(), QUrl::fromLocalFile(nue));
+    QTRY_COMPARE(fenetre->windowTitle(), QStringLiteral("sans titre (%1)").arg(fenetre->Numero()));
+    fenetre->Back();
+    QTRY_COMPARE(fenetre->windowTitle(), QString("Mes notes"));
 }
 
 void TestNavigation::ouvertureParLiens()

@@ -60,6 +60,8 @@ private slots:
     void initTestCase();
     void pageEtLiens();
     void adresseTapee();
+    void titreDeLaPage_data();
+    void titreDeLaPage();
     void portRefuse();
     void sansBoiteAuRetour();
     void rechargement();
@@ -102,6 +104,8 @@ void TestWeb::initTestCase()
     serveur.pages["/index.html"] =
         Page("Accueil", "<a id='suite' href='/suite.html'>suite</a> <a id='strong' href='h*STR*H430'>H430</a>");
     serveur.pages["/suite.html"] = Page("Suite", "<p>deux</p>");
+    serveur.pages["/nu.html"] = "<html><body><p>sans titre</p></body></html>";
+    serveur.pages["/vide.html"] = Page("", "<p>titre vide</p>");
     QVERIFY(serveur.Demarrer());
 }
 
@@ -169,6 +173,43 @@ void TestWeb::adresseTapee()
     fenetre->LigneAdresse()->setText(serveur.Adresse("/index.html").toString());
     QTest::keyClick(fenetre->LigneAdresse(), Qt::Key_Return);
     QTRY_COMPARE(fenetre->windowTitle(), QString("Accueil"));
+}
+
+void TestWeb::titreDeLaPage_data()
+{
+    QTest::addColumn<QByteArrayList>("chemins");   // loaded one after the other
+    QTest::addColumn<QString>("titre");
+
+    QTest::newRow("a page with its title") << QByteArrayList{"/nu.html", "/index.html"} << "Accueil";
+    QTest::newRow("the first page without a title") << QByteArrayList{"/nu.html"} << "Internet";
+    QTest::newRow("a page without a title after one with")
+        << QByteArrayList{"/index.html", "/nu.html"} << "Internet";
+    QTest::newRow("an empty title after a page with one")
+        << QByteArrayList{"/index.html", "/vide.html"} << "Internet";
+    QTest::newRow("a title again") << QByteArrayList{"/index.html", "/nu.html", "/suite.html"} << "Suite";
+}
+
+// The window and the main window's list name the page shown: a page
+// without a title leaves no other page's title behind it.
+void TestWeb::titreDeLaPage()
+{
+    QFETCH(QByteArrayList, chemins);
+    QFETCH(QString, titre);
+
+    EnvironnementReference env;
+    FenWeb* fenetre = nullptr;
+    for (const QByteArray& chemin : chemins) {
+        if (!fenetre) {
+            fenetre = OuvrirWeb(serveur.Adresse(chemin).toString());
+            QVERIFY(fenetre);
+        } else {
+            fenetre->Lien(serveur.Adresse(chemin));
+        }
+        QTRY_COMPARE(fenetre->Vue()->url(), serveur.Adresse(chemin));
+        QVERIFY(Charge(fenetre));
+    }
+    QTRY_COMPARE(fenetre->windowTitle(), titre);
+    QVERIFY(env.messages.isEmpty());
 }
 
 void TestWeb::portRefuse()
