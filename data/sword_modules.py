@@ -1770,12 +1770,25 @@ VERSES_DIVIDED_ELSEWHERE = [
     ("CRA", "Acts 24:12", "Acts 24:13", ["et ils ne sauraient prouver"]),
     # The barbarians' kindness opens verse 2.
     ("CRA", "Acts 28:1", "Acts 28:2", ["Les barbares nous traitèrent"]),
+    # "(je parle à la manière des hommes)" ends verse 5, as the Martin's
+    # "(je parle en homme.)", the Darby's "Je parle selon l'homme." and the
+    # King James Version's "(I speak as a man)" end it; "Loin de là !"
+    # answers in verse 6.
+    ("CRA", "Romans 3:5", "Romans 3:6", ["Loin de là"]),
     # "Qu'est-ce donc qu'Apollos ? et qu'est-ce que Paul ?" opens verse 5,
     # whose "Des ministres" answers it, as the Martin and the Darby set it;
     # no scan sees it, the two Bibles asking it in words of their own.
     ("CRA", "I Corinthians 3:4", "I Corinthians 3:5", ["Qu'est-ce donc qu'Apollos"]),
+    # "car tout est à vous," ends verse 21, as the Martin's and the Darby's
+    # "car toutes choses sont à vous" end it; Paul, Apollos and Cephas open
+    # verse 22.
+    ("CRA", "I Corinthians 3:21", "I Corinthians 3:22", ["et Paul, et Apollos"]),
     # Those under the Law end verse 20.
     ("CRA", "I Corinthians 9:20", "I Corinthians 9:21", ["avec ceux qui sont sans la loi"]),
+    # "Tous thaumaturges ?", the fourth question, ends verse 29, as the
+    # Martin's and the Darby's miracles end it; the gifts of healing open
+    # verse 30.
+    ("CRA", "I Corinthians 12:29", "I Corinthians 12:30", ["Tous ont-ils les grâces"]),
     # The unbelievers open verse 4.
     ("CRA", "II Corinthians 4:3", "II Corinthians 4:4", ["pour ces incrédules"]),
     # "d’inconnus, et pourtant bien connus" opens verse 9 in the Martin and

@@ -684,7 +684,10 @@ SPELLINGS = (("ph", "f"), ("th", "t"), ("ch", "c"), ("qu", "c"), ("k", "c"), ("q
              ("w", "v"), ("h", ""))
 OFF_BY_LENGTH = 0.125
 SENTENCE_SIGN = re.compile(r"[.;:?!]")
-CLAUSE_SIGN = re.compile(r"[.,;:?!]")
+# A comma too, and the brackets and dashes that set a parenthesis apart:
+# « (je parle à la manière des hommes) » is a clause of its own.
+CLAUSE_SIGN = re.compile(r"[.,;:?!()\u2013\u2014]")
+PARENTHESIS_SIGN = re.compile(r"[()\u2013\u2014]")
 
 
 def name_key(word):
@@ -700,7 +703,8 @@ def name_key(word):
 def worded(html, signs=SENTENCE_SIGN):
     """[[word as written, the sentence's sign after it or None]] of a
     verse, its number, notes and headings left out; `signs`, the signs that
-    count (CLAUSE_SIGN: a comma too)."""
+    count (CLAUSE_SIGN: a comma and a parenthesis's marks too, which leave
+    a sign before them in its place: « homme.) » ends on its full stop)."""
     found = []
     for m in LINKED_WORDS.finditer(NOT_THE_VERSE_S_WORDS.sub(" ", html)):
         if m.group(4):
@@ -709,7 +713,7 @@ def worded(html, signs=SENTENCE_SIGN):
                                 unescape(TAG.sub("", m.group(3) if m.group(1) else m.group(5)))):
             if not signs.fullmatch(token):
                 found.append([token, None])
-            elif found:
+            elif found and not (found[-1][1] and PARENTHESIS_SIGN.fullmatch(token)):
                 found[-1][1] = token
     return found
 
@@ -948,11 +952,13 @@ def phrases_by_paragraph(version):
 # verses points to the verse before where the Bible beside it holds its
 # sign in its verse before alone, to the verse after the other way, and
 # nowhere where the Crampon holds the sign on both sides. A clause next to
-# the boundary, up to a sign of punctuation (a comma too), is flagged when
-# moving it across gains words in the Martin or the Darby and loses none
-# in either, the signs that point the other way set off against those
-# that point its way (no single form that one Bible happens to share with
-# the other verse holds the clause back), and gains two or more in the
+# the boundary, up to a sign of punctuation (a comma, a bracket or a dash
+# too: Romans 3.6 opened with « (je parle à la manière des hommes) », which
+# the Martin, the Darby and the King James Version end 3.5 with), is
+# flagged when moving it across gains words in the Martin or the Darby and
+# loses none in either, the signs that point the other way set off against
+# those that point its way (no single form that one Bible happens to share
+# with the other verse holds the clause back), and gains two or more in the
 # three together (three for a clause of one word), counting one more
 # where the Crampon's share of the two verses' words stands an eighth or
 # more off the middle of the Martin's and the Darby's and the move halves
@@ -1054,7 +1060,8 @@ def clause_across(code, here, there):
             best = (total, span)
     if best:
         return " ".join(w for w, _ in (tokens[i] for i in best[1]))
-    return words_announced_across(here, there)
+    return words_announced_across(here, there) or clause_of_a_series_across(here, there, votes) \
+        or clause_after_a_semicolon_across(here, there)
 
 
 # The words that announce a speech (« et lui dit : », « Michée répondit : »)
@@ -1085,6 +1092,100 @@ def words_announced_across(here, there):
         if here[y][-1][1] == ":" or not any(SAYING.match(folded(w)) for w, _ in there[y][:5]):
             return None
     return " ".join(w for w, _ in a[start:])
+
+
+# A clause of one or two words carries too few signs for the count above,
+# or none: « Tous thaumaturges ? » opened the Crampon's 1 Corinthians
+# 12.30, where the Martin and the Darby end 12.29 with the miracles. Where
+# it opens as the clauses of a series do (a word of three letters or more
+# that opens other clauses of the two verses: « Tous prophètes ? Tous
+# docteurs ? »), the series is counted: the clause is flagged when the
+# Martin and the Darby agree on how many clauses that word opens in each
+# verse, the Crampon's count is theirs once the clause has crossed and not
+# before, and no sign of its words points back.
+SERIES_CLAUSE = 2
+
+
+def clause_ends(tokens):
+    """(where the last clause of a verse (worded with CLAUSE_SIGN) begins,
+    where its first clause ends)."""
+    start = len(tokens) - 1
+    while start and not tokens[start - 1][1]:
+        start -= 1
+    end = 0
+    while end < len(tokens) - 1 and not tokens[end][1]:
+        end += 1
+    return start, end + 1
+
+
+def clause_openers(tokens):
+    """The first word of each clause of a verse (worded), folded."""
+    return [folded(w) for i, (w, _) in enumerate(tokens) if i == 0 or tokens[i - 1][1]]
+
+
+def clause_of_a_series_across(here, there, votes):
+    """The words of the Crampon's clause of a series next to the boundary
+    that the Martin and the Darby count on the other side, as the comment
+    above says, None when there is none; here and there as clause_across
+    takes them, votes its signs' pointing (one list for the words of the
+    two verses from each Bible read beside them)."""
+    a, b = here["CRA"], there["CRA"]
+    last, end = clause_ends(a)[0], clause_ends(b)[1]
+    for way, span in ((-1, range(last, len(a))), (1, range(len(a), len(a) + end))):
+        words = [(a + b)[i][0] for i in span]
+        if len(words) > SERIES_CLAUSE or len(span) == len(a if way < 0 else b) or len(folded(words[0])) < 3 \
+                or any(way * sum(v[i] for i in span) < 0 for v in votes):
+            continue
+        opener = folded(words[0])
+        counted = {y: (clause_openers(here[y]).count(opener), clause_openers(there[y]).count(opener))
+                   for y in ("CRA",) + CLAUSE_BIBLES}
+        theirs = {counted[y] for y in CLAUSE_BIBLES}
+        crossed = (counted["CRA"][0] + way, counted["CRA"][1] - way)
+        if len(theirs) == 1 and min(crossed) >= 1 and crossed in theirs and counted["CRA"] not in theirs:
+            return " ".join(words)
+    return None
+
+
+# The clause after a semicolon: the Crampon ends a verse on a semicolon
+# and opens the next with a clause that the others end that verse with,
+# « car tout est à vous, » (1 Corinthians 3.22), or ends a verse with the
+# clause after its last semicolon, which they open the next with. Its
+# words may be all of those that build a sentence (« car », « tout »,
+# « vous »), which the count above passes over: they are read here, each
+# of three letters or more by its first four, against the words of the
+# Martin and the Darby next to the boundary (as many on each side as the
+# clause holds, and two more). The clause is flagged when each of the two
+# holds two of them or more on the other side than on its own.
+ENOUGH_SHARED_WORDS = 2
+
+
+def shared_words(words, beside):
+    """How many of `words` stand among `beside` (each once), by their first
+    four letters, those of three letters or more."""
+    def counted(of):
+        return collections.Counter(folded(w)[:4] for w in of if len(w) >= 3)
+    return sum((counted(words) & counted(beside)).values())
+
+
+def clause_after_a_semicolon_across(here, there):
+    """The words of the Crampon's clause after a semicolon next to the
+    boundary that the Martin and the Darby set on the other side, as the
+    comment above says, None when there is none; here and there as
+    clause_across takes them."""
+    a, b = here["CRA"], there["CRA"]
+    last, end = clause_ends(a)[0], clause_ends(b)[1]
+    found = []
+    if a[-1][1] == ";" and end < len(b):
+        found.append((1, [w for w, _ in b[:end]]))
+    if last and a[last - 1][1] == ";":
+        found.append((-1, [w for w, _ in a[last:]]))
+    for way, words in found:
+        k = len(words) + 2
+        if all(way * (shared_words(words, [w for w, _ in here[y][-k:]])
+                      - shared_words(words, [w for w, _ in there[y][:k]])) >= ENOUGH_SHARED_WORDS
+               for y in CLAUSE_BIBLES):
+            return " ".join(words)
+    return None
 
 
 @functools.lru_cache(maxsize=None)
@@ -1449,7 +1550,10 @@ class TestPhrasesAcrossTheBoundaries(Built):
         ("ACT", 22, 2, ["Et Paul dit"]),
         ("ACT", 24, 12, ["soit dans la ville"]),
         ("ACT", 28, 1, ["ils nous recueillirent tous"]),
+        ("ROM", 3, 5, ["(je parle à la manière"]),
+        ("1CO", 3, 21, ["car tout est à vous"]),
         ("1CO", 9, 20, ["avec ceux qui sont sous"]),
+        ("1CO", 12, 29, ["Tous thaumaturges"]),
         ("2CO", 4, 3, ["dont le dieu de"]),
         ("2CO", 6, 8, ["regardés comme mourants, et"]),
         ("GAL", 2, 19, ["et si je vis"]),
