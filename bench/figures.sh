@@ -82,7 +82,7 @@ lancer "$B/bench_recherche"
 titre bench_recherche_livre
 lancer "$B/bench_recherche_livre"
 # Each search alone, without the start-up.
-for ligne in word prefix verb phrase "elided word"; do
+for ligne in word prefix verb phrase "elided word" "notes 2000" "notes 4000" "notes 8000"; do
     compter "livre-$(echo "$ligne" | tr ' ' -)" --toggle-collect='find::RechercherLivre*' \
         "$B/bench_recherche_livre" --once "$ligne"
 done

@@ -8,8 +8,10 @@
 #include "windows/reading/core/liens.h"
 
 #include <QByteArrayList>
+#include <QHash>
 
 #include <cstring>
+#include <vector>
 
 namespace bibliotheque {
 
@@ -195,6 +197,27 @@ QByteArray AncrerDansLaPage(const QByteArray& html, int page)
     return sortie;
 }
 
+namespace {
+
+// An anchor's name where it stands in its block's bytes, which outlive
+// the lookups: a page of thousands of notes names them without a copy.
+struct NomAncre {
+    const char* octets;
+    int taille;
+};
+
+bool operator==(NomAncre a, NomAncre b)
+{
+    return a.taille == b.taille && std::memcmp(a.octets, b.octets, size_t(a.taille)) == 0;
+}
+
+uint qHash(NomAncre nom, uint graine = 0)
+{
+    return qHashBits(nom.octets, size_t(nom.taille), graine);
+}
+
+} // namespace
+
 void AjouterCibles(const QList<QByteArray>& blocs, QVector<bool>& montres)
 {
     const int n = qMin(blocs.size(), montres.size());
@@ -204,45 +227,64 @@ void AjouterCibles(const QList<QByteArray>& blocs, QVector<bool>& montres)
         liens = montres.at(k) && blocs.at(k).contains('#');
     if (!liens)
         return;
-    // The names each block holds and those its links lead to; a block
+    // The names the blocks hold and those their links lead to, block after
+    // block: block k's from its first to block k + 1's first. A block
     // without an attribute's '=' has none.
-    QVector<QByteArrayList> noms(n), cibles(n);
+    std::vector<NomAncre> noms, cibles;
+    std::vector<size_t> premierNom(size_t(n) + 1), premiereCible(size_t(n) + 1);
+    // Each name the page holds: the first block that holds it, where the
+    // engine goes, and whether a block shown holds it. A page of thousands
+    // of notes looks each one up here rather than in every block.
+    struct Place {
+        int premier;
+        bool montree;
+    };
+    QHash<NomAncre, Place> places;
     for (int k = 0; k < n; ++k) {
+        premierNom[size_t(k)] = noms.size();
+        premiereCible[size_t(k)] = cibles.size();
         const QByteArray& html = blocs.at(k);
         if (!html.contains('='))
             continue;
         const char* s = html.constData();
         ParcourirDebuts(html, [&](const balisage::Jeton& j) {
             AncresBalise(s, j, [&](qint64 debut, qint64 fin, bool lien) {
-                (lien ? cibles : noms)[k].append(QByteArray(s + debut, int(fin - debut)));
+                const NomAncre nom{s + debut, int(fin - debut)};
+                if (lien) {
+                    cibles.push_back(nom);
+                    return;
+                }
+                noms.push_back(nom);
+                const auto p = places.find(nom);
+                if (p == places.end())
+                    places.insert(nom, {k, montres.at(k)});
+                else if (montres.at(k))
+                    p->montree = true;
             });
         });
     }
-    const auto montre = [&](const QByteArray& nom) {
-        for (int k = 0; k < n; ++k) {
-            if (montres.at(k) && noms.at(k).contains(nom))
-                return true;
-        }
-        return false;
+    premierNom[size_t(n)] = noms.size();
+    premiereCible[size_t(n)] = cibles.size();
+    std::vector<NomAncre> cherchees;
+    const auto chercherCiblesDe = [&](int k) {
+        cherchees.insert(cherchees.end(), cibles.begin() + premiereCible[size_t(k)],
+                         cibles.begin() + premiereCible[size_t(k) + 1]);
     };
-    QByteArrayList cherchees;
     for (int k = 0; k < n; ++k) {
         if (montres.at(k))
-            cherchees += cibles.at(k);
+            chercherCiblesDe(k);
     }
     // A block shown for the place it holds may lead to a place of its own.
-    while (!cherchees.isEmpty()) {
-        const QByteArray nom = cherchees.takeLast();
-        if (montre(nom))
+    while (!cherchees.empty()) {
+        const auto p = places.constFind(cherchees.back());
+        cherchees.pop_back();
+        if (p == places.constEnd() || p->montree)
             continue;
-        // The first block that holds it, where the engine goes.
-        for (int k = 0; k < n; ++k) {
-            if (noms.at(k).contains(nom)) {
-                montres[k] = true;
-                cherchees += cibles.at(k);
-                break;
-            }
-        }
+        const int k = p->premier;
+        montres[k] = true;
+        for (size_t i = premierNom[size_t(k)]; i < premierNom[size_t(k) + 1]; ++i)
+            places[noms[i]].montree = true;
+        chercherCiblesDe(k);
     }
 }
 
