@@ -64,7 +64,11 @@ QString TexteHorsUtf8(const QString& dossier, const QString& fichier, const QByt
 // that every window follows, mended of all that it names. The links are
 // read as the display filter writes them into a page (data::LiensTexte)
 // and as the windows then follow them; the links of one spelling share a
-// line, which quotes it.
+// line, which quotes it. And in both, each picture of a page that no
+// window shows: a window writes the page it shows into the resources
+// folder and loads from a module's page nothing outside it, nor from the
+// network; a `data:` picture shows. A line per picture, which counts the
+// pages that name it.
 QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, const QString& conteneur,
                                              const QStringList& stockes);
 
