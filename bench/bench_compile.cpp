@@ -1,7 +1,7 @@
 // Compiling a Bible with its word index, one core, as the compiler dialog
 // and `vmdev compile` do: with the log's checks (the headings that are no
 // section titles, the chapters that end with headings, the empty chapters,
-// the files that no window shows). The King James Version (about 26 MB of
+// the files that no window shows, the links and pictures of its pages). The King James Version (about 26 MB of
 // module HTML with Strong links in 1190 files) and the three French Bibles
 // (Martin, Darby with Strong links, Crampon with the deuterocanonical
 // books). Prints the median of several runs for each, then the time the

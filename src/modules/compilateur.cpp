@@ -954,16 +954,17 @@ void NoterTitres(const QString& dossier, const QString& fichier, const QByteArra
 }
 
 // The writer onto a device, defined beside the public one below; `titres`,
-// when given, receives what the files read say of their headings.
+// when given, receives what the files read say of their headings, and
+// what `pages` says of their links and pictures.
 int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString& dossier,
                     const QStringList& fichiers, QString* illisible, Refus* refus,
-                    QVector<Avertissement>* titres = nullptr);
+                    QVector<Avertissement>* titres = nullptr, PagesModule* pages = nullptr);
 
 // Writes the container through a temporary file that replaces `conteneur`
 // only once complete, from sources that do not include it.
 int CompilerSources(int type, bool concordance, const QString& conteneur, const QString& dossier,
                     const QStringList& sources, QString* illisible = nullptr, Refus* refus = nullptr,
-                    QVector<Avertissement>* titres = nullptr)
+                    QVector<Avertissement>* titres = nullptr, PagesModule* pages = nullptr)
 {
     if (conteneur.isEmpty() || type < 1 || type > 4)
         return EchecOuverture;
@@ -975,7 +976,7 @@ int CompilerSources(int type, bool concordance, const QString& conteneur, const 
         return EchecOuverture;
     int resultat = EchecAllocation;
     try {
-        resultat = EcrireConteneur(type, concordance, fichier, dossier, sources, illisible, refus, titres);
+        resultat = EcrireConteneur(type, concordance, fichier, dossier, sources, illisible, refus, titres, pages);
     } catch (const std::bad_alloc&) {
         // The word index of a huge folder may not fit in memory: the
         // compilation fails and the old container stays.
@@ -1034,7 +1035,8 @@ namespace {
 
 // Writes the container of a type from 1 to 4 onto the device.
 int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString& dossier,
-                    const QStringList& fichiers, QString* illisible, Refus* refus, QVector<Avertissement>* titres)
+                    const QStringList& fichiers, QString* illisible, Refus* refus, QVector<Avertissement>* titres,
+                    PagesModule* pages)
 {
     const QByteArray racine = racines[type - 1];
     EcrivainConteneur e(sortie);
@@ -1083,6 +1085,8 @@ int EcrireConteneur(int type, bool concordance, QIODevice& sortie, const QString
         }
         if (titres && type == 1)
             NoterTitres(dossier, fichiers[i], contenu, *titres);
+        if (titres && pages)
+            pages->Lire(fichiers[i], contenu, *titres);
         e.Ecrire("<file>\n<size>");
         e.Nombre(contenu.size());
         e.Ecrire("</size>\n<data>");
@@ -1211,8 +1215,9 @@ QString JournalCompilation(int type, bool concordance, const QString& dossier, c
     QString illisible;
     Refus refus;
     QVector<Avertissement> titres;
-    const int code =
-        CompilerSources(type, concordance && type < 2, conteneur, dossier, fichiers, &illisible, &refus, &titres);
+    PagesModule pages(type, dossier, conteneur, fichiers);
+    const int code = CompilerSources(type, concordance && type < 2, conteneur, dossier, fichiers, &illisible, &refus,
+                                     &titres, &pages);
     if (resultat)
         *resultat = code;
     // A refusal comes first: it says why nothing was written, which the

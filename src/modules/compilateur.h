@@ -65,7 +65,9 @@ QString LigneTypeArchive(int type);
 // ("ROM/011.HTML", "photo.JPG", "plan.jpeg"); and, once a Bible's chapters
 // were all read, of the headings that are no section titles ("<H3>",
 // "<h3 class=…>") and of a chapter that ends with headings after its last
-// verse (not a book's last). The files of one folder with one cause share
+// verse (not a book's last); of the links and pictures of a module's
+// pages that lead nowhere or that no window shows (see
+// compilation::AvertissementsOuvrage, compilation::PagesModule). The files of one folder with one cause share
 // a line that counts them. The module's own pages in a folder that names
 // no book give none. Without a refusal, the warnings come before the list
 // of the files stored.

@@ -3,10 +3,15 @@
 #include "library/catalogue_livres.h"
 #include "library/pages_livre.h"
 #include "model/catalogues.h"
+#include "model/livres.h"
+#include "model/references.h"
+#include "modules/balisage.h"
 #include "modules/conteneur.h"
 #include "modules/conteneur_interne.h"
 #include "modules/filtre.h"
 #include "runtime/balises.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "tools/fichiers.h"
 #include "windows/reading/core/liens.h"
 #include "windows/reference/core/enplace.h"
@@ -21,7 +26,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 
 namespace outils {
 namespace compilation {
@@ -188,12 +196,17 @@ struct LienLu {
     QUrl url;
 };
 
-QVector<LienLu> Liens(const QByteArray& page)
+LienLu Lu(const data::LienTexte& l)
 {
     static const QUrl base = QUrl::fromLocalFile(QStringLiteral("/ressources/1.html"));
+    return {l.valeur, l.adresse, base.resolved(QUrl(QString::fromUtf8(l.cible)))};
+}
+
+QVector<LienLu> Liens(const QByteArray& page)
+{
     QVector<LienLu> liens;
     for (const data::LienTexte& l : data::LiensTexte(page))
-        liens.append({l.valeur, l.adresse, base.resolved(QUrl(QString::fromUtf8(l.cible)))});
+        liens.append(Lu(l));
     return liens;
 }
 
@@ -302,6 +315,80 @@ private:
     QHash<QString, std::shared_ptr<data::Conteneur>> conteneurs;
 };
 
+// The spellings of the links that a compilation found sound at a place,
+// looked up by their bytes where the page holds them. A glossary link
+// ("h.php?c=STR&f=H430") whose entry's name, its last value, is letters
+// and digits is looked up by what comes before that name: whether such a
+// link leads where it says does not hang on the name (the check reads
+// the glossary only for a name that holds a '#' or ends with a '&'), so
+// that a Bible's thousands of Strong numbers are read once, not once each.
+class Sains
+{
+public:
+    bool Contient(std::string_view valeur) const
+    {
+        // The key of the link before, met again at once.
+        if (!dernier.empty() && valeur.size() >= dernier.size() && valeur.compare(0, dernier.size(), dernier) == 0
+            && (valeur.size() == dernier.size() ? !prefixe : prefixe && Nom(valeur, dernier.size())))
+            return true;
+        const std::string_view cle = Cle(valeur);
+        const auto trouve = vus.find(cle);
+        if (trouve == vus.end())
+            return false;
+        dernier = *trouve;
+        prefixe = cle.size() < valeur.size();
+        return true;
+    }
+    bool Contient(const QByteArray& valeur) const
+    {
+        return Contient(std::string_view(valeur.constData(), size_t(valeur.size())));
+    }
+    void Ajouter(const QByteArray& valeur)
+    {
+        if (Contient(valeur))
+            return;
+        gardees.push_back(valeur);
+        vus.insert(Cle(std::string_view(gardees.back().constData(), size_t(gardees.back().size()))));
+    }
+
+private:
+    static bool Alphanumerique(char c) { return balisage::Lettre(c) || (c >= '0' && c <= '9'); }
+    // Whether the bytes of `valeur` from `debut` on are letters and
+    // digits, at least one.
+    static bool Nom(std::string_view valeur, size_t debut)
+    {
+        if (debut >= valeur.size())
+            return false;
+        for (size_t k = debut; k < valeur.size(); ++k)
+            if (!Alphanumerique(valeur[k]))
+                return false;
+        return true;
+    }
+    static std::string_view Cle(std::string_view valeur)
+    {
+        if (valeur.size() < 7 || (valeur[0] != 'g' && valeur[0] != 'h' && valeur[0] != 'i')
+            || valeur.compare(1, 5, ".php?") != 0)
+            return valeur;
+        size_t nom = valeur.size();
+        while (nom > 6 && Alphanumerique(valeur[nom - 1]))
+            --nom;
+        // The name, not empty, after its key ("&f=", "?g=").
+        const char cle = valeur[0] == 'h' ? 'f' : 'g';
+        return nom < valeur.size() && nom >= 9 && valeur[nom - 1] == '=' && valeur[nom - 2] == cle
+                && (valeur[nom - 3] == '&' || valeur[nom - 3] == '?')
+            ? valeur.substr(0, nom)
+            : valeur;
+    }
+
+    // Their bytes, which stay where they are as the list grows.
+    std::deque<QByteArray> gardees;
+    std::unordered_set<std::string_view> vus;
+    // The last one met, which the next link of a page most often shares,
+    // and whether it is what a glossary link's name follows.
+    mutable std::string_view dernier;
+    mutable bool prefixe = false;
+};
+
 // Where a page stands, for the links it holds: the code of the book it is
 // part of (empty for a dictionary's article), its last page, whether that
 // book's window shows it, the one window that follows a page link without
@@ -315,10 +402,23 @@ struct LieuPage {
     QString livre;
     int derniere = 0;
     bool fenetreLivre = false;
+    // The module's own glossary, as its links name it: 'g' and the code
+    // of a Bible, 'h' and that of a commentary, 'i' and that of a book.
+    char lettre = 0;
+    QString code;
     QSet<QByteArray> glossaire;
     QString dictionnaire;
     const QSet<QByteArray>* articles = nullptr;
     Glossaires* glossaires = nullptr;
+    // Whether a link written as a file is named with the module link to
+    // write: a dictionary's or a book's, whose module links reach its
+    // pages; no module link reaches a page of a Bible or a commentary
+    // by its file.
+    bool fichiers = true;
+    // The spellings of the links found sound here in the compilation (see
+    // LirePage): what a link says depends on its spelling and on this
+    // place alone.
+    Sains* sains = nullptr;
     int suivis = 0;
 };
 
@@ -476,9 +576,11 @@ QUrl UrlLue(const QByteArray& adresse)
 // other from its installed container.
 bool GlossaireTient(const lien::Decision& d, const LieuPage& ici)
 {
-    if (d.texte.isEmpty())
+    if (d.texte.isEmpty()
+        || (d.genre != lien::Genre::GlossaireVersion && d.genre != lien::Genre::GlossaireCommentaire
+            && d.genre != lien::Genre::GlossaireLivre))
         return false;
-    if (d.genre == lien::Genre::GlossaireLivre && !ici.livre.isEmpty() && QString::fromUtf8(d.code) == ici.livre)
+    if (ici.lettre && lien::LettreGlossaire(d.type) == ici.lettre && QString::fromUtf8(d.code) == ici.code)
         return ici.glossaire.contains(d.texte);
     if (!d.valide)
         return false;
@@ -533,23 +635,181 @@ QByteArray DieseDuNom(const QByteArray& adresse, const LieuPage& ici, QByteArray
     return MeneAuGlossaire(adresse, ecrit, ici, coupe, entier) ? ecrit : QByteArray();
 }
 
-// A glossary link whose values end with a '&' ("i.php?b=CODE&g=MOT&"),
-// which opens no pair and is read as the end of the entry's name
-// ("MOT&"): the glossary holds the name without it, and not with it. The
-// link written without it; empty for any other. `lu` and `nomme`: the
-// entry as read, and as meant.
-QByteArray EsperluetteDuNom(const QByteArray& adresse, const LieuPage& ici, QByteArray& lu, QByteArray& nomme)
+// What a module link whose values end with a '&' reads: the '&' opens no
+// pair, and is read as the end of its last value ("MOT&" for
+// "i.php?b=CODE&g=MOT&"). Told where the link written without it leads
+// where the link does not: a glossary or a dictionary that holds the name
+// without it and not with it, a reference that its window reads without
+// it and refuses with it, a module's code that names one without it and
+// none with it. `ecrit`, the link without it; the rest, what the line
+// says: what it leads to none of ("AUCUNE ENTRÉE"; empty where it leads
+// elsewhere than it says), what the '&' ends ("DU NOM DE L'ENTRÉE"), the
+// value as read ("MOT&"), and why that leads nowhere, "{son}" and "{sa}"
+// standing for the possessives as in LienIncomplet.
+struct Esperluette {
+    QByteArray ecrit;
+    QString vers, quoi, lu, pourquoi;
+};
+
+// The article a dictionary link's decision names ("A/ABBA.html"), as its
+// window asks its container for it.
+QByteArray ArticleDemande(const lien::Decision& d)
 {
-    if (!EstLienGlossaire(adresse))
-        return QByteArray();
+    return d.sousDossier + '/' + d.entree + ".html";
+}
+
+// Whether the dictionary that a dictionary link's decision names holds its
+// article: the one being compiled, from its files; an installed one, from
+// its container. -1 for one that is not installed.
+int ArticleTenu(const lien::Decision& d, const LieuPage& ici)
+{
+    if (!ici.dictionnaire.isEmpty() && QString::fromUtf8(d.code) == ici.dictionnaire && ici.articles)
+        return ici.articles->contains(ArticleDemande(d));
+    if (d.module <= 0 || !data::DictionnaireDisponible(d.module))
+        return -1;
+    const QString chemin = data::NomFichierDictionnaire(d.module);
+    if (ici.glossaires)
+        return ici.glossaires->Tient(chemin, ArticleDemande(d));
+    data::Conteneur conteneur(chemin);
+    return conteneur.Valide() && conteneur.Nomme(ArticleDemande(d));
+}
+
+// The message a window shows for the references of a reference link,
+// which it refuses; empty for references it reads.
+QString ReferenceRefusee(const QByteArray& references)
+{
+    outils::MessagesRetenus retenus;
+    if (data::ValiditeReferences(references))
+        return QString();
+    return retenus.Textes().value(0).replace(QStringLiteral("<br>"), QStringLiteral(" "));
+}
+
+// Whether the code of a link of letter `lettre` names its module: a
+// version's exactly, or the module being compiled.
+bool CodeConnu(char lettre, const QByteArray& code, const LieuPage& ici)
+{
+    const QString nom = QString::fromUtf8(code);
+    if (code.isEmpty())
+        return false;
+    if ((lettre == 'i' || lettre == 'l') && nom == ici.livre)
+        return true;
+    if (lettre == 'd' && nom == ici.dictionnaire)
+        return true;
+    if (lettre == 'r' || lettre == 'g')
+        return data::AbbreviationVersion(data::NumeroVersion(nom)) == nom;
+    return lien::DefautModule(lettre, code, "x") == lien::Defaut::Aucun;
+}
+
+bool EsperluetteFinale(const QByteArray& adresse, const LieuPage& ici, Esperluette& e)
+{
     const int fin = data::FinValeursLien(adresse);
     int debut = fin;
     while (debut > 6 && adresse.at(debut - 1) == '&')
         --debut;
     if (debut == fin)
-        return QByteArray();
-    const QByteArray ecrit = adresse.left(debut) + adresse.mid(fin);
-    return MeneAuGlossaire(adresse, ecrit, ici, lu, nomme) ? ecrit : QByteArray();
+        return false;
+    const char lettre = adresse.at(0);
+    const char* lues = ClesLienModule(lettre);
+    const Paires paires = Couper(adresse);
+    const char cle = paires.paires.isEmpty() ? 0 : paires.paires.last().first;
+    if (std::strlen(lues) != 2 || !cle || !std::strchr(lues, cle))
+        return false;
+    e.ecrit = adresse.left(debut) + adresse.mid(fin);
+    const lien::Decision avec = lien::Decider(UrlLue(adresse), "111111111");
+    const lien::Decision sans = lien::Decider(UrlLue(e.ecrit), "111111111");
+    if (avec.genre != sans.genre)
+        return false;
+    // The key of its module's code: the first its readers take, but a
+    // reference's, whose version is its first.
+    const bool code = cle == lues[0];
+    switch (lettre) {
+    case 'r':
+        if (code) {
+            // Its version is read by place: the first value.
+            const QByteArray lu = paires.paires.last().second;
+            const QByteArray nomme = lu.left(lu.size() - (fin - debut));
+            if (!CodeConnu('r', nomme, ici) || CodeConnu('r', lu, ici))
+                return false;
+            e.quoi = QStringLiteral("DU CODE DE {sa} VERSION");
+            e.lu = QString::fromUtf8(lu);
+            e.pourquoi = QStringLiteral("QU'AUCUNE VERSION NE PORTE : {sa} FENÊTRE OUVRIRA LE PASSAGE DANS LA VERSION "
+                                        "DU LECTEUR");
+            return true;
+        }
+        {
+            const QString refus = ReferenceRefusee(avec.texte);
+            if (refus.isEmpty() || !ReferenceRefusee(sans.texte).isEmpty())
+                return false;
+            e.vers = QStringLiteral("AUCUN PASSAGE");
+            e.quoi = QStringLiteral("DE {sa} RÉFÉRENCE");
+            e.lu = QString::fromUtf8(avec.texte);
+            e.pourquoi = QStringLiteral("QUE {sa} FENÊTRE REFUSE : « %1 »").arg(refus);
+        }
+        return true;
+    case 'g':
+    case 'h':
+    case 'i':
+        if (!code) {
+            if (!GlossaireTient(sans, ici) || GlossaireTient(avec, ici))
+                return false;
+            e.vers = QStringLiteral("AUCUNE ENTRÉE");
+            e.quoi = QStringLiteral("DU NOM DE L'ENTRÉE");
+            e.lu = QString::fromUtf8(avec.texte);
+            e.pourquoi = QStringLiteral("QUE {son} GLOSSAIRE NE CONTIENT PAS, CE QUE {sa} FENÊTRE DIRA");
+            return true;
+        }
+        break;
+    case 'd':
+        if (!code) {
+            const int tenu = ArticleTenu(sans, ici);
+            // A dictionary not installed: its name ends with the ".html"
+            // its window adds once more, "L/Luc.html&.html".
+            const bool html = adresse.mid(debut - 5, 5).toLower() == ".html";
+            if (tenu == 0 || (tenu < 0 && !html) || (tenu > 0 && ArticleTenu(avec, ici) > 0))
+                return false;
+            e.vers = QStringLiteral("AUCUN ARTICLE");
+            e.quoi = QStringLiteral("DU NOM DE L'ARTICLE");
+            e.lu = QString::fromUtf8(avec.sousDossier + '/' + avec.entree);
+            e.pourquoi = QStringLiteral("QUE {son} DICTIONNAIRE NE CONTIENT PAS, CE QUE {sa} FENÊTRE DIRA");
+            return true;
+        }
+        break;
+    case 'l':
+        break;
+    default:
+        return false;
+    }
+    if (!code)
+        return false;
+    // A module's code: a version's, a commentary's, a book's, a
+    // dictionary's.
+    const QByteArray lu = paires.paires.last().second;
+    const QByteArray nomme = lu.left(lu.size() - (fin - debut));
+    if (!CodeConnu(lettre, nomme, ici) || CodeConnu(lettre, lu, ici))
+        return false;
+    struct Module {
+        char lettre;
+        const char* vers;
+        const char* quoi;
+        const char* aucun;
+    };
+    static const Module modules[] = {
+        {'g', "AUCUNE VERSION", "DU CODE DE {sa} VERSION", "AUCUNE VERSION"},
+        {'h', "AUCUN COMMENTAIRE", "DU CODE DE {son} COMMENTAIRE", "AUCUN COMMENTAIRE"},
+        {'i', "AUCUN LIVRE", "DU CODE DE {son} LIVRE", "AUCUN LIVRE DE LA BIBLIOTHÈQUE"},
+        {'l', "AUCUN LIVRE", "DU CODE DE {son} LIVRE", "AUCUN LIVRE DE LA BIBLIOTHÈQUE"},
+        {'d', "AUCUN DICTIONNAIRE", "DU CODE DE {son} DICTIONNAIRE", "AUCUN DICTIONNAIRE"},
+    };
+    for (const Module& m : modules) {
+        if (m.lettre != lettre)
+            continue;
+        e.vers = QString::fromUtf8(m.vers);
+        e.quoi = QString::fromUtf8(m.quoi);
+        e.lu = QString::fromUtf8(lu);
+        e.pourquoi = QStringLiteral("QU'%1 NE PORTE, CE QUE {sa} FENÊTRE DIRA").arg(QString::fromUtf8(m.aucun));
+        return true;
+    }
+    return false;
 }
 
 // "« D= »", "« D= » ET « E= »", "« D= », « E= » ET « X= »".
@@ -603,9 +863,10 @@ bool PeutEtreMalEcrit(const QByteArray& a)
 // values by their place, not by their keys (see Substituer), so that one
 // of them ends in the place of another; or a glossary's entry whose name
 // holds a '#' written as it is ("i.php?b=CODE&g=NOTE #2"), whose readers
-// take the part before it (DieseDuNom), or is followed by a '&' that
-// opens no pair ("i.php?b=CODE&g=MOT&"), which they take as the name's
-// (EsperluetteDuNom). Named, with the link to write, mended of all of it
+// take the part before it (DieseDuNom); or whose last value is followed
+// by a '&' that opens no pair ("i.php?b=CODE&g=MOT&",
+// "r.php?v=KJV&r=JHN3.16&"), which they take as the value's
+// (EsperluetteFinale). Named, with the link to write, mended of all of it
 // at once, and of what it would be told next (Suivre); true when it is
 // one of them. The links of one spelling share a line, which quotes it.
 bool LienMalEcrit(const QString& nom, const LienLu& lien, const LieuPage& ici, Lignes& lignes)
@@ -634,8 +895,10 @@ bool LienMalEcrit(const QString& nom, const LienLu& lien, const LieuPage& ici, L
     // after it...
     QByteArray coupe, entier;
     QByteArray nomMende = DieseDuNom(minuscules, ici, coupe, entier);
-    const bool esperluette = nomMende.isEmpty()
-        && !(nomMende = EsperluetteDuNom(minuscules, ici, coupe, entier)).isEmpty();
+    Esperluette finale;
+    const bool esperluette = nomMende.isEmpty() && EsperluetteFinale(minuscules, ici, finale);
+    if (esperluette)
+        nomMende = finale.ecrit;
     if (!nomMende.isEmpty())
         minuscules = nomMende;
     // ...its keys ahead of its fragment, which ends it (a '#' right ahead of
@@ -798,15 +1061,23 @@ bool LienMalEcrit(const QString& nom, const LienLu& lien, const LieuPage& ici, L
                         .arg(ecrit, place, clesFragment);
     } else if (esperluette) {
         // As its window says it: "… ne contient pas l'entrée « MOT& »."
+        const auto dit = [&finale](bool plusieurs) {
+            const QString possessif = plusieurs ? QStringLiteral("LEUR") : QString();
+            return Remplir(finale.pourquoi, {{"son", plusieurs ? possessif : QStringLiteral("SON")},
+                                             {"sa", plusieurs ? possessif : QStringLiteral("SA")}});
+        };
+        const QString vers = finale.vers.isEmpty() ? QString() : QStringLiteral("À ") + finale.vers;
         cause = QStringLiteral("lien esperluette|");
-        seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUNE ENTRÉE : SON « & » FINAL Y EST LU COMME "
-                              "LA FIN DU NOM DE L'ENTRÉE, « %2 », QUE SON GLOSSAIRE NE CONTIENT PAS, CE QUE SA FENÊTRE "
-                              "DIRA ; {conseil} !")
-                   .arg(ecrit, QString::fromUtf8(coupe));
-        plusieurs = QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUNE ENTRÉE : LEUR "
-                                   "« & » FINAL Y EST LU COMME LA FIN DU NOM DE L'ENTRÉE, « %2 », QUE LEUR GLOSSAIRE NE "
-                                   "CONTIENT PAS, CE QUE LEUR FENÊTRE DIRA ; {conseil} !")
-                        .arg(ecrit, QString::fromUtf8(coupe));
+        seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE %2 : SON « & » FINAL Y EST LU COMME LA FIN %3, "
+                              "« %4 », %5 ; {conseil} !")
+                   .arg(ecrit, vers.isEmpty() ? QStringLiteral("PAS OÙ IL LE DIT") : vers,
+                        Remplir(finale.quoi, {{"son", QStringLiteral("SON")}, {"sa", QStringLiteral("SA")}}), finale.lu,
+                        dit(false));
+        plusieurs = QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT %2 : LEUR « & » FINAL Y "
+                                   "EST LU COMME LA FIN %3, « %4 », %5 ; {conseil} !")
+                        .arg(ecrit, vers.isEmpty() ? QStringLiteral("PAS OÙ ILS LE DISENT") : vers,
+                             Remplir(finale.quoi, {{"son", QStringLiteral("LEUR")}, {"sa", QStringLiteral("LEUR")}}),
+                             finale.lu, dit(true));
     } else {
         cause = QStringLiteral("lien dièse|");
         seul = QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE PAS OÙ IL LE DIT : SON « # » Y OUVRE UNE PLACE "
@@ -1204,25 +1475,42 @@ bool LienGlossaire(const QString& nom, const LienLu& lien, const lien::Decision&
     return true;
 }
 
-// A reference link that names no reference ("r.php?v=KJV&r="), which its
-// window says; true for a reference link, checked or not.
+// A reference link that names no reference ("r.php?v=KJV&r=",
+// "r.php?v=KJV"), or one that its window refuses ("r.php?v=KJV&r=XYZ3.16":
+// "NOM DE LIVRE INCORRECT !"), which its window says; true for a
+// reference link, checked or not.
 bool LienReference(const QString& nom, const LienLu& lien, const lien::Decision& d, Lignes& lignes)
 {
     if (d.genre != lien::Genre::Reference)
         return false;
-    if (d.defaut != lien::Defaut::SansEntree)
+    const QString refus =
+        d.defaut == lien::Defaut::Aucun && d.valide ? ReferenceRefusee(d.texte) : QString();
+    if (d.defaut != lien::Defaut::SansEntree && refus.isEmpty())
         return true;
     // Its version's key as written, the reference's last.
     Paires paires = Couper(lien.adresse).Sans('r');
     paires.tete = "r.php?";
     paires.fragment.clear();
     paires.paires.append({'r', QByteArray()});
-    LienIncomplet(nom, QStringLiteral("référence vide"), lien, QStringLiteral("AUCUN PASSAGE"),
-                  QStringLiteral("{sa} RÉFÉRENCE"),
-                  ConseilTexte(QStringLiteral("NOMMEZ-Y LE PASSAGE : « %1 » SUIVI DE SA RÉFÉRENCE, TELLE « JHN3.16 »")
-                            .arg(QString::fromUtf8(paires.Ecrire())),
-                        QString(), true),
-                  lignes);
+    const Conseil conseil =
+        ConseilTexte(QStringLiteral("NOMMEZ-Y LE PASSAGE : « %1 » SUIVI DE SA RÉFÉRENCE, TELLE « JHN3.16 »")
+                         .arg(QString::fromUtf8(paires.Ecrire())),
+                     QString(), true);
+    if (refus.isEmpty()) {
+        LienIncomplet(nom, QStringLiteral("référence vide"), lien, QStringLiteral("AUCUN PASSAGE"),
+                      QStringLiteral("{sa} RÉFÉRENCE"), conseil, lignes);
+        return true;
+    }
+    const QString ecrit = QString::fromUtf8(lien.valeur);
+    const QString reference = QString::fromUtf8(d.texte);
+    lignes.Dire(nom, QStringLiteral("référence refusée|") + ecrit,
+                QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE À AUCUN PASSAGE : SA FENÊTRE REFUSE SA RÉFÉRENCE "
+                               "« %2 » : « %3 » ; {conseil} !")
+                    .arg(ecrit, reference, refus),
+                QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT À AUCUN PASSAGE : LEUR "
+                               "FENÊTRE REFUSE LEUR RÉFÉRENCE « %2 » : « %3 » ; {conseil} !")
+                    .arg(ecrit, reference, refus),
+                conseil);
     return true;
 }
 
@@ -1288,6 +1576,8 @@ void VerifierLien(const QString& nom, const LienLu& lien, const LieuPage& ici, L
     // One decision for the log and the windows.
     const lien::Decision d = lien::Decider(lien.url, "111111111");
     if (d.genre == lien::Genre::Aucun) {
+        if (!ici.fichiers)
+            return;
         const QString fichier = FichierDuLien(nom, lien.adresse);
         if (!fichier.isEmpty())
             LienFichier(nom, lien.valeur, FormeFichier(fichier, ici), lignes);
@@ -1300,6 +1590,163 @@ void VerifierLien(const QString& nom, const LienLu& lien, const LieuPage& ici, L
     if (LienDictionnaire(nom, lien, d, ici, lignes) || LienGlossaire(nom, lien, d, ici, lignes))
         return;
     LienReference(nom, lien, d, lignes);
+}
+
+// Where a picture's address leads in the page a window shows, written in
+// the resources folder, where the web view loads from a module's page the
+// pictures of that folder alone, and nothing from the network; a `data:`
+// address holds its picture.
+enum class Image {
+    Montree,
+    HorsRessources,  // a file the resources folder does not hold
+    Reseau,
+};
+
+Image OuMeneImage(const QByteArray& adresse)
+{
+    const QUrl url(QString::fromUtf8(adresse));
+    if (url.scheme() == QLatin1String("data"))
+        return Image::Montree;
+    const QUrl lue = QUrl::fromLocalFile(resDir + QStringLiteral("/1.html")).resolved(url);
+    if (lue.scheme() != QLatin1String("file")
+        || (!lue.host().isEmpty() && lue.host() != QLatin1String("localhost")))
+        return Image::Reseau;
+    const QString ressources = QFileInfo(resDir).canonicalFilePath();
+    const QFileInfo fichier(QFileInfo(lue.toLocalFile()).canonicalFilePath());
+    return !ressources.isEmpty() && fichier.filePath().startsWith(ressources + QLatin1Char('/')) && fichier.isFile()
+        ? Image::Montree
+        : Image::HorsRessources;
+}
+
+// The line on a picture of the page `nom` that no window shows: the pages
+// that name it alike share it.
+void ImageCachee(const QString& nom, const QByteArray& valeur, Image ou, QVector<Avertissement>& lignes)
+{
+    const QString ecrite = QString::fromUtf8(valeur);
+    const QString raison = ou == Image::Reseau
+        ? QStringLiteral("UNE PAGE DE MODULE NE CHARGE RIEN DU RÉSEAU")
+        : QStringLiteral("UNE FENÊTRE ÉCRIT SA PAGE DANS LE DOSSIER DES RESSOURCES DU PROGRAMME ET N'Y MONTRE QUE LES "
+                         "IMAGES DE CE DOSSIER, OÙ CE CHEMIN N'EN NOMME AUCUNE");
+    const QString conseil =
+        QStringLiteral("ÉCRIVEZ-LA EN ADRESSE « data: », QUE DONNE LA PAGE « HTML – encodage d’une image en base 64 » DU "
+                       "MENU « Script », OU NOMMEZ UNE IMAGE DU DOSSIER DES RESSOURCES PAR SON CHEMIN DANS CE DOSSIER, "
+                       "TELLE « images/carte.png »");
+    Avertissement a =
+        Sur(nom, QStringLiteral("image|") + ecrite,
+            QStringLiteral("AUCUNE FENÊTRE NE MONTRERA L'IMAGE « %1 » DE « {fichier} » : %2 ; %3 !").arg(ecrite, raison, conseil),
+            QStringLiteral("AUCUNE FENÊTRE NE MONTRERA L'IMAGE « %1 » DES {nombre} PAGES QUI LA NOMMENT, DE « {de} » À "
+                           "« {a} » : %2 ; %3 !")
+                .arg(ecrite, raison, conseil));
+    // The pages of one picture share a line, from any folder.
+    a.dossier.clear();
+    lignes.append(a);
+}
+
+// The bytes of the href attribute's value that a '=' at `egal` closes the
+// name of, when it is written between double quotes ("href = \"…\"", the
+// name in any case); false for any other '=' or spelling. `image`: the
+// '=' closes a src, a picture's address.
+bool ValeurHref(const char* s, int n, int egal, std::string_view& valeur, bool& image)
+{
+    int k = egal;
+    while (k > 0 && balisage::Blanc(s[k - 1]))
+        --k;
+    const auto nomme = [&](const char* m, int l) {
+        if (k < l || (k > l && balisage::Lettre(s[k - l - 1])))
+            return false;
+        for (int i = 0; i < l; ++i)
+            if (balisage::Minuscule(s[k - l + i]) != m[i])
+                return false;
+        return true;
+    };
+    image = nomme("src", 3);
+    if (!nomme("href", 4))
+        return false;
+    int debut = egal + 1;
+    while (debut < n && balisage::Blanc(s[debut]))
+        ++debut;
+    if (debut >= n || s[debut] != '"')
+        return false;
+    const char* fin = static_cast<const char*>(std::memchr(s + debut + 1, '"', size_t(n - debut - 1)));
+    if (!fin)
+        return false;
+    valeur = std::string_view(s + debut + 1, size_t(qMin<qint64>(fin - (s + debut + 1), data::LongueurLienMax)));
+    return true;
+}
+
+// Whether the page need not be read again for its links and pictures:
+// every href it may hold (found by its '=', whatever tag or comment holds
+// it) is a spelling found sound here, or one found so on its own, and it
+// names no picture. A page of a Bible holds hundreds of Strong links, most
+// of them met already: the page is then passed at memory speed.
+bool PageSaine(const QString& nom, const QByteArray& contenu, const LieuPage& ici)
+{
+    const char* s = contenu.constData();
+    const int n = contenu.size();
+    for (int i = 0; i < n;) {
+        const void* p = std::memchr(s + i, '=', size_t(n - i));
+        if (!p)
+            break;
+        const int egal = int(static_cast<const char*>(p) - s);
+        i = egal + 1;
+        std::string_view valeur;
+        bool image = false;
+        if (!ValeurHref(s, n, egal, valeur, image)) {
+            if (image)
+                return false;
+            // A spelling this scan does not read, as a href between single
+            // quotes or none: the page is read as the filter reads it.
+            int k = egal;
+            while (k > 0 && balisage::Blanc(s[k - 1]))
+                --k;
+            if (k >= 4 && balisage::Minuscule(s[k - 1]) == 'f' && balisage::Minuscule(s[k - 2]) == 'e'
+                && balisage::Minuscule(s[k - 3]) == 'r' && balisage::Minuscule(s[k - 4]) == 'h')
+                return false;
+            continue;
+        }
+        if (!ici.sains->Contient(valeur)) {
+            // Met for the first time: read on its own as the page would
+            // read it, the place is the same.
+            const QByteArray copie(valeur.data(), int(valeur.size()));
+            QVector<Avertissement> essai;
+            Lignes lignes{essai, {}};
+            VerifierLien(nom, Lu(data::LienEntreGuillemets(copie)), ici, lignes);
+            if (!essai.isEmpty())
+                return false;
+            ici.sains->Ajouter(copie);
+        }
+        // Its value holds no '=' of an attribute.
+        i = int(valeur.data() - s) + int(valeur.size()) + 1;
+    }
+    return true;
+}
+
+// A page of the module `nom` that a window shows, at `ici`: its links
+// (VerifierLien) and its pictures, each picture of the page named once.
+void LirePage(const QString& nom, const QByteArray& contenu, const LieuPage& ici, QVector<Avertissement>& avertissements)
+{
+    if (ici.sains && PageSaine(nom, contenu, ici))
+        return;
+    QList<data::LienTexte> liens;
+    QList<data::ImageTexte> images;
+    data::LiensEtImagesTexte(contenu, liens, images);
+    Lignes lignes{avertissements, {}};
+    for (const data::LienTexte& l : liens) {
+        if (ici.sains && ici.sains->Contient(l.valeur))
+            continue;
+        const int avant = avertissements.size();
+        VerifierLien(nom, Lu(l), ici, lignes);
+        if (ici.sains && avertissements.size() == avant)
+            ici.sains->Ajouter(l.valeur);
+    }
+    QSet<QByteArray> nommees;
+    for (const data::ImageTexte& image : images) {
+        const Image ou = OuMeneImage(image.adresse);
+        if (ou != Image::Montree && !nommees.contains(image.valeur)) {
+            nommees.insert(image.valeur);
+            ImageCachee(nom, image.valeur, ou, avertissements);
+        }
+    }
 }
 
 // ---- A dictionary ----------------------------------------------------
@@ -1371,9 +1818,7 @@ public:
                                       QStringLiteral("{fichiers}, NE CONTIENNENT AUCUN TEXTE : LE DICTIONNAIRE LES "
                                                      "LISTERA, MAIS LEURS PAGES SERONT BLANCHES ; ÉCRIVEZ-LES OU "
                                                      "RETIREZ-LES !")));
-        Lignes lignes{avertissements, {}};
-        for (const LienLu& lien : Liens(contenu))
-            VerifierLien(nom, lien, ici, lignes);
+        LirePage(nom, contenu, ici, avertissements);
     }
 
     // The articles that two letters' folders hold under one name: the
@@ -1564,13 +2009,63 @@ private:
     static void LireLiens(const QString& nom, const LieuPage& ici, const QByteArray& contenu,
                           QVector<Avertissement>& avertissements)
     {
-        Lignes lignes{avertissements, {}};
-        for (const LienLu& lien : Liens(contenu))
-            VerifierLien(nom, lien, ici, lignes);
+        LirePage(nom, contenu, ici, avertissements);
     }
 };
 
+// The entries of a module's glossary from its files ("Agape" for
+// "glossaire/Agape.html").
+QSet<QByteArray> EntreesGlossaire(const QString& dossier, const QStringList& fichiers)
+{
+    QSet<QByteArray> entrees;
+    for (const QString& f : fichiers) {
+        const QString nom = NomEntree(dossier, f);
+        if (nom.startsWith(QLatin1String("glossaire/")) && nom.endsWith(QLatin1String(".html")))
+            entrees.insert(nom.mid(10, nom.size() - 15).toUtf8());
+    }
+    return entrees;
+}
+
 } // namespace
+
+struct PagesModule::Etat {
+    Glossaires glossaires;
+    Sains sains;
+    LieuPage ici;
+    QString dossier;
+};
+
+PagesModule::PagesModule(int type, const QString& dossier, const QString& conteneur, const QStringList& fichiers)
+{
+    if (type != 1 && type != 2)
+        return;
+    etat = std::make_unique<Etat>();
+    etat->dossier = dossier;
+    LieuPage& ici = etat->ici;
+    ici.lettre = type == 1 ? 'g' : 'h';
+    ici.code = QFileInfo(conteneur).completeBaseName();
+    ici.glossaire = EntreesGlossaire(dossier, fichiers);
+    ici.glossaires = &etat->glossaires;
+    ici.fichiers = false;
+    ici.sains = &etat->sains;
+}
+
+PagesModule::~PagesModule() = default;
+
+void PagesModule::Lire(const QString& fichier, const QByteArray& contenu, QVector<Avertissement>& avertissements)
+{
+    if (!etat)
+        return;
+    const QString nom = NomEntree(etat->dossier, fichier);
+    int livre = 0, chapitre = 0;
+    // What its windows show: its front page, its chapters, its glossary's
+    // entries.
+    if (!EstPage(nom)
+        || (nom != QLatin1String("index.html") && !data::ChapitreDuNomFichier(nom.toUtf8(), livre, chapitre)
+            && !(nom.startsWith(QLatin1String("glossaire/")) && nom.indexOf(QLatin1Char('/'), 10) < 0)))
+        return;
+    LirePage(nom, contenu, etat->ici, avertissements);
+}
 
 QString NomsConfondusParAccents(const QString& dossier, const QStringList& fichiers, QStringList& confondus)
 {
@@ -1669,6 +2164,8 @@ QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, c
         ici.dictionnaire = QFileInfo(conteneur).completeBaseName();
         ici.articles = &articles;
         ici.glossaires = &glossaires;
+        Sains sains;
+        ici.sains = &sains;
         for (const QString& f : stockes) {
             const QString nom = NomEntree(dossier, f);
             QByteArray contenu;
@@ -1691,19 +2188,22 @@ QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, c
     Livre::Manquantes(QSet<int>(numeros.begin(), numeros.end()), lignes);
     LieuPage ici;
     ici.livre = QFileInfo(conteneur).completeBaseName();
+    ici.lettre = 'i';
+    ici.code = ici.livre;
     ici.derniere = numeros.isEmpty() ? 0 : numeros.last();
     ici.fenetreLivre = true;
     ici.glossaires = &glossaires;
-    for (const QString& f : stockes) {
-        const QString nom = NomEntree(dossier, f);
-        if (nom.startsWith(QLatin1String("glossaire/")) && nom.endsWith(QLatin1String(".html")))
-            ici.glossaire.insert(nom.mid(10, nom.size() - 15).toUtf8());
-    }
+    ici.glossaire = EntreesGlossaire(dossier, stockes);
+    // The pages and the glossary's entries: windows that read a page link
+    // otherwise.
+    Sains sainsPages, sainsGlossaire;
+    ici.sains = &sainsPages;
     for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
         QByteArray contenu;
         if (LireFichier(it.value(), contenu))
             Livre::Lire(NomEntree(dossier, it.value()), it.key(), ici, contenu, lignes);
     }
+    ici.sains = &sainsGlossaire;
     for (const QString& f : stockes) {
         const QString nom = NomEntree(dossier, f);
         QByteArray contenu;

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 namespace outils {
 namespace compilation {
 
@@ -62,9 +64,37 @@ QString TexteHorsUtf8(const QString& dossier, const QString& fichier, const QByt
 // that every window follows, mended of all that it names. The links are
 // read as the display filter writes them into a page (data::LiensTexte)
 // and as the windows then follow them; the links of one spelling share a
-// line, which quotes it.
+// line, which quotes it. And in both, each picture of a page that no
+// window shows: a window writes the page it shows into the resources
+// folder and loads from a module's page nothing outside it, nor from the
+// network; a `data:` picture shows. A line per picture, which counts the
+// pages that name it.
 QVector<Avertissement> AvertissementsOuvrage(int type, const QString& dossier, const QString& conteneur,
                                              const QStringList& stockes);
+
+// The links and pictures of the pages that the windows of a Bible (type
+// 1) or a commentary (type 2) show, its front page, its chapters and its
+// glossary's entries, checked as the compiler reads each file: a link
+// that leads nowhere or elsewhere than it says, as AvertissementsOuvrage
+// names those of a dictionary or a book (but a link written as a file,
+// which no module link mends), and a picture that no window shows. Does
+// nothing for another type. `conteneur` names the module, whose own
+// glossary its links name; `fichiers`, the files listed.
+class PagesModule
+{
+public:
+    PagesModule(int type, const QString& dossier, const QString& conteneur, const QStringList& fichiers);
+    ~PagesModule();
+    PagesModule(const PagesModule&) = delete;
+    PagesModule& operator=(const PagesModule&) = delete;
+
+    // The warnings on the file `fichier`, whose bytes are `contenu`.
+    void Lire(const QString& fichier, const QByteArray& contenu, QVector<Avertissement>& avertissements);
+
+private:
+    struct Etat;
+    std::unique_ptr<Etat> etat;
+};
 
 // Whether a page shows no text: empty, blanks, markup without a word
 // (comments, a title or a style sheet only), no picture.

@@ -16,8 +16,9 @@ using data::LongueurLienMax;
 // decoded as in any attribute's value, the tabs and line ends that the URL
 // parser drops removed, the blanks and control characters around it
 // trimmed; accents composed, as the container holds its names, so that a
-// name written decomposed reaches its entry in the check as in the window.
-QByteArray Adresse(const char* s, int n)
+// name written decomposed reaches its entry in the check as in the window
+// (not with `composer` false: a picture's file is named as it is written).
+QByteArray Adresse(const char* s, int n, bool composer = true)
 {
     QByteArray a;
     a.reserve(n);
@@ -42,7 +43,7 @@ QByteArray Adresse(const char* s, int n)
         ++k;
     }
     a = balisage::Rogner(a);
-    if (accents)
+    if (accents && composer)
         a = QString::fromUtf8(a).normalized(QString::NormalizationForm_C).toUtf8();
     return a;
 }
@@ -133,11 +134,14 @@ struct ClesLien {
     const char* vides;
 };
 const ClesLien clesLiens[] = {
-    {'r', "vr", "vr", ""},  // version, references
-    // A glossary's or a dictionary's entry whose link names its module
-    // but not the entry, or the entry but not its module, keeps the place
-    // of the value it lacks, so that its readers can say which one is
-    // missing, where they would take the one it has for the other.
+    // A link that names its module but not what it opens there, or that
+    // alone, keeps the place of the value it lacks, so that its readers
+    // can say which one is missing, where they would take the one it has
+    // for the other: a reference without its version reads as one whose
+    // version is left empty ("r.php?r=JHN3.16" opens John 3.16 in the
+    // reader's version, as "r.php?v=&r=JHN3.16" does), a version without
+    // its reference says so.
+    {'r', "vr", "", "vr"},  // version, references
     {'g', "vg", "", "vg"},  // version, glossary entry
     {'h', "cf", "", "cf"},  // commentary, entry (a Strong number)
     {'d', "de", "", "de"},  // dictionary, folder and entry
@@ -539,9 +543,9 @@ class Filtre
 {
 public:
     Filtre(const QByteArray& source, const QByteArray& options, bool sansVersets,
-           QList<data::LienTexte>* liens = nullptr)
+           QList<data::LienTexte>* liens = nullptr, QList<data::ImageTexte>* images = nullptr)
         : source(source), s(source.constData()), n(source.size()), options(options), sansVersets(sansVersets),
-          liens(liens)
+          liens(liens), images(images)
     {
     }
 
@@ -565,6 +569,8 @@ private:
     const bool sansVersets;
     // Where the links written are told, when asked.
     QList<data::LienTexte>* const liens;
+    // And the pictures.
+    QList<data::ImageTexte>* const images;
     balisage::Lecteur lecteur;
     balisage::Jeton jeton;
     // The "</a>" of a reference or glossary link being unwrapped.
@@ -687,6 +693,22 @@ private:
             sortie.append(s + copie, int(j.fin - copie));
     }
 
+    // The picture of an <img> tag (or <image>, which the engine reads as
+    // one), as the engine loads it: the value of its first src.
+    void noterImage(const balisage::Jeton& j)
+    {
+        if (!balisage::MemeNom(s, n, j.nom, j.finNom, "img", 3) && !balisage::MemeNom(s, n, j.nom, j.finNom, "image", 5))
+            return;
+        for (const balisage::Attribut& a : j.attributs) {
+            if (!balisage::MemeNom(s, a.finNom, a.nom, a.finNom, "src", 3))
+                continue;
+            if (a.valeur >= 0 && a.finValeur > a.valeur)
+                images->append({QByteArray(s + a.valeur, int(a.finValeur - a.valeur)),
+                                Adresse(s + a.valeur, int(a.finValeur - a.valeur), false)});
+            return;
+        }
+    }
+
     // The text of a raw-text element (style, title, textarea, xmp) up to
     // its end tag, where the walk goes on. The engine reads no tag there;
     // "&lt;" for each '<' keeps it so wherever the engine stands.
@@ -732,6 +754,8 @@ private:
             return j.fin;
         }
         copierBalise(j, balisage::MemeNom(s, n, j.nom, j.finNom, "a", 1), sortie);
+        if (images)
+            noterImage(j);
         lecteur.ouvrir(nom, j.autoFerme, false);
         if (!j.termine)
             return n;
@@ -865,6 +889,19 @@ QList<LienTexte> LiensTexte(const QByteArray& texte)
     QList<LienTexte> liens;
     Filtre(texte, QByteArrayLiteral("111111111"), false, &liens).executer();
     return liens;
+}
+
+void LiensEtImagesTexte(const QByteArray& texte, QList<LienTexte>& liens, QList<ImageTexte>& images)
+{
+    Filtre(texte, QByteArrayLiteral("111111111"), false, &liens, &images).executer();
+}
+
+LienTexte LienEntreGuillemets(const QByteArray& valeur)
+{
+    const QByteArray lue = valeur.left(LongueurLienMax);
+    QByteArray cible;
+    AjouterSubstitue(lue.constData(), lue.size(), '"', cible);
+    return {lue, Adresse(lue.constData(), lue.size()), cible};
 }
 
 QByteArray Equilibrer(const QByteArray& html, int profondeurMax)

@@ -143,6 +143,19 @@ struct LienTexte {
 // href that runs one).
 QList<LienTexte> LiensTexte(const QByteArray& texte);
 
+// A picture of module text as the filter keeps it in a page: the src of
+// an <img> (or <image>) element.
+struct ImageTexte {
+    QByteArray valeur;   // as the text writes it
+    QByteArray adresse;  // the address the engine loads, read as for a link
+};
+// The links of `texte`, as LiensTexte gives them, and its pictures, in
+// their order, in one walk.
+void LiensEtImagesTexte(const QByteArray& texte, QList<LienTexte>& liens, QList<ImageTexte>& images);
+// The link of an <a> whose href is `valeur` written between double quotes
+// (it holds none), as LiensTexte gives it, without a walk of its tag.
+LienTexte LienEntreGuillemets(const QByteArray& valeur);
+
 // Where the values of a module link (the address as the engine reads it,
 // "d.php?d=DIC&e=A/ABBA.html#sens") end and its fragment begins, as
 // Substituer reads it: its length when it has none.
@@ -178,11 +191,12 @@ QByteArray Equilibrer(const QByteArray& html, int profondeurMax = ImbricationPie
 // and so are '?' and '#', each written as a web address writes it ("%26",
 // "%3F", "%23") so that the link's readers, which take the address's
 // decoded path, find the value whole. A link whose keys name
-// what its readers take (r: v and r; g: v, g; h: c, f; d: d, e; i: b, g,
+// what its readers take (r: v, r; g: v, g; h: c, f; d: d, e; i: b, g,
 // the one of the two it lacks written empty; l: p, and b for another
 // book), each once, gives its values in that order, whatever the order it
 // writes them in, and without its other keys: "l.php?p=5&b=TK_IJC" as
-// "l*TK_IJC*5", "i.php?g=Agape" as "i**Agape", "d.php?d=DIC" as "d*DIC*".
+// "l*TK_IJC*5", "i.php?g=Agape" as "i**Agape", "d.php?d=DIC" as "d*DIC*",
+// "r.php?r=JHN3.16" as "r**JHN3.16".
 // Any other gives its values in their order, whatever their keys: one
 // that writes a key twice ("d.php?d=DIC&d=&e=…" as "d*DIC**…"). A key written in capitals where a
 // pair begins ("d.php?d=DIC&E=…") is no key: the link is read by place,

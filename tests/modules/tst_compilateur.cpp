@@ -1740,9 +1740,12 @@ private slots:
             << QStringList{QString::fromUtf8("AVERTISSEMENT : LES 3 FICHIERS DU DOSSIER « RUT », DE « RUT/002.html » "
                                              "À « RUT/004.html », SONT VIDES : LEURS FENÊTRES NE MONTRERONT RIEN TANT "
                                              "QU'ILS N'AURONT PAS LEURS VERSETS !")};
+        // A picture that its window shows: one beside the chapter shows
+        // nowhere, and is named.
         QTest::newRow("chapters that show a heading, a number or a picture")
             << QStringList{"RUT/001.html", "RUT/002.html", "RUT/003.html"}
-            << QStringList{"<h3>Ruth</h3>", "<p><span class=\"cn\">2</span></p>", "<p><img src=\"ruth.png\"></p>"}
+            << QStringList{"<h3>Ruth</h3>", "<p><span class=\"cn\">2</span></p>",
+                           "<p><img src=\"data:image/png;base64,iVBORw0KGgo=\"></p>"}
             << QStringList{};
 
         const auto forme = [](const QString& sujet, const QString& balise) {

@@ -26,6 +26,8 @@ private slots:
     void lienTropLong();
     void orthographesLien_data();
     void orthographesLien();
+    void imagesTexte_data();
+    void imagesTexte();
     void profondeur_data();
     void profondeur();
     void profondeurBornee();
@@ -136,9 +138,9 @@ void TestFiltre::filtrer_data()
     QTest::newRow("lien référence sans </a>") << QByteArray("111111101")
         << QByteArray("x<a class=\"ref\">texte") << QByteArray("xtexte");
     QTest::newRow("href sans guillemet final") << tout
-        << QByteArray("<a href=\"r.php?v=X") << QByteArray("<a href=\"r*X\"");
+        << QByteArray("<a href=\"r.php?v=X") << QByteArray("<a href=\"r*X*\"");
     QTest::newRow("lien sans fin de balise copié entier") << tout
-        << QByteArray("<a href=\"r.php?v=X\" name=\"y") << QByteArray("<a href=\"r*X\" name=\"y");
+        << QByteArray("<a href=\"r.php?v=X\" name=\"y") << QByteArray("<a href=\"r*X*\" name=\"y");
     QTest::newRow("balise coupée en fin de source") << QByteArray("000000000")
         << QByteArray("a<span class=\"v") << QByteArray("a<span class=\"v");
     QTest::newRow("élément sans fermeture: le reste part") << QByteArray("111011111")
@@ -212,8 +214,14 @@ void TestFiltre::substituer_data()
     QTest::newRow("version sans entrée de glossaire") << QByteArray("g.php?v=KJV") << QByteArray("g*KJV*");
     QTest::newRow("entrée de glossaire sans version") << QByteArray("g.php?g=Abba") << QByteArray("g**Abba");
     QTest::newRow("commentaire sans entrée") << QByteArray("h.php?c=STR") << QByteArray("h*STR*");
+    // A reference link that names its version alone keeps its
+    // reference's place, which its readers say it lacks; one that names
+    // its reference alone, its version's, left empty, which they read as
+    // the reader's version.
+    QTest::newRow("version sans référence") << QByteArray("r.php?v=KJV") << QByteArray("r*KJV*");
+    QTest::newRow("référence sans version") << QByteArray("r.php?r=JHN3.16") << QByteArray("r**JHN3.16");
     QTest::newRow("entrée sans commentaire") << QByteArray("h.php?f=H430") << QByteArray("h**H430");
-    QTest::newRow("minuscule suivie de = dans la valeur") << QByteArray("r.php?v=ab=c") << QByteArray("r*a*c");
+    QTest::newRow("minuscule suivie de = dans la valeur") << QByteArray("k.php?v=ab=c") << QByteArray("k*a*c");
     // A dictionary's entry named with '&', '?' or '#' is reached by a link
     // that writes its name as it reads: the signs stay in the value, as a
     // web address writes them; a pair's "&" may be written "&amp;".
@@ -329,7 +337,7 @@ void TestFiltre::lienTropLong()
     QCOMPARE(data::LongueurLienMax, 1023);
     const QByteArray valeur = "r.php?v=" + QByteArray(1100, 'x');
     const QByteArray sortie = data::Filtrer("<a href=\"" + valeur + "\">t</a>", "111111111");
-    QCOMPARE(sortie, "<a href=\"r*" + QByteArray(1023 - 8, 'x') + "\">t</a>");
+    QCOMPARE(sortie, "<a href=\"r*" + QByteArray(1023 - 8, 'x') + "*\">t</a>");
     const QByteArray nom = "d.php?d=DIC&amp;e=A/" + QByteArray(504, 'N') + ".html";
     QCOMPARE(data::Filtrer("<a href=\"" + nom + "\">t</a>", "111111111"),
              "<a href=\"d*DIC*A/" + QByteArray(504, 'N') + ".html\">t</a>");
@@ -392,6 +400,54 @@ void TestFiltre::orthographesLien()
     QCOMPARE(liens.size(), 1);
     QCOMPARE(liens.first().valeur, valeur);
     QCOMPARE(liens.first().cible, cible);
+}
+
+// The pictures of a text as the page that shows it loads them, which the
+// compiler checks: the src of each <img> the filter keeps, read as the
+// engine reads an attribute, its references decoded, its accents as
+// written (a file is named so); not a picture a comment or a script
+// holds, which no page shows.
+void TestFiltre::imagesTexte_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArrayList>("valeurs");
+    QTest::addColumn<QByteArrayList>("adresses");
+    QTest::newRow("relative") << QByteArray("<p><img src=\"abraham.png\" alt=\"\"></p>")
+                              << QByteArrayList{"abraham.png"} << QByteArrayList{"abraham.png"};
+    QTest::newRow("capitals, single quotes, two") << QByteArray("<IMG ALT=x SRC='a.png'><img src=b.png>")
+                                                  << QByteArrayList{"a.png", "b.png"}
+                                                  << QByteArrayList{"a.png", "b.png"};
+    QTest::newRow("<image>, read as <img>") << QByteArray("<image src=\"c.png\">") << QByteArrayList{"c.png"}
+                                           << QByteArrayList{"c.png"};
+    QTest::newRow("a reference, an accent decomposed")
+        << QByteArray("<img src=\"../images/p&egrave;re&amp;E\xcc\x80.png\">")
+        << QByteArrayList{"../images/p&egrave;re&amp;E\xcc\x80.png"}
+        << QByteArrayList{"../images/p\xc3\xa8re&E\xcc\x80.png"};
+    QTest::newRow("no src") << QByteArray("<img alt=\"x\">") << QByteArrayList{} << QByteArrayList{};
+    QTest::newRow("in a comment, in a script")
+        << QByteArray("<!-- <img src=\"a.png\"> --><script><img src=\"b.png\"></script>") << QByteArrayList{}
+        << QByteArrayList{};
+    QTest::newRow("data: address") << QByteArray("<img src=\"data:image/png;base64,iVBO\">")
+                                   << QByteArrayList{"data:image/png;base64,iVBO"}
+                                   << QByteArrayList{"data:image/png;base64,iVBO"};
+}
+
+void TestFiltre::imagesTexte()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArrayList, valeurs);
+    QFETCH(QByteArrayList, adresses);
+    QList<data::LienTexte> liens;
+    QList<data::ImageTexte> images;
+    data::LiensEtImagesTexte(source + "<a href=\"l.php?p=2\">x</a>", liens, images);
+    QCOMPARE(liens.size(), 1);
+    QByteArrayList lues, lus;
+    for (const data::ImageTexte& i : images) {
+        lues << i.valeur;
+        lus << i.adresse;
+    }
+    QCOMPARE(lues, valeurs);
+    QCOMPARE(lus, adresses);
 }
 
 void TestFiltre::profondeur_data()

@@ -205,8 +205,10 @@ private slots:
             << Fichiers{{"M/MARKUP.html", "<p> </p><!-- à écrire --><style>p{}</style>"}} << ok
             << QStringList{SansTexte("M/MARKUP.html")} << QStringList{aaron, "M\tMARKUP"} << QByteArray()
             << QByteArray();
+        // A picture that its window shows: one beside the article shows
+        // nowhere, and is named (see images).
         QTest::newRow("an article holding only a picture")
-            << Fichiers{{"M/MAP.html", "<p><img src=\"carte.png\"/></p>"}} << ok << QStringList{}
+            << Fichiers{{"M/MAP.html", "<p><img src=\"data:image/png;base64,iVBORw0KGgo=\"/></p>"}} << ok << QStringList{}
             << QStringList{aaron, "M\tMAP"} << QByteArray() << QByteArray();
 
         QTest::newRow("links to an article it does not hold, one line")
@@ -1015,6 +1017,291 @@ private slots:
         default:
             QFAIL("no glossary, dictionary or reference link");
         }
+    }
+
+    // A link that leads nowhere or elsewhere than it says, for a value it
+    // lacks or a '&' that ends it, written in a page of each kind of module
+    // that a window shows (`lieu`: a Bible's chapter, a commentary's, an
+    // article of the author's dictionary, a page of his book, an entry of
+    // its glossary): the log names it with the link to write, or what to
+    // write where that asks the author's words (`suivi` then holds them),
+    // and that link, written to the letter, compiles without a line and
+    // leads every window to what it names. A link the log leaves alone
+    // (an empty `ligne`) is followed as it is.
+    void lienPartout_data()
+    {
+        QTest::addColumn<QString>("lieu");
+        QTest::addColumn<QByteArray>("lien");
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<QByteArray>("suivi");
+        const QStringList lieux{"chapitre", "commentaire", "article", "page", "glossaire"};
+        const QMap<QString, QString> fichiers{{"chapitre", "GEN/001.html"},
+                                              {"commentaire", "GEN/001.html"},
+                                              {"article", "A/ABBA.html"},
+                                              {"page", "001.html"},
+                                              {"glossaire", "glossaire/MOT.html"}};
+        struct Cas {
+            const char* nom;
+            const char* lien;
+            const char* ligne;  // "%1": the page; "%2": what to write where it depends on the page
+            const char* suivi;
+            bool partout;       // a row in every page, where the dictionary's and the book's were named too
+        };
+        static const Cas cas[] = {
+            // A '&' that ends the last value: read as the value's.
+            {"a reference's version followed by a '&'", "r.php?r=JHN3.16&amp;v=KJV&amp;",
+             "LE LIEN DE « %1 » « r.php?r=JHN3.16&amp;v=KJV&amp; » NE MÈNE PAS OÙ IL LE DIT : SON « & » FINAL Y EST LU "
+             "COMME LA FIN DU CODE DE SA VERSION, « KJV& », QU'AUCUNE VERSION NE PORTE : SA FENÊTRE OUVRIRA LE PASSAGE "
+             "DANS LA VERSION DU LECTEUR ; ÉCRIVEZ-LE « r.php?r=JHN3.16&v=KJV » !",
+             "r.php?r=JHN3.16&v=KJV", true},
+            {"a version's glossary entry followed by a '&'", "g.php?v=KJV&amp;g=MOT&amp;",
+             "LE LIEN DE « %1 » « g.php?v=KJV&amp;g=MOT&amp; » NE MÈNE À AUCUNE ENTRÉE : SON « & » FINAL Y EST LU COMME "
+             "LA FIN DU NOM DE L'ENTRÉE, « MOT& », QUE SON GLOSSAIRE NE CONTIENT PAS, CE QUE SA FENÊTRE DIRA ; "
+             "ÉCRIVEZ-LE « g.php?v=KJV&g=MOT » !",
+             "g.php?v=KJV&g=MOT", false},
+            {"a version's code followed by a '&'", "g.php?g=MOT&amp;v=KJV&amp;",
+             "LE LIEN DE « %1 » « g.php?g=MOT&amp;v=KJV&amp; » NE MÈNE À AUCUNE VERSION : SON « & » FINAL Y EST LU "
+             "COMME LA FIN DU CODE DE SA VERSION, « KJV& », QU'AUCUNE VERSION NE PORTE, CE QUE SA FENÊTRE DIRA ; "
+             "ÉCRIVEZ-LE « g.php?g=MOT&v=KJV » !",
+             "g.php?g=MOT&v=KJV", true},
+            {"a commentary's glossary entry followed by a '&'", "h.php?c=SCO&amp;f=MOT&amp;",
+             "LE LIEN DE « %1 » « h.php?c=SCO&amp;f=MOT&amp; » NE MÈNE À AUCUNE ENTRÉE : SON « & » FINAL Y EST LU COMME "
+             "LA FIN DU NOM DE L'ENTRÉE, « MOT& », QUE SON GLOSSAIRE NE CONTIENT PAS, CE QUE SA FENÊTRE DIRA ; "
+             "ÉCRIVEZ-LE « h.php?c=SCO&f=MOT » !",
+             "h.php?c=SCO&f=MOT", false},
+            {"a commentary's code followed by a '&'", "h.php?f=MOT&amp;c=SCO&amp;",
+             "LE LIEN DE « %1 » « h.php?f=MOT&amp;c=SCO&amp; » NE MÈNE À AUCUN COMMENTAIRE : SON « & » FINAL Y EST LU "
+             "COMME LA FIN DU CODE DE SON COMMENTAIRE, « SCO& », QU'AUCUN COMMENTAIRE NE PORTE, CE QUE SA FENÊTRE DIRA ; "
+             "ÉCRIVEZ-LE « h.php?f=MOT&c=SCO » !",
+             "h.php?f=MOT&c=SCO", true},
+            {"a book's glossary entry followed by a '&'", "i.php?b=JA_TVR&amp;g=MOT&amp;",
+             "LE LIEN DE « %1 » « i.php?b=JA_TVR&amp;g=MOT&amp; » NE MÈNE À AUCUNE ENTRÉE : SON « & » FINAL Y EST LU "
+             "COMME LA FIN DU NOM DE L'ENTRÉE, « MOT& », QUE SON GLOSSAIRE NE CONTIENT PAS, CE QUE SA FENÊTRE DIRA ; "
+             "ÉCRIVEZ-LE « i.php?b=JA_TVR&g=MOT » !",
+             "i.php?b=JA_TVR&g=MOT", false},
+            {"a book's code followed by a '&'", "i.php?g=MOT&amp;b=JA_TVR&amp;",
+             "LE LIEN DE « %1 » « i.php?g=MOT&amp;b=JA_TVR&amp; » NE MÈNE À AUCUN LIVRE : SON « & » FINAL Y EST LU "
+             "COMME LA FIN DU CODE DE SON LIVRE, « JA_TVR& », QU'AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE, CE QUE SA "
+             "FENÊTRE DIRA ; ÉCRIVEZ-LE « i.php?g=MOT&b=JA_TVR » !",
+             "i.php?g=MOT&b=JA_TVR", true},
+            {"a dictionary's article followed by a '&'", "d.php?d=DIC&amp;e=L/LUC.html&amp;",
+             "LE LIEN DE « %1 » « d.php?d=DIC&amp;e=L/LUC.html&amp; » NE MÈNE À AUCUN ARTICLE : SON « & » FINAL Y EST "
+             "LU COMME LA FIN DU NOM DE L'ARTICLE, « L/LUC.html& », QUE SON DICTIONNAIRE NE CONTIENT PAS, CE QUE SA "
+             "FENÊTRE DIRA ; ÉCRIVEZ-LE « d.php?d=DIC&e=L/LUC.html » !",
+             "d.php?d=DIC&e=L/LUC.html", true},
+            {"a dictionary's code followed by a '&'", "d.php?e=L/LUC.html&amp;d=DIC&amp;",
+             "LE LIEN DE « %1 » « d.php?e=L/LUC.html&amp;d=DIC&amp; » NE MÈNE À AUCUN DICTIONNAIRE : SON « & » FINAL Y "
+             "EST LU COMME LA FIN DU CODE DE SON DICTIONNAIRE, « DIC& », QU'AUCUN DICTIONNAIRE NE PORTE, CE QUE SA "
+             "FENÊTRE DIRA ; ÉCRIVEZ-LE « d.php?e=L/LUC.html&d=DIC » !",
+             "d.php?e=L/LUC.html&d=DIC", true},
+            {"a page's book followed by a '&'", "l.php?p=1&amp;b=JA_TVR&amp;",
+             "LE LIEN DE « %1 » « l.php?p=1&amp;b=JA_TVR&amp; » NE MÈNE À AUCUN LIVRE : SON « & » FINAL Y EST LU COMME "
+             "LA FIN DU CODE DE SON LIVRE, « JA_TVR& », QU'AUCUN LIVRE DE LA BIBLIOTHÈQUE NE PORTE, CE QUE SA FENÊTRE "
+             "DIRA ; ÉCRIVEZ-LE « l.php?p=1&b=JA_TVR » !",
+             "l.php?p=1&b=JA_TVR", true},
+            // A value missing.
+            {"a reference's version alone", "r.php?v=KJV",
+             "LE LIEN DE « %1 » « r.php?v=KJV » NE MÈNE À AUCUN PASSAGE : IL NE NOMME PAS SA RÉFÉRENCE, CE QUE SA "
+             "FENÊTRE DIRA ; NOMMEZ-Y LE PASSAGE : « r.php?v=KJV&r= » SUIVI DE SA RÉFÉRENCE, TELLE « JHN3.16 » !",
+             "r.php?v=KJV&r=JHN3.16", true},
+            {"a reference alone, in the reader's version", "r.php?r=JHN3.16", "", "r.php?r=JHN3.16", true},
+            {"a reference its window refuses", "r.php?v=KJV&amp;r=XYZ3.16",
+             "LE LIEN DE « %1 » « r.php?v=KJV&amp;r=XYZ3.16 » NE MÈNE À AUCUN PASSAGE : SA FENÊTRE REFUSE SA "
+             "RÉFÉRENCE « XYZ3.16 » : « NOM DE LIVRE INCORRECT ! » ; NOMMEZ-Y LE PASSAGE : « r.php?v=KJV&r= » SUIVI DE "
+             "SA RÉFÉRENCE, TELLE « JHN3.16 » !",
+             "r.php?v=KJV&r=JHN3.16", true},
+            {"a version's glossary, no entry", "g.php?v=KJV",
+             "LE LIEN DE « %1 » « g.php?v=KJV » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : IL NE NOMME PAS SON ENTRÉE, CE "
+             "QUE SA FENÊTRE DIRA ; NOMMEZ-Y L'ENTRÉE : « g.php?v=KJV&g= » SUIVI DE SON NOM !",
+             "g.php?v=KJV&g=MOT", false},
+            {"a commentary's glossary, no commentary", "h.php?f=MOT",
+             "LE LIEN DE « %1 » « h.php?f=MOT » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : IL NE NOMME PAS SON COMMENTAIRE, "
+             "CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE COMMENTAIRE : « h.php?c= » SUIVI DE SON CODE, PUIS « &f=MOT » !",
+             "h.php?c=SCO&f=MOT", false},
+            {"a book's glossary, no entry", "i.php?b=JA_TVR",
+             "LE LIEN DE « %1 » « i.php?b=JA_TVR » NE MÈNE À AUCUNE ENTRÉE DE GLOSSAIRE : IL NE NOMME PAS SON ENTRÉE, CE "
+             "QUE SA FENÊTRE DIRA ; NOMMEZ-Y L'ENTRÉE : « i.php?b=JA_TVR&g= » SUIVI DE SON NOM !",
+             "i.php?b=JA_TVR&g=MOT", false},
+            {"a book's glossary entry, no book", "i.php?g=MOT",
+             "LE LIEN DE « %1 » VERS L'ENTRÉE DE GLOSSAIRE « MOT » NE MÈNE À AUCUNE ENTRÉE : IL NE NOMME PAS SON LIVRE, "
+             "CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE LIVRE : « i.php?b= » SUIVI DE SON CODE, PUIS « &g=MOT » !",
+             "i.php?b=JA_TVR&g=MOT", false},
+            {"a dictionary, no article", "d.php?d=DIC",
+             "LE LIEN DE « %1 » « d.php?d=DIC » NE MÈNE À AUCUN ARTICLE : IL NE NOMME PAS SON ARTICLE, CE QUE SA "
+             "FENÊTRE DIRA ; NOMMEZ-Y L'ARTICLE : « d.php?d=DIC&e= » SUIVI DU DOSSIER ET DU NOM DE L'ARTICLE !",
+             "d.php?d=DIC&e=L/LUC.html", false},
+            {"an article, no dictionary", "d.php?e=L/LUC.html",
+             "LE LIEN DE « %1 » « d.php?e=L/LUC.html » NE MÈNE À AUCUN DICTIONNAIRE : IL NE NOMME PAS SON "
+             "DICTIONNAIRE, CE QUE SA FENÊTRE DIRA ; NOMMEZ-Y LE DICTIONNAIRE : « d.php?d= » SUIVI DE SON CODE, PUIS "
+             "« &e=L/LUC.html » !",
+             "d.php?d=DIC&e=L/LUC.html", false},
+            {"a page, no book", "l.php?p=1",
+             "LE LIEN DE « %1 » VERS LA PAGE 1 NE MÈNE À AUCUNE PAGE : IL NE NOMME PAS SON LIVRE, ET SEULE LA FENÊTRE "
+             "D'UN LIVRE SUIT UN TEL LIEN, VERS SES PROPRES PAGES ; NOMMEZ-Y LE LIVRE : « l.php?b= » SUIVI DE SON "
+             "CODE, PUIS « &p=1 » !",
+             "l.php?b=JA_TVR&p=1", false},
+        };
+        for (const Cas& c : cas) {
+            for (const QString& lieu : lieux) {
+                const bool nouveau = lieu == "chapitre" || lieu == "commentaire";
+                if (!c.partout && !nouveau)
+                    continue;
+                const QString ligne = QString::fromUtf8(c.ligne);
+                QTest::newRow(qPrintable(lieu + ": " + c.nom))
+                    << lieu << QByteArray(c.lien)
+                    << (ligne.isEmpty() ? QString() : Avertir(c.ligne).arg(fichiers.value(lieu))) << QByteArray(c.suivi);
+            }
+        }
+    }
+    void lienPartout()
+    {
+        QFETCH(QString, lieu);
+        QFETCH(QByteArray, lien);
+        QFETCH(QString, ligne);
+        QFETCH(QByteArray, suivi);
+        const int bible = data::NumeroVersion("MAR"), commentaire = data::NumeroCommentaire("TDA");
+        QVERIFY(bible > 0 && bible != 31 && commentaire > 0 && commentaire != 26);
+        const QString m = racine.path() + "/module";
+        // The modules the links name: a version and a commentary with
+        // their glossaries, the author's dictionary and book.
+        int resultat = -1;
+        const Fichiers glossaire{{"glossaire/MOT.html", "<p>Le mot.</p>"}, {"GEN/001.html", "<p><v/>Au commencement.</p>"}};
+        for (int type : {1, 2}) {
+            const QString installe =
+                Compiler(type, m, glossaire, type == 1 ? data::NomFichierVersion(31) : data::NomFichierCommentaire(26),
+                         resultat);
+            QVERIFY2(resultat == int(outils::CompilationReussie), qPrintable(installe));
+        }
+        const auto dictionnaire = [](const QByteArray& abba) {
+            return Fichiers{{"index.html", "<p>Index</p>"}, {"A/ABBA.html", abba}, {"L/LUC.html", "<p>Luc</p>"}};
+        };
+        const auto livre = [](const QByteArray& page, const QByteArray& mot) {
+            return Fichiers{{"index.html", "<p>Table</p>"}, {"001.html", page}, {"glossaire/MOT.html", mot}};
+        };
+        QVERIFY(!Compiler(3, m, dictionnaire("<p>Abba</p>"), data::NomFichierDictionnaire(numeroDictionnaire), resultat)
+                     .isEmpty());
+        QVERIFY(!Compiler(4, m, livre("<p>Un</p>", "<p>Le mot.</p>"), data::NomFichierBook(1), resultat).isEmpty());
+        QCOMPARE(resultat, int(outils::CompilationReussie));
+        // The link written in the page of `lieu`, compiled: the lines of
+        // the log.
+        const auto compiler = [&](const QByteArray& href) {
+            const QByteArray balise = "<a href=\"" + href + "\">voir</a>";
+            int code = -1;
+            QString journal;
+            if (lieu == "chapitre")
+                journal = Compiler(1, m, Fichiers{{"GEN/001.html", "<p><v/>Au commencement. " + balise + "</p>"}},
+                                   data::NomFichierVersion(bible), code);
+            else if (lieu == "commentaire")
+                journal = Compiler(2, m, Fichiers{{"GEN/001.html", "<c v=\"1\"/><p>Note. " + balise + "</p>"}},
+                                   data::NomFichierCommentaire(commentaire), code);
+            else if (lieu == "article")
+                journal = Compiler(3, m, dictionnaire("<p>Abba " + balise + "</p>"),
+                                   data::NomFichierDictionnaire(numeroDictionnaire), code);
+            else
+                journal = Compiler(4, m,
+                                   lieu == "page" ? livre("<p>Un " + balise + "</p>", "<p>Le mot.</p>")
+                                                  : livre("<p>Un</p>", "<p>Le mot. " + balise + "</p>"),
+                                   data::NomFichierBook(1), code);
+            return code == int(outils::CompilationReussie) ? LignesJournal(journal) : QStringList{journal};
+        };
+        QCOMPARE(compiler(lien), ligne.isEmpty() ? QStringList() : QStringList{ligne});
+        const QString ecrivez = QString::fromUtf8("ÉCRIVEZ-LE « ");
+        if (ligne.contains(ecrivez))
+            QCOMPARE(ligne.mid(ligne.indexOf(ecrivez) + ecrivez.size()).section(QString::fromUtf8(" »"), 0, 0).toUtf8(),
+                     suivi);
+        QCOMPARE(compiler(suivi), QStringList());
+        // Every window follows it where it says.
+        const lien::Decision d = lien::Decider(lien::UrlDansPage(QString::fromUtf8(Substituer(suivi))), "111111111");
+        QVERIFY(d.valide);
+        QCOMPARE(d.message, QString());
+        switch (d.genre) {
+        case lien::Genre::GlossaireVersion:
+        case lien::Genre::GlossaireCommentaire:
+        case lien::Genre::GlossaireLivre:
+            QVERIFY(!data::LireFichier(d.type == 1   ? data::NomFichierVersion(d.module)
+                                       : d.type == 2 ? data::NomFichierCommentaire(d.module)
+                                                     : data::NomFichierBook(d.module),
+                                       "glossaire/" + d.texte + ".html")
+                         .isNull());
+            break;
+        case lien::Genre::EntreeDictionnaire:
+            QVERIFY(!data::LireFichier(data::NomFichierDictionnaire(d.module), d.sousDossier + '/' + d.entree + ".html")
+                         .isNull());
+            break;
+        case lien::Genre::PageLivre:
+            QCOMPARE(d.module, 1);
+            QVERIFY(!data::LireFichier(data::NomFichierBook(d.module), bibliotheque::NomPageBook(d.page)).isNull());
+            break;
+        case lien::Genre::Reference:
+            QVERIFY(d.module > 0);
+            if (suivi.contains("v=KJV"))
+                QCOMPARE(d.module, 31);
+            QCOMPARE(d.texte, QByteArray("JHN3.16"));
+            break;
+        default:
+            QFAIL("no glossary, dictionary, page or reference link");
+        }
+    }
+
+    // The pictures of the fixture's page ("images"), written in a page of
+    // each kind of module that a window shows, the picture file beside it:
+    // one beside the page ("abraham.png") and one in the folder above
+    // ("../images/carte.png"), which no window shows, as the page it shows
+    // lies in the resources folder, where the web view loads from a
+    // module's page nothing else; one of the resources folder's pictures
+    // ("images/carte.png") and a `data:` one, which show. The log names the
+    // first two, each once for the pages that name it, and no other.
+    void images_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("a Bible's chapter") << 1 << "GEN/001.html";
+        QTest::newRow("a Bible's front page") << 1 << "index.html";
+        QTest::newRow("a Bible's glossary entry") << 1 << "glossaire/Abraham.html";
+        QTest::newRow("a commentary's chapter") << 2 << "GEN/001.html";
+        QTest::newRow("a dictionary's article") << 3 << "A/ABRAHAM.html";
+        QTest::newRow("a book's page") << 4 << "001.html";
+        QTest::newRow("a book's glossary entry") << 4 << "glossaire/Abraham.html";
+    }
+    void images()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, page);
+        const QString fixture = QStringLiteral(FIXTURES_DIR "/modules/images/");
+        QByteArray texte = Lire(fixture + "images.html");
+        const QByteArray image = Lire(fixture + "abraham.png");
+        QVERIFY(!texte.isEmpty() && !image.isEmpty());
+        QVERIFY(Ecrire(resDir + "/images/carte.png", image));
+        if (page.startsWith("GEN/"))
+            texte = (type == 1 ? "<p><v/>" : "<c v=\"1\"/><p>") + texte + "</p>";
+        const QString dossier = page.left(page.lastIndexOf('/') + 1);
+        Fichiers fichiers{{page, texte}, {dossier + "abraham.png", image}};
+        if (type == 1 && !page.startsWith("GEN/"))
+            fichiers.append(qMakePair(QString("GEN/001.html"), QByteArray("<p><v/>Au commencement.</p>")));
+        if (type == 4 && page != "001.html")
+            fichiers.append(qMakePair(QString("001.html"), QByteArray("<p>Un</p>")));
+        if (type == 3 || type == 4)
+            fichiers.append(qMakePair(QString("index.html"), QByteArray("<p>Index</p>")));
+        const QString conteneur = type == 1 ? data::NomFichierVersion(31)
+            : type == 2                     ? data::NomFichierCommentaire(26)
+            : type == 3                     ? data::NomFichierDictionnaire(numeroDictionnaire)
+                                            : data::NomFichierBook(1);
+        int resultat = -1;
+        const QString journal = Compiler(type, racine.path() + "/images", fichiers, conteneur, resultat);
+        QCOMPARE(resultat, int(outils::CompilationReussie));
+        const auto ligne = [&](const char* image, const char* raison) {
+            return Avertir("AUCUNE FENÊTRE NE MONTRERA L'IMAGE « %1 » DE « %2 » : %3 ; ÉCRIVEZ-LA EN ADRESSE « data: », "
+                           "QUE DONNE LA PAGE « HTML – encodage d’une image en base 64 » DU MENU « Script », OU NOMMEZ "
+                           "UNE IMAGE DU DOSSIER DES RESSOURCES PAR SON CHEMIN DANS CE DOSSIER, TELLE "
+                           "« images/carte.png » !")
+                .arg(QString::fromUtf8(image), page, QString::fromUtf8(raison));
+        };
+        const char* const ressources = "UNE FENÊTRE ÉCRIT SA PAGE DANS LE DOSSIER DES RESSOURCES DU PROGRAMME ET N'Y "
+                                       "MONTRE QUE LES IMAGES DE CE DOSSIER, OÙ CE CHEMIN N'EN NOMME AUCUNE";
+        QCOMPARE(LignesJournal(journal),
+                 (QStringList{ligne("abraham.png", ressources), ligne("../images/carte.png", ressources)}));
+        // Stored, and given back on unpacking.
+        QCOMPARE(data::LireFichier(conteneur, (dossier + "abraham.png").toUtf8()), image);
     }
 
     // A book that is not installed keeps its catalogue row's count; one

@@ -108,6 +108,11 @@ private slots:
         QTest::newRow("reference")
             << "r*KJV*GEN1.1-3" << "FenReference" << QStringList{"31", "GEN1.1-3", "111111111", "1", "1", "#.html"}
             << true << QByteArray();
+        // A reference that names no version, which lost its first letter
+        // and said "NOM DE LIVRE INCORRECT !": the reader's version.
+        QTest::newRow("reference, no version named")
+            << QString::fromUtf8(Substituer("r.php?r=GEN1.1-3")) << "FenReference"
+            << QStringList{"31", "GEN1.1-3", "111111111", "1", "1", "#.html"} << true << QByteArray();
         QTest::newRow("glossary") << "g*KJV*Jour" << "FenGlossaireNavigation" << QStringList{"#", "1", "31", "Jour"}
                                   << false << QByteArray();
         QTest::newRow("Strong number") << "h*SCO*H430" << "FenGlossaireNavigation"
@@ -240,6 +245,10 @@ private slots:
             << ecrit("g.php?g=MOT") << QStringList{QString::fromUtf8("CE LIEN NE NOMME PAS SA VERSION !")};
         QTest::newRow("reference, none named")
             << ecrit("r.php?v=KJV&r=") << QStringList{QString::fromUtf8("CE LIEN NE NOMME PAS SA RÉFÉRENCE !")};
+        // Its version alone, which was read as a reference and said "NOM
+        // DE LIVRE INCORRECT !".
+        QTest::newRow("reference, its version alone")
+            << ecrit("r.php?v=KJV") << QStringList{QString::fromUtf8("CE LIEN NE NOMME PAS SA RÉFÉRENCE !")};
         QTest::newRow("reference, its version's key twice")
             << ecrit("r.php?v=KJV&v=KJV&r=JHN3.16")
             << QStringList{QString::fromUtf8("LIEN INCORRECT : IL A UNE VALEUR DE TROP !")};

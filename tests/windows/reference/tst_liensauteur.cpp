@@ -117,6 +117,8 @@ QString PageVue(QWebView* vue)
         return QStringLiteral("glossaire Agape");
     if (texte.contains(QString::fromUtf8("La deuxième note")))
         return QStringLiteral("glossaire NOTE #2");
+    if (texte.contains(QString::fromUtf8("Au commencement")) && !texte.contains(QString::fromUtf8("La terre")))
+        return QStringLiteral("passage GEN1.1");
     return QStringLiteral("page ") + texte.left(40);
 }
 
@@ -193,9 +195,10 @@ class TestLiensAuteur : public QObject
     struct SixFenetres {
         Environnement env{{31}, {26}};
 
-        explicit SixFenetres(const QByteArray& lien)
+        // `page`: what is written there instead of the link, when given.
+        explicit SixFenetres(const QByteArray& lien, const QByteArray& page = QByteArray())
         {
-            const QByteArray balise = "<p><a id=\"lien\" href=\"" + lien + "\">lien</a></p>\n";
+            const QByteArray balise = page.isNull() ? "<p><a id=\"lien\" href=\"" + lien + "\">lien</a></p>\n" : page;
             CompilerGenese(env, balise);
             const QString c = env.dossier.path() + "/commentaire", d = env.dossier.path() + "/dictionnaire",
                           l = env.dossier.path() + "/livre";
@@ -794,6 +797,29 @@ private slots:
                                    "DIT : SON « # » Y OUVRE UNE PLACE DANS LA PAGE, ET AUCUNE FENÊTRE N'Y LIT DU NOM DE "
                                    "L'ENTRÉE « NOTE #2 » QUE « NOTE  » ; ÉCRIVEZ-LE « i.php?b=TK_IJC&g=NOTE %232 » !")}
             << "glossaire NOTE #2";
+        // A dictionary link whose article is followed by a '&', which its
+        // windows read as the name's: the dictionary's own, or from a book.
+        QTest::newRow("article: an article followed by a '&'")
+            << "A/ABBA.html" << QByteArray("d.php?d=DIC&amp;e=P/PÈRE.html&amp;")
+            << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « d.php?d=DIC&amp;e=P/PÈRE.html&amp; » NE MÈNE À AUCUN "
+                                   "ARTICLE : SON « & » FINAL Y EST LU COMME LA FIN DU NOM DE L'ARTICLE, "
+                                   "« P/PÈRE.html& », QUE SON DICTIONNAIRE NE CONTIENT PAS, CE QUE SA FENÊTRE DIRA ; "
+                                   "ÉCRIVEZ-LE « d.php?d=DIC&e=P/PÈRE.html » !")}
+            << pere;
+        QTest::newRow("book: an article followed by a '&'")
+            << "003.html" << QByteArray("d.php?d=DIC&e=P/PÈRE.html&")
+            << QStringList{Avertir("LE LIEN DE « 003.html » « d.php?d=DIC&e=P/PÈRE.html& » NE MÈNE À AUCUN ARTICLE : "
+                                   "SON « & » FINAL Y EST LU COMME LA FIN DU NOM DE L'ARTICLE, « P/PÈRE.html& », QUE "
+                                   "SON DICTIONNAIRE NE CONTIENT PAS, CE QUE SA FENÊTRE DIRA ; ÉCRIVEZ-LE "
+                                   "« d.php?d=DIC&e=P/PÈRE.html » !")}
+            << pere;
+        QTest::newRow("glossary: a dictionary's code followed by a '&'")
+            << "glossaire/Agape.html" << QByteArray("d.php?e=P/PÈRE.html&d=DIC&")
+            << QStringList{Avertir("LE LIEN DE « glossaire/Agape.html » « d.php?e=P/PÈRE.html&d=DIC& » NE MÈNE À AUCUN "
+                                   "DICTIONNAIRE : SON « & » FINAL Y EST LU COMME LA FIN DU CODE DE SON DICTIONNAIRE, "
+                                   "« DIC& », QU'AUCUN DICTIONNAIRE NE PORTE, CE QUE SA FENÊTRE DIRA ; ÉCRIVEZ-LE "
+                                   "« d.php?e=P/PÈRE.html&d=DIC » !")}
+            << pere;
         QTest::newRow("article: a page link's keys in capitals")
             << "A/ABBA.html" << QByteArray("l.php?B=TK_IJC&P=5")
             << QStringList{Avertir("LE LIEN DE « A/ABBA.html » « l.php?B=TK_IJC&P=5 » NE MÈNE À AUCUNE PAGE : AUCUNE "
@@ -869,6 +895,9 @@ private slots:
             << QByteArray("g.php?v=XYZ&g=MOT") << QString::fromUtf8("VERSION « XYZ » INEXISTANTE !");
         QTest::newRow("a reference that names none")
             << QByteArray("r.php?v=KJV&r=") << QString::fromUtf8("CE LIEN NE NOMME PAS SA RÉFÉRENCE !");
+        // Its version alone, which said "NOM DE LIVRE INCORRECT !".
+        QTest::newRow("a reference's version alone")
+            << QByteArray("r.php?v=KJV") << QString::fromUtf8("CE LIEN NE NOMME PAS SA RÉFÉRENCE !");
         QTest::newRow("a reference, its version's key twice")
             << QByteArray("r.php?v=KJV&v=KJV&r=JHN3.16")
             << QString::fromUtf8("LIEN INCORRECT : IL A UNE VALEUR DE TROP !");
@@ -882,6 +911,50 @@ private slots:
         QFETCH(QString, message);
         SixFenetres six(lien);
         QCOMPARE(six.Cliquer6(), Partout(QStringLiteral("message ") + message));
+    }
+
+    // A reference link that names no version, clicked in each of the six
+    // windows: the passage in the reader's version, where it said "NOM DE
+    // LIVRE INCORRECT !".
+    void referenceSansVersion()
+    {
+        SixFenetres six("r.php?r=GEN1.1");
+        QCOMPARE(six.Cliquer6(), Partout(QStringLiteral("passage GEN1.1")));
+    }
+
+    // The pictures of a page of each of the six windows, written as the
+    // fixture's page writes them: the one beside the page and the one in
+    // the folder above show nowhere, as the compiler says; one of the
+    // resources folder's pictures and a `data:` one show, at their size.
+    void images()
+    {
+        const QString fixture = Fixture("images/");
+        const QByteArray page = Lire(fixture + "images.html"), image = Lire(fixture + "abraham.png");
+        QVERIFY(!page.isEmpty() && !image.isEmpty());
+        SixFenetres six(QByteArray(), page);
+        QVERIFY(Ecrire(resDir + "/images/carte.png", image));
+        QStringList vues;
+        for (const QString& nom : SixFenetres::Noms()) {
+            FenLecture* fenetre = six.Ouvrir(nom);
+            QVERIFY2(fenetre, qPrintable(nom));
+            if (auto* sous = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget()))
+                sous->showMaximized();
+            QWebFrame* cadre = fenetre->Vue()->page()->mainFrame();
+            // At its size, give or take the pixel the text's size rounds;
+            // the mark of a picture that did not load is far smaller.
+            const auto montree = [&](const char* id) {
+                const QSize taille = cadre->findFirstElement(QStringLiteral("#") + id).geometry().size();
+                return qAbs(taille.width() - 300) <= 1 && qAbs(taille.height() - 200) <= 1;
+            };
+            (void)QTest::qWaitFor([&] { return montree("data") && montree("ressources"); }, 5000);
+            for (const char* id : {"relative", "dessus", "ressources", "data"})
+                vues << nom + " " + id + (montree(id) ? " montrée" : " cachée");
+        }
+        QStringList attendues;
+        for (const QString& nom : SixFenetres::Noms())
+            attendues << nom + " relative cachée" << nom + " dessus cachée" << nom + " ressources montrée"
+                      << nom + " data montrée";
+        QCOMPARE(vues, attendues);
     }
 
     // The front page of a module written like its articles, with no head,
@@ -916,7 +989,15 @@ private slots:
         const QString conteneur = type == 1 ? data::NomFichierVersion(31)
             : type == 2                     ? data::NomFichierCommentaire(26)
                                             : data::NomFichierDictionnaire(DIC);
-        QCOMPARE(Compiler(type, dossier, conteneur), QStringList());
+        // The fixture Bible's picture lies beside its pages, where no window
+        // shows it.
+        const QStringList sabbat{Avertir(
+            "AUCUNE FENÊTRE NE MONTRERA L'IMAGE « images/sabbat.png » DE « GEN/002.html » : UNE FENÊTRE ÉCRIT SA PAGE "
+            "DANS LE DOSSIER DES RESSOURCES DU PROGRAMME ET N'Y MONTRE QUE LES IMAGES DE CE DOSSIER, OÙ CE CHEMIN N'EN "
+            "NOMME AUCUNE ; ÉCRIVEZ-LA EN ADRESSE « data: », QUE DONNE LA PAGE « HTML – encodage d’une image en base 64 » "
+            "DU MENU « Script », OU NOMMEZ UNE IMAGE DU DOSSIER DES RESSOURCES PAR SON CHEMIN DANS CE DOSSIER, TELLE "
+            "« images/carte.png » !")};
+        QCOMPARE(Compiler(type, dossier, conteneur), type == 1 ? sabbat : QStringList());
         env.principale->resize(1200, 800);
         env.principale->show();
         const QString lien = type == 1 ? "v*31" : type == 2 ? "m*26" : "p*7";
