@@ -45,6 +45,42 @@ QString PremiereRaison(const QMenu* menu)
     return QString();
 }
 
+// The toolkit hides a window of the area and shows it again when it
+// changes its state: maximized or restored, and when it hands its being
+// maximized to the window that becomes active (Ctrl+Tab, the list of
+// windows, a window opened or closed). Hidden, the window passes the
+// keyboard from its control to the next one of its tab order (from a
+// dictionary's entry line to the back button), and then keeps that one for
+// when it is active again: a window come back to among maximized windows
+// had the keyboard on a button, and the name typed went nowhere. The
+// control that had the keyboard takes it again as the window shows, so
+// that the window keeps it, as a window that is not maximized does.
+class ClavierApresMasque : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        auto* fenetre = static_cast<QWidget*>(objet);
+        QWidget* focus = QApplication::focusWidget();
+        if (evenement->type() == QEvent::Hide) {
+            controle = fenetre->isAncestorOf(focus) ? focus : nullptr;
+        } else if (evenement->type() == QEvent::Show) {
+            // Only the keyboard that the hiding moved on inside the window.
+            if (controle && focus != controle && fenetre->isAncestorOf(focus) && fenetre->isAncestorOf(controle)
+                && controle->isVisibleTo(fenetre) && controle->isEnabled())
+                controle->setFocus(Qt::OtherFocusReason);
+            controle = nullptr;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> controle;
+};
+
 } // namespace
 
 FenPrincipale* mainwindow = nullptr;
@@ -467,6 +503,7 @@ QMdiSubWindow* FenPrincipale::AjouterSousFenetre(QWidget* fenetre)
     if (!zoneCentrale)
         return nullptr;
     QMdiSubWindow* sousFenetre = zoneCentrale->addSubWindow(fenetre);
+    sousFenetre->installEventFilter(new ClavierApresMasque(sousFenetre));
     fenetre->show();
     return sousFenetre;
 }

@@ -536,8 +536,9 @@ void FenPrincipale::ConstruireBarreOutils()
     outils::ui::DonnerClavier(ligneReference);
     ligneReference->selectAll();
     // Once a reference has opened, its window has the keyboard: a click
-    // on the field, or Escape from the menu bar, brings it back with the
-    // reference offered whole, as an address bar does.
+    // on the field brings it back with the reference offered whole, as an
+    // address bar does; so does Escape from the menu bar, when the field
+    // had the keyboard before Alt.
     outils::ui::OffrirEnEntier(ligneReference, true);
     // Return in the field runs the command "NouvelleReference", disabled
     // like any other until it is connected.

@@ -136,6 +136,12 @@ void FenWeb::NouvelleURL()
         adresse->setText(complete);
     ChargementDemande();
     Vue()->load(QUrl(complete, QUrl::TolerantMode));
+    // The page takes the keyboard, as from a browser's address bar: the
+    // click on the line that follows offers the address whole, and the next
+    // one typed replaces it. Left in the line, the keyboard was already
+    // there for that click, which placed the cursor, and the next address
+    // went into the old one.
+    Vue()->setFocus(Qt::OtherFocusReason);
 }
 
 void FenWeb::ChargementDemande()

@@ -43,7 +43,7 @@ public slots:
     // that no network does not mean a box per window at every start.
     void ChargementTermine(bool ok);
     // Return in the address line: the typed address, "http://" put in front
-    // when it has neither scheme.
+    // when it has neither scheme; the page takes the keyboard.
     void NouvelleURL();
 
 protected:

@@ -410,9 +410,9 @@ QRadioButton* TabulerJusquAuGroupe(const QWidget* fenetre, const QString& libell
     return nullptr;
 }
 
-// Where the close button of a window of the area stands on the screen, as
-// the subwindow draws its title bar.
-QPoint BoutonFermeture(const QMdiSubWindow* s)
+// Where a button of a window's title bar (close, maximize) stands on the
+// screen, as the subwindow draws its title bar.
+QPoint BoutonTitre(const QMdiSubWindow* s, QStyle::SubControl bouton)
 {
     QStyleOptionTitleBar option;
     option.initFrom(s);
@@ -424,8 +424,27 @@ QPoint BoutonFermeture(const QMdiSubWindow* s)
     const int b = bord ? 4 : 0;
     const int hauteur = s->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, s) + b;
     option.rect = QRect(b, b, s->width() - 2 * b, hauteur - b);
-    const QRect r = s->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, s);
+    const QRect r = s->style()->subControlRect(QStyle::CC_TitleBar, &option, bouton, s);
     return s->mapToGlobal(r.center());
+}
+
+QPoint BoutonFermeture(const QMdiSubWindow* s)
+{
+    return BoutonTitre(s, QStyle::SC_TitleBarCloseButton);
+}
+
+// The active window of the area maximized by the button of its title bar,
+// as a reader does it.
+bool AgrandirActive()
+{
+    QMdiSubWindow* s = zoneCentrale ? zoneCentrale->activeSubWindow() : nullptr;
+    if (!s)
+        return false;
+    const QPoint p = BoutonTitre(s, QStyle::SC_TitleBarMaxButton);
+    if (!Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                  QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")}))
+        return false;
+    return QTest::qWaitFor([s] { return s->isMaximized(); }, 5000);
 }
 
 // A file chooser that a command opens, answered as a reader answers it:
@@ -656,6 +675,7 @@ void TestClavier::initTestCase()
     });
     serveur.pages["/a.html"] = "<html><body><p>a</p></body></html>";
     serveur.pages["/b.html"] = "<html><body><p>b</p></body></html>";
+    serveur.pages["/c.html"] = "<html><body><p>c</p></body></html>";
     QVERIFY(serveur.Demarrer());
     principale = OuvrirProgramme();
     QVERIFY(principale);
@@ -1565,6 +1585,37 @@ void TestClavier::texteRevenu_data()
     QTest::newRow("entrée, la fenêtre suivante fermée")
         << aaronPuisReference << Ouverture([] { QVERIFY(Touches(QStringLiteral("ctrl+w"))); })
         << EntreeRevenue(QStringLiteral("AARON")) << "Isaac" << entreeMontree << "ISAAC";
+    // The same among maximized windows, where the window that comes back
+    // is maximized in place of the one that goes, which the toolkit shows
+    // anew as it was before: the window left with the keyboard in its line
+    // finds it there, however often the reader comes and goes. "paul",
+    // typed, is opened when the keyboard goes to the reference field.
+    const Ouverture paulAgrandiAllerRetour = [] {
+        OuvrirEntree("NAV", "A", "AARON");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(AgrandirActive());
+        QVERIFY(Taper(QStringLiteral("paul")));
+        OuvrirReference(QStringLiteral("Romains 8"), 2);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(zoneCentrale->activeSubWindow()->isMaximized());
+        QVERIFY(Touches(QStringLiteral("ctrl+Tab")));
+        QTRY_VERIFY_WITH_TIMEOUT(EntreeRevenue(QStringLiteral("PAUL"))(), 15000);
+        QVERIFY(Touches(QStringLiteral("ctrl+Tab")));
+        QTRY_VERIFY_WITH_TIMEOUT(ActiveDansZone<FenReference>(), 15000);
+    };
+    QTest::newRow("entrée, Ctrl+Tab, fenêtres agrandies")
+        << paulAgrandiAllerRetour << Ouverture([] { QVERIFY(Touches(QStringLiteral("ctrl+Tab"))); })
+        << EntreeRevenue(QStringLiteral("PAUL")) << "silas" << entreeMontree << "SILAS";
+    QTest::newRow("entrée, choisie dans la liste des fenêtres, fenêtres agrandies")
+        << paulAgrandiAllerRetour << Ouverture([] {
+               QVERIFY(Cliquer(principale->ListeFenetres()));
+               QTRY_VERIFY(principale->ListeFenetres()->view()->isVisible());
+               QVERIFY(Touches(QStringLiteral("Up")));
+               QVERIFY(Touches(QStringLiteral("Return")));
+           })
+        << EntreeRevenue(QStringLiteral("PAUL")) << "silas" << entreeMontree << "SILAS";
     // The window goes back to the entry before, or on to the next
     // dictionary: the line shows the entry of the page.
     QTest::newRow("entrée, Alt+M") << Ouverture([] {
@@ -1644,6 +1695,54 @@ void TestClavier::texteRevenu_data()
                return f ? f->Vue()->url().toString() : QString();
            })
         << pageB.toString();
+    // Two addresses typed in a row, as in a browser's address bar: Enter
+    // gives the keyboard to the page, so that the click on the line that
+    // follows offers the address loaded whole, and the next one typed
+    // replaces it.
+    const QUrl pageC = serveur.Adresse("/c.html");
+    const auto pageMontree = [=](const QUrl& page) {
+        return [=]() -> QString {
+            FenWeb* f = webActive();
+            return f && !f->Chargement() && f->Vue()->url() == page ? f->Vue()->page()->mainFrame()->toPlainText()
+                                                                     : QString();
+        };
+    };
+    const Attente ligneAdresse = [=]() -> QWidget* {
+        FenWeb* f = webActive();
+        return f && QApplication::focusWidget() == f->LigneAdresse() ? f : nullptr;
+    };
+    QTest::newRow("adresse internet, deux adresses à la suite")
+        << Ouverture([=] {
+               QVERIFY(OuvrirWeb(pageA.toString()));
+               QTRY_COMPARE_WITH_TIMEOUT(pageMontree(pageA)(), QStringLiteral("a"), 15000);
+               QVERIFY(Cliquer(webActive()->LigneAdresse()));
+               QTRY_COMPARE(webActive()->LigneAdresse()->selectedText(), pageA.toString());
+               QVERIFY(Taper(pageB.toString()));
+               QVERIFY(Touches(QStringLiteral("Return")));
+               QTRY_COMPARE_WITH_TIMEOUT(pageMontree(pageB)(), QStringLiteral("b"), 15000);
+           })
+        << Ouverture([=] { QVERIFY(Cliquer(webActive()->LigneAdresse())); }) << ligneAdresse << pageC.toString()
+        << Resultat(pageMontree(pageC)) << "c";
+    // The line left with the keyboard in it among maximized windows: come
+    // back to, it has it again, the address offered whole.
+    QTest::newRow("adresse internet, Ctrl+Tab, fenêtres agrandies")
+        << Ouverture([=] {
+               QVERIFY(OuvrirWeb(pageA.toString()));
+               QTRY_COMPARE_WITH_TIMEOUT(pageMontree(pageA)(), QStringLiteral("a"), 15000);
+               QVERIFY(AgrandirActive());
+               QVERIFY(Cliquer(webActive()->LigneAdresse()));
+               QTRY_COMPARE(webActive()->LigneAdresse()->selectedText(), pageA.toString());
+               OuvrirReference(QStringLiteral("Jean 3.16"), 2);
+               if (QTest::currentTestFailed())
+                   return;
+               QVERIFY(zoneCentrale->activeSubWindow()->isMaximized());
+               QVERIFY(Touches(QStringLiteral("ctrl+Tab")));
+               QTRY_VERIFY_WITH_TIMEOUT(ligneAdresse(), 15000);
+               QVERIFY(Touches(QStringLiteral("ctrl+Tab")));
+               QTRY_VERIFY_WITH_TIMEOUT(ActiveDansZone<FenReference>(), 15000);
+           })
+        << Ouverture([] { QVERIFY(Touches(QStringLiteral("ctrl+Tab"))); }) << ligneAdresse << pageC.toString()
+        << Resultat(pageMontree(pageC)) << "c";
 }
 
 // A field the reader comes back to offers what it shows whole, however
