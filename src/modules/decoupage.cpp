@@ -998,8 +998,25 @@ void MarqueurEnTrop(const QByteArray& texte, const data::NumerosChapitre& lu, qi
     }
 }
 
+// The first introduction element (OuvreIntroduction) ahead of `fin`, its
+// first words as the page shows them.
+QString TexteIntroduction(const QByteArray& texte, qint64 fin)
+{
+    const char* s = texte.constData();
+    balisage::Jeton j;
+    for (qint64 i = 0; balisage::JetonSuivant(s, fin, i, false, j); i = qMax(j.fin, j.debut + 1)) {
+        if (!OuvreIntroduction(s, fin, j))
+            continue;
+        const qint64 f = FinElement(s, fin, j);
+        const qint64 debutFin = f >= fin ? fin : texte.lastIndexOf('<', int(f - 1));
+        return DebutDuTexte(texte, j.fin, debutFin, 40);
+    }
+    return QString();
+}
+
 // A marker that no number claims, in a chapter that numbers its verses
-// (Releve::marqueurDouble, marqueursDeSuite, titreEnTrop). Each marker is
+// (Releve::marqueurDouble, marqueursDeSuite, titreEnTrop,
+// introductionEnTrop). Each marker is
 // claimed by the number the chapter's one reading (`lu`) gives it, the
 // marker of verse 1 by the chapter's mark (`marque`) too. Between two
 // markers that claim verses p and q, those that hold words (headings,
@@ -1042,8 +1059,8 @@ void MarqueursSansNumero(const QByteArray& texte, const data::NumerosChapitre& l
     const auto ouverture = [&](int i) {
         return i >= total ? n : lu.avant && lu.debuts[i] >= 0 ? lu.debuts[i] : lu.marqueurs[i];
     };
-    const auto mots = [&](int i) {
-        return PremierMot(texte, lu.marqueurs[i] + 4, ouverture(i + 1), HorsTitres | HorsNumeros) >= 0;
+    const auto mots = [&](int i, unsigned hors = HorsTitres | HorsNumeros) {
+        return PremierMot(texte, lu.marqueurs[i] + 4, ouverture(i + 1), hors) >= 0;
     };
     // A number between `debut` and `fin` that no marker claims: the
     // numbers there do not tell the markers.
@@ -1109,6 +1126,21 @@ void MarqueursSansNumero(const QByteArray& texte, const data::NumerosChapitre& l
         const int p = a < 0 ? 0 : verset[a];
         const int depuis = a < 0 ? 0 : a;  // where the verses from p on open
         const int marqueurs = b - depuis, versets = a < 0 ? q - 1 : q - p;
+        // At the file's head, markers ahead of verse 1's that hold no words
+        // but an introduction's: the introduction would read as a verse.
+        // Those up to the last one that holds it go, whatever follows them;
+        // the marker of verse 1 stays after it.
+        if (a < 0 && b > 0 && q <= 2 && !numeroLibre(0, ouverture(b))) {
+            int devant = 0;
+            for (int k = 0; k < b && !mots(k, HorsTitres | HorsNumeros | HorsIntroductions); ++k)
+                if (mots(k))
+                    devant = k + 1;
+            if (devant > 0 && b - devant >= q - 1) {
+                r.introductionEnTrop = devant;
+                r.motsIntroduction = TexteIntroduction(texte, lu.marqueurs[devant]);
+                return;
+            }
+        }
         if (marqueurs > versets && q > p && (a < 0 ? q <= 2 : p == a + 1)
             && !numeroLibre(a < 0 ? 0 : lu.marqueurs[a], ouverture(b))) {
             const int v = a < 0 ? 1 : p;
@@ -1652,9 +1684,11 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
         if (numeros.sansMarqueur == 0 && numeros.marqueurEnTrop == 0 && numeros.titreEnTrop == 0) {
             numeros.marqueurDouble = sansNumero.marqueurDouble;
             numeros.marqueursDeSuite = sansNumero.marqueursDeSuite;
+            numeros.introductionEnTrop = sansNumero.introductionEnTrop;
+            numeros.motsIntroduction = sansNumero.motsIntroduction;
         }
     }
-    if (trop && numeros.titreEnTrop == 0 && numeros.marqueurDouble == 0
+    if (trop && numeros.titreEnTrop == 0 && numeros.marqueurDouble == 0 && numeros.introductionEnTrop == 0
         && (numeros.marqueurEnTrop == 0 || numeros.enTropDernier))
         return TropDeVersets(fichier, releve.marqueurs);
     if (numeros.sansMarqueur > 0)
@@ -1717,6 +1751,23 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
                                          : QStringLiteral("ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT"))
             + QStringLiteral(" ; ÔTEZ CE MARQUEUR");
         return Message(ligne.arg(numeros.titre));
+    }
+    if (numeros.introductionEnTrop > 0) {
+        // The introduction read as the first verses, each verse after them
+        // that many numbers further.
+        const int k = numeros.introductionEnTrop;
+        const QString ligne = k == 1
+            ? QStringLiteral("LE CHAPITRE « %1 » A UN MARQUEUR <v/> DE TROP DEVANT SON INTRODUCTION (« %4 »), EN TÊTE "
+                             "DU FICHIER : L'INTRODUCTION SERAIT LUE COMME %2 %3, ET CHAQUE VERSET SOUS LE NUMÉRO DU "
+                             "SUIVANT ; ÔTEZ CE MARQUEUR")
+                  .arg(fichier, data::NomLivre(livre), Ref(chapitre, 1), QStringLiteral("%4"))
+            : QStringLiteral("LE CHAPITRE « %1 » A %2 MARQUEURS <v/> DE TROP DEVANT SON INTRODUCTION (« %4 »), EN "
+                             "TÊTE DU FICHIER : L'INTRODUCTION SERAIT LUE COMME %3, ET CHAQUE VERSET %2 NUMÉROS PLUS "
+                             "LOIN ; ÔTEZ CES %2 MARQUEURS")
+                  .arg(fichier, QString::number(k), data::NomLivre(livre) + ' ' + Refs(chapitre, 1, k),
+                       QStringLiteral("%4"));
+        // The page's words given in one pass, last.
+        return Message(ligne.arg(numeros.motsIntroduction));
     }
     if (numeros.marqueurDouble > 0 && numeros.marqueursDeSuite > 2) {
         // Several markers of no verse ahead of the verse's own: as many

@@ -126,6 +126,12 @@ struct Releve {
     // `titreEnTrop` (0: none), that heading as the page shows it.
     int titreEnTrop = 0;
     QString titre;
+    // Markers that no number claims at the file's head, ahead of the
+    // chapter's introduction (`<intro>`, `<p class="intro">`), which they
+    // would make its verse 1: how many (0: none), and the introduction's
+    // first words as the page shows them.
+    int introductionEnTrop = 0;
+    QString motsIntroduction;
     // Its numbers stand ahead of their markers (`<span class="vn">2</span><v/>`).
     bool numerosAvant = false;
     // A marker typed among the words of its verse `marqueurEnTrop`, as the

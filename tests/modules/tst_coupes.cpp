@@ -1139,6 +1139,62 @@ const QVector<Cas>& LesCas()
                           ruthAvec(e.sans, e.avec, e.disposer), Refuse, {e.ligne}, ruthSans(e.avec, e.autre),
                           {{1, 22, {}}}});
         }
+        // The same at the file's head, ahead of a chapter's introduction
+        // (either element, a comment ahead of it or not), in each layout:
+        // the introduction would read as verse 1, every verse under the
+        // next one's number. Only the markers ahead of the introduction
+        // go; the one after it opens verse 1.
+        const QByteArray introElement = "<intro>Introduction du chapitre.</intro>\n";
+        const QByteArray introParagraphe = "<p class=\"intro\">Introduction du chapitre.</p>\n";
+        const QByteArray commentaireTete = "<!-- chapitre -->\n";
+        const QString devantIntro = QString::fromUtf8(
+            "PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » A UN MARQUEUR <v/> DE TROP DEVANT SON INTRODUCTION "
+            "(« Introduction du chapitre. »), EN TÊTE DU FICHIER : L'INTRODUCTION SERAIT LUE COMME Romains 8.1, ET "
+            "CHAQUE VERSET SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ CE MARQUEUR !");
+        const QString deuxDevantIntro = QString::fromUtf8(
+            "PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » A 2 MARQUEURS <v/> DE TROP DEVANT SON INTRODUCTION "
+            "(« Introduction du chapitre. »), EN TÊTE DU FICHIER : L'INTRODUCTION SERAIT LUE COMME Romains 8.1 ET "
+            "8.2, ET CHAQUE VERSET 2 NUMÉROS PLUS LOIN ; ÔTEZ CES 2 MARQUEURS !");
+        // What stands ahead of the markers, the markers, what opens the
+        // file after them.
+        const struct {
+            const char* nom;
+            Disposition disposer;
+            QByteArray avant, egares, tete;
+            QString ligne;
+        } devantIntroduction[] = {
+            {"a marker ahead of Romans 8's introduction", telQuel, "", "<v/>", introElement, devantIntro},
+            {"a marker ahead of Romans 8's introduction paragraph", telQuel, "", "<v/>", introParagraphe, devantIntro},
+            {"a marker ahead of a comment and Romans 8's introduction", telQuel, "", "<v/>", commentaireTete + introElement,
+             devantIntro},
+            {"a marker between a comment and Romans 8's introduction paragraph", telQuel, commentaireTete, "<v/>",
+             introParagraphe, devantIntro},
+            {"two markers ahead of Romans 8's introduction", telQuel, "", "<v/><v/>", introElement, deuxDevantIntro},
+            {"two markers ahead of Romans 8's introduction, a comment between them", telQuel, "",
+             "<v/>" + commentaireTete + "<v/>", introParagraphe, deuxDevantIntro},
+            {"a marker ahead of Romans 8's introduction, numbers ahead of their markers", NumerosAvant, "", "<v/>",
+             introElement, devantIntro},
+            {"a marker ahead of Romans 8's introduction paragraph, numbers ahead, the mark ahead of its marker",
+             MarqueAvant, "", "<v/>", introParagraphe, devantIntro},
+            {"a marker ahead of Romans 8's introduction, numbers ahead, verse 1 numbered", NumeroUnAvant, "", "<v/>",
+             introElement, devantIntro},
+            {"a marker ahead of Romans 8's introduction, numbers ahead, verse 1 numbered after its heading",
+             NumeroUnApres, "", "<v/>", introElement, devantIntro},
+            {"a marker ahead of Romans 8's introduction paragraph, numbers ahead, no chapter mark", sansMarque,
+             "", "<v/>", introParagraphe, devantIntro},
+            {"a marker ahead of Romans 8's introduction, markers after their headings", MarqueursApresTitres, "",
+             "<v/>", introElement, devantIntro},
+        };
+        for (const auto& e : devantIntroduction) {
+            const auto source = [=](bool egare) {
+                return [=] {
+                    return Fichiers{{Fichier(romains, 8), e.avant + (egare ? e.egares : QByteArray()) + e.tete
+                                                               + e.disposer(Chapitre(8, 39, true))}};
+                };
+            };
+            t.append({e.nom, 1, romains, source(true), Refuse, {e.ligne},
+                      [=](Fichiers& f) { f = source(false)(); }, {{8, 39, {}}}});
+        }
         // Romans 9.1 whole and 9.2's number and marker at the end of 8,
         // neither chapter marked: "2" on the file's last marker.
         t.append({"numbers ahead of their markers, no marks, Romans 9.1 and 9.2's marker at the end of 8", 1, romains,

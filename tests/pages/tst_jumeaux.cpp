@@ -70,11 +70,15 @@ struct Disposition {
 };
 
 // A marker that no number claims, added at the same place of a layout and
-// of its twin: at the file's head, ahead of all that opens verse 1; two
-// more after the marker of a verse halfway through the chapter, a run of
-// three; on the other side of the headings of the first verse that has
-// them after verse 1; inside the first of those headings.
-enum class Egare { Aucun, Tete, Trois, Titres, DansTitre };
+// of its twin: at the file's head, ahead of all that opens it (after a
+// byte order mark, which an editor keeps first); between what opens the
+// file and all that opens verse 1, where something does; two more after
+// the marker of a verse halfway through the chapter, a run of three; on
+// the other side of the headings of the first verse that has them after
+// verse 1; inside the first of those headings.
+enum class Egare { Aucun, Tete, ApresTete, Trois, Titres, DansTitre };
+
+const QByteArray MarqueOrdre = "\xEF\xBB\xBF";
 
 // One chapter in a layout, and its twin: the same bytes with each marker
 // moved back ahead of its number (and of the element that holds it) and
@@ -131,6 +135,12 @@ Paire Remodeler(QByteArray texte, const Disposition& d, Egare egare = Egare::Auc
     p.remodele = d.tete + avant;
     p.jumeau = d.tete + avant;
     if (egare == Egare::Tete && !marqueurs.isEmpty()) {
+        const int k = d.tete.startsWith(MarqueOrdre) ? MarqueOrdre.size() : 0;
+        p.remodele.insert(k, Marqueur);
+        p.jumeau.insert(k, Marqueur);
+        p.verset = 1;
+    }
+    if (egare == Egare::ApresTete && !marqueurs.isEmpty() && d.tete.size() > (d.tete.startsWith(MarqueOrdre) ? 3 : 0)) {
         p.remodele += Marqueur;
         p.jumeau += Marqueur;
         p.verset = 1;
@@ -418,9 +428,14 @@ QString RefusChapitre(int livre, int chapitre, const QString& nom, const QByteAr
     return suite.Refus(fichiers).join('\n');
 }
 
-// What the refusal of a marker added at `egare` says, its verse `v`.
-QString RefusAttendu(Egare egare, int v)
+// What the refusal of a marker added at `egare` says, its verse `v`, in a
+// file opened by `tete`: ahead of an introduction, the marker that makes
+// it verse 1 is told, which is the one to take out.
+QString RefusAttendu(Egare egare, int v, const QByteArray& tete)
 {
+    if (egare == Egare::Tete && tete.contains("intro"))
+        return QStringLiteral("A UN MARQUEUR <v/> DE TROP DEVANT SON INTRODUCTION (« Introduction du chapitre. »), EN "
+                              "TÊTE DU FICHIER : L'INTRODUCTION SERAIT LUE COMME ");
     switch (egare) {
     case Egare::Trois:
         return QStringLiteral("A 3 MARQUEURS <v/> DE SUITE DEVANT SON VERSET %1 :").arg(v);
@@ -706,14 +721,14 @@ void TestJumeaux::jumeaux()
             const QPair<int, int> lc = ChapitreDe(f.key());
             if (lc.first == 0)
                 continue;
-            for (const Egare egare : {Egare::Tete, Egare::Trois, Egare::Titres, Egare::DansTitre}) {
+            for (const Egare egare : {Egare::Tete, Egare::ApresTete, Egare::Trois, Egare::Titres, Egare::DansTitre}) {
                 const Paire p = Remodeler(f.value(), d, egare);
                 if (p.verset == 0)
                     continue;
                 ++egares;
                 const QString refus = RefusChapitre(lc.first, lc.second, f.key(), p.remodele);
                 const QString refusJumeau = RefusChapitre(lc.first, lc.second, f.key(), p.jumeau);
-                const QString attendu = RefusAttendu(egare, p.verset);
+                const QString attendu = RefusAttendu(egare, p.verset, d.tete);
                 if (refus != refusJumeau || !refus.contains(attendu))
                     fautes << QStringLiteral("%1 (%2, verset %3) :\n  %4\n  jumeau : %5")
                                   .arg(f.key())
