@@ -1127,17 +1127,67 @@ void MarqueursSansNumero(const QByteArray& texte, const data::NumerosChapitre& l
         const int depuis = a < 0 ? 0 : a;  // where the verses from p on open
         const int marqueurs = b - depuis, versets = a < 0 ? q - 1 : q - p;
         // At the file's head, markers ahead of verse 1's that hold no words
-        // but an introduction's: the introduction would read as a verse.
-        // Those up to the last one that holds it go, whatever follows them;
-        // the marker of verse 1 stays after it.
+        // but an introduction's, ahead of it or typed inside it: the
+        // introduction, or what of it follows them, would read as a verse.
+        // Those up to the last one that holds some go, whatever follows
+        // them; the marker of verse 1 stays after it.
         if (a < 0 && b > 0 && q <= 2 && !numeroLibre(0, ouverture(b))) {
+            // The introductions that hold markers: where each opens, and
+            // just past its end.
+            QVector<QPair<qint64, qint64>> introductions;
+            const qint64 tete = lu.marqueurs[b - 1];
+            balisage::Jeton j;
+            for (qint64 i = 0; balisage::JetonSuivant(s, tete, i, false, j);) {
+                if (OuvreIntroduction(s, tete, j)) {
+                    const qint64 f = FinElement(s, n, j);
+                    if (f > lu.marqueurs[0])
+                        introductions.append({j.debut, f});
+                    i = qMax(f, j.fin);
+                    continue;
+                }
+                i = qMax(j.fin, j.debut + 1);
+            }
+            // The introduction that holds marker `k`: its rank among them;
+            // -1 where none does.
+            const auto dans = [&](int k) {
+                for (int e = 0; e < introductions.size(); ++e)
+                    if (introductions[e].first < lu.marqueurs[k] && lu.marqueurs[k] < introductions[e].second)
+                        return e;
+                return -1;
+            };
+            // Words after marker `k` outside any introduction: within the
+            // one that holds it, none are.
+            const auto horsIntroduction = [&](int k) {
+                const int e = dans(k);
+                if (e < 0)
+                    return mots(k, HorsTitres | HorsNumeros | HorsIntroductions);
+                const qint64 f = introductions[e].second;
+                return f < ouverture(k + 1)
+                    && PremierMot(texte, f, ouverture(k + 1), HorsTitres | HorsNumeros | HorsIntroductions) >= 0;
+            };
             int devant = 0;
-            for (int k = 0; k < b && !mots(k, HorsTitres | HorsNumeros | HorsIntroductions); ++k)
+            for (int k = 0; k < b && !horsIntroduction(k); ++k)
                 if (mots(k))
                     devant = k + 1;
             if (devant > 0 && b - devant >= q - 1) {
                 r.introductionEnTrop = devant;
-                r.motsIntroduction = TexteIntroduction(texte, lu.marqueurs[devant]);
+                // Ahead of it, inside it, or both; inside it, whether words
+                // of it stand ahead of the first, which it keeps.
+                int dedans = 0, premier = -1;
+                for (int k = 0; k < devant; ++k) {
+                    const int e = dans(k);
+                    if (e < 0)
+                        continue;
+                    ++dedans;
+                    if (premier < 0)
+                        premier = k;
+                }
+                r.introductionPlace = dedans == 0 ? Releve::DevantIntroduction
+                    : dedans == devant                ? Releve::DansIntroduction
+                                                      : Releve::DevantEtDansIntroduction;
+                r.introductionEntamee = premier == 0
+                    && PremierMot(texte, introductions[dans(0)].first, lu.marqueurs[0], 0) >= 0;
+                r.motsIntroduction = TexteIntroduction(texte, lu.marqueurs[b]);
                 return;
             }
         }
@@ -1685,6 +1735,8 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
             numeros.marqueurDouble = sansNumero.marqueurDouble;
             numeros.marqueursDeSuite = sansNumero.marqueursDeSuite;
             numeros.introductionEnTrop = sansNumero.introductionEnTrop;
+            numeros.introductionPlace = sansNumero.introductionPlace;
+            numeros.introductionEntamee = sansNumero.introductionEntamee;
             numeros.motsIntroduction = sansNumero.motsIntroduction;
         }
     }
@@ -1753,19 +1805,25 @@ QString Suite::NoterChapitre(int livre, int chapitre, const QString& fichier, co
         return Message(ligne.arg(numeros.titre));
     }
     if (numeros.introductionEnTrop > 0) {
-        // The introduction read as the first verses, each verse after them
-        // that many numbers further.
+        // The introduction read as the first verses (typed inside it after
+        // some of its words, what follows them), each verse after them that
+        // many numbers further.
         const int k = numeros.introductionEnTrop;
+        const QString place = numeros.introductionPlace == Releve::DevantIntroduction ? QStringLiteral("DEVANT")
+            : numeros.introductionPlace == Releve::DansIntroduction                   ? QStringLiteral("DANS")
+                                                                                      : QStringLiteral("DEVANT ET DANS");
+        const QString lue = numeros.introductionEntamee ? QStringLiteral("LA FIN DE L'INTRODUCTION")
+                                                        : QStringLiteral("L'INTRODUCTION");
         const QString ligne = k == 1
-            ? QStringLiteral("LE CHAPITRE « %1 » A UN MARQUEUR <v/> DE TROP DEVANT SON INTRODUCTION (« %4 »), EN TÊTE "
-                             "DU FICHIER : L'INTRODUCTION SERAIT LUE COMME %2 %3, ET CHAQUE VERSET SOUS LE NUMÉRO DU "
-                             "SUIVANT ; ÔTEZ CE MARQUEUR")
-                  .arg(fichier, data::NomLivre(livre), Ref(chapitre, 1), QStringLiteral("%4"))
-            : QStringLiteral("LE CHAPITRE « %1 » A %2 MARQUEURS <v/> DE TROP DEVANT SON INTRODUCTION (« %4 »), EN "
-                             "TÊTE DU FICHIER : L'INTRODUCTION SERAIT LUE COMME %3, ET CHAQUE VERSET %2 NUMÉROS PLUS "
-                             "LOIN ; ÔTEZ CES %2 MARQUEURS")
+            ? QStringLiteral("LE CHAPITRE « %1 » A UN MARQUEUR <v/> DE TROP %5 SON INTRODUCTION (« %4 »), EN TÊTE "
+                             "DU FICHIER : %6 SERAIT LUE COMME %2 %3, ET CHAQUE VERSET SOUS LE NUMÉRO DU SUIVANT ; "
+                             "ÔTEZ CE MARQUEUR")
+                  .arg(fichier, data::NomLivre(livre), Ref(chapitre, 1), QStringLiteral("%4"), place, lue)
+            : QStringLiteral("LE CHAPITRE « %1 » A %2 MARQUEURS <v/> DE TROP %5 SON INTRODUCTION (« %4 »), EN "
+                             "TÊTE DU FICHIER : %6 SERAIT LUE COMME %3, ET CHAQUE VERSET %2 NUMÉROS PLUS LOIN ; ÔTEZ "
+                             "CES %2 MARQUEURS")
                   .arg(fichier, QString::number(k), data::NomLivre(livre) + ' ' + Refs(chapitre, 1, k),
-                       QStringLiteral("%4"));
+                       QStringLiteral("%4"), place, lue);
         // The page's words given in one pass, last.
         return Message(ligne.arg(numeros.motsIntroduction));
     }

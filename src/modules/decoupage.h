@@ -127,10 +127,15 @@ struct Releve {
     int titreEnTrop = 0;
     QString titre;
     // Markers that no number claims at the file's head, ahead of the
-    // chapter's introduction (`<intro>`, `<p class="intro">`), which they
-    // would make its verse 1: how many (0: none), and the introduction's
-    // first words as the page shows them.
+    // chapter's introduction (`<intro>`, `<p class="intro">`) or typed
+    // inside it, which would make it, or what of it follows them, its
+    // verse 1: how many (0: none), where they stand, whether words of the
+    // introduction stand ahead of the first (inside it), and the
+    // introduction's first words as the page shows them.
     int introductionEnTrop = 0;
+    enum PlaceIntroduction { DevantIntroduction, DansIntroduction, DevantEtDansIntroduction };
+    PlaceIntroduction introductionPlace = DevantIntroduction;
+    bool introductionEntamee = false;
     QString motsIntroduction;
     // Its numbers stand ahead of their markers (`<span class="vn">2</span><v/>`).
     bool numerosAvant = false;

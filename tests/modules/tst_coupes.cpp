@@ -1195,6 +1195,113 @@ const QVector<Cas>& LesCas()
             t.append({e.nom, 1, romains, source(true), Refuse, {e.ligne},
                       [=](Fichiers& f) { f = source(false)(); }, {{8, 39, {}}}});
         }
+        // The same typed inside the introduction, at its start, among its
+        // words or at its end: what of it follows the marker would read as
+        // verse 1. What opens the file, its markers taken out where the
+        // refusal says so.
+        const auto dansIntroLigne = [](const char* combien, const char* place, const char* lue,
+                                       const char* suite) {
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » A %1 DE TROP %2 SON "
+                                     "INTRODUCTION (« Introduction du chapitre. »), EN TÊTE DU FICHIER : %3 SERAIT LUE "
+                                     "COMME Romains %4 !")
+                .arg(QString::fromUtf8(combien), QString::fromUtf8(place), QString::fromUtf8(lue),
+                     QString::fromUtf8(suite));
+        };
+        const char* const unMarqueur = "UN MARQUEUR <v/>";
+        const char* const deuxMarqueurs = "2 MARQUEURS <v/>";
+        const char* const unSuivant = "8.1, ET CHAQUE VERSET SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ CE MARQUEUR";
+        const char* const deuxPlusLoin = "8.1 ET 8.2, ET CHAQUE VERSET 2 NUMÉROS PLUS LOIN ; ÔTEZ CES 2 MARQUEURS";
+        const QString dansFin = dansIntroLigne(unMarqueur, "DANS", "LA FIN DE L'INTRODUCTION", unSuivant);
+        const QString dansTout = dansIntroLigne(unMarqueur, "DANS", "L'INTRODUCTION", unSuivant);
+        const QString deuxDansFin = dansIntroLigne(deuxMarqueurs, "DANS", "LA FIN DE L'INTRODUCTION", deuxPlusLoin);
+        const QString devantEtDans = dansIntroLigne(deuxMarqueurs, "DEVANT ET DANS", "L'INTRODUCTION", deuxPlusLoin);
+        const struct {
+            const char* nom;
+            Disposition disposer;
+            QByteArray tete;
+            QString ligne;
+        } dansIntroduction[] = {
+            {"a marker among the words of Romans 8's introduction", telQuel,
+             "<intro>Introduction <v/>du chapitre.</intro>\n", dansFin},
+            {"a marker among the words of Romans 8's introduction paragraph", telQuel,
+             "<p class=\"intro\">Introduction <v/>du chapitre.</p>\n", dansFin},
+            {"a marker at the start of Romans 8's introduction", telQuel, "<intro><v/>Introduction du chapitre.</intro>\n",
+             dansTout},
+            {"a marker at the start of Romans 8's introduction paragraph", telQuel,
+             "<p class=\"intro\"><v/>Introduction du chapitre.</p>\n", dansTout},
+            {"a comment, then a marker among the words of Romans 8's introduction", telQuel,
+             commentaireTete + "<intro>Introduction <v/>du chapitre.</intro>\n", dansFin},
+            {"a comment, then a marker at the start of Romans 8's introduction paragraph", telQuel,
+             commentaireTete + "<p class=\"intro\"><v/>Introduction du chapitre.</p>\n", dansTout},
+            {"two markers among the words of Romans 8's introduction", telQuel,
+             "<intro>Introduction <v/>du <v/>chapitre.</intro>\n", deuxDansFin},
+            {"two markers at the start of Romans 8's introduction paragraph and among its words", telQuel,
+             "<p class=\"intro\"><v/>Introduction <v/>du chapitre.</p>\n",
+             dansIntroLigne(deuxMarqueurs, "DANS", "L'INTRODUCTION", deuxPlusLoin)},
+            {"a marker ahead of Romans 8's introduction and one among its words", telQuel,
+             "<v/><intro>Introduction <v/>du chapitre.</intro>\n", devantEtDans},
+            {"a marker among the words of Romans 8's introduction, numbers ahead of their markers", NumerosAvant,
+             "<intro>Introduction <v/>du chapitre.</intro>\n", dansFin},
+            {"a marker at the start of Romans 8's introduction paragraph, numbers ahead of their markers",
+             NumerosAvant, "<p class=\"intro\"><v/>Introduction du chapitre.</p>\n", dansTout},
+            {"a marker among the words of Romans 8's introduction paragraph, numbers ahead, the mark ahead of its "
+             "marker",
+             MarqueAvant, "<p class=\"intro\">Introduction <v/>du chapitre.</p>\n", dansFin},
+            {"a marker among the words of Romans 8's introduction, numbers ahead, verse 1 numbered", NumeroUnAvant,
+             "<intro>Introduction <v/>du chapitre.</intro>\n", dansFin},
+            {"a marker at the start of Romans 8's introduction, numbers ahead, verse 1 numbered after its heading",
+             NumeroUnApres, "<intro><v/>Introduction du chapitre.</intro>\n", dansTout},
+            {"two markers among the words of Romans 8's introduction paragraph, numbers ahead, no chapter mark",
+             sansMarque, "<p class=\"intro\">Introduction <v/>du <v/>chapitre.</p>\n", deuxDansFin},
+            {"a comment, then a marker among the words of Romans 8's introduction, numbers ahead of their markers",
+             NumerosAvant, commentaireTete + "<intro>Introduction <v/>du chapitre.</intro>\n", dansFin},
+            {"a marker among the words of Romans 8's introduction, markers after their headings",
+             MarqueursApresTitres, "<intro>Introduction <v/>du chapitre.</intro>\n", dansFin},
+            {"a marker at the start of Romans 8's introduction paragraph, markers after their headings",
+             MarqueursApresTitres, "<p class=\"intro\"><v/>Introduction du chapitre.</p>\n", dansTout},
+            {"two markers among the words of Romans 8's introduction, markers after their headings",
+             MarqueursApresTitres, commentaireTete + "<intro>Introduction <v/>du <v/>chapitre.</intro>\n",
+             deuxDansFin},
+        };
+        // At its very end, the marker holds no word: verse 1 would read
+        // empty, two markers in a row ahead of it.
+        const QString finIntro = QString::fromUtf8(
+            "PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » A DEUX MARQUEURS <v/> DE SUITE DEVANT SON VERSET 1 : "
+            "Romains 8.1 SERAIT SANS TEXTE, ET CHAQUE VERSET APRÈS LUI SOUS LE NUMÉRO DU SUIVANT ; ÔTEZ L'UN DE CES "
+            "DEUX MARQUEURS !");
+        const struct {
+            const char* nom;
+            Disposition disposer;
+            QByteArray tete;
+        } finIntroduction[] = {
+            {"a marker at the end of Romans 8's introduction", telQuel, "<intro>Introduction du chapitre.<v/></intro>\n"},
+            {"a comment, then a marker at the end of Romans 8's introduction paragraph", telQuel,
+             commentaireTete + "<p class=\"intro\">Introduction du chapitre.<v/></p>\n"},
+            {"a marker at the end of Romans 8's introduction paragraph, numbers ahead of their markers", NumerosAvant,
+             "<p class=\"intro\">Introduction du chapitre.<v/></p>\n"},
+            {"a marker at the end of Romans 8's introduction, markers after their headings", MarqueursApresTitres,
+             "<intro>Introduction du chapitre.<v/></intro>\n"},
+        };
+        for (const auto& e : finIntroduction) {
+            const auto source = [=](bool egare) {
+                return [=] {
+                    const QByteArray tete = egare ? e.tete : QByteArray(e.tete).replace("<v/>", "");
+                    return Fichiers{{Fichier(romains, 8), tete + e.disposer(Chapitre(8, 39, true))}};
+                };
+            };
+            t.append({e.nom, 1, romains, source(true), Refuse, {finIntro},
+                      [=](Fichiers& f) { f = source(false)(); }, {{8, 39, {}}}});
+        }
+        for (const auto& e : dansIntroduction) {
+            const auto source = [=](bool egare) {
+                return [=] {
+                    const QByteArray tete = egare ? e.tete : QByteArray(e.tete).replace("<v/>", "");
+                    return Fichiers{{Fichier(romains, 8), tete + e.disposer(Chapitre(8, 39, true))}};
+                };
+            };
+            t.append({e.nom, 1, romains, source(true), Refuse, {e.ligne},
+                      [=](Fichiers& f) { f = source(false)(); }, {{8, 39, {}}}});
+        }
         // Romans 9.1 whole and 9.2's number and marker at the end of 8,
         // neither chapter marked: "2" on the file's last marker.
         t.append({"numbers ahead of their markers, no marks, Romans 9.1 and 9.2's marker at the end of 8", 1, romains,

@@ -72,11 +72,12 @@ struct Disposition {
 // A marker that no number claims, added at the same place of a layout and
 // of its twin: at the file's head, ahead of all that opens it (after a
 // byte order mark, which an editor keeps first); between what opens the
-// file and all that opens verse 1, where something does; two more after
+// file and all that opens verse 1, where something does; among the words
+// of the introduction that opens the file, where one does; two more after
 // the marker of a verse halfway through the chapter, a run of three; on
 // the other side of the headings of the first verse that has them after
 // verse 1; inside the first of those headings.
-enum class Egare { Aucun, Tete, ApresTete, Trois, Titres, DansTitre };
+enum class Egare { Aucun, Tete, ApresTete, DansIntroduction, Trois, Titres, DansTitre };
 
 const QByteArray MarqueOrdre = "\xEF\xBB\xBF";
 
@@ -143,6 +144,13 @@ Paire Remodeler(QByteArray texte, const Disposition& d, Egare egare = Egare::Auc
     if (egare == Egare::ApresTete && !marqueurs.isEmpty() && d.tete.size() > (d.tete.startsWith(MarqueOrdre) ? 3 : 0)) {
         p.remodele += Marqueur;
         p.jumeau += Marqueur;
+        p.verset = 1;
+    }
+    const int motsIntroduction = d.tete.indexOf("Introduction ");
+    if (egare == Egare::DansIntroduction && !marqueurs.isEmpty() && motsIntroduction >= 0) {
+        const int k = motsIntroduction + int(sizeof("Introduction ")) - 1;
+        p.remodele.insert(k, Marqueur);
+        p.jumeau.insert(k, Marqueur);
         p.verset = 1;
     }
     for (int i = 0; i < marqueurs.size(); ++i) {
@@ -429,13 +437,17 @@ QString RefusChapitre(int livre, int chapitre, const QString& nom, const QByteAr
 }
 
 // What the refusal of a marker added at `egare` says, its verse `v`, in a
-// file opened by `tete`: ahead of an introduction, the marker that makes
-// it verse 1 is told, which is the one to take out.
+// file opened by `tete`: ahead of an introduction or among its words, the
+// marker that makes it, or its end, verse 1 is told, which is the one to
+// take out.
 QString RefusAttendu(Egare egare, int v, const QByteArray& tete)
 {
     if (egare == Egare::Tete && tete.contains("intro"))
         return QStringLiteral("A UN MARQUEUR <v/> DE TROP DEVANT SON INTRODUCTION (« Introduction du chapitre. »), EN "
                               "TÊTE DU FICHIER : L'INTRODUCTION SERAIT LUE COMME ");
+    if (egare == Egare::DansIntroduction)
+        return QStringLiteral("A UN MARQUEUR <v/> DE TROP DANS SON INTRODUCTION (« Introduction du chapitre. »), EN "
+                              "TÊTE DU FICHIER : LA FIN DE L'INTRODUCTION SERAIT LUE COMME ");
     switch (egare) {
     case Egare::Trois:
         return QStringLiteral("A 3 MARQUEURS <v/> DE SUITE DEVANT SON VERSET %1 :").arg(v);
@@ -721,7 +733,8 @@ void TestJumeaux::jumeaux()
             const QPair<int, int> lc = ChapitreDe(f.key());
             if (lc.first == 0)
                 continue;
-            for (const Egare egare : {Egare::Tete, Egare::ApresTete, Egare::Trois, Egare::Titres, Egare::DansTitre}) {
+            for (const Egare egare : {Egare::Tete, Egare::ApresTete, Egare::DansIntroduction, Egare::Trois,
+                                      Egare::Titres, Egare::DansTitre}) {
                 const Paire p = Remodeler(f.value(), d, egare);
                 if (p.verset == 0)
                     continue;
