@@ -1642,10 +1642,34 @@ void ImageCachee(const QString& nom, const QByteArray& valeur, Image ou, QVector
     lignes.append(a);
 }
 
+// The line on a style sheet that the page `nom` links and that no window
+// loads, as for a picture: the filter lets through only the links inside
+// the page's folder, which the window's page, in the resources folder,
+// reads there.
+void FeuilleCachee(const QString& nom, const QByteArray& valeur, Image ou, QVector<Avertissement>& lignes)
+{
+    const QString ecrite = QString::fromUtf8(valeur);
+    const QString raison = ou == Image::Reseau
+        ? QStringLiteral("UNE PAGE DE MODULE NE CHARGE RIEN DU RÉSEAU")
+        : QStringLiteral("UNE FENÊTRE ÉCRIT SA PAGE DANS LE DOSSIER DES RESSOURCES DU PROGRAMME ET N'Y CHARGE QUE LES "
+                         "FICHIERS DE CE DOSSIER, OÙ CE CHEMIN N'EN NOMME AUCUN");
+    const QString conseil = QStringLiteral("ÉCRIVEZ SES RÈGLES DANS UN ÉLÉMENT « <style> » DE LA PAGE");
+    Avertissement a = Sur(
+        nom, QStringLiteral("feuille|") + ecrite,
+        QStringLiteral("AUCUNE FENÊTRE NE CHARGERA LA FEUILLE DE STYLE « %1 » DE « {fichier} » : %2 ; %3 !")
+            .arg(ecrite, raison, conseil),
+        QStringLiteral("AUCUNE FENÊTRE NE CHARGERA LA FEUILLE DE STYLE « %1 » DES {nombre} PAGES QUI LA NOMMENT, DE "
+                       "« {de} » À « {a} » : %2 ; %3 !")
+            .arg(ecrite, raison, conseil));
+    a.dossier.clear();
+    lignes.append(a);
+}
+
 // The bytes of the href attribute's value that a '=' at `egal` closes the
 // name of, when it is written between double quotes ("href = \"…\"", the
 // name in any case); false for any other '=' or spelling. `image`: the
-// '=' closes a src, a picture's address.
+// '=' closes a name whose value may give the engine a picture or a style
+// sheet to load (src, srcset, background, a link's rel).
 bool ValeurHref(const char* s, int n, int egal, std::string_view& valeur, bool& image)
 {
     int k = egal;
@@ -1659,9 +1683,11 @@ bool ValeurHref(const char* s, int n, int egal, std::string_view& valeur, bool& 
                 return false;
         return true;
     };
-    image = nomme("src", 3);
-    if (!nomme("href", 4))
+    image = false;
+    if (!nomme("href", 4)) {
+        image = nomme("src", 3) || nomme("srcset", 6) || nomme("background", 10) || nomme("rel", 3);
         return false;
+    }
     int debut = egal + 1;
     while (debut < n && balisage::Blanc(s[debut]))
         ++debut;
@@ -1674,15 +1700,35 @@ bool ValeurHref(const char* s, int n, int egal, std::string_view& valeur, bool& 
     return true;
 }
 
+// Whether the `n` bytes at `s` may hold a CSS url() or @import, in any
+// case. Kept out of PageSaine, whose loop over the page's hrefs is the
+// compiler's hot path.
+__attribute__((noinline)) bool PeutNommerParCss(const char* s, int n)
+{
+    for (const char* p = s; (p = static_cast<const char*>(std::memchr(p, '(', size_t(s + n - p)))) != nullptr; ++p) {
+        if (p - s >= 3 && balisage::Minuscule(p[-3]) == 'u' && balisage::Minuscule(p[-2]) == 'r'
+            && balisage::Minuscule(p[-1]) == 'l')
+            return true;
+    }
+    for (const char* p = s; (p = static_cast<const char*>(std::memchr(p, '@', size_t(s + n - p)))) != nullptr; ++p) {
+        if (balisage::MemeNom(p + 1, s + n - p - 1, 0, 6, "import", 6))
+            return true;
+    }
+    return false;
+}
+
 // Whether the page need not be read again for its links and pictures:
 // every href it may hold (found by its '=', whatever tag or comment holds
 // it) is a spelling found sound here, or one found so on its own, and it
-// names no picture. A page of a Bible holds hundreds of Strong links, most
-// of them met already: the page is then passed at memory speed.
+// names no picture (nor a style sheet, nor a CSS url() or @import,
+// anywhere). A page of a Bible holds hundreds of Strong links, most of
+// them met already: the page is then passed at memory speed.
 bool PageSaine(const QString& nom, const QByteArray& contenu, const LieuPage& ici)
 {
     const char* s = contenu.constData();
     const int n = contenu.size();
+    if (PeutNommerParCss(s, n))
+        return false;
     for (int i = 0; i < n;) {
         const void* p = std::memchr(s + i, '=', size_t(n - i));
         if (!p)
@@ -1739,12 +1785,13 @@ void LirePage(const QString& nom, const QByteArray& contenu, const LieuPage& ici
         if (ici.sains && avertissements.size() == avant)
             ici.sains->Ajouter(l.valeur);
     }
-    QSet<QByteArray> nommees;
+    QSet<QByteArray> nommees, feuilles;
     for (const data::ImageTexte& image : images) {
         const Image ou = OuMeneImage(image.adresse);
-        if (ou != Image::Montree && !nommees.contains(image.valeur)) {
-            nommees.insert(image.valeur);
-            ImageCachee(nom, image.valeur, ou, avertissements);
+        QSet<QByteArray>& vues = image.feuille ? feuilles : nommees;
+        if (ou != Image::Montree && !vues.contains(image.valeur)) {
+            vues.insert(image.valeur);
+            (image.feuille ? FeuilleCachee : ImageCachee)(nom, image.valeur, ou, avertissements);
         }
     }
 }

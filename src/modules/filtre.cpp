@@ -539,6 +539,225 @@ bool ContientSansCasse(const char* s, qint64 n, const char* m, qint64 l)
     return false;
 }
 
+// An attribute's value with its character references decoded and its
+// blanks kept: they part the addresses of a srcset, the declarations of a
+// style.
+QByteArray ValeurLue(const char* s, qint64 debut, qint64 fin)
+{
+    QByteArray v;
+    v.reserve(int(fin - debut));
+    for (qint64 k = debut; k < fin;) {
+        balisage::CodesReference codes;
+        const qint64 m = s[k] == '&' ? balisage::LireReference(s, k, fin, balisage::Contexte::Attribut, codes) : -1;
+        if (m > k) {
+            for (int r = 0; r < codes.nombre; ++r)
+                balisage::AjouterUtf8(codes.code[r], v);
+            k = m;
+            continue;
+        }
+        v.append(s[k++]);
+    }
+    return v;
+}
+
+// An address read in a srcset or in CSS as the URL parser takes it: the
+// tabs and line ends dropped, the blanks and control characters around it
+// trimmed.
+QByteArray AdresseLue(QByteArray v)
+{
+    v.replace('\t', QByteArray()).replace('\n', QByteArray()).replace('\r', QByteArray());
+    return balisage::Rogner(v);
+}
+
+// The addresses of a srcset, as the engine parses it: its candidates
+// parted by commas, each an address up to a blank and what describes it
+// (its width or density) up to the next comma.
+template <class F>
+void AdressesSrcset(const QByteArray& v, F&& noter)
+{
+    const int n = v.size();
+    for (int k = 0; k < n;) {
+        while (k < n && (balisage::Blanc(v[k]) || v[k] == ','))
+            ++k;
+        const int debut = k;
+        while (k < n && !balisage::Blanc(v[k]))
+            ++k;
+        int fin = k;
+        if (fin > debut && v[fin - 1] == ',') {
+            while (fin > debut && v[fin - 1] == ',')
+                --fin;
+        } else {
+            // Its descriptors, a comma inside parentheses theirs.
+            int parentheses = 0;
+            for (; k < n && (parentheses > 0 || v[k] != ','); ++k) {
+                if (v[k] == '(')
+                    ++parentheses;
+                else if (v[k] == ')' && parentheses > 0)
+                    --parentheses;
+            }
+        }
+        if (fin > debut)
+            noter(v.mid(debut, fin - debut));
+    }
+}
+
+// A CSS escape at `k` (its backslash), the character it writes appended
+// to `v`: up to six hexadecimal digits and a blank after them, or the
+// byte after it; an escaped line end writes nothing. Where it ends.
+qint64 EchappementCss(const char* s, qint64 n, qint64 k, QByteArray& v)
+{
+    ++k;
+    if (k >= n)
+        return n;
+    if (balisage::ValeurHexa(s[k]) >= 0) {
+        uint code = 0;
+        for (int c = 0; c < 6 && k < n && balisage::ValeurHexa(s[k]) >= 0; ++c, ++k)
+            code = code * 16 + uint(balisage::ValeurHexa(s[k]));
+        if (k + 1 < n && s[k] == '\r' && s[k + 1] == '\n')
+            k += 2;
+        else if (k < n && balisage::Blanc(s[k]))
+            ++k;
+        balisage::AjouterUtf8(code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF ? 0xFFFD : code, v);
+        return k;
+    }
+    if (s[k] != '\n' && s[k] != '\r' && s[k] != '\f')
+        v.append(s[k]);
+    return k + 1;
+}
+
+// A CSS string at `k` (its quote), its characters in `v`; false when a
+// line end cuts it, which makes it no string the engine uses. Where it
+// ends.
+qint64 ChaineCss(const char* s, qint64 n, qint64 k, QByteArray& v, bool& bonne)
+{
+    const char guillemet = s[k++];
+    bonne = true;
+    while (k < n && s[k] != guillemet) {
+        if (s[k] == '\n' || s[k] == '\r' || s[k] == '\f') {
+            bonne = false;
+            return k;
+        }
+        if (s[k] == '\\')
+            k = EchappementCss(s, n, k, v);
+        else
+            v.append(s[k++]);
+    }
+    return k < n ? k + 1 : n;
+}
+
+// The address of a url() whose '(' ends just before `k`, quoted or not,
+// in `v`; false when the engine reads no address there (a blank inside
+// an address without quotes, a quote or a parenthesis in it, anything
+// after a quoted one). Where it ends: after its ')'.
+qint64 UrlCss(const char* s, qint64 n, qint64 k, QByteArray& v, bool& bonne)
+{
+    bonne = true;
+    while (k < n && balisage::Blanc(s[k]))
+        ++k;
+    if (k < n && (s[k] == '"' || s[k] == '\'')) {
+        k = ChaineCss(s, n, k, v, bonne);
+        while (k < n && balisage::Blanc(s[k]))
+            ++k;
+        bonne = bonne && k < n && s[k] == ')';
+    } else {
+        for (; k < n && s[k] != ')';) {
+            const char c = s[k];
+            if (balisage::Blanc(c)) {
+                while (k < n && balisage::Blanc(s[k]))
+                    ++k;
+                bonne = bonne && k < n && s[k] == ')';
+                break;
+            }
+            if (c == '"' || c == '\'' || c == '(' || uchar(c) < 0x20 || c == 0x7F)
+                bonne = false;
+            if (c == '\\')
+                k = EchappementCss(s, n, k, v);
+            else
+                v.append(s[k++]);
+        }
+    }
+    // What is left of it, up to its ')'.
+    for (; k < n && s[k] != ')'; ++k) {
+        if (s[k] == '\\')
+            ++k;
+    }
+    return k < n ? k + 1 : n;
+}
+
+bool CaractereNomCss(char c)
+{
+    return balisage::Lettre(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || uchar(c) >= 0x80;
+}
+
+// The addresses that the CSS text of `n` bytes at `s` gives the engine to
+// load: each url() (but in a comment, a string, or the rules of an
+// @font-face, which name fonts), a picture; the address of an @import,
+// written as a url() or a string, a style sheet. `noter(adresse, feuille)`.
+// A url() whose name is written with an escape is not read.
+template <class F>
+void AdressesCss(const char* s, qint64 n, F&& noter)
+{
+    bool import = false;       // after an @import, up to its end
+    bool policeAVenir = false;  // after an @font-face, up to its '{'
+    int police = 0;            // the depth inside an @font-face's rules
+    for (qint64 k = 0; k < n;) {
+        const char c = s[k];
+        if (c == '/' && k + 1 < n && s[k + 1] == '*') {
+            const qint64 f = data::ChercherMotif(QByteArray::fromRawData(s, int(n)), k + 2, "*/");
+            k = f < 0 ? n : f + 2;
+        } else if (c == '"' || c == '\'') {
+            QByteArray v;
+            bool bonne = true;
+            k = ChaineCss(s, n, k, v, bonne);
+            if (import && bonne)
+                noter(v, true);
+            import = false;
+        } else if (c == '\\') {
+            QByteArray v;
+            k = EchappementCss(s, n, k, v);
+        } else if (c == '#') {
+            // A hash ("#url(" is no url()).
+            ++k;
+            while (k < n && CaractereNomCss(s[k]))
+                ++k;
+        } else if (c == '@') {
+            qint64 f = k + 1;
+            while (f < n && CaractereNomCss(s[f]))
+                ++f;
+            import = balisage::MemeNom(s, n, k + 1, f, "import", 6);
+            policeAVenir = policeAVenir || balisage::MemeNom(s, n, k + 1, f, "font-face", 9);
+            k = f;
+        } else if (c == '{') {
+            if (police > 0 || policeAVenir)
+                ++police;
+            policeAVenir = import = false;
+            ++k;
+        } else if (c == '}') {
+            if (police > 0)
+                --police;
+            ++k;
+        } else if (c == ';') {
+            policeAVenir = import = false;
+            ++k;
+        } else if (CaractereNomCss(c)) {
+            qint64 f = k;
+            while (f < n && CaractereNomCss(s[f]))
+                ++f;
+            if (f < n && s[f] == '(' && balisage::MemeNom(s, n, k, f, "url", 3)) {
+                QByteArray v;
+                bool bonne = true;
+                f = UrlCss(s, n, f + 1, v, bonne);
+                if (bonne && police == 0)
+                    noter(v, import);
+                import = false;
+            }
+            k = f;
+        } else {
+            ++k;
+        }
+    }
+}
+
 class Filtre
 {
 public:
@@ -693,19 +912,81 @@ private:
             sortie.append(s + copie, int(j.fin - copie));
     }
 
-    // The picture of an <img> tag (or <image>, which the engine reads as
-    // one), as the engine loads it: the value of its first src.
-    void noterImage(const balisage::Jeton& j)
+    void noter(const QByteArray& valeur, bool feuille)
     {
-        if (!balisage::MemeNom(s, n, j.nom, j.finNom, "img", 3) && !balisage::MemeNom(s, n, j.nom, j.finNom, "image", 5))
-            return;
+        const QByteArray adresse = AdresseLue(valeur);
+        // An empty address is none; one that begins with '#' names a place
+        // of the page, no file.
+        if (!adresse.isEmpty() && !adresse.startsWith('#'))
+            images->append({valeur, adresse, feuille});
+    }
+
+    void noterCss(const char* css, qint64 longueur)
+    {
+        AdressesCss(css, longueur, [this](const QByteArray& v, bool feuille) { noter(v, feuille); });
+    }
+
+    bool est(const balisage::Jeton& j, const char* nom) const
+    {
+        return balisage::MemeNom(s, n, j.nom, j.finNom, nom, qint64(std::strlen(nom)));
+    }
+
+    // The pictures a tag gives the engine to load, and the style sheet, as
+    // the engine reads each attribute (its first in a tag the one that
+    // counts): the src of an <img> (or <image>, which the engine reads as
+    // one) and of an <input type="image">, each address of an <img>'s
+    // srcset, the background of a body, a table or one of its parts, the
+    // url()s of a style attribute, the href of a <link> whose rel names a
+    // style sheet (its type CSS's, or none).
+    void noterImages(const balisage::Jeton& j)
+    {
+        const balisage::Attribut *src = nullptr, *srcset = nullptr, *fond = nullptr, *style = nullptr,
+                                 *type = nullptr, *rel = nullptr, *href = nullptr;
         for (const balisage::Attribut& a : j.attributs) {
-            if (!balisage::MemeNom(s, a.finNom, a.nom, a.finNom, "src", 3))
-                continue;
-            if (a.valeur >= 0 && a.finValeur > a.valeur)
-                images->append({QByteArray(s + a.valeur, int(a.finValeur - a.valeur)),
-                                Adresse(s + a.valeur, int(a.finValeur - a.valeur), false)});
-            return;
+            const auto premier = [&](const balisage::Attribut*& vu, const char* nom, qint64 l) {
+                if (!vu && balisage::MemeNom(s, a.finNom, a.nom, a.finNom, nom, l))
+                    vu = &a;
+            };
+            premier(src, "src", 3);
+            premier(srcset, "srcset", 6);
+            premier(fond, "background", 10);
+            premier(style, "style", 5);
+            premier(type, "type", 4);
+            premier(rel, "rel", 3);
+            premier(href, "href", 4);
+        }
+        const auto valeur = [&](const balisage::Attribut* a) {
+            return a && a->valeur >= 0 && a->finValeur > a->valeur;
+        };
+        const auto lue = [&](const balisage::Attribut* a) { return ValeurLue(s, a->valeur, a->finValeur); };
+        const bool img = est(j, "img") || est(j, "image");
+        if (valeur(src) && (img || (est(j, "input") && type && lue(type).toLower() == "image")))
+            images->append({QByteArray(s + src->valeur, int(src->finValeur - src->valeur)),
+                            Adresse(s + src->valeur, int(src->finValeur - src->valeur), false)});
+        if (valeur(srcset) && img)
+            AdressesSrcset(lue(srcset), [this](const QByteArray& v) { noter(v, false); });
+        if (valeur(fond)) {
+            static const char* const parties[] = {"body", "table", "thead", "tbody", "tfoot", "tr",
+                                                  "td",   "th",    "col",   "colgroup"};
+            for (const char* partie : parties) {
+                if (est(j, partie)) {
+                    noter(balisage::Rogner(lue(fond)), false);
+                    break;
+                }
+            }
+        }
+        if (valeur(style)) {
+            const QByteArray css = lue(style);
+            noterCss(css.constData(), css.size());
+        }
+        if (valeur(href) && valeur(rel) && est(j, "link")) {
+            bool feuille = false;
+            for (const QByteArray& mot : lue(rel).toLower().simplified().split(' '))
+                feuille = feuille || mot == "stylesheet";
+            const QByteArray genre = type && type->valeur >= 0 ? balisage::Rogner(lue(type)).toLower() : QByteArray();
+            if (feuille && (genre.isEmpty() || genre == "text/css"))
+                images->append({QByteArray(s + href->valeur, int(href->finValeur - href->valeur)),
+                                Adresse(s + href->valeur, int(href->finValeur - href->valeur), false), true});
         }
     }
 
@@ -755,12 +1036,16 @@ private:
         }
         copierBalise(j, balisage::MemeNom(s, n, j.nom, j.finNom, "a", 1), sortie);
         if (images)
-            noterImage(j);
+            noterImages(j);
         lecteur.ouvrir(nom, j.autoFerme, false);
         if (!j.termine)
             return n;
-        if (nom.est(balisage::TexteBrut) || nom.est(balisage::TexteEchappe))
-            return copierTexteBrut(nom, j.fin, sortie);
+        if (nom.est(balisage::TexteBrut) || nom.est(balisage::TexteEchappe)) {
+            const qint64 fin = copierTexteBrut(nom, j.fin, sortie);
+            if (images && est(j, "style"))
+                noterCss(s + j.fin, fin - j.fin);
+            return fin;
+        }
         return j.fin;
     }
 

@@ -143,11 +143,17 @@ struct LienTexte {
 // href that runs one).
 QList<LienTexte> LiensTexte(const QByteArray& texte);
 
-// A picture of module text as the filter keeps it in a page: the src of
-// an <img> (or <image>) element.
+// A picture of module text as the filter keeps it in a page, in any form
+// the engine loads one: the src of an <img> (or <image>) element or of an
+// <input type="image">, each address of an <img>'s srcset, the background
+// of a body or of a table or one of its parts, a url() of a style
+// attribute or of a <style> element (not a font's, in @font-face). Or a
+// style sheet: the href of a <link rel="stylesheet">, the address of a
+// <style> element's @import.
 struct ImageTexte {
-    QByteArray valeur;   // as the text writes it
-    QByteArray adresse;  // the address the engine loads, read as for a link
+    QByteArray valeur;     // as the text writes it (an address of a srcset or of CSS as the engine reads it)
+    QByteArray adresse;    // the address the engine loads, read as for a link
+    bool feuille = false;  // a style sheet
 };
 // The links of `texte`, as LiensTexte gives them, and its pictures, in
 // their order, in one walk.

@@ -430,6 +430,50 @@ void TestFiltre::imagesTexte_data()
     QTest::newRow("data: address") << QByteArray("<img src=\"data:image/png;base64,iVBO\">")
                                    << QByteArrayList{"data:image/png;base64,iVBO"}
                                    << QByteArrayList{"data:image/png;base64,iVBO"};
+    // Each address of a srcset, its descriptors and blanks aside, a comma
+    // inside an address its own, references read first.
+    QTest::newRow("srcset") << QByteArray("<img src=\"s.png\" SRCSET=\" a.png 1x,\nb,c.png 2x ,d&amp;e.png, f.png 300w\">")
+                            << QByteArrayList{"s.png", "a.png", "b,c.png", "d&e.png", "f.png"}
+                            << QByteArrayList{"s.png", "a.png", "b,c.png", "d&e.png", "f.png"};
+    QTest::newRow("srcset of a <source>, of another tag: the filter drops the one, the engine reads not the other")
+        << QByteArray("<picture><source srcset=\"p.png\"><img src=\"q.png\"></picture><div srcset=\"r.png\"></div>")
+        << QByteArrayList{"q.png"} << QByteArrayList{"q.png"};
+    QTest::newRow("<input type=\"image\">, another input")
+        << QByteArray("<input src=\"i.png\" TYPE=Image><input type=\"submit\" src=\"j.png\">")
+        << QByteArrayList{"i.png"} << QByteArrayList{"i.png"};
+    QTest::newRow("background of a body, a table, a cell; not of a div")
+        << QByteArray("<body background=\"f.png\"><table BACKGROUND='t.png'><tr><td background=c.png>x</td></tr>"
+                      "</table><div background=\"d.png\"></div>")
+        << QByteArrayList{"f.png", "t.png", "c.png"} << QByteArrayList{"f.png", "t.png", "c.png"};
+    QTest::newRow("url() of a style attribute, quoted or not, in any case, escaped")
+        << QByteArray("<p style=\"background:url(x.png); list-style-image: URL( 'y&amp;z.png' )\">"
+                      "<span style='cursor: url(\"a\\29 b.png\"), auto'>s</span></p>")
+        << QByteArrayList{"x.png", "y&z.png", "a)b.png"} << QByteArrayList{"x.png", "y&z.png", "a)b.png"};
+    QTest::newRow("url() of a style attribute, data: and the page's own place")
+        << QByteArray("<p style=\"background:url(data:image/png;base64,iVBO); filter: url(#flou)\">p</p>")
+        << QByteArrayList{"data:image/png;base64,iVBO"} << QByteArrayList{"data:image/png;base64,iVBO"};
+    QTest::newRow("a <style> element: its url()s, its @import a style sheet, no font, comment or string")
+        << QByteArray("<style>@import url(i.css); @import 'j.css';\np { background: url(\"s.png\") }\n"
+                      "/* url(c.png) */ @font-face { font-family: x; src: url(f.woff) } div { content: \"url(n.png)\"; "
+                      "background: #url(h.png) url(t.png) }</style>")
+        << QByteArrayList{"i.css", "j.css", "s.png", "t.png"}
+        << QByteArrayList{"feuille i.css", "feuille j.css", "s.png", "t.png"};
+    QTest::newRow("url() that the engine does not read: a blank or a quote inside, text after its string")
+        << QByteArray("<p style=\"background: url(a b.png); background: url(c'd.png); background: url('e.png' x)\">")
+        << QByteArrayList{} << QByteArrayList{};
+    QTest::newRow("url() in the text, in a <title>: none")
+        << QByteArray("<title>url(a.png)</title><p>url(b.png)</p>") << QByteArrayList{} << QByteArrayList{};
+    QTest::newRow("a style sheet a <link> names; not an icon, nor one of another type")
+        << QByteArray("<link REL=\"alternate Stylesheet\" href=\"style.css\"><link rel=\"icon\" href=\"i.png\">"
+                      "<link rel=stylesheet type=\"text/xsl\" href=\"x.xsl\"><link rel=stylesheet type=\"Text/CSS\" href=y.css>")
+        << QByteArrayList{"style.css", "y.css"} << QByteArrayList{"feuille style.css", "feuille y.css"};
+    QTest::newRow("a <link> to the network: the filter drops it")
+        << QByteArray("<link rel=\"stylesheet\" href=\"https://exemple.invalid/s.css\">") << QByteArrayList{}
+        << QByteArrayList{};
+    QTest::newRow("a video's poster, an svg's image: the filter drops the video and the svg, an <image> without src "
+                  "loads nothing")
+        << QByteArray("<video poster=\"v.png\"></video><svg><image href=\"h.png\" xlink:href=\"x.png\"/></svg>")
+        << QByteArrayList{} << QByteArrayList{};
 }
 
 void TestFiltre::imagesTexte()
@@ -444,7 +488,7 @@ void TestFiltre::imagesTexte()
     QByteArrayList lues, lus;
     for (const data::ImageTexte& i : images) {
         lues << i.valeur;
-        lus << i.adresse;
+        lus << (i.feuille ? "feuille " + i.adresse : i.adresse);
     }
     QCOMPARE(lues, valeurs);
     QCOMPARE(lus, adresses);

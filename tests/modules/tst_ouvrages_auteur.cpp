@@ -1249,8 +1249,13 @@ private slots:
     // ("../images/carte.png"), which no window shows, as the page it shows
     // lies in the resources folder, where the web view loads from a
     // module's page nothing else; one of the resources folder's pictures
-    // ("images/carte.png") and a `data:` one, which show. The log names the
-    // first two, each once for the pages that name it, and no other.
+    // ("images/carte.png") and a `data:` one, which show. So for the other
+    // forms the engine loads a picture in (each address of a srcset, an
+    // <input type="image">, a table's background, a url() of a style
+    // attribute or of a <style> element, one of them on the network; not a
+    // font's) and for a style sheet that a <link> names, the fixture's
+    // beside the page. The log names those no window shows, each once for
+    // the pages that name it, and no other.
     void images_data()
     {
         QTest::addColumn<int>("type");
@@ -1271,11 +1276,14 @@ private slots:
         QByteArray texte = Lire(fixture + "images.html");
         const QByteArray image = Lire(fixture + "abraham.png");
         QVERIFY(!texte.isEmpty() && !image.isEmpty());
+        const QByteArray feuille = Lire(fixture + "feuille.css");
+        QVERIFY(!feuille.isEmpty());
         QVERIFY(Ecrire(resDir + "/images/carte.png", image));
+        QVERIFY(Ecrire(resDir + "/images/feuille.css", feuille));
         if (page.startsWith("GEN/"))
             texte = (type == 1 ? "<p><v/>" : "<c v=\"1\"/><p>") + texte + "</p>";
         const QString dossier = page.left(page.lastIndexOf('/') + 1);
-        Fichiers fichiers{{page, texte}, {dossier + "abraham.png", image}};
+        Fichiers fichiers{{page, texte}, {dossier + "abraham.png", image}, {dossier + "feuille.css", feuille}};
         if (type == 1 && !page.startsWith("GEN/"))
             fichiers.append(qMakePair(QString("GEN/001.html"), QByteArray("<p><v/>Au commencement.</p>")));
         if (type == 4 && page != "001.html")
@@ -1298,10 +1306,77 @@ private slots:
         };
         const char* const ressources = "UNE FENÊTRE ÉCRIT SA PAGE DANS LE DOSSIER DES RESSOURCES DU PROGRAMME ET N'Y "
                                        "MONTRE QUE LES IMAGES DE CE DOSSIER, OÙ CE CHEMIN N'EN NOMME AUCUNE";
+        const char* const reseau = "UNE PAGE DE MODULE NE CHARGE RIEN DU RÉSEAU";
+        const QString feuilleCachee = Avertir(
+            "AUCUNE FENÊTRE NE CHARGERA LA FEUILLE DE STYLE « feuille.css » DE « %1 » : UNE FENÊTRE ÉCRIT SA PAGE DANS LE "
+            "DOSSIER DES RESSOURCES DU PROGRAMME ET N'Y CHARGE QUE LES FICHIERS DE CE DOSSIER, OÙ CE CHEMIN N'EN NOMME "
+            "AUCUN ; ÉCRIVEZ SES RÈGLES DANS UN ÉLÉMENT « <style> » DE LA PAGE !")
+                                          .arg(page);
         QCOMPARE(LignesJournal(journal),
-                 (QStringList{ligne("abraham.png", ressources), ligne("../images/carte.png", ressources)}));
+                 (QStringList{ligne("abraham.png", ressources), ligne("../images/carte.png", ressources),
+                              ligne("srcset.png", ressources), ligne("bouton.png", ressources),
+                              ligne("table.png", ressources), ligne("style.png", ressources),
+                              ligne("https://exemple.invalid/reseau.png", reseau), ligne("regle.png", ressources),
+                              feuilleCachee}));
         // Stored, and given back on unpacking.
         QCOMPARE(data::LireFichier(conteneur, (dossier + "abraham.png").toUtf8()), image);
+    }
+
+    // A page whose only picture or style sheet is in one form, its links
+    // all sound: the page is read, not passed by the quick look that
+    // passes the pages whose links are all sound and that name no
+    // picture; its picture named, as in the fixture's page, when no window
+    // shows it.
+    void imageSeule_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QString>("nommee");  // none: the window shows it
+        QTest::addColumn<bool>("feuille");
+        const QByteArray lien = "<p><a href=\"d.php?d=DIC&amp;e=A/ABRAHAM.html\">Abraham</a></p>";
+        QTest::newRow("srcset") << lien + "<p><img srcset=\"a.png 2x\" alt=\"\"></p>" << "a.png" << false;
+        QTest::newRow("<input type=\"image\">") << lien + "<p><input type=\"image\" src=\"b.png\"></p>" << "b.png"
+                                                << false;
+        QTest::newRow("background") << lien + "<table background=\"c.png\"><tr><td>x</td></tr></table>" << "c.png"
+                                    << false;
+        QTest::newRow("background of the resources folder")
+            << lien + "<table background=\"images/carte.png\"><tr><td>x</td></tr></table>" << QString() << false;
+        QTest::newRow("style attribute") << lien + "<p style=\"background: url(d.png)\">x</p>" << "d.png" << false;
+        QTest::newRow("style attribute, data:")
+            << lien + "<p style=\"background: url(data:image/png;base64,iVBO)\">x</p>" << QString() << false;
+        QTest::newRow("<style>") << lien + "<style>p { background: url(e.png) }</style>" << "e.png" << false;
+        QTest::newRow("<style>, a font") << lien + "<style>@font-face { src: url(e.woff) }</style>" << QString()
+                                         << false;
+        QTest::newRow("@import") << lien + "<style>@import \"f.css\";</style>" << "f.css" << true;
+        QTest::newRow("<link rel=\"stylesheet\">") << lien + "<link rel=\"stylesheet\" href=\"g.css\">" << "g.css"
+                                                   << true;
+    }
+    void imageSeule()
+    {
+        QFETCH(QByteArray, texte);
+        QFETCH(QString, nommee);
+        QFETCH(bool, feuille);
+        QVERIFY(Ecrire(resDir + "/images/carte.png", Lire(QStringLiteral(FIXTURES_DIR "/modules/images/abraham.png"))));
+        const Fichiers fichiers{{"A/ABRAHAM.html", texte}, {"index.html", "<p>Index</p>"}};
+        const QString conteneur = data::NomFichierDictionnaire(numeroDictionnaire);
+        int resultat = -1;
+        const QString journal = Compiler(3, racine.path() + "/seule", fichiers, conteneur, resultat);
+        QCOMPARE(resultat, int(outils::CompilationReussie));
+        QStringList attendues;
+        if (!nommee.isEmpty() && feuille)
+            attendues << Avertir("AUCUNE FENÊTRE NE CHARGERA LA FEUILLE DE STYLE « %1 » DE « A/ABRAHAM.html » : UNE "
+                                 "FENÊTRE ÉCRIT SA PAGE DANS LE DOSSIER DES RESSOURCES DU PROGRAMME ET N'Y CHARGE QUE "
+                                 "LES FICHIERS DE CE DOSSIER, OÙ CE CHEMIN N'EN NOMME AUCUN ; ÉCRIVEZ SES RÈGLES DANS "
+                                 "UN ÉLÉMENT « <style> » DE LA PAGE !")
+                             .arg(nommee);
+        else if (!nommee.isEmpty())
+            attendues << Avertir("AUCUNE FENÊTRE NE MONTRERA L'IMAGE « %1 » DE « A/ABRAHAM.html » : UNE FENÊTRE ÉCRIT "
+                                 "SA PAGE DANS LE DOSSIER DES RESSOURCES DU PROGRAMME ET N'Y MONTRE QUE LES IMAGES DE CE "
+                                 "DOSSIER, OÙ CE CHEMIN N'EN NOMME AUCUNE ; ÉCRIVEZ-LA EN ADRESSE « data: », QUE DONNE "
+                                 "LA PAGE « HTML – encodage d’une image en base 64 » DU MENU « Script », OU NOMMEZ UNE "
+                                 "IMAGE DU DOSSIER DES RESSOURCES PAR SON CHEMIN DANS CE DOSSIER, TELLE "
+                                 "« images/carte.png » !")
+                             .arg(nommee);
+        QCOMPARE(LignesJournal(journal), attendues);
     }
 
     // A book that is not installed keeps its catalogue row's count; one

@@ -20,6 +20,8 @@
 #include "windows/reference/fennavigation.h"
 #include "windows/reference/fenwebimprimer.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
@@ -926,6 +928,11 @@ private slots:
     // fixture's page writes them: the one beside the page and the one in
     // the folder above show nowhere, as the compiler says; one of the
     // resources folder's pictures and a `data:` one show, at their size.
+    // So for each other form the engine loads a picture in (srcset, an
+    // <input type="image">, a table's or a cell's background, a url() of a
+    // style attribute or of a <style> element), and for a style sheet
+    // that a <link> names: the one beside the page shows nowhere, the one
+    // of the resources folder shows.
     void images()
     {
         const QString fixture = Fixture("images/");
@@ -933,6 +940,7 @@ private slots:
         QVERIFY(!page.isEmpty() && !image.isEmpty());
         SixFenetres six(QByteArray(), page);
         QVERIFY(Ecrire(resDir + "/images/carte.png", image));
+        QVERIFY(Ecrire(resDir + "/images/feuille.css", "#feuille-ressources { height: 50px; background-color: #c9a15d }"));
         QStringList vues;
         for (const QString& nom : SixFenetres::Noms()) {
             FenLecture* fenetre = six.Ouvrir(nom);
@@ -946,14 +954,45 @@ private slots:
                 const QSize taille = cadre->findFirstElement(QStringLiteral("#") + id).geometry().size();
                 return qAbs(taille.width() - 300) <= 1 && qAbs(taille.height() - 200) <= 1;
             };
-            (void)QTest::qWaitFor([&] { return montree("data") && montree("ressources"); }, 5000);
-            for (const char* id : {"relative", "dessus", "ressources", "data"})
+            // A background, or a style sheet's colour, at the middle of its
+            // block, which stays white without it.
+            const auto peinte = [&](const char* id) {
+                QWebElement e = cadre->findFirstElement(QStringLiteral("#") + id);
+                const QSize taille = e.geometry().size();
+                if (taille.isEmpty())
+                    return false;
+                QImage rendu(taille, QImage::Format_ARGB32);
+                rendu.fill(Qt::white);
+                QPainter peintre(&rendu);
+                e.render(&peintre);
+                peintre.end();
+                return rendu.pixelColor(taille.width() / 2, taille.height() / 2) != QColor(Qt::white);
+            };
+            const QList<const char*> tailles{"relative", "dessus",           "ressources",       "data",
+                                             "srcset",   "srcset-ressources", "bouton",          "bouton-ressources"};
+            const QList<const char*> fonds{"table",  "cellule-ressources", "style",   "style-ressources", "reseau",
+                                           "regle", "regle-ressources",   "feuille", "feuille-ressources"};
+            (void)QTest::qWaitFor(
+                [&] {
+                    return montree("data") && montree("ressources") && montree("srcset-ressources")
+                        && montree("bouton-ressources") && peinte("cellule-ressources") && peinte("style-ressources")
+                        && peinte("regle-ressources") && peinte("feuille-ressources");
+                },
+                5000);
+            for (const char* id : tailles)
                 vues << nom + " " + id + (montree(id) ? " montrée" : " cachée");
+            for (const char* id : fonds)
+                vues << nom + " " + id + (peinte(id) ? " montrée" : " cachée");
         }
         QStringList attendues;
         for (const QString& nom : SixFenetres::Noms())
             attendues << nom + " relative cachée" << nom + " dessus cachée" << nom + " ressources montrée"
-                      << nom + " data montrée";
+                      << nom + " data montrée" << nom + " srcset cachée" << nom + " srcset-ressources montrée"
+                      << nom + " bouton cachée" << nom + " bouton-ressources montrée" << nom + " table cachée"
+                      << nom + " cellule-ressources montrée" << nom + " style cachée"
+                      << nom + " style-ressources montrée" << nom + " reseau cachée" << nom + " regle cachée"
+                      << nom + " regle-ressources montrée" << nom + " feuille cachée"
+                      << nom + " feuille-ressources montrée";
         QCOMPARE(vues, attendues);
     }
 
