@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // The files an author adds to a module's folder: name, bytes.
@@ -100,6 +102,49 @@ class TestOuvragesAuteur : public QObject
                 return QString();
         QFile::remove(conteneur);
         return outils::JournalCompilation(type, false, m, conteneur, &code);
+    }
+
+    // The link the log's `ligne` advises (`suivi`): where the line quotes
+    // it whole, it is that one; it compiles without a line, and every
+    // window follows it where it says.
+    static void Suivi(const QString& ligne, const QByteArray& suivi,
+                      const std::function<QStringList(const QByteArray&)>& compiler)
+    {
+        const QString ecrivez = QString::fromUtf8("ÉCRIVEZ-LE « ");
+        if (ligne.contains(ecrivez))
+            QCOMPARE(ligne.mid(ligne.indexOf(ecrivez) + ecrivez.size()).section(QString::fromUtf8(" »"), 0, 0).toUtf8(),
+                     suivi);
+        QCOMPARE(compiler(suivi), QStringList());
+        const lien::Decision d = lien::Decider(lien::UrlDansPage(QString::fromUtf8(Substituer(suivi))), "111111111");
+        QVERIFY(d.valide);
+        QCOMPARE(d.message, QString());
+        switch (d.genre) {
+        case lien::Genre::GlossaireVersion:
+        case lien::Genre::GlossaireCommentaire:
+        case lien::Genre::GlossaireLivre:
+            QVERIFY(!data::LireFichier(d.type == 1   ? data::NomFichierVersion(d.module)
+                                       : d.type == 2 ? data::NomFichierCommentaire(d.module)
+                                                     : data::NomFichierBook(d.module),
+                                       "glossaire/" + d.texte + ".html")
+                         .isNull());
+            break;
+        case lien::Genre::EntreeDictionnaire:
+            QVERIFY(!data::LireFichier(data::NomFichierDictionnaire(d.module), d.sousDossier + '/' + d.entree + ".html")
+                         .isNull());
+            break;
+        case lien::Genre::PageLivre:
+            QCOMPARE(d.module, 1);
+            QVERIFY(!data::LireFichier(data::NomFichierBook(d.module), bibliotheque::NomPageBook(d.page)).isNull());
+            break;
+        case lien::Genre::Reference:
+            QVERIFY(d.module > 0);
+            if (suivi.contains("v=KJV"))
+                QCOMPARE(d.module, 31);
+            QCOMPARE(d.texte, QByteArray("JHN3.16"));
+            break;
+        default:
+            QFAIL("no glossary, dictionary, page or reference link");
+        }
     }
 
 private slots:
@@ -987,36 +1032,7 @@ private slots:
             return code == int(outils::CompilationReussie) ? LignesJournal(journal) : QStringList{journal};
         };
         QCOMPARE(compiler(lien), QStringList{ligne});
-        // Where the line quotes the link to write whole, it is the one
-        // followed.
-        const QString ecrivez = QString::fromUtf8("ÉCRIVEZ-LE « ");
-        if (ligne.contains(ecrivez))
-            QCOMPARE(ligne.mid(ligne.indexOf(ecrivez) + ecrivez.size()).section(QString::fromUtf8(" »"), 0, 0).toUtf8(),
-                     suivi);
-        QCOMPARE(compiler(suivi), QStringList());
-        // The windows follow it where it says.
-        const lien::Decision d = lien::Decider(lien::UrlDansPage(QString::fromUtf8(Substituer(suivi))), "111111111");
-        QVERIFY(d.valide);
-        QCOMPARE(d.message, QString());
-        switch (d.genre) {
-        case lien::Genre::GlossaireVersion:
-        case lien::Genre::GlossaireCommentaire:
-            QVERIFY(!data::LireFichier(d.type == 1 ? data::NomFichierVersion(d.module)
-                                                   : data::NomFichierCommentaire(d.module),
-                                       "glossaire/" + d.texte + ".html")
-                         .isNull());
-            break;
-        case lien::Genre::EntreeDictionnaire:
-            QVERIFY(!data::LireFichier(data::NomFichierDictionnaire(d.module), d.sousDossier + '/' + d.entree + ".html")
-                         .isNull());
-            break;
-        case lien::Genre::Reference:
-            QCOMPARE(d.module, 31);
-            QCOMPARE(d.texte, QByteArray("JHN3.16"));
-            break;
-        default:
-            QFAIL("no glossary, dictionary or reference link");
-        }
+        Suivi(ligne, suivi, compiler);
     }
 
     // A link that leads nowhere or elsewhere than it says, for a value it
@@ -1205,42 +1221,7 @@ private slots:
             return code == int(outils::CompilationReussie) ? LignesJournal(journal) : QStringList{journal};
         };
         QCOMPARE(compiler(lien), ligne.isEmpty() ? QStringList() : QStringList{ligne});
-        const QString ecrivez = QString::fromUtf8("ÉCRIVEZ-LE « ");
-        if (ligne.contains(ecrivez))
-            QCOMPARE(ligne.mid(ligne.indexOf(ecrivez) + ecrivez.size()).section(QString::fromUtf8(" »"), 0, 0).toUtf8(),
-                     suivi);
-        QCOMPARE(compiler(suivi), QStringList());
-        // Every window follows it where it says.
-        const lien::Decision d = lien::Decider(lien::UrlDansPage(QString::fromUtf8(Substituer(suivi))), "111111111");
-        QVERIFY(d.valide);
-        QCOMPARE(d.message, QString());
-        switch (d.genre) {
-        case lien::Genre::GlossaireVersion:
-        case lien::Genre::GlossaireCommentaire:
-        case lien::Genre::GlossaireLivre:
-            QVERIFY(!data::LireFichier(d.type == 1   ? data::NomFichierVersion(d.module)
-                                       : d.type == 2 ? data::NomFichierCommentaire(d.module)
-                                                     : data::NomFichierBook(d.module),
-                                       "glossaire/" + d.texte + ".html")
-                         .isNull());
-            break;
-        case lien::Genre::EntreeDictionnaire:
-            QVERIFY(!data::LireFichier(data::NomFichierDictionnaire(d.module), d.sousDossier + '/' + d.entree + ".html")
-                         .isNull());
-            break;
-        case lien::Genre::PageLivre:
-            QCOMPARE(d.module, 1);
-            QVERIFY(!data::LireFichier(data::NomFichierBook(d.module), bibliotheque::NomPageBook(d.page)).isNull());
-            break;
-        case lien::Genre::Reference:
-            QVERIFY(d.module > 0);
-            if (suivi.contains("v=KJV"))
-                QCOMPARE(d.module, 31);
-            QCOMPARE(d.texte, QByteArray("JHN3.16"));
-            break;
-        default:
-            QFAIL("no glossary, dictionary, page or reference link");
-        }
+        Suivi(ligne, suivi, compiler);
     }
 
     // The pictures of the fixture's page ("images"), written in a page of
