@@ -48,19 +48,35 @@ bool BaliseTitre(const char* s, const balisage::Jeton& j)
 }
 
 // Whether the start tag `j` opens an introduction: "<intro>", or an element
-// of class "intro" as the module dialect writes its classes
-// (`<span class="intro">`, `<p class="intro">`).
+// of class "intro" (`<span class="intro">`, `<p class="intro">`), its class
+// read as HTML reads it: the attribute's name in any case, its value
+// quoted either way or not, "intro" one of its words; the first class
+// written counts.
 bool OuvreIntroduction(const char* s, qint64 n, const balisage::Jeton& j)
 {
     if (j.sorte != balisage::Sorte::Debut)
         return false;
     if (balisage::MemeNom(s, n, j.nom, j.finNom, "intro"))
         return true;
-    static const char classe[] = " class=\"intro\"";
-    const qint64 l = qint64(sizeof(classe)) - 1;
-    for (qint64 k = j.finNom; k + l <= j.fin; ++k)
-        if (std::memcmp(s + k, classe, size_t(l)) == 0)
-            return true;
+    // Most tags name no introduction: read their attributes only then.
+    if (data::ChercherMotif(QByteArray::fromRawData(s + j.finNom, int(j.fin - j.finNom)), 0, "intro") < 0)
+        return false;
+    balisage::Jeton lu;
+    balisage::LireJeton(s, n, j.debut, false, true, lu);
+    for (const balisage::Attribut& a : lu.attributs) {
+        if (!balisage::MemeNom(s, a.finNom, a.nom, a.finNom, "class", 5))
+            continue;
+        for (qint64 k = a.valeur; a.valeur >= 0 && k < a.finValeur;) {
+            while (k < a.finValeur && balisage::Blanc(s[k]))
+                ++k;
+            const qint64 debut = k;
+            while (k < a.finValeur && !balisage::Blanc(s[k]))
+                ++k;
+            if (k - debut == 5 && std::memcmp(s + debut, "intro", 5) == 0)
+                return true;
+        }
+        return false;
+    }
     return false;
 }
 

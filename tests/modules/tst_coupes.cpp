@@ -1184,6 +1184,10 @@ const QVector<Cas>& LesCas()
              "", "<v/>", introParagraphe, devantIntro},
             {"a marker ahead of Romans 8's introduction, markers after their headings", MarqueursApresTitres, "",
              "<v/>", introElement, devantIntro},
+            {"a marker ahead of Romans 8's introduction paragraph, its class in capitals and single quotes", telQuel,
+             "", "<v/>", "<P CLASS='intro'>Introduction du chapitre.</P>\n", devantIntro},
+            {"a marker ahead of Romans 8's introduction paragraph, its class unquoted, numbers ahead", NumerosAvant,
+             "", "<v/>", "<p class=intro>Introduction du chapitre.</p>\n", devantIntro},
         };
         for (const auto& e : devantIntroduction) {
             const auto source = [=](bool egare) {
@@ -1262,6 +1266,15 @@ const QVector<Cas>& LesCas()
             {"two markers among the words of Romans 8's introduction, markers after their headings",
              MarqueursApresTitres, commentaireTete + "<intro>Introduction <v/>du <v/>chapitre.</intro>\n",
              deuxDansFin},
+            // The introduction's class as HTML writes it too: the
+            // attribute's name in capitals, the value between single
+            // quotes or none, "intro" among other classes.
+            {"a marker among the words of Romans 8's introduction paragraph, its class in capitals and single quotes",
+             telQuel, "<P CLASS='intro'>Introduction <v/>du chapitre.</P>\n", dansFin},
+            {"a marker at the start of Romans 8's introduction paragraph, its class unquoted", NumerosAvant,
+             "<p class=intro><v/>Introduction du chapitre.</p>\n", dansTout},
+            {"a marker among the words of Romans 8's introduction paragraph, intro among its classes",
+             MarqueursApresTitres, "<p  id=\"i\"  class=\"note intro\">Introduction <v/>du chapitre.</p>\n", dansFin},
         };
         // At its very end, the marker holds no word: verse 1 would read
         // empty, two markers in a row ahead of it.
