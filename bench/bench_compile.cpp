@@ -10,7 +10,9 @@
 // chapter that ends with 100,000 tags "<v x" never closed, and one that
 // ends with 100,000 comments "<!--<v/>" never closed, and chapters whose
 // numbers stand ahead of their markers that end with 100,000 and 1,000,000
-// verse number spans never closed (refused, then read as a page). Then the
+// verse number spans never closed (refused, then read as a page), and
+// chapters whose head holds 20,000 and 80,000 introductions, each holding
+// a verse marker. Then the
 // link checks of a dictionary's compilation, against the modules the build
 // installs: 100 articles each linking a Strong number of the lexicon with
 // a place ("h.php?c=STR&f=H1#sens"), 10 articles holding 1,000 glossary
@@ -22,7 +24,9 @@
 // prints nothing else: the run to give callgrind, whose count of
 // instructions moves far less than a time; with --liens, the link rows
 // alone (with --once too: each dictionary compiled once), and with
-// --liens=strong, --liens=glossaire or --liens=nave one of them.
+// --liens=strong, --liens=glossaire or --liens=nave one of them; with
+// --introductions=N, the refusal of a head of N introductions alone (with
+// --once, refused once: the run to give callgrind at two sizes).
 
 #include "modules/compilateur.h"
 #include "modules/index.h"
@@ -93,10 +97,10 @@ bool Mesurer(QTextStream& out, const QString& nom, const QString& dossier, const
 }
 
 // Writes `texte` as the chapter `fichier` of `dossier`, compiles the folder
-// five times as the compile dialog does, and prints the median time of its
-// refusal, which must name `attendu`.
+// `essais` times as the compile dialog does, and prints the median time of
+// its refusal, which must name `attendu` (nothing for one run).
 bool MesurerRefus(QTextStream& out, const QString& dossier, const QString& fichier, const QByteArray& texte,
-                  const QString& attendu, const QString& quoi)
+                  const QString& attendu, const QString& quoi, int essais = 5)
 {
     QDir().mkpath(QFileInfo(dossier + "/" + fichier).path());
     QFile f(dossier + "/" + fichier);
@@ -104,7 +108,7 @@ bool MesurerRefus(QTextStream& out, const QString& dossier, const QString& fichi
         return false;
     f.close();
     std::vector<double> durees;
-    for (int essai = 0; essai < 5; ++essai) {
+    for (int essai = 0; essai < essais; ++essai) {
         QElapsedTimer chrono;
         chrono.start();
         int resultat = -1;
@@ -115,6 +119,8 @@ bool MesurerRefus(QTextStream& out, const QString& dossier, const QString& fichi
         }
         durees.push_back(chrono.nsecsElapsed() / 1e6);
     }
+    if (essais == 1)
+        return true;
     out << "refuse " << quoi << " (" << texte.size() << " bytes): median " << QString::number(Mediane(durees), 'f', 1)
         << " ms over " << durees.size() << " runs (limit 1000 ms)\n";
     return true;
@@ -199,6 +205,22 @@ bool MesurerNumerosOuverts(QTextStream& out, const QString& temporaire, int nomb
     out << "read the same chapter as its page reads it: median " << QString::number(Mediane(durees), 'f', 1)
         << " ms over " << durees.size() << " runs (limit 1000 ms)\n";
     return true;
+}
+
+// The refusal of Romans 8 whose head holds `nombre` introductions, each
+// holding a verse marker (`<intro><v/>I</intro>`, as a tool gone wrong
+// writes them): the introduction that holds each marker was once looked
+// for among them all (16 s for 80,000).
+bool MesurerIntroductions(QTextStream& out, const QString& temporaire, int nombre, int essais)
+{
+    QByteArray texte = QByteArray("<intro><v/>I</intro>").repeated(nombre);
+    texte += "<v/><p><span class=\"cn\">8</span> Il n'y a donc maintenant aucune condamnation.";
+    for (int v = 2; v <= 39; ++v)
+        texte += " <v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Mots.";
+    return MesurerRefus(out, temporaire + "/introductions" + QString::number(nombre), "ROM/008.html", texte,
+                        QStringLiteral("A %1 MARQUEURS <v/> DE TROP DANS SON INTRODUCTION").arg(nombre),
+                        QStringLiteral("a chapter whose head holds %1 introductions, each holding a marker").arg(nombre),
+                        essais);
 }
 
 // Compiles the dictionary folder `dossier` `essais` times, the modules of
@@ -291,18 +313,26 @@ int main(int argc, char** argv)
     QStringList arguments = application.arguments().mid(1);
     const bool verifier = arguments.removeAll(QStringLiteral("--verifier")) > 0;
     const bool uneFois = arguments.removeAll(QStringLiteral("--once")) > 0;
-    QString liens;
+    QString liens, introductions;
     for (const QString& a : arguments) {
         if (a.startsWith(QLatin1String("--liens")))
             liens = a;
+        if (a.startsWith(QLatin1String("--introductions=")))
+            introductions = a;
     }
     arguments.removeAll(liens);
+    arguments.removeAll(introductions);
     const QString modules = QStringLiteral(BUNDLE_RES_DIR "/../../modules/");
     if (!liens.isEmpty()) {
         QTemporaryDir temporaire;
         return MesurerLiens(out, temporaire.path(), modules, uneFois ? 1 : 5, liens.section(QLatin1Char('='), 1))
             ? 0
             : 1;
+    }
+    if (!introductions.isEmpty()) {
+        const int nombre = introductions.section(QLatin1Char('='), 1).toInt();
+        QTemporaryDir temporaire;
+        return nombre > 0 && MesurerIntroductions(out, temporaire.path(), nombre, uneFois ? 1 : 5) ? 0 : 1;
     }
     QStringList dossiers;
     if (!arguments.isEmpty())
@@ -343,6 +373,8 @@ int main(int argc, char** argv)
             && MesurerCommentairesOuverts(out, temporaire.path())
             && MesurerNumerosOuverts(out, temporaire.path(), 100000)
             && MesurerNumerosOuverts(out, temporaire.path(), 1000000)
+            && MesurerIntroductions(out, temporaire.path(), 20000, 5)
+            && MesurerIntroductions(out, temporaire.path(), 80000, 5)
             && MesurerLiens(out, temporaire.path(), modules, 5)
         ? 0
         : 1;

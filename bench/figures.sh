@@ -65,6 +65,8 @@ part mar 'TexteHorsUtf8|PremierOctetHorsUtf8'
 compter strong-liens "$B/bench_compile" --liens=strong --once
 compter glossaire-liens "$B/bench_compile" --liens=glossaire --once
 compter nave-liens "$B/bench_compile" --liens=nave --once
+compter introductions-20000 "$B/bench_compile" --introductions=20000 --once
+compter introductions-80000 "$B/bench_compile" --introductions=80000 --once
 
 titre bench_lecture
 lancer "$B/bench_lecture"

@@ -1014,14 +1014,16 @@ void MarqueurEnTrop(const QByteArray& texte, const data::NumerosChapitre& lu, qi
     }
 }
 
-// The first introduction element (OuvreIntroduction) ahead of `fin`, its
-// first words as the page shows them.
-QString TexteIntroduction(const QByteArray& texte, qint64 fin)
+// The first introduction element (OuvreIntroduction) that opens at
+// `depuis` or after it, ahead of `fin`, its first words as the page shows
+// them. The tags are read from the file's start, as the page reads them,
+// wherever `depuis` falls (a marker inside a comment).
+QString TexteIntroduction(const QByteArray& texte, qint64 depuis, qint64 fin)
 {
     const char* s = texte.constData();
     balisage::Jeton j;
     for (qint64 i = 0; balisage::JetonSuivant(s, fin, i, false, j); i = qMax(j.fin, j.debut + 1)) {
-        if (!OuvreIntroduction(s, fin, j))
+        if (j.debut < depuis || !OuvreIntroduction(s, fin, j))
             continue;
         const qint64 f = FinElement(s, fin, j);
         const qint64 debutFin = f >= fin ? fin : texte.lastIndexOf('<', int(f - 1));
@@ -1163,14 +1165,19 @@ void MarqueursSansNumero(const QByteArray& texte, const data::NumerosChapitre& l
                 }
                 i = qMax(j.fin, j.debut + 1);
             }
-            // The introduction that holds marker `k`: its rank among them;
-            // -1 where none does.
-            const auto dans = [&](int k) {
-                for (int e = 0; e < introductions.size(); ++e)
-                    if (introductions[e].first < lu.marqueurs[k] && lu.marqueurs[k] < introductions[e].second)
-                        return e;
-                return -1;
-            };
+            // The introduction that holds each marker ahead of verse 1's:
+            // its rank among them; -1 where none does. Markers and
+            // introductions run in the file's order, the introductions
+            // apart: one walk for all, so that a head of many
+            // introductions, each holding a marker, is read once.
+            QVector<int> rangs(b, -1);
+            for (int k = 0, e = 0; k < b; ++k) {
+                while (e < introductions.size() && introductions[e].second <= lu.marqueurs[k])
+                    ++e;
+                if (e < introductions.size() && introductions[e].first < lu.marqueurs[k])
+                    rangs[k] = e;
+            }
+            const auto dans = [&](int k) { return rangs[k]; };
             // Words after marker `k` outside any introduction: within the
             // one that holds it, none are.
             const auto horsIntroduction = [&](int k) {
@@ -1203,7 +1210,12 @@ void MarqueursSansNumero(const QByteArray& texte, const data::NumerosChapitre& l
                                                       : Releve::DevantEtDansIntroduction;
                 r.introductionEntamee = premier == 0
                     && PremierMot(texte, introductions[dans(0)].first, lu.marqueurs[0], 0) >= 0;
-                r.motsIntroduction = TexteIntroduction(texte, lu.marqueurs[b]);
+                // The introduction the first of them stands by, where the
+                // verses would open one off: the one it is typed inside,
+                // else the next one after it (the second of two, a marker
+                // between them), not one that stands whole ahead of it.
+                r.motsIntroduction = TexteIntroduction(
+                    texte, premier == 0 ? introductions[dans(0)].first : lu.marqueurs[0], lu.marqueurs[b]);
                 return;
             }
         }

@@ -130,8 +130,10 @@ struct Releve {
     // chapter's introduction (`<intro>`, `<p class="intro">`) or typed
     // inside it, which would make it, or what of it follows them, its
     // verse 1: how many (0: none), where they stand, whether words of the
-    // introduction stand ahead of the first (inside it), and the
-    // introduction's first words as the page shows them.
+    // introduction stand ahead of the first (inside it), and the first
+    // words, as the page shows them, of the introduction the first stands
+    // by (where two open the file, the one it is typed inside, else the
+    // next one after it).
     int introductionEnTrop = 0;
     enum PlaceIntroduction { DevantIntroduction, DansIntroduction, DevantEtDansIntroduction };
     PlaceIntroduction introductionPlace = DevantIntroduction;

@@ -1315,6 +1315,67 @@ const QVector<Cas>& LesCas()
             t.append({e.nom, 1, romains, source(true), Refuse, {e.ligne},
                       [=](Fichiers& f) { f = source(false)(); }, {{8, 39, {}}}});
         }
+        // Two introductions at the head, an element then a paragraph: the
+        // refusal names the one the first marker stands by, the one it is
+        // typed inside (at its end too), else the next one after it, never
+        // one that stands whole ahead of it. One after both holds no word:
+        // two markers in a row ahead of verse 1.
+        const QByteArray premiere = "<intro>Première introduction.</intro>\n";
+        const auto deuxIntrosLigne = [](const char* combien, const char* place, const char* nom, const char* lue,
+                                        const char* suite) {
+            return QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » A %1 DE TROP %2 SON "
+                                     "INTRODUCTION (« %3 »), EN TÊTE DU FICHIER : %4 SERAIT LUE COMME Romains %5 !")
+                .arg(QString::fromUtf8(combien), QString::fromUtf8(place), QString::fromUtf8(nom),
+                     QString::fromUtf8(lue), QString::fromUtf8(suite));
+        };
+        const char* const nomPremiere = "Première introduction.";
+        const char* const nomSeconde = "Introduction du chapitre.";
+        const struct {
+            const char* nom;
+            Disposition disposer;
+            QByteArray tete;
+            QString ligne;
+        } deuxIntroductions[] = {
+            {"a marker ahead of Romans 8's two introductions", telQuel, "<v/>" + premiere + introParagraphe,
+             deuxIntrosLigne(unMarqueur, "DEVANT", nomPremiere, "L'INTRODUCTION", unSuivant)},
+            {"a marker between Romans 8's two introductions", telQuel, premiere + "<v/>" + introParagraphe,
+             deuxIntrosLigne(unMarqueur, "DEVANT", nomSeconde, "L'INTRODUCTION", unSuivant)},
+            {"a marker between Romans 8's two introductions, numbers ahead of their markers", NumerosAvant,
+             premiere + "<v/>" + introParagraphe,
+             deuxIntrosLigne(unMarqueur, "DEVANT", nomSeconde, "L'INTRODUCTION", unSuivant)},
+            {"a marker among the words of the first of Romans 8's two introductions", telQuel,
+             "<intro>Première <v/>introduction.</intro>\n" + introParagraphe,
+             deuxIntrosLigne(unMarqueur, "DANS", nomPremiere, "LA FIN DE L'INTRODUCTION", unSuivant)},
+            {"a marker at the end of the first of Romans 8's two introductions", telQuel,
+             "<intro>Première introduction.<v/></intro>\n" + introParagraphe,
+             deuxIntrosLigne(unMarqueur, "DANS", nomPremiere, "LA FIN DE L'INTRODUCTION", unSuivant)},
+            {"a marker at the start of the second of Romans 8's two introductions", telQuel,
+             premiere + "<p class=\"intro\"><v/>Introduction du chapitre.</p>\n",
+             deuxIntrosLigne(unMarqueur, "DANS", nomSeconde, "L'INTRODUCTION", unSuivant)},
+            {"a marker among the words of the second of Romans 8's two introductions", telQuel,
+             premiere + "<p class=\"intro\">Introduction <v/>du chapitre.</p>\n",
+             deuxIntrosLigne(unMarqueur, "DANS", nomSeconde, "LA FIN DE L'INTRODUCTION", unSuivant)},
+            {"a marker among the words of the second of Romans 8's two introductions, markers after their headings",
+             MarqueursApresTitres, premiere + "<p class=\"intro\">Introduction <v/>du chapitre.</p>\n",
+             deuxIntrosLigne(unMarqueur, "DANS", nomSeconde, "LA FIN DE L'INTRODUCTION", unSuivant)},
+            {"a marker between Romans 8's two introductions and one among the words of the second", telQuel,
+             premiere + "<v/><p class=\"intro\">Introduction <v/>du chapitre.</p>\n",
+             deuxIntrosLigne(deuxMarqueurs, "DEVANT ET DANS", nomSeconde, "L'INTRODUCTION", deuxPlusLoin)},
+            {"a marker ahead of each of Romans 8's two introductions", telQuel,
+             "<v/>" + premiere + "<v/>" + introParagraphe,
+             deuxIntrosLigne(deuxMarqueurs, "DEVANT", nomPremiere, "L'INTRODUCTION", deuxPlusLoin)},
+            {"a marker after Romans 8's two introductions", telQuel, premiere + introParagraphe + "<v/>", finIntro},
+        };
+        for (const auto& e : deuxIntroductions) {
+            const auto source = [=](bool egare) {
+                return [=] {
+                    const QByteArray tete = egare ? e.tete : QByteArray(e.tete).replace("<v/>", "");
+                    return Fichiers{{Fichier(romains, 8), tete + e.disposer(Chapitre(8, 39, true))}};
+                };
+            };
+            t.append({e.nom, 1, romains, source(true), Refuse, {e.ligne},
+                      [=](Fichiers& f) { f = source(false)(); }, {{8, 39, {}}}});
+        }
         // Romans 9.1 whole and 9.2's number and marker at the end of 8,
         // neither chapter marked: "2" on the file's last marker.
         t.append({"numbers ahead of their markers, no marks, Romans 9.1 and 9.2's marker at the end of 8", 1, romains,
@@ -2957,6 +3018,34 @@ private slots:
         const QByteArray lu = data::MarqueursEnTete(contenu);
         QCOMPARE(lu.size(), contenu.size());
         QCOMPARE(lu.count("<v/>"), contenu.count("<v/>"));
+    }
+
+    // A chapter's head of introductions by the hundred thousand, each
+    // holding a marker (`<intro><v/>I</intro>`, as a tool gone wrong writes
+    // them): refused for those markers, the head read once, not once a
+    // marker (so read, 100,000 took half a minute; the instructions it
+    // takes at 20,000 and 80,000 live in bench_compile).
+    void introductionsEgarees_data()
+    {
+        QTest::addColumn<int>("nombre");
+        QTest::newRow("100,000 introductions, each holding a marker") << 100000;
+        QTest::newRow("1,000,000 introductions, each holding a marker") << 1000000;
+    }
+    void introductionsEgarees()
+    {
+        QFETCH(int, nombre);
+        QTemporaryDir d;
+        const QString m = d.path() + "/m";
+        QVERIFY(EcrireSource(m, {{"ROM/008.html", QByteArray("<intro><v/>I</intro>").repeated(nombre)
+                                                        + Chapitre(8, 39, true)}}));
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(1, true, m, d.path() + "/c.xml", &resultat);
+        QCOMPARE(resultat, int(outils::EchecContenu));
+        const QString attendu = QString::fromUtf8("PROBLÈME DE CONTENU : LE CHAPITRE « ROM/008.html » A %1 MARQUEURS "
+                                                  "<v/> DE TROP DANS SON INTRODUCTION (« I »), EN TÊTE DU FICHIER : "
+                                                  "L'INTRODUCTION SERAIT LUE COMME Romains 8.1 À 8.%1,")
+                                    .arg(nombre);
+        QVERIFY2(Refus(journal).startsWith(attendu), qPrintable(Refus(journal)));
     }
 
     void initTestCase()
