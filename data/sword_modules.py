@@ -1626,6 +1626,11 @@ VERSES_DIVIDED_ELSEWHERE = [
     ("CRA", "I Samuel 22:11", "I Samuel 22:12", ["et Saül dit"]),
     # Jonathan's "et lui dit :" opens his words of verse 17.
     ("CRA", "I Samuel 23:16", "I Samuel 23:17", ["et lui dit"]),
+    # "Béni soit ton grand sens,", the second of David's three blessings,
+    # opens verse 33, as the Martin's « Et béni soit ton conseil », the
+    # Darby's « Et bénie soit ta sagesse » and the King James Version's
+    # "And blessed be thy advice" open it.
+    ("CRA", "I Samuel 25:32", "I Samuel 25:33", ["Béni soit ton grand sens"]),
     # Ishbosheth's question ends verse 7.
     ("CRA", "II Samuel 3:7", "II Samuel 3:8", ["Abner, très irrité"]),
     # Japhia, the fourth son born at Jerusalem, ends verse 15.
@@ -1770,6 +1775,11 @@ VERSES_DIVIDED_ELSEWHERE = [
     ("CRA", "Acts 24:12", "Acts 24:13", ["et ils ne sauraient prouver"]),
     # The barbarians' kindness opens verse 2.
     ("CRA", "Acts 28:1", "Acts 28:2", ["Les barbares nous traitèrent"]),
+    # "Loin de là !", the answer to the question of verse 3, opens verse 4,
+    # as the Martin's « Non sans doute ! », the Darby's « Qu'ainsi
+    # n'advienne ! » and the King James Version's "God forbid" open it, and
+    # as the same answer opens verse 6.
+    ("CRA", "Romans 3:3", "Romans 3:4", ["Loin de là"]),
     # "(je parle à la manière des hommes)" ends verse 5, as the Martin's
     # "(je parle en homme.)", the Darby's "Je parle selon l'homme." and the
     # King James Version's "(I speak as a man)" end it; "Loin de là !"

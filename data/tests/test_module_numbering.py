@@ -1060,8 +1060,8 @@ def clause_across(code, here, there):
             best = (total, span)
     if best:
         return " ".join(w for w, _ in (tokens[i] for i in best[1]))
-    return words_announced_across(here, there) or clause_of_a_series_across(here, there, votes) \
-        or clause_after_a_semicolon_across(here, there)
+    return words_announced_across(here, there) or answer_across(here, there, votes) \
+        or clause_of_a_series_across(here, there, votes) or clause_after_a_semicolon_across(here, there)
 
 
 # The words that announce a speech (« et lui dit : », « Michée répondit : »)
@@ -1094,16 +1094,82 @@ def words_announced_across(here, there):
     return " ".join(w for w, _ in a[start:])
 
 
-# A clause of one or two words carries too few signs for the count above,
-# or none: « Tous thaumaturges ? » opened the Crampon's 1 Corinthians
-# 12.30, where the Martin and the Darby end 12.29 with the miracles. Where
-# it opens as the clauses of a series do (a word of three letters or more
-# that opens other clauses of the two verses: « Tous prophètes ? Tous
-# docteurs ? »), the series is counted: the clause is flagged when the
-# Martin and the Darby agree on how many clauses that word opens in each
-# verse, the Crampon's count is theirs once the clause has crossed and not
-# before, and no sign of its words points back.
-SERIES_CLAUSE = 2
+# A short sentence that answers the question before it carries no sign
+# that the Martin or the Darby shares: each answers in words of its own.
+# The Crampon ended Romans 3.3 with « Loin de là ! », after the question,
+# where the Martin (« Non sans doute ! »), the Darby (« Qu'ainsi
+# n'advienne ! ») and the King James Version ("God forbid") open 3.4 with
+# their answer. Where the Crampon ends a verse with such an answer (a
+# sentence of four words or fewer, closed by « ! » or « . », after a
+# sentence closed by « ? ») and the Martin and the Darby both end that
+# verse on the question and open the next with an answer of their own
+# (followed by more words), or the other way round, the answer is flagged,
+# unless a sign of its words points back.
+ANSWER_WORDS = 4
+ANSWER_SIGNS = ("!", ".")
+
+
+def answer_at_the_end(tokens):
+    """Where the short answer that ends a verse (worded with CLAUSE_SIGN),
+    after a question, begins; None when the verse ends otherwise."""
+    start = len(tokens) - 1
+    while start and not SENTENCE_SIGN.fullmatch(tokens[start - 1][1] or ""):
+        start -= 1
+    if start and tokens[start - 1][1] == "?" and tokens[-1][1] in ANSWER_SIGNS \
+            and len(tokens) - start <= ANSWER_WORDS:
+        return start
+    return None
+
+
+def answer_at_the_head(before, tokens):
+    """Where the short answer that opens a verse (worded with CLAUSE_SIGN)
+    to the question that ends the verse before ends; None when there is
+    none, or when it is all the verse holds."""
+    if not before or before[-1][1] != "?":
+        return None
+    end = 0
+    while end < len(tokens) - 1 and not SENTENCE_SIGN.fullmatch(tokens[end][1] or ""):
+        end += 1
+    if tokens[end][1] in ANSWER_SIGNS and end < ANSWER_WORDS and end + 1 < len(tokens):
+        return end + 1
+    return None
+
+
+def answer_across(here, there, votes):
+    """The words of the Crampon's short answer next to the boundary that
+    the Martin and the Darby set on the other side, as the comment above
+    says, None when there is none; here, there and votes as
+    clause_of_a_series_across takes them."""
+    a, b = here["CRA"], there["CRA"]
+    start, end = answer_at_the_end(a), answer_at_the_head(a, b)
+    for way, span, theirs in ((-1, start is not None and range(start, len(a)), answer_at_the_head),
+                              (1, end and range(len(a), len(a) + end), lambda h, t: answer_at_the_end(h))):
+        if span and all(theirs(here[y], there[y]) for y in CLAUSE_BIBLES) \
+                and not any(way * sum(v[i] for i in span) < 0 for v in votes):
+            return " ".join((a + b)[i][0] for i in span)
+    return None
+
+
+# A clause of a series carries few signs for the count above, or none but
+# the words that open each clause of the series, which stand on both sides:
+# « Tous thaumaturges ? » opened the Crampon's 1 Corinthians 12.30, where
+# the Martin and the Darby end 12.29 with the miracles; « Béni soit ton
+# grand sens, » ended its 1 Samuel 25.32, where they open 25.33 with « Et
+# béni soit ton conseil » and « Et bénie soit ta sagesse ». Where the
+# clause, of any length, opens as the clauses of a series do (a word of
+# three letters or more, read past an « et », that opens other clauses of
+# the two verses, by its first four letters: « Béni », « bénie »; no
+# personal pronoun, which opens the clauses of any narrative), the series
+# is counted: the clause is flagged when the Martin and the Darby agree on
+# how many clauses that word opens in each verse, the Crampon's count is
+# theirs once the clause has crossed and not before, the Crampon's series
+# holds a clause on each side of the boundary before it crosses as after
+# (a clause that would open the series anew on the other side, « comme on
+# le voit en ce jour », 2 Chronicles 6.15, is none of it), and no sign of
+# its words but the one that opens it points back.
+SERIES_LINK = "et"
+SERIES_OPENER = 4
+PERSONAL_PRONOUNS = set("je tu il elle on nous vous ils elles".split())
 
 
 def clause_ends(tokens):
@@ -1118,9 +1184,19 @@ def clause_ends(tokens):
     return start, end + 1
 
 
+def series_word(tokens, i):
+    """Where the word that opens the clause of a verse (worded) beginning
+    at i stands: past an « et »."""
+    if folded(tokens[i][0]) == SERIES_LINK and not tokens[i][1] and i + 1 < len(tokens):
+        return i + 1
+    return i
+
+
 def clause_openers(tokens):
-    """The first word of each clause of a verse (worded), folded."""
-    return [folded(w) for i, (w, _) in enumerate(tokens) if i == 0 or tokens[i - 1][1]]
+    """The word that opens each clause of a verse (worded) as a series
+    reads it (series_word), folded, by its first letters."""
+    return [folded(tokens[series_word(tokens, i)][0])[:SERIES_OPENER]
+            for i in range(len(tokens)) if i == 0 or tokens[i - 1][1]]
 
 
 def clause_of_a_series_across(here, there, votes):
@@ -1133,15 +1209,18 @@ def clause_of_a_series_across(here, there, votes):
     last, end = clause_ends(a)[0], clause_ends(b)[1]
     for way, span in ((-1, range(last, len(a))), (1, range(len(a), len(a) + end))):
         words = [(a + b)[i][0] for i in span]
-        if len(words) > SERIES_CLAUSE or len(span) == len(a if way < 0 else b) or len(folded(words[0])) < 3 \
-                or any(way * sum(v[i] for i in span) < 0 for v in votes):
+        at = series_word(a + b, span[0])
+        word = folded((a + b)[at][0])
+        if len(span) == len(a if way < 0 else b) or at not in span or len(word) < 3 \
+                or word in PERSONAL_PRONOUNS or any(way * sum(v[i] for i in span if i > at) < 0 for v in votes):
             continue
-        opener = folded(words[0])
+        opener = word[:SERIES_OPENER]
         counted = {y: (clause_openers(here[y]).count(opener), clause_openers(there[y]).count(opener))
                    for y in ("CRA",) + CLAUSE_BIBLES}
         theirs = {counted[y] for y in CLAUSE_BIBLES}
         crossed = (counted["CRA"][0] + way, counted["CRA"][1] - way)
-        if len(theirs) == 1 and min(crossed) >= 1 and crossed in theirs and counted["CRA"] not in theirs:
+        if len(theirs) == 1 and min(crossed) >= 1 and min(counted["CRA"]) >= 1 and crossed in theirs \
+                and counted["CRA"] not in theirs:
             return " ".join(words)
     return None
 
@@ -1483,6 +1562,7 @@ class TestPhrasesAcrossTheBoundaries(Built):
         ("1SA", 18, 26, ["Les jours n’étaient pas"]),
         ("1SA", 22, 11, ["Ils vinrent tous vers"]),
         ("1SA", 23, 16, ["« Ne crains rien"]),
+        ("1SA", 25, 32, ["et bénie sois-tu"]),
         ("2SA", 3, 7, ["« Pourquoi es-tu venu"]),
         ("2SA", 5, 15, ["Japhia"]),
         ("2SA", 11, 19, ["Pourquoi vous êtes-vous approchés"]),
@@ -1550,6 +1630,7 @@ class TestPhrasesAcrossTheBoundaries(Built):
         ("ACT", 22, 2, ["Et Paul dit"]),
         ("ACT", 24, 12, ["soit dans la ville"]),
         ("ACT", 28, 1, ["ils nous recueillirent tous"]),
+        ("ROM", 3, 3, ["Mais plutôt que Dieu"]),
         ("ROM", 3, 5, ["(je parle à la manière"]),
         ("1CO", 3, 21, ["car tout est à vous"]),
         ("1CO", 9, 20, ["avec ceux qui sont sous"]),
