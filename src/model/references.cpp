@@ -7,6 +7,8 @@
 #include <QList>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace data {
 
@@ -220,6 +222,55 @@ bool ValiditeReferences(const QByteArray& references)
             return false;
     }
     return true;
+}
+
+bool ReferenceSimple(const char* s, int n)
+{
+    // The 74 codes, each packed in an integer, with their books.
+    struct Code {
+        uint32_t code;
+        int livre;
+        bool operator<(const Code& autre) const { return code < autre.code; }
+    };
+    static const std::vector<Code> codes = [] {
+        std::vector<Code> c;
+        for (int livre = 1; livre <= 74; ++livre) {
+            const QByteArray a = AbbreviationLivre(livre).toLatin1();
+            if (a.size() == 3)
+                c.push_back({uint32_t(uchar(a[0])) << 16 | uint32_t(uchar(a[1])) << 8 | uchar(a[2]), livre});
+        }
+        std::sort(c.begin(), c.end());
+        return c;
+    }();
+    if (n < 6)
+        return false;
+    const Code cherche{uint32_t(uchar(s[0])) << 16 | uint32_t(uchar(s[1])) << 8 | uchar(s[2]), 0};
+    const auto trouve = std::lower_bound(codes.begin(), codes.end(), cherche);
+    if (trouve == codes.end() || trouve->code != cherche.code)
+        return false;
+    const int livre = trouve->livre;
+    int k = 3;
+    // A number of one to three digits, not led by a zero.
+    const auto nombre = [&](int& valeur) {
+        const int debut = k;
+        valeur = 0;
+        while (k < n && k - debut < 3 && s[k] >= '0' && s[k] <= '9')
+            valeur = valeur * 10 + (s[k++] - '0');
+        return k > debut && s[debut] != '0';
+    };
+    int chapitre = 0, premier = 0, dernier = 0;
+    if (!nombre(chapitre) || k >= n || s[k++] != '.' || !nombre(premier))
+        return false;
+    dernier = premier;
+    if (k < n && s[k] == '-') {
+        ++k;
+        if (!nombre(dernier))
+            return false;
+    }
+    if (k != n || chapitre > NombreChapitres(livre))
+        return false;
+    const int versets = NombreVersets(livre, chapitre);
+    return premier <= dernier && dernier <= versets;
 }
 
 PartieReference AnalyserPartieReference(const QByteArray& partie)

@@ -44,6 +44,15 @@ QList<QByteArray> PassagesPartie(const QByteArray& partie);
 // refused shows its message and gives false.
 bool ValiditeReferences(const QByteArray& references);
 
+// Whether `n` bytes at `s` are a reference of the plainest shape, a book's
+// code, its chapter and a verse or a range of verses of that chapter, as
+// the links of the authoring tools write it ("JHN3.16", "1CO13.4-7"), its
+// numbers written without a leading zero, that ValiditeReferences accepts:
+// decided by a look-up in the versification tables, with no message shown.
+// False for any other reference, sound or not, which ValiditeReferences
+// alone can tell.
+bool ReferenceSimple(const char* s, int n);
+
 // The shape of a chapter-and-verse part (the bytes after the book part),
 // decided by its '.' and '-' bytes, and its numbers as read: leading blanks,
 // a sign, digits up to the first other byte, 0 without digits (values too
