@@ -242,15 +242,16 @@ bool ReferenceSimple(const char* s, int n)
         std::sort(c.begin(), c.end());
         return c;
     }();
-    if (n < 6)
+    if (n < 4)
         return false;
     const Code cherche{uint32_t(uchar(s[0])) << 16 | uint32_t(uchar(s[1])) << 8 | uchar(s[2]), 0};
     const auto trouve = std::lower_bound(codes.begin(), codes.end(), cherche);
     if (trouve == codes.end() || trouve->code != cherche.code)
         return false;
     const int livre = trouve->livre;
+    const int chapitres = NombreChapitres(livre);
     int k = 3;
-    // A number of one to three digits, not led by a zero.
+    // A number of one to three digits, not led by a zero (so at least 1).
     const auto nombre = [&](int& valeur) {
         const int debut = k;
         valeur = 0;
@@ -258,19 +259,45 @@ bool ReferenceSimple(const char* s, int n)
             valeur = valeur * 10 + (s[k++] - '0');
         return k > debut && s[debut] != '0';
     };
-    int chapitre = 0, premier = 0, dernier = 0;
-    if (!nombre(chapitre) || k >= n || s[k++] != '.' || !nombre(premier))
-        return false;
-    dernier = premier;
-    if (k < n && s[k] == '-') {
-        ++k;
-        if (!nombre(dernier))
+    const auto octet = [&](char c) {
+        if (k >= n || s[k] != c)
             return false;
-    }
-    if (k != n || chapitre > NombreChapitres(livre))
+        ++k;
+        return true;
+    };
+    int chapitre = 0;
+    if (!nombre(chapitre) || chapitre > chapitres)
+        return false;
+    // A chapter.
+    if (k == n)
+        return true;
+    if (!octet('.'))
         return false;
     const int versets = NombreVersets(livre, chapitre);
-    return premier <= dernier && dernier <= versets;
+    int premier = 0, second = 0;
+    if (!nombre(premier) || premier > versets)
+        return false;
+    if (octet('-')) {
+        if (!nombre(second))
+            return false;
+        // A passage to a verse of a later chapter, or of the same.
+        if (octet('.')) {
+            int verset = 0;
+            if (!nombre(verset) || k != n || second > chapitres)
+                return false;
+            return verset <= NombreVersets(livre, second) && (chapitre < second || (chapitre == second && premier <= verset));
+        }
+        if (second < premier || second > versets)
+            return false;
+    }
+    // A list of the chapter's verses and ranges of verses, each sound.
+    while (k < n) {
+        if (!octet(',') || !nombre(premier) || premier > versets)
+            return false;
+        if (octet('-') && (!nombre(second) || second < premier || second > versets))
+            return false;
+    }
+    return true;
 }
 
 PartieReference AnalyserPartieReference(const QByteArray& partie)

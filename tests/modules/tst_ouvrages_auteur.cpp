@@ -1290,6 +1290,12 @@ private slots:
                 << type << QByteArray("r.php?v=KJV&r=JHN3.16") << QByteArray("r.php?v=KJV&r=JHN3.16-15");
             QTest::newRow(qPrintable(genre + "a reference, then a book of none"))
                 << type << QByteArray("r.php?v=KJV&r=JHN3.16") << QByteArray("r.php?v=KJV&r=XYZ3.16");
+            QTest::newRow(qPrintable(genre + "a list, then one past the chapter's verses"))
+                << type << QByteArray("r.php?v=KJV&r=JHN3.16,18") << QByteArray("r.php?v=KJV&r=JHN3.16,37");
+            QTest::newRow(qPrintable(genre + "a passage, then one past the book's chapters"))
+                << type << QByteArray("r.php?v=KJV&r=JHN3.16-4.2") << QByteArray("r.php?v=KJV&r=JHN3.16-22.1");
+            QTest::newRow(qPrintable(genre + "a chapter, then one past the book's"))
+                << type << QByteArray("r.php?v=KJV&r=JHN3") << QByteArray("r.php?v=KJV&r=JHN22");
             QTest::newRow(qPrintable(genre + "a reference, then a verse 0"))
                 << type << QByteArray("r.php?v=KJV&r=JHN3.16") << QByteArray("r.php?v=KJV&r=JHN3.0");
         }
