@@ -26,7 +26,10 @@
 // alone (with --once too: each dictionary compiled once), and with
 // --liens=strong, --liens=glossaire or --liens=nave one of them; with
 // --introductions=N, the refusal of a head of N introductions alone (with
-// --once, refused once: the run to give callgrind at two sizes).
+// --once, refused once: the run to give callgrind at two sizes). With
+// --type=2 (3, 4), the folder given is a commentary's (a dictionary's, a
+// library book's): the Scofield's, the Treasury of David's, the Strong
+// lexicon's…
 
 #include "modules/compilateur.h"
 #include "modules/index.h"
@@ -65,10 +68,14 @@ QList<QPair<QByteArray, QPair<int, int>>> Chapitres(const QStringList& fichiers)
 }
 
 // One compilation as the dialog makes it, its log with it.
+// The kind of module the folders given are (1 a Bible, 2 a commentary, 3 a
+// dictionary, 4 a library book), as --type=N names it.
+int typeModule = 1;
+
 bool Compiler(const QString& dossier, const QString& conteneur)
 {
     int resultat = -1;
-    outils::JournalCompilation(1, true, dossier, conteneur, &resultat);
+    outils::JournalCompilation(typeModule, typeModule == 1, dossier, conteneur, &resultat);
     return resultat == outils::CompilationReussie;
 }
 
@@ -322,6 +329,19 @@ int main(int argc, char** argv)
     }
     arguments.removeAll(liens);
     arguments.removeAll(introductions);
+    QString type;
+    for (const QString& a : arguments) {
+        if (a.startsWith(QLatin1String("--type=")))
+            type = a;
+    }
+    if (!type.isEmpty()) {
+        typeModule = type.mid(7).toInt();
+        arguments.removeAll(type);
+    }
+    if (typeModule < 1 || typeModule > 4) {
+        out << "--type=N: 1 Bible, 2 commentary, 3 dictionary, 4 library book\n";
+        return 1;
+    }
     const QString modules = QStringLiteral(BUNDLE_RES_DIR "/../../modules/");
     if (!liens.isEmpty()) {
         QTemporaryDir temporaire;
@@ -341,7 +361,7 @@ int main(int argc, char** argv)
         for (const char* bible : {"KJV", "MAR", "DBY", "CRA"})
             if (QFile::exists(modules + bible + "/GEN/001.html"))
                 dossiers << QDir::cleanPath(modules + bible);
-    if (dossiers.isEmpty() || !QFile::exists(dossiers.first() + "/GEN/001.html")) {
+    if (dossiers.isEmpty() || (typeModule <= 2 && !QFile::exists(dossiers.first() + "/GEN/001.html"))) {
         out << "no Bible sources in " << (arguments.isEmpty() ? modules : arguments.first())
             << " (build the modules target first)\n";
         return 1;

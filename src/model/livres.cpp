@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -135,14 +137,22 @@ int NumeroLivre(const char* texteUtf8)
 {
     if (!texteUtf8)
         return 0;
-    for (const auto& ligne : tables::designations)
-        for (const char* nom : ligne.noms) {
-            if (!nom)
-                break;
-            if (std::strcmp(nom, texteUtf8) == 0)
-                return ligne.livre;
-        }
-    return 0;
+    // Every designation with the book of its first row in the table, as a
+    // walk of the table in its order finds it: a look-up, where the walk
+    // compared a reference's book with some 700 names, and the check of a
+    // commentary's references with them each.
+    static const std::unordered_map<std::string_view, int> livres = [] {
+        std::unordered_map<std::string_view, int> t;
+        for (const auto& ligne : tables::designations)
+            for (const char* nom : ligne.noms) {
+                if (!nom)
+                    break;
+                t.emplace(nom, ligne.livre);
+            }
+        return t;
+    }();
+    const auto trouve = livres.find(std::string_view(texteUtf8));
+    return trouve == livres.end() ? 0 : trouve->second;
 }
 
 int NumeroLivre(const QByteArray& texteUtf8)

@@ -7,6 +7,8 @@
 #include <QList>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace data {
 
@@ -217,6 +219,82 @@ bool ValiditeReferences(const QByteArray& references)
         if (p.livre == 0)
             return refuser(LivreIncorrect);
         if (!PartieValide(p.nomLivre, p.partie))
+            return false;
+    }
+    return true;
+}
+
+bool ReferenceSimple(const char* s, int n)
+{
+    // The 74 codes, each packed in an integer, with their books.
+    struct Code {
+        uint32_t code;
+        int livre;
+        bool operator<(const Code& autre) const { return code < autre.code; }
+    };
+    static const std::vector<Code> codes = [] {
+        std::vector<Code> c;
+        for (int livre = 1; livre <= 74; ++livre) {
+            const QByteArray a = AbbreviationLivre(livre).toLatin1();
+            if (a.size() == 3)
+                c.push_back({uint32_t(uchar(a[0])) << 16 | uint32_t(uchar(a[1])) << 8 | uchar(a[2]), livre});
+        }
+        std::sort(c.begin(), c.end());
+        return c;
+    }();
+    if (n < 4)
+        return false;
+    const Code cherche{uint32_t(uchar(s[0])) << 16 | uint32_t(uchar(s[1])) << 8 | uchar(s[2]), 0};
+    const auto trouve = std::lower_bound(codes.begin(), codes.end(), cherche);
+    if (trouve == codes.end() || trouve->code != cherche.code)
+        return false;
+    const int livre = trouve->livre;
+    const int chapitres = NombreChapitres(livre);
+    int k = 3;
+    // A number of one to three digits, not led by a zero (so at least 1).
+    const auto nombre = [&](int& valeur) {
+        const int debut = k;
+        valeur = 0;
+        while (k < n && k - debut < 3 && s[k] >= '0' && s[k] <= '9')
+            valeur = valeur * 10 + (s[k++] - '0');
+        return k > debut && s[debut] != '0';
+    };
+    const auto octet = [&](char c) {
+        if (k >= n || s[k] != c)
+            return false;
+        ++k;
+        return true;
+    };
+    int chapitre = 0;
+    if (!nombre(chapitre) || chapitre > chapitres)
+        return false;
+    // A chapter.
+    if (k == n)
+        return true;
+    if (!octet('.'))
+        return false;
+    const int versets = NombreVersets(livre, chapitre);
+    int premier = 0, second = 0;
+    if (!nombre(premier) || premier > versets)
+        return false;
+    if (octet('-')) {
+        if (!nombre(second))
+            return false;
+        // A passage to a verse of a later chapter, or of the same.
+        if (octet('.')) {
+            int verset = 0;
+            if (!nombre(verset) || k != n || second > chapitres)
+                return false;
+            return verset <= NombreVersets(livre, second) && (chapitre < second || (chapitre == second && premier <= verset));
+        }
+        if (second < premier || second > versets)
+            return false;
+    }
+    // A list of the chapter's verses and ranges of verses, each sound.
+    while (k < n) {
+        if (!octet(',') || !nombre(premier) || premier > versets)
+            return false;
+        if (octet('-') && (!nombre(second) || second < premier || second > versets))
             return false;
     }
     return true;

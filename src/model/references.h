@@ -44,6 +44,16 @@ QList<QByteArray> PassagesPartie(const QByteArray& partie);
 // refused shows its message and gives false.
 bool ValiditeReferences(const QByteArray& references);
 
+// Whether `n` bytes at `s` are a reference of the plainest shapes, as the
+// links of modules write them: a book's code and a chapter ("JHN3"), a
+// verse, a range of verses or a list of both in one chapter ("JHN3.16",
+// "1CO13.4-7", "MAT5.3,5-9"), or a passage from a verse to a verse of a
+// later chapter ("JHN3.16-4.2"), its numbers written without a leading
+// zero, that ValiditeReferences accepts: decided by a look-up in the
+// versification tables, with no message shown. False for any other
+// reference, sound or not, which ValiditeReferences alone can tell.
+bool ReferenceSimple(const char* s, int n);
+
 // The shape of a chapter-and-verse part (the bytes after the book part),
 // decided by its '.' and '-' bytes, and its numbers as read: leading blanks,
 // a sign, digits up to the first other byte, 0 without digits (values too

@@ -322,6 +322,12 @@ private:
 // link leads where it says does not hang on the name (the check reads
 // the glossary only for a name that holds a '#' or ends with a '&'), so
 // that a Bible's thousands of Strong numbers are read once, not once each.
+// So is a reference link ("r.php?v=KJV&r=JHN3.16") whose reference, its
+// last value, is of the plainest shape and sound, which the versification
+// tables tell at once (data::ReferenceSimple): what its window says
+// hangs on its version's spelling alone, and a commentary's thousands of
+// references, each met once, are not read one by one as its windows read
+// them.
 class Sains
 {
 public:
@@ -329,14 +335,16 @@ public:
     {
         // The key of the link before, met again at once.
         if (!dernier.empty() && valeur.size() >= dernier.size() && valeur.compare(0, dernier.size(), dernier) == 0
-            && (valeur.size() == dernier.size() ? !prefixe : prefixe && Nom(valeur, dernier.size())))
+            && (valeur.size() == dernier.size() ? !prefixe : prefixe && Suite(valeur, dernier.size())))
             return true;
         const std::string_view cle = Cle(valeur);
-        const auto trouve = vus.find(cle);
-        if (trouve == vus.end())
+        const bool tete = cle.size() < valeur.size();
+        const std::unordered_set<std::string_view>& cles = tete ? tetes : vus;
+        const auto trouve = cles.find(cle);
+        if (trouve == cles.end())
             return false;
         dernier = *trouve;
-        prefixe = cle.size() < valeur.size();
+        prefixe = tete;
         return true;
     }
     bool Contient(const QByteArray& valeur) const
@@ -348,7 +356,9 @@ public:
         if (Contient(valeur))
             return;
         gardees.push_back(valeur);
-        vus.insert(Cle(std::string_view(gardees.back().constData(), size_t(gardees.back().size()))));
+        const std::string_view gardee(gardees.back().constData(), size_t(gardees.back().size()));
+        const std::string_view cle = Cle(gardee);
+        (cle.size() < gardee.size() ? tetes : vus).insert(cle);
     }
 
 private:
@@ -364,8 +374,29 @@ private:
                 return false;
         return true;
     }
+    // What follows a key's bytes in a link looked up by it: a glossary
+    // entry's name, a reference.
+    static bool Suite(std::string_view valeur, size_t debut)
+    {
+        return valeur[0] == 'r' ? data::ReferenceSimple(valeur.data() + debut, int(valeur.size() - debut))
+                                : Nom(valeur, debut);
+    }
+    // "r.php?v=KJV&r=" for "r.php?v=KJV&r=JHN3.16": its version's code
+    // holds no '&', its reference is sound by the tables.
+    static std::string_view CleReference(std::string_view valeur)
+    {
+        if (valeur.size() < 14 || valeur.compare(0, 8, "r.php?v=") != 0)
+            return valeur;
+        const size_t r = valeur.find('&', 8);
+        if (r == std::string_view::npos || valeur.compare(r, 3, "&r=") != 0
+            || !data::ReferenceSimple(valeur.data() + r + 3, int(valeur.size() - r - 3)))
+            return valeur;
+        return valeur.substr(0, r + 3);
+    }
     static std::string_view Cle(std::string_view valeur)
     {
+        if (!valeur.empty() && valeur[0] == 'r')
+            return CleReference(valeur);
         if (valeur.size() < 7 || (valeur[0] != 'g' && valeur[0] != 'h' && valeur[0] != 'i')
             || valeur.compare(1, 5, ".php?") != 0)
             return valeur;
@@ -382,7 +413,11 @@ private:
 
     // Their bytes, which stay where they are as the list grows.
     std::deque<QByteArray> gardees;
-    std::unordered_set<std::string_view> vus;
+    // The spellings found sound whole, and the heads of those looked up by
+    // what comes before their last value: "h.php?c=STR&f=" is the head of
+    // "h.php?c=STR&f=H430", which is sound, and the whole of a link that
+    // names no entry, which is not.
+    std::unordered_set<std::string_view> vus, tetes;
     // The last one met, which the next link of a page most often shares,
     // and whether it is what a glossary link's name follows.
     mutable std::string_view dernier;
@@ -1475,6 +1510,40 @@ bool LienGlossaire(const QString& nom, const LienLu& lien, const lien::Decision&
     return true;
 }
 
+// A reference link whose version's value runs on past a '&' that opens no
+// pair its readers see ("r.php?v=KJV&amp;ref=JHN3.16", "v=KJV&amp; r=…",
+// "v=KJV&amp;amp;r=…", "v=KJV%26r=…"): they read its version's code up
+// to the next pair ("KJV&re"), which no version bears, and open the
+// passage in the reader's version. Named where the code up to that '&'
+// names a version, with the link that opens the passage in it.
+void VersionAvalee(const QString& nom, const LienLu& lien, const lien::Decision& d, Lignes& lignes)
+{
+    QByteArray reste;
+    if (!ApresMarqueur(lien.url, "/r*", reste))
+        return;
+    const QByteArray lu = reste.left(reste.indexOf('*'));
+    const int esperluette = lu.indexOf('&');
+    if (esperluette < 0)
+        return;
+    const QByteArray nomme = lu.left(esperluette);
+    const QString version = QString::fromUtf8(nomme);
+    if (nomme.isEmpty() || data::AbbreviationVersion(data::NumeroVersion(version)) != version)
+        return;
+    const QString ecrit = QString::fromUtf8(lien.valeur);
+    const QString texte = QString::fromUtf8(lu), reference = QString::fromUtf8(d.texte);
+    const QString forme = QStringLiteral("r.php?v=%1&r=%2").arg(version, reference);
+    lignes.Dire(nom, QStringLiteral("version avalée|") + ecrit,
+                QStringLiteral("LE LIEN DE « {fichier} » « %1 » NE MÈNE PAS OÙ IL LE DIT : SA FENÊTRE Y LIT LE CODE DE "
+                               "SA VERSION JUSQU'À LA CLÉ QUI SUIT, « %2 », QU'AUCUNE VERSION NE PORTE, ET OUVRIRA LE "
+                               "PASSAGE « %3 » DANS LA VERSION DU LECTEUR ; {conseil} !")
+                    .arg(ecrit, texte, reference),
+                QStringLiteral("LES {nombre} LIENS « %1 », DE « {de} » À « {a} », NE MÈNENT PAS OÙ ILS LE DISENT : LEUR "
+                               "FENÊTRE Y LIT LE CODE DE LEUR VERSION JUSQU'À LA CLÉ QUI SUIT, « %2 », QU'AUCUNE "
+                               "VERSION NE PORTE, ET OUVRIRA LE PASSAGE « %3 » DANS LA VERSION DU LECTEUR ; {conseil} !")
+                    .arg(ecrit, texte, reference),
+                Conseil{{forme}, {}, false});
+}
+
 // A reference link that names no reference ("r.php?v=KJV&r=",
 // "r.php?v=KJV"), or one that its window refuses ("r.php?v=KJV&r=XYZ3.16":
 // "NOM DE LIVRE INCORRECT !"), which its window says; true for a
@@ -1485,8 +1554,11 @@ bool LienReference(const QString& nom, const LienLu& lien, const lien::Decision&
         return false;
     const QString refus =
         d.defaut == lien::Defaut::Aucun && d.valide ? ReferenceRefusee(d.texte) : QString();
-    if (d.defaut != lien::Defaut::SansEntree && refus.isEmpty())
+    if (d.defaut != lien::Defaut::SansEntree && refus.isEmpty()) {
+        if (d.valide)
+            VersionAvalee(nom, lien, d, lignes);
         return true;
+    }
     // Its version's key as written, the reference's last.
     Paires paires = Couper(lien.adresse).Sans('r');
     paires.tete = "r.php?";

@@ -126,27 +126,35 @@ void AjouterValeur(const char* a, int debut, int fin, char guillemet, QByteArray
 // The keys a module link of each letter names, in the order of its
 // internal link's values, those it needs to be read by their names (with
 // none, at least one of its keys), and those whose value, when the link
-// lacks them, is written empty.
+// lacks them, is written empty. `seule`: a link that writes one value,
+// under one of its letter's keys, is read by its name too.
 struct ClesLien {
     char lettre;
     const char* cles;
     const char* requises;
     const char* vides;
+    bool seule;
 };
 const ClesLien clesLiens[] = {
+    // A reference link is read by its keys only when it writes both:
+    // stored modules rely on any other one being read by the place of
+    // its values, whatever their keys ("r.php?v=KJV&x=JHN3.16" opens John
+    // 3.16 in the King James). One that writes a single value keeps the
+    // place of the one it lacks, so that its readers can say which one
+    // is missing: a reference alone reads as one whose version is left
+    // empty ("r.php?r=JHN3.16" opens John 3.16 in the reader's version,
+    // as "r.php?v=&r=JHN3.16" does), a version alone says it names no
+    // reference.
+    {'r', "vr", "vr", "vr", true},  // version, references
     // A link that names its module but not what it opens there, or that
     // alone, keeps the place of the value it lacks, so that its readers
     // can say which one is missing, where they would take the one it has
-    // for the other: a reference without its version reads as one whose
-    // version is left empty ("r.php?r=JHN3.16" opens John 3.16 in the
-    // reader's version, as "r.php?v=&r=JHN3.16" does), a version without
-    // its reference says so.
-    {'r', "vr", "", "vr"},  // version, references
-    {'g', "vg", "", "vg"},  // version, glossary entry
-    {'h', "cf", "", "cf"},  // commentary, entry (a Strong number)
-    {'d', "de", "", "de"},  // dictionary, folder and entry
-    {'i', "bg", "", "bg"},  // library book, glossary entry
-    {'l', "bp", "p", ""},   // library book (none: the page's own), page
+    // for the other.
+    {'g', "vg", "", "vg", false},  // version, glossary entry
+    {'h', "cf", "", "cf", false},  // commentary, entry (a Strong number)
+    {'d', "de", "", "de", false},  // dictionary, folder and entry
+    {'i', "bg", "", "bg", false},  // library book, glossary entry
+    {'l', "bp", "p", "", false},   // library book (none: the page's own), page
 };
 
 // The pair that begins at `i` of the query: a key, one lower-case letter,
@@ -160,6 +168,19 @@ bool Cle(const char* a, int i, int fin) { return i + 1 < fin && a[i] >= 'a' && a
 bool CleMajuscule(const char* a, int i, int fin)
 {
     return i + 1 < fin && a[i] >= 'A' && a[i] <= 'Z' && a[i + 1] == '=';
+}
+
+// Whether the values of a module link from `debut` (its first key) to
+// `fin` are one value to its readers however they read it: no other pair
+// in it, which the reading by place would cut it at, not even inside
+// that value ("v=KJV&ref=JHN3.16" is two), and no '*', which parts two.
+bool UneValeur(const char* a, int debut, int fin)
+{
+    for (int i = debut + 2; i < fin; ++i) {
+        if (a[i] == '*' || Cle(a, i, fin) || CleMajuscule(a, i, fin))
+            return false;
+    }
+    return true;
 }
 
 enum class Lecture {
@@ -215,7 +236,8 @@ Lecture ParNom(const char* a, int debut, int fin, char guillemet, QByteArray& so
         valeurs[cle] = {i + 2, j, signes};
         i = j + 1;
     }
-    for (const char* r = lien->requises; *r; ++r) {
+    const bool seule = lien->seule && UneValeur(a, debut, fin);
+    for (const char* r = lien->requises; *r && !seule; ++r) {
         if (!vue[*r - 'a'])
             return Lecture::ParPlace;
     }

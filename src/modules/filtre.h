@@ -197,13 +197,15 @@ QByteArray Equilibrer(const QByteArray& html, int profondeurMax = ImbricationPie
 // and so are '?' and '#', each written as a web address writes it ("%26",
 // "%3F", "%23") so that the link's readers, which take the address's
 // decoded path, find the value whole. A link whose keys name
-// what its readers take (r: v, r; g: v, g; h: c, f; d: d, e; i: b, g,
-// the one of the two it lacks written empty; l: p, and b for another
-// book), each once, gives its values in that order, whatever the order it
-// writes them in, and without its other keys: "l.php?p=5&b=TK_IJC" as
-// "l*TK_IJC*5", "i.php?g=Agape" as "i**Agape", "d.php?d=DIC" as "d*DIC*",
-// "r.php?r=JHN3.16" as "r**JHN3.16".
-// Any other gives its values in their order, whatever their keys: one
+// what its readers take (r: v and r, or one value alone under either;
+// g: v, g; h: c, f; d: d, e; i: b, g, the one of the two it lacks written
+// empty; l: p, and b for another book), each once, gives its values in
+// that order, whatever the order it writes them in, and without its other
+// keys: "l.php?p=5&b=TK_IJC" as "l*TK_IJC*5", "i.php?g=Agape" as
+// "i**Agape", "d.php?d=DIC" as "d*DIC*", "r.php?r=JHN3.16" as
+// "r**JHN3.16", "r.php?x=1&r=JHN3.16&v=KJV" as "r*KJV*JHN3.16".
+// Any other gives its values in their order, whatever their keys
+// ("r.php?v=KJV&x=JHN3.16" as "r*KJV*JHN3.16"): one
 // that writes a key twice ("d.php?d=DIC&d=&e=…" as "d*DIC**…"). A key written in capitals where a
 // pair begins ("d.php?d=DIC&E=…") is no key: the link is read by place,
 // the key kept after its '*' with its '=' ("d*DIC*E=…"), so that its

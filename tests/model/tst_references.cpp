@@ -1,4 +1,6 @@
 #include "model/references.h"
+
+#include "model/livres.h"
 #include "runtime/messages.h"
 
 #include <QtTest>
@@ -213,6 +215,86 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(data::ValiditeReferences(references), message.isEmpty());
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    // The plainest references, which the compiler's check of a link lets
+    // go by a look-up in the tables: each one it lets go is one that the
+    // full check accepts, over every chapter and verse of every book and
+    // one past each, alone, in ranges, in lists and in passages; and each
+    // such reference the full check accepts is let go, so that a
+    // commentary's references cost a look-up each.
+    void referenceSimpleSurToutLeCanon()
+    {
+        int simples = 0;
+        const auto essayer = [&](const QByteArray& r) {
+            const bool simple = data::ReferenceSimple(r.constData(), r.size());
+            messages.clear();
+            const bool valide = data::ValiditeReferences(r);
+            if (simple != valide)
+                QFAIL(qPrintable(QString::fromLatin1(r) + (simple ? " let go, refused" : " accepted, not let go")));
+            simples += simple;
+        };
+        const auto n = [](int i) { return QByteArray::number(i); };
+        for (int livre = 1; livre <= 74; ++livre) {
+            const QByteArray code = data::AbbreviationLivre(livre).toLatin1();
+            const int chapitres = data::NombreChapitres(livre);
+            for (int c = 0; c <= chapitres + 1; ++c) {
+                essayer(code + n(c));
+                const int versets = c >= 1 && c <= chapitres ? data::NombreVersets(livre, c) : 1;
+                for (int v = 0; v <= versets + 1; ++v) {
+                    const QByteArray verset = code + n(c) + '.' + n(v);
+                    essayer(verset);
+                    essayer(verset + '-' + n(v));
+                    essayer(verset + '-' + n(v + 1));
+                    essayer(verset + '-' + n(v - 1));
+                    essayer(verset + '-' + n(versets));
+                    essayer(verset + ',' + n(v + 1));
+                    essayer(verset + ',' + n(v - 1) + '-' + n(v));
+                    essayer(code + n(c) + ".1," + n(v) + ",2");
+                    essayer(code + n(c) + ".1-2," + n(v) + '-' + n(versets));
+                }
+                // Passages from its first and last verses, and one past.
+                for (int v : {0, 1, versets, versets + 1}) {
+                    for (int d = -1; d <= 1; ++d) {
+                        const int c2 = c + d;
+                        const int versets2 = c2 >= 1 && c2 <= chapitres ? data::NombreVersets(livre, c2) : 1;
+                        for (int v2 : {0, 1, v, versets2, versets2 + 1})
+                            essayer(code + n(c) + '.' + n(v) + '-' + n(c2) + '.' + n(v2));
+                    }
+                }
+            }
+        }
+        QVERIFY(simples > 9 * 31000);
+    }
+    // Any other shape is left to the full check, sound or not.
+    void referenceSimpleAutresFormes_data()
+    {
+        QTest::addColumn<QByteArray>("reference");
+        QTest::newRow("a range of chapters") << QByteArray("JHN3-5");
+        QTest::newRow("to the book's end") << QByteArray("JHN3-");
+        QTest::newRow("a one-chapter book's verse") << QByteArray("JUD5");
+        QTest::newRow("a whole book") << QByteArray("JHN");
+        QTest::newRow("two parts") << QByteArray("JHN3.16;ROM5.8");
+        QTest::newRow("a second part in the same book") << QByteArray("JHN3.16;4.2");
+        QTest::newRow("a passage and a list") << QByteArray("JHN3.16-4.2,5");
+        QTest::newRow("to the chapter's end") << QByteArray("JHN3.16-");
+        QTest::newRow("a list ending with a comma") << QByteArray("JHN3.16,");
+        QTest::newRow("a leading zero") << QByteArray("JHN03.16");
+        QTest::newRow("a leading zero in a verse") << QByteArray("JHN3.016");
+        QTest::newRow("a leading zero in a list") << QByteArray("JHN3.16,018");
+        QTest::newRow("lower case") << QByteArray("jhn3.16");
+        QTest::newRow("a French name") << QByteArray("JEAN3.16");
+        QTest::newRow("a blank") << QByteArray("JHN 3.16");
+        QTest::newRow("a sign") << QByteArray("JHN3.+16");
+        QTest::newRow("four digits") << QByteArray("PSA119.1760");
+        QTest::newRow("a byte after") << QByteArray("JHN3.16&");
+        QTest::newRow("a NUL inside") << QByteArray("JHN3.16\0", 8);
+        QTest::newRow("empty") << QByteArray();
+    }
+    void referenceSimpleAutresFormes()
+    {
+        QFETCH(QByteArray, reference);
+        QVERIFY(!data::ReferenceSimple(reference.constData(), reference.size()));
     }
 
     void analyse_data()

@@ -1,9 +1,12 @@
 #include "modules/filtre.h"
 
 #include "dossiers_test.h"
+#include "model/catalogues.h"
 #include "model/livres.h"
 #include "modules/conteneur.h"
 #include "modules/lecteurs.h"
+#include "runtime/globals.h"
+#include "windows/reading/core/liens.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -23,6 +26,8 @@ private slots:
     void substituer();
     void clesLienModule_data();
     void clesLienModule();
+    void formesReference_data();
+    void formesReference();
     void lienTropLong();
     void orthographesLien_data();
     void orthographesLien();
@@ -328,6 +333,109 @@ void TestFiltre::clesLienModule()
         return;
     const QByteArray lien = QByteArray(1, lettre) + ".php?" + cles.at(1) + "=2&" + cles.at(0) + "=1";
     QCOMPARE(Substituer(lien), QByteArray(1, lettre) + "*1*2");
+}
+
+// A reference link in every shape that stored modules may hold, as its
+// readers take it: the internal link the page holds and what its window
+// opens (the version, none for the reader's; the references) or says.
+// Read by their keys when both are written, in any order and whatever
+// other key stands beside them; by the place of their values otherwise,
+// whatever their keys, so that a link written with another key opens
+// what it always opened. Only a link of one value under its own key is
+// read by that key.
+void TestFiltre::formesReference_data()
+{
+    QTest::addColumn<QByteArray>("href");
+    QTest::addColumn<QByteArray>("interne");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QByteArray>("references");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("r.php?v=KJV&r=JHN3.16") << QByteArray("r.php?v=KJV&r=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?r=JHN3.16&v=KJV") << QByteArray("r.php?r=JHN3.16&v=KJV") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&amp;r=JHN3.16") << QByteArray("r.php?v=KJV&amp;r=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?r=JHN3.16&amp;v=KJV") << QByteArray("r.php?r=JHN3.16&amp;v=KJV") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&#38;r=JHN3.16") << QByteArray("r.php?v=KJV&#38;r=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&#038;r=JHN3.16") << QByteArray("r.php?v=KJV&#038;r=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&#x26;r=JHN3.16") << QByteArray("r.php?v=KJV&#x26;r=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV%26r=JHN3.16") << QByteArray("r.php?v=KJV%26r=JHN3.16") << QByteArray("r*KJV%26*JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&amp; r=JHN3.16") << QByteArray("r.php?v=KJV&amp; r=JHN3.16") << QByteArray("r*KJV%26 *JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV& r=JHN3.16") << QByteArray("r.php?v=KJV& r=JHN3.16") << QByteArray("r*KJV%26 *JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&amp;amp;r=JHN3.16") << QByteArray("r.php?v=KJV&amp;amp;r=JHN3.16") << QByteArray("r*KJV%26amp;*JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&x=JHN3.16") << QByteArray("r.php?v=KJV&x=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?x=KJV&r=JHN3.16") << QByteArray("r.php?x=KJV&r=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?x=KJV&y=JHN3.16") << QByteArray("r.php?x=KJV&y=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&amp;x=JHN3.16") << QByteArray("r.php?v=KJV&amp;x=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?x=KJV&amp;r=JHN3.16") << QByteArray("r.php?x=KJV&amp;r=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?r=JHN3.16&x=KJV") << QByteArray("r.php?r=JHN3.16&x=KJV") << QByteArray("r*JHN3.16*KJV") << QString() << QByteArray("KJV") << QString();
+    QTest::newRow("r.php?x=JHN3.16&v=KJV") << QByteArray("r.php?x=JHN3.16&v=KJV") << QByteArray("r*JHN3.16*KJV") << QString() << QByteArray("KJV") << QString();
+    QTest::newRow("r.php?x=1&v=KJV&r=JHN3.16") << QByteArray("r.php?x=1&v=KJV&r=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&r=JHN3.16&x=1") << QByteArray("r.php?v=KJV&r=JHN3.16&x=1") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&x=1&r=JHN3.16") << QByteArray("r.php?v=KJV&x=1&r=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?x=1&r=JHN3.16&v=KJV") << QByteArray("r.php?x=1&r=JHN3.16&v=KJV") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&ref=JHN3.16") << QByteArray("r.php?v=KJV&ref=JHN3.16") << QByteArray("r*KJV%26re*JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&amp;ref=JHN3.16") << QByteArray("r.php?v=KJV&amp;ref=JHN3.16") << QByteArray("r*KJV%26re*JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?ver=KJV&r=JHN3.16") << QByteArray("r.php?ver=KJV&r=JHN3.16") << QByteArray("rve*KJV*JHN3.16") << QString() << QByteArray() << QString();
+    QTest::newRow("r.php?ver=KJV&ref=JHN3.16") << QByteArray("r.php?ver=KJV&ref=JHN3.16") << QByteArray("rve*KJV%26re*JHN3.16") << QString() << QByteArray() << QString();
+    QTest::newRow("r.php?version=KJV&reference=JHN3.16") << QByteArray("r.php?version=KJV&reference=JHN3.16") << QByteArray("rversio*KJV%26referenc*JHN3.16") << QString() << QByteArray() << QString();
+    QTest::newRow("r.php?v=KJV&r=JHN3.16&ref=JHN3.18") << QByteArray("r.php?v=KJV&r=JHN3.16&ref=JHN3.18") << QByteArray("r*KJV*JHN3.16%26ref=JHN3.18") << QString("KJV") << QByteArray("JHN3.16&ref=JHN3.18") << QString();
+    QTest::newRow("r.php?v=KJV&v=KJV&r=JHN3.16") << QByteArray("r.php?v=KJV&v=KJV&r=JHN3.16") << QByteArray("r*KJV*KJV*JHN3.16") << QString() << QByteArray() << QString::fromUtf8("LIEN INCORRECT : IL A UNE VALEUR DE TROP !");
+    QTest::newRow("r.php?v=KJV&r=JHN3.16&r=JHN3.18") << QByteArray("r.php?v=KJV&r=JHN3.16&r=JHN3.18") << QByteArray("r*KJV*JHN3.16*JHN3.18") << QString() << QByteArray() << QString::fromUtf8("LIEN INCORRECT : IL A UNE VALEUR DE TROP !");
+    QTest::newRow("r.php?v=&r=JHN3.16") << QByteArray("r.php?v=&r=JHN3.16") << QByteArray("r**JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&r=") << QByteArray("r.php?v=KJV&r=") << QByteArray("r*KJV*") << QString() << QByteArray() << QString::fromUtf8("CE LIEN NE NOMME PAS SA RÉFÉRENCE !");
+    // Its version alone: it was read as a reference, "JV", its first letter lost; its window now says it names none.
+    QTest::newRow("r.php?v=KJV") << QByteArray("r.php?v=KJV") << QByteArray("r*KJV*") << QString() << QByteArray() << QString::fromUtf8("CE LIEN NE NOMME PAS SA RÉFÉRENCE !");
+    // Its reference alone: it was read as a version, and a reference "HN3.16"; it now opens in the reader's version.
+    QTest::newRow("r.php?r=JHN3.16") << QByteArray("r.php?r=JHN3.16") << QByteArray("r**JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?x=JHN3.16") << QByteArray("r.php?x=JHN3.16") << QByteArray("r*JHN3.16") << QString() << QByteArray("HN3.16") << QString();
+    QTest::newRow("r.php?r=KJV*JHN3.16") << QByteArray("r.php?r=KJV*JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV*JHN3.16") << QByteArray("r.php?v=KJV*JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?V=KJV&r=JHN3.16") << QByteArray("r.php?V=KJV&r=JHN3.16") << QByteArray("r*V=KJV*JHN3.16") << QString() << QByteArray() << QString::fromUtf8("LIEN INCORRECT : SA CLÉ « V= » N'EST PAS ÉCRITE EN MINUSCULE !");
+    QTest::newRow("r.php?v=KJV&R=JHN3.16") << QByteArray("r.php?v=KJV&R=JHN3.16") << QByteArray("r*KJV*R=JHN3.16") << QString() << QByteArray() << QString::fromUtf8("LIEN INCORRECT : SA CLÉ « R= » N'EST PAS ÉCRITE EN MINUSCULE !");
+    QTest::newRow("r.php?v=KJV&r=JHN3.16#x") << QByteArray("r.php?v=KJV&r=JHN3.16#x") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&&r=JHN3.16") << QByteArray("r.php?v=KJV&&r=JHN3.16") << QByteArray("r*KJV%26*JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&r=JHN3.16&") << QByteArray("r.php?v=KJV&r=JHN3.16&") << QByteArray("r*KJV*JHN3.16%26") << QString("KJV") << QByteArray("JHN3.16&") << QString();
+    QTest::newRow("r.php?v=KJV&amp;r=JHN3.16&amp;") << QByteArray("r.php?v=KJV&amp;r=JHN3.16&amp;") << QByteArray("r*KJV*JHN3.16%26") << QString("KJV") << QByteArray("JHN3.16&") << QString();
+    QTest::newRow("r.php?r=JHN3.16&amp;v=KJV&amp;") << QByteArray("r.php?r=JHN3.16&amp;v=KJV&amp;") << QByteArray("r*KJV%26*JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&r=JHN3.16;ROM8.28") << QByteArray("r.php?v=KJV&r=JHN3.16;ROM8.28") << QByteArray("r*KJV*JHN3.16;ROM8.28") << QString("KJV") << QByteArray("JHN3.16;ROM8.28") << QString();
+    QTest::newRow("r.php?v=KJV&r=JHN3.16,18") << QByteArray("r.php?v=KJV&r=JHN3.16,18") << QByteArray("r*KJV*JHN3.16,18") << QString("KJV") << QByteArray("JHN3.16,18") << QString();
+    QTest::newRow("r.php?v=KJV&amp;r=JHN3.16&amp;x=1") << QByteArray("r.php?v=KJV&amp;r=JHN3.16&amp;x=1") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&amp;r=JHN3.16&amp;x=JHN3.18") << QByteArray("r.php?v=KJV&amp;r=JHN3.16&amp;x=JHN3.18") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV&x=JHN3.16&y=JHN3.18") << QByteArray("r.php?v=KJV&x=JHN3.16&y=JHN3.18") << QByteArray("r*KJV*JHN3.16*JHN3.18") << QString() << QByteArray() << QString::fromUtf8("LIEN INCORRECT : IL A UNE VALEUR DE TROP !");
+    QTest::newRow("r.php?a=KJV&b=JHN3.16") << QByteArray("r.php?a=KJV&b=JHN3.16") << QByteArray("r*KJV*JHN3.16") << QString("KJV") << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v= KJV&r=JHN3.16") << QByteArray("r.php?v= KJV&r=JHN3.16") << QByteArray("r* KJV*JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV &r=JHN3.16") << QByteArray("r.php?v=KJV &r=JHN3.16") << QByteArray("r*KJV *JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    QTest::newRow("r.php?v=KJV& amp;r=JHN3.16") << QByteArray("r.php?v=KJV& amp;r=JHN3.16") << QByteArray("r*KJV%26 amp;*JHN3.16") << QString() << QByteArray("JHN3.16") << QString();
+    // One value, "KJV&r =JHN3.16", which a blank ahead of its '=' keeps from being two: it was read as the reference
+    // "JV&r =JHN3.16", which its window refused; it now says it names none.
+    QTest::newRow("r.php?v=KJV&r =JHN3.16") << QByteArray("r.php?v=KJV&r =JHN3.16") << QByteArray("r*KJV%26r =JHN3.16*") << QString() << QByteArray() << QString::fromUtf8("CE LIEN NE NOMME PAS SA RÉFÉRENCE !");
+}
+
+void TestFiltre::formesReference()
+{
+    QFETCH(QByteArray, href);
+    QFETCH(QByteArray, interne);
+    QFETCH(QString, version);
+    QFETCH(QByteArray, references);
+    QFETCH(QString, message);
+    const QByteArray page = data::Filtrer("<a href=\"" + href + "\">t</a>", "111111111");
+    QCOMPARE(page, "<a href=\"" + interne + "\">t</a>");
+    // The reader's version, which no row names.
+    selections.selectedVersion = data::NumeroVersion("MAR");
+    // As a page of the resources folder hands it back.
+    const QUrl url = QUrl::fromLocalFile("/ressources/1.html").resolved(QUrl(QString::fromUtf8(interne)));
+    const lien::Decision d = lien::Decider(url, "111111111");
+    if (!message.isEmpty()) {
+        QVERIFY(!d.valide);
+        QCOMPARE(d.message, message);
+    } else if (references.isEmpty()) {
+        // No marker: no window.
+        QCOMPARE(int(d.genre), int(lien::Genre::Aucun));
+    } else {
+        QCOMPARE(int(d.genre), int(lien::Genre::Reference));
+        QVERIFY(d.valide);
+        QCOMPARE(d.module, data::NumeroVersion(version.isEmpty() ? QStringLiteral("MAR") : version));
+        QCOMPARE(d.texte, references);
+    }
 }
 
 void TestFiltre::lienTropLong()

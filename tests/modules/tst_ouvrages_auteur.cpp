@@ -13,6 +13,7 @@
 #include "modules/compilateur_ouvrages.h"
 #include "modules/conteneur.h"
 #include "modules/filtre.h"
+#include "runtime/globals.h"
 #include "search/recherche_livre.h"
 #include "windows/reading/core/liens.h"
 #include "pages/pagesentrees.h"
@@ -136,12 +137,22 @@ class TestOuvragesAuteur : public QObject
             QCOMPARE(d.module, 1);
             QVERIFY(!data::LireFichier(data::NomFichierBook(d.module), bibliotheque::NomPageBook(d.page)).isNull());
             break;
-        case lien::Genre::Reference:
+        case lien::Genre::Reference: {
+            // In the version its "v=" names, when it names one; else in
+            // the reader's.
             QVERIFY(d.module > 0);
-            if (suivi.contains("v=KJV"))
-                QCOMPARE(d.module, 31);
+            const int v = suivi.indexOf("v="), fin = suivi.indexOf('&', v);
+            if (v > 0 && (suivi.at(v - 1) == '?' || suivi.at(v - 1) == '&')) {
+                const QString version = QString::fromUtf8(suivi.mid(v + 2, fin < 0 ? -1 : fin - v - 2));
+                const int numero = data::NumeroVersion(version);
+                const int lecteur = selections.selectedVersion >= 1 && selections.selectedVersion <= 83
+                    ? selections.selectedVersion
+                    : data::VersionParDefaut;
+                QCOMPARE(d.module, data::AbbreviationVersion(numero) == version ? numero : lecteur);
+            }
             QCOMPARE(d.texte, QByteArray("JHN3.16"));
             break;
+        }
         default:
             QFAIL("no glossary, dictionary, page or reference link");
         }
@@ -1121,6 +1132,36 @@ private slots:
              "FENÊTRE DIRA ; NOMMEZ-Y LE PASSAGE : « r.php?v=KJV&r= » SUIVI DE SA RÉFÉRENCE, TELLE « JHN3.16 » !",
              "r.php?v=KJV&r=JHN3.16", true},
             {"a reference alone, in the reader's version", "r.php?r=JHN3.16", "", "r.php?r=JHN3.16", true},
+            // A version's value that runs on past a '&' opening no pair,
+            // up to the next one: its code names none, and the passage
+            // opens in the reader's version.
+            {"a reference's key of several letters", "r.php?v=KJV&amp;ref=JHN3.16",
+             "LE LIEN DE « %1 » « r.php?v=KJV&amp;ref=JHN3.16 » NE MÈNE PAS OÙ IL LE DIT : SA FENÊTRE Y LIT LE CODE DE "
+             "SA VERSION JUSQU'À LA CLÉ QUI SUIT, « KJV&re », QU'AUCUNE VERSION NE PORTE, ET OUVRIRA LE PASSAGE "
+             "« JHN3.16 » DANS LA VERSION DU LECTEUR ; ÉCRIVEZ-LE « r.php?v=KJV&r=JHN3.16 » !",
+             "r.php?v=KJV&r=JHN3.16", true},
+            {"a reference's key after a blank", "r.php?v=KJV&amp; r=JHN3.16",
+             "LE LIEN DE « %1 » « r.php?v=KJV&amp; r=JHN3.16 » NE MÈNE PAS OÙ IL LE DIT : SA FENÊTRE Y LIT LE CODE DE "
+             "SA VERSION JUSQU'À LA CLÉ QUI SUIT, « KJV&  », QU'AUCUNE VERSION NE PORTE, ET OUVRIRA LE PASSAGE "
+             "« JHN3.16 » DANS LA VERSION DU LECTEUR ; ÉCRIVEZ-LE « r.php?v=KJV&r=JHN3.16 » !",
+             "r.php?v=KJV&r=JHN3.16", true},
+            {"a reference's '&' written twice over", "r.php?v=KJV&amp;amp;r=JHN3.16",
+             "LE LIEN DE « %1 » « r.php?v=KJV&amp;amp;r=JHN3.16 » NE MÈNE PAS OÙ IL LE DIT : SA FENÊTRE Y LIT LE CODE "
+             "DE SA VERSION JUSQU'À LA CLÉ QUI SUIT, « KJV&amp; », QU'AUCUNE VERSION NE PORTE, ET OUVRIRA LE PASSAGE "
+             "« JHN3.16 » DANS LA VERSION DU LECTEUR ; ÉCRIVEZ-LE « r.php?v=KJV&r=JHN3.16 » !",
+             "r.php?v=KJV&r=JHN3.16", true},
+            {"a reference's '&' written as an address writes it", "r.php?v=KJV%26r=JHN3.16",
+             "LE LIEN DE « %1 » « r.php?v=KJV%26r=JHN3.16 » NE MÈNE PAS OÙ IL LE DIT : SA FENÊTRE Y LIT LE CODE DE SA "
+             "VERSION JUSQU'À LA CLÉ QUI SUIT, « KJV& », QU'AUCUNE VERSION NE PORTE, ET OUVRIRA LE PASSAGE « JHN3.16 » "
+             "DANS LA VERSION DU LECTEUR ; ÉCRIVEZ-LE « r.php?v=KJV&r=JHN3.16 » !",
+             "r.php?v=KJV&r=JHN3.16", true},
+            // Read by the place of its values, whatever their keys: the
+            // King James, as always.
+            {"a reference's other key", "r.php?x=KJV&amp;r=JHN3.16", "", "r.php?x=KJV&r=JHN3.16", true},
+            // A code of no version up to the '&': the reader's version, as
+            // for any code of none.
+            {"a reference's code of none running on", "r.php?v=XYZ&amp;ref=JHN3.16", "", "r.php?v=XYZ&amp;ref=JHN3.16",
+             true},
             {"a reference its window refuses", "r.php?v=KJV&amp;r=XYZ3.16",
              "LE LIEN DE « %1 » « r.php?v=KJV&amp;r=XYZ3.16 » NE MÈNE À AUCUN PASSAGE : SA FENÊTRE REFUSE SA "
              "RÉFÉRENCE « XYZ3.16 » : « NOM DE LIVRE INCORRECT ! » ; NOMMEZ-Y LE PASSAGE : « r.php?v=KJV&r= » SUIVI DE "
@@ -1222,6 +1263,72 @@ private slots:
         };
         QCOMPARE(compiler(lien), ligne.isEmpty() ? QStringList() : QStringList{ligne});
         Suivi(ligne, suivi, compiler);
+    }
+
+    // A link met after a sound one that shares all but its last value
+    // (a Strong number's or a glossary entry's commentary and key, a
+    // reference's version and key), which the compilation looks up by
+    // that head: named as it is when met alone, in a Bible's chapter and
+    // in a commentary's. The head of a sound link is no sound spelling of
+    // its own ("h.php?c=SCO&f=" names no entry).
+    void apresLienSain_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("sain");
+        QTest::addColumn<QByteArray>("lien");
+        for (int type : {1, 2}) {
+            const QString genre = type == 1 ? "chapter: " : "commentary: ";
+            QTest::newRow(qPrintable(genre + "a glossary entry, then none")) << type << QByteArray("h.php?c=SCO&f=MOT")
+                                                                            << QByteArray("h.php?c=SCO&f=");
+            QTest::newRow(qPrintable(genre + "a reference, then none")) << type << QByteArray("r.php?v=KJV&r=JHN3.16")
+                                                                       << QByteArray("r.php?v=KJV&r=");
+            QTest::newRow(qPrintable(genre + "a reference, then a verse past the chapter's"))
+                << type << QByteArray("r.php?v=KJV&r=JHN3.16") << QByteArray("r.php?v=KJV&r=JHN3.37");
+            QTest::newRow(qPrintable(genre + "a reference, then a chapter past the book's"))
+                << type << QByteArray("r.php?v=KJV&r=JHN3.16") << QByteArray("r.php?v=KJV&r=JHN22.1");
+            QTest::newRow(qPrintable(genre + "a reference, then verses reversed"))
+                << type << QByteArray("r.php?v=KJV&r=JHN3.16") << QByteArray("r.php?v=KJV&r=JHN3.16-15");
+            QTest::newRow(qPrintable(genre + "a reference, then a book of none"))
+                << type << QByteArray("r.php?v=KJV&r=JHN3.16") << QByteArray("r.php?v=KJV&r=XYZ3.16");
+            QTest::newRow(qPrintable(genre + "a list, then one past the chapter's verses"))
+                << type << QByteArray("r.php?v=KJV&r=JHN3.16,18") << QByteArray("r.php?v=KJV&r=JHN3.16,37");
+            QTest::newRow(qPrintable(genre + "a passage, then one past the book's chapters"))
+                << type << QByteArray("r.php?v=KJV&r=JHN3.16-4.2") << QByteArray("r.php?v=KJV&r=JHN3.16-22.1");
+            QTest::newRow(qPrintable(genre + "a chapter, then one past the book's"))
+                << type << QByteArray("r.php?v=KJV&r=JHN3") << QByteArray("r.php?v=KJV&r=JHN22");
+            QTest::newRow(qPrintable(genre + "a reference, then a verse 0"))
+                << type << QByteArray("r.php?v=KJV&r=JHN3.16") << QByteArray("r.php?v=KJV&r=JHN3.0");
+        }
+    }
+    void apresLienSain()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, sain);
+        QFETCH(QByteArray, lien);
+        const QString m = racine.path() + "/module";
+        int resultat = -1;
+        const Fichiers glossaire{{"glossaire/MOT.html", "<p>Le mot.</p>"}, {"GEN/001.html", "<p><v/>Au commencement.</p>"}};
+        for (int t : {1, 2}) {
+            Compiler(t, m, glossaire, t == 1 ? data::NomFichierVersion(31) : data::NomFichierCommentaire(26), resultat);
+            QCOMPARE(resultat, int(outils::CompilationReussie));
+        }
+        const auto compiler = [&](const QByteArray& liens) {
+            const QString conteneur = type == 1 ? data::NomFichierVersion(data::NumeroVersion("MAR"))
+                                                : data::NomFichierCommentaire(data::NumeroCommentaire("TDA"));
+            const QByteArray page = type == 1 ? "<p><v/>Au commencement. " + liens + "</p>"
+                                              : "<c v=\"1\"/><p>Note. " + liens + "</p>";
+            int code = -1;
+            const QString journal = Compiler(type, m, Fichiers{{"GEN/001.html", page}}, conteneur, code);
+            return code == int(outils::CompilationReussie) ? LignesJournal(journal) : QStringList{journal};
+        };
+        const auto balise = [](const QByteArray& href) { return "<a href=\"" + href + "\">voir</a> "; };
+        QCOMPARE(compiler(balise(sain)), QStringList());
+        const QStringList seul = compiler(balise(lien));
+        QCOMPARE(seul.size(), 1);
+        QCOMPARE(compiler(balise(sain) + balise(lien)), seul);
+        // And in a page read as the filter reads it (a picture in it).
+        const QByteArray image = "<img src=\"data:image/png;base64,iVBO\"> ";
+        QCOMPARE(compiler(image + balise(sain) + balise(lien)), seul);
     }
 
     // The pictures of the fixture's page ("images"), written in a page of
