@@ -1674,9 +1674,25 @@ enum class Image {
     Reseau,
 };
 
+// A picture's address as the engine reads it: a backslash ahead of the
+// query and the fragment read as a slash, as some systems write a path
+// ("images\carte.png" is the resources folder's map); a `data:` address
+// as it is written.
+QString ObliquesLues(QString adresse)
+{
+    if (QUrl(adresse).scheme() == QLatin1String("data"))
+        return adresse;
+    for (int k = 0; k < adresse.size() && adresse.at(k) != QLatin1Char('?') && adresse.at(k) != QLatin1Char('#');
+         ++k) {
+        if (adresse.at(k) == QLatin1Char('\\'))
+            adresse[k] = QLatin1Char('/');
+    }
+    return adresse;
+}
+
 Image OuMeneImage(const QByteArray& adresse)
 {
-    const QUrl url(QString::fromUtf8(adresse));
+    const QUrl url(ObliquesLues(QString::fromUtf8(adresse)));
     if (url.scheme() == QLatin1String("data"))
         return Image::Montree;
     const QUrl lue = QUrl::fromLocalFile(resDir + QStringLiteral("/1.html")).resolved(url);
@@ -1690,26 +1706,65 @@ Image OuMeneImage(const QByteArray& adresse)
         : Image::HorsRessources;
 }
 
+// How a page's background shows in a window that writes the page under
+// the theme's style sheet: a theme with a picture sets it as the page's
+// background over the one the <body>'s background attribute names, which
+// only the plain themes ("Beige uni"…) leave; the <body>'s style
+// attribute comes over every theme's.
+const char conseilFond[] = "DANS L'ATTRIBUT « style » DU « <body> », QUE TOUS LES THÈMES MONTRENT : "
+                           "« <body style=\"background-image: url(%1)\"> »";
+
 // The line on a picture of the page `nom` that no window shows: the pages
-// that name it alike share it.
-void ImageCachee(const QString& nom, const QByteArray& valeur, Image ou, QVector<Avertissement>& lignes)
+// that name it alike share it. `fond`: the background attribute of a
+// <body> in a page written under the theme.
+void ImageCachee(const QString& nom, const QByteArray& valeur, Image ou, bool fond, QVector<Avertissement>& lignes)
 {
     const QString ecrite = QString::fromUtf8(valeur);
     const QString raison = ou == Image::Reseau
         ? QStringLiteral("UNE PAGE DE MODULE NE CHARGE RIEN DU RÉSEAU")
         : QStringLiteral("UNE FENÊTRE ÉCRIT SA PAGE DANS LE DOSSIER DES RESSOURCES DU PROGRAMME ET N'Y MONTRE QUE LES "
                          "IMAGES DE CE DOSSIER, OÙ CE CHEMIN N'EN NOMME AUCUNE");
-    const QString conseil =
+    QString conseil =
         QStringLiteral("ÉCRIVEZ-LA EN ADRESSE « data: », QUE DONNE LA PAGE « HTML – encodage d’une image en base 64 » DU "
                        "MENU « Script », OU NOMMEZ UNE IMAGE DU DOSSIER DES RESSOURCES PAR SON CHEMIN DANS CE DOSSIER, "
                        "TELLE « images/carte.png »");
+    if (fond)
+        conseil += QStringLiteral(", ") + QString::fromUtf8(conseilFond).arg(QStringLiteral("images/carte.png"))
+            + QStringLiteral(", ET NON DANS SON ATTRIBUT « background », QUE SEULS LES THÈMES « uni » MONTRENT");
     Avertissement a =
-        Sur(nom, QStringLiteral("image|") + ecrite,
+        Sur(nom, QLatin1String(fond ? "fond|" : "image|") + ecrite,
             QStringLiteral("AUCUNE FENÊTRE NE MONTRERA L'IMAGE « %1 » DE « {fichier} » : %2 ; %3 !").arg(ecrite, raison, conseil),
             QStringLiteral("AUCUNE FENÊTRE NE MONTRERA L'IMAGE « %1 » DES {nombre} PAGES QUI LA NOMMENT, DE « {de} » À "
                            "« {a} » : %2 ; %3 !")
                 .arg(ecrite, raison, conseil));
     // The pages of one picture share a line, from any folder.
+    a.dossier.clear();
+    lignes.append(a);
+}
+
+// The line on the background that the <body> of the page `nom` names, in
+// a page written under the theme, where the windows show it with a plain
+// theme alone. A `data:` address, as long as its picture, is shortened.
+void FondCouvert(const QString& nom, const QByteArray& valeur, QVector<Avertissement>& lignes)
+{
+    const QString ecrite = QString::fromUtf8(valeur);
+    QString dite = ecrite;
+    if (dite.startsWith(QLatin1String("data:"), Qt::CaseInsensitive) && dite.size() > 48)
+        dite = dite.left(40) + QStringLiteral("…");
+    const QString raison = QStringLiteral(
+        "LES AUTRES METTENT LEUR PROPRE IMAGE AU FOND DE LA PAGE, PAR-DESSUS CELLE QUE NOMME L'ATTRIBUT « background » "
+        "DU « <body> »");
+    // In CSS a backslash begins an escape: the advice writes the path as
+    // the engine reads the attribute's.
+    const QString conseil = QStringLiteral("NOMMEZ-LA ") + QString::fromUtf8(conseilFond).arg(ObliquesLues(dite));
+    Avertissement a = Sur(
+        nom, QStringLiteral("fond|") + ecrite,
+        QStringLiteral("SEULS LES THÈMES « uni » DU MENU « Style » MONTRERONT L'IMAGE DE FOND « %1 » DE « {fichier} » : "
+                       "%2 ; %3 !")
+            .arg(dite, raison, conseil),
+        QStringLiteral("SEULS LES THÈMES « uni » DU MENU « Style » MONTRERONT L'IMAGE DE FOND « %1 » DES {nombre} PAGES "
+                       "QUI LA NOMMENT, DE « {de} » À « {a} » : %2 ; %3 !")
+            .arg(dite, raison, conseil));
     a.dossier.clear();
     lignes.append(a);
 }
@@ -1839,6 +1894,14 @@ bool PageSaine(const QString& nom, const QByteArray& contenu, const LieuPage& ic
     return true;
 }
 
+// Whether the windows write the page `nom` under the theme's style sheet:
+// all but a Bible's, a commentary's and a dictionary's front page, which
+// is written as stored (a book's is its page 0, written as the others).
+bool SousTheme(const QString& nom, const LieuPage& ici)
+{
+    return ici.fenetreLivre || nom != QLatin1String("index.html");
+}
+
 // A page of the module `nom` that a window shows, at `ici`: its links
 // (VerifierLien) and its pictures, each picture of the page named once.
 void LirePage(const QString& nom, const QByteArray& contenu, const LieuPage& ici, QVector<Avertissement>& avertissements)
@@ -1857,13 +1920,19 @@ void LirePage(const QString& nom, const QByteArray& contenu, const LieuPage& ici
         if (ici.sains && avertissements.size() == avant)
             ici.sains->Ajouter(l.valeur);
     }
-    QSet<QByteArray> nommees, feuilles;
+    QSet<QByteArray> nommees, feuilles, fonds;
     for (const data::ImageTexte& image : images) {
         const Image ou = OuMeneImage(image.adresse);
-        QSet<QByteArray>& vues = image.feuille ? feuilles : nommees;
-        if (ou != Image::Montree && !vues.contains(image.valeur)) {
+        const bool fond = image.fond && SousTheme(nom, ici);
+        QSet<QByteArray>& vues = image.feuille ? feuilles : fond ? fonds : nommees;
+        if ((ou != Image::Montree || fond) && !vues.contains(image.valeur)) {
             vues.insert(image.valeur);
-            (image.feuille ? FeuilleCachee : ImageCachee)(nom, image.valeur, ou, avertissements);
+            if (image.feuille)
+                FeuilleCachee(nom, image.valeur, ou, avertissements);
+            else if (ou == Image::Montree)
+                FondCouvert(nom, image.valeur, avertissements);
+            else
+                ImageCachee(nom, image.valeur, ou, fond, avertissements);
         }
     }
 }

@@ -934,13 +934,13 @@ private:
             sortie.append(s + copie, int(j.fin - copie));
     }
 
-    void noter(const QByteArray& valeur, bool feuille)
+    void noter(const QByteArray& valeur, bool feuille, bool fond = false)
     {
         const QByteArray adresse = AdresseLue(valeur);
         // An empty address is none; one that begins with '#' names a place
         // of the page, no file.
         if (!adresse.isEmpty() && !adresse.startsWith('#'))
-            images->append({valeur, adresse, feuille});
+            images->append({valeur, adresse, feuille, fond});
     }
 
     void noterCss(const char* css, qint64 longueur)
@@ -992,7 +992,7 @@ private:
                                                   "td",   "th",    "col",   "colgroup"};
             for (const char* partie : parties) {
                 if (est(j, partie)) {
-                    noter(balisage::Rogner(lue(fond)), false);
+                    noter(balisage::Rogner(lue(fond)), false, std::strcmp(partie, "body") == 0);
                     break;
                 }
             }

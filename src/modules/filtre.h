@@ -154,6 +154,7 @@ struct ImageTexte {
     QByteArray valeur;     // as the text writes it (an address of a srcset or of CSS as the engine reads it)
     QByteArray adresse;    // the address the engine loads, read as for a link
     bool feuille = false;  // a style sheet
+    bool fond = false;     // the background attribute of a <body>
 };
 // The links of `texte`, as LiensTexte gives them, and its pictures, in
 // their order, in one walk.

@@ -552,7 +552,7 @@ void TestFiltre::imagesTexte_data()
     QTest::newRow("background of a body, a table, a cell; not of a div")
         << QByteArray("<body background=\"f.png\"><table BACKGROUND='t.png'><tr><td background=c.png>x</td></tr>"
                       "</table><div background=\"d.png\"></div>")
-        << QByteArrayList{"f.png", "t.png", "c.png"} << QByteArrayList{"f.png", "t.png", "c.png"};
+        << QByteArrayList{"f.png", "t.png", "c.png"} << QByteArrayList{"fond f.png", "t.png", "c.png"};
     QTest::newRow("url() of a style attribute, quoted or not, in any case, escaped")
         << QByteArray("<p style=\"background:url(x.png); list-style-image: URL( 'y&amp;z.png' )\">"
                       "<span style='cursor: url(\"a\\29 b.png\"), auto'>s</span></p>")
@@ -596,7 +596,7 @@ void TestFiltre::imagesTexte()
     QByteArrayList lues, lus;
     for (const data::ImageTexte& i : images) {
         lues << i.valeur;
-        lus << (i.feuille ? "feuille " + i.adresse : i.adresse);
+        lus << (i.feuille ? "feuille " + i.adresse : i.fond ? "fond " + i.adresse : i.adresse);
     }
     QCOMPARE(lues, valeurs);
     QCOMPARE(lus, adresses);

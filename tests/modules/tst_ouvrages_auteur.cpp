@@ -105,6 +105,40 @@ class TestOuvragesAuteur : public QObject
         return outils::JournalCompilation(type, false, m, conteneur, &code);
     }
 
+    // The container a module of `type` compiles into in these tests.
+    static QString ConteneurDe(int type)
+    {
+        return type == 1 ? data::NomFichierVersion(31)
+            : type == 2  ? data::NomFichierCommentaire(26)
+            : type == 3  ? data::NomFichierDictionnaire(numeroDictionnaire)
+                         : data::NomFichierBook(1);
+    }
+
+    // Compiles a module of `type` whose page `page` holds `texte`, beside
+    // the files `plus` and the pages its compilation asks for; the log, the
+    // result in `code`.
+    QString CompilerPage(int type, const QString& page, QByteArray texte, const Fichiers& plus, int& code) const
+    {
+        if (page.startsWith("GEN/"))
+            texte = (type == 1 ? "<p><v/>" : "<c v=\"1\"/><p>") + texte + "</p>";
+        Fichiers fichiers = Fichiers{{page, texte}} + plus;
+        const auto sinon = [&](const char* nom, const QByteArray& contenu) {
+            for (const auto& f : fichiers)
+                if (f.first == nom)
+                    return;
+            fichiers.append(qMakePair(QString(nom), contenu));
+        };
+        if (type == 1)
+            sinon("GEN/001.html", "<p><v/>Au commencement.</p>");
+        if (type == 2)
+            sinon("GEN/001.html", "<c v=\"1\"/><p>Note.</p>");
+        if (type == 4)
+            sinon("001.html", "<p>Un</p>");
+        if (type == 3 || type == 4)
+            sinon("index.html", "<p>Index</p>");
+        return Compiler(type, racine.path() + "/page", fichiers, ConteneurDe(type), code);
+    }
+
     // The link the log's `ligne` advises (`suivi`): where the line quotes
     // it whole, it is that one; it compiles without a line, and every
     // window follows it where it says.
@@ -1342,8 +1376,10 @@ private slots:
     // <input type="image">, a table's background, a url() of a style
     // attribute or of a <style> element, one of them on the network; not a
     // font's) and for a style sheet that a <link> names, the fixture's
-    // beside the page. The log names those no window shows, each once for
-    // the pages that name it, and no other.
+    // beside the page; and the resources folder's picture and style sheets
+    // named with backslashes, which the engine reads as slashes. The log
+    // names those no window shows, each once for the pages that name it,
+    // and no other.
     void images_data()
     {
         QTest::addColumn<int>("type");
@@ -1368,22 +1404,12 @@ private slots:
         QVERIFY(!feuille.isEmpty());
         QVERIFY(Ecrire(resDir + "/images/carte.png", image));
         QVERIFY(Ecrire(resDir + "/images/feuille.css", feuille));
-        if (page.startsWith("GEN/"))
-            texte = (type == 1 ? "<p><v/>" : "<c v=\"1\"/><p>") + texte + "</p>";
+        QVERIFY(Ecrire(resDir + "/images/oblique.css", feuille));
+        QVERIFY(Ecrire(resDir + "/images/importee.css", feuille));
         const QString dossier = page.left(page.lastIndexOf('/') + 1);
-        Fichiers fichiers{{page, texte}, {dossier + "abraham.png", image}, {dossier + "feuille.css", feuille}};
-        if (type == 1 && !page.startsWith("GEN/"))
-            fichiers.append(qMakePair(QString("GEN/001.html"), QByteArray("<p><v/>Au commencement.</p>")));
-        if (type == 4 && page != "001.html")
-            fichiers.append(qMakePair(QString("001.html"), QByteArray("<p>Un</p>")));
-        if (type == 3 || type == 4)
-            fichiers.append(qMakePair(QString("index.html"), QByteArray("<p>Index</p>")));
-        const QString conteneur = type == 1 ? data::NomFichierVersion(31)
-            : type == 2                     ? data::NomFichierCommentaire(26)
-            : type == 3                     ? data::NomFichierDictionnaire(numeroDictionnaire)
-                                            : data::NomFichierBook(1);
         int resultat = -1;
-        const QString journal = Compiler(type, racine.path() + "/images", fichiers, conteneur, resultat);
+        const QString journal = CompilerPage(
+            type, page, texte, {{dossier + "abraham.png", image}, {dossier + "feuille.css", feuille}}, resultat);
         QCOMPARE(resultat, int(outils::CompilationReussie));
         const auto ligne = [&](const char* image, const char* raison) {
             return Avertir("AUCUNE FENÊTRE NE MONTRERA L'IMAGE « %1 » DE « %2 » : %3 ; ÉCRIVEZ-LA EN ADRESSE « data: », "
@@ -1405,9 +1431,9 @@ private slots:
                               ligne("srcset.png", ressources), ligne("bouton.png", ressources),
                               ligne("table.png", ressources), ligne("style.png", ressources),
                               ligne("https://exemple.invalid/reseau.png", reseau), ligne("regle.png", ressources),
-                              feuilleCachee}));
+                              feuilleCachee, ligne("..\\images\\carte.png", ressources)}));
         // Stored, and given back on unpacking.
-        QCOMPARE(data::LireFichier(conteneur, (dossier + "abraham.png").toUtf8()), image);
+        QCOMPARE(data::LireFichier(ConteneurDe(type), (dossier + "abraham.png").toUtf8()), image);
     }
 
     // A page whose only picture or style sheet is in one form, its links
@@ -1465,6 +1491,102 @@ private slots:
                                  "« images/carte.png » !")
                              .arg(nommee);
         QCOMPARE(LignesJournal(journal), attendues);
+    }
+
+    // The picture a page's <body> names as its background, in a page of
+    // each kind a window writes under the theme's style sheet, whose own
+    // picture covers it but in the plain themes, and in the front page of
+    // the same module, which the window writes as stored (a Bible's, a
+    // commentary's, a dictionary's; a book's is its page 0, written as the
+    // others), where it shows as any picture. The log says so of one the
+    // window would show, and names one no window shows with how to show
+    // it: in the <body>'s style attribute, which every theme shows, and
+    // which compiles without a line.
+    void fondDePage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("adresse");
+        QTest::addColumn<QString>("nommee");  // as the lines name it
+        QTest::addColumn<bool>("montree");    // where no theme covers it
+        const QByteArray data = "data:image/png;base64,"
+            + Lire(QStringLiteral(FIXTURES_DIR "/modules/images/abraham.png")).toBase64();
+        const struct {
+            const char* nom;
+            int type;
+            const char* page;
+        } pages[] = {{"a Bible's chapter", 1, "GEN/001.html"},
+                     {"a Bible's glossary entry", 1, "glossaire/Abraham.html"},
+                     {"a commentary's chapter", 2, "GEN/001.html"},
+                     {"a dictionary's article", 3, "A/ABRAHAM.html"},
+                     {"a book's page", 4, "001.html"},
+                     {"a book's front page, its page 0", 4, "index.html"},
+                     {"a book's glossary entry", 4, "glossaire/Abraham.html"}};
+        for (const auto& p : pages) {
+            const auto ligne = [&](const char* forme, const QByteArray& adresse, const QString& nommee, bool montree) {
+                QTest::newRow(qPrintable(QString("%1, %2").arg(p.nom, forme)))
+                    << p.type << QString(p.page) << adresse << nommee << montree;
+            };
+            ligne("the resources folder's", "images/carte.png", "images/carte.png", true);
+            ligne("the resources folder's, a backslash", "images\\carte.png", "images\\carte.png", true);
+            ligne("data:", data, QString::fromUtf8(data.left(40)) + QString::fromUtf8("…"), true);
+            ligne("beside the page", "abraham.png", "abraham.png", false);
+        }
+    }
+    void fondDePage()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, page);
+        QFETCH(QByteArray, adresse);
+        QFETCH(QString, nommee);
+        QFETCH(bool, montree);
+        const QByteArray image = Lire(QStringLiteral(FIXTURES_DIR "/modules/images/abraham.png"));
+        QVERIFY(Ecrire(resDir + "/images/carte.png", image));
+        const QString dossier = page.left(page.lastIndexOf('/') + 1);
+        // The page and the module's front page with `corps`: the log's
+        // lines, sorted.
+        const auto compiler = [&](const QByteArray& corps) {
+            Fichiers plus{{dossier + "abraham.png", image}, {"abraham.png", image}};
+            if (type != 4)
+                plus.append(qMakePair(QString("index.html"), corps + "<p>Accueil.</p>"));
+            int resultat = -1;
+            const QString journal = CompilerPage(type, page, corps + "<p>Abraham.</p>", plus, resultat);
+            QStringList lignes = resultat == int(outils::CompilationReussie) ? LignesJournal(journal)
+                                                                             : QStringList{journal};
+            lignes.sort();
+            return lignes;
+        };
+        const QString conseil = QString::fromUtf8(
+            "ÉCRIVEZ-LA EN ADRESSE « data: », QUE DONNE LA PAGE « HTML – encodage d’une image en base 64 » DU MENU "
+            "« Script », OU NOMMEZ UNE IMAGE DU DOSSIER DES RESSOURCES PAR SON CHEMIN DANS CE DOSSIER, TELLE "
+            "« images/carte.png »");
+        const QString cachee = QString::fromUtf8(
+            "AUCUNE FENÊTRE NE MONTRERA L'IMAGE « %1 » DE « %2 » : UNE FENÊTRE ÉCRIT SA PAGE DANS LE DOSSIER DES "
+            "RESSOURCES DU PROGRAMME ET N'Y MONTRE QUE LES IMAGES DE CE DOSSIER, OÙ CE CHEMIN N'EN NOMME AUCUNE ; %3 !");
+        QStringList attendues;
+        if (montree)
+            attendues << Avertir("SEULS LES THÈMES « uni » DU MENU « Style » MONTRERONT L'IMAGE DE FOND « %1 » DE « %2 » "
+                                 ": LES AUTRES METTENT LEUR PROPRE IMAGE AU FOND DE LA PAGE, PAR-DESSUS CELLE QUE NOMME "
+                                 "L'ATTRIBUT « background » DU « <body> » ; NOMMEZ-LA DANS L'ATTRIBUT « style » DU "
+                                 "« <body> », QUE TOUS LES THÈMES MONTRENT : « <body style=\"background-image: "
+                                 "url(%3)\"> » !")
+                             .arg(nommee, page, adresse.startsWith("data:") ? nommee : QString(nommee).replace('\\', '/'));
+        else
+            attendues << Avertir("") + cachee.arg(nommee, page,
+                                                  conseil + QString::fromUtf8(
+                                                      ", DANS L'ATTRIBUT « style » DU « <body> », QUE TOUS LES THÈMES "
+                                                      "MONTRENT : « <body style=\"background-image: "
+                                                      "url(images/carte.png)\"> », ET NON DANS SON ATTRIBUT "
+                                                      "« background », QUE SEULS LES THÈMES « uni » MONTRENT"));
+        // The front page names the picture no window shows as any other.
+        if (!montree && type != 4)
+            attendues << Avertir("") + cachee.arg(nommee, "index.html", conseil);
+        attendues.sort();
+        QCOMPARE(compiler("<body background=\"" + adresse + "\">"), attendues);
+        // As the line advises.
+        QCOMPARE(compiler("<body style=\"background-image: url("
+                          + (montree ? QByteArray(adresse).replace('\\', '/') : "images/carte.png") + ")\">"),
+                 QStringList());
     }
 
     // A book that is not installed keeps its catalogue row's count; one

@@ -303,6 +303,13 @@ class TestLiensAuteur : public QObject
         }
     };
 
+    // The front pages, in the windows that show them.
+    static QStringList Accueils()
+    {
+        return {QStringLiteral("accueil de la Bible"), QStringLiteral("accueil du commentaire"),
+                QStringLiteral("accueil du dictionnaire"), QStringLiteral("page 0 du livre")};
+    }
+
     static QStringList Partout(const QString& issue)
     {
         QStringList issues;
@@ -932,7 +939,10 @@ private slots:
     // <input type="image">, a table's or a cell's background, a url() of a
     // style attribute or of a <style> element), and for a style sheet
     // that a <link> names: the one beside the page shows nowhere, the one
-    // of the resources folder shows.
+    // of the resources folder shows. So in each form with a path written
+    // with backslashes ("images\carte.png", "images\\carte.png" in CSS),
+    // which the engine reads as slashes, the style sheet of a <link> and
+    // of an @import too.
     void images()
     {
         const QString fixture = Fixture("images/");
@@ -941,6 +951,8 @@ private slots:
         SixFenetres six(QByteArray(), page);
         QVERIFY(Ecrire(resDir + "/images/carte.png", image));
         QVERIFY(Ecrire(resDir + "/images/feuille.css", "#feuille-ressources { height: 50px; background-color: #c9a15d }"));
+        QVERIFY(Ecrire(resDir + "/images/oblique.css", "#feuille-oblique { height: 50px; background-color: #c9a15d }"));
+        QVERIFY(Ecrire(resDir + "/images/importee.css", "#import-oblique { height: 50px; background-color: #c9a15d }"));
         QStringList vues;
         for (const QString& nom : SixFenetres::Noms()) {
             FenLecture* fenetre = six.Ouvrir(nom);
@@ -968,15 +980,21 @@ private slots:
                 peintre.end();
                 return rendu.pixelColor(taille.width() / 2, taille.height() / 2) != QColor(Qt::white);
             };
-            const QList<const char*> tailles{"relative", "dessus",           "ressources",       "data",
-                                             "srcset",   "srcset-ressources", "bouton",          "bouton-ressources"};
-            const QList<const char*> fonds{"table",  "cellule-ressources", "style",   "style-ressources", "reseau",
-                                           "regle", "regle-ressources",   "feuille", "feuille-ressources"};
+            const QList<const char*> tailles{"relative",       "dessus",          "ressources",     "data",
+                                             "srcset",         "srcset-ressources", "bouton",       "bouton-ressources",
+                                             "oblique",        "oblique-dessus",  "srcset-oblique", "bouton-oblique"};
+            const QList<const char*> fonds{"table",           "cellule-ressources", "style",          "style-ressources",
+                                           "reseau",          "regle",              "regle-ressources", "feuille",
+                                           "feuille-ressources", "cellule-oblique", "style-oblique",  "regle-oblique",
+                                           "import-oblique",  "feuille-oblique"};
             (void)QTest::qWaitFor(
                 [&] {
                     return montree("data") && montree("ressources") && montree("srcset-ressources")
                         && montree("bouton-ressources") && peinte("cellule-ressources") && peinte("style-ressources")
-                        && peinte("regle-ressources") && peinte("feuille-ressources");
+                        && peinte("regle-ressources") && peinte("feuille-ressources") && montree("oblique")
+                        && montree("srcset-oblique") && montree("bouton-oblique") && peinte("cellule-oblique")
+                        && peinte("style-oblique") && peinte("regle-oblique") && peinte("import-oblique")
+                        && peinte("feuille-oblique");
                 },
                 5000);
             for (const char* id : tailles)
@@ -988,12 +1006,122 @@ private slots:
         for (const QString& nom : SixFenetres::Noms())
             attendues << nom + " relative cachée" << nom + " dessus cachée" << nom + " ressources montrée"
                       << nom + " data montrée" << nom + " srcset cachée" << nom + " srcset-ressources montrée"
-                      << nom + " bouton cachée" << nom + " bouton-ressources montrée" << nom + " table cachée"
+                      << nom + " bouton cachée" << nom + " bouton-ressources montrée" << nom + " oblique montrée"
+                      << nom + " oblique-dessus cachée" << nom + " srcset-oblique montrée"
+                      << nom + " bouton-oblique montrée" << nom + " table cachée"
                       << nom + " cellule-ressources montrée" << nom + " style cachée"
                       << nom + " style-ressources montrée" << nom + " reseau cachée" << nom + " regle cachée"
                       << nom + " regle-ressources montrée" << nom + " feuille cachée"
-                      << nom + " feuille-ressources montrée";
+                      << nom + " feuille-ressources montrée" << nom + " cellule-oblique montrée"
+                      << nom + " style-oblique montrée" << nom + " regle-oblique montrée"
+                      << nom + " import-oblique montrée" << nom + " feuille-oblique montrée";
         QCOMPARE(vues, attendues);
+    }
+
+    // A page's background named by its <body>, written as `data:` or as a
+    // picture of the resources folder, in each of the six windows and in
+    // the front pages (a Bible's, a commentary's, a dictionary's, and a
+    // book's page 0), for a theme with a background picture ("Beige") and
+    // a plain one ("Beige uni"): the windows write all their pages but the
+    // first three front pages under the theme's style sheet, whose picture
+    // covers the one of the <body>'s background attribute, which the plain
+    // theme leaves; the picture of its style attribute shows everywhere.
+    // Where it shows, the page's corner has its colour.
+    void fondDePage_data()
+    {
+        QTest::addColumn<int>("theme");          // Beige 3, Beige uni 5
+        QTest::addColumn<bool>("enData");        // written as data:, else the resources folder's picture
+        QTest::addColumn<QByteArray>("corps");   // the <body> tag, %1 the address
+        QTest::addColumn<QStringList>("montree");  // the windows that show it
+        const QStringList partout = SixFenetres::Noms() + Accueils();
+        const QStringList accueils = Accueils().mid(0, 3);
+        for (bool enData : {true, false}) {
+            const QString adresse = enData ? "data:" : "the resources folder's";
+            QTest::newRow(qPrintable("Beige, background attribute, " + adresse))
+                << 3 << enData << QByteArray("<body background=\"%1\">") << accueils;
+            QTest::newRow(qPrintable("Beige uni, background attribute, " + adresse))
+                << 5 << enData << QByteArray("<body background=\"%1\">") << partout;
+            QTest::newRow(qPrintable("Beige, style attribute, " + adresse))
+                << 3 << enData << QByteArray("<body style=\"background-image: url(%1)\">") << partout;
+            QTest::newRow(qPrintable("Beige uni, style attribute, " + adresse))
+                << 5 << enData << QByteArray("<body style=\"background-image: url(%1)\">") << partout;
+        }
+    }
+    void fondDePage()
+    {
+        QFETCH(int, theme);
+        QFETCH(bool, enData);
+        QFETCH(QByteArray, corps);
+        QFETCH(QStringList, montree);
+        const QByteArray image = Lire(Fixture("images/abraham.png"));
+        QVERIFY(!image.isEmpty());
+        const QColor couleur = QImage::fromData(image).pixelColor(2, 2);
+        const QByteArray adresse = enData ? "data:image/png;base64," + image.toBase64() : "images/carte.png";
+        // A block of the page with the same picture: once it shows, the
+        // picture is loaded.
+        const QByteArray page = corps.replace("%1", adresse) + "<p>Abraham.</p><div id=\"temoin\" style=\"height: 50px; "
+            "background-image: url(" + adresse + ")\"></div>\n";
+        SixFenetres six(QByteArray(), page);
+        QVERIFY(Ecrire(resDir + "/images/carte.png", image));
+        QVERIFY(Ecrire(resDir + "/images/beige.gif", Lire(QStringLiteral(FIXTURES_DIR "/../../resources/images/beige.gif"))));
+        selections.selectedTheme = theme;
+        QVERIFY(data::EcrireFeuilleStyles(theme, selections.selectedPolice, selections.selectedTaille));
+        QStringList vues;
+        const auto voir = [&](const QString& nom, FenLecture* fenetre) {
+            QVERIFY2(fenetre, qPrintable(nom));
+            if (auto* sous = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget()))
+                sous->showMaximized();
+            QWebFrame* cadre = fenetre->Vue()->page()->mainFrame();
+            const auto pixel = [&](const QPoint& ou) {
+                QImage rendu(cadre->contentsSize(), QImage::Format_ARGB32);
+                rendu.fill(Qt::white);
+                QPainter peintre(&rendu);
+                cadre->render(&peintre);
+                peintre.end();
+                return rendu.valid(ou) ? rendu.pixelColor(ou) : QColor(Qt::white);
+            };
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             const QRect temoin = cadre->findFirstElement("#temoin").geometry();
+                             return !temoin.isEmpty() && pixel(temoin.center()) == couleur;
+                         },
+                         5000),
+                     qPrintable(nom));
+            if (pixel(QPoint(2, 2)) == couleur)
+                vues << nom;
+        };
+        for (const QString& nom : SixFenetres::Noms()) {
+            voir(nom, six.Ouvrir(nom));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // The front pages, each module compiled again with the page as its
+        // own.
+        const struct {
+            int type;
+            const char* fixture;
+            QString conteneur;
+            QString lien;  // none: the book's page 0
+        } modules[] = {{1, "bible", data::NomFichierVersion(31), "v*31"},
+                       {2, "commentaire", data::NomFichierCommentaire(26), "m*26"},
+                       {3, "liens/dictionnaire", data::NomFichierDictionnaire(DIC), QString("p*%1").arg(DIC)},
+                       {4, "liens/livre", data::NomFichierBook(LIVRE), QString()}};
+        for (int m = 0; m < 4; ++m) {
+            const QString dossier = six.env.dossier.path() + "/accueil" + QString::number(m);
+            QVERIFY(Copier(Fixture(modules[m].fixture), dossier));
+            QVERIFY(Ecrire(dossier + "/index.html", page));
+            QVERIFY(!Compiler(modules[m].type, dossier, modules[m].conteneur).value(0).startsWith("NON COMPILÉ"));
+            const int avant = six.env.SousFenetres().size();
+            if (!modules[m].lien.isEmpty())
+                QVERIFY(TraiterLien(lien::UrlDansPage(modules[m].lien), "111111111"));
+            else
+                QVERIFY(OuvrirFenBook(LIVRE, 0));
+            QVERIFY(six.env.SousFenetres().size() > avant);
+            voir(Accueils().at(m), qobject_cast<FenLecture*>(six.env.SousFenetres().last()->widget()));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(vues, montree);
     }
 
     // The front page of a module written like its articles, with no head,
