@@ -361,8 +361,9 @@ int main(int argc, char** argv)
         for (const char* bible : {"KJV", "MAR", "DBY", "CRA"})
             if (QFile::exists(modules + bible + "/GEN/001.html"))
                 dossiers << QDir::cleanPath(modules + bible);
-    if (dossiers.isEmpty() || (typeModule <= 2 && !QFile::exists(dossiers.first() + "/GEN/001.html"))) {
-        out << "no Bible sources in " << (arguments.isEmpty() ? modules : arguments.first())
+    if (dossiers.isEmpty()
+        || (typeModule == 1 ? !QFile::exists(dossiers.first() + "/GEN/001.html") : !QFileInfo(dossiers.first()).isDir())) {
+        out << "no module sources in " << (arguments.isEmpty() ? modules : arguments.first())
             << " (build the modules target first)\n";
         return 1;
     }

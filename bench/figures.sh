@@ -62,6 +62,13 @@ compter kjv "$B/bench_compile" --once build/modules/KJV
 part kjv 'TexteHorsUtf8|PremierOctetHorsUtf8'
 compter mar "$B/bench_compile" --once build/modules/MAR
 part mar 'TexteHorsUtf8|PremierOctetHorsUtf8'
+part kjv 'PagesModule::Lire'
+for bible in WEB RVA DBY CRA; do
+    compter "$bible" "$B/bench_compile" --once "build/modules/$bible"
+done
+for commentaire in SCO TDA STR; do
+    compter "$commentaire" "$B/bench_compile" --once --type=2 "build/modules/$commentaire"
+done
 compter strong-liens "$B/bench_compile" --liens=strong --once
 compter glossaire-liens "$B/bench_compile" --liens=glossaire --once
 compter nave-liens "$B/bench_compile" --liens=nave --once
