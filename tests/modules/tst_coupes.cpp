@@ -1305,7 +1305,9 @@ const QVector<Cas>& LesCas()
             t.append({e.nom, 1, romains, source(true), Refuse, {finIntro},
                       [=](Fichiers& f) { f = source(false)(); }, {{8, 39, {}}}});
         }
-        for (const auto& e : dansIntroduction) {
+        // A head with its strays, refused with `e.ligne`; without them,
+        // Romans 8 read whole.
+        const auto refuserTete = [&](const auto& e) {
             const auto source = [=](bool egare) {
                 return [=] {
                     const QByteArray tete = egare ? e.tete : QByteArray(e.tete).replace("<v/>", "");
@@ -1314,7 +1316,9 @@ const QVector<Cas>& LesCas()
             };
             t.append({e.nom, 1, romains, source(true), Refuse, {e.ligne},
                       [=](Fichiers& f) { f = source(false)(); }, {{8, 39, {}}}});
-        }
+        };
+        for (const auto& e : dansIntroduction)
+            refuserTete(e);
         // Two introductions at the head, an element then a paragraph: the
         // refusal names the one the first marker stands by, the one it is
         // typed inside (at its end too), else the next one after it, never
@@ -1366,16 +1370,8 @@ const QVector<Cas>& LesCas()
              deuxIntrosLigne(deuxMarqueurs, "DEVANT", nomPremiere, "L'INTRODUCTION", deuxPlusLoin)},
             {"a marker after Romans 8's two introductions", telQuel, premiere + introParagraphe + "<v/>", finIntro},
         };
-        for (const auto& e : deuxIntroductions) {
-            const auto source = [=](bool egare) {
-                return [=] {
-                    const QByteArray tete = egare ? e.tete : QByteArray(e.tete).replace("<v/>", "");
-                    return Fichiers{{Fichier(romains, 8), tete + e.disposer(Chapitre(8, 39, true))}};
-                };
-            };
-            t.append({e.nom, 1, romains, source(true), Refuse, {e.ligne},
-                      [=](Fichiers& f) { f = source(false)(); }, {{8, 39, {}}}});
-        }
+        for (const auto& e : deuxIntroductions)
+            refuserTete(e);
         // Romans 9.1 whole and 9.2's number and marker at the end of 8,
         // neither chapter marked: "2" on the file's last marker.
         t.append({"numbers ahead of their markers, no marks, Romans 9.1 and 9.2's marker at the end of 8", 1, romains,
