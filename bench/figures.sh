@@ -69,6 +69,12 @@ compter nave-liens "$B/bench_compile" --liens=nave --once
 titre bench_lecture
 lancer "$B/bench_lecture"
 compter lecture "$B/bench_lecture" --once
+lancer "$B/bench_lecture" --imbrication
+compter imbrication "$B/bench_lecture" --imbrication --once
+
+titre bench_images
+lancer "$B/bench_images"
+compter images "$B/bench_images" --once
 
 titre bench_pages
 lancer "$B/bench_pages"
