@@ -48,6 +48,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -246,8 +247,11 @@ bool Xdotool(const QStringList& arguments)
     temps.start();
     while (p.state() != QProcess::NotRunning && temps.elapsed() < 30000)
         QTest::qWait(10);
-    // What it sent is handled before the test looks.
-    QTest::qWait(100);
+    // What it sent is handled before the test looks: xdotool ends once the
+    // display has taken its keys and clicks, and a round trip to the
+    // display brings every event they caused.
+    QGuiApplication::sync();
+    QTest::qWait(0);
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
@@ -261,11 +265,21 @@ bool Taper(const QString& texte)
     return Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), texte});
 }
 
+// A click at `p` on the screen. The pointer is moved there first unless it
+// is there already: xdotool's --sync waits for it to leave where it stands,
+// and gives up only after 15 s when it stands at `p`.
+bool CliquerEn(const QPoint& p)
+{
+    QStringList arguments;
+    if (QCursor::pos() != p)
+        arguments << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(p.x())
+                  << QString::number(p.y());
+    return Xdotool(arguments << QStringLiteral("click") << QStringLiteral("1"));
+}
+
 bool Cliquer(const QWidget* w)
 {
-    const QPoint p = w->mapToGlobal(w->rect().center());
-    return Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-                    QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return CliquerEn(w->mapToGlobal(w->rect().center()));
 }
 
 // ---- The program ----
@@ -440,9 +454,7 @@ bool AgrandirActive()
     QMdiSubWindow* s = zoneCentrale ? zoneCentrale->activeSubWindow() : nullptr;
     if (!s)
         return false;
-    const QPoint p = BoutonTitre(s, QStyle::SC_TitleBarMaxButton);
-    if (!Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-                  QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")}))
+    if (!CliquerEn(BoutonTitre(s, QStyle::SC_TitleBarMaxButton)))
         return false;
     return QTest::qWaitFor([s] { return s->isMaximized(); }, 5000);
 }
@@ -1053,8 +1065,7 @@ void TestClavier::referenceApresFermeture_data()
         QVERIFY(s);
         const QPoint p = BoutonFermeture(s);
         QVERIFY(zoneCentrale->viewport()->rect().contains(zoneCentrale->viewport()->mapFromGlobal(p)));
-        QVERIFY(Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-                         QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(CliquerEn(p));
     });
 }
 
