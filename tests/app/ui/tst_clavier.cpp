@@ -73,6 +73,7 @@
 #include <QWebView>
 #include <QtTest>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -189,10 +190,11 @@ public:
         const std::string ecran = std::to_string(taille.width()) + "x" + std::to_string(taille.height()) + "x24";
         serveur = Lancer({"Xvfb", "-displayfd", "1", "-screen", "0", ecran, "-nolisten", "tcp"}, tube[1], tube[0]);
         close(tube[1]);
-        // Xvfb writes the number it took once it accepts clients.
+        // Xvfb writes the number it took once it accepts clients (a loaded
+        // machine may take long to start it: two minutes at most).
         std::string numero;
         pollfd attente{tube[0], POLLIN, 0};
-        while (serveur > 0 && poll(&attente, 1, 20000) > 0) {
+        while (serveur > 0 && poll(&attente, 1, 120000) > 0) {
             char c = 0;
             if (read(tube[0], &c, 1) != 1 || c == '\n')
                 break;
@@ -205,10 +207,17 @@ public:
         }
         setenv("DISPLAY", (":" + numero).c_str(), 1);
         gestionnaire = Lancer({"openbox"});
-        // Ready once it tells the desktop it runs on.
-        for (int essai = 0; essai < 100; ++essai) {
-            if (Reussit({"xdotool", "get_desktop"}, 2000))
+        // Ready once it tells the desktop it runs on; asked until it ends,
+        // or for two minutes on a loaded machine.
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (std::chrono::steady_clock::now() < fin) {
+            if (Reussit({"xdotool", "get_desktop"}, 10000))
                 return;
+            if (gestionnaire < 0 || waitpid(gestionnaire, nullptr, WNOHANG) == gestionnaire) {
+                gestionnaire = -1;
+                erreur = "openbox ended as it started";
+                return;
+            }
             usleep(100000);
         }
         erreur = "openbox did not start";
