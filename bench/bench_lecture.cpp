@@ -6,7 +6,12 @@
 // installed, else a container of the same shape written here. With
 // --once, each read and filtering is done once: the run to give
 // valgrind --tool=callgrind, whose count of instructions a busy machine
-// does not move.
+// does not move. With --imbrication, instead, the display filter over a
+// chapter of 30 verses that an author buried under deep markup (100,000
+// nested <div> closed at its end, 100,000 left open, 200,000 unclosed <b>,
+// 100,000 <div/>, 50,000 <span><div></span>, 50,000 <p><b id=x>a</p>):
+// the filter keeps it within its nesting limit (data::ImbricationMax) in
+// one pass over the text.
 
 #include "model/catalogues.h"
 #include "model/livres.h"
@@ -52,6 +57,46 @@ QByteArray PsaumeSynthetique()
     return t + "</p>\n";
 }
 
+// The chapters of --imbrication: `repetitions` times `tete`, 30 verses, then
+// as many `pied`.
+struct Imbrication {
+    const char* nom;
+    QByteArray tete;
+    int repetitions;
+    QByteArray pied;
+};
+
+int FiltrerImbrications(QTextStream& out, bool uneFois)
+{
+    const QList<Imbrication> cas = {
+        {"100,000 nested <div>, closed", "<div>", 100000, "</div>"},
+        {"100,000 nested <div>, open", "<div class=\"x\">", 100000, ""},
+        {"200,000 unclosed <b>", "<b>", 200000, ""},
+        {"100,000 <div/>", "<div/>", 100000, ""},
+        {"50,000 <span><div></span>", "<span><div></span>", 50000, ""},
+        {"50,000 <p><b id=x>a</p>", "<p><b id=x>a</p>", 50000, ""},
+    };
+    QByteArray versets;
+    for (int v = 1; v <= 30; ++v)
+        versets += "<v/><span class=\"vn\">" + QByteArray::number(v) + "</span> Verset " + QByteArray::number(v)
+            + " <i>mot</i> <a href=\"h.php?c=STR&f=H" + QByteArray::number(v) + "\">S</a>\n";
+    for (const Imbrication& c : cas) {
+        const QByteArray texte = c.tete.repeated(c.repetitions) + versets + c.pied.repeated(c.repetitions);
+        QByteArray sortie;
+        const Mesure m = Mesurer(
+            [&] {
+                sortie = data::FiltrerVSlash(texte, "111111111");
+                return !sortie.isEmpty();
+            },
+            uneFois ? 1 : 11, uneFois ? 0 : 1);
+        out << "filter chapter under " << c.nom << ", " << texte.size() << " bytes (ms)\t" << Texte(m) << "\n";
+        // Not in the run for callgrind, which counts the filter alone.
+        if (m.mur < 0 || (!uneFois && data::ProfondeurImbrication(sortie) > data::ImbricationMax))
+            return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -60,6 +105,8 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTemporaryDir temporaire;
     const bool uneFois = application.arguments().contains(QStringLiteral("--once"));
+    if (application.arguments().contains(QStringLiteral("--imbrication")))
+        return FiltrerImbrications(out, uneFois);
 
     QString conteneur = QStringLiteral(BUNDLE_RES_DIR "/bibles/KJV.xml");
     QString source = QStringLiteral("KJV Psalm 119");

@@ -78,6 +78,12 @@ compter introductions-80000 "$B/bench_compile" --introductions=80000 --once
 titre bench_lecture
 lancer "$B/bench_lecture"
 compter lecture "$B/bench_lecture" --once
+lancer "$B/bench_lecture" --imbrication
+compter imbrication "$B/bench_lecture" --imbrication --once
+
+titre bench_images
+lancer "$B/bench_images"
+compter images "$B/bench_images" --once
 
 titre bench_pages
 lancer "$B/bench_pages"

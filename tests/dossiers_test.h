@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -83,8 +84,9 @@ private:
 // Makes a FIFO at `chemin` and, while the object lives, keeps watch: should
 // the code under test block on it (opening it, or writing into it) for more
 // than a few seconds, a thread opens it from the other side so that the
-// call returns and the test fails instead of hanging. `debloque` tells
-// whether it had to.
+// call returns and the test fails instead of hanging. Debloquee() tells
+// whether the code under test held the FIFO, or waited for it, when the
+// thread looked: a call that merely lasts, on a loaded machine, is no fault.
 class FifoSurveillee
 {
 public:
@@ -98,18 +100,24 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             if (fini)
                 return;
-            debloque = true;
-            // Both sides, so that a reader or a writer is released.
-            const int lecteur = ::open(nom.constData(), O_RDONLY | O_NONBLOCK);
+            regarde = true;
+            // Both sides, so that a reader or a writer is released. The
+            // write side opens only when a reader is there (held in open()
+            // or reading); the read side, once the thread's own writer is
+            // gone, has bytes, or none yet, only when a writer is there.
             const int ecrivain = ::open(nom.constData(), O_WRONLY | O_NONBLOCK);
+            const int lecteur = ::open(nom.constData(), O_RDONLY | O_NONBLOCK);
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             if (ecrivain >= 0)
                 ::close(ecrivain);
             char tampon[4096];
-            while (lecteur >= 0 && ::read(lecteur, tampon, sizeof tampon) > 0) {
-            }
+            ssize_t lu = lecteur >= 0 ? ::read(lecteur, tampon, sizeof tampon) : 0;
+            debloque = ecrivain >= 0 || lu > 0 || (lu < 0 && errno == EAGAIN);
+            while (lu > 0)
+                lu = ::read(lecteur, tampon, sizeof tampon);
             if (lecteur >= 0)
                 ::close(lecteur);
+            juge = true;
         });
     }
     ~FifoSurveillee()
@@ -118,11 +126,21 @@ public:
         if (veilleur.joinable())
             veilleur.join();
     }
+    // Once the thread has begun to look, what it found: the code it let go
+    // may come back before it has seen the other side.
+    bool Debloquee() const
+    {
+        while (regarde && !juge)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return debloque;
+    }
     bool cree = false;
-    std::atomic<bool> debloque{false};
 
 private:
     QByteArray nom;
     std::atomic<bool> fini{false};
+    std::atomic<bool> regarde{false};
+    std::atomic<bool> juge{false};
+    std::atomic<bool> debloque{false};
     std::thread veilleur;
 };

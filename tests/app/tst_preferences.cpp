@@ -174,7 +174,7 @@ private slots:
         QVERIFY(fifo.cree);
         LirePreferences();
         QVERIFY(!SauvegarderPreferences());
-        QVERIFY(!fifo.debloque);
+        QVERIFY(!fifo.Debloquee());
         QCOMPARE(selections.selectedTheme, 3);
         QVERIFY(!QFileInfo(Chemin()).isFile());
         QVERIFY(QFileInfo::exists(Chemin()));

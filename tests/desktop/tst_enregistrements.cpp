@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(bureau::LireFichierEnregistrement(22), bureau::EnregistrementConcordance(31));
         bureau::SupprimerFichierEnregistrement(20);
         bureau::SupprimerFichierEnregistrement(22);
-        QVERIFY(!fifo.debloque);
+        QVERIFY(!fifo.Debloquee());
 
         QCOMPARE(::Lire(dehors), QByteArray("à garder"));
         QVERIFY(QFileInfo(bureau::NomFichierEnregistrement(20)).isSymLink());

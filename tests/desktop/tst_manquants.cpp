@@ -11,10 +11,11 @@
 #include "dossiers_test.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,12 +86,20 @@ private slots:
         if (place == Place::Interdit && ::geteuid() == 0)
             QSKIP("every file can be read by root");
         const QString chemin = resDir + "/bibles/KJV.xml";
-        QVERIFY(Preparer(chemin, place));
-        QElapsedTimer temps;
-        temps.start();
+        // A pipe is looked at, never opened: nothing waits on it, which
+        // the watch of the pipe would see.
+        std::unique_ptr<FifoSurveillee> tube;
+        if (place == Place::Tube) {
+            QVERIFY(Preparer(chemin, Place::Absent));
+            tube = std::make_unique<FifoSurveillee>(chemin);
+            QVERIFY(tube->cree);
+        } else {
+            QVERIFY(Preparer(chemin, place));
+        }
         QCOMPARE(int(bureau::EtatFichierModule(chemin)), etat);
-        // A pipe is looked at, never opened: nothing waits on it.
-        QVERIFY(temps.elapsed() < 2000);
+        if (tube)
+            QVERIFY(!tube->Debloquee());
+        tube.reset();
         Preparer(chemin, Place::Installe);
     }
 

@@ -394,7 +394,7 @@ private slots:
         QVERIFY(fifo.cree);
         for (const char* nom : {"1.html", "style.css", "2.html", "3.html"})
             QVERIFY2(!data::EcrireFichier(nom, "page"), nom);
-        QVERIFY(!fifo.debloque);
+        QVERIFY(!fifo.Debloquee());
         QCOMPARE(Lire(dehors), QByteArray("à garder"));
         QVERIFY(!QFile::exists(racine.path() + "/absent.txt"));
         QVERIFY(QFileInfo(resDir + "/1.html").isSymLink());

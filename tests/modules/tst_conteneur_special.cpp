@@ -15,7 +15,6 @@
 
 #include "dossiers_test.h"
 
-#include <QElapsedTimer>
 #include <QScopedPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -139,15 +138,14 @@ private slots:
             QVERIFY(QFile::link("/dev/zero", chemin));
         }
         outils::EffacerDernierMessage();
-        QElapsedTimer chrono;
-        chrono.start();
+        // A reader held by the FIFO is let go and named by the watch; one
+        // that read the device without end would never come back, and the
+        // test's time limit would end it.
         const bool refus = l.refusee();
-        const qint64 duree = chrono.elapsed();
         if (fifo)
-            QVERIFY2(!fifo->debloque, "the reader waited on the FIFO");
+            QVERIFY2(!fifo->Debloquee(), "the reader waited on the FIFO");
         fifo.reset();
         QVERIFY(refus);
-        QVERIFY2(duree < 2000, qPrintable(QString::number(duree)));
     }
 
 private:

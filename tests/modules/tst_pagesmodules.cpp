@@ -230,7 +230,7 @@ void TestPagesModules::copieRefusee()
     if (cas.startsWith("lien"))
         QVERIFY(QFileInfo(chemin).isSymLink());
     if (fifo)
-        QVERIFY(!fifo->debloque);
+        QVERIFY(!fifo->Debloquee());
     // A copy cut short is not left to be shown.
     if (cas == "plein")
         QVERIFY(!QFile::exists(chemin));

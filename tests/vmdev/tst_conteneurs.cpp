@@ -14,13 +14,13 @@
 #include "vmdev_test.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include <fcntl.h>
@@ -177,8 +177,9 @@ void TestVmdevConteneurs::pasUnFichier_data()
 }
 
 // In the module's place, a FIFO that no one writes, a folder or a link to a
-// device that never ends: the command answers at once, as for a module
-// that cannot be read.
+// device that never ends: the command answers as for a module that cannot
+// be read, without waiting on the FIFO (its watch would see it) or reading
+// the device without end (the run would be ended after a minute).
 void TestVmdevConteneurs::pasUnFichier()
 {
     QFETCH(int, nature);
@@ -186,23 +187,25 @@ void TestVmdevConteneurs::pasUnFichier()
     QFETCH(int, code);
     const QString chemin = bible();
     QVERIFY(QFile::remove(chemin));
-    if (nature == Fifo)
-        QCOMPARE(mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
-    else if (nature == Dossier)
+    std::unique_ptr<FifoSurveillee> fifo;
+    if (nature == Fifo) {
+        fifo = std::make_unique<FifoSurveillee>(chemin);
+        QVERIFY(fifo->cree);
+    } else if (nature == Dossier) {
         QVERIFY(QDir().mkpath(chemin));
-    else
+    } else {
         QVERIFY(QFile::link("/dev/zero", chemin));
-    QElapsedTimer chrono;
-    chrono.start();
-    const Fin f = Lancer(vmdev(), arguments, 10000);
-    const qint64 duree = chrono.elapsed();
+    }
+    const Fin f = Lancer(vmdev(), arguments, 60000);
+    const bool attendu = fifo && fifo->Debloquee();
+    fifo.reset();
     if (nature == Dossier)
         QVERIFY(QDir(chemin).removeRecursively());
     else
         QVERIFY(QFile::remove(chemin));
     QVERIFY(Ecrire(chemin, intact));
+    QVERIFY2(!attendu, "vmdev waited on the FIFO");
     QVERIFY2(f.code == code, qPrintable(QString::number(f.code) + " " + f.erreur));
-    QVERIFY2(duree < 5000, qPrintable(QString::number(duree)));
     QVERIFY(!QFileInfo::exists(racine.path() + "/sortie/index.html"));
 }
 

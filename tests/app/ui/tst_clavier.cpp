@@ -48,6 +48,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -72,6 +73,7 @@
 #include <QWebView>
 #include <QtTest>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -188,10 +190,11 @@ public:
         const std::string ecran = std::to_string(taille.width()) + "x" + std::to_string(taille.height()) + "x24";
         serveur = Lancer({"Xvfb", "-displayfd", "1", "-screen", "0", ecran, "-nolisten", "tcp"}, tube[1], tube[0]);
         close(tube[1]);
-        // Xvfb writes the number it took once it accepts clients.
+        // Xvfb writes the number it took once it accepts clients (a loaded
+        // machine may take long to start it: two minutes at most).
         std::string numero;
         pollfd attente{tube[0], POLLIN, 0};
-        while (serveur > 0 && poll(&attente, 1, 20000) > 0) {
+        while (serveur > 0 && poll(&attente, 1, 120000) > 0) {
             char c = 0;
             if (read(tube[0], &c, 1) != 1 || c == '\n')
                 break;
@@ -204,10 +207,17 @@ public:
         }
         setenv("DISPLAY", (":" + numero).c_str(), 1);
         gestionnaire = Lancer({"openbox"});
-        // Ready once it tells the desktop it runs on.
-        for (int essai = 0; essai < 100; ++essai) {
-            if (Reussit({"xdotool", "get_desktop"}, 2000))
+        // Ready once it tells the desktop it runs on; asked until it ends,
+        // or for two minutes on a loaded machine.
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (std::chrono::steady_clock::now() < fin) {
+            if (Reussit({"xdotool", "get_desktop"}, 10000))
                 return;
+            if (gestionnaire < 0 || waitpid(gestionnaire, nullptr, WNOHANG) == gestionnaire) {
+                gestionnaire = -1;
+                erreur = "openbox ended as it started";
+                return;
+            }
             usleep(100000);
         }
         erreur = "openbox did not start";
@@ -246,8 +256,11 @@ bool Xdotool(const QStringList& arguments)
     temps.start();
     while (p.state() != QProcess::NotRunning && temps.elapsed() < 30000)
         QTest::qWait(10);
-    // What it sent is handled before the test looks.
-    QTest::qWait(100);
+    // What it sent is handled before the test looks: xdotool ends once the
+    // display has taken its keys and clicks, and a round trip to the
+    // display brings every event they caused.
+    QGuiApplication::sync();
+    QTest::qWait(0);
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
@@ -261,11 +274,21 @@ bool Taper(const QString& texte)
     return Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), texte});
 }
 
+// A click at `p` on the screen. The pointer is moved there first unless it
+// is there already: xdotool's --sync waits for it to leave where it stands,
+// and gives up only after 15 s when it stands at `p`.
+bool CliquerEn(const QPoint& p)
+{
+    QStringList arguments;
+    if (QCursor::pos() != p)
+        arguments << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(p.x())
+                  << QString::number(p.y());
+    return Xdotool(arguments << QStringLiteral("click") << QStringLiteral("1"));
+}
+
 bool Cliquer(const QWidget* w)
 {
-    const QPoint p = w->mapToGlobal(w->rect().center());
-    return Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-                    QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return CliquerEn(w->mapToGlobal(w->rect().center()));
 }
 
 // ---- The program ----
@@ -440,9 +463,7 @@ bool AgrandirActive()
     QMdiSubWindow* s = zoneCentrale ? zoneCentrale->activeSubWindow() : nullptr;
     if (!s)
         return false;
-    const QPoint p = BoutonTitre(s, QStyle::SC_TitleBarMaxButton);
-    if (!Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-                  QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")}))
+    if (!CliquerEn(BoutonTitre(s, QStyle::SC_TitleBarMaxButton)))
         return false;
     return QTest::qWaitFor([s] { return s->isMaximized(); }, 5000);
 }
@@ -1053,8 +1074,7 @@ void TestClavier::referenceApresFermeture_data()
         QVERIFY(s);
         const QPoint p = BoutonFermeture(s);
         QVERIFY(zoneCentrale->viewport()->rect().contains(zoneCentrale->viewport()->mapFromGlobal(p)));
-        QVERIFY(Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-                         QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(CliquerEn(p));
     });
 }
 

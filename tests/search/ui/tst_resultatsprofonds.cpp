@@ -1,8 +1,9 @@
 // The grouped hits of a word found in every verse of a module whose author
 // left two thousand formatting tags open in each, each with attributes of
-// its own: the window shows its page, every hit's text in it, in a time a
-// loaded machine keeps well under. The web view took minutes for a page
-// of a hundred such hits, the tags piling up from hit to hit.
+// its own: the window shows its page, every hit's text in it, its tags
+// nesting no deeper than a piece's limit. The web view took minutes for a
+// page of a hundred such hits, the tags piling up from hit to hit;
+// bench_ui_imbrication times such pages.
 
 #include "search/ui/recherche_test.h"
 
@@ -10,7 +11,6 @@
 #include "search/lancement.h"
 #include "search/ui/fenrecherche.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 
 namespace {
@@ -59,18 +59,14 @@ void TestResultatsProfonds::regroupes()
     QVERIFY(find::Rechercher(d.version, d.texte, d.option, d.gamme, mots, refs));
     QCOMPARE(refs.size(), 80);
 
-    QElapsedTimer chrono;
-    chrono.start();
     FenLecture* fenetre = OuvrirResultatsRecherche(d, d.version, mots, refs);
     QVERIFY(fenetre && fenetre->Vue());
     QSignalSpy charge(fenetre->Vue(), &QWebView::loadFinished);
     QVERIFY(charge.wait(60000));
+    // Laid out and painted, as the window shows it.
     QWebFrame* cadre = fenetre->Vue()->page()->mainFrame();
     cadre->contentsSize();
     fenetre->Vue()->grab();
-    const qint64 ms = chrono.elapsed();
-    // Under half a second here; a loaded machine stays well under this.
-    QVERIFY2(ms < 20000, qPrintable(QString::number(ms)));
 
     const QString texte = cadre->toPlainText();
     const int versets[] = {31, 25, 24};

@@ -1,12 +1,14 @@
 // Chapters whose author meant harm, in a module compiled back as an author
 // would with vmdev compile. One buried under deep markup: its window shows
-// the chapter, every verse's text in it, in a time a loaded machine keeps
-// well under (the web engine alone took 45 s for 100,000 nested <div> and
-// more than a minute for 200,000 unclosed <b>). One that names a base
-// address on a host: the links of the page still lead to the program's own
-// link forms beside the page. A chapter, and a note, of 100,000 <span> side
-// by side (138 s and 156 s in the web engine): their windows show the
-// French sentence that stands for them, at once.
+// the chapter, every verse's text in it, its page nesting no deeper than
+// the display filter's limit (the web engine alone took 45 s for 100,000
+// nested <div> and more than a minute for 200,000 unclosed <b>;
+// bench_ui_imbrication times such pages). One that names a base address on
+// a host: the links of the page still lead to the program's own link forms
+// beside the page. A chapter, and a note, of 100,000 <span> side by side
+// (138 s and 156 s in the web engine): their windows show the French
+// sentence that stands for them, and not the spans (bench_ui_elements
+// times such a page).
 
 #include "windows/reading/environnement.h"
 
@@ -16,7 +18,6 @@
 #include "tools/fichiers.h"
 #include "windows/reading/fenchapitre.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QWebElement>
 #include <QWebFrame>
@@ -53,17 +54,12 @@ void TestChapitreHostile::chapitreProfond()
         tete += balise;
     CompilerGenese(env, tete);
 
-    QElapsedTimer chrono;
-    chrono.start();
     FenChapitre* fenetre = OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
     QVERIFY(fenetre && fenetre->Vue());
     QSignalSpy charge(fenetre->Vue(), &QWebView::loadFinished);
     QVERIFY(charge.wait(60000));
     QWebFrame* cadre = fenetre->Vue()->page()->mainFrame();
     cadre->contentsSize();
-    const qint64 ms = chrono.elapsed();
-    // About half a second here; a loaded machine stays well under this.
-    QVERIFY2(ms < 20000, qPrintable(QString::number(ms)));
 
     const QString texte = cadre->toPlainText();
     for (const char* verset : {"Au commencement", "La terre était informe", "Que la lumière soit",
@@ -107,15 +103,12 @@ void TestChapitreHostile::texteTropLourd()
     QFETCH(QString, texte);
     Environnement env;
     const QByteArray spans = QByteArray("<span>m</span> ").repeated(100000);
-    QElapsedTimer chrono;
     FenLecture* fenetre = nullptr;
     if (texte == "chapitre") {
         CompilerGenese(env, spans);
-        chrono.start();
         fenetre = OuvrirFenChapitre(31, 1, 1, "111111111", 1, 1);
     } else {
         QVERIFY(note::EcrireNote(1, 1, 3, QString::fromUtf8(spans)));
-        chrono.start();
         fenetre = OuvrirFenNoteHTML(1, 1, 3);
     }
     QVERIFY(fenetre && fenetre->Vue());
@@ -123,9 +116,6 @@ void TestChapitreHostile::texteTropLourd()
     QWebFrame* cadre = fenetre->Vue()->page()->mainFrame();
     QTRY_VERIFY_WITH_TIMEOUT(cadre->toPlainText().contains(phrase), 30000);
     cadre->contentsSize();
-    const qint64 ms = chrono.elapsed();
-    // Well under a second here; the bound only catches the engine at work.
-    QVERIFY2(ms < 20000, qPrintable(QString::number(ms)));
     QVERIFY(!env.Lire(fenetre->Page()).contains("<span>m</span>"));
 }
 

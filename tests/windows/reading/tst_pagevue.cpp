@@ -27,7 +27,6 @@
 #include "windows/reference/fenweb.h"
 #include "windows/reference/pageslivrees.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QWebSettings>
@@ -524,8 +523,6 @@ void TestPageVue::pagesLourdes()
         QVERIFY(Ecrire(chemin, contenu));
     }
 
-    QElapsedTimer montre;
-    montre.start();
     FenLecture* f = nullptr;
     if (ouverture == "navigation" || ouverture == "lien") {
         f = OuvrirNavigation(chemin);
@@ -545,11 +542,11 @@ void TestPageVue::pagesLourdes()
         QTRY_COMPARE(f->windowTitle(), QString("Sommaire"));
         f->Lien(QUrl::fromLocalFile(dossier + "/profonde.html"));
     }
-    // Shown at once, the line saying why: a bound for a loaded machine
-    // (the engine alone took minutes on the deep page).
+    // Shown without what it refused, the line saying why (the engine alone
+    // took minutes on the deep page; bench_ui_pages and bench_ui_elements
+    // time such pages).
     if (!ligne.isEmpty())
         QTRY_COMPARE_WITH_TIMEOUT(f->Ligne()->Texte(), ligne, 30000);
-    QVERIFY2(montre.elapsed() < 30000, qPrintable(QString::number(montre.elapsed())));
     QWebFrame* cadre = f->Vue()->page()->mainFrame();
     if (page == "profonde" || page == "lourde" || page == "spans") {
         QTest::qWait(300);

@@ -217,7 +217,7 @@ void TestWebImprimer::copieImpossible()
     if (cas == "lien")
         QCOMPARE(QDir(dehors.path() + "/scripts").entryList(QDir::Files), QStringList{"Horloge digitale.html"});
     if (fifo)
-        QVERIFY(!fifo->debloque);
+        QVERIFY(!fifo->Debloquee());
 }
 
 void TestWebImprimer::images_data()

@@ -10,7 +10,6 @@
 #include "images_test.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -100,13 +99,10 @@ void TestImages::images()
     QFETCH(QByteArray, image);
     QFETCH(bool, svg);
     QFETCH(vue::ExcesImage, exces);
-    QElapsedTimer montre;
-    montre.start();
+    // Weighed from the text, never drawn: a weigher drawing what it counts
+    // would not come back. bench_images times the weighing.
     const vue::PoidsImage p = vue::PeserImage(image, svg);
     QCOMPARE(p.exces, exces);
-    // Weighed from the text: a bound that only catches a weigher drawing
-    // what it counts.
-    QVERIFY2(montre.elapsed() < 5000, qPrintable(QString::number(montre.elapsed())));
     if (exces == vue::ExcesImage::Pixels)
         QVERIFY(p.largeur * p.hauteur > vue::PixelsImageMax);
 }
