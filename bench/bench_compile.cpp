@@ -26,11 +26,14 @@
 // alone (with --once too: each dictionary compiled once), and with
 // --liens=strong, --liens=glossaire or --liens=nave one of them; with
 // --introductions=N, the refusal of a head of N introductions alone (with
-// --once, refused once: the run to give callgrind at two sizes). With
+// --once, refused once: the run to give callgrind at two sizes); with
+// --avalees=N, a chapter of N reference links whose version runs on past
+// a '&', each named (the same). With
 // --type=2 (3, 4), the folder given is a commentary's (a dictionary's, a
 // library book's): the Scofield's, the Treasury of David's, the Strong
 // lexicon's…
 
+#include "model/livres.h"
 #include "modules/compilateur.h"
 #include "modules/index.h"
 #include "runtime/globals.h"
@@ -230,6 +233,52 @@ bool MesurerIntroductions(QTextStream& out, const QString& temporaire, int nombr
                         essais);
 }
 
+// A Bible's chapter holding `nombre` reference links, each to a passage of
+// its own, whose version's value runs on past a '&' that opens no pair
+// ("r.php?v=KJV&amp;ref=GEN1.1-2"), as a tool that writes the key whole
+// would: compiled `essais` times, each link named with the link to write.
+bool MesurerAvalees(QTextStream& out, const QString& temporaire, int nombre, int essais)
+{
+    QByteArray texte = "<p><v/><span class=\"vn\">1</span>Au commencement.";
+    int n = 0;
+    for (int livre = 1; livre <= 74 && n < nombre; ++livre)
+        for (int c = 1; c <= data::NombreChapitres(livre); ++c)
+            for (int v1 = 1; v1 <= qMin(10, data::NombreVersets(livre, c)); ++v1)
+                for (int v2 = v1; v2 <= qMin(10, data::NombreVersets(livre, c)) && n < nombre; ++v2, ++n)
+                    texte += " <a href=\"r.php?v=KJV&amp;ref=" + data::AbbreviationLivre(livre).toLatin1()
+                        + QByteArray::number(c) + '.' + QByteArray::number(v1) + '-' + QByteArray::number(v2)
+                        + "\">x</a>";
+    texte += "</p>\n";
+    if (n < nombre) {
+        out << "at most " << n << " passages for --avalees\n";
+        return false;
+    }
+    const QString dossier = temporaire + "/avalees" + QString::number(nombre);
+    QDir().mkpath(dossier + "/GEN");
+    QFile f(dossier + "/GEN/001.html");
+    if (!f.open(QIODevice::WriteOnly) || f.write(texte) != texte.size())
+        return false;
+    f.close();
+    std::vector<double> durees;
+    for (int essai = 0; essai < essais; ++essai) {
+        QElapsedTimer chrono;
+        chrono.start();
+        int resultat = -1;
+        const QString journal = outils::JournalCompilation(1, false, dossier, dossier + ".xml", &resultat);
+        durees.push_back(chrono.nsecsElapsed() / 1e6);
+        if (resultat != outils::CompilationReussie
+            || journal.count(QStringLiteral("ÉCRIVEZ-LE « r.php?v=KJV&r=")) != nombre) {
+            out << "the " << nombre << " links were not each named (" << resultat << ", "
+                << journal.count(QStringLiteral("ÉCRIVEZ-LE « r.php?v=KJV&r=")) << ")\n";
+            return false;
+        }
+    }
+    if (essais > 1)
+        out << "compile a chapter of " << nombre << " reference links whose version runs on past a '&', each named: "
+            << "median " << QString::number(Mediane(durees), 'f', 1) << " ms over " << durees.size() << " runs\n";
+    return true;
+}
+
 // Compiles the dictionary folder `dossier` `essais` times, the modules of
 // the build installed (the glossaries its links name looked up there);
 // prints the median time, with `quoi`. False when it fails or its log
@@ -320,15 +369,18 @@ int main(int argc, char** argv)
     QStringList arguments = application.arguments().mid(1);
     const bool verifier = arguments.removeAll(QStringLiteral("--verifier")) > 0;
     const bool uneFois = arguments.removeAll(QStringLiteral("--once")) > 0;
-    QString liens, introductions;
+    QString liens, introductions, avalees;
     for (const QString& a : arguments) {
         if (a.startsWith(QLatin1String("--liens")))
             liens = a;
         if (a.startsWith(QLatin1String("--introductions=")))
             introductions = a;
+        if (a.startsWith(QLatin1String("--avalees=")))
+            avalees = a;
     }
     arguments.removeAll(liens);
     arguments.removeAll(introductions);
+    arguments.removeAll(avalees);
     QString type;
     for (const QString& a : arguments) {
         if (a.startsWith(QLatin1String("--type=")))
@@ -353,6 +405,11 @@ int main(int argc, char** argv)
         const int nombre = introductions.section(QLatin1Char('='), 1).toInt();
         QTemporaryDir temporaire;
         return nombre > 0 && MesurerIntroductions(out, temporaire.path(), nombre, uneFois ? 1 : 5) ? 0 : 1;
+    }
+    if (!avalees.isEmpty()) {
+        const int nombre = avalees.section(QLatin1Char('='), 1).toInt();
+        QTemporaryDir temporaire;
+        return nombre > 0 && MesurerAvalees(out, temporaire.path(), nombre, uneFois ? 1 : 5) ? 0 : 1;
     }
     QStringList dossiers;
     if (!arguments.isEmpty())

@@ -74,6 +74,8 @@ compter glossaire-liens "$B/bench_compile" --liens=glossaire --once
 compter nave-liens "$B/bench_compile" --liens=nave --once
 compter introductions-20000 "$B/bench_compile" --introductions=20000 --once
 compter introductions-80000 "$B/bench_compile" --introductions=80000 --once
+compter avalees-5000 "$B/bench_compile" --avalees=5000 --once
+compter avalees-20000 "$B/bench_compile" --avalees=20000 --once
 
 titre bench_lecture
 lancer "$B/bench_lecture"
