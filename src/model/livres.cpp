@@ -139,7 +139,7 @@ int NumeroLivre(const char* texteUtf8)
         return 0;
     // Every designation with the book of its first row in the table, as a
     // walk of the table in its order finds it: a look-up, where the walk
-    // compared a reference's book with some 700 names, and the check of a
+    // compared a reference's book with the 306 names, and the check of a
     // commentary's references with them each.
     static const std::unordered_map<std::string_view, int> livres = [] {
         std::unordered_map<std::string_view, int> t;
@@ -210,9 +210,8 @@ QString NomFichierChapitre(int livre, int chapitre)
     return QStringLiteral("%1/%2.html").arg(code).arg(chapitre);
 }
 
-bool ChapitreDuNomFichier(const QByteArray& nom, int& livre, int& chapitre)
+int LivreDuCode(const char* c)
 {
-    livre = chapitre = 0;
     // The books by their code's three bytes, in order.
     const auto code = [](const char* c) {
         return quint32(uchar(c[0])) << 16 | quint32(uchar(c[1])) << 8 | quint32(uchar(c[2]));
@@ -227,6 +226,13 @@ bool ChapitreDuNomFichier(const QByteArray& nom, int& livre, int& chapitre)
         std::sort(l.begin(), l.end());
         return l;
     }();
+    const auto trouve = std::lower_bound(livres.begin(), livres.end(), std::make_pair(code(c), 0));
+    return trouve == livres.end() || trouve->first != code(c) ? 0 : trouve->second;
+}
+
+bool ChapitreDuNomFichier(const QByteArray& nom, int& livre, int& chapitre)
+{
+    livre = chapitre = 0;
     const char* d = nom.constData();
     if (nom.size() != 12 || d[3] != '/' || std::memcmp(d + 7, ".html", 5) != 0)
         return false;
@@ -236,10 +242,10 @@ bool ChapitreDuNomFichier(const QByteArray& nom, int& livre, int& chapitre)
             return false;
         c = c * 10 + (d[i] - '0');
     }
-    const auto trouve = std::lower_bound(livres.begin(), livres.end(), std::make_pair(code(d), 0));
-    if (trouve == livres.end() || trouve->first != code(d) || c < 1 || c > NombreChapitres(trouve->second))
+    const int l = LivreDuCode(d);
+    if (l == 0 || c < 1 || c > NombreChapitres(l))
         return false;
-    livre = trouve->second;
+    livre = l;
     chapitre = c;
     return true;
 }

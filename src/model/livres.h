@@ -30,6 +30,9 @@ QString AbbreviationLivre(int livre);
 int NumeroLivre(const QString& texte);
 int NumeroLivre(const QByteArray& texteUtf8);
 int NumeroLivre(const char* texteUtf8);  // spares callers an ambiguous literal
+// The book whose code ("JHN") stands in the three bytes at `code`; 0 for
+// none.
+int LivreDuCode(const char* code);
 // Book of a designation as a reader types it (blanks already removed): the
 // accepted designations and the usual French names and short forms of
 // Protestant and Catholic Bibles ("Isaïe", "Is", "Qohélet", "Apoc"), in any

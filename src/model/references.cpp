@@ -7,8 +7,6 @@
 #include <QList>
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 namespace data {
 
@@ -226,29 +224,11 @@ bool ValiditeReferences(const QByteArray& references)
 
 bool ReferenceSimple(const char* s, int n)
 {
-    // The 74 codes, each packed in an integer, with their books.
-    struct Code {
-        uint32_t code;
-        int livre;
-        bool operator<(const Code& autre) const { return code < autre.code; }
-    };
-    static const std::vector<Code> codes = [] {
-        std::vector<Code> c;
-        for (int livre = 1; livre <= 74; ++livre) {
-            const QByteArray a = AbbreviationLivre(livre).toLatin1();
-            if (a.size() == 3)
-                c.push_back({uint32_t(uchar(a[0])) << 16 | uint32_t(uchar(a[1])) << 8 | uchar(a[2]), livre});
-        }
-        std::sort(c.begin(), c.end());
-        return c;
-    }();
     if (n < 4)
         return false;
-    const Code cherche{uint32_t(uchar(s[0])) << 16 | uint32_t(uchar(s[1])) << 8 | uchar(s[2]), 0};
-    const auto trouve = std::lower_bound(codes.begin(), codes.end(), cherche);
-    if (trouve == codes.end() || trouve->code != cherche.code)
+    const int livre = LivreDuCode(s);
+    if (livre == 0)
         return false;
-    const int livre = trouve->livre;
     const int chapitres = NombreChapitres(livre);
     int k = 3;
     // A number of one to three digits, not led by a zero (so at least 1).

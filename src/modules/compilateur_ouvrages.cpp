@@ -1515,8 +1515,10 @@ bool LienGlossaire(const QString& nom, const LienLu& lien, const lien::Decision&
 // "v=KJV&amp;amp;r=…", "v=KJV%26r=…"): they read its version's code up
 // to the next pair ("KJV&re"), which no version bears, and open the
 // passage in the reader's version. Named where the code up to that '&'
-// names a version, with the link that opens the passage in it.
-void VersionAvalee(const QString& nom, const LienLu& lien, const lien::Decision& d, Lignes& lignes)
+// names a version, with the link that opens the passage in it, checked
+// as any advice is (Suivre).
+void VersionAvalee(const QString& nom, const LienLu& lien, const lien::Decision& d, const LieuPage& ici,
+                   Lignes& lignes)
 {
     QByteArray reste;
     if (!ApresMarqueur(lien.url, "/r*", reste))
@@ -1541,14 +1543,15 @@ void VersionAvalee(const QString& nom, const LienLu& lien, const lien::Decision&
                                "FENÊTRE Y LIT LE CODE DE LEUR VERSION JUSQU'À LA CLÉ QUI SUIT, « %2 », QU'AUCUNE "
                                "VERSION NE PORTE, ET OUVRIRA LE PASSAGE « %3 » DANS LA VERSION DU LECTEUR ; {conseil} !")
                     .arg(ecrit, texte, reference),
-                Conseil{{forme}, {}, false});
+                Suivre(nom, forme, ici));
 }
 
 // A reference link that names no reference ("r.php?v=KJV&r=",
 // "r.php?v=KJV"), or one that its window refuses ("r.php?v=KJV&r=XYZ3.16":
 // "NOM DE LIVRE INCORRECT !"), which its window says; true for a
 // reference link, checked or not.
-bool LienReference(const QString& nom, const LienLu& lien, const lien::Decision& d, Lignes& lignes)
+bool LienReference(const QString& nom, const LienLu& lien, const lien::Decision& d, const LieuPage& ici,
+                   Lignes& lignes)
 {
     if (d.genre != lien::Genre::Reference)
         return false;
@@ -1556,7 +1559,7 @@ bool LienReference(const QString& nom, const LienLu& lien, const lien::Decision&
         d.defaut == lien::Defaut::Aucun && d.valide ? ReferenceRefusee(d.texte) : QString();
     if (d.defaut != lien::Defaut::SansEntree && refus.isEmpty()) {
         if (d.valide)
-            VersionAvalee(nom, lien, d, lignes);
+            VersionAvalee(nom, lien, d, ici, lignes);
         return true;
     }
     // Its version's key as written, the reference's last.
@@ -1661,7 +1664,7 @@ void VerifierLien(const QString& nom, const LienLu& lien, const LieuPage& ici, L
     }
     if (LienDictionnaire(nom, lien, d, ici, lignes) || LienGlossaire(nom, lien, d, ici, lignes))
         return;
-    LienReference(nom, lien, d, lignes);
+    LienReference(nom, lien, d, ici, lignes);
 }
 
 // Where a picture's address leads in the page a window shows, written in
