@@ -106,17 +106,22 @@ bool Mesurer(QTextStream& out, const QString& nom, const QString& dossier, const
     return true;
 }
 
+// Writes `texte` into the file `chemin`, its folder made first.
+bool Ecrire(const QString& chemin, const QByteArray& texte)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(texte) == texte.size() && f.flush();
+}
+
 // Writes `texte` as the chapter `fichier` of `dossier`, compiles the folder
 // `essais` times as the compile dialog does, and prints the median time of
 // its refusal, which must name `attendu` (nothing for one run).
 bool MesurerRefus(QTextStream& out, const QString& dossier, const QString& fichier, const QByteArray& texte,
                   const QString& attendu, const QString& quoi, int essais = 5)
 {
-    QDir().mkpath(QFileInfo(dossier + "/" + fichier).path());
-    QFile f(dossier + "/" + fichier);
-    if (!f.open(QIODevice::WriteOnly) || f.write(texte) != texte.size())
+    if (!Ecrire(dossier + "/" + fichier, texte))
         return false;
-    f.close();
     std::vector<double> durees;
     for (int essai = 0; essai < essais; ++essai) {
         QElapsedTimer chrono;
@@ -254,11 +259,8 @@ bool MesurerAvalees(QTextStream& out, const QString& temporaire, int nombre, int
         return false;
     }
     const QString dossier = temporaire + "/avalees" + QString::number(nombre);
-    QDir().mkpath(dossier + "/GEN");
-    QFile f(dossier + "/GEN/001.html");
-    if (!f.open(QIODevice::WriteOnly) || f.write(texte) != texte.size())
+    if (!Ecrire(dossier + "/GEN/001.html", texte))
         return false;
-    f.close();
     std::vector<double> durees;
     for (int essai = 0; essai < essais; ++essai) {
         QElapsedTimer chrono;
@@ -266,10 +268,9 @@ bool MesurerAvalees(QTextStream& out, const QString& temporaire, int nombre, int
         int resultat = -1;
         const QString journal = outils::JournalCompilation(1, false, dossier, dossier + ".xml", &resultat);
         durees.push_back(chrono.nsecsElapsed() / 1e6);
-        if (resultat != outils::CompilationReussie
-            || journal.count(QStringLiteral("ÉCRIVEZ-LE « r.php?v=KJV&r=")) != nombre) {
-            out << "the " << nombre << " links were not each named (" << resultat << ", "
-                << journal.count(QStringLiteral("ÉCRIVEZ-LE « r.php?v=KJV&r=")) << ")\n";
+        const int nommes = journal.count(QStringLiteral("ÉCRIVEZ-LE « r.php?v=KJV&r="));
+        if (resultat != outils::CompilationReussie || nommes != nombre) {
+            out << "the " << nombre << " links were not each named: " << nommes << "\n";
             return false;
         }
     }
@@ -314,9 +315,7 @@ bool MesurerDictionnaire(QTextStream& out, const QString& dossier, const QList<Q
                          const QString& quoi, int essais)
 {
     for (const auto& p : pages) {
-        QDir().mkpath(QFileInfo(dossier + "/" + p.first).path());
-        QFile f(dossier + "/" + p.first);
-        if (!f.open(QIODevice::WriteOnly) || f.write(p.second) != p.second.size())
+        if (!Ecrire(dossier + "/" + p.first, p.second))
             return false;
     }
     return MesurerDossier(out, dossier, quoi, essais);
